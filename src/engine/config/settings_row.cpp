@@ -1,0 +1,128 @@
+#include "engine/config/settings_row.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <type_traits>
+
+namespace lekha::config {
+
+namespace {
+
+QString sqlType(SettingType type)
+{
+    switch (type) {
+    case SettingType::Integer:
+        return QStringLiteral("INTEGER DEFAULT 0");
+    case SettingType::Single:
+    case SettingType::Number:
+        return QStringLiteral("REAL DEFAULT 0");
+    case SettingType::Text:
+        return QStringLiteral("TEXT COLLATE NOCASE DEFAULT ' '");
+    }
+    return {};
+}
+
+// A new data file shows the GST registers and the warranty menu; every other switch starts off.
+QString seedDefault(const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    if (name == QLatin1String("DSTOOL") || name == QLatin1String("D_wr_en"))
+        return QStringLiteral("INTEGER DEFAULT 1");
+    return {};
+}
+
+// Stores a read value into the global; a null or unconvertible value leaves it as it was.
+void assign(const SettingColumn& column, const QVariant& value, shell::Globals& g)
+{
+    if (value.isNull())
+        return;
+    bool ok = true;
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(g.*member)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                g.*member = value.toString();
+            } else {
+                const double d = value.toDouble(&ok);
+                if (!ok)
+                    return;
+                if constexpr (std::is_same_v<T, qint16>)
+                    g.*member = static_cast<qint16>(qBound(-32768.0, d, 32767.0));
+                else
+                    g.*member = d;
+            }
+        },
+        column.member);
+}
+
+QVariant valueOf(const SettingColumn& column, const shell::Globals& g)
+{
+    return std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(g.*member)>;
+            // The SQLite driver binds a short as text; give it an int.
+            if constexpr (std::is_same_v<T, qint16>)
+                return QVariant(int(g.*member));
+            else
+                return QVariant::fromValue(g.*member);
+        },
+        column.member);
+}
+
+}  // namespace
+
+QString createTableSql(const QString& table, const std::vector<SettingColumn>& columns)
+{
+    QStringList defs;
+    for (const SettingColumn& c : columns) {
+        const QString seeded = seedDefault(c.name);
+        defs << QString::fromLatin1(c.name) + u' ' + (seeded.isEmpty() ? sqlType(c.type) : seeded);
+    }
+    return QStringLiteral("CREATE TABLE %1 (\n    %2\n)")
+        .arg(db::quoted(table), defs.join(QStringLiteral(",\n    ")));
+}
+
+void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
+             shell::Globals& g)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(db::quoted(table))) || !q.next())
+        return;
+    const QSqlRecord record = q.record();
+    for (const SettingColumn& c : columns) {
+        const int index = record.indexOf(QString::fromLatin1(c.name));  // case-insensitive
+        if (index >= 0)
+            assign(c, q.value(index), g);
+    }
+}
+
+QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
+                 const shell::Globals& g, const QStringList& only)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const SettingColumn& c : columns) {
+        const QString name = QString::fromLatin1(c.name);
+        if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
+            continue;
+        sets << name + QStringLiteral(" = ?");
+        values << valueOf(c, g);
+    }
+    if (sets.isEmpty())
+        return {};
+    QSqlQuery q(db);
+    QString error;
+    if (!db::run(q, QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table), sets.join(u", ")),
+                 values, &error))
+        return error;
+    if (q.numRowsAffected() == 0)
+        return QStringLiteral("The data file has no %1 row.").arg(table);
+    return {};
+}
+
+}  // namespace lekha::config

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <variant>
+#include <vector>
+
+class QSqlDatabase;
+
+namespace lekha::shell {
+struct Globals;
+}
+
+namespace lekha::config {
+
+// How a setting is held in memory; the stored column type follows from it.
+enum class SettingType {
+    Integer,  // 16-bit switch or count
+    Single,   // fractional value (margins, line counts)
+    Number,   // any numeric value, written as a double
+    Text,     // never stored empty by the editors: a blank box is a single space
+};
+
+// Which window edits the column; the save of each window names only its own columns.
+enum class SettingEditor { Configuration, ExtraPanel, Backup, None };
+
+using SettingMember =
+    std::variant<qint16 shell::Globals::*, double shell::Globals::*, QString shell::Globals::*>;
+
+struct SettingColumn {
+    const char* name;
+    SettingType type;
+    SettingMember member;
+    SettingEditor editor;
+};
+
+// The settings row `RPTSS`, every column in stored order.
+const std::vector<SettingColumn>& rptssColumns();
+
+// The screen row `SC`; its four columns are read by position, so the order is the format.
+const std::vector<SettingColumn>& scColumns();
+
+// CREATE TABLE for a one-row settings table described by `columns`.
+QString createTableSql(const QString& table, const std::vector<SettingColumn>& columns);
+
+// Reads the first row of `table` into the globals. A missing row, column or null leaves the
+// global as it was (zero or empty before the first read); nothing is reported.
+void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
+             shell::Globals& g);
+
+// Writes the named columns (all when `only` is empty) of the one row from the globals, in one
+// UPDATE without a condition. Returns the driver's error text, empty on success.
+QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
+                 const shell::Globals& g, const QStringList& only = {});
+
+}  // namespace lekha::config

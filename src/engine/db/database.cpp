@@ -1,0 +1,153 @@
+#include "engine/db/database.h"
+
+#include "engine/db/schema.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lekha::db {
+
+namespace {
+
+const QString kConnectionName = QStringLiteral("lekha");
+
+bool isSafeBaseName(const QString& base)
+{
+    if (base.isEmpty())
+        return false;
+    for (QChar c : base)
+        if (!(c.isLetterOrNumber() || c == u'_'))
+            return false;
+    return true;
+}
+
+QString driverError(const QSqlError& e)
+{
+    QString text = e.driverText();
+    if (!e.databaseText().isEmpty() && e.databaseText() != text)
+        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + e.databaseText();
+    return text.isEmpty() ? e.text() : text;
+}
+
+}  // namespace
+
+QString open(const QString& path)
+{
+    close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        return driverError(db.lastError());
+
+    QSqlQuery q(db);
+    // WAL lets a backup read a consistent copy while the program writes; FULL makes a
+    // committed bill survive a power cut.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA busy_timeout=5000"}) {
+        if (!q.exec(QString::fromLatin1(pragma)))
+            return driverError(q.lastError());
+    }
+    // A file with no table at all is new (also one left empty by a creation that was cut off).
+    return db.tables().isEmpty() ? createDataFile(db) : upgrade(db);
+}
+
+void close()
+{
+    if (!QSqlDatabase::contains(kConnectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kConnectionName);
+}
+
+bool isOpen()
+{
+    return QSqlDatabase::contains(kConnectionName) &&
+           QSqlDatabase::database(kConnectionName, false).isOpen();
+}
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(kConnectionName, false);
+}
+
+QString yt(const QString& base)
+{
+    return yt(base, G().YEAR_CODE);
+}
+
+QString yt(const QString& base, int yearCode)
+{
+    return quoted(QString::number(yearCode) + base);
+}
+
+QString quoted(const QString& table)
+{
+    Q_ASSERT_X(isSafeBaseName(table), "db::quoted", "table names come from code");
+    QSqlDatabase db = connection();
+    if (db.isValid() && db.driver())
+        return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    return u'"' + table + u'"';
+}
+
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
+{
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : values)
+            query.addBindValue(v);
+        ok = query.exec();
+    }
+    if (!ok && error)
+        *error = driverError(query.lastError());
+    return ok;
+}
+
+bool exec(const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlQuery q(connection());
+    return run(q, sql, values, error);
+}
+
+Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
+{
+    QSqlQuery q(m_db);
+    // IMMEDIATE takes the write lock now, so a busy file fails here and not half-way.
+    const bool sqlite = m_db.driverName() == QLatin1String("QSQLITE");
+    m_active = sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE")) : m_db.transaction();
+    if (!m_active)
+        m_error = driverError(sqlite ? q.lastError() : m_db.lastError());
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    if (!m_db.commit()) {
+        m_error = driverError(m_db.lastError());
+        rollback();
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_db.rollback();
+    m_active = false;
+}
+
+}  // namespace lekha::db

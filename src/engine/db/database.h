@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class QSqlQuery;
+
+namespace lekha::db {
+
+// The one process-wide connection to the data file.
+//
+// open() makes the data file when it does not exist yet (tables and seed rows from the
+// schema) and brings an older one up to date. Returns an error text, empty on success.
+QString open(const QString& path);
+void close();
+bool isOpen();
+
+// A window's "connect": the open connection. Nothing keeps a query open on it while a window
+// waits for the user.
+QSqlDatabase connection();
+
+// The quoted name of a year table: year code digits then the base name, e.g. "4SALES".
+// Base names come from code, never from what a user typed.
+QString yt(const QString& base);                 // the working year, G().YEAR_CODE
+QString yt(const QString& base, int yearCode);   // another year (creation, transfer)
+QString quoted(const QString& table);            // an unprefixed table name, quoted
+
+// Prepares `sql`, binds `values` in order and runs it on `query`. On failure returns false and
+// puts the driver's text into `error` (when given).
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {},
+         QString* error = nullptr);
+
+// The same on a fresh query of the connection, for statements whose rows are not read.
+bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
+
+// One unit of work: BEGIN IMMEDIATE at construction, ROLLBACK at destruction unless commit()
+// succeeded. A save, delete or transfer holds one of these for all its statements.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db = connection());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool ok() const { return m_active; }   // false when BEGIN failed
+    const QString& error() const { return m_error; }
+    bool commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    QString m_error;
+};
+
+}  // namespace lekha::db

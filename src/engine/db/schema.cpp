@@ -1,0 +1,179 @@
+#include "engine/db/schema.h"
+
+#include "engine/config/settings_row.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lekha::db {
+
+namespace {
+
+// Bumped with each file added under db/migrations; a new data file starts at the newest.
+constexpr int kLatestVersion = 1;
+
+QString readResource(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList resourceFiles(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (QString& f : files)
+        f = folder + u'/' + f;
+    return files;
+}
+
+QString runScript(QSqlDatabase& db, const QString& script, const QString& source)
+{
+    QSqlQuery q(db);
+    for (const QString& statement : splitStatements(script)) {
+        if (!q.exec(statement))
+            return QStringLiteral("%1: %2\n%3").arg(source, q.lastError().text(), statement);
+    }
+    return {};
+}
+
+// The financial year that holds today: 1 April to 31 March.
+void seedTemplateYear(QSqlDatabase& db, QString* error)
+{
+    const QDate today = QDate::currentDate();
+    const int y1 = today.month() >= 4 ? today.year() : today.year() - 1;
+    const QDate from(y1, 4, 1), to(y1 + 1, 3, 31);
+    const QString label = from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                          to.toString(QStringLiteral("dd/MM/yyyy"));
+    QVariantList values{kTemplateYear, y1, y1 + 1,
+                        QStringLiteral("%1 - %2").arg(y1).arg(y1 + 1), from, to, label};
+    for (int i = 8; i <= 24; ++i)
+        values << QStringLiteral(" ");
+    QString placeholders = QStringLiteral("?");
+    for (int i = 1; i < values.size(); ++i)
+        placeholders += QStringLiteral(",?");
+    QSqlQuery q(db);
+    run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(placeholders), values, error);
+}
+
+QString seedSettingsRows(QSqlDatabase& db)
+{
+    QString error;
+    QSqlQuery q(db);
+    for (const auto& [table, columns] :
+         {std::pair{QStringLiteral("RPTSS"), &config::rptssColumns()},
+          std::pair{QStringLiteral("SC"), &config::scColumns()}}) {
+        if (!q.exec(config::createTableSql(table, *columns)))
+            return q.lastError().text();
+        if (!run(q, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {}, &error))
+            return error;
+    }
+    return {};
+}
+
+void setVersion(QSqlDatabase& db, int version, QString* error)
+{
+    QSqlQuery q(db);
+    if (run(q, QStringLiteral("DELETE FROM schema_version"), {}, error))
+        run(q, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {version}, error);
+}
+
+}  // namespace
+
+QString createDataFile(QSqlDatabase& db)
+{
+    Transaction t(db);
+    if (!t.ok())
+        return t.error();
+    QString error = seedSettingsRows(db);
+    if (!error.isEmpty())
+        return error;
+    for (const QString& file : resourceFiles(QStringLiteral(":/db/schema"))) {
+        error = runScript(db, forYear(readResource(file), kTemplateYear), file);
+        if (!error.isEmpty())
+            return error;
+    }
+    seedTemplateYear(db, &error);
+    if (error.isEmpty())
+        setVersion(db, kLatestVersion, &error);
+    if (error.isEmpty() && !t.commit())
+        error = t.error();
+    return error;
+}
+
+QString upgrade(QSqlDatabase& db)
+{
+    const int from = schemaVersion(db);
+    if (from == 0)
+        return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
+    for (int version = from + 1; version <= kLatestVersion; ++version) {
+        const QString file = QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
+        Transaction t(db);
+        if (!t.ok())
+            return t.error();
+        QString error = runScript(db, readResource(file), file);
+        if (error.isEmpty())
+            setVersion(db, version, &error);
+        if (error.isEmpty() && !t.commit())
+            error = t.error();
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+int schemaVersion(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next())
+        return q.value(0).toInt();
+    return 0;
+}
+
+QStringList splitStatements(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    QChar quote;  // inside '...' or "..." when not null
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        if (!quote.isNull()) {
+            current += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'-' && i + 1 < script.size() && script.at(i + 1) == u'-') {
+            while (i < script.size() && script.at(i) != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u';') {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            quote = c;
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+QString forYear(const QString& script, int yearCode)
+{
+    QString s = script;
+    return s.replace(QStringLiteral("{Y}"), QString::number(yearCode));
+}
+
+}  // namespace lekha::db

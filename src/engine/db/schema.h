@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace lekha::db {
+
+// The year whose tables a new data file comes with; a new year copies its tables.
+inline constexpr int kTemplateYear = 4;
+
+// Makes every table and seed row of a new data file in one transaction. Returns an error text,
+// empty on success.
+QString createDataFile(QSqlDatabase& db);
+
+// Runs the numbered migrations a data file made by an older build has not had yet.
+QString upgrade(QSqlDatabase& db);
+
+// The version recorded in `schema_version`, 0 when the table is missing.
+int schemaVersion(QSqlDatabase& db);
+
+// The statements of a script, split at semicolons outside quotes, comments removed.
+QStringList splitStatements(const QString& script);
+
+// A schema script with {Y} replaced by the year code.
+QString forYear(const QString& script, int yearCode);
+
+}  // namespace lekha::db

@@ -1,0 +1,75 @@
+#include "ui/kit/enter_chain.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+EnterChain::EnterChain(QObject* parent, bool upGoesBack) : QObject(parent), m_upGoesBack(upGoesBack)
+{
+}
+
+EnterChain& EnterChain::add(QWidget* w, Check onEnter)
+{
+    m_steps.push_back({w, std::move(onEnter)});
+    w->installEventFilter(this);
+    return *this;
+}
+
+int EnterChain::indexOf(const QWidget* w) const
+{
+    for (size_t i = 0; i < m_steps.size(); ++i)
+        if (m_steps[i].widget == w)
+            return int(i);
+    return -1;
+}
+
+QWidget* EnterChain::next(const QWidget* w) const
+{
+    const int i = indexOf(w);
+    for (size_t j = size_t(i + 1); i >= 0 && j < m_steps.size(); ++j)
+        if (m_steps[j].widget && m_steps[j].widget->isEnabled() && m_steps[j].widget->isVisible())
+            return m_steps[j].widget;
+    return nullptr;
+}
+
+QWidget* EnterChain::previous(const QWidget* w) const
+{
+    for (int j = indexOf(w) - 1; j >= 0; --j)
+        if (m_steps[j].widget && m_steps[j].widget->isEnabled() && m_steps[j].widget->isVisible())
+            return m_steps[j].widget;
+    return nullptr;
+}
+
+void EnterChain::focus(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+}
+
+bool EnterChain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* w = static_cast<QWidget*>(watched);
+    const int i = indexOf(w);
+    if (i < 0)
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (m_steps[size_t(i)].onEnter && !m_steps[size_t(i)].onEnter())
+            return true;
+        focus(next(w));
+        return true;
+    }
+    if (key->key() == Qt::Key_Up && m_upGoesBack) {
+        focus(previous(w));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace lekha::ui {
+
+// Enter moves the focus to the next box of a fixed chain; Up goes back to the previous one
+// where the window wants it. A step may run a check first and stay when it fails.
+class EnterChain : public QObject {
+public:
+    using Check = std::function<bool()>;  // true: go on to the next box
+
+    explicit EnterChain(QObject* parent, bool upGoesBack = false);
+
+    EnterChain& add(QWidget* w, Check onEnter = {});
+    void setUpGoesBack(bool on) { m_upGoesBack = on; }
+
+    QWidget* next(const QWidget* w) const;
+    QWidget* previous(const QWidget* w) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Step {
+        QPointer<QWidget> widget;
+        Check onEnter;
+    };
+    int indexOf(const QWidget* w) const;
+    static void focus(QWidget* w);
+
+    std::vector<Step> m_steps;
+    bool m_upGoesBack;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,79 @@
+#include "ui/kit/windows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace lekha::ui {
+
+namespace {
+
+std::map<std::type_index, QPointer<QWidget>>& registry()
+{
+    static std::map<std::type_index, QPointer<QWidget>> open;
+    return open;
+}
+
+QPointer<QMdiArea>& frameArea()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+}  // namespace
+
+void Windows::setFrame(QMdiArea* area)
+{
+    frameArea() = area;
+}
+
+QMdiArea* Windows::frame()
+{
+    return frameArea();
+}
+
+void Windows::closeAll()
+{
+    for (auto& [type, w] : registry())
+        if (w)
+            w->close();
+    registry().clear();
+}
+
+void Windows::remember(std::type_index type, QWidget* w)
+{
+    registry()[type] = w;
+}
+
+QWidget* Windows::lookup(std::type_index type)
+{
+    auto it = registry().find(type);
+    return it == registry().end() ? nullptr : it->second.data();
+}
+
+void Windows::raise(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->showNormal();
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
+    if (w->isMinimized())
+        w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+void Windows::addToFrame(QWidget* w)
+{
+    if (QMdiArea* area = frameArea()) {
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        area->setActiveSubWindow(sub);
+    } else {
+        w->show();
+    }
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <typeindex>
+
+class QMdiArea;
+
+namespace lekha::ui {
+
+// One instance per window class: showing a window that is already open brings it forward
+// instead of loading it again. Windows delete themselves on close.
+class Windows {
+public:
+    // A top-level window beside the main frame.
+    template <class W, class... Args>
+    static W* show(Args&&... args)
+    {
+        if (W* open = find<W>()) {
+            raise(open);
+            return open;
+        }
+        auto* w = new W(std::forward<Args>(args)...);
+        remember(typeid(W), w);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        raise(w);
+        return w;
+    }
+
+    // A child of the main frame (desktop, reminder list, about box ...).
+    template <class W, class... Args>
+    static W* showChild(Args&&... args)
+    {
+        if (W* open = find<W>()) {
+            raise(open);
+            return open;
+        }
+        auto* w = new W(std::forward<Args>(args)...);
+        remember(typeid(W), w);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        addToFrame(w);
+        return w;
+    }
+
+    template <class W>
+    static W* find()
+    {
+        return qobject_cast<W*>(lookup(typeid(W)));
+    }
+
+    // The frame that holds the child windows; without one they open as top-level windows.
+    static void setFrame(QMdiArea* area);
+    static QMdiArea* frame();
+
+    static void closeAll();
+
+private:
+    static void remember(std::type_index type, QWidget* w);
+    static QWidget* lookup(std::type_index type);
+    static void raise(QWidget* w);
+    static void addToFrame(QWidget* w);
+};
+
+}  // namespace lekha::ui

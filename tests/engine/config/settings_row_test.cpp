@@ -1,0 +1,140 @@
+#include "engine/config/settings_row.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+QStringList columnNames(const std::vector<config::SettingColumn>& columns)
+{
+    QStringList names;
+    for (const auto& c : columns)
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
+QStringList storedColumns(QSqlDatabase db, const QString& table)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT * FROM %1").arg(table));
+    QStringList names;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        names << r.fieldName(i);
+    return names;
+}
+
+}  // namespace
+
+TEST(SettingsRow, EveryColumnIsDescribedOnceAndStoredInThatOrder)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const QStringList names = columnNames(config::rptssColumns());
+    QStringList unique = names;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+    EXPECT_EQ(storedColumns(file.db(), "RPTSS"), names);
+    for (const char* c : {"DTPM", "dbDl", "RPT_NO", "D_BILL_SUNDRY_SALE", "D_OTH_FLD7_P",
+                          "D_bl_OTH_FLD10", "DMSDR", "D_BKP_FL", "DSTOOL", "D_wr_en", "D_PRINT_MOD"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(c))) << c;
+}
+
+TEST(ScreenRow, ColumnsSitAtTheirFixedPositions)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(storedColumns(file.db(), "SC"),
+              QStringList({"s_height", "s_WIDTH", "s_TOP", "s_LEFT"}));
+}
+
+TEST(SettingsRow, AMissingColumnOrNullLeavesItsGlobalAtZeroOrEmpty)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // A row from an older file: a few columns only, one of them null.
+    file.exec("DROP TABLE RPTSS");
+    file.exec("CREATE TABLE RPTSS (RPT_NO INTEGER, dbdl REAL, DMSDR TEXT, D_REMI INTEGER)");
+    file.exec("INSERT INTO RPTSS VALUES (5, 12.7, 'SHOPIN', NULL)");
+    G().reset();
+    QSqlDatabase db = file.db();
+    config::readRow(db, "RPTSS", config::rptssColumns(), G());
+    EXPECT_EQ(G().RPT_NO, 5);
+    EXPECT_DOUBLE_EQ(G().dbDl, 12.7) << "column names are matched without case";
+    EXPECT_EQ(G().DMSDR, "SHOPIN");
+    EXPECT_EQ(G().D_REMI, 0);
+    EXPECT_EQ(G().DSTOOL, 0);
+    EXPECT_EQ(G().D_SL_HD, QString());
+    EXPECT_DOUBLE_EQ(G().DTPM, 0.0);
+}
+
+TEST(SettingsRow, AMissingRowLeavesEveryGlobalAsItWas)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM RPTSS");
+    G().RPT_NO = 3;
+    QSqlDatabase db = file.db();
+    config::readRow(db, "RPTSS", config::rptssColumns(), G());
+    EXPECT_EQ(G().RPT_NO, 3);
+}
+
+TEST(SettingsRow, WritingPutsEveryColumnBackAsItReadsAgain)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // Give every global a distinct value, write the row, clear the globals and read it back.
+    int n = 1;
+    for (const auto& c : config::rptssColumns()) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(G().*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    G().*member = QStringLiteral("v%1").arg(n);
+                else if constexpr (std::is_same_v<T, qint16>)
+                    G().*member = qint16(n);
+                else
+                    G().*member = n + 0.25;
+            },
+            c.member);
+        ++n;
+    }
+    const shell::Globals written = G();
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), G()), QString());
+    G().reset();
+    config::readRow(db, "RPTSS", config::rptssColumns(), G());
+    for (const auto& c : config::rptssColumns()) {
+        std::visit([&](auto member) { EXPECT_EQ(G().*member, written.*member) << c.name; },
+                   c.member);
+    }
+}
+
+TEST(SettingsRow, WritingNamedColumnsLeavesTheOthers)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE RPTSS SET RPT_NO = 8, D_BKP_FL = 'keep'");
+    G().RPT_NO = 3;
+    G().D_BKP_FL = QStringLiteral("changed");
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), G(), {"d_bkp_fl"}), QString());
+    EXPECT_EQ(file.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 8);
+    EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "changed");
+}
+
+TEST(SettingsRow, WritingWithoutARowIsReportedNotTakenForSuccess)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM RPTSS");
+    QSqlDatabase db = file.db();
+    EXPECT_FALSE(config::writeRow(db, "RPTSS", config::rptssColumns(), G()).isEmpty());
+}

@@ -1,0 +1,58 @@
+#include "support/test_data_file.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+namespace lekha::test {
+
+TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
+{
+    qputenv("LEKHA_HOME", m_dir.path().toLocal8Bit());
+    G().reset();
+    G().YEAR_CODE = 4;
+    m_error = db::open(db::dataFilePath());
+}
+
+TestDataFile::~TestDataFile()
+{
+    db::close();
+    G().reset();
+    if (m_oldHome.isEmpty())
+        qunsetenv("LEKHA_HOME");
+    else
+        qputenv("LEKHA_HOME", m_oldHome);
+}
+
+QString TestDataFile::path() const
+{
+    return db::dataFilePath();
+}
+
+QSqlDatabase TestDataFile::db() const
+{
+    return db::connection();
+}
+
+void TestDataFile::exec(const QString& sql, const QVariantList& values)
+{
+    QString error;
+    EXPECT_TRUE(db::exec(sql, values, &error)) << sql.toStdString() << ": " << error.toStdString();
+}
+
+QVariant TestDataFile::scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, sql, values, &error)) {
+        ADD_FAILURE() << sql.toStdString() << ": " << error.toStdString();
+        return {};
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+
+}  // namespace lekha::test
