@@ -1,0 +1,122 @@
+-- Customer orders, warranty claims and the school fee bills of the cancellation window.
+-- Every save inserts all columns in the order below without a column list.
+
+-- Order lines; an order is the rows sharing KOT_NO and repeats its header on every line.
+-- BLR: 0 open, 1 billed (BILL_NO and D_BILL_DT then name the bill), 2 cancelled.
+CREATE TABLE "{Y}KOT" (
+    KOT_NO INTEGER,
+    BILL_DT TEXT,
+    TIME TEXT COLLATE NOCASE,
+    TBL_NO INTEGER,
+    WT_NAME TEXT COLLATE NOCASE,
+    SL INTEGER,
+    ICODE TEXT COLLATE NOCASE,
+    ITEM TEXT COLLATE NOCASE,
+    QTY REAL,
+    RATE REAL,
+    AMOUNT REAL,
+    TAX REAL,
+    BLR INTEGER,
+    BILL_NO INTEGER,
+    D_USER TEXT COLLATE NOCASE,
+    D_UN TEXT COLLATE NOCASE,
+    D_HSN TEXT COLLATE NOCASE,
+    D_PD_TY TEXT COLLATE NOCASE,
+    P_NAME TEXT COLLATE NOCASE,
+    ADD1 TEXT COLLATE NOCASE,
+    ADD2 TEXT COLLATE NOCASE,
+    ADD3 TEXT COLLATE NOCASE,
+    D_MOB TEXT COLLATE NOCASE,
+    D_EMAIL TEXT COLLATE NOCASE,
+    D_GSTIN TEXT COLLATE NOCASE,
+    D_TOOTH_NO TEXT COLLATE NOCASE,
+    D_SHADE TEXT COLLATE NOCASE,
+    D_BILL_DT TEXT COLLATE NOCASE
+);
+CREATE INDEX "{Y}KOT_order" ON "{Y}KOT" (KOT_NO);
+-- Cancelling a sale bill finds the orders it billed by the bill number.
+CREATE INDEX "{Y}KOT_bill" ON "{Y}KOT" (BILL_NO);
+
+-- Warranty and replacement claim lines: the order layout plus lab, warranty and verification.
+CREATE TABLE "{Y}KOT_WR" (
+    KOT_NO INTEGER,
+    BILL_DT TEXT,
+    TIME TEXT COLLATE NOCASE,
+    TBL_NO INTEGER,
+    WT_NAME TEXT COLLATE NOCASE,
+    SL INTEGER,
+    ICODE TEXT COLLATE NOCASE,
+    ITEM TEXT COLLATE NOCASE,
+    QTY REAL,
+    RATE REAL,
+    AMOUNT REAL,
+    TAX REAL,
+    BLR INTEGER,
+    BILL_NO INTEGER,
+    D_USER TEXT COLLATE NOCASE,
+    D_UN TEXT COLLATE NOCASE,
+    D_HSN TEXT COLLATE NOCASE,
+    D_PD_TY TEXT COLLATE NOCASE,
+    P_NAME TEXT COLLATE NOCASE,
+    ADD1 TEXT COLLATE NOCASE,
+    ADD2 TEXT COLLATE NOCASE,
+    ADD3 TEXT COLLATE NOCASE,
+    D_MOB TEXT COLLATE NOCASE,
+    D_EMAIL TEXT COLLATE NOCASE,
+    D_GSTIN TEXT COLLATE NOCASE,
+    D_TOOTH_NO TEXT COLLATE NOCASE,
+    D_SHADE TEXT COLLATE NOCASE,
+    D_BILL_DT TEXT COLLATE NOCASE,
+    D_LAB TEXT COLLATE NOCASE,
+    D_WAR_NO TEXT COLLATE NOCASE,
+    D_VERI_NO TEXT COLLATE NOCASE
+);
+CREATE INDEX "{Y}KOT_WR_claim" ON "{Y}KOT_WR" (KOT_NO);
+
+-- School fee bill lines, one per fee head. AMOUNT is the line total the fee register sums;
+-- the student and party columns (ADNO to D_REM) are kept for the school edition's entry.
+CREATE TABLE "{Y}NFEE" (
+    BILL_NO INTEGER,
+    BlDATE TEXT,
+    ADNO TEXT COLLATE NOCASE,
+    D_COURSE TEXT COLLATE NOCASE,
+    D_CLASS TEXT COLLATE NOCASE,
+    D_DIV TEXT COLLATE NOCASE,
+    NAME TEXT COLLATE NOCASE,
+    D_FNAME TEXT COLLATE NOCASE,
+    D_PAN TEXT COLLATE NOCASE,
+    D_GSTIN TEXT COLLATE NOCASE,
+    FEENAME TEXT COLLATE NOCASE,
+    FROM_DT TEXT,
+    TO_DT TEXT,
+    FM TEXT COLLATE NOCASE,
+    FEE REAL,
+    MONTHS REAL,
+    AMOUNT REAL,
+    D_REM TEXT COLLATE NOCASE,
+    D_X1 TEXT COLLATE NOCASE,
+    D_X2 TEXT COLLATE NOCASE,
+    D_X3 TEXT COLLATE NOCASE,
+    D_TYPE TEXT COLLATE NOCASE
+);
+CREATE INDEX "{Y}NFEE_bill" ON "{Y}NFEE" (BILL_NO);
+CREATE INDEX "{Y}NFEE_date" ON "{Y}NFEE" (BlDATE);
+
+-- School fee bill header, one row per fee bill; FINE stands where other headers keep the tax.
+CREATE TABLE "{Y}FEESALE" (
+    BILL_NO INTEGER,
+    BILL_DT TEXT,
+    TBL_NO TEXT COLLATE NOCASE,
+    TIME TEXT COLLATE NOCASE,
+    WT_NAME TEXT COLLATE NOCASE,
+    gross REAL,
+    discp REAL,
+    discount REAL,
+    FINE REAL,
+    net_amount REAL,
+    noteS TEXT COLLATE NOCASE,
+    PAY_MODE TEXT COLLATE NOCASE,
+    payment REAL,
+    dues REAL
+);
+CREATE INDEX "{Y}FEESALE_bill" ON "{Y}FEESALE" (BILL_NO);
