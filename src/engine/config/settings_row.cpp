@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <type_traits>
 
 namespace lekha::config {
@@ -48,12 +49,18 @@ void assign(const SettingColumn& column, const QVariant& value, shell::Globals& 
                 g.*member = value.toString();
             } else {
                 const double d = value.toDouble(&ok);
-                if (!ok)
+                if (!ok || !std::isfinite(d))
                     return;
-                if constexpr (std::is_same_v<T, qint16>)
-                    g.*member = static_cast<qint16>(qBound(-32768.0, d, 32767.0));
-                else
+                if constexpr (std::is_same_v<T, qint16>) {
+                    // A fraction goes to the nearest whole number, a half to the even one; a
+                    // value that does not fit is not read at all rather than cut to fit.
+                    const double whole = std::nearbyint(d);
+                    if (whole < -32768.0 || whole > 32767.0)
+                        return;
+                    g.*member = static_cast<qint16>(whole);
+                } else {
                     g.*member = d;
+                }
             }
         },
         column.member);

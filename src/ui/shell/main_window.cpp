@@ -1,19 +1,123 @@
 #include "ui/shell/main_window.h"
 
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/startup.h"
+#include "ui/dialogs/desktop_window.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
 
+#include <QAction>
+#include <QMap>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace lekha::ui {
+
+namespace {
+
+// Used until the screen row gives a size: a new data file has none.
+constexpr QSize kDefaultSize(1024, 700);
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("FRMMM"));
-    setWindowTitle(QStringLiteral("INVENTORY CONTROL SYSTEM "));
     m_frame->setObjectName(QStringLiteral("frame"));
     setCentralWidget(m_frame);
     Windows::setFrame(m_frame);
-    resize(1024, 700);
+
+    QSqlDatabase db = db::connection();
+    shell::runStartUp(db, G());
+    setWindowTitle(shell::mainWindowCaption());
+    buildMenus();
+    applySettingsToMenus();
+    sizeFromScreenRow();
+    openStartWindows();
+}
+
+QAction* MainWindow::menuAction(const QString& name) const
+{
+    for (QAction* a : findChildren<QAction*>(name))
+        return a;
+    return nullptr;
+}
+
+DesktopWindow* MainWindow::desktop() const
+{
+    return Windows::find<DesktopWindow>();
+}
+
+void MainWindow::buildMenus()
+{
+    QMap<QString, QMenu*> menus;
+    for (const MenuEntry& e : menuTree()) {
+        const QString name = QString::fromLatin1(e.name);
+        const QString caption = QString::fromLatin1(e.caption);
+        QMenu* parentMenu = e.parent ? menus.value(QString::fromLatin1(e.parent)) : nullptr;
+        QAction* action = nullptr;
+        if (e.isMenu) {
+            auto* menu = new QMenu(caption, this);
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = parentMenu ? parentMenu->addMenu(menu) : menuBar()->addMenu(menu);
+        } else {
+            action = new QAction(caption, this);
+            if (parentMenu)
+                parentMenu->addAction(action);
+            else
+                menuBar()->addAction(action);
+            if (name == QLatin1String(kExitItem)) {
+                connect(action, &QAction::triggered, this, &MainWindow::exitProgram);
+            } else {
+                // A command whose window is not built yet stays in place, disabled.
+                action->setEnabled(e.window && WindowOpeners::has(QString::fromLatin1(e.window)));
+                connect(action, &QAction::triggered, this, [name] { runCommand(name); });
+            }
+        }
+        action->setObjectName(name);
+        action->setVisible(!e.hidden);
+    }
+}
+
+void MainWindow::applySettingsToMenus()
+{
+    if (!shell::showsGstReport(G()))
+        menuAction(QString::fromLatin1(kGstReportItem))->setVisible(false);
+    menuAction(QString::fromLatin1(kWarrantyMenu))->setVisible(shell::showsWarranty(G()));
+}
+
+void MainWindow::sizeFromScreenRow()
+{
+    if (G().s_WIDTH > 0 && G().s_height > 0)
+        resize(pxSize(G().s_WIDTH, G().s_height));
+    else
+        resize(kDefaultSize);
+}
+
+void MainWindow::openStartWindows()
+{
+    // The desktop first, so that the lists opened for the user stand in front of it.
+    DesktopWindow::open();
+    if (shell::opensReorderList(G()))
+        WindowOpeners::open(QStringLiteral("FRM_OD_L"));
+    if (shell::opensReminderList(G()))
+        WindowOpeners::open(QStringLiteral("FRMREMINL"));
+}
+
+void MainWindow::exitProgram()
+{
+    if (!ask(QStringLiteral("Want to exit")))
+        return;
+    // The backup window is a window of its own: it stays open after the frame has closed.
+    if (ask(QStringLiteral("Want to Take Backup")))
+        WindowOpeners::open(QStringLiteral("FRMBCP"));
+    close();
 }
 
 }  // namespace lekha::ui

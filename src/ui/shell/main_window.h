@@ -2,20 +2,36 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QMdiArea;
 
 namespace lekha::ui {
 
+class DesktopWindow;
+
 // The program's frame: a multiple-document area for the desktop and the few child windows;
-// every other window is a top-level window beside it.
+// every other window is a top-level window beside it. Constructing it runs the start-up: it
+// reads the working year, the settings and the company into the globals, builds the menu,
+// sizes itself from the screen row and opens the desktop.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     QMdiArea* frame() const { return m_frame; }
+    // The menu item of that name (submenus by their title's name); null for an unknown name.
+    QAction* menuAction(const QString& name) const;
+    DesktopWindow* desktop() const;
+
+    // The Exit command: asks, offers the backup, then closes the frame.
+    void exitProgram();
 
 private:
+    void buildMenus();
+    void applySettingsToMenus();
+    void sizeFromScreenRow();
+    void openStartWindows();
+
     QMdiArea* m_frame;
 };
 

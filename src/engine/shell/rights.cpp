@@ -1,0 +1,68 @@
+#include "engine/shell/rights.h"
+
+#include <array>
+
+namespace lekha::shell {
+
+namespace {
+
+struct MenuGate {
+    const char* command;
+    const char* requiredType;
+    const char* refusal;
+};
+
+// The two refusal texts differ from command to command; users know them as they stand.
+constexpr std::array kMenuGates = {
+    MenuGate{"fnc", kSuperAdmin, kNotAuthorised},      // Financial Year > Create
+    MenuGate{"CNFG", kAdmin, kNotAuthorised},          // Master > CONFIGURATION
+    MenuGate{"SLAD", kAdmin, kNotAuthorised},          // Transaction > ORDER > ADD
+    MenuGate{"REMI", kAdmin, kNotAuthorised},          // Transaction > SCHEDULE ENTRY
+    MenuGate{"rptst", kAdmin, kNotAuthorised},         // Report > Stock
+    MenuGate{"EMPM", kAdmin, kNotAuthorisedCaps},      // Report > GST REPORT
+    MenuGate{"DBTL", kAdmin, kNotAuthorised},          // Report > DEBTOR LIST
+    MenuGate{"rptled", kAdmin, kNotAuthorisedCaps},    // Report > Ledger
+    MenuGate{"trb", kAdmin, kNotAuthorisedCaps},       // Report > Trail Balance
+    MenuGate{"F_PL", kAdmin, kNotAuthorisedCaps},      // Report > P/ L ACCOUNT
+    MenuGate{"ITM_PFL", kAdmin, kNotAuthorisedCaps},   // Report > ITEM WISE PROFIT REPORT
+    MenuGate{"F_ABL", kAdmin, kNotAuthorisedCaps},     // Report > BALANCE SHEET
+    MenuGate{"RSMS", kAdmin, kNotAuthorisedCaps},      // Report > SMS
+    MenuGate{"REMIL", kAdmin, kNotAuthorisedCaps},     // Report > REMINDER LIST
+    MenuGate{"ADM", kSuperAdmin, kNotAuthorisedCaps},  // Administration
+    MenuGate{"UBCP", kAdmin, kNotAuthorised},          // UTILITY > BACKUP
+    MenuGate{"URCP", kAdmin, kNotAuthorised},          // UTILITY > RESTORE
+};
+
+}  // namespace
+
+bool isType(const QString& userType, const char* requiredType)
+{
+    return userType.compare(QLatin1String(requiredType), Qt::CaseSensitive) == 0;
+}
+
+std::optional<Gate> menuGate(const QString& command)
+{
+    for (const MenuGate& g : kMenuGates) {
+        if (command == QLatin1String(g.command))
+            return Gate{QString::fromLatin1(g.requiredType), QString::fromLatin1(g.refusal)};
+    }
+    return std::nullopt;
+}
+
+QStringList gatedMenuCommands()
+{
+    QStringList names;
+    for (const MenuGate& g : kMenuGates)
+        names << QString::fromLatin1(g.command);
+    return names;
+}
+
+QString menuRefusal(const QString& command, const QString& userType)
+{
+    const std::optional<Gate> gate = menuGate(command);
+    if (!gate || userType.compare(gate->requiredType, Qt::CaseSensitive) == 0)
+        return {};
+    return gate->refusal;
+}
+
+}  // namespace lekha::shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::shell {
+
+// The user types that carry rights. Every check compares the whole text exactly, case and
+// blanks included: "sadm" or "SADM " is an ordinary user, and "SUADM" is not a "SADM".
+inline constexpr char kSuperAdmin[] = "SUADM";  // creates years, administers users
+inline constexpr char kAdmin[] = "SADM";        // configuration, backup, the books
+inline constexpr char kDeleter[] = "ADM";       // deletes saved documents
+
+// The two refusal texts; each gated command uses one of them.
+inline constexpr char kNotAuthorised[] = "You are not Authorised";
+inline constexpr char kNotAuthorisedCaps[] = "YOU ARE NOT AUTHORISED";
+
+bool isType(const QString& userType, const char* requiredType);
+
+inline bool isSuperAdmin(const QString& userType)
+{
+    return isType(userType, kSuperAdmin);
+}
+inline bool isAdmin(const QString& userType)
+{
+    return isType(userType, kAdmin);
+}
+inline bool mayDeleteDocuments(const QString& userType)
+{
+    return isType(userType, kDeleter);
+}
+
+// A rights gate: the one user type that passes and the text shown to everybody else.
+struct Gate {
+    QString requiredType;
+    QString refusal;
+};
+
+// The gate of a main-menu command, by the command's item name; none for an open command.
+std::optional<Gate> menuGate(const QString& command);
+
+// Every gated main-menu command, in menu order.
+QStringList gatedMenuCommands();
+
+// The text to show when this user may not run the command; empty when the user may.
+QString menuRefusal(const QString& command, const QString& userType);
+
+}  // namespace lekha::shell

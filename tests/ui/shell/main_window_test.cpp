@@ -1,0 +1,416 @@
+#include "ui/shell/main_window.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/desktop_window.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// Stands in for a window that is not built yet: counts how often the menu opened it.
+struct FakeWindow {
+    explicit FakeWindow(const char* window, std::function<void()> onOpen = {})
+        : name(QString::fromLatin1(window)), onOpen(std::move(onOpen))
+    {
+        old = WindowOpeners::set(name, [this] {
+            ++opened;
+            if (this->onOpen)
+                this->onOpen();
+        });
+    }
+    ~FakeWindow() { WindowOpeners::set(name, old); }
+
+    QString name;
+    std::function<void()> onOpen;
+    WindowOpeners::Opener old;
+    int opened = 0;
+};
+
+// A data file with a company year, a screen size and a background picture.
+struct ShopFile : TestDataFile {
+    ShopFile()
+    {
+        exec(
+            "UPDATE FFYR SET comp_N = 'Ganesh Traders', cadd2 = '12 Market Road', "
+            "remarks = '2024-2025', cadd8 = '29ABCDE1234F1Z5' WHERE YCODE = 4");
+        exec("UPDATE SC SET s_height = 9000, s_WIDTH = 12000");
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(folder() + "/shop.png");
+        exec("UPDATE RPTSS SET CP_LOGO_FL_NAME_BG = 'shop.png', D_bg_left = 1500, D_bg_top = 300");
+    }
+};
+
+QLabel* label(QWidget* w, const char* name)
+{
+    return w->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST(MainWindowStartUp, ScreenRowSizesTheWindowAndTheDesktop)
+{
+    ShopFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    window.show();
+    EXPECT_EQ(window.objectName(), "FRMMM");
+    EXPECT_EQ(window.size(), QSize(px(12000), px(9000))) << "the first value is the height";
+    ASSERT_NE(window.desktop(), nullptr);
+    EXPECT_EQ(window.desktop()->size(), QSize(px(12000), px(9000)));
+}
+
+TEST(MainWindowStartUp, WithoutAScreenSizeTheWindowStillOpensAtAUsableSize)
+{
+    TestDataFile file;  // a new data file holds 0 for both
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    EXPECT_GT(window.width(), 600);
+    EXPECT_GT(window.height(), 400);
+}
+
+TEST(MainWindowStartUp, GstReportAndWarrantyFollowTheirSettings)
+{
+    const struct {
+        int dstool, warranty;
+        bool gstShown, warrantyShown;
+    } cases[] = {
+        {0, 0, false, false}, {1, 1, true, true}, {-1, 2, false, true}, {2, -1, true, false}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET DSTOOL = ?, D_wr_en = ?", {c.dstool, c.warranty});
+        MainWindow window;
+        EXPECT_EQ(window.menuAction("EMPM")->isVisible(), c.gstShown) << c.dstool;
+        EXPECT_EQ(window.menuAction("WR")->isVisible(), c.warrantyShown) << c.warranty;
+    }
+}
+
+TEST(MainWindowMenu, EveryItemSitsUnderItsMenuWithItsCaption)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    QStringList bar;
+    for (QAction* a : window.menuBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, QStringList({"fn", "MAST", "SAL", "rpt", "ADM", "UTL", "EX"}));
+    for (const MenuEntry& e : menuTree()) {
+        QAction* a = window.menuAction(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), e.caption) << e.name;
+        EXPECT_TRUE(a->shortcut().isEmpty()) << e.name;
+        if (e.parent) {
+            auto* parent = window.findChild<QMenu*>(e.parent);
+            ASSERT_NE(parent, nullptr) << e.parent;
+            EXPECT_TRUE(parent->actions().contains(a)) << e.name << " in " << e.parent;
+        }
+    }
+    QStringList names;
+    for (const MenuEntry& e : menuTree())
+        names << e.name;
+    EXPECT_EQ(names.removeDuplicates(), 0) << "every item has a name of its own";
+    for (const QString& gated : shell::gatedMenuCommands())
+        EXPECT_TRUE(names.contains(gated)) << gated.toStdString();
+    EXPECT_EQ(window.menuAction("trb")->text(), "Trail Balance");
+    EXPECT_EQ(window.menuAction("BR")->text(), "BANK RECONSILLATION");
+}
+
+TEST(MainWindowMenu, ItemsHiddenInTheDesignStayHidden)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    for (const char* name : {"ACLIST", "AFLLIST", "FEEADD", "FEEDTLIST", "EF", "DBK", "STUPD",
+                             "RDCR", "DAILYO", "DCRR", "BR"})
+        EXPECT_FALSE(window.menuAction(name)->isVisible()) << name;
+    for (const char* name : {"fnc", "ACAD", "CNFG", "BLAD", "REMI", "rptled", "ADM", "UBCP", "EX"})
+        EXPECT_TRUE(window.menuAction(name)->isVisible()) << name;
+}
+
+TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow lists("FRMLIST");
+    MainWindow window;
+    EXPECT_FALSE(window.menuAction("BLAD")->isEnabled()) << "the sale window is not built yet";
+    EXPECT_FALSE(window.menuAction("CNFG")->isEnabled());
+    for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL"})
+        EXPECT_TRUE(window.menuAction(name)->isEnabled()) << name;
+    EXPECT_TRUE(window.menuAction("EX")->isEnabled());
+    EXPECT_TRUE(window.menuAction("UABD")->isEnabled());
+}
+
+TEST(MenuCommands, ASuperUserChoosingConfigurationIsToldNotAuthorised)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    FakeWindow configuration("FRM_CONFO");
+    MainWindow window;
+    G().USER_TYPE = "SUADM";
+    window.menuAction("CNFG")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList({"You are not Authorised"}));
+    EXPECT_EQ(configuration.opened, 0);
+
+    messages->clear();
+    G().USER_TYPE = "SADM";
+    window.menuAction("CNFG")->trigger();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(configuration.opened, 1);
+}
+
+TEST(MenuCommands, ARefusedCommandChangesNoHandOverValue)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    for (const char* type : {"sadm", "SADM ", "SUADM", ""}) {
+        messages->clear();
+        G().USER_TYPE = type;
+        G().CALLER_FORM = "FRMPAYLIST";
+        G().OPEN_BILL_NO = 12;
+        EXPECT_EQ(runCommand("rptled"), CommandResult::Refused) << type;
+        EXPECT_EQ(runCommand("SLAD"), CommandResult::Refused) << type;
+        EXPECT_EQ(runCommand("trb"), CommandResult::Refused) << type;
+        EXPECT_EQ(G().CALLER_FORM, "FRMPAYLIST") << type;
+        EXPECT_EQ(G().OPEN_BILL_NO, 12) << type;
+        EXPECT_EQ(messages->texts(),
+                  QStringList({"YOU ARE NOT AUTHORISED", "You are not Authorised",
+                               "YOU ARE NOT AUTHORISED"}))
+            << type;
+    }
+}
+
+TEST(MenuCommands, HandOverValuesAreInPlaceWhenTheWindowOpens)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QString tagSeen;
+    double numberSeen = -1;
+    FakeWindow breakage("FRMST_J_OUT", [&] {
+        tagSeen = G().CALLER_FORM;
+        numberSeen = G().OPEN_BILL_NO;
+    });
+    G().OPEN_BILL_NO = 7;  // left behind by a voucher list
+    G().ACTIVE_STOCK_JOURNAL_OUT = true;
+    EXPECT_EQ(runCommand("BKAD"), CommandResult::Opened);
+    EXPECT_EQ(breakage.opened, 1);
+    EXPECT_EQ(tagSeen, "FRMST_J") << "the breakage window keeps the stock journal's tag";
+    EXPECT_EQ(numberSeen, 0.0) << "an ADD always draws the next number";
+    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
+}
+
+TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";
+    const struct {
+        const char* command;
+        const char* callerForm;  // nullptr: left as it was
+        const char* listCaller;
+    } cases[] = {
+        {"SL3", "FRMSLLIST", nullptr},
+        {"PULIST", "FRMPULIST", nullptr},
+        {"PUADD", "FRMPUR2", nullptr},
+        {"PRADD", "FRMPRR2", nullptr},
+        {"STAD", "FRMST_J", nullptr},
+        {"WRLIST", "FRMWRLIST", nullptr},
+        {"DRNLIST", "DEBIT NOTE LIST", nullptr},
+        {"CRNLIST", "CREDIT NOTE LIST", nullptr},
+        {"rptst", "FRMSTOCK", nullptr},
+        {"rptled", "FRMOLED", nullptr},
+        {"F_PL", "PL", nullptr},
+        {"F_ABL", "BSHEET", nullptr},
+        {"SDMAD", "SUNDRY", nullptr},
+        {"ME", nullptr, "ACCOUNT"},
+        {"PMFI", nullptr, "PRODUCT"},
+        {"WRAD", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        G().CALLER_FORM = "before";
+        G().LIST_CALLER = "before";
+        EXPECT_EQ(runCommand(c.command), CommandResult::NotBuilt) << c.command;
+        EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
+        EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
+    }
+
+    G().SELECTED_ACCOUNT = "Cash";
+    G().PICK_TEXT = "Ca";
+    runCommand("ACAD");
+    EXPECT_TRUE(G().UNIT_ADD_MODE);
+    EXPECT_EQ(G().SELECTED_ACCOUNT, QString());
+    EXPECT_EQ(G().PICK_TEXT, QString());
+
+    G().PICKED_NAME = "Soap";
+    runCommand("PDA");
+    EXPECT_EQ(G().PICKED_NAME, QString());
+    EXPECT_EQ(G().CALLER_FORM, "PRODUCT");
+    EXPECT_EQ(G().PRODUCT_CALLER, "PRODUCT");
+
+    G().ACTIVE_PURCHASE = true;
+    G().OPEN_BILL_NO = 9;
+    runCommand("PUADD");
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+    EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
+}
+
+TEST(MenuCommands, SubmenuTitlesRunNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().CALLER_FORM = "before";
+    for (const char* name : {"och", "Bill", "fn", "WR", "AFLLIST", "FEEDTADD", "EX", "nonsense"})
+        EXPECT_EQ(runCommand(name), CommandResult::NoCommand) << name;
+    EXPECT_EQ(G().CALLER_FORM, "before");
+}
+
+TEST(MainWindowExit, NoToExitKeepsTheWindowAndAsksNothingMore)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    FakeWindow backup("FRMBCP");
+    MainWindow window;
+    window.show();
+    messages->answer(false);
+    window.menuAction("EX")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList({"Want to exit"}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(backup.opened, 0);
+}
+
+TEST(MainWindowExit, ExitOffersTheBackupThenClosesTheFrameWithItsChildren)
+{
+    for (bool backupWanted : {false, true}) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ScriptedMessagesScope messages;
+        FakeWindow backup("FRMBCP");
+        QPointer<MainWindow> window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QPointer<DesktopWindow> desktop = window->desktop();
+        ASSERT_TRUE(desktop);
+        messages->answer(true);
+        messages->answer(backupWanted);
+        window->exitProgram();
+        EXPECT_EQ(messages->texts(), QStringList({"Want to exit", "Want to Take Backup"}));
+        EXPECT_EQ(backup.opened, backupWanted ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << backupWanted;
+        EXPECT_TRUE(desktop.isNull()) << "the desktop closes with the frame";
+    }
+}
+
+TEST(MainWindowExit, ClosingTheWindowDirectlyAsksNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    MainWindow window;
+    window.show();
+    window.close();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Desktop, ShowsTheCompanyTheYearAndTheBackgroundPicture)
+{
+    ShopFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    window.show();
+    DesktopWindow* desktop = window.desktop();
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_EQ(desktop->objectName(), "FRMD");
+    auto* sub = qobject_cast<QMdiSubWindow*>(desktop->parentWidget());
+    ASSERT_NE(sub, nullptr) << "the desktop is a child of the frame";
+    EXPECT_EQ(sub->mdiArea(), window.frame());
+    EXPECT_EQ(label(desktop, "Label1")->text(), "Ganesh Traders");
+    EXPECT_EQ(label(desktop, "LABEL3")->text(), "12 Market Road");
+    EXPECT_EQ(label(desktop, "Label2")->text(), "INVENTORY CONTROL SYSTEM");
+    EXPECT_EQ(label(desktop, "LBLFY")->text(), "2024-2025");
+    QLabel* picture = label(desktop, "img1");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->pos(), QPoint(px(1500), px(300)));
+}
+
+TEST(Desktop, AMissingPictureLeavesTheDesktopWithoutOne)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE RPTSS SET CP_LOGO_FL_NAME_BG = 'gone.png'");
+    MainWindow window;
+    ASSERT_NE(window.desktop(), nullptr);
+    EXPECT_TRUE(label(window.desktop(), "img1")->pixmap().isNull());
+}
+
+TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
+{
+    const struct {
+        int reorder, remi, automatic;
+        bool loggedIn;
+        int reorderOpened, reminderOpened;
+    } cases[] = {{1, 1, 1, true, 1, 1},
+                 {0, 1, 1, false, 0, 0},
+                 {1, 1, 0, true, 1, 0},
+                 {0, 0, 1, true, 0, 0}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET D_reorder_disp = ?, D_REMI = ?, D_REMI_AUTO = ?",
+                  {c.reorder, c.remi, c.automatic});
+        G().JUST_LOGGED_IN = c.loggedIn;
+        FakeWindow reorder("FRM_OD_L");
+        FakeWindow reminders("FRMREMINL");
+        MainWindow window;
+        EXPECT_EQ(reorder.opened, c.reorderOpened) << c.reorder;
+        EXPECT_EQ(reminders.opened, c.reminderOpened) << c.remi << c.automatic << c.loggedIn;
+    }
+}
+
+TEST(AboutBox, OpensInsideTheFrameWithTheScreenWidth)
+{
+    ShopFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    window.show();
+    window.menuAction("UABD")->trigger();
+    auto* box = Windows::find<AboutBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "FRMABD");
+    EXPECT_EQ(box->windowTitle(), "ABOUT DEVELOPER");
+    auto* sub = qobject_cast<QMdiSubWindow*>(box->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), window.frame());
+    EXPECT_EQ(label(box, "Label1")->width(), px(12000));
+    EXPECT_EQ(label(box, "Label4")->width(), px(12000));
+    EXPECT_EQ(label(box, "Label5")->width(), px(7335));
+    EXPECT_EQ(label(box, "Label6")->width(), px(7455));
+    EXPECT_EQ(label(box, "Label2")->x(), px(3240));
+}
