@@ -2,6 +2,7 @@
 
 #include "engine/config/settings_row.h"
 #include "engine/db/database.h"
+#include "engine/db/table_copy.h"
 #include "engine/shell/globals.h"
 
 #include <QDate>
@@ -99,6 +100,10 @@ QString createDataFile(QSqlDatabase& db)
         if (!error.isEmpty())
             return error;
     }
+    // After every script: the unprefixed copies take the layouts of the year tables.
+    error = makeUnprefixedCopies(db);
+    if (!error.isEmpty())
+        return error;
     seedTemplateYear(db, &error);
     if (error.isEmpty())
         setVersion(db, kLatestVersion, &error);

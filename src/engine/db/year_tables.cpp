@@ -1,0 +1,75 @@
+#include "engine/db/year_tables.h"
+
+#include <QSql>
+#include <QStringList>
+
+namespace lekha::db {
+
+const std::vector<YearTable>& yearTables()
+{
+    static const std::vector<YearTable> tables = {
+        {"ACCOUNT", false},  // the balance transfer fills it
+        {"CONTRA", false},
+        {"DPRR", false},
+        {"DPUR", false},
+        {"ST_DPUR", false},
+        {"DREC", false},
+        {"DSALE", false},
+        {"ST_DRET", false},
+        {"DSRR", false},
+        {"FCAT", true},
+        {"FEEN", true},
+        {"JOURNAL", false},
+        {"KOT", true},
+        {"KOT_WR", true},
+        {"LEDGER", false},
+        {"PAY", false},
+        {"PAYMENT", false},
+        {"PRR", false},
+        {"PRSUND", false},
+        {"PSUND", false},
+        {"ST_PSUND", false},
+        {"PUR", false},
+        {"ST_PUR", false},
+        {"PURCHASE", false},
+        {"RECEIVE", false},
+        {"SALES", false},
+        {"ST_RET", false},
+        {"ST_RETsund", false},
+        {"SC", true},
+        {"SCHEEM", false},  // the balance transfer fills it
+        {"SCHEEM_SL", true},
+        {"SRR", false},
+        {"SRSUND", false},
+        {"SUND", false},
+        {"SAMPS", true},
+        {"SUBM", true},
+        {"CCAT", true},
+        {"CR_NOTE", false},
+        {"CR_NT", false},
+        {"DR_NOTE", false},
+        {"DR_NT", false},
+        {"BILL_INFO", false},
+        {"DNOTE_SALE", false},
+        {"DNOTE_PUR", false},
+        {"DNOTE_PRR", false},
+        {"DNOTE_SRR", false},
+        {"DNOTE_ST_PUR", false},
+        {"DNOTE_ST_RET", false},
+        // Batch stock: every document save and the stock update write it under the working
+        // year's code, so the first sale of a new year needs the table to be there; it starts
+        // empty.
+        {"SCHEEMS", false},
+    };
+    return tables;
+}
+
+bool tableExists(QSqlDatabase& db, const QString& name)
+{
+    if (name.isEmpty() || !db.isOpen())
+        return false;
+    // tables() answers an empty list when the catalogue cannot be read.
+    return db.tables(QSql::Tables).contains(name, Qt::CaseInsensitive);
+}
+
+}  // namespace lekha::db

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::db {
+
+// One base table of a financial year. A new year gets the table under its own code, with the
+// working year's rows when copiesRows is set, else empty.
+struct YearTable {
+    const char* base;
+    bool copiesRows;
+};
+
+// The base tables that make up one year, in the order a new year is given them.
+const std::vector<YearTable>& yearTables();
+
+// Whether the data file holds a table of that name, letter case ignored. False as well when the
+// question cannot be answered (closed connection, failed lookup); never reports anything.
+bool tableExists(QSqlDatabase& db, const QString& name);
+
+}  // namespace lekha::db
