@@ -18,34 +18,15 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-// Year tables (and the unprefixed copies of them) whose layouts other areas add. Empty this
-// list once their schema files are in; every table is then checked.
-// clang-format off
-const QStringList kTablesOfOtherAreas = {
-    // sale and purchase
-    "DSALE", "SALES", "SUND", "LEDGER", "BILL_INFO", "DNOTE_SALE", "DPUR", "PUR", "PSUND",
-    "DNOTE_PUR", "PURCHASE", "SCHEEMS", "SCHEEM_SL",
-    // returns and stock journals
-    "SRR", "DSRR", "SRSUND", "DNOTE_SRR", "PRR", "DPRR", "PRSUND", "DNOTE_PRR", "ST_PUR",
-    "ST_DPUR", "ST_PSUND", "DNOTE_ST_PUR", "ST_RET", "ST_DRET", "ST_RETsund", "DNOTE_ST_RET",
-    // vouchers, notes and orders
-    "PAYMENT", "RECEIVE", "DREC", "JOURNAL", "CONTRA", "CR_NOTE", "CR_NT", "DR_NOTE", "DR_NT",
-    "KOT", "KOT_WR",
-    // school tables the new-company copies take from the template year
-    "AGEN", "AGENO", "FEED", "FEESALE", "FRMU", "NFEE", "RESULT", "RESULTA", "RESULTM",
-};
-// clang-format on
+// Unprefixed tables the restaurant windows own, with layouts of their own; the new-company copy
+// of the year table of the same name is therefore not made.
+const QStringList kOwnLayouts = {"SALES", "DSALE", "KOT"};
 
 // A new-company copy whose template no table description gives: nothing reads or writes it.
 const QStringList kCopiesWithoutLayout = {"KULA"};
 
 // Unprefixed tables a new data file must hold, besides the copies of unprefixedCopies().
 const QStringList kUnprefixedTables = {"GP", "BRAND", "TBL", "WTM", "WR_MAST", "SC", "usm"};
-
-bool otherArea(const QString& base)
-{
-    return kTablesOfOtherAreas.contains(base, Qt::CaseInsensitive);
-}
 
 QStringList columnNames(QSqlDatabase db, const QString& table)
 {
@@ -105,8 +86,6 @@ TEST(NewDataFile, HoldsEveryTableOfTheYearSetUnderTheTemplateYearsCode)
     QSqlDatabase conn = file.db();
     for (const db::YearTable& t : db::yearTables()) {
         const QString base = QString::fromLatin1(t.base);
-        if (otherArea(base))
-            continue;
         EXPECT_TRUE(db::tableExists(conn, QString::number(db::kTemplateYear) + base)) << t.base;
     }
 }
@@ -119,7 +98,7 @@ TEST(NewDataFile, HoldsTheUnprefixedMastersAndTheCopiesOfTheTemplateTables)
     for (const QString& name : kUnprefixedTables)
         EXPECT_TRUE(db::tableExists(conn, name)) << name.toStdString();
     for (const QString& base : db::unprefixedCopies()) {
-        if (otherArea(base) || kCopiesWithoutLayout.contains(base))
+        if (kCopiesWithoutLayout.contains(base))
             continue;
         EXPECT_TRUE(db::tableExists(conn, base)) << base.toStdString();
     }
@@ -132,7 +111,8 @@ TEST(NewDataFile, EachUnprefixedCopyHasTheColumnsOfItsTemplateYearTable)
     QSqlDatabase conn = file.db();
     for (const QString& base : db::unprefixedCopies()) {
         const QString templateTable = QString::number(db::kTemplateYear) + base;
-        if (!db::tableExists(conn, templateTable) || !db::tableExists(conn, base))
+        if (!db::tableExists(conn, templateTable) || !db::tableExists(conn, base) ||
+            kOwnLayouts.contains(base, Qt::CaseInsensitive))
             continue;
         EXPECT_EQ(layoutOf(base), layoutOf(templateTable)) << base.toStdString();
     }
@@ -176,7 +156,7 @@ TEST(NewDataFile, TheYearsPayTableHasTheColumnsOfThePayrollsSavedMonths)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const QStringList year = columnNames(file.db(), "4PAY");
-    EXPECT_EQ(year.size(), 79);
+    EXPECT_EQ(year.size(), 82);
     EXPECT_EQ(year.first(), "EMP_CODE");
     EXPECT_TRUE(year.contains("SYEAR") && year.contains("SMONTH") && year.contains("nm"));
     EXPECT_EQ(year, columnNames(file.db(), "PAY")) << "the payroll's PAY and its template differ";
