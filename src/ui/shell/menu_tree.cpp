@@ -180,6 +180,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBCP", "BACKUP", "FRMBCP"),
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
+        item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
     };

@@ -254,7 +254,10 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";
-        EXPECT_EQ(runCommand(c.command), CommandResult::NotBuilt) << c.command;
+        // A command whose window is built opens it; the hand-over values are the same.
+        const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(c.command)->window));
+        EXPECT_EQ(runCommand(c.command), built ? CommandResult::Opened : CommandResult::NotBuilt)
+            << c.command;
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
