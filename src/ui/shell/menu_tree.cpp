@@ -179,6 +179,7 @@ std::vector<MenuEntry> buildTree()
         menu(nullptr, "UTL", "UTILITY"),
         item("UTL", "UBCP", "BACKUP", "FRMBCP"),
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
+        item("UTL", "UCLR", "CLEAR DATA", "FRMCLEAR"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
