@@ -33,6 +33,8 @@ constexpr std::array kMenuGates = {
     MenuGate{"URCP", kAdmin, kNotAuthorised},          // UTILITY > RESTORE
     // Deleting a year's documents is not for every user.
     MenuGate{"UCLR", kSuperAdmin, kNotAuthorisedCaps},  // UTILITY > CLEAR DATA
+    // Settings are the administrator's, as the configuration window is.
+    MenuGate{"USADM", kAdmin, kNotAuthorised},  // UTILITY > EXTRA SETTINGS
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/shell/window_openers.h"
 
+#include "ui/config/extra_settings_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
@@ -18,6 +19,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMBCP"), [] { BackupWindow::open(); }},
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
+        {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
     };
 }
 

@@ -24,6 +24,7 @@ const GateCase kGates[] = {
     {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},    {"UBCP", "SADM", "You are not Authorised"},
     {"URCP", "SADM", "You are not Authorised"},
     {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
+    {"USADM", "SADM", "You are not Authorised"},
 };
 
 }  // namespace
