@@ -1,6 +1,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "ui/kit/messages.h"
+#include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
 
 #include <QApplication>
@@ -19,7 +20,18 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    lekha::ui::MainWindow window;
-    window.show();
-    return app.exec();
+    // The login comes first; the main window (whose construction is the start-up) only after
+    // a successful OK. Closing the login any other way ends the program.
+    auto* login = new lekha::ui::LoginWindow;
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(login, &lekha::ui::LoginWindow::loggedIn, [] {
+        auto* w = new lekha::ui::MainWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
+    login->show();
+
+    const int result = app.exec();
+    lekha::db::close();
+    return result;
 }
