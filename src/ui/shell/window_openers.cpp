@@ -2,8 +2,12 @@
 
 #include "ui/config/extra_settings_window.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
+#include "ui/shell/printer_orientation_window.h"
+#include "ui/shell/printer_window.h"
+#include "ui/shell/second_login_window.h"
 
 #include <map>
 
@@ -20,6 +24,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
+        {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
+        {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},
+        {QStringLiteral("PRINTER2"), [] { PrinterOrientationWindow::open(); }},
     };
 }
 
