@@ -1,5 +1,7 @@
 #include "ui/shell/window_openers.h"
 
+#include "ui/config/company_details_window.h"
+#include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/backup_window.h"
@@ -20,6 +22,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRM_CONFO"), [] { ConfigurationWindow::open(); }},
+        {QStringLiteral("FRMCPDT"), [] { CompanyDetailsWindow::open(); }},
     };
 }
 
