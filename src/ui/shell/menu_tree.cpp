@@ -179,6 +179,8 @@ std::vector<MenuEntry> buildTree()
         menu(nullptr, "UTL", "UTILITY"),
         item("UTL", "UBCP", "BACKUP", "FRMBCP"),
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
+        item("UTL", "UCLR", "CLEAR DATA", "FRMCLEAR"),
+        item("UTL", "USADM", "EXTRA SETTINGS", "FRMSADM"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
 
         item(nullptr, kExitItem, "Exit", nullptr),

@@ -1,6 +1,9 @@
 #include "ui/shell/window_openers.h"
 
+#include "ui/config/extra_settings_window.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/backup_window.h"
+#include "ui/shell/clear_data_window.h"
 
 #include <map>
 
@@ -13,6 +16,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
 {
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
+        {QStringLiteral("FRMBCP"), [] { BackupWindow::open(); }},
+        {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
+        {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
+        {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
     };
 }
 

@@ -23,6 +23,8 @@ const GateCase kGates[] = {
     {"RSMS", "SADM", "YOU ARE NOT AUTHORISED"},    {"REMIL", "SADM", "YOU ARE NOT AUTHORISED"},
     {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},    {"UBCP", "SADM", "You are not Authorised"},
     {"URCP", "SADM", "You are not Authorised"},
+    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
+    {"USADM", "SADM", "You are not Authorised"},
 };
 
 }  // namespace
