@@ -34,8 +34,8 @@ private:
     QPushButton* m_ok;
 };
 
-// Puts the working company, its first address line and `yearLabel` on the desktop's labels;
-// an empty label leaves the desktop's year label as it is when `setYear` is false.
+// Puts the working company and its first address line on the open desktop, and `yearLabel` on
+// its year label when `setYear` is true.
 void showYearOnDesktop(const QString& yearLabel, bool setYear);
 
 }  // namespace lekha::ui
