@@ -6,6 +6,11 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
+#include "ui/kit/windows.h"
+#include "ui/years/balance_transfer_window.h"
+#include "ui/years/create_year_window.h"
+#include "ui/years/select_year_window.h"
+#include "ui/years/stock_update_window.h"
 
 #include <map>
 
@@ -24,6 +29,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
         {QStringLiteral("FRM_CONFO"), [] { ConfigurationWindow::open(); }},
         {QStringLiteral("FRMCPDT"), [] { CompanyDetailsWindow::open(); }},
+        {QStringLiteral("FRMFNCDT"), [] { Windows::show<CreateYearWindow>(); }},
+        {QStringLiteral("FRMFYSL"), [] { Windows::show<SelectYearWindow>(); }},
+        {QStringLiteral("FRMBLTR"), [] { Windows::show<BalanceTransferWindow>(); }},
+        {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
     };
 }
 
