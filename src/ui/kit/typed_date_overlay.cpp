@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ bool TypedDateOverlay::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (isEnterKey(key)) {
         enter();
         return true;
     }

@@ -8,6 +8,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/years/year_list_box.h"
+#include "ui/kit/keys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -18,18 +19,6 @@
 #include <QPushButton>
 
 namespace lekha::ui {
-
-namespace {
-
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
 
 BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
     : QWidget(parent),
@@ -89,7 +78,7 @@ void BalanceTransferWindow::changeEvent(QEvent* event)
 
 bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isEnter(event))
+    if (!isEnterPress(event))
         return QWidget::eventFilter(watched, event);
     if (watched == m_list) {
         chooseHighlightedYear();

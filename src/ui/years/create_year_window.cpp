@@ -10,6 +10,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,13 +47,6 @@ QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption
     return b;
 }
 
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -132,7 +126,7 @@ void CreateYearWindow::changeEvent(QEvent* event)
 
 bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isEnter(event))
+    if (!isEnterPress(event))
         return QWidget::eventFilter(watched, event);
     const QString problem = watched == m_start
                                 ? years::checkStartDate(m_start->dateText())

@@ -8,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/years/year_list_box.h"
+#include "ui/kit/keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -18,11 +19,6 @@
 namespace lekha::ui {
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 // Keys that only move the focus or change a modifier start nothing in the empty year box.
 bool opensTheList(const QKeyEvent* key)
@@ -119,13 +115,13 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_list && isEnter(key)) {
+    if (watched == m_list && isEnterKey(key)) {
         loadHighlightedYear();
         return true;
     }
     if (watched != m_yearBox)
         return false;
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         FocusPaint::paint(m_yearBox, Qt::white);
         if (!m_yearBox->text().isEmpty() || G().PICK_LIST_OPEN) {
             finish();
