@@ -1,5 +1,6 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "print/engine/fonts.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
@@ -11,6 +12,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
     QApplication::setOrganizationName(QStringLiteral("Lekha"));
+
+    // Bills are measured in these faces; without them printouts come out blank.
+    if (const QStringList missing = lekha::print::registerPrintFonts(); !missing.isEmpty())
+        qWarning("Print fonts not installed: %s", qPrintable(missing.join(QStringLiteral(", "))));
 
     const QString error = lekha::db::open(lekha::db::dataFilePath());
     if (!error.isEmpty()) {

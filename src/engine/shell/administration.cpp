@@ -4,9 +4,9 @@
 #include "engine/db/year_tables.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/typed_number.h"
 #include "engine/shell/users.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <vector>
@@ -49,15 +49,6 @@ std::vector<Emptied> voucherTables(int yearCode)
     return {{db::yt(QStringLiteral("PAYMENT"), yearCode)},
             {db::yt(QStringLiteral("RECEIVE"), yearCode)},
             {db::yt(QStringLiteral("LEDGER"), yearCode)}};
-}
-
-// The number a text starts with, as the year box is read: "2024", " 12abc" and "3.5" count,
-// "abc" reads as 0.
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBCP", "BACKUP", "FRMBCP"),
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
         item("UTL", "UCLR", "CLEAR DATA", "FRMCLEAR"),
+        item("UTL", "USTUPD", "STOCK UPDATION", "FRMSTUPDT"),
         item("UTL", "USADM", "EXTRA SETTINGS", "FRMSADM"),
         item("UTL", "USLOG", "SECOND LOGIN", "MSC"),
         item("UTL", "UPRN", "PRINTER", "FRMPRINTER"),
