@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,7 +61,7 @@ std::optional<QVariant> valueOf(Field f, const CodeEntry& e, QString* error)
         case F::Zero:
             return QVariant(0);
         case F::Amount:
-            return QVariant(leadingNumber(e.amount));
+            return QVariant(shell::leadingNumber(e.amount));
         default:
             return QVariant(e[f]);
     }
@@ -159,7 +160,7 @@ Result checkFields(CodeMaster kind, CodeEntry& entry)
         entry[x.field] = QStringLiteral(" ");
     }
     // A sundry's default value is never stored below zero.
-    if (kind == CodeMaster::BillSundry && leadingNumber(entry.amount) < 0)
+    if (kind == CodeMaster::BillSundry && shell::leadingNumber(entry.amount) < 0)
         entry.amount = QStringLiteral("0");
     return {};
 }
@@ -378,29 +379,6 @@ std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name)
     if (!db::run(q, sql, {name}) || !q.next())
         return std::nullopt;
     return entryOf(c, q);
-}
-
-double leadingNumber(const QString& text)
-{
-    QString digits;
-    bool point = false;
-    for (QChar ch : text) {
-        if (ch == u' ' || ch == u'\t')
-            continue;
-        if (digits.isEmpty() && (ch == u'-' || ch == u'+')) {
-            digits += ch;
-        } else if (ch.isDigit() && ch.unicode() < 128) {
-            digits += ch;
-        } else if (ch == u'.' && !point) {
-            point = true;
-            digits += ch;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    return ok ? value : 0.0;
 }
 
 QString plainNumber(double value)

@@ -152,9 +152,6 @@ QStringList allNames(CodeMaster kind);
 // The first row whose name equals `name`, letter case not counting; code and name as stored.
 std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name);
 
-// The number a typed text begins with ("." as the decimal point; 0 when it begins with none).
-double leadingNumber(const QString& text);
-
 // A number as the boxes show it: plain decimal digits, no grouping, no trailing zeros.
 QString plainNumber(double value);
 

@@ -3,12 +3,11 @@
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cmath>
-#include <limits>
 #include <type_traits>
 
 namespace lekha::masters {
@@ -121,17 +120,6 @@ QString textOf(const QVariant& v)
     return v.toString();
 }
 
-// A 16-bit field takes the nearest whole number, a half going to the even one; a value that
-// does not fit gives 0, never what an earlier pick left.
-qint16 toInt16(const QVariant& v)
-{
-    const double rounded = std::nearbyint(v.toDouble());
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
-        return 0;
-    return qint16(rounded);
-}
-
 void put(const PickField& f, const QVariant& v, Globals& g)
 {
     std::visit(
@@ -142,7 +130,9 @@ void put(const PickField& f, const QVariant& v, Globals& g)
             else if constexpr (std::is_same_v<T, double>)
                 g.*member = v.isNull() ? 0.0 : v.toDouble();
             else
-                g.*member = v.isNull() ? qint16(0) : toInt16(v);
+                // The nearest whole number, halves to the even one; a value that does not fit
+                // gives 0, never what an earlier pick left.
+                g.*member = v.isNull() ? qint16(0) : shell::toInt16(v.toDouble()).value_or(0);
         },
         f.member);
 }

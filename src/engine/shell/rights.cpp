@@ -31,6 +31,10 @@ constexpr std::array kMenuGates = {
     MenuGate{"ADM", kSuperAdmin, kNotAuthorisedCaps},  // Administration
     MenuGate{"UBCP", kAdmin, kNotAuthorised},          // UTILITY > BACKUP
     MenuGate{"URCP", kAdmin, kNotAuthorised},          // UTILITY > RESTORE
+    // Deleting a year's documents is not for every user.
+    MenuGate{"UCLR", kSuperAdmin, kNotAuthorisedCaps},  // UTILITY > CLEAR DATA
+    // Settings are the administrator's, as the configuration window is.
+    MenuGate{"USADM", kAdmin, kNotAuthorised},  // UTILITY > EXTRA SETTINGS
 };
 
 }  // namespace

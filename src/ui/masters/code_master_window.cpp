@@ -2,6 +2,7 @@
 
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -28,11 +29,6 @@ using masters::Outcome;
 
 const QColor kButtonFocus(255, 204, 204);
 const QColor kButtonLeft(240, 240, 240);
-
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 QString latin(const char* text)
 {
@@ -231,11 +227,11 @@ bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    if (watched == m_code && isEnter(k)) {
+    if (watched == m_code && isEnterKey(k)) {
         m_name->setFocus();
         return true;
     }
-    if (watched == m_name && isEnter(k)) {
+    if (watched == m_name && isEnterKey(k)) {
         if (m_fields)
             m_fields->nameEntered(m_name->text());
         QWidget* next = m_fields ? m_fields->afterName() : nullptr;

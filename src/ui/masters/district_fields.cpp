@@ -1,7 +1,8 @@
 #include "ui/masters/district_fields.h"
 
 #include "engine/shell/globals.h"
-#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/code_master_window.h"
 
@@ -24,16 +25,11 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(n);
 }
 
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 // A key that types a character, Esc and the control characters included.
 bool typesCharacter(const QKeyEvent* k)
 {
     return !k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
-           k->key() != Qt::Key_Backspace && !isEnter(k);
+           k->key() != Qt::Key_Backspace && !isEnterKey(k);
 }
 
 }  // namespace
@@ -72,7 +68,10 @@ void DistrictFields::build(QGridLayout* grid, int& row)
 
     m_state->installEventFilter(this);
     m_list->installEventFilter(this);
-    QObject::connect(m_state, &QLineEdit::textChanged, this, [this] { keepPrefix(); });
+    // The box shows the prefix and nothing else: a key, a paste or a deletion that changes it
+    // is undone, and only the prefix rules change what it shows.
+    m_restore = TextRestore::install(
+        m_state, [this] { return m_prefix; }, TextRestore::OnChange);
 }
 
 void DistrictFields::clear(bool)
@@ -120,22 +119,8 @@ QWidget* DistrictFields::afterName() const
 void DistrictFields::setPrefix(const QString& prefix)
 {
     m_prefix = prefix;
-    keepPrefix();
-}
-
-// The box shows the prefix and nothing else: a key, a paste or a deletion that changes it is
-// undone, and only the prefix rules change what it shows.
-void DistrictFields::keepPrefix()
-{
-    if (m_restoring)
-        return;
-    m_restoring = true;
-    if (m_state->text() != m_prefix) {
-        m_state->setText(m_prefix);
-        FocusPaint::paint(m_state, Qt::white);
-    }
-    m_state->setCursorPosition(int(m_prefix.size()));
-    m_restoring = false;
+    if (m_state->text() != m_prefix)
+        m_restore->restore();
 }
 
 void DistrictFields::showList()
@@ -153,7 +138,7 @@ bool DistrictFields::eventFilter(QObject* watched, QEvent* e)
         listKey(k, &handled);
         return handled;
     }
-    if (isEnter(k))
+    if (isEnterKey(k))
         enter();
     else if (k->key() == Qt::Key_Backspace)
         backspace();
@@ -235,7 +220,7 @@ void DistrictFields::listKey(QKeyEvent* k, bool* handled)
         m_list->hide();
         m_state->setFocus();
         *handled = true;
-    } else if (isEnter(k)) {
+    } else if (isEnterKey(k)) {
         lookUp();  // nothing found: the list stays open with the focus
         *handled = true;
     } else if (typesCharacter(k)) {

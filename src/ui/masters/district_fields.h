@@ -10,6 +10,10 @@ class QLineEdit;
 class QListWidget;
 
 namespace lekha::ui {
+class TextRestore;
+}
+
+namespace lekha::ui {
 
 // The district master's state: a state box that always shows what was typed so far and
 // completes it from the state list, and the state code, which the pick fills and the user may
@@ -32,7 +36,6 @@ protected:
 
 private:
     void setPrefix(const QString& prefix);
-    void keepPrefix();
     void showList();
     void enter();
     bool lookUp();
@@ -44,11 +47,11 @@ private:
     QLineEdit* m_state = nullptr;
     QListWidget* m_list = nullptr;
     QLineEdit* m_stateCode = nullptr;
+    TextRestore* m_restore = nullptr;
     QString m_prefix;  // what the state box shows
     QString m_lastAccepted;
     int m_lastMatched = 0;
     bool m_listOffered = false;
-    bool m_restoring = false;
 };
 
 }  // namespace lekha::ui

@@ -1,6 +1,7 @@
 #include "ui/masters/group_fields.h"
 
 #include "engine/shell/globals.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/code_master_window.h"
 
@@ -21,11 +22,6 @@ QString withoutTrailingBlanks(const QString& text)
     while (n > 0 && text[n - 1] == u' ')
         --n;
     return text.left(n);
-}
-
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -157,12 +153,12 @@ bool GroupFields::eventFilter(QObject* watched, QEvent* e)
     if (k->key() == Qt::Key_Escape)
         return false;  // the window's quit question
     if (watched == m_list) {
-        if (!isEnter(k))
+        if (!isEnterKey(k))
             return false;
         enterInList();
         return true;
     }
-    if (isEnter(k)) {
+    if (isEnterKey(k)) {
         enterInBox();
     } else if (k->key() == Qt::Key_Backspace) {
         backspace();

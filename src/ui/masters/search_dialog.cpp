@@ -2,6 +2,7 @@
 
 #include "engine/masters/search_tags.h"
 #include "engine/shell/globals.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -19,11 +20,6 @@ namespace {
 
 const QColor kBackground(138, 255, 255);
 const QColor kListText(0, 0, 128);
-
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -124,14 +120,14 @@ bool SearchDialog::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     if (watched == m_edit) {
-        if (isEnter(k))
+        if (isEnterKey(k))
             return true;  // Enter picks nothing
         if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
             moveSelection(k->key() == Qt::Key_Down ? 1 : -1);
             return true;
         }
     }
-    if (watched == m_list && isEnter(k))
+    if (watched == m_list && isEnterKey(k))
         return true;
     return QWidget::eventFilter(watched, e);
 }

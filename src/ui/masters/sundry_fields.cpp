@@ -1,6 +1,7 @@
 #include "ui/masters/sundry_fields.h"
 
 #include "engine/shell/globals.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/code_master_window.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 const QString kAbsolute = QStringLiteral("Absolute");
 const QString kPercentage = QStringLiteral("Percentage");
-
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 QLabel* boldLabel(const char* text, QWidget* parent)
 {
@@ -170,7 +166,7 @@ bool SundryFields::eventFilter(QObject* watched, QEvent* e)
     if (k->key() == Qt::Key_Escape)
         return false;  // the window's quit question
     if (watched == m_types) {
-        if (!isEnter(k))
+        if (!isEnterKey(k))
             return false;
         if (const QListWidgetItem* current = m_types->currentItem())
             m_type->setText(current->text());
@@ -182,7 +178,7 @@ bool SundryFields::eventFilter(QObject* watched, QEvent* e)
     if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
         return true;
     if (watched == m_type) {
-        if (isEnter(k)) {
+        if (isEnterKey(k)) {
             if (m_type->text().isEmpty())
                 openList();
             else
@@ -197,7 +193,7 @@ bool SundryFields::eventFilter(QObject* watched, QEvent* e)
         }
         return false;
     }
-    if (watched == m_amount && isEnter(k)) {
+    if (watched == m_amount && isEnterKey(k)) {
         m_window.saveButton()->setFocus();
         return true;
     }

@@ -23,6 +23,8 @@ const GateCase kGates[] = {
     {"RSMS", "SADM", "YOU ARE NOT AUTHORISED"},    {"REMIL", "SADM", "YOU ARE NOT AUTHORISED"},
     {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},    {"UBCP", "SADM", "You are not Authorised"},
     {"URCP", "SADM", "You are not Authorised"},
+    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
+    {"USADM", "SADM", "You are not Authorised"},
 };
 
 }  // namespace
@@ -60,7 +62,8 @@ TEST(MenuRights, AUserTypeThatDiffersInCaseOrBlanksPassesNoGate)
 
 TEST(MenuRights, OpenCommandsAreOpenToEveryone)
 {
-    for (const char* command : {"BLAD", "PUADD", "fns", "cpd", "CRDT", "SL3", "EX", "UABD"}) {
+    for (const char* command :
+         {"BLAD", "PUADD", "fns", "cpd", "CRDT", "SL3", "EX", "UABD", "USLOG", "UPRN", "UPRNO"}) {
         EXPECT_FALSE(shell::menuGate(command).has_value()) << command;
         EXPECT_EQ(shell::menuRefusal(command, ""), QString()) << command;
     }

@@ -96,8 +96,9 @@ TEST(CodeMasterWindows, EachMasterCreatesFindsUpdatesAndDeletesByKeys)
         EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.created)});
         EXPECT_TRUE(w->nameBox()->text().isEmpty());
         EXPECT_EQ(focused(), w->nameBox());
-        if (c.kind != CodeMaster::ProductGroup)
+        if (c.kind != CodeMaster::ProductGroup) {
             EXPECT_EQ(w->codeBox()->text(), "2");
+        }
 
         // Find it, rename it.
         findAndPick(w, QString::fromLatin1(c.name));

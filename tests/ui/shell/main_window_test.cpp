@@ -157,7 +157,7 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     FakeWindow lists("FRMLIST");
     MainWindow window;
     EXPECT_FALSE(window.menuAction("BLAD")->isEnabled()) << "the sale window is not built yet";
-    EXPECT_FALSE(window.menuAction("CNFG")->isEnabled());
+    EXPECT_TRUE(window.menuAction("CNFG")->isEnabled()) << "the configuration window is built";
     for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL"})
         EXPECT_TRUE(window.menuAction(name)->isEnabled()) << name;
     EXPECT_TRUE(window.menuAction("EX")->isEnabled());

@@ -1,0 +1,87 @@
+#include "engine/config/extra_settings.h"
+
+#include "engine/config/settings_row.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace lekha::config {
+
+namespace {
+
+const SettingColumn* column(const QString& name)
+{
+    for (const SettingColumn& c : rptssColumns())
+        if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList extraSettingColumns()
+{
+    QStringList names;
+    for (const SettingColumn& c : rptssColumns())
+        if (c.editor == SettingEditor::ExtraPanel)
+            names << QString::fromLatin1(c.name);
+    // Also kept by the configuration window; the later save wins.
+    names << QStringLiteral("D_REMI_AUTO");
+    return names;
+}
+
+QMap<QString, QString> loadExtraSettings()
+{
+    QMap<QString, QString> values;
+    const QStringList names = extraSettingColumns();
+    for (const QString& name : names)
+        values[name] = QString();
+    QSqlQuery q(db::connection());
+    if (!q.exec(QStringLiteral("SELECT * FROM RPTSS")) || !q.next())
+        return values;
+    const QSqlRecord record = q.record();
+    for (const QString& name : names) {
+        const int index = record.indexOf(name);
+        if (index >= 0 && !q.value(index).isNull())
+            values[name] = q.value(index).toString();
+    }
+    return values;
+}
+
+QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QString>* stored)
+{
+    shell::Globals values;  // a scratch copy: the running settings stay as they are
+    QMap<QString, QString> shown;
+    for (const QString& name : extraSettingColumns()) {
+        const SettingColumn* c = column(name);
+        const QString text = typed.value(name);
+        if (c->type == SettingType::Text) {
+            const QString value = text.isEmpty() ? QStringLiteral(" ") : text;
+            values.*std::get<QString shell::Globals::*>(c->member) = value;
+            shown[name] = value;
+            continue;
+        }
+        bool ok = true;
+        const int number = text.isEmpty() ? 0 : text.trimmed().toInt(&ok);
+        if (!ok || number < -32768 || number > 32767)
+            return QStringLiteral("%1 must be a whole number.").arg(name);
+        values.*std::get<qint16 shell::Globals::*>(c->member) = qint16(number);
+        shown[name] = QString::number(number);
+    }
+    QSqlDatabase db = db::connection();
+    db::Transaction t(db);
+    QString error = t.ok() ? writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), values,
+                                      extraSettingColumns())
+                           : t.error();
+    if (error.isEmpty() && !t.commit())
+        error = t.error();
+    if (!error.isEmpty())
+        return QStringLiteral("The settings were not stored: %1").arg(error);
+    if (stored)
+        *stored = shown;
+    return {};
+}
+
+}  // namespace lekha::config

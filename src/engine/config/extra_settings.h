@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace lekha::config {
+
+// The columns of the settings row kept by the extra settings panel, in the order it loads and
+// writes them. What it stores takes effect at the next start: the running program's settings
+// are left alone.
+QStringList extraSettingColumns();
+
+// The stored value of each panel column as the panel shows it: a null or missing column is an
+// empty text.
+QMap<QString, QString> loadExtraSettings();
+
+// Stores the typed texts (by column name). A blank text is stored as one space, a blank whole
+// number as 0; a whole-number box holding anything else is refused and nothing is written.
+// Returns the message for the user, empty on success; `stored` receives what was written.
+QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QString>* stored);
+
+}  // namespace lekha::config

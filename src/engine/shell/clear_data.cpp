@@ -1,0 +1,78 @@
+#include "engine/shell/clear_data.h"
+
+#include "engine/db/database.h"
+
+#include <QSqlQuery>
+
+namespace lekha::shell {
+
+namespace {
+
+// In the order they are emptied; base names of the year's tables.
+const char* const kProductTables[] = {"SCHEEM", "SCHEEM_SL", "FCAT", "FEEN", "SUBM"};
+const char* const kTransactionTables[] = {
+    "KOT",     "SALES",   "DSALE",   "SUND",       "BILL_INFO", "PUR",     "DPUR",
+    "PSUND",   "ST_PUR",  "ST_DPUR", "ST_PSUND",   "ST_RET",    "ST_DRET", "ST_RETsund",
+    "PRR",     "DPRR",    "PRSUND",  "SRR",        "DSRR",      "SRSUND",  "PAYMENT",
+    "RECEIVE", "DREC",    "DR_NOTE", "DR_NT",      "CR_NOTE",   "CR_NT",   "JOURNAL",
+    "CONTRA",  "LEDGER",
+};
+
+bool yearExists(int yearCode)
+{
+    QSqlQuery q(db::connection());
+    return db::run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {yearCode}) && q.next();
+}
+
+}  // namespace
+
+std::optional<int> clearYearCode(const QString& typed, QString* error)
+{
+    bool ok = false;
+    const int code = typed.trimmed().toInt(&ok);
+    if (!ok || code <= 0) {
+        *error = QStringLiteral("Type the year code as a number.");
+        return std::nullopt;
+    }
+    if (!yearExists(code)) {
+        *error = QStringLiteral("There is no financial year with the code %1.").arg(code);
+        return std::nullopt;
+    }
+    return code;
+}
+
+QString clearYear(int yearCode, const ClearChoice& choice)
+{
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    QString error;
+    auto emptyTable = [&](const char* base) {
+        return db::exec(QStringLiteral("DELETE FROM %1").arg(db::yt(QString::fromLatin1(base), yearCode)),
+                        {}, &error);
+    };
+    if (choice.accounts) {
+        if (!emptyTable("ACCOUNT") ||
+            !db::exec(QStringLiteral("INSERT INTO %1 SELECT * FROM ACCOUNT")
+                          .arg(db::yt(QStringLiteral("ACCOUNT"), yearCode)),
+                      {}, &error))
+            return error;
+    }
+    if (choice.products) {
+        for (const char* base : kProductTables)
+            if (!emptyTable(base))
+                return error;
+    }
+    if (choice.transactions) {
+        for (const char* base : kTransactionTables)
+            if (!emptyTable(base))
+                return error;
+        if (!db::exec(QStringLiteral("UPDATE BILLG SET BILL_NO = ?"), {0}, &error))
+            return error;
+    }
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+}  // namespace lekha::shell

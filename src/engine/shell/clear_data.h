@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace lekha::shell {
+
+struct ClearChoice {
+    bool accounts = false;      // the year's accounts replaced by the starting accounts
+    bool products = false;      // products, serial numbers, brands, product groups, sundries
+    bool transactions = false;  // every document and posting of the year, and the bill counter
+};
+
+// The year code typed into the clear-data window: a whole number naming an existing year.
+// Returns the code, or nothing with the reason in `error`.
+std::optional<int> clearYearCode(const QString& typed, QString* error);
+
+// Empties the chosen groups of tables of `yearCode` in one transaction: either everything
+// chosen is cleared or nothing is. The working year is not changed. Returns an error text,
+// empty on success.
+QString clearYear(int yearCode, const ClearChoice& choice);
+
+}  // namespace lekha::shell

@@ -1,0 +1,40 @@
+#include "engine/shell/format.h"
+
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+
+#include <cmath>
+
+namespace lekha::format {
+
+QString amountText(double amount)
+{
+    if (!std::isfinite(amount))
+        return {};
+    const money::Paise p = money::toPaise(amount, 6);
+
+    // Last three digits, then groups of two going left.
+    QString grouped;
+    qsizetype end = p.whole.size();
+    qsizetype size = 3;
+    while (end > size) {
+        grouped.prepend(u',' + p.whole.mid(end - size, size));
+        end -= size;
+        size = 2;
+    }
+    grouped.prepend(p.whole.left(end));
+
+    QString text = grouped + u'.' + QString::number(p.paise).rightJustified(2, u'0');
+    return p.negative ? u'-' + text : text;
+}
+
+}  // namespace lekha::format
+
+namespace lekha {
+
+void AMOUNT_TEXT()
+{
+    G().AMOUNT_TEXT_OUT = format::amountText(G().AMOUNT_TEXT_IN);
+}
+
+}  // namespace lekha

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace lekha::format {
+
+// An amount as grids, totals and printouts show it: the whole rupees grouped the Indian way
+// (the last three digits, then pairs: 1,23,45,678) and always two decimals, "." and ","
+// whatever the machine's regional settings. The paise come from the first three decimals of
+// the 15-digit text: a third decimal of 6 to 9 raises them, 5 or less is cut (12.345 gives
+// 12.34, 12.346 gives 12.35). That cut is the shop's long-standing display rule and is kept
+// deliberately apart from money::r2, which stored amounts go through: an amount already
+// rounded to paise shows the same either way.
+// A negative amount gets a "-" before its grouped magnitude (no sign when it shows as 0.00),
+// and amounts of ten crore and more go on grouping in pairs (1,00,00,00,000.00), so that no
+// amount is ever shown with another amount's text. Empty for infinity and NaN.
+QString amountText(double amount);
+
+}  // namespace lekha::format
+
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha {
+
+// The shared routine on the global pair: G().AMOUNT_TEXT_OUT = amountText(G().AMOUNT_TEXT_IN).
+// Read AMOUNT_TEXT_OUT before anything calls it again.
+void AMOUNT_TEXT();
+
+}  // namespace lekha
+// NOLINTEND(readability-identifier-naming)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace lekha::money {
+
+// The amount as plain decimal text with at most 15 significant digits: no exponent, "." as the
+// point, no trailing zeros, no point for a whole number, "-" before a negative amount
+// (1234.5 -> "1234.5", 0.1 + 0.2 -> "0.3", 1e9 -> "1000000000"). Fifteen digits are what a
+// double holds reliably, so binary noise such as 1.25499999999999989 reads as 1.255.
+// Empty for infinity and NaN.
+QString plainText(double amount);
+
+// An amount cut to paise from its 15-digit text. `roundUpFrom` is the smallest third decimal
+// that raises the paise (5: half away from zero; 6: a 5 is cut). Sign and whole digits are kept
+// apart so that the whole part has no limit; a result of zero is never negative.
+struct Paise {
+    bool negative = false;
+    QString whole;  // digits, "0" below one rupee
+    int paise = 0;  // 0..99
+};
+Paise toPaise(double amount, int roundUpFrom);
+
+// Money rounded to paise, half away from zero after normalising to 15 significant digits:
+// r2(1.005) is 1.01 although the double below it is 1.00499999999999989.
+double r2(double amount);
+
+}  // namespace lekha::money

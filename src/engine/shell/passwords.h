@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace lekha::shell {
+
+// The stored form of a password is an argon2id hash string with its own salt and cost in it;
+// the password itself is kept nowhere.
+
+// What one hash costs. The program uses the interactive cost (about 0.1 s a hash); tests that
+// make many users may lower it, which changes only new hashes, since verifying reads the cost
+// from the stored string.
+struct PasswordCost {
+    unsigned long long ops = 0;
+    std::size_t memory = 0;
+};
+PasswordCost interactivePasswordCost();
+PasswordCost cheapestPasswordCost();
+void setPasswordCost(const PasswordCost& cost);
+
+// The stored form of `password`; empty when it could not be made (out of memory).
+QString hashPassword(const QString& password);
+
+// True when `password` is the one `stored` was made from. A stored text that is no hash of
+// ours (empty, or a plain password from some older file) never matches.
+bool verifyPassword(const QString& password, const QString& stored);
+
+}  // namespace lekha::shell

@@ -1,0 +1,306 @@
+#include "print/engine/layout_json.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+
+namespace lekha::print {
+
+namespace {
+
+constexpr int kMaxBaseDepth = 8;
+
+const char* const kSectionKeys[kSectionCount] = {"report_header", "page_header", "detail",
+                                                 "page_footer", "report_footer"};
+
+// Plain JSON merge: objects merge key by key, null removes, anything else replaces.
+QJsonValue merged(const QJsonValue& target, const QJsonValue& patch)
+{
+    if (!patch.isObject())
+        return patch;
+    QJsonObject out = target.isObject() ? target.toObject() : QJsonObject();
+    const QJsonObject p = patch.toObject();
+    for (auto it = p.begin(); it != p.end(); ++it) {
+        if (it.value().isNull())
+            out.remove(it.key());
+        else
+            out[it.key()] = merged(out.value(it.key()), it.value());
+    }
+    return out;
+}
+
+QString patchControls(QJsonArray& controls, const QJsonObject& patch)
+{
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        int at = -1;
+        for (int i = 0; i < controls.size(); ++i) {
+            if (controls[i]
+                    .toObject()
+                    .value(QLatin1String("name"))
+                    .toString()
+                    .compare(it.key(), Qt::CaseInsensitive) == 0) {
+                at = i;
+                break;
+            }
+        }
+        if (it.value().isNull()) {
+            if (at < 0)
+                return QStringLiteral("patch removes %1, which the base lacks").arg(it.key());
+            controls.removeAt(at);
+        } else if (!it.value().isObject()) {
+            return QStringLiteral("patch of %1 is not an object").arg(it.key());
+        } else if (at >= 0) {
+            controls[at] = merged(controls[at], it.value());
+        } else {
+            QJsonObject added = it.value().toObject();
+            added[QLatin1String("name")] = it.key();
+            controls.append(added);
+        }
+    }
+    return {};
+}
+
+QString applyPatch(QJsonObject& layout, const QJsonObject& patch)
+{
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        if (it.key() != QLatin1String("sections")) {
+            if (it.value().isNull())
+                layout.remove(it.key());
+            else
+                layout[it.key()] = merged(layout.value(it.key()), it.value());
+            continue;
+        }
+        QJsonObject sections = layout.value(QLatin1String("sections")).toObject();
+        const QJsonObject ps = it.value().toObject();
+        for (auto s = ps.begin(); s != ps.end(); ++s) {
+            QJsonObject section = sections.value(s.key()).toObject();
+            const QJsonObject sp = s.value().toObject();
+            for (auto k = sp.begin(); k != sp.end(); ++k) {
+                if (k.key() == QLatin1String("controls")) {
+                    QJsonArray controls = section.value(k.key()).toArray();
+                    const QString error = patchControls(controls, k.value().toObject());
+                    if (!error.isEmpty())
+                        return error;
+                    section[k.key()] = controls;
+                } else {
+                    section[k.key()] = k.value();
+                }
+            }
+            sections[s.key()] = section;
+        }
+        layout[QLatin1String("sections")] = sections;
+    }
+    return {};
+}
+
+// The layout's JSON with its base chain resolved into one object.
+QString resolve(const QByteArray& json, const LayoutSource& source, int depth, QJsonObject& out)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject())
+        return QStringLiteral("not a layout: %1").arg(parseError.errorString());
+    QJsonObject obj = doc.object();
+    const QString base = obj.value(QLatin1String("base")).toString();
+    if (base.isEmpty()) {
+        out = obj;
+        return {};
+    }
+    if (depth >= kMaxBaseDepth)
+        return QStringLiteral("base chain too deep at %1").arg(base);
+    const QByteArray baseJson = source ? source(base) : QByteArray();
+    if (baseJson.isEmpty())
+        return QStringLiteral("base layout %1 not found").arg(base);
+    QJsonObject resolved;
+    if (QString error = resolve(baseJson, source, depth + 1, resolved); !error.isEmpty())
+        return error;
+    if (QString error = applyPatch(resolved, obj.value(QLatin1String("patch")).toObject());
+        !error.isEmpty())
+        return error;
+    resolved[QLatin1String("name")] = obj.value(QLatin1String("name"));
+    out = resolved;
+    return {};
+}
+
+QString unknownKey(const QJsonObject& obj, std::initializer_list<const char*> known)
+{
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        bool found = false;
+        for (const char* k : known)
+            found = found || it.key() == QLatin1String(k);
+        if (!found)
+            return it.key();
+    }
+    return {};
+}
+
+QString readFont(const QJsonObject& o, FontSpec& font)
+{
+    if (QString k = unknownKey(o, {"family", "size", "bold", "italic", "underline"}); !k.isEmpty())
+        return QStringLiteral("unknown font key %1").arg(k);
+    font.family = o.value(QLatin1String("family")).toString(font.family);
+    font.size = o.value(QLatin1String("size")).toDouble(font.size);
+    font.bold = o.value(QLatin1String("bold")).toBool(font.bold);
+    font.italic = o.value(QLatin1String("italic")).toBool(font.italic);
+    font.underline = o.value(QLatin1String("underline")).toBool(font.underline);
+    if (font.family.isEmpty() || font.size <= 0)
+        return QStringLiteral("font needs a family and a size");
+    return {};
+}
+
+QString readControl(const QJsonObject& o, const Layout& layout, Control& c)
+{
+    if (QString k = unknownKey(
+            o, {"name", "kind", "left", "top", "width", "height", "align", "font", "colour",
+                "caption", "field", "format", "visible", "grows", "line_width"});
+        !k.isEmpty())
+        return QStringLiteral("unknown key %1").arg(k);
+    c.name = o.value(QLatin1String("name")).toString();
+    if (c.name.isEmpty())
+        return QStringLiteral("a control without a name");
+    static const QHash<QString, ControlKind> kinds{{QStringLiteral("label"), ControlKind::Label},
+                                                   {QStringLiteral("text"), ControlKind::TextBox},
+                                                   {QStringLiteral("line"), ControlKind::Line},
+                                                   {QStringLiteral("image"), ControlKind::Image}};
+    const QString kind = o.value(QLatin1String("kind")).toString();
+    if (!kinds.contains(kind))
+        return QStringLiteral("%1: unknown kind \"%2\"").arg(c.name, kind);
+    c.kind = kinds.value(kind);
+    c.left = o.value(QLatin1String("left")).toInt();
+    c.top = o.value(QLatin1String("top")).toInt();
+    c.width = o.value(QLatin1String("width")).toInt();
+    c.height = o.value(QLatin1String("height")).toInt();
+    const QString align = o.value(QLatin1String("align")).toString(QStringLiteral("left"));
+    if (align == QLatin1String("left"))
+        c.align = Align::Left;
+    else if (align == QLatin1String("right"))
+        c.align = Align::Right;
+    else if (align == QLatin1String("centre"))
+        c.align = Align::Centre;
+    else
+        return QStringLiteral("%1: unknown alignment \"%2\"").arg(c.name, align);
+    if (o.contains(QLatin1String("font"))) {
+        FontSpec font = layout.font;
+        if (QString error = readFont(o.value(QLatin1String("font")).toObject(), font);
+            !error.isEmpty())
+            return c.name + QStringLiteral(": ") + error;
+        c.font = font;
+    }
+    if (o.contains(QLatin1String("colour"))) {
+        c.colour = QColor::fromString(o.value(QLatin1String("colour")).toString());
+        if (!c.colour.isValid())
+            return QStringLiteral("%1: bad colour").arg(c.name);
+    }
+    c.caption = o.value(QLatin1String("caption")).toString();
+    c.field = o.value(QLatin1String("field")).toString();
+    c.format = o.value(QLatin1String("format")).toString();
+    c.visible = o.value(QLatin1String("visible")).toBool(true);
+    c.grows = o.value(QLatin1String("grows")).toBool(false);
+    c.lineWidth = o.value(QLatin1String("line_width")).toInt(c.lineWidth);
+    if (c.kind == ControlKind::TextBox && c.field.isEmpty())
+        return QStringLiteral("%1: a text box binds no field").arg(c.name);
+    if (c.width < 0 || c.height < 0)
+        return QStringLiteral("%1: negative size").arg(c.name);
+    return {};
+}
+
+QString build(const QJsonObject& o, Layout& layout)
+{
+    if (QString k = unknownKey(o, {"name", "width", "margins", "font", "page", "sections", "base"});
+        !k.isEmpty())
+        return QStringLiteral("unknown key %1").arg(k);
+    layout.name = o.value(QLatin1String("name")).toString();
+    layout.width = o.value(QLatin1String("width")).toInt();
+    const QJsonObject m = o.value(QLatin1String("margins")).toObject();
+    layout.margins =
+        QMargins(m.value(QLatin1String("left")).toInt(), m.value(QLatin1String("top")).toInt(),
+                 m.value(QLatin1String("right")).toInt(), m.value(QLatin1String("bottom")).toInt());
+    if (o.contains(QLatin1String("font"))) {
+        if (QString error = readFont(o.value(QLatin1String("font")).toObject(), layout.font);
+            !error.isEmpty())
+            return error;
+    }
+    if (o.contains(QLatin1String("page"))) {
+        const QJsonObject p = o.value(QLatin1String("page")).toObject();
+        layout.page = QSize(p.value(QLatin1String("width")).toInt(),
+                            p.value(QLatin1String("height")).toInt());
+    }
+    if (layout.page.width() <= 0 || layout.page.height() <= 0)
+        return QStringLiteral("page size must be positive");
+    const QJsonObject sections = o.value(QLatin1String("sections")).toObject();
+    for (auto it = sections.begin(); it != sections.end(); ++it) {
+        if (std::find_if(std::begin(kSectionKeys), std::end(kSectionKeys), [&](const char* k) {
+                return it.key() == QLatin1String(k);
+            }) == std::end(kSectionKeys))
+            return QStringLiteral("unknown section %1").arg(it.key());
+    }
+    QSet<QString> names;
+    for (int i = 0; i < kSectionCount; ++i) {
+        const QJsonObject so = sections.value(QLatin1String(kSectionKeys[i])).toObject();
+        if (QString k = unknownKey(so, {"name", "height", "controls"}); !k.isEmpty())
+            return QStringLiteral("%1: unknown key %2").arg(QLatin1String(kSectionKeys[i]), k);
+        Section& section = layout.sections[i];
+        section.name = so.value(QLatin1String("name")).toString();
+        section.height = so.value(QLatin1String("height")).toInt();
+        for (const QJsonValue v : so.value(QLatin1String("controls")).toArray()) {
+            Control c;
+            if (QString error = readControl(v.toObject(), layout, c); !error.isEmpty())
+                return error;
+            if (names.contains(c.name.toUpper()))
+                return QStringLiteral("control %1 appears twice").arg(c.name);
+            names.insert(c.name.toUpper());
+            section.controls.push_back(std::move(c));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+LoadedLayout parseLayout(const QByteArray& json, const LayoutSource& source)
+{
+    LoadedLayout out;
+    QJsonObject resolved;
+    out.error = resolve(json, source, 0, resolved);
+    if (out.error.isEmpty())
+        out.error = build(resolved, out.layout);
+    if (out.error.isEmpty() && out.layout.name.isEmpty())
+        out.error = QStringLiteral("a layout without a name");
+    if (!out.error.isEmpty()) {
+        const QString name = resolved.value(QLatin1String("name")).toString();
+        out.error = QStringLiteral("layout %1: %2").arg(name, out.error);
+        out.layout = Layout();
+    }
+    return out;
+}
+
+QByteArray storedLayoutJson(const QString& name)
+{
+    QFile file(QStringLiteral(":/layouts/%1.json").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+LoadedLayout loadLayout(const QString& name)
+{
+    // Only the user-interface thread prints, so the cache needs no lock.
+    static QHash<QString, LoadedLayout> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        const QByteArray json = storedLayoutJson(name);
+        LoadedLayout loaded;
+        if (json.isEmpty())
+            loaded.error = QStringLiteral("layout %1 not found").arg(name);
+        else
+            loaded = parseLayout(json, storedLayoutJson);
+        it = cache.insert(name, loaded);
+    }
+    return *it;
+}
+
+}  // namespace lekha::print

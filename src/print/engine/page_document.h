@@ -1,0 +1,89 @@
+#pragma once
+
+#include "print/engine/layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace lekha::print {
+
+// Pages of draw operations, in twips from the page's top-left corner. The paginator decides
+// every line break and place once; the backends only replay, so preview, PDF and paper agree.
+
+struct Origin {
+    QString control;  // the layout's name of the control drawn
+    SectionRole section = SectionRole::Detail;
+    int row = -1;  // the record drawn, in a detail band; -1 elsewhere
+};
+
+// One line of a control's text, aligned in `rect` (the control's width, one line high). A line
+// wider than its control is cut at the control's sides (`cut`).
+struct TextOp {
+    Origin origin;
+    QRectF rect;
+    bool cut = false;
+    QString text;
+    QFont font;
+    QColor colour;
+    Align align = Align::Left;
+};
+
+struct LineOp {
+    Origin origin;
+    QLineF line;
+    double width = 15;
+    QColor colour;
+};
+
+struct ImageOp {
+    Origin origin;
+    QRectF rect;  // where the picture goes, fitted into its box keeping its proportions
+    QImage image;
+};
+
+using DrawOp = std::variant<TextOp, LineOp, ImageOp>;
+
+struct Page {
+    std::vector<DrawOp> ops;
+};
+
+// A text the paginator cut at its box, because the control does not grow.
+struct ClippedText {
+    QString control;
+    int page = 0;
+    QString text;
+};
+
+struct PageDocument {
+    QString title;
+    QSize pageSize;  // twips
+    std::vector<Page> pages;
+    std::vector<ClippedText> clipped;
+};
+
+// What a backend implements to receive a document page by page.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual bool beginPage(int index, const QSize& pageSize) = 0;  // false stops the replay
+    virtual void text(const TextOp& op) = 0;
+    virtual void line(const LineOp& op) = 0;
+    virtual void image(const ImageOp& op) = 0;
+    virtual void endPage(int index) {}
+};
+
+// Replays the pages in order; false when the sink stopped.
+bool replay(const PageDocument& doc, PageSink& sink);
+
+// The operations of one page, without beginPage / endPage.
+void replayOps(const Page& page, PageSink& sink);
+
+}  // namespace lekha::print

@@ -1,0 +1,332 @@
+#include "print/engine/paginator.h"
+
+#include "print/engine/fonts.h"
+#include "print/engine/number_format.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace lekha::print {
+
+namespace {
+
+struct MeasuredFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// One section laid out at the top of the page (y = 0), to be moved to its place.
+struct Band {
+    std::vector<DrawOp> ops;
+    std::vector<ClippedText> clipped;
+    double height = 0;
+};
+
+// A visible control of a band, measured before anything is placed.
+struct Piece {
+    const Control* control;
+    std::vector<QString> lines;  // texts only
+    const MeasuredFont* font = nullptr;
+    bool tooWide = false;
+    double growth = 0;  // how much taller than its box a growing control's text makes it
+    double shift = 0;   // how far the growth of controls above pushes it down
+};
+
+class Paginator {
+public:
+    Paginator(const Layout& layout, const RecordSet& records) : m_layout(layout), m_rows(records)
+    {
+        m_doc.title = layout.name;
+        m_doc.pageSize = layout.page;
+    }
+
+    PageDocument run();
+
+private:
+    Band band(SectionRole role, int row);
+    Piece measure(const Control& c, int row);
+    void addText(Band& band, const Piece& p, const Origin& origin);
+    void addLine(Band& band, const Piece& p, const Origin& origin);
+    void addImage(Band& band, const Piece& p, const Origin& origin);
+    std::vector<QString> lines(const QString& text, const MeasuredFont& f, double width,
+                               bool* tooWide);
+    const MeasuredFont& measured(const FontSpec& spec);
+    QString textOf(const Control& c, int row) const;
+
+    void newPage();
+    void finishPage();
+    void place(Band& b);
+
+    const Layout& m_layout;
+    const RecordSet& m_rows;
+    PageDocument m_doc;
+    std::deque<MeasuredFont> m_fonts;  // a deque keeps references to its items valid
+    double m_y = 0;
+    double m_footerTop = 0;
+    int m_bandsOnPage = 0;
+    int m_lastRow = -1;
+};
+
+const MeasuredFont& Paginator::measured(const FontSpec& spec)
+{
+    for (const MeasuredFont& f : m_fonts) {
+        if (f.spec == spec)
+            return f;
+    }
+    const QFont font = printFont(spec);
+    m_fonts.push_back({spec, font, QFontMetricsF(font)});
+    return m_fonts.back();
+}
+
+std::vector<QString> Paginator::lines(const QString& text, const MeasuredFont& f, double width,
+                                      bool* tooWide)
+{
+    *tooWide = false;
+    const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!breaks && f.metrics.horizontalAdvance(text) <= width)
+        return {text};
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    t.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    QTextLayout layout(t, f.font);
+    QTextOption option;
+    // Lines break between words only, so a figure is never split over two lines: a word wider
+    // than its box stays whole on its line and is cut at the box.
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QString> out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = t.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && (piece.back().isSpace() || piece.back() == QChar::LineSeparator))
+            piece.chop(1);
+        *tooWide = *tooWide || line.naturalTextWidth() > width + 0.5;
+        out.push_back(piece);
+    }
+    layout.endLayout();
+    if (out.empty())
+        out.push_back(QString());
+    return out;
+}
+
+QString Paginator::textOf(const Control& c, int row) const
+{
+    if (c.kind == ControlKind::Label)
+        return c.caption;
+    const int field = m_rows.fieldIndex(c.field);
+    if (field < 0 || row < 0 || row >= m_rows.rowCount())
+        return {};
+    return formatValue(m_rows.value(row, field), c.format,
+                       m_rows.kind(field) == RecordSet::FieldKind::Code);
+}
+
+Piece Paginator::measure(const Control& c, int row)
+{
+    Piece p{&c, {}};
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox)
+        return p;
+    p.font = &measured(m_layout.fontOf(c));
+    const QString text = textOf(c, row);
+    if (text.isEmpty())
+        return p;
+    p.lines = lines(text, *p.font, c.width, &p.tooWide);
+    // A single line never grows its box, even where the face's line is taller than the box.
+    if (c.grows && p.lines.size() > 1)
+        p.growth = std::max(0.0, p.lines.size() * p.font->metrics.height() - c.height);
+    return p;
+}
+
+void Paginator::addText(Band& band, const Piece& p, const Origin& origin)
+{
+    const Control& c = *p.control;
+    const double lineHeight = p.font->metrics.height();
+    const double left = m_layout.margins.left() + c.left;
+    const double top = c.top + p.shift;
+    const double bottom = top + c.height + p.growth;
+    bool cut = p.tooWide;
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        const double y = top + i * lineHeight;
+        // Beyond the first, a line that does not fit whole in a fixed box is left out.
+        if (i > 0 && y + lineHeight > bottom + 0.5) {
+            cut = true;
+            break;
+        }
+        if (p.lines[i].trimmed().isEmpty())
+            continue;
+        band.ops.push_back(TextOp{origin, QRectF(left, y, c.width, lineHeight), p.tooWide,
+                                  p.lines[i], p.font->font, c.colour, c.align});
+    }
+    if (cut) {
+        QString text;
+        for (const QString& l : p.lines)
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + l;
+        band.clipped.push_back({c.name, 0, text});
+    }
+}
+
+void Paginator::addLine(Band& band, const Piece& p, const Origin& origin)
+{
+    const Control& c = *p.control;
+    if (c.width <= 0 && c.height <= 0)
+        return;
+    const double x = m_layout.margins.left() + c.left;
+    const double y = c.top + p.shift;
+    const QLineF line =
+        c.width >= c.height ? QLineF(x, y, x + c.width, y) : QLineF(x, y, x, y + c.height);
+    band.ops.push_back(LineOp{origin, line, double(c.lineWidth), c.colour});
+}
+
+void Paginator::addImage(Band& band, const Piece& p, const Origin& origin)
+{
+    const Control& c = *p.control;
+    if (c.picture.isNull() || c.width <= 0 || c.height <= 0)
+        return;
+    QSizeF size = QSizeF(c.picture.size()).scaled(c.width, c.height, Qt::KeepAspectRatio);
+    const QRectF rect(m_layout.margins.left() + c.left + (c.width - size.width()) / 2,
+                      c.top + p.shift + (c.height - size.height()) / 2, size.width(),
+                      size.height());
+    band.ops.push_back(ImageOp{origin, rect, c.picture});
+}
+
+// A control that grows pushes down by its growth the controls that stand wholly below it and
+// share some of its width (and they, in turn, those below them); controls beside it keep their
+// tops. The band takes the height of the furthest push.
+void pushDown(std::vector<Piece>& pieces)
+{
+    std::vector<Piece*> byTop;
+    for (Piece& p : pieces)
+        byTop.push_back(&p);
+    std::stable_sort(byTop.begin(), byTop.end(), [](const Piece* a, const Piece* b) {
+        return a->control->top < b->control->top;
+    });
+    for (std::size_t i = 0; i < byTop.size(); ++i) {
+        const Control& c = *byTop[i]->control;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Piece& above = *byTop[j];
+            const Control& a = *above.control;
+            const double push = above.shift + above.growth;
+            if (push > 0 && c.top >= a.top + a.height && c.left < a.left + a.width &&
+                a.left < c.left + c.width)
+                byTop[i]->shift = std::max(byTop[i]->shift, push);
+        }
+    }
+}
+
+Band Paginator::band(SectionRole role, int row)
+{
+    const Section& section = m_layout.section(role);
+    std::vector<Piece> pieces;
+    pieces.reserve(section.controls.size());
+    bool grew = false;
+    for (const Control& c : section.controls) {
+        if (c.visible) {
+            pieces.push_back(measure(c, row));
+            grew = grew || pieces.back().growth > 0;
+        }
+    }
+    if (grew)
+        pushDown(pieces);
+    Band b;
+    b.height = section.height;
+    const int drawnRow = role == SectionRole::Detail ? row : -1;
+    for (const Piece& p : pieces) {
+        b.height = std::max(b.height, section.height + p.shift + p.growth);
+        const Origin origin{p.control->name, role, drawnRow};
+        switch (p.control->kind) {
+            case ControlKind::Label:
+            case ControlKind::TextBox:
+                addText(b, p, origin);
+                break;
+            case ControlKind::Line:
+                addLine(b, p, origin);
+                break;
+            case ControlKind::Image:
+                addImage(b, p, origin);
+                break;
+        }
+    }
+    return b;
+}
+
+void Paginator::place(Band& b)
+{
+    std::vector<DrawOp>& ops = m_doc.pages.back().ops;
+    const double dy = m_y;
+    for (DrawOp& op : b.ops) {
+        if (auto* t = std::get_if<TextOp>(&op)) {
+            t->rect.translate(0, dy);
+        } else if (auto* l = std::get_if<LineOp>(&op)) {
+            l->line.translate(0, dy);
+        } else if (auto* m = std::get_if<ImageOp>(&op)) {
+            m->rect.translate(0, dy);
+        }
+        ops.push_back(std::move(op));
+    }
+    for (ClippedText& c : b.clipped) {
+        c.page = static_cast<int>(m_doc.pages.size()) - 1;
+        m_doc.clipped.push_back(std::move(c));
+    }
+    m_y += b.height;
+}
+
+void Paginator::newPage()
+{
+    m_doc.pages.emplace_back();
+    m_y = m_layout.margins.top();
+    m_bandsOnPage = 0;
+    if (m_doc.pages.size() == 1) {
+        Band header = band(SectionRole::ReportHeader, m_rows.rowCount() > 0 ? 0 : -1);
+        place(header);
+    }
+    Band header = band(SectionRole::PageHeader,
+                       m_lastRow + 1 < m_rows.rowCount() ? m_lastRow + 1 : m_lastRow);
+    place(header);
+}
+
+void Paginator::finishPage()
+{
+    Band footer = band(SectionRole::PageFooter, m_lastRow);
+    m_y = m_footerTop;
+    place(footer);
+}
+
+PageDocument Paginator::run()
+{
+    const Band pageFooter = band(SectionRole::PageFooter, -1);
+    m_footerTop = m_layout.page.height() - m_layout.margins.bottom() - pageFooter.height;
+    newPage();
+    for (int row = 0; row < m_rows.rowCount(); ++row) {
+        Band detail = band(SectionRole::Detail, row);
+        if (m_bandsOnPage > 0 && m_y + detail.height > m_footerTop) {
+            finishPage();
+            newPage();
+        }
+        place(detail);
+        ++m_bandsOnPage;
+        m_lastRow = row;
+    }
+    Band footer = band(SectionRole::ReportFooter, m_lastRow);
+    if (m_bandsOnPage > 0 && m_y + footer.height > m_footerTop) {
+        finishPage();
+        newPage();
+    }
+    place(footer);
+    finishPage();
+    return std::move(m_doc);
+}
+
+}  // namespace
+
+PageDocument paginate(const Layout& layout, const RecordSet& records)
+{
+    return Paginator(layout, records).run();
+}
+
+}  // namespace lekha::print

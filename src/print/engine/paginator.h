@@ -1,0 +1,25 @@
+#pragma once
+
+#include "print/engine/layout.h"
+#include "print/engine/layout_instance.h"
+#include "print/engine/page_document.h"
+#include "print/engine/record_set.h"
+
+namespace lekha::print {
+
+// Lays a layout out over its records into pages:
+// - the report header once, at the top of the first page; the page header at the top of every
+//   page; one detail band per record, in order; the page footer at the foot of every page; the
+//   report footer once after the last record, moved whole to a new page when it does not fit;
+// - a growing label or text box wraps its text in its width and makes only its own band taller
+//   (the other controls keep their tops); a control that does not grow is cut at its box;
+// - hidden controls, empty texts, images without a picture and lines of no length draw nothing.
+// The page size is the layout's.
+PageDocument paginate(const Layout& layout, const RecordSet& records);
+
+inline PageDocument paginate(const LayoutInstance& instance, const RecordSet& records)
+{
+    return paginate(instance.layout(), records);
+}
+
+}  // namespace lekha::print

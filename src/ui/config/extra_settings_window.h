@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace lekha::ui {
+
+// The extra settings panel: captions of the extra item and bill-header fields, the text printed
+// in the licence-number place, the SMS sender name and the reminder switches. What it stores
+// takes effect at the next start.
+class ExtraSettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExtraSettingsWindow(QWidget* parent = nullptr);
+    static ExtraSettingsWindow* open();
+
+    void update();  // UPDATE
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void placeAndCaption();
+    QMap<QString, QLineEdit*> m_boxes;  // by column name
+};
+
+}  // namespace lekha::ui

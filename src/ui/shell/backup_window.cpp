@@ -1,0 +1,190 @@
+#include "ui/shell/backup_window.h"
+
+#include "engine/config/settings_row.h"
+#include "engine/db/database.h"
+#include "engine/shell/backup.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "engine/shell/startup.h"
+#include "ui/kit/context_events.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/folder_picker.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace lekha::ui {
+
+namespace {
+
+// Both windows take this size and place whenever they become active.
+void placeWindow(QWidget* w)
+{
+    w->resize(pxSize(8000, 6000));
+    w->move(w->x(), px(600));
+}
+
+QLineEdit* pathBox(QWidget* parent, const QString& caption, QGridLayout* layout)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("TXTPI"));
+    label->setBuddy(box);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(box, 0, 1);
+    return box;
+}
+
+QString pathInFolder(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).filePath(QLatin1String(shell::kBackupFileName)));
+}
+
+QString storedBackupTarget()
+{
+    QSqlQuery q(db::connection());
+    if (q.exec(QStringLiteral("SELECT D_BKP_FL FROM RPTSS")) && q.next() && !q.value(0).isNull())
+        return q.value(0).toString();
+    return {};
+}
+
+}  // namespace
+
+BackupWindow::BackupWindow(QWidget* parent)
+    : QWidget(parent),
+      m_picker(new FolderPicker(this)),
+      m_start(new QPushButton(QStringLiteral("START  BACKUP"), this)),
+      m_save(new QPushButton(QStringLiteral("SAVE BACKUP LOCATION"), this))
+{
+    setObjectName(QStringLiteral("FRMBCP"));
+    setWindowTitle(QStringLiteral("DATA BACKUP SYSTEM"));
+    auto* layout = new QGridLayout(this);
+    m_path = pathBox(this, QStringLiteral("BACK UP TO"), layout);
+    layout->addWidget(m_picker, 1, 0, 1, 2);
+    m_start->setObjectName(QStringLiteral("Command1"));
+    m_save->setObjectName(QStringLiteral("Command2"));
+    layout->addWidget(m_start, 2, 0);
+    layout->addWidget(m_save, 2, 1);
+
+    connect(m_picker, &FolderPicker::folderPicked, this,
+            [this](const QString& folder) { m_path->setText(pathInFolder(folder)); });
+    connect(m_start, &QPushButton::clicked, this, &BackupWindow::startBackup);
+    connect(m_save, &QPushButton::clicked, this, &BackupWindow::saveLocation);
+
+    if (const QString stored = storedBackupTarget(); !stored.isEmpty())
+        m_path->setText(stored);
+    // Anybody may take a backup (the exit offers it); only an administrator may choose where
+    // it goes by typing or keep that choice.
+    const bool admin = shell::isAdmin(G().USER_TYPE);
+    m_path->setEnabled(admin);
+    m_picker->drives()->setEnabled(admin);
+    m_save->setEnabled(admin);
+    FocusPaint::paint(m_start, kFocusColour);
+    m_start->setFocus();
+    placeWindow(this);
+}
+
+BackupWindow* BackupWindow::open()
+{
+    return Windows::show<BackupWindow>();
+}
+
+bool BackupWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        placeWindow(this);
+    return QWidget::event(event);
+}
+
+void BackupWindow::saveLocation()
+{
+    const QString typed = m_path->text().trimmed();
+    shell::Globals next = G();
+    next.D_BKP_FL = typed.isEmpty() ? QStringLiteral(" ") : typed;
+    QSqlDatabase db = db::connection();
+    const QString error = config::writeRow(db, QStringLiteral("RPTSS"), config::rptssColumns(),
+                                           next, {QStringLiteral("D_BKP_FL")});
+    if (!error.isEmpty()) {
+        tell(QStringLiteral("The backup location was not saved: %1").arg(error));
+        return;
+    }
+    G().D_BKP_FL = next.D_BKP_FL;
+    tell(QStringLiteral("BACK LOCATION IS SAVED SUCCESSFULLY"));
+}
+
+void BackupWindow::startBackup()
+{
+    const shell::CopyResult result = shell::backupDataFile(m_path->text().trimmed());
+    if (!result.ok) {
+        tell(result.error);  // the window stays open for another try
+        return;
+    }
+    tell(QStringLiteral("DATA BACKUP TAKEN SUCCESSFULLY"));
+    close();
+}
+
+RestoreWindow::RestoreWindow(QWidget* parent)
+    : QWidget(parent),
+      m_picker(new FolderPicker(this)),
+      m_start(new QPushButton(QStringLiteral("START  RESTORATION"), this))
+{
+    setObjectName(QStringLiteral("FRMRCP"));
+    setWindowTitle(QStringLiteral("DATA RESTORATION"));
+    auto* layout = new QGridLayout(this);
+    m_path = pathBox(this, QStringLiteral("RESTORE FROM"), layout);
+    layout->addWidget(m_picker, 1, 0, 1, 2);
+    m_start->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_start, 2, 0, 1, 2);
+    connect(m_picker, &FolderPicker::folderPicked, this,
+            [this](const QString& folder) { m_path->setText(pathInFolder(folder)); });
+    connect(m_start, &QPushButton::clicked, this, &RestoreWindow::startRestoration);
+    placeWindow(this);
+}
+
+RestoreWindow* RestoreWindow::open()
+{
+    return Windows::show<RestoreWindow>();
+}
+
+bool RestoreWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        placeWindow(this);
+    return QWidget::event(event);
+}
+
+void RestoreWindow::startRestoration()
+{
+    const QString source = m_path->text().trimmed();
+    if (const QString bad = shell::checkDataFile(source); !bad.isEmpty()) {
+        tell(QStringLiteral("Nothing was restored. %1").arg(bad));
+        return;
+    }
+    if (!ask(QStringLiteral("All the data now in the program will be replaced by the backup "
+                            "%1.\nThe data in use is kept beside it. Restore now?")
+                 .arg(QDir::toNativeSeparators(source))))
+        return;
+    const shell::CopyResult result = shell::restoreDataFile(source);
+    if (!result.ok) {
+        tell(result.error);
+        return;
+    }
+    QSqlDatabase db = db::connection();
+    shell::runStartUp(db, G());
+    emit ContextEvents::instance()->companyChanged();
+    tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
+    close();
+}
+
+}  // namespace lekha::ui

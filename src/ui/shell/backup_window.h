@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class FolderPicker;
+
+// DATA BACKUP SYSTEM: copies the data file into a folder the user picks, and can keep that
+// target in the settings row. Only a "SADM" user may type a path or store it.
+class BackupWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackupWindow(QWidget* parent = nullptr);
+    static BackupWindow* open();
+
+    void saveLocation();  // SAVE BACKUP LOCATION
+    void startBackup();   // START  BACKUP
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    FolderPicker* m_picker;
+    QLineEdit* m_path;
+    QPushButton* m_start;
+    QPushButton* m_save;
+};
+
+// DATA RESTORATION: puts a backup copy in place of the data file, after a question, and
+// reloads the working context from it.
+class RestoreWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit RestoreWindow(QWidget* parent = nullptr);
+    static RestoreWindow* open();
+
+    void startRestoration();  // START  RESTORATION
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    FolderPicker* m_picker;
+    QLineEdit* m_path;
+    QPushButton* m_start;
+};
+
+}  // namespace lekha::ui

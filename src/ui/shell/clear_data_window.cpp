@@ -1,0 +1,87 @@
+#include "ui/shell/clear_data_window.h"
+
+#include "engine/shell/clear_data.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+ClearDataWindow::ClearDataWindow(QWidget* parent)
+    : QWidget(parent),
+      m_year(new QLineEdit(this)),
+      m_accounts(new QCheckBox(QStringLiteral("ACCOUNT"))),
+      m_products(new QCheckBox(QStringLiteral("PRODUCT"))),
+      m_transactions(new QCheckBox(QStringLiteral("ALL TRANSACTION")))
+{
+    setObjectName(QStringLiteral("FRMCLEAR"));
+    setWindowTitle(QStringLiteral("CLEAR DATA"));
+    m_year->setObjectName(QStringLiteral("TEXTB"));
+    m_year->setPlaceholderText(QStringLiteral("year code"));
+    m_accounts->setObjectName(QStringLiteral("Check1"));
+    m_products->setObjectName(QStringLiteral("Check2"));
+    m_transactions->setObjectName(QStringLiteral("Check3"));
+    auto* frame = new QGroupBox(QStringLiteral("OPTION"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* button = new QPushButton(QStringLiteral("CLEAR DATA"), frame);
+    button->setObjectName(QStringLiteral("Command1"));
+    auto* options = new QVBoxLayout(frame);
+    options->addWidget(m_accounts);
+    options->addWidget(m_products);
+    options->addWidget(m_transactions);
+    options->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_year);
+    layout->addWidget(frame);
+    connect(button, &QPushButton::clicked, this, &ClearDataWindow::clearData);
+    resize(pxSize(6000, 6000));
+}
+
+ClearDataWindow* ClearDataWindow::open()
+{
+    return Windows::show<ClearDataWindow>();
+}
+
+bool ClearDataWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        resize(pxSize(6000, 6000));
+        move(px(1), px(1));
+    }
+    return QWidget::event(event);
+}
+
+void ClearDataWindow::clearData()
+{
+    QString error;
+    const std::optional<int> year = shell::clearYearCode(m_year->text(), &error);
+    if (!year) {
+        tell(error);
+        m_year->setFocus();
+        return;
+    }
+    const shell::ClearChoice choice{m_accounts->isChecked(), m_products->isChecked(),
+                                    m_transactions->isChecked()};
+    if (!choice.accounts && !choice.products && !choice.transactions) {
+        tell(QStringLiteral("Tick what is to be cleared."));
+        return;
+    }
+    if (!ask(QStringLiteral("The chosen data of year %1 will be deleted for good. Clear it?")
+                 .arg(*year)))
+        return;
+    error = shell::clearYear(*year, choice);
+    if (!error.isEmpty()) {
+        tell(QStringLiteral("Nothing was cleared: %1").arg(error));
+        return;
+    }
+    tell(QStringLiteral("DATA IS CLEARED"));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+namespace lekha::ui {
+
+// Shown once, while the data file has no user: makes the "SUADM" user (financial years and
+// users), the "SADM" user (configuration, backup, the books) and, when wanted, the "ADM" user
+// (deleting documents), each with a name and a password typed twice. There is no built-in
+// user, so without this nobody could log in to a new data file.
+class FirstUsersDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FirstUsersDialog(QWidget* parent = nullptr);
+    ~FirstUsersDialog() override;
+
+private:
+    struct Group {
+        QString type;
+        bool optional = false;
+        QLineEdit* name = nullptr;
+        QLineEdit* password = nullptr;
+        QLineEdit* confirm = nullptr;
+        bool blank() const;
+    };
+
+    void create();
+    bool checkGroup(const Group& g);
+    void clearPasswords();
+
+    std::array<Group, 3> m_groups;
+};
+
+}  // namespace lekha::ui

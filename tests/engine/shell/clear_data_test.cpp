@@ -1,0 +1,82 @@
+#include "engine/shell/clear_data.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+int rows(TestDataFile& file, const char* base)
+{
+    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(QString::fromLatin1(base))))
+        .toInt();
+}
+
+void seedDocuments(TestDataFile& file)
+{
+    for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR", "SCHEEM", "FEEN"})
+        file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt(QString::fromLatin1(base))));
+    file.exec("UPDATE BILLG SET BILL_NO = 57");
+}
+
+}  // namespace
+
+TEST(ClearData, AllTransactionsEmptiesTheYearsDocumentsAndLeavesTheWorkingYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    seedDocuments(file);
+    G().YEAR_CODE = 4;
+    ASSERT_EQ(shell::clearYear(4, {.transactions = true}), QString());
+    for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR"})
+        EXPECT_EQ(rows(file, base), 0) << base;
+    EXPECT_EQ(rows(file, "SCHEEM"), 1) << "products are a choice of their own";
+    EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 0);
+    EXPECT_EQ(G().YEAR_CODE, 4);
+}
+
+TEST(ClearData, AFailureHalfWayLeavesEverything)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    seedDocuments(file);
+    file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("CONTRA")));  // cleared near the end
+    EXPECT_FALSE(shell::clearYear(4, {.products = true, .transactions = true}).isEmpty());
+    for (const char* base : {"SALES", "DSALE", "LEDGER", "PUR", "SCHEEM", "FEEN"})
+        EXPECT_EQ(rows(file, base), 1) << base;
+    EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 57);
+}
+
+TEST(ClearData, AccountsAreReplacedByTheStartingAccounts)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const int starting = file.scalar("SELECT COUNT(*) FROM ACCOUNT").toInt();
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('A Customer')").arg(db::yt("ACCOUNT")));
+    ASSERT_EQ(shell::clearYear(4, {.accounts = true}), QString());
+    EXPECT_EQ(rows(file, "ACCOUNT"), starting);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'A Customer'")
+                              .arg(db::yt("ACCOUNT")))
+                  .toInt(),
+              0);
+}
+
+TEST(ClearData, TheYearCodeMustBeANumberNamingAYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const struct {
+        const char* typed;
+        std::optional<int> code;
+    } cases[] = {{"4", 4}, {" 4 ", 4}, {"", {}}, {"abc", {}}, {"4x", {}}, {"0", {}}, {"5", {}}};
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(shell::clearYearCode(QString::fromLatin1(c.typed), &error), c.code) << c.typed;
+        EXPECT_EQ(error.isEmpty(), c.code.has_value()) << c.typed;
+    }
+}

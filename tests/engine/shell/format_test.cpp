@@ -1,0 +1,128 @@
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using lekha::format::amountText;
+
+namespace {
+
+struct Case {
+    double amount;
+    const char* text;
+};
+
+void expectAll(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(amountText(c.amount).toStdString(), c.text) << "amount " << c.amount;
+}
+
+}  // namespace
+
+TEST(AmountText, WritesTheShopsWorkedExamples)
+{
+    expectAll({{0, "0.00"},
+               {0.5, "0.50"},
+               {0.006, "0.01"},
+               {5, "5.00"},
+               {12.345, "12.34"},
+               {12.346, "12.35"},
+               {123.45, "123.45"},
+               {999, "999.00"},
+               {1000, "1,000.00"},
+               {1234.56, "1,234.56"},
+               {1234.565, "1,234.56"},
+               {1234.567, "1,234.57"},
+               {9999.5, "9,999.50"},
+               {12345.678, "12,345.68"},
+               {12345.996, "12,346.00"},
+               {100000, "1,00,000.00"},
+               {123456.789, "1,23,456.79"},
+               {1234567, "12,34,567.00"},
+               {1234567.05, "12,34,567.05"},
+               {1234567.5, "12,34,567.50"},
+               {10000000, "1,00,00,000.00"},
+               {12345678.25, "1,23,45,678.25"},
+               {99999999, "9,99,99,999.00"}});
+}
+
+TEST(AmountText, OnlyTheThirdDecimalRoundsAndAFiveIsCut)
+{
+    expectAll({{1.255, "1.25"},
+               {1.256, "1.26"},
+               {1.2559, "1.25"},
+               {1234.5, "1,234.50"},
+               {0.0009, "0.00"},
+               {0.0001, "0.00"}});
+}
+
+TEST(AmountText, RoundingUpCarriesIntoTheRupees)
+{
+    expectAll({{99.996, "100.00"},
+               {999.996, "1,000.00"},
+               {99999.996, "1,00,000.00"},
+               {99999999.996, "10,00,00,000.00"}});
+}
+
+TEST(AmountText, GroupsChangeAtTheRightDigits)
+{
+    expectAll({{99999, "99,999.00"},
+               {999999, "9,99,999.00"},
+               {1000000, "10,00,000.00"},
+               {9999999, "99,99,999.00"},
+               {99999.5, "99,999.50"},
+               {999999.5, "9,99,999.50"},
+               {9999999.5, "99,99,999.50"},
+               {12345678.05, "1,23,45,678.05"}});
+}
+
+TEST(AmountText, FloatingPointNoiseDisappearsInTheFifteenDigitText)
+{
+    expectAll({{1234.5599999999999, "1,234.56"},
+               {0.1 + 0.2, "0.30"},
+               // 1.2559999999999998 reads as 1.256, so its paise go up although its raw
+               // digits would say 1.2559.
+               {1.2559999999999998, "1.26"},
+               {1.25499999999999989, "1.25"}});
+}
+
+TEST(AmountText, ANegativeAmountGetsItsOwnTextWithALeadingMinus)
+{
+    expectAll({{-1234.5, "-1,234.50"},
+               {-12.346, "-12.35"},
+               {-12.345, "-12.34"},
+               {-1234567.05, "-12,34,567.05"},
+               {-0.004, "0.00"},
+               {-0.0, "0.00"}});
+}
+
+TEST(AmountText, TenCroreAndMoreGoOnGroupingInPairs)
+{
+    expectAll({{100000000, "10,00,00,000.00"},
+               {1234567890.12, "1,23,45,67,890.12"},
+               {1e12, "10,00,00,00,00,000.00"},
+               {-100000000, "-10,00,00,000.00"}});
+}
+
+TEST(AmountText, ANumberThatIsNoAmountGivesNoText)
+{
+    EXPECT_TRUE(amountText(std::numeric_limits<double>::quiet_NaN()).isEmpty());
+    EXPECT_TRUE(amountText(std::numeric_limits<double>::infinity()).isEmpty());
+}
+
+TEST(AmountText, TheSharedRoutineWritesTheOutputGlobalFromTheInputGlobal)
+{
+    lekha::G().reset();
+    lekha::G().AMOUNT_TEXT_IN = 1234567.05;
+    lekha::AMOUNT_TEXT();
+    EXPECT_EQ(lekha::G().AMOUNT_TEXT_OUT, QStringLiteral("12,34,567.05"));
+    lekha::G().AMOUNT_TEXT_IN = -5;
+    lekha::AMOUNT_TEXT();
+    EXPECT_EQ(lekha::G().AMOUNT_TEXT_OUT, QStringLiteral("-5.00"))
+        << "a negative amount no longer leaves the previous text in place";
+    EXPECT_EQ(lekha::G().AMOUNT_TEXT_IN, -5);
+    lekha::G().reset();
+}

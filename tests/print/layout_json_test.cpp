@@ -1,0 +1,152 @@
+#include "print/engine/layout_json.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha::print;
+
+namespace {
+
+Layout stored(const char* name)
+{
+    const LoadedLayout loaded = loadLayout(QString::fromLatin1(name));
+    EXPECT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    return loaded.layout;
+}
+
+int controlCount(const Layout& l, SectionRole role)
+{
+    return static_cast<int>(l.section(role).controls.size());
+}
+
+}  // namespace
+
+TEST(StoredLayouts, CompactBillHasItsSectionsAndControls)
+{
+    const Layout l = stored("RPTSALES");
+    EXPECT_EQ(l.width, 3930);
+    const int heights[] = {6, 4554, 225, 0, 5301};
+    const int counts[] = {0, 32, 6, 0, 26};
+    for (int i = 0; i < kSectionCount; ++i) {
+        EXPECT_EQ(l.sections[i].height, heights[i]) << i;
+        EXPECT_EQ(controlCount(l, SectionRole(i)), counts[i]) << i;
+    }
+    const Control* mrp = l.find(QStringLiteral("text1"));
+    ASSERT_NE(mrp, nullptr);
+    EXPECT_EQ(mrp->field, QStringLiteral("MRP"));
+    EXPECT_EQ(mrp->format, QStringLiteral("#,##0.0"));
+    EXPECT_EQ(mrp->align, Align::Right);
+    EXPECT_EQ(l.fontOf(*mrp), (FontSpec{QStringLiteral("Calibri"), 8.25}));
+    const Control* dues = l.find(QStringLiteral("LBL_DUES_C"));
+    ASSERT_NE(dues, nullptr);
+    EXPECT_FALSE(dues->visible);
+    EXPECT_EQ(dues->caption, QStringLiteral("Dues"));
+    EXPECT_EQ(l.find(QStringLiteral("LBL_DIS_C"))->caption, QStringLiteral(" "));
+}
+
+TEST(StoredLayouts, CounterBillWithGstHasItsSectionsAndControls)
+{
+    const Layout l = stored("RPTSALES_CU_GST");
+    EXPECT_EQ(l.width, 3900);
+    EXPECT_EQ(l.margins, QMargins(0, 0, 0, 0));
+    EXPECT_EQ(l.font, (FontSpec{QStringLiteral("Arial"), 7.5}));
+    const int heights[] = {0, 3900, 225, 0, 2940};
+    const int counts[] = {0, 25, 5, 0, 18};
+    for (int i = 0; i < kSectionCount; ++i) {
+        EXPECT_EQ(l.sections[i].height, heights[i]) << i;
+        EXPECT_EQ(controlCount(l, SectionRole(i)), counts[i]) << i;
+    }
+    const Control* item = l.find(QStringLiteral("TEXT3"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->grows);
+    EXPECT_EQ(item->width, 1517);
+    EXPECT_EQ(l.fontOf(*item), l.font);  // the detail prints in the report font
+    const Control* net = l.find(QStringLiteral("LBL_NET_C"));
+    EXPECT_EQ(net->caption, QStringLiteral("NET AMOUNT"));
+    EXPECT_EQ(QRect(net->left, net->top, net->width, net->height), QRect(850, 1450, 1500, 216));
+    EXPECT_EQ(l.fontOf(*net), (FontSpec{QStringLiteral("Calibri"), 11.25, true}));
+    EXPECT_FALSE(l.find(QStringLiteral("Label5"))->visible);
+    EXPECT_FALSE(l.find(QStringLiteral("Image1"))->visible);
+}
+
+TEST(StoredLayouts, CounterBillWithoutGstIsTheGstBillWithItsDifferences)
+{
+    const Layout l = stored("RPTSALES_CU");
+    const Layout gst = stored("RPTSALES_CU_GST");
+    EXPECT_EQ(l.name, QStringLiteral("RPTSALES_CU"));
+    EXPECT_EQ(l.width, gst.width);
+    EXPECT_EQ(l.section(SectionRole::PageHeader).controls.size(),
+              gst.section(SectionRole::PageHeader).controls.size());
+    const Control* head = l.find(QStringLiteral("LBLBLHD"));
+    EXPECT_EQ(head->height, 300);
+    EXPECT_EQ(head->top, 2100);
+    EXPECT_EQ(l.fontOf(*head), (FontSpec{QStringLiteral("Arial"), 14.25, true, false, true}));
+    EXPECT_EQ(l.find(QStringLiteral("Text5"))->field, QStringLiteral("RATE"));
+    EXPECT_EQ(l.find(QStringLiteral("Text6"))->field, QStringLiteral("AMOUNT"));
+    EXPECT_EQ(l.section(SectionRole::ReportFooter).height, 2175);
+    for (const char* gone : {"lbl_tot2_c", "lbl_tot2_v", "LBL_CGST_P", "LBL_CGST_AMT", "LBL_SGST_P",
+                             "LBL_SGST_AMT", "LBL_NET_C"})
+        EXPECT_EQ(l.find(QString::fromLatin1(gone)), nullptr) << gone;
+    const Control* net = l.find(QStringLiteral("Label19"));
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->caption, QStringLiteral("NET AMOUNT"));
+    EXPECT_EQ(QRect(net->left, net->top, net->width, net->height), QRect(950, 600, 1400, 300));
+    const Control* disc = l.find(QStringLiteral("lbldisp"));
+    EXPECT_EQ(QRect(disc->left, disc->top, disc->width, disc->height), QRect(950, 350, 1400, 250));
+    EXPECT_EQ(l.fontOf(*disc), (FontSpec{QStringLiteral("Calibri"), 9.75, true}));
+    struct Top {
+        const char* name;
+        int top;
+    };
+    for (const Top t : {Top{"lblnet", 600}, Top{"lblnump", 900}, Top{"LBL_SV_RUP", 1125},
+                        Top{"Label18", 1325}, Top{"Label5", 1600}, Top{"LBL_TM1", 1875}})
+        EXPECT_EQ(l.find(QString::fromLatin1(t.name))->top, t.top) << t.name;
+    EXPECT_EQ(l.find(QStringLiteral("LBL_TM1"))->width, 3795);
+    EXPECT_TRUE(l.find(QStringLiteral("LBL_SV_RUP"))->grows);
+}
+
+TEST(LayoutFiles, APatchThatRemovesAControlTheBaseLacksIsRefused)
+{
+    const QByteArray base = R"({"name":"B","width":100,"sections":{"detail":{"height":10,
+        "controls":[{"name":"A","kind":"label"}]}}})";
+    const auto source = [&](const QString& n) { return n == "B" ? base : QByteArray(); };
+    const LoadedLayout bad = parseLayout(
+        R"({"name":"C","base":"B","patch":{"sections":{"detail":{"controls":{"Z":null}}}}})",
+        source);
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error.contains(QStringLiteral("Z")));
+    const LoadedLayout good = parseLayout(
+        R"({"name":"C","base":"B","patch":{"width":200,
+            "sections":{"detail":{"controls":{"a":{"caption":"x"}}}}}})",
+        source);
+    ASSERT_TRUE(good.ok()) << good.error.toStdString();
+    EXPECT_EQ(good.layout.width, 200);
+    EXPECT_EQ(good.layout.find(QStringLiteral("A"))->caption, QStringLiteral("x"));
+}
+
+TEST(LayoutFiles, MistakesInALayoutAreReportedNotGuessed)
+{
+    const char* const bad[] = {
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"label","capton":"x"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"box"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"text"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"label"},
+            {"name":"a","kind":"label"}]}}})",
+        R"({"name":"X","sections":{"body":{}}})",
+        R"({"name":"X","base":"NOWHERE"})",
+        R"({"name":"X","base":"X"})",
+        "not json",
+    };
+    const auto self = [](const QString& n) {
+        return n == "X" ? QByteArray(R"({"name":"X","base":"X"})") : QByteArray();
+    };
+    for (const char* json : bad)
+        EXPECT_FALSE(parseLayout(json, self).ok()) << json;
+}
+
+TEST(LayoutFiles, EveryPrintGetsTheLayoutAsStored)
+{
+    Layout first = stored("RPTSALES_CU_GST");
+    first.find(QStringLiteral("LBLHD1"))->caption = QStringLiteral("changed");
+    EXPECT_EQ(stored("RPTSALES_CU_GST").find(QStringLiteral("LBLHD1"))->caption, QString());
+    EXPECT_FALSE(loadLayout(QStringLiteral("NO_SUCH_LAYOUT")).ok());
+}

@@ -1,0 +1,161 @@
+#include "print/engine/pdf_backend.h"
+#include "print/engine/paginator.h"
+#include "print/engine/png_backend.h"
+#include "print/engine/printer_backend.h"
+
+#include "counter_bill.h"
+#include "pdf_words.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+PageDocument counterBillDocument()
+{
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+    test::fillCounterBill(bill, QStringLiteral("354.00"));
+    return paginate(bill, test::billLines(3));
+}
+
+struct Placed {
+    QRect box;  // twips on the page
+    FontSpec font;
+};
+
+// Where the report footer of a three-line counter bill puts a control.
+Placed footerControl(const char* name)
+{
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+    test::fillCounterBill(bill, QString());
+    const Layout& l = bill.layout();
+    const int top = l.margins.top() + l.section(SectionRole::PageHeader).height +
+                    3 * l.section(SectionRole::Detail).height;
+    const Control* c = l.find(QString::fromLatin1(name));
+    return {QRect(l.margins.left() + c->left, top + c->top, c->width, c->height), l.fontOf(*c)};
+}
+
+void keep(const QString& file)
+{
+    // LEKHA_PRINT_OUT=folder keeps the printouts to look at.
+    const QString out = qEnvironmentVariable("LEKHA_PRINT_OUT");
+    if (!out.isEmpty()) {
+        const QString to = QDir(out).filePath(QFileInfo(file).fileName());
+        QFile::remove(to);
+        QFile::copy(file, to);
+    }
+}
+
+void expectNetLineAtItsPlace(const std::vector<test::PdfWord>& words)
+{
+    const Placed caption = footerControl("LBL_NET_C");
+    const Placed figure = footerControl("lblnet");
+    const test::PdfWord* net = test::findWord(words, QStringLiteral("NET"));
+    const test::PdfWord* amount = test::findWord(words, QStringLiteral("AMOUNT"));
+    const test::PdfWord* value = test::findWord(words, QStringLiteral("354.00"));
+    ASSERT_TRUE(net && amount && value);
+    EXPECT_NEAR(net->left, caption.box.left(), 20);
+    EXPECT_NEAR(net->top, test::pdfWordTop(caption.box.top(), caption.font), 20);
+    EXPECT_NEAR(amount->top, net->top, 1);
+    EXPECT_GT(amount->left, net->right);
+    // The figure is right-aligned in its box.
+    EXPECT_NEAR(value->right, figure.box.left() + figure.box.width(), 20);
+    EXPECT_NEAR(value->top, test::pdfWordTop(figure.box.top(), figure.font), 20);
+
+    // An Arial line reads back with its top at the box's top: no allowance for the face.
+    const Placed eoe = footerControl("Label20");
+    EXPECT_NEAR(test::pdfWordTop(eoe.box.top(), eoe.font), eoe.box.top(), 1);
+    const test::PdfWord* word = test::findWord(words, QStringLiteral("E.O"));
+    ASSERT_TRUE(word);
+    EXPECT_NEAR(word->top, eoe.box.top(), 20);
+    EXPECT_NEAR(word->left, eoe.box.left(), 20);
+}
+
+}  // namespace
+
+TEST(CounterBillPdf, NetAmountAndItsFigureStandWhereTheLayoutPutsThem)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("counter_bill.pdf"));
+    ASSERT_EQ(writePdf(counterBillDocument(), pdf), QString());
+    keep(pdf);
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    expectNetLineAtItsPlace(words);
+    for (const char* w : {"SHREE", "CASH", "1042", "15/07/2025", "RAJAN", "ITEM", "50.00", "100.00",
+                          "Rupees", "Goods"})
+        EXPECT_NE(test::findWord(words, QString::fromLatin1(w)), nullptr) << w;
+    EXPECT_EQ(test::findWord(words, QStringLiteral("NOTE")), nullptr);  // the hidden note
+    const test::PdfWord* first = test::findWord(words, QStringLiteral("SHREE"));
+    EXPECT_EQ(first->page, 0);
+}
+
+TEST(CounterBillPdf, ThePageIsTheLayoutsPageInTwips)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const PageDocument doc = counterBillDocument();
+    ASSERT_EQ(writePdf(doc, pdf), QString());
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto m =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble() * 20, doc.pageSize.width(), 20);
+    EXPECT_NEAR(m.captured(2).toDouble() * 20, doc.pageSize.height(), 20);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)"))));
+}
+
+TEST(CounterBillPng, TheSameBillDrawsAsAPicture)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("counter_bill.png"));
+    const PageDocument doc = counterBillDocument();
+    ASSERT_EQ(writePng(doc, 0, png, 144), QString());
+    keep(png);
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), qRound(doc.pageSize.width() * 0.1));
+    // Ink where the net line stands, none beside the bill.
+    const QRect net = footerControl("LBL_NET_C").box;
+    auto inked = [&](const QRect& twips) {
+        const QRect px(twips.x() / 10, twips.y() / 10, twips.width() / 10, twips.height() / 10);
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(net));
+    EXPECT_FALSE(inked(QRect(3950, 100, 500, 5000)));
+    EXPECT_TRUE(renderPage(doc, 1).isNull());
+}
+
+TEST(CounterBillPrinter, ThePrinterGetsTheSamePages)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_EQ(printDocument(counterBillDocument(), printer), QString());
+    expectNetLineAtItsPlace(test::pdfWords(pdf));
+}
+
+TEST(CounterBillPrinter, ANamedPrinterThatIsNotInstalledIsRefused)
+{
+    QPrinter printer;
+    const QString error =
+        usePrinter(printer, PrinterChoice{QStringLiteral("NO SUCH PRINTER 7"), {}});
+    EXPECT_FALSE(error.isEmpty());
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "print/engine/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <vector>
+
+namespace lekha::test {
+
+// A word of a PDF as pdftotext -bbox reads it back, in twips from the page's corner
+// (points x 20).
+struct PdfWord {
+    QString text;
+    int page;
+    double left, top, right, bottom;
+};
+
+inline std::vector<PdfWord> pdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        words.push_back({m.captured(5), page, m.captured(1).toDouble() * 20,
+                         m.captured(2).toDouble() * 20, m.captured(3).toDouble() * 20,
+                         m.captured(4).toDouble() * 20});
+    }
+    return words;
+}
+
+inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString& text, int page = 0)
+{
+    for (const PdfWord& w : words) {
+        if (w.text == text && w.page == page)
+            return &w;
+    }
+    return nullptr;
+}
+
+// Where pdftotext puts the top of a word drawn at the top of a box. A line's baseline lies the
+// face's ascent below the box top (as the screen lays it out), but pdftotext measures the word
+// up from the baseline by the ascent of the PDF's font descriptor, which Qt writes from the
+// face's hhea table. The two agree for Liberation Sans; for Carlito the hhea ascent is smaller
+// than the one lines are laid out with, so its words read back lower.
+inline double pdfWordTop(double boxTop, const print::FontSpec& spec)
+{
+    const QFont font = print::printFont(spec);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() < 6 || raw.unitsPerEm() <= 0)
+        return boxTop;
+    const qint16 ascender = qFromBigEndian<qint16>(hhea.constData() + 4);
+    return boxTop + QFontMetricsF(font).ascent() - ascender / raw.unitsPerEm() * font.pixelSize();
+}
+
+}  // namespace lekha::test

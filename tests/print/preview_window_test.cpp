@@ -1,0 +1,61 @@
+#include "print/engine/preview_window.h"
+#include "print/engine/paginator.h"
+
+#include "counter_bill.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::print;
+
+TEST(BillPreview, TheOpenPreviewKeepsItsBillWhileTheCounterMovesOn)
+{
+    QString printedFirstLine;
+    QPointer<PreviewWindow> preview;
+    {
+        LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+        test::fillCounterBill(bill, QStringLiteral("354.00"));
+        PageDocument doc = paginate(bill, test::billLines(60));
+        preview = PreviewWindow::open(doc);
+        doc.pages.clear();  // the caller's copy goes; the preview's stays
+    }
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->isModal());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(preview->document().pages.size(), 2u);
+    EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("lblPages"))->text(),
+              QStringLiteral("2 pages"));
+    const QLabel* page = preview->findChild<QLabel*>(QStringLiteral("page1"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->pixmap().isNull());
+
+    int pages = 0;
+    preview->setPrintHandler([&](const PageDocument& d) {
+        pages = static_cast<int>(d.pages.size());
+        return QString();
+    });
+    QSignalSpy printed(preview.data(), &PreviewWindow::printed);
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    EXPECT_EQ(pages, 2);
+    ASSERT_EQ(printed.count(), 1);
+    EXPECT_EQ(printed.at(0).at(0).toString(), QString());
+
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(preview.isNull());
+}
+
+TEST(BillPreview, ZoomRedrawsThePagesLarger)
+{
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"));
+    PreviewWindow preview(paginate(bill, test::billLines(2)));
+    const int before = preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width();
+    QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
+    EXPECT_GT(preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width(), before);
+}

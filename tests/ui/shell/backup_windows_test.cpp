@@ -1,0 +1,137 @@
+#include "engine/db/database.h"
+#include "engine/shell/backup.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/backup_window.h"
+#include "ui/shell/clear_data_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/D'Souza/Employee.db"});
+    for (const auto& [type, enabled] : {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
+        G().USER_TYPE = QString::fromLatin1(type);
+        BackupWindow w;
+        EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->text(), "/media/pen/D'Souza/Employee.db");
+        EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->isEnabled(), enabled) << type;
+        EXPECT_EQ(child<QComboBox>(&w, "Drive1")->isEnabled(), enabled) << type;
+        EXPECT_EQ(child<QPushButton>(&w, "Command2")->isEnabled(), enabled) << type;
+    }
+}
+
+TEST(BackupWindow, SavingTheLocationStoresItTrimmedAndABlankAsOneSpace)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = QStringLiteral("SADM");
+    ScriptedMessagesScope messages;
+    BackupWindow w;
+    auto* path = child<QLineEdit>(&w, "TXTPI");
+    path->setText("  /backups/Employee.db  ");
+    w.saveLocation();
+    EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backups/Employee.db");
+    path->clear();
+    w.saveLocation();
+    EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), " ");
+    EXPECT_EQ(messages->texts(), QStringList({"BACK LOCATION IS SAVED SUCCESSFULLY",
+                                              "BACK LOCATION IS SAVED SUCCESSFULLY"}));
+}
+
+TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = QStringLiteral("SADM");
+    ScriptedMessagesScope messages;
+    QTemporaryDir target;
+    {
+        BackupWindow w;
+        child<QLineEdit>(&w, "TXTPI")->setText(QDir(file.folder()).filePath("Employee.db"));
+        w.startBackup();
+        ASSERT_EQ(messages->entries().size(), 1u);
+        EXPECT_NE(messages->texts().first(), "DATA BACKUP TAKEN SUCCESSFULLY");
+
+        child<QLineEdit>(&w, "TXTPI")->setText(QDir(target.path()).filePath("Employee.db"));
+        QTest::mouseClick(child<QPushButton>(&w, "Command1"), Qt::LeftButton);
+    }
+    EXPECT_EQ(messages->texts().last(), "DATA BACKUP TAKEN SUCCESSFULLY");
+    EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
+}
+
+TEST(RestoreWindow, AsksThenPutsTheBackupInPlaceAndShowsItsCompany)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath("Employee.db");
+    ASSERT_TRUE(shell::backupDataFile(copy).ok);
+    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
+
+    ScriptedMessagesScope messages;
+    RestoreWindow w;
+    child<QLineEdit>(&w, "TXTPI")->setText(copy);
+    messages->answer(false);
+    w.startRestoration();
+    EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Changed Since");
+
+    messages->answer(true);
+    w.startRestoration();
+    EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
+    EXPECT_EQ(G().COMP_N, "Backed Up Traders");
+    EXPECT_EQ(messages->texts().last(), "DATA RESTORED SUCCESSFULLY");
+}
+
+TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    G().USER_TYPE = QStringLiteral("SADM");
+    EXPECT_EQ(runCommand("UCLR"), CommandResult::Refused);
+    EXPECT_EQ(messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
+
+    file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt("SALES")));
+    messages->clear();
+    ClearDataWindow w;
+    child<QLineEdit>(&w, "TEXTB")->setText("4");
+    child<QCheckBox>(&w, "Check3")->setChecked(true);
+    messages->answer(false);
+    w.clearData();
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(), 1);
+    messages->answer(true);
+    w.clearData();
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(), 0);
+    EXPECT_EQ(messages->texts().last(), "DATA IS CLEARED");
+
+    child<QLineEdit>(&w, "TEXTB")->setText("9");
+    w.clearData();
+    EXPECT_EQ(messages->texts().last(), "There is no financial year with the code 9.");
+}

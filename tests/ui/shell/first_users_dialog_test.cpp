@@ -1,0 +1,198 @@
+#include "ui/shell/first_users_dialog.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/users.h"
+#include "support/cheap_passwords.h"
+#include "support/qt_printers.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/login_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+namespace {
+
+const QString kMade = QStringLiteral("The users have been made. Log in as one of them.");
+
+struct FirstStart : ::testing::Test {
+    test::CheapPasswords cheap;
+    test::TestDataFile file;
+    ScriptedMessagesScope messages;
+    std::unique_ptr<LoginWindow> login;
+
+    void SetUp() override { ASSERT_TRUE(file.ok()) << file.error().toStdString(); }
+    void TearDown() override
+    {
+        if (login)
+            login->close();
+        login.reset();
+    }
+
+    // Shows the login on the new data file and waits for the setup it offers.
+    FirstUsersDialog* start()
+    {
+        login = std::make_unique<LoginWindow>();
+        login->show();
+        FirstUsersDialog* dialog = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (dialog = login->findChild<FirstUsersDialog*>("firstUsers")) != nullptr, 2000);
+        }();
+        if (dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        }
+        return dialog;
+    }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void keys(const QString& text) { QTest::keyClicks(focus(), text); }
+    static void enter() { QTest::keyClick(focus(), Qt::Key_Return); }
+    // Name, password and the password again, each ended by Enter.
+    static void group(const QString& name, const QString& password, const QString& again)
+    {
+        for (const QString& text : {name, password, again}) {
+            keys(text);
+            enter();
+        }
+    }
+    int rows() { return file.scalar("SELECT COUNT(*) FROM usm").toInt(); }
+    QLineEdit* box(FirstUsersDialog* d, const char* name) { return d->findChild<QLineEdit*>(name); }
+};
+
+}  // namespace
+
+TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
+{
+    FirstUsersDialog* dialog = start();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(focus(), box(dialog, "suadmName"));
+    group("Owner", "own pass", "own pass");
+    EXPECT_EQ(focus(), box(dialog, "sadmName"));
+    group("Books", "ledger9", "ledger9");
+    EXPECT_EQ(focus(), box(dialog, "admName"));
+    enter();  // no ADM user
+    ASSERT_EQ(focus(), dialog->findChild<QPushButton*>("create"));
+    enter();
+    EXPECT_EQ(messages->texts(), QStringList{kMade});
+    QTRY_VERIFY(!login->findChild<FirstUsersDialog*>("firstUsers"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(shell::findUser("Owner")->P_TYPE, shell::kTypeSuadm);
+    EXPECT_EQ(shell::findUser("Books")->P_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE PASS LIKE '%ledger9%'").toInt(), 0);
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
+    ASSERT_EQ(focus(), login->findChild<QLineEdit*>("TXTUSER"));
+    messages->clear();
+    QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
+    keys("Books");
+    enter();
+    keys("ledger9");
+    enter();
+    enter();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
+}
+
+TEST_F(FirstStart, AnAdmUserIsMadeWhenHisBoxesAreFilled)
+{
+    FirstUsersDialog* dialog = start();
+    ASSERT_TRUE(dialog);
+    group("Owner", "a1", "a1");
+    group("Books", "b1", "b1");
+    group("Ravi", "c1", "c1");
+    ASSERT_EQ(focus(), dialog->findChild<QPushButton*>("create"));
+    enter();
+    EXPECT_EQ(messages->texts(), QStringList{kMade});
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(shell::findUser("Ravi")->P_TYPE, shell::kTypeAdm);
+    EXPECT_TRUE(shell::verifyPassword("c1", shell::findUser("Ravi")->PASS));
+}
+
+TEST_F(FirstStart, EachMistakeIsToldAndNothingIsMadeUntilAllIsRight)
+{
+    struct Case {
+        const char* why;
+        QStringList suadm, sadm, adm;  // name, password, again
+        QString message;
+        const char* focusBox;
+    };
+    const std::vector<Case> cases = {
+        {"nothing typed",
+         {"", "", ""},
+         {"", "", ""},
+         {"", "", ""},
+         "Type a name for the SUADM user.",
+         "suadmName"},
+        {"no SADM password",
+         {"Owner", "a", "a"},
+         {"Books", "", ""},
+         {"", "", ""},
+         "Type a password for the SADM user.",
+         "sadmPassword"},
+        {"passwords differ",
+         {"Owner", "a", "b"},
+         {"Books", "c", "c"},
+         {"", "", ""},
+         "The two passwords of the SUADM user are not the same. Type them again.",
+         "suadmPassword"},
+        {"an ADM name alone",
+         {"Owner", "a", "a"},
+         {"Books", "c", "c"},
+         {"Ravi", "", ""},
+         "Type a password for the ADM user.",
+         "admPassword"},
+        {"one name twice",
+         {"Owner", "a", "a"},
+         {"OWNER", "c", "c"},
+         {"", "", ""},
+         "The name OWNER is given twice; each user needs a name of his own.",
+         "sadmName"},
+    };
+    FirstUsersDialog* dialog = start();
+    ASSERT_TRUE(dialog);
+    for (const Case& c : cases) {
+        const char* names[3][3] = {{"suadmName", "suadmPassword", "suadmConfirm"},
+                                   {"sadmName", "sadmPassword", "sadmConfirm"},
+                                   {"admName", "admPassword", "admConfirm"}};
+        const QStringList* values[3] = {&c.suadm, &c.sadm, &c.adm};
+        for (int g = 0; g < 3; ++g)
+            for (int b = 0; b < 3; ++b) {
+                QLineEdit* e = box(dialog, names[g][b]);
+                e->clear();
+                e->setFocus();
+                keys((*values[g])[b]);
+            }
+        messages->clear();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("create"), Qt::LeftButton);
+        EXPECT_EQ(messages->texts(), QStringList{c.message}) << c.why;
+        EXPECT_EQ(focus(), box(dialog, c.focusBox)) << c.why;
+        EXPECT_EQ(rows(), 0) << c.why;
+        EXPECT_TRUE(dialog->isVisible()) << c.why;
+        if (c.message.contains("not the same")) {
+            EXPECT_TRUE(box(dialog, "suadmPassword")->text().isEmpty()) << "typed again";
+            EXPECT_TRUE(box(dialog, "suadmConfirm")->text().isEmpty()) << "typed again";
+        }
+    }
+}
+
+TEST_F(FirstStart, CancelledSetupIsOfferedAgainAtTheNextStart)
+{
+    FirstUsersDialog* dialog = start();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!login->findChild<FirstUsersDialog*>("firstUsers"));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(login->isVisible());
+    login->close();
+    EXPECT_TRUE(start()) << "no user yet: the setup comes again";
+}
