@@ -1,0 +1,337 @@
+#include "engine/masters/product.h"
+
+#include "engine/db/database.h"
+#include "engine/masters/product_figures.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <iterator>
+
+namespace lekha::masters {
+
+namespace {
+
+QString table()
+{
+    return db::yt(QStringLiteral("SCHEEM"));
+}
+
+ProductResult failed(const QString& description)
+{
+    return {Outcome::Failed, QStringLiteral("ERROR") + description};
+}
+
+ProductResult refused(const char* text, ProductBox focus, bool information = true)
+{
+    return {Outcome::Refused, QString::fromLatin1(text), focus, information};
+}
+
+ProductResult result(Outcome outcome, const char* text, ProductBox focus = ProductBox::Name)
+{
+    return {outcome, QString::fromLatin1(text), focus};
+}
+
+// How a number box is stored: single precision keeps about seven digits.
+enum class Precision { Single, Double };
+
+// A text column, or a number box read as a whole (the checks have already put 0 or 1 into an
+// empty box), with the caption its error names.
+struct StoredColumn {
+    const char* column;
+    QString ProductEntry::*box;  // null: worked out from TAX
+    const char* caption;
+    std::optional<Precision> number;  // none: stored as text
+};
+
+const StoredColumn kColumns[] = {
+    {"SG_CODE", &ProductEntry::code, "PRODUCT CODE", std::nullopt},
+    {"SG_NAME", &ProductEntry::name, "PRODUCT NAME", std::nullopt},
+    {"GR_NAME", &ProductEntry::group, "GROUP", std::nullopt},
+    {"PRICE", &ProductEntry::price, "PRICE", Precision::Single},
+    {"TAX", &ProductEntry::tax, "TAX", Precision::Single},
+    {"OP_BAL", &ProductEntry::opStock, "OP STOCK (MAIN UNIT)", Precision::Single},
+    {"SDISP", &ProductEntry::discount, "DISCOUNT %", Precision::Single},
+    {"DUN", &ProductEntry::unit, "MAIN UNIT", std::nullopt},
+    {"DBRAND", &ProductEntry::brand, "BRAND", std::nullopt},
+    {"DRDL", &ProductEntry::reorder, "REORDER LABLE", Precision::Single},
+    {"DAUN", &ProductEntry::altUnit, "ALTERNET UNIT", std::nullopt},
+    {"DCNVF", &ProductEntry::factor, "CONV. FACTOR", Precision::Single},
+    {"DCNV_TY", &ProductEntry::convType, "CONV. TYPE", std::nullopt},
+    {"DALT_OP_BAL", &ProductEntry::altOpStock, "OP STOCK (ALT UNIT)", Precision::Single},
+    // The stock's value is money: kept whole on UPDATE as on SAVE.
+    {"DOP_AMT", &ProductEntry::opValue, "OP STOCK (VALUE)", Precision::Double},
+    {"DHSN", &ProductEntry::hsn, "HSN/SAC CODE FOR GST", std::nullopt},
+    {"DCGSTP", nullptr, "TAX", Precision::Single},
+    {"DSGSTP", nullptr, "TAX", Precision::Single},
+    {"D_PD_TY", &ProductEntry::stockItem, "STOCK ITEM", std::nullopt},
+    {"D_MRP", &ProductEntry::mrp, "M R P", Precision::Double},
+};
+
+// The 20 values of a row in stored order, numbers bound as numbers; the error names the box
+// whose text is no number.
+std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
+{
+    QVariantList values;
+    std::optional<double> tax;
+    for (const StoredColumn& c : kColumns) {
+        if (!c.number) {
+            values << QVariant(e.*c.box);
+            continue;
+        }
+        if (!c.box) {
+            values << QVariant(halfRate(tax.value_or(0)));
+            continue;
+        }
+        const std::optional<double> n = shell::wholeTextNumber(e.*c.box);
+        if (!n) {
+            *error = QStringLiteral(": the %1 box holds \"%2\", which is not a number")
+                         .arg(QString::fromLatin1(c.caption), e.*c.box);
+            return std::nullopt;
+        }
+        const double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
+        if (c.box == &ProductEntry::tax)
+            tax = stored;
+        values << QVariant(stored);
+    }
+    return values;
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ||
+        v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return plainNumber(v.toDouble());
+    return v.toString();
+}
+
+ProductEntry entryOf(const QSqlQuery& q)
+{
+    ProductEntry e;
+    const QSqlRecord r = q.record();
+    for (const StoredColumn& c : kColumns) {
+        const int i = r.indexOf(QString::fromLatin1(c.column));
+        if (c.box && i >= 0)
+            e.*c.box = textOf(q.value(i));
+    }
+    if (e.opValue.isEmpty())
+        e.opValue = QStringLiteral("0");
+    return e;
+}
+
+std::optional<ProductEntry> firstProduct(const char* column, const QString& value)
+{
+    QSqlQuery q(db::connection());
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                            .arg(table(), QString::fromLatin1(column));
+    if (!db::run(q, sql, {value}) || !q.next())
+        return std::nullopt;
+    return entryOf(q);
+}
+
+// Whether a product other than `except` (none: any product) has `value` in `column`.
+std::optional<bool> taken(const char* column, const QString& value, const QString* except,
+                          QString* error)
+{
+    QSqlQuery q(db::connection());
+    QString sql =
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table(), QString::fromLatin1(column));
+    QVariantList values{value};
+    if (except) {
+        sql += QStringLiteral(" AND SG_NAME <> ?");
+        values << *except;
+    }
+    if (!db::run(q, sql + QStringLiteral(" LIMIT 1"), values, error))
+        return std::nullopt;
+    return q.next();
+}
+
+bool empty(const QString& text)
+{
+    return text.isEmpty();
+}
+
+}  // namespace
+
+const QStringList& productLineTables()
+{
+    static const QStringList tables{QStringLiteral("SALES"),  QStringLiteral("PUR"),
+                                    QStringLiteral("PRR"),    QStringLiteral("SRR"),
+                                    QStringLiteral("ST_PUR"), QStringLiteral("ST_RET")};
+    return tables;
+}
+
+ProductResult checkProductFields(ProductEntry& e)
+{
+    const QString zero = QStringLiteral("0");
+    auto zeroWhenNegative = [&](QString& box) {
+        if (empty(box) || shell::leadingNumber(box) < 0)
+            box = zero;
+    };
+    if (empty(e.code))
+        return refused("Product code shound not be empty", ProductBox::Code, false);
+    if (empty(e.name))
+        return refused("Product Name is NOT mentioned", ProductBox::Name);
+    for (QString* box : {&e.opStock, &e.opValue, &e.price, &e.mrp, &e.tax, &e.discount})
+        zeroWhenNegative(*box);
+    if (empty(e.unit))
+        return refused("UNIT IS NOT mentioned", ProductBox::Unit);
+    if (empty(e.brand))
+        return refused("BRAND is NOT mentioned", ProductBox::Brand);
+    if (empty(e.group))
+        return refused("GROUP is NOT mentioned", ProductBox::Group);
+    if (empty(e.altUnit))
+        return refused("ALT UNIT IS NOT mentioned", ProductBox::AltUnit);
+    if (!(shell::leadingNumber(e.factor) > 0))
+        e.factor = QStringLiteral("1");
+    if (empty(e.convType))
+        e.convType = QStringLiteral(" ");
+    if (!(shell::leadingNumber(e.altOpStock) > 0))
+        e.altOpStock = zero;
+    zeroWhenNegative(e.reorder);
+    if (empty(e.hsn))
+        e.hsn = QStringLiteral(" ");
+    if (empty(e.stockItem))
+        return refused("STOCK ITEM IS NOT MENTIONED", ProductBox::StockItem);
+    if (e.stockItem != QLatin1String("Y") && e.stockItem != QLatin1String("N"))
+        return refused("STOCK ITEM MUST BE Y/N", ProductBox::StockItem);
+    return {};
+}
+
+qint64 nextProductCode()
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table())))
+        return 1;
+    double largest = 0;
+    while (q.next())
+        largest = std::max(largest, shell::leadingNumber(q.value(0).toString()));
+    // Codes are whole numbers; a stray fraction counts as its nearest one.
+    return qint64(shell::roundHalfEven(largest)) + 1;
+}
+
+ProductResult saveProduct(const ProductEntry& entry)
+{
+    QString error;
+    const std::optional<QVariantList> values = storedValues(entry, &error);
+    if (!values)
+        return failed(error);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    const std::optional<bool> nameTaken = taken("SG_NAME", entry.name, nullptr, &error);
+    if (!nameTaken)
+        return failed(error);
+    if (*nameTaken)
+        return result(Outcome::Duplicate, kProductNameTaken);
+    // The entry windows find a product by its code: two products under one code would make
+    // that look-up pick either.
+    const std::optional<bool> codeTaken = taken("SG_CODE", entry.code, nullptr, &error);
+    if (!codeTaken)
+        return failed(error);
+    if (*codeTaken)
+        return result(Outcome::Duplicate, kProductCodeTaken, ProductBox::Code);
+    QStringList columns;
+    QStringList marks;
+    for (const StoredColumn& c : kColumns) {
+        columns << QString::fromLatin1(c.column);
+        marks << QStringLiteral("?");
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!db::exec(insert, *values, &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return {};
+}
+
+ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry)
+{
+    if (loadedName.isEmpty())
+        return result(Outcome::NotFound, kProductNotLoaded, ProductBox::Code);
+    QString error;
+    const std::optional<QVariantList> all = storedValues(entry, &error);
+    if (!all)
+        return failed(error);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    const std::optional<bool> stored = taken("SG_NAME", loadedName, nullptr, &error);
+    if (!stored)
+        return failed(error);
+    if (!*stored)
+        return result(Outcome::NotFound, kProductGone, ProductBox::Code);
+    // Another product's name would merge the two products' lines under one name.
+    const std::optional<bool> nameTaken = taken("SG_NAME", entry.name, &loadedName, &error);
+    if (!nameTaken)
+        return failed(error);
+    if (*nameTaken)
+        return result(Outcome::Duplicate, kProductNameTaken);
+
+    // Every column but the code: a product keeps its code.
+    QStringList sets;
+    QVariantList values;
+    for (qsizetype i = 1; i < qsizetype(std::size(kColumns)); ++i) {
+        sets << QString::fromLatin1(kColumns[i].column) + QStringLiteral(" = ?");
+        values << all->at(i);
+    }
+    values << loadedName;
+    const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ?")
+                               .arg(table(), sets.join(QStringLiteral(", ")));
+    if (!db::exec(update, values, &error))
+        return failed(error);
+
+    if (entry.name != loadedName) {
+        QStringList renames;
+        for (const QString& lines : productLineTables())
+            renames << QStringLiteral("UPDATE %1 SET ITEM = ? WHERE ITEM = ?").arg(db::yt(lines));
+        // The product's batch stock and serial numbers go with it, or its stock would stay
+        // behind under a name no product has.
+        for (const char* byName : {"SCHEEMS", "SCHEEM_SL"})
+            renames << QStringLiteral("UPDATE %1 SET SG_NAME = ? WHERE SG_NAME = ?")
+                           .arg(db::yt(QString::fromLatin1(byName)));
+        for (const QString& sql : renames)
+            if (!db::exec(sql, {entry.name, loadedName}, &error))
+                return failed(error);
+    }
+    if (!tx.commit())
+        return failed(tx.error());
+    return result(Outcome::Done, "DATA UPDATED");
+}
+
+ProductResult deleteProduct(const QString& loadedName)
+{
+    if (loadedName.isEmpty())
+        return result(Outcome::NotFound, kProductNotLoaded, ProductBox::Code);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(table()), {loadedName},
+                 &error))
+        return failed(error);
+    if (q.numRowsAffected() < 1)
+        return result(Outcome::NotFound, kProductGone, ProductBox::Code);
+    if (!tx.commit())
+        return failed(tx.error());
+    return result(Outcome::Done, "DATA DELETED");
+}
+
+std::optional<ProductEntry> productByCode(const QString& code)
+{
+    return firstProduct("SG_CODE", code);
+}
+
+std::optional<ProductEntry> productByName(const QString& name)
+{
+    return firstProduct("SG_NAME", name);
+}
+
+}  // namespace lekha::masters

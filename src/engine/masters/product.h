@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/masters/code_master.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::masters {
+
+// A product as the product master's boxes hold it, all text. Every other table names a
+// product by its name, so the name is its identity across the books; the code is what the
+// entry windows look it up by.
+struct ProductEntry {
+    QString code;        // SG_CODE
+    QString name;        // SG_NAME
+    QString group;       // GR_NAME
+    QString price;       // PRICE, per main unit
+    QString tax;         // TAX, the GST (IGST) rate in percent
+    QString opStock;     // OP_BAL, opening stock in the main unit
+    QString discount;    // SDISP, percent
+    QString unit;        // DUN
+    QString brand;       // DBRAND
+    QString reorder;     // DRDL
+    QString altUnit;     // DAUN, the main unit again when there is no second one
+    QString factor;      // DCNVF
+    QString convType;    // DCNV_TY, "alternate/main" or "main/alternate"
+    QString altOpStock;  // DALT_OP_BAL
+    QString opValue;     // DOP_AMT
+    QString hsn;         // DHSN
+    QString stockItem;   // D_PD_TY, "Y" or "N"
+    QString mrp;         // D_MRP
+};
+
+// The box a refused check sends the focus to.
+enum class ProductBox { Code, Name, Unit, Brand, Group, AltUnit, StockItem };
+
+struct ProductResult {
+    Outcome outcome = Outcome::Done;
+    QString message;
+    ProductBox focus = ProductBox::Name;
+    bool information = false;  // a refused check shows the information icon
+};
+
+// The check before SAVE, UPDATE and DELETE. Refuses an empty code, name, unit, brand, group or
+// alternate unit and a stock-item letter other than "Y" or "N"; puts "0" into an empty or
+// negative opening stock, opening value, price, MRP, tax, discount and reorder level, "1" into
+// a conversion factor not above 0, "0" into an alternate opening stock not above 0 and one
+// blank into an empty conversion type or HSN code. The window shows the changed boxes.
+ProductResult checkProductFields(ProductEntry& entry);
+
+// The next product code: the largest leading number of the stored codes plus one; 1 for an
+// empty table, for codes that begin with no number, or when the table cannot be read.
+qint64 nextProductCode();
+
+// SAVE of a checked entry: refused when another product has the name (letter case not
+// counting) or the code, or when a number box does not hold a number; then one row.
+ProductResult saveProduct(const ProductEntry& entry);
+
+// UPDATE of the product stored as `loadedName` (the product the window shows): every column
+// but the code, then the product's name carried into the year's sale, purchase, purchase-
+// return, sales-return, stock-journal-in and breakage lines, its batch stock and its serial
+// numbers, all in one transaction. Refused when another product has the new name, and when no
+// product is stored as `loadedName` (any more).
+ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry);
+
+// DELETE of the product stored as `loadedName`; its document lines keep its name.
+ProductResult deleteProduct(const QString& loadedName);
+
+// A stored product as the boxes show it: numbers as plain decimals, a column without a value
+// as an empty box, except the opening value, which then shows "0".
+std::optional<ProductEntry> productByCode(const QString& code);
+std::optional<ProductEntry> productByName(const QString& name);
+
+// The year's line tables that name a product in ITEM, which a rename carries along.
+const QStringList& productLineTables();
+
+// The texts the window shows for the refusals that are its own.
+inline constexpr const char* kProductNameTaken = "PRODUCT NAME ALREADY EXSIT";
+inline constexpr const char* kProductCodeTaken = "PRODUCT CODE ALREADY EXISTS";
+inline constexpr const char* kProductNotLoaded =
+    "NO PRODUCT IS LOADED: BRING IT UP BY ITS CODE OR WITH FIND FIRST";
+inline constexpr const char* kProductGone = "THIS PRODUCT IS NO LONGER STORED";
+
+}  // namespace lekha::masters

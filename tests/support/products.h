@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/masters/product.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace lekha::test {
+
+// A product as a shop would type it, with one unit.
+inline masters::ProductEntry product(const QString& code, const QString& name)
+{
+    masters::ProductEntry e;
+    e.code = code;
+    e.name = name;
+    e.group = QStringLiteral("Grocery");
+    e.price = QStringLiteral("45");
+    e.tax = QStringLiteral("5");
+    e.opStock = QStringLiteral("10");
+    e.discount = QStringLiteral("0");
+    e.unit = QStringLiteral("KG");
+    e.brand = QStringLiteral("Sunrise");
+    e.reorder = QStringLiteral("2");
+    e.altUnit = QStringLiteral("KG");
+    e.factor = QStringLiteral("1");
+    e.convType = QStringLiteral(" ");
+    e.altOpStock = QStringLiteral("0");
+    e.opValue = QStringLiteral("450");
+    e.hsn = QStringLiteral("1006");
+    e.stockItem = QStringLiteral("Y");
+    e.mrp = QStringLiteral("50");
+    return e;
+}
+
+// The product rows in stored column order, each as "col|col|...".
+inline QStringList productRows()
+{
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(db::run(
+        q,
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(QStringLiteral("SCHEEM")))));
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// One line in each table a product's name is carried into, and its batch and serial rows.
+inline void seedProductLines(TestDataFile& file, const QString& item, int billNo)
+{
+    for (const QString& lines : masters::productLineTables())
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (?, ?, 1)")
+                      .arg(db::yt(lines)),
+                  {billNo, item});
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK, D_OP_STOCK) "
+                             "VALUES (?, ' ', 4, 4, 4)")
+                  .arg(db::yt(QStringLiteral("SCHEEMS"))),
+              {item});
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) VALUES (?, ?, 0)")
+                  .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
+              {item, QStringLiteral("SN%1").arg(billNo)});
+}
+
+// The names in the line, batch and serial tables, table by table: "SALES:A,B" ...
+inline QStringList productNamesInBooks()
+{
+    QStringList out;
+    auto namesIn = [&](const QString& base, const char* column) {
+        QSqlQuery q(db::connection());
+        EXPECT_TRUE(db::run(q, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                   .arg(QString::fromLatin1(column), db::yt(base))));
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        out << base + u':' + names.join(u',');
+    };
+    for (const QString& lines : masters::productLineTables())
+        namesIn(lines, "ITEM");
+    namesIn(QStringLiteral("SCHEEMS"), "SG_NAME");
+    namesIn(QStringLiteral("SCHEEM_SL"), "SG_NAME");
+    return out;
+}
+
+// productNamesInBooks() when every table holds `names` in that order.
+inline QStringList everyBookNames(const QString& names)
+{
+    QStringList out;
+    for (const QString& lines : masters::productLineTables())
+        out << lines + u':' + names;
+    out << QStringLiteral("SCHEEMS:") + names << QStringLiteral("SCHEEM_SL:") + names;
+    return out;
+}
+
+}  // namespace lekha::test
