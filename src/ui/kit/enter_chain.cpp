@@ -1,5 +1,6 @@
 #include "ui/kit/enter_chain.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -60,6 +61,11 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
     if (i < 0)
         return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter on the button that ends a chain presses it, as on a dialog's button.
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !next(w)) {
+            button->click();
+            return true;
+        }
         if (m_steps[size_t(i)].onEnter && !m_steps[size_t(i)].onEnter())
             return true;
         focus(next(w));

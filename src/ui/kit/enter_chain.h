@@ -10,7 +10,8 @@
 namespace lekha::ui {
 
 // Enter moves the focus to the next box of a fixed chain; Up goes back to the previous one
-// where the window wants it. A step may run a check first and stay when it fails.
+// where the window wants it. A step may run a check first and stay when it fails. Enter on a
+// button that ends the chain presses it.
 class EnterChain : public QObject {
 public:
     using Check = std::function<bool()>;  // true: go on to the next box

@@ -18,9 +18,11 @@ QPalette::ColorRole roleOf(const QWidget* w)
 
 }  // namespace
 
-void FocusPaint::install(QWidget* w)
+void FocusPaint::install(QWidget* w, int whiten)
 {
-    w->installEventFilter(new FocusPaint(w));
+    w->installEventFilter(new FocusPaint(w, whiten));
+    if (!(whiten & OnChange))
+        return;
     auto white = [w] { paint(w, Qt::white); };
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         connect(edit, &QLineEdit::textChanged, w, white);
@@ -32,10 +34,10 @@ void FocusPaint::install(QWidget* w)
         connect(rich, &QTextEdit::textChanged, w, white);
 }
 
-void FocusPaint::install(std::initializer_list<QWidget*> widgets)
+void FocusPaint::install(std::initializer_list<QWidget*> widgets, int whiten)
 {
     for (QWidget* w : widgets)
-        install(w);
+        install(w, whiten);
 }
 
 void FocusPaint::paint(QWidget* w, const QColor& colour)
@@ -57,7 +59,7 @@ bool FocusPaint::eventFilter(QObject* watched, QEvent* event)
     auto* w = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn)
         paint(w, kFocusColour);
-    else if (event->type() == QEvent::FocusOut)
+    else if (event->type() == QEvent::FocusOut && (m_whiten & OnLeave))
         paint(w, Qt::white);
     return false;
 }

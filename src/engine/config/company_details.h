@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/shell/globals.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::config {
+
+// The company columns of one financial year's row of `FFYR`.
+struct CompanyDetails {
+    QString comp_N;
+    QString remarks;
+    QString cadd2;
+    QString cadd3;
+    QString cadd4;
+    QString CMP_DIST_STATE;
+    QString cadd5;
+    QString cadd6;
+    QString cadd7;
+    QString cadd8;
+    QString cadd9;
+    QString cadd10;
+    QString COMP_LOGO;
+    QString D_INV_SER;
+    QString D_TM1;
+    QString D_TM2;
+    QString D_TM3;
+    QString D_TM4;
+};
+
+struct CompanyColumn {
+    const char* name;
+    QString CompanyDetails::*member;
+    bool blankStaysEmpty;  // the company name and the year label may be stored empty
+    bool nullShowsSpace;   // a null shows as a single space rather than as nothing
+};
+
+// In the order of the company details window's boxes.
+const std::vector<CompanyColumn>& companyColumns();
+
+// The row of the year `yearCode`; nothing when it has none or cannot be read.
+std::optional<CompanyDetails> loadCompanyDetails(int yearCode);
+
+// What the save stores: every blank value a single space, except the company name and the
+// year label, which stay empty.
+CompanyDetails preparedForSave(CompanyDetails details);
+
+// Writes the year's company columns in one transaction and, once committed, reloads the
+// working-year context of `live` from the stored row (phone and e-mail lines as stored). A
+// year without a row is a failure: nothing was stored. Returns the error text, empty on success.
+QString saveCompanyDetails(int yearCode, const CompanyDetails& details, shell::Globals& live);
+
+}  // namespace lekha::config

@@ -1,0 +1,241 @@
+#include "engine/config/configuration.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/typed_number.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+#include <cstring>
+#include <type_traits>
+
+namespace lekha::config {
+
+namespace {
+
+using shell::Globals;
+
+bool named(const SettingColumn& c, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (std::strcmp(c.name, n) == 0)
+            return true;
+    return false;
+}
+
+std::vector<SettingColumn> filtered(const std::vector<SettingColumn>& all, auto keep)
+{
+    std::vector<SettingColumn> out;
+    for (const SettingColumn& c : all)
+        if (keep(c))
+            out.push_back(c);
+    return out;
+}
+
+// Puts a converted number into a setting of any numeric kind; a whole setting takes it
+// rounded half to even, and a value that does not fit leaves the setting as it was.
+void putNumber(const SettingColumn& column, double value, Globals& g)
+{
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(g.*member)>;
+            if constexpr (std::is_same_v<T, qint16>) {
+                if (const auto whole = shell::toInt16(value))
+                    g.*member = *whole;
+            } else if constexpr (std::is_same_v<T, double>) {
+                g.*member = value;
+            }
+        },
+        column.member);
+}
+
+void putText(const SettingColumn& column, const QString& text, Globals& g)
+{
+    if (auto* member = std::get_if<QString Globals::*>(&column.member))
+        g.** member = text;
+}
+
+void copySetting(const SettingColumn& column, const Globals& from, Globals& to)
+{
+    std::visit([&](auto member) { to.*member = from.*member; }, column.member);
+}
+
+std::optional<QString> findName(const QString& table, const QString& column, const QString& text)
+{
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    // NOCASE here as well, so the lookup ignores case whatever the column was declared with.
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? COLLATE NOCASE LIMIT 1")
+                            .arg(column, db::yt(table));
+    if (!db::run(q, sql, {text}) || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+QStringList names(const QString& table, const QString& column)
+{
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    QStringList list;
+    if (!db::run(q, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table))))
+        return list;
+    while (q.next())
+        list << q.value(0).toString();
+    return list;
+}
+
+}  // namespace
+
+const std::vector<SettingColumn>& configurationLoadColumns()
+{
+    static const std::vector<SettingColumn> columns =
+        filtered(rptssColumns(), [](const SettingColumn& c) {
+            return c.editor == SettingEditor::Configuration ||
+                   named(c, {"d_rpt_due_pt", "DCBC", "D_CU_INFO", "D_PRINT_MOD"});
+        });
+    return columns;
+}
+
+const std::vector<SettingColumn>& configurationSaveColumns()
+{
+    static const std::vector<SettingColumn> columns =
+        filtered(rptssColumns(),
+                 [](const SettingColumn& c) { return c.editor == SettingEditor::Configuration; });
+    return columns;
+}
+
+const std::vector<SettingColumn>& screenSaveColumns()
+{
+    static const std::vector<SettingColumn> columns =
+        filtered(scColumns(),
+                 [](const SettingColumn& c) { return c.editor == SettingEditor::Configuration; });
+    return columns;
+}
+
+void loadConfiguration(Globals& g)
+{
+    QSqlDatabase db = db::connection();
+    readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), g);
+    readRow(db, QStringLiteral("SC"), screenSaveColumns(), g);
+}
+
+QString settingText(const SettingColumn& column, const Globals& g)
+{
+    return std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(g.*member)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return g.*member;
+            else if constexpr (std::is_same_v<T, qint16>)
+                return QString::number(g.*member);
+            else
+                return QString::number(g.*member, 'g', QLocale::FloatingPointShortest);
+        },
+        column.member);
+}
+
+BoxConversion conversionOf(const SettingColumn& column)
+{
+    if (named(column, {"RPT_NO"}))
+        return BoxConversion::ReportType;
+    if (named(column, {"D_CH_RM", "D_ST_AD_SALE"}))
+        return BoxConversion::Trimmed;
+    if (named(column, {"D_LOGO_P", "D_BL_TX_SHOW", "D_Sale_un", "D_LIST_OD", "D_batch_w_s",
+                       "D_batch_w_p", "D_ITEM_CODE_PRINT", "D_ITEM_WITH_CODE_PRINT"}))
+        return BoxConversion::NotNegative;
+    switch (column.type) {
+        case SettingType::Text:
+            return BoxConversion::Text;
+        case SettingType::Number:
+            return BoxConversion::Fraction;
+        case SettingType::Integer:
+        case SettingType::Single:
+            break;
+    }
+    return BoxConversion::Number;
+}
+
+ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
+                                      const Globals& current)
+{
+    ConfigurationDraft draft{current, false};
+    Globals& g = draft.settings;
+    auto convert = [&](const SettingColumn& c) {
+        const auto found = boxTexts.constFind(QString::fromLatin1(c.name));
+        if (found == boxTexts.cend())
+            return;
+        const QString& text = *found;
+        switch (conversionOf(c)) {
+            case BoxConversion::Number:
+                putNumber(c, shell::leadingNumber(text), g);
+                break;
+            case BoxConversion::NotNegative:
+            case BoxConversion::Fraction:
+                putNumber(c, qMax(0.0, shell::leadingNumber(text)), g);
+                break;
+            case BoxConversion::Trimmed:
+                if (text.trimmed().isEmpty())
+                    putNumber(c, 0.0, g);
+                else if (const auto value = shell::wholeTextNumber(text))
+                    putNumber(c, *value, g);
+                break;
+            case BoxConversion::Text:
+                putText(c, text.isEmpty() ? QStringLiteral(" ") : text, g);
+                break;
+            case BoxConversion::ReportType:
+                if (text.isEmpty())
+                    draft.reportTypeBlank = true;
+                else
+                    putNumber(c, shell::leadingNumber(text), g);
+                break;
+        }
+    };
+    for (const SettingColumn& c : configurationSaveColumns())
+        convert(c);
+    for (const SettingColumn& c : screenSaveColumns())
+        convert(c);
+    return draft;
+}
+
+QString storeConfiguration(const ConfigurationDraft& draft, Globals& live)
+{
+    QSqlDatabase db = db::connection();
+    db::Transaction transaction(db);
+    if (!transaction.ok())
+        return transaction.error();
+    QString error =
+        writeRow(db, QStringLiteral("RPTSS"), configurationSaveColumns(), draft.settings);
+    if (error.isEmpty())
+        error = writeRow(db, QStringLiteral("SC"), screenSaveColumns(), draft.settings);
+    if (error.isEmpty() && !transaction.commit())
+        error = transaction.error();
+    if (!error.isEmpty())
+        return error;
+    for (const SettingColumn& c : configurationSaveColumns())
+        copySetting(c, draft.settings, live);
+    for (const SettingColumn& c : screenSaveColumns())
+        copySetting(c, draft.settings, live);
+    return {};
+}
+
+QStringList accountNames()
+{
+    return names(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));
+}
+
+QStringList saleTypeNames()
+{
+    return names(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
+}
+
+std::optional<QString> findAccountName(const QString& text)
+{
+    return findName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"), text);
+}
+
+std::optional<QString> findSaleTypeName(const QString& text)
+{
+    return findName(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"), text);
+}
+
+}  // namespace lekha::config

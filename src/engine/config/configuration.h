@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/config/settings_row.h"
+#include "engine/shell/globals.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::config {
+
+// The columns the configuration window reloads when it opens: its own and four that no window
+// edits. The extra-panel and backup columns are not touched.
+const std::vector<SettingColumn>& configurationLoadColumns();
+// The columns its save writes, in stored order: the settings row's and the screen size.
+const std::vector<SettingColumn>& configurationSaveColumns();
+const std::vector<SettingColumn>& screenSaveColumns();
+
+// Reads the settings and screen rows into `g` (a value that cannot be read stays as it was).
+void loadConfiguration(shell::Globals& g);
+
+// A setting as its box shows it: "0", "12", "0.5", or the text as stored.
+QString settingText(const SettingColumn& column, const shell::Globals& g);
+
+// How a box's text becomes its setting when the window saves.
+enum class BoxConversion {
+    Number,       // empty is 0, else the leading number (rounded half to even for a whole)
+    NotNegative,  // as Number, and below 0 gives 0
+    Fraction,     // the leading number with its fraction, below 0 gives 0
+    Trimmed,      // the whole trimmed text as a number; no number leaves the setting alone
+    Text,         // empty is a single space, else the text as typed
+    ReportType,   // as Number, but an empty box leaves the setting alone and is reported
+};
+BoxConversion conversionOf(const SettingColumn& column);
+
+struct ConfigurationDraft {
+    shell::Globals settings;       // the current settings with the boxes' values put in
+    bool reportTypeBlank = false;  // the report type box was empty and kept its setting
+};
+
+// Turns the boxes' texts (by column name) into settings on a copy of `current`. A column
+// without a text, and a number that does not fit its setting, keeps its current value.
+ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
+                                      const shell::Globals& current);
+
+// Writes both rows in one transaction; only when that committed are the values put into
+// `live`, so the program never runs on settings the data file does not hold. Returns the
+// driver's error text, empty on success.
+QString storeConfiguration(const ConfigurationDraft& draft, shell::Globals& live);
+
+// Names for the fixed party and type pick lists of the working year, in name order; empty when
+// the year has no such table.
+QStringList accountNames();
+QStringList saleTypeNames();
+
+// The name as the table stores it of the account or sale type called `text`, letter case
+// ignored; nothing when there is none.
+std::optional<QString> findAccountName(const QString& text);
+std::optional<QString> findSaleTypeName(const QString& text);
+
+}  // namespace lekha::config

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lekha::ui {
+
+class EnterChain;
+class FixedDefaultPick;
+
+// The CONFIGURATION window: one box per setting of the settings row and the screen size,
+// written back by UPDATE. Opening it reloads both rows into the globals for the whole program.
+class ConfigurationWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConfigurationWindow(QWidget* parent = nullptr);
+    ~ConfigurationWindow() override;
+
+    // Shows the window, or brings the open one forward (the menu checks the user type).
+    static ConfigurationWindow* open();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build();
+    void buildPosFrame();
+    void wireKeys();
+    void load();
+    void save();
+    void posSwitched(const QString& text);
+    void placeAsDesigned();
+    void openAccountMaster();
+
+    QLineEdit* addBox(QWidget* parent, const char* name, const char* caption, const char* column,
+                      int captionLeft, int boxLeft, int top, int width, int captionWidth);
+    QListWidget* addList(QWidget* parent, const char* name);
+    QLineEdit* box(const char* name) const;
+
+    QHash<QString, QLineEdit*> m_boxOfColumn;
+    QPushButton* m_update = nullptr;
+    QGroupBox* m_posFrame = nullptr;
+    QListWidget* m_partyListS = nullptr;
+    QListWidget* m_typeListS = nullptr;
+    QListWidget* m_partyListP = nullptr;
+    QListWidget* m_typeListP = nullptr;
+    FixedDefaultPick* m_partyS = nullptr;
+    FixedDefaultPick* m_typeS = nullptr;
+    FixedDefaultPick* m_partyP = nullptr;
+    FixedDefaultPick* m_typeP = nullptr;
+    EnterChain* m_posChain = nullptr;
+};
+
+}  // namespace lekha::ui

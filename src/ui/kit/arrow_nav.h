@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractItemView;
+
+namespace lekha::ui {
+
+// Arrow keys of the floating pick lists and of the boxes that lead into them.
+class ArrowNav : public QObject {
+public:
+    // List shape: Up on the list's first entry hides the list and gives its box the focus;
+    // every other key is the list's own.
+    static void installList(QAbstractItemView* list, QWidget* box);
+
+    // Party-list shape: as the list shape, and F3 sets `LIST_CALLER` and `CALLER_FORM` to
+    // `tag` and runs `openAccountMaster`.
+    static void installPartyList(QAbstractItemView* list, QWidget* box, const QString& tag,
+                                 std::function<void()> openAccountMaster);
+
+    // Box shape: Up gives `up` the focus; Down runs `beforeDown` (which may show a frame) and
+    // gives `down` the focus. A null target leaves that key to the box.
+    static void installBox(QWidget* box, QWidget* up, QWidget* down,
+                           std::function<void()> beforeDown = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ArrowNav(QObject* parent) : QObject(parent) {}
+
+    QPointer<QAbstractItemView> m_list;
+    QPointer<QWidget> m_box;
+    QPointer<QWidget> m_up;
+    QPointer<QWidget> m_down;
+    QString m_tag;
+    std::function<void()> m_onF3;
+    std::function<void()> m_beforeDown;
+};
+
+}  // namespace lekha::ui

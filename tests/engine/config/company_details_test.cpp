@@ -1,0 +1,130 @@
+#include "engine/config/company_details.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+config::CompanyDetails typedDetails()
+{
+    config::CompanyDetails d;
+    d.comp_N = "RAM'S TRADERS";
+    d.remarks = "2024-2025";
+    d.cadd2 = "12 Market Road";
+    d.cadd5 = "9845012345";
+    d.cadd6 = "shop@example.in";
+    d.cadd8 = "29ABCDE1234F1Z5";
+    return d;
+}
+
+}  // namespace
+
+TEST(CompanyDetails, BlankLinesAreStoredAsOneSpaceButTheNameAndYearMayStayEmpty)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const config::CompanyDetails prepared = config::preparedForSave({});
+    ASSERT_EQ(config::saveCompanyDetails(4, prepared, G()), QString());
+    for (const char* column :
+         {"cadd2", "cadd3", "cadd4", "cadd5", "cadd6", "cadd7", "cadd8", "cadd9", "cadd10",
+          "COMP_LOGO", "D_INV_SER", "D_TM1", "D_TM2", "D_TM3", "D_TM4", "CMP_DIST_STATE"})
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM FFYR WHERE YCODE = 4").arg(column))
+                      .toString(),
+                  " ")
+            << column;
+    for (const char* column : {"comp_N", "remarks"}) {
+        const QVariant v =
+            file.scalar(QStringLiteral("SELECT %1 FROM FFYR WHERE YCODE = 4").arg(column));
+        EXPECT_FALSE(v.isNull()) << column << " is empty text, not null";
+        EXPECT_EQ(v.toString(), "") << column;
+    }
+}
+
+TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
+              QString());
+    const auto loaded = config::loadCompanyDetails(4);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(config::saveCompanyDetails(4, *loaded, G()), QString());
+    db::close();
+    ASSERT_EQ(db::open(db::dataFilePath()), QString());
+    const auto again = config::loadCompanyDetails(4);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->comp_N, "RAM'S TRADERS");
+    EXPECT_EQ(again->cadd3, " ");
+}
+
+TEST(CompanyDetails, TheSaveReloadsTheWorkingContextWithPhoneAndMailAsTyped)
+{
+    for (const qint16 gstMode : {qint16(0), qint16(1)}) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE FFYR SET year1 = 2024, fdate1 = '2024-04-01' WHERE YCODE = 4");
+        G().GST_MODE = gstMode;
+        G().CADD5 = "Ph. No. : 111";
+        ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
+                  QString());
+        EXPECT_EQ(G().COMP_N, "RAM'S TRADERS");
+        EXPECT_EQ(G().REMARKS, "2024-2025");
+        EXPECT_EQ(G().CADD5, "9845012345");
+        EXPECT_EQ(G().CADD6, "shop@example.in");
+        EXPECT_EQ(G().CADD8_COPY, "29ABCDE1234F1Z5");
+        EXPECT_EQ(G().D_TM1, " ");
+        EXPECT_EQ(G().YEAR1, 2024);
+        EXPECT_EQ(G().FDATE1, QDate(2024, 4, 1));
+        EXPECT_EQ(G().TAX_NO_LABEL, gstMode ? "GSTIN NO." : "Company's VAT/TIN");
+    }
+}
+
+TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().COMP_N = "KEPT";
+    EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails()), G()),
+              QString());
+    EXPECT_EQ(G().COMP_N, "KEPT");
+    EXPECT_FALSE(config::loadCompanyDetails(7));
+}
+
+TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE FFYR SET comp_N = 'OLD NAME' WHERE YCODE = 4");
+    file.exec(
+        "CREATE TRIGGER no_write BEFORE UPDATE ON FFYR "
+        "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    G().COMP_N = "OLD NAME";
+    G().TAX_NO_LABEL = "before";
+    EXPECT_NE(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
+              QString());
+    EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR WHERE YCODE = 4").toString(), "OLD NAME");
+    EXPECT_EQ(G().COMP_N, "OLD NAME");
+    EXPECT_EQ(G().TAX_NO_LABEL, "before");
+}
+
+TEST(CompanyDetails, NullLogoAndSeriesShowAsOneSpaceOtherNullsAsNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(
+        "UPDATE FFYR SET COMP_LOGO = NULL, D_INV_SER = NULL, cadd2 = NULL, D_TM1 = NULL "
+        "WHERE YCODE = 4");
+    const auto d = config::loadCompanyDetails(4);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->COMP_LOGO, " ");
+    EXPECT_EQ(d->D_INV_SER, " ");
+    EXPECT_EQ(d->cadd2, "");
+    EXPECT_EQ(d->D_TM1, "");
+}

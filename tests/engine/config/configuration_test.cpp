@@ -1,0 +1,202 @@
+#include "engine/config/configuration.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+const config::SettingColumn& column(const char* name)
+{
+    for (const auto* columns : {&config::configurationSaveColumns(), &config::screenSaveColumns()})
+        for (const config::SettingColumn& c : *columns)
+            if (qstrcmp(c.name, name) == 0)
+                return c;
+    ADD_FAILURE() << name << " is not saved by the configuration window";
+    return config::rptssColumns().front();
+}
+
+// The globals of both rows' saved columns, as the boxes would show them.
+QStringList savedSettings(const shell::Globals& g)
+{
+    QStringList shown;
+    for (const auto* columns : {&config::configurationSaveColumns(), &config::screenSaveColumns()})
+        for (const config::SettingColumn& c : *columns)
+            shown << QString::fromLatin1(c.name) + u'=' + config::settingText(c, g);
+    return shown;
+}
+
+}  // namespace
+
+TEST(ConfigurationSave, EachBoxBecomesItsSettingByItsOwnRule)
+{
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"dbDl", "12.7", "12.7"},  // BODY LINES keeps its fraction
+        {"DTCU", "12.7", "13"},    // PAGE LENGTH is whole
+        {"DLIPID", "2.5", "2"},    // a half goes to the even neighbour
+        {"DHECA", "3.5", "4"},
+        {"DHECA", "1 2", "12"},  // blanks inside are skipped
+        {"DHECA", "", "0"},
+        {"D_LOGO_P", "-3", "0"},   // LOGO PRINT is never negative
+        {"D_RPT_PV", "-3", "-3"},  // PRINT PREVIEW may be
+        {"D_LIST_OD", "", "0"},
+        {"D_BILL_INFO_SHOW", "0.5", "0.5"},
+        {"D_BILL_SUNDRY_SALE", "-2", "0"},
+        {"d_exp_mn", "5 days", "5"},
+        {"d_exp_mn", "five", "0"},
+        {"D_ST_AD_SALE", "five", "7"},  // a trimmed number that is none leaves it alone
+        {"D_ST_AD_SALE", "   ", "0"},
+        {"D_ST_AD_SALE", " 2.5 ", "2"},
+        {"D_CH_RM", " 1.5 ", "1.5"},
+        {"D_CH_RM", "1.5 x", "7"},
+        {"s_WIDTH", "40000", "7"},  // does not fit: stays
+        {"s_height", "9000", "9000"},
+        {"PD_CODE_V_YN", "", " "},     // a blank text is one space
+        {"PD_CODE_V_YN", "  ", "  "},  // blanks are not blank
+        {"d_SALE_N_FIX", "RAM'S STORE", "RAM'S STORE"},
+    };
+    for (const auto& c : cases) {
+        shell::Globals before;
+        before.reset();
+        before.D_ST_AD_SALE = 7;
+        before.D_CH_RM = 7;
+        before.s_WIDTH = 7;
+        const auto draft = config::draftConfiguration(
+            {{QString::fromLatin1(c.column), QString::fromLatin1(c.typed)}}, before);
+        EXPECT_EQ(config::settingText(column(c.column), draft.settings), c.stored)
+            << c.column << " <- \"" << c.typed << '"';
+        EXPECT_FALSE(draft.reportTypeBlank);
+    }
+}
+
+TEST(ConfigurationSave, AnEmptyReportTypeIsReportedAndKeepsItsValue)
+{
+    shell::Globals before;
+    before.RPT_NO = 5;
+    auto draft = config::draftConfiguration({{"RPT_NO", ""}}, before);
+    EXPECT_TRUE(draft.reportTypeBlank);
+    EXPECT_EQ(draft.settings.RPT_NO, 5);
+    draft = config::draftConfiguration({{"RPT_NO", " "}}, before);
+    EXPECT_FALSE(draft.reportTypeBlank) << "a blank is not empty";
+    EXPECT_EQ(draft.settings.RPT_NO, 0);
+}
+
+TEST(ConfigurationSave, BothRowsAreStoredAndTheSettingsTakeEffectAtOnce)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const auto draft = config::draftConfiguration({{"dbDl", "12.7"},
+                                                   {"DTCU", "66"},
+                                                   {"d_SALE_N_FIX", "RAM'S STORE"},
+                                                   {"s_WIDTH", "12000"},
+                                                   {"s_height", "9000"}},
+                                                  G());
+    EXPECT_EQ(G().DTCU, 0) << "nothing changes before the write";
+    ASSERT_EQ(config::storeConfiguration(draft, G()), QString());
+    EXPECT_EQ(G().DTCU, 66);
+    EXPECT_DOUBLE_EQ(G().dbDl, 12.7);
+    EXPECT_EQ(G().d_SALE_N_FIX, "RAM'S STORE");
+    EXPECT_EQ(G().s_WIDTH, 12000);
+    EXPECT_DOUBLE_EQ(file.scalar("SELECT dbDl FROM RPTSS").toDouble(), 12.7);
+    EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 66);
+    EXPECT_EQ(file.scalar("SELECT d_SALE_N_FIX FROM RPTSS").toString(), "RAM'S STORE");
+    // The screen row is read by position: the height first, then the width.
+    EXPECT_EQ(file.scalar("SELECT * FROM SC").toInt(), 9000);
+    EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 12000);
+}
+
+TEST(ConfigurationSave, ColumnsOfOtherWindowsAndWithoutAnEditorAreLeftAlone)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(
+        "UPDATE RPTSS SET DMSDR = 'SHOPIN', D_BKP_FL = '/backup', D_PRINT_MOD = 'L', "
+        "d_rpt_due_pt = 1.5, DCBC = 3");
+    file.exec("UPDATE SC SET s_TOP = 120, s_LEFT = 240");
+    G().DMSDR = "changed";
+    G().D_PRINT_MOD = "changed";
+    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration({{"DTPM", "1"}}, G()), G()),
+              QString());
+    EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN");
+    EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backup");
+    EXPECT_EQ(file.scalar("SELECT D_PRINT_MOD FROM RPTSS").toString(), "L");
+    EXPECT_EQ(file.scalar("SELECT DCBC FROM RPTSS").toInt(), 3);
+    EXPECT_EQ(file.scalar("SELECT s_TOP FROM SC").toInt(), 120);
+    EXPECT_EQ(G().D_PRINT_MOD, "changed");
+}
+
+TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
+{
+    for (const char* table : {"RPTSS", "SC"}) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec(QStringLiteral("CREATE TRIGGER no_write BEFORE UPDATE ON %1 "
+                                 "BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+                      .arg(table));
+        G().DTCU = 60;
+        G().s_height = 500;
+        const shell::Globals before = G();
+        const auto draft = config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, G());
+        EXPECT_NE(config::storeConfiguration(draft, G()), QString()) << table;
+        EXPECT_EQ(savedSettings(G()), savedSettings(before)) << table;
+        EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;
+        EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), 0) << table;
+    }
+}
+
+TEST(ConfigurationLoad, StoredValuesComeBackAsTheirSettingsShowThem)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(
+        "UPDATE RPTSS SET DTCU = 2.5, DHECA = 3.5, DTPM = 0.5, D_PG_CH = 40000, "
+        "DMSDR = 'NEW', DSTOOL = 0");
+    file.exec("UPDATE SC SET s_height = 600, s_WIDTH = 800");
+    G().D_PG_CH = 9;
+    G().DMSDR = "OLD";
+    G().DSTOOL = 1;
+    config::loadConfiguration(G());
+    EXPECT_EQ(config::settingText(column("DTCU"), G()), "2");
+    EXPECT_EQ(config::settingText(column("DHECA"), G()), "4");
+    EXPECT_EQ(config::settingText(column("DTPM"), G()), "0.5");
+    EXPECT_EQ(config::settingText(column("DFTM"), G()), "0");
+    EXPECT_EQ(G().D_PG_CH, 9) << "a value that does not fit leaves the setting";
+    EXPECT_EQ(G().s_height, 600);
+    EXPECT_EQ(G().s_WIDTH, 800);
+    EXPECT_EQ(G().DMSDR, "OLD") << "the extra panel's columns wait for the next start";
+    EXPECT_EQ(G().DSTOOL, 1);
+}
+
+TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
+    file.exec("INSERT INTO \"4CCAT\" (CC_NO, CC_NAME) VALUES (2, 'RETAIL'), (1, 'CREDIT')");
+    EXPECT_EQ(config::accountNames(), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
+    EXPECT_EQ(config::saleTypeNames(), QStringList({"CREDIT", "RETAIL"}));
+    EXPECT_EQ(config::findAccountName("CASH"), "Cash");
+    EXPECT_EQ(config::findAccountName("ram's store"), "RAM'S STORE");
+    EXPECT_FALSE(config::findAccountName("CAS"));
+    EXPECT_EQ(config::findSaleTypeName("retail"), "RETAIL");
+}
+
+TEST(FixedDefaults, AYearWithoutTheTablesListsAndFindsNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().YEAR_CODE = 9;
+    EXPECT_TRUE(config::accountNames().isEmpty());
+    EXPECT_TRUE(config::saleTypeNames().isEmpty());
+    EXPECT_FALSE(config::findAccountName("Sales Account"));
+}

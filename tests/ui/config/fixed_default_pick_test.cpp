@@ -1,0 +1,274 @@
+#include "engine/shell/globals.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+#include "ui/config/configuration_window.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// Accounts CASH, SALES, SAMPLE and four sale types; the POS frame shown.
+struct PosFrame {
+    TestDataFile file;
+    std::unique_ptr<ConfigurationWindow> w;
+
+    explicit PosFrame(const QString& rptssSets = {})
+    {
+        EXPECT_TRUE(file.ok());
+        file.exec("DELETE FROM \"4ACCOUNT\"");
+        file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('CASH'), ('SALES')");
+        file.exec(
+            "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('CASH SALE'), ('CREDIT'), "
+            "('RETAIL'), ('WHOLESALE')");
+        if (!rptssSets.isEmpty())
+            file.exec("UPDATE RPTSS SET " + rptssSets);
+        open();
+    }
+    void open()
+    {
+        w = std::make_unique<ConfigurationWindow>();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(box("TXT_POS"), '1');
+    }
+    QLineEdit* box(const char* name) { return w->findChild<QLineEdit*>(name); }
+    QListWidget* list(const char* name) { return w->findChild<QListWidget*>(name); }
+    QString focusName() { return QApplication::focusWidget()->objectName(); }
+    void into(const char* name) { box(name)->setFocus(); }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    QString highlighted(const char* name)
+    {
+        const QListWidgetItem* item = list(name)->currentItem();
+        return item ? item->text() : QString();
+    }
+};
+
+}  // namespace
+
+TEST(FixedSaleParty, TypingSearchesTheAccountsAndARejectedLetterIsNotShown)
+{
+    PosFrame pos;
+    pos.into("TXTNAME_S");
+    pos.type("s");
+    EXPECT_TRUE(pos.list("WLIST_S")->isVisible());
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES");
+    pos.type("a");
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES");
+    pos.type("x");
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "sa");
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES");
+    EXPECT_EQ(G().d_SALE_N_FIX, "sa") << "the fixed party changes as it is typed";
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "SALES");
+    EXPECT_EQ(G().d_SALE_N_FIX, "SALES");
+    EXPECT_FALSE(pos.list("WLIST_S")->isVisible());
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
+}
+
+TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
+{
+    PosFrame pos;
+    pos.file.exec("UPDATE \"4ACCOUNT\" SET NAME = 'Sales' WHERE NAME = 'SALES'");
+    pos.open();
+    pos.into("TXTNAME_S");
+    pos.type("s");
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "Sales");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "Sales");
+}
+
+TEST(FixedSaleParty, TypingChangesTheNextBillsPartyAndReopeningBringsBackTheStoredOne)
+{
+    PosFrame pos("d_SALE_N_FIX = 'CASH'");
+    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Backspace);
+    EXPECT_EQ(G().d_SALE_N_FIX, "CAS");
+    pos.w.reset();
+    pos.open();
+    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
+}
+
+TEST(FixedSaleParty, BackspaceCutsFromTheTrimmedText)
+{
+    PosFrame pos("d_SALE_N_FIX = 'AB '");
+    pos.into("TXTNAME_S");
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "AB ");
+    EXPECT_EQ(pos.box("TXTNAME_S")->cursorPosition(), 3);
+    pos.press(Qt::Key_Backspace);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "A");
+    EXPECT_TRUE(pos.list("WLIST_S")->isVisible());
+}
+
+TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
+{
+    PosFrame pos("d_SALE_N_FIX = 'ram''s store'");
+    pos.file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('RAM''S STORE')");
+    pos.open();
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "RAM'S STORE");
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
+    pos.file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'RAM''S STORE'");
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.focusName(), "TXTNAME_S") << "a deleted account is not confirmed";
+}
+
+TEST(FixedSaleParty, EnterInTheEmptyBoxOpensTheListAndTheNextEnterPicks)
+{
+    PosFrame pos;
+    G().PICK_LIST_OPEN = false;
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Return);
+    EXPECT_TRUE(pos.list("WLIST_S")->isVisible());
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "CASH");
+    EXPECT_TRUE(G().PICK_LIST_OPEN);
+    EXPECT_EQ(pos.focusName(), "TXTNAME_S");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
+}
+
+TEST(FixedSaleParty, DownMovesIntoTheListPastTheLastMatchAndUpOnTheFirstComesBack)
+{
+    PosFrame pos;
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Down);
+    EXPECT_EQ(pos.focusName(), "WLIST_S");
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES") << "the second entry before any match";
+    pos.press(Qt::Key_Up);
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "CASH");
+    pos.press(Qt::Key_Up);
+    EXPECT_FALSE(pos.list("WLIST_S")->isVisible());
+    EXPECT_EQ(pos.focusName(), "TXTNAME_S");
+    pos.type("sam");
+    pos.press(Qt::Key_Down);
+    EXPECT_EQ(pos.highlighted("WLIST_S"), "SAMPLE") << "the match was the last entry";
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTNAME_S")->text(), "SAMPLE");
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
+}
+
+TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
+{
+    PosFrame pos("d_PUR_N_FIX = 'CASH'");
+    int opened = 0;
+    const auto old = WindowOpeners::set("FRMACN", [&] { ++opened; });
+    G().CALLER_FORM.clear();
+    pos.into("TXTNAME_P");
+    pos.press(Qt::Key_F3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(G().CALLER_FORM, "ST_RET");
+    EXPECT_EQ(G().LIST_CALLER, "ST_RET");
+    EXPECT_EQ(pos.box("TXTNAME_P")->text(), "CASH");
+    pos.into("TXTNAME_S");
+    pos.press(Qt::Key_Down);
+    pos.press(Qt::Key_F3);
+    EXPECT_EQ(opened, 2);
+    WindowOpeners::set("FRMACN", old);
+}
+
+TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
+{
+    PosFrame pos;
+    G().CLASS_LIST_OPEN = false;
+    pos.into("TXTCLP_S");
+    pos.press(Qt::Key_Return);
+    QListWidget* list = pos.list("LIST2");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->y(), pos.box("TXTCLP_S")->y() + px(400));
+    EXPECT_EQ(pos.highlighted("LIST2"), "CASH SALE");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTCLP_S")->text(), "CASH SALE");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_BILL_SUND");
+}
+
+TEST(FixedSaleType, TheSearchStartsAtTheSecondTypeAndAMissFallsBackToTheSharedPrefix)
+{
+    PosFrame pos;
+    G().SALE_TYPE_PREFIX = "CR";
+    pos.into("TXTCLP_S");
+    pos.type("r");
+    EXPECT_EQ(pos.highlighted("LIST2"), "RETAIL");
+    EXPECT_EQ(G().SALE_TYPE_PREFIX, "r");
+    EXPECT_EQ(pos.list("LIST2")->y(), pos.box("TXTCLP_S")->y() + px(550));
+    pos.box("TXTCLP_S")->setFocus();
+    pos.press(Qt::Key_Backspace);
+    EXPECT_EQ(pos.box("TXTCLP_S")->text(), "");
+    pos.type("c");
+    EXPECT_EQ(pos.highlighted("LIST2"), "CREDIT") << "CASH SALE, the first, is never searched";
+    pos.type("a");
+    EXPECT_EQ(pos.box("TXTCLP_S")->text(), "c") << "a miss shows the shared prefix";
+}
+
+TEST(FixedSaleType, ConfirmingTheTypedTypeAddsItToTheListOnceMore)
+{
+    PosFrame pos("d_SALE_TY_N_FIX = 'retail'");
+    pos.into("TXTCLP_S");
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTCLP_S")->text(), "RETAIL");
+    EXPECT_EQ(pos.list("LIST2")->count(), 5);
+    EXPECT_EQ(pos.list("LIST2")->item(4)->text(), "RETAIL");
+    EXPECT_FALSE(pos.list("LIST2")->isVisible()) << "left hidden as it was";
+    EXPECT_FALSE(G().CLASS_LIST_OPEN);
+    EXPECT_EQ(pos.focusName(), "TXT_SALE_BILL_SUND");
+}
+
+TEST(FixedSaleType, UpInTheListMovesUpAndOnTheFirstEntryReturnsToTheBox)
+{
+    PosFrame pos;
+    pos.into("TXTCLP_S");
+    pos.type("r");
+    pos.press(Qt::Key_Down);
+    EXPECT_EQ(pos.focusName(), "LIST2");
+    EXPECT_EQ(pos.highlighted("LIST2"), "WHOLESALE");
+    pos.list("LIST2")->setCurrentRow(2);
+    pos.press(Qt::Key_Up);
+    EXPECT_EQ(pos.highlighted("LIST2"), "CREDIT");
+    pos.press(Qt::Key_Up);
+    pos.press(Qt::Key_Up);
+    EXPECT_FALSE(pos.list("LIST2")->isVisible());
+    EXPECT_EQ(pos.focusName(), "TXTCLP_S");
+}
+
+TEST(FixedSaleType, EnterInTheListTakesTheEntryWithoutLookingItUp)
+{
+    PosFrame pos;
+    pos.into("TXTCLP_P");
+    pos.press(Qt::Key_Down);
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(pos.box("TXTCLP_P")->text(), "CREDIT");
+    EXPECT_EQ(pos.focusName(), "TXT_PUR_BILL_SUND");
+}
+
+TEST(FixedDefaults, UpdateStoresTheFourPickBoxesAsTheyStand)
+{
+    PosFrame pos("d_PUR_TY_N_FIX = 'NO SUCH TYPE'");
+    ScriptedMessagesScope messages;
+    pos.into("TXTNAME_S");
+    pos.type("ca");
+    pos.w->findChild<QWidget*>("Command7")->setFocus();
+    pos.press(Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED SUCESSFULLY"}));
+    EXPECT_EQ(pos.file.scalar("SELECT d_SALE_N_FIX FROM RPTSS").toString(), "ca");
+    EXPECT_EQ(pos.file.scalar("SELECT d_PUR_TY_N_FIX FROM RPTSS").toString(), "NO SUCH TYPE");
+    EXPECT_EQ(pos.file.scalar("SELECT d_PUR_N_FIX FROM RPTSS").toString(), " ");
+}
