@@ -190,10 +190,13 @@ std::optional<StoredAccount> loadAccount(const QString& name)
     return accountFromRecord(q.record());
 }
 
-bool nameIsFree(const QString& name, const QString& ownName)
+NameStatus nameStatus(const QString& name, const QString& ownName)
 {
     QSqlQuery q(db::connection());
-    return !takenByOther(q, name, ownName, nullptr);
+    if (takenByOther(q, name, ownName, nullptr))
+        return NameStatus::Taken;
+    // Not taken, so every row found (if any) is the account's own.
+    return q.isActive() && q.first() ? NameStatus::Own : NameStatus::Free;
 }
 
 QString saveAccount(const Account& row, const QString& oldName)

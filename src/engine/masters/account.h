@@ -56,10 +56,12 @@ std::optional<StoredAccount> accountFromRecord(const QSqlRecord& record);
 // fails. The name is compared as the data file compares names (letter case ignored).
 std::optional<StoredAccount> loadAccount(const QString& name);
 
-// Whether the name is free for the account now called `ownName` (empty for a new account): no
-// other row of the working year bears it, letter case ignored. A failed look-up says free, as
-// the name check of the window accepts the name then; the save checks again.
-bool nameIsFree(const QString& name, const QString& ownName);
+// Whether a typed name is free for the account now called `ownName` (empty for a new account):
+// Own when the row found is that account (its exact stored name), Taken when another row bears
+// the name, letter case ignored. A failed look-up says Free, as the window's name check then
+// accepts the name; the save checks again.
+enum class NameStatus { Free, Own, Taken };
+NameStatus nameStatus(const QString& name, const QString& ownName);
 
 // Texts the save and the delete may give back; the window shows them as they stand.
 inline constexpr char kNameBlank[] = "MASTER NAME IS BLANK";

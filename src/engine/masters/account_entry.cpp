@@ -1,8 +1,7 @@
 #include "engine/masters/account_entry.h"
 
 #include "engine/shell/money.h"
-
-#include <cmath>
+#include "engine/shell/typed_number.h"
 
 namespace lekha::masters {
 
@@ -18,36 +17,9 @@ void blankWhenEmpty(QString& box)
 
 }  // namespace
 
-double leadingNumber(const QString& text)
-{
-    QString digits;
-    bool point = false;
-    for (QChar c : text) {
-        if (c == u' ')
-            continue;
-        if (digits.isEmpty() && (c == u'-' || c == u'+')) {
-            digits += c;
-            continue;
-        }
-        if (c.isDigit() && c.unicode() < 128) {
-            digits += c;
-            continue;
-        }
-        if (c == u'.' && !point) {
-            point = true;
-            digits += c;
-            continue;
-        }
-        break;
-    }
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
 AccountEntry preparedForSave(AccountEntry e)
 {
-    if (!(leadingNumber(e.opBal) > 0))
+    if (!(shell::leadingNumber(e.opBal) > 0))
         e.opBal = QStringLiteral("0");
     for (QString* box :
          {&e.code, &e.add1, &e.add2, &e.district, &e.state, &e.tel, &e.printName, &e.mobile,
@@ -58,7 +30,7 @@ AccountEntry preparedForSave(AccountEntry e)
 
 Account accountFromEntry(const AccountEntry& e)
 {
-    const double amount = money::r2(leadingNumber(e.opBal));
+    const double amount = money::r2(shell::leadingNumber(e.opBal));
     Account a;
     a.NAME = e.name;
     a.CODE = e.code;

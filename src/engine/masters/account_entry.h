@@ -47,8 +47,4 @@ Account accountFromEntry(const AccountEntry& prepared);
 // of the stored side as plain text, a null column left empty.
 AccountEntry entryFromStored(const StoredAccount& stored);
 
-// The number a typed text begins with (sign, digits, one point; blanks skipped), 0 when it
-// begins with none.
-double leadingNumber(const QString& text);
-
 }  // namespace lekha::masters

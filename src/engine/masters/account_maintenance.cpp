@@ -4,7 +4,7 @@
 #include "engine/db/schema.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/masters/account_entry.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 
@@ -69,7 +69,7 @@ QString deleteStudentAccountsUpTo(double bound)
     // The code is free text; only its leading number decides, as the window reads numbers.
     QVariantList doomed;
     while (q.next()) {
-        if (leadingNumber(q.value(1).toString()) <= bound)
+        if (shell::leadingNumber(q.value(1).toString()) <= bound)
             doomed << q.value(0);
     }
     q.finish();

@@ -1,10 +1,10 @@
 #include "engine/masters/product_list.h"
 
 #include "engine/db/database.h"
-#include "engine/masters/account_entry.h"
 #include "engine/masters/account_list.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -115,7 +115,7 @@ std::vector<QStringList> productGroupRows()
         if (db::run(q, sql, {group})) {
             while (q.next()) {
                 const QString code = q.value(1).toString();
-                products.push_back({leadingNumber(code),
+                products.push_back({shell::leadingNumber(code),
                                     {q.value(0).toString(), code, maskedOrEmpty(q.value(2))}});
             }
         }

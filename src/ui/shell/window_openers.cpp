@@ -1,6 +1,9 @@
 #include "ui/shell/window_openers.h"
 
 #include "ui/config/extra_settings_window.h"
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/product_list_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
@@ -20,6 +23,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRMACN"), [] { AccountMasterWindow::open(); }},
+        {QStringLiteral("FRMACLISTN"), [] { AccountListWindow::open(); }},
+        {QStringLiteral("FRMPDLIST"), [] { ProductListWindow::open(); }},
     };
 }
 

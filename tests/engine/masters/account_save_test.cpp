@@ -4,6 +4,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "engine/shell/globals.h"
+#include "support/account_books.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 using namespace lekha;
 using namespace lekha::masters;
-using lekha::test::TestDataFile;
+using namespace lekha::test;
 
 namespace {
 
@@ -44,59 +45,6 @@ int count(TestDataFile& file, const QString& table, const QString& where = QStri
 {
     return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
         .toInt();
-}
-
-// One row of every table the save carries an account into, each under the name `name`.
-void seedDocuments(TestDataFile& file, const QString& name, int year = 4)
-{
-    auto t = [year](const char* base) { return db::yt(QString::fromLatin1(base), year); };
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (P_NAME, add1, D_MOB) VALUES (?, 'old', '1')").arg(t("KOT")),
-        {name});
-    for (const char* lines : {"SALES", "PUR", "SRR", "PRR", "ST_PUR", "ST_RET"})
-        file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME, MOB, LST) VALUES (?, 'old', "
-                                 "'1', 'old')")
-                      .arg(t(lines)),
-                  {name});
-    for (const char* vouchers : {"PAYMENT", "JOURNAL", "CONTRA"})
-        file.exec(QStringLiteral("INSERT INTO %1 (ac_name, debit) VALUES (?, 10)").arg(t(vouchers)),
-                  {name});
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME) VALUES (?, 'kept')").arg(t("RECEIVE")),
-        {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, ac_name1) VALUES (?, 'CASH')").arg(t("LEDGER")),
-              {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, ac_name1) VALUES ('CASH', ?)").arg(t("LEDGER")),
-              {name});
-    for (const char* notes : {"CR_NOTE", "DR_NOTE"})
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME) VALUES (?, 'old')").arg(t(notes)),
-            {name});
-    for (const char* headers :
-         {"DSALE", "DPUR", "DSRR", "DPRR", "ST_DPUR", "ST_DRET", "DREC", "CR_NT", "DR_NT"})
-        file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME) VALUES (?)").arg(t(headers)), {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (P_NAME) VALUES (?)").arg(t("KOT_WR")), {name});
-}
-
-// Every place seedDocuments put a name, as "table.column".
-const QStringList& namePlaces()
-{
-    static const QStringList places = {
-        "KOT.P_NAME",      "SALES.WT_NAME",   "PUR.WT_NAME",     "SRR.WT_NAME",
-        "PRR.WT_NAME",     "ST_PUR.WT_NAME",  "ST_RET.WT_NAME",  "PAYMENT.ac_name",
-        "JOURNAL.ac_name", "CONTRA.ac_name",  "RECEIVE.WT_NAME", "LEDGER.NAME",
-        "LEDGER.ac_name1", "CR_NOTE.WT_NAME", "DR_NOTE.WT_NAME", "DSALE.WT_NAME",
-        "DPUR.WT_NAME",    "DSRR.WT_NAME",    "DPRR.WT_NAME",    "ST_DPUR.WT_NAME",
-        "ST_DRET.WT_NAME", "DREC.WT_NAME",    "CR_NT.WT_NAME",   "DR_NT.WT_NAME",
-        "KOT_WR.P_NAME",
-    };
-    return places;
-}
-
-int rowsNaming(TestDataFile& file, const QString& place, const QString& name, int year = 4)
-{
-    const QStringList p = place.split(u'.');
-    return count(file, db::yt(p[0], year), p[1] + QStringLiteral(" = ? COLLATE BINARY"), {name});
 }
 
 }  // namespace
@@ -228,7 +176,7 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
-    seedDocuments(file, "Old Name");
+    seedAccountBooks(file, "Old Name");
 
     AccountEntry e = entryFromStored(*loadAccount("Old Name"));
     e.name = "New Name";
@@ -239,7 +187,7 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
 
     EXPECT_TRUE(stored("Old Name").isEmpty());
     EXPECT_FALSE(stored("New Name").isEmpty());
-    for (const QString& place : namePlaces()) {
+    for (const QString& place : accountBookPlaces()) {
         EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
         EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
     }
@@ -264,7 +212,7 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveAccount(rowOf(entry("Anand")), {}), QString());
     ASSERT_EQ(saveAccount(rowOf(entry("Bharat")), {}), QString());
-    seedDocuments(file, "Anand");
+    seedAccountBooks(file, "Anand");
 
     for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
         AccountEntry e = entryFromStored(*loadAccount("Anand"));
@@ -274,7 +222,7 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
     EXPECT_EQ(saveAccount(rowOf(entry("bharat")), {}), kNameTaken) << "a new account as well";
     EXPECT_FALSE(stored("Anand").isEmpty());
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = 'Bharat'"), 1);
-    for (const QString& place : namePlaces())
+    for (const QString& place : accountBookPlaces())
         EXPECT_EQ(rowsNaming(file, place, "Anand"), 1) << place.toStdString();
 }
 
@@ -283,7 +231,7 @@ TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveAccount(rowOf(entry("ravi stores")), {}), QString());
-    seedDocuments(file, "ravi stores");
+    seedAccountBooks(file, "ravi stores");
     AccountEntry e = entryFromStored(*loadAccount("ravi stores"));
     e.name = "Ravi Stores";
     ASSERT_EQ(saveAccount(rowOf(e), "ravi stores"), QString());
@@ -298,7 +246,7 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
-    seedDocuments(file, "Old Name");
+    seedAccountBooks(file, "Old Name");
     // The last table the save writes is gone, so the unit fails after every other statement.
     file.exec("DROP TABLE \"4KOT_WR\"");
 
@@ -307,9 +255,10 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
     EXPECT_NE(saveAccount(rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("Old Name").isEmpty());
     EXPECT_TRUE(stored("New Name").isEmpty());
-    for (const QString& place : namePlaces()) {
-        if (!place.startsWith("KOT_WR"))
+    for (const QString& place : accountBookPlaces()) {
+        if (!place.startsWith("KOT_WR")) {
             EXPECT_EQ(rowsNaming(file, place, "Old Name"), 1) << place.toStdString();
+        }
     }
 }
 
@@ -323,10 +272,10 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
                                 "5" + QString::fromLatin1(t.base), false),
                   QString());
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
-    seedDocuments(file, "Old Name", 4);
+    seedAccountBooks(file, "Old Name", 4);
     G().YEAR_CODE = 5;
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
-    seedDocuments(file, "Old Name", 5);
+    seedAccountBooks(file, "Old Name", 5);
 
     AccountEntry e = entryFromStored(*loadAccount("Old Name"));
     e.name = "New Name";
@@ -341,11 +290,12 @@ TEST(AccountNameCheck, ANameIsFreeUnlessAnotherAccountBearsItInAnyCase)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_FALSE(nameIsFree("cash", {}));
-    EXPECT_TRUE(nameIsFree("cash", "CASH")) << "its own name, typed in another case";
-    EXPECT_TRUE(nameIsFree("Nobody", {}));
-    EXPECT_TRUE(nameIsFree("   ", {})) << "blanks are a name like any other";
-    EXPECT_FALSE(nameIsFree("Sales Account", "CASH"));
+    EXPECT_EQ(nameStatus("cash", {}), NameStatus::Taken);
+    EXPECT_EQ(nameStatus("cash", "CASH"), NameStatus::Own) << "its own, typed in another case";
+    EXPECT_EQ(nameStatus("Nobody", {}), NameStatus::Free);
+    EXPECT_EQ(nameStatus("Nobody", "CASH"), NameStatus::Free);
+    EXPECT_EQ(nameStatus("   ", {}), NameStatus::Free) << "blanks are a name like any other";
+    EXPECT_EQ(nameStatus("Sales Account", "CASH"), NameStatus::Taken);
 }
 
 TEST(AccountSave, ABlankNameIsRefused)
