@@ -240,6 +240,7 @@ struct Globals {
     QString SALE_TYPE_PREFIX;
 
     // financial years
+    qint16 TARGET_YEAR_CODE = 0;  // the balance transfer's target; set by creation and the list
     QString FROM_DATE_TEXT;
     QString TO_DATE_TEXT;
     QString SALE_TYPE2;
@@ -278,6 +279,8 @@ struct Globals {
     double PICKED_OP_AMOUNT = 0;
     double PICKED_OP_BAL = 0;
     double PICKED_REORDER = 0;
+    double PICKED_TAX = 0;
+    double PICKED_CNV_FACTOR = 0;
 
     // shared entry and report dialogs
     QString BATCH_PICKED;

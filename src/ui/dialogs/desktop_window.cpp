@@ -2,6 +2,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/shell/globals.h"
+#include "ui/kit/context_events.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -54,6 +55,8 @@ DesktopWindow::DesktopWindow(QWidget* parent)
     }
     m_system->setText(QStringLiteral("INVENTORY CONTROL SYSTEM"));
     showCompany();
+    connect(ContextEvents::instance(), &ContextEvents::companyChanged, this,
+            &DesktopWindow::showCompany);
     if (sizeHint().isValid())
         resize(sizeHint());
     layOut();

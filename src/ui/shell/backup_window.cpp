@@ -6,7 +6,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/startup.h"
-#include "ui/dialogs/desktop_window.h"
+#include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -182,8 +182,7 @@ void RestoreWindow::startRestoration()
     }
     QSqlDatabase db = db::connection();
     shell::runStartUp(db, G());
-    if (DesktopWindow* desktop = Windows::find<DesktopWindow>())
-        desktop->showCompany();
+    emit ContextEvents::instance()->companyChanged();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     close();
 }

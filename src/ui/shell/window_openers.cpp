@@ -1,12 +1,24 @@
 #include "ui/shell/window_openers.h"
 
+#include "ui/config/company_details_window.h"
+#include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
+#include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
+#include "ui/shell/printer_orientation_window.h"
+#include "ui/shell/printer_window.h"
+#include "ui/shell/second_login_window.h"
+#include "ui/years/balance_transfer_window.h"
+#include "ui/years/create_year_window.h"
+#include "ui/years/select_year_window.h"
+#include "ui/years/stock_update_window.h"
 
 #include <map>
 
@@ -14,11 +26,22 @@ namespace lekha::ui {
 
 namespace {
 
+using masters::CodeMaster;
+
 // Every window the menu can show, by name; a window is added here, one line, when it is built.
 std::map<QString, WindowOpeners::Opener> builtWindows()
 {
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
+        {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
+        {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
+        {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
+        {QStringLiteral("FRMFC"), [] { CodeMasterWindow::open(CodeMaster::BrandName); }},
+        {QStringLiteral("frmuna"), [] { CodeMasterWindow::open(CodeMaster::Unit); }},
+        {QStringLiteral("FRMFNA"), [] { CodeMasterWindow::open(CodeMaster::ProductGroup); }},
+        {QStringLiteral("FRMSUBA"), [] { CodeMasterWindow::open(CodeMaster::BillSundry); }},
+        {QStringLiteral("FRMWTM"), [] { CodeMasterWindow::open(CodeMaster::District); }},
+        {QStringLiteral("FRMWR"), [] { CodeMasterWindow::open(CodeMaster::State); }},
         {QStringLiteral("FRMBCP"), [] { BackupWindow::open(); }},
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
@@ -26,6 +49,16 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMACN"), [] { AccountMasterWindow::open(); }},
         {QStringLiteral("FRMACLISTN"), [] { AccountListWindow::open(); }},
         {QStringLiteral("FRMPDLIST"), [] { ProductListWindow::open(); }},
+        {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
+        {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
+        {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},
+        {QStringLiteral("PRINTER2"), [] { PrinterOrientationWindow::open(); }},
+        {QStringLiteral("FRM_CONFO"), [] { ConfigurationWindow::open(); }},
+        {QStringLiteral("FRMCPDT"), [] { CompanyDetailsWindow::open(); }},
+        {QStringLiteral("FRMFNCDT"), [] { Windows::show<CreateYearWindow>(); }},
+        {QStringLiteral("FRMFYSL"), [] { Windows::show<SelectYearWindow>(); }},
+        {QStringLiteral("FRMBLTR"), [] { Windows::show<BalanceTransferWindow>(); }},
+        {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
     };
 }
 

@@ -157,7 +157,7 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     FakeWindow lists("FRMLIST");
     MainWindow window;
     EXPECT_FALSE(window.menuAction("BLAD")->isEnabled()) << "the sale window is not built yet";
-    EXPECT_FALSE(window.menuAction("CNFG")->isEnabled());
+    EXPECT_TRUE(window.menuAction("CNFG")->isEnabled()) << "the configuration window is built";
     for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL"})
         EXPECT_TRUE(window.menuAction(name)->isEnabled()) << name;
     EXPECT_TRUE(window.menuAction("EX")->isEnabled());
@@ -254,7 +254,10 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";
-        EXPECT_EQ(runCommand(c.command), CommandResult::NotBuilt) << c.command;
+        // A command whose window is built opens it; the hand-over values are the same.
+        const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(c.command)->window));
+        EXPECT_EQ(runCommand(c.command), built ? CommandResult::Opened : CommandResult::NotBuilt)
+            << c.command;
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
