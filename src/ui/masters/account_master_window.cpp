@@ -9,6 +9,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_taker.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/shell/window_openers.h"
 
 #include <QApplication>
@@ -75,10 +76,9 @@ AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* 
     return w;
 }
 
-void AccountMasterWindow::districtAdded(const QString& name)
+void AccountMasterWindow::districtSaved(const QString& name)
 {
-    if (AccountMasterWindow* w = Windows::find<AccountMasterWindow>())
-        w->m_districts->addItem(name);
+    m_districts->addItem(name);
 }
 
 QLineEdit* AccountMasterWindow::addBox(QWidget* frame, const char* name)
@@ -307,7 +307,7 @@ bool AccountMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
             if (box != m_district)
                 return false;
             G().LIST_CALLER = QStringLiteral("FRMACN");
-            WindowOpeners::open(QStringLiteral("FRMWTM"));
+            CodeMasterWindow::open(masters::CodeMaster::District, this);
             return true;
         default:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/masters/account_entry.h"
+#include "ui/masters/master_hand_back.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@ class PickBox;
 // EDIT_ACCOUNT_NAME names an account it loads that account for change; otherwise it takes a new
 // one. The window remembers which account it loaded and saves, renames and carries only that
 // one, whatever a list or a search sets the global to later.
-class AccountMasterWindow : public QWidget {
+class AccountMasterWindow : public QWidget, public MasterHandBack {
     Q_OBJECT
 public:
     explicit AccountMasterWindow(QWidget* parent = nullptr);
@@ -34,8 +35,9 @@ public:
     // The same for a window that wants the saved account back (F3 in its box). The caller sets
     // CALLER_FORM (and LIST_CALLER) first, as the tags say what the taker receives.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
-    // A district master that saved a new district for this window adds it to the list's end.
-    static void districtAdded(const QString& name);
+    // The district master that F3 opened hands a new district back to the list's end.
+    QWidget* handBackWindow() override { return this; }
+    void districtSaved(const QString& name) override;
 
     // The account loaded for change, exactly as stored; empty for a new account.
     const QString& loadedName() const { return m_loadedName; }

@@ -7,6 +7,7 @@
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_taker.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 using namespace lekha;
@@ -375,4 +376,34 @@ TEST_F(AccountMaster, ATagNoWindowTakesLeavesTheMasterOpenForTheNextAccount)
     EXPECT_TRUE(master->isVisible());
     EXPECT_EQ(box("TXTCNAME")->text(), "");
     EXPECT_FALSE(stored("NAME", "Supplier One").isNull());
+}
+
+TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
+{
+    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    open();
+    type("Udupi Stores");
+    box("TXTAD3")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().LIST_CALLER, "FRMACN");
+    auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
+    ASSERT_NE(district, nullptr);
+    activate(district);
+    district->nameBox()->setFocus();
+    type("Udupi");
+    window->findChild<QLineEdit*>("TXT_STATE")->setFocus();
+    type("K");
+    window->findChild<QLineEdit*>("TXT_ST_C")->setText("29");
+    district->saveButton()->setFocus(Qt::TabFocusReason);
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_FALSE(district->isVisible());
+
+    activate(master);
+    EXPECT_EQ(list("LIST2")->item(list("LIST2")->count() - 1)->text(), "Udupi");
+    box("TXTAD3")->setFocus();
+    type("u");
+    enter();
+    EXPECT_EQ(box("TXTAD3")->text(), "Udupi");
+    EXPECT_EQ(box("TXTTIN")->text(), "29");
 }
