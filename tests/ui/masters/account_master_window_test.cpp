@@ -407,3 +407,19 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     EXPECT_EQ(box("TXTAD3")->text(), "Udupi");
     EXPECT_EQ(box("TXTTIN")->text(), "29");
 }
+
+TEST_F(AccountMaster, EscWithTheGroupListOpenAsksAndNoKeepsTheListAndText)
+{
+    open();
+    type("X");
+    enters(2);
+    type("ca");
+    ASSERT_TRUE(list("List1")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_EQ(focusName(), "TXTGROUP");
+    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_EQ(box("TXTGROUP")->text(), "ca");
+    EXPECT_TRUE(master->isVisible());
+}
