@@ -4,7 +4,10 @@
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
+#include "ui/masters/product_list_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -43,6 +46,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRMACN"), [] { AccountMasterWindow::open(); }},
+        {QStringLiteral("FRMACLISTN"), [] { AccountListWindow::open(); }},
+        {QStringLiteral("FRMPDLIST"), [] { ProductListWindow::open(); }},
         {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
         {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
         {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},
