@@ -8,6 +8,7 @@
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -49,6 +50,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMACN"), [] { AccountMasterWindow::open(); }},
         {QStringLiteral("FRMACLISTN"), [] { AccountListWindow::open(); }},
         {QStringLiteral("FRMPDLIST"), [] { ProductListWindow::open(); }},
+        {QStringLiteral("FRMSC"), [] { ProductMasterWindow::open(); }},
         {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
         {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
         {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},

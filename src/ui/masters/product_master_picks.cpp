@@ -1,0 +1,275 @@
+// The product master's type-ahead boxes: main unit, alternate unit, brand and group, their
+// lists, F3 into their masters and the masters' hand-back.
+#include "engine/masters/code_master.h"
+#include "engine/masters/product_figures.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/text_restore.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/product_master_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <optional>
+
+namespace lekha::ui {
+
+namespace {
+
+using masters::CodeMaster;
+
+constexpr int kListTop = 350;
+const QColor kListColour(255, 192, 255);
+
+// The name as its table stores it: the highlighted entry's, or failing that the typed text's.
+std::optional<QString> stored(CodeMaster kind, const QString& text)
+{
+    if (const auto found = masters::findByName(kind, text))
+        return found->name;
+    return std::nullopt;
+}
+
+std::optional<QString> pickedOrTyped(CodeMaster kind, const PickBox* pick)
+{
+    if (auto name = stored(kind, pick->highlightedText()))
+        return name;
+    return stored(kind, pick->text());
+}
+
+}  // namespace
+
+void ProductMasterWindow::wirePicks()
+{
+    auto& g = G();
+    m_units = new PickBox(m_unit, QStringLiteral("ULIST"), kListTop, &g.UNIT_TEXT);
+    // The alternate unit shows its kept text again whenever it takes the focus.
+    m_altUnits = new PickBox(m_altUnit, QStringLiteral("AULIST"), kListTop, nullptr,
+                             TextRestore::OnFocusAndChange);
+    m_brands = new PickBox(m_brand, QStringLiteral("BLIST"), kListTop, &g.BRAND_TEXT);
+    m_groups = new PickBox(m_group, QStringLiteral("GLIST"), kListTop, &g.PRODUCT_GROUP_TEXT);
+    for (PickBox* pick : {m_units, m_altUnits, m_brands, m_groups}) {
+        pick->setDownOpensList(false);
+        FocusPaint::paint(pick->list(), kListColour);
+        connect(pick, &PickBox::escapeInBox, this, [this, pick] {
+            // Kept open: the Esc is typed like any key, which no name continues.
+            if (!ES_CALL2())
+                pick->type(QChar(27));
+        });
+    }
+    FocusPaint::paint(m_convTypes, kListColour);
+
+    connect(m_units, &PickBox::enterInBox, this, &ProductMasterWindow::unitEnter);
+    connect(m_units, &PickBox::enterInList, this, &ProductMasterWindow::unitListEnter);
+    connect(m_units, &PickBox::otherKeyInList, this, &ProductMasterWindow::unitListKey);
+    connect(m_altUnits, &PickBox::enterInBox, this, &ProductMasterWindow::altUnitEnter);
+    connect(m_altUnits, &PickBox::enterInList, this, &ProductMasterWindow::altUnitListEnter);
+    connect(m_altUnits, &PickBox::otherKeyInList, this, &ProductMasterWindow::altUnitListKey);
+    connect(m_brands, &PickBox::enterInBox, this, &ProductMasterWindow::brandEnter);
+    connect(m_brands, &PickBox::enterInList, this, &ProductMasterWindow::brandListEnter);
+    connect(m_brands, &PickBox::otherKeyInList, this, &ProductMasterWindow::brandListKey);
+    connect(m_groups, &PickBox::enterInBox, this, &ProductMasterWindow::groupEnter);
+    connect(m_groups, &PickBox::enterInList, this, &ProductMasterWindow::groupListEnter);
+    connect(m_groups, &PickBox::otherKeyInList, this, &ProductMasterWindow::groupListKey);
+}
+
+void ProductMasterWindow::boxDown(PickBox* pick)
+{
+    pick->showList();
+    if (pick->list()->count() > 1)
+        pick->highlight(1);
+    pick->list()->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductMasterWindow::openCodeMaster(QLineEdit* box)
+{
+    auto& g = G();
+    g.LIST_CALLER = QStringLiteral("SC");
+    if (box == m_unit || box == m_altUnit) {
+        g.UNIT_CALLER = box == m_unit ? QStringLiteral("UN") : QStringLiteral("ALT_UN");
+        CodeMasterWindow::open(CodeMaster::Unit, this);
+        return;
+    }
+    g.CALLER_FORM = QStringLiteral("PRODUCT");
+    CodeMasterWindow::open(box == m_brand ? CodeMaster::BrandName : CodeMaster::ProductGroup, this);
+}
+
+// --- main unit ---
+
+void ProductMasterWindow::unitEnter()
+{
+    auto& g = G();
+    // The main unit's first Enter follows the flag the type-ahead boxes of all windows share.
+    if (m_unit->text().isEmpty() && !g.PICK_LIST_OPEN) {
+        m_units->showList();
+        m_units->highlight(0);
+        g.PICK_LIST_OPEN = true;
+        return;
+    }
+    if (const auto name = pickedOrTyped(CodeMaster::Unit, m_units)) {
+        m_units->take(*name);
+        // A product without a second unit has its main unit as the alternate one.
+        m_altUnits->setText(*name);
+    }
+    go(m_altYn);
+}
+
+void ProductMasterWindow::unitListEnter()
+{
+    G().LIST_PICKED = true;
+    if (const auto name = stored(CodeMaster::Unit, m_units->highlightedText())) {
+        m_units->take(*name);
+    } else if (const auto typed = stored(CodeMaster::Unit, m_units->text())) {
+        m_units->setText(*typed);  // the list stays open
+    } else {
+        return;
+    }
+    m_altUnits->setText(m_units->text());
+    go(m_altYn);
+}
+
+void ProductMasterWindow::unitListKey(int key)
+{
+    if (key == Qt::Key_Escape && ES_CALL2())
+        return;
+    go(m_altYn);
+}
+
+// --- alternate unit ---
+
+void ProductMasterWindow::altUnitEnter()
+{
+    if (m_altUnits->openOnFirstEnter())
+        return;
+    const auto name = pickedOrTyped(CodeMaster::Unit, m_altUnits);
+    if (!name) {
+        go(m_brand);
+        return;
+    }
+    m_altUnits->take(*name);
+    altUnitTaken();
+    if (m_unit->text() != m_altUnit->text())
+        convcalWhenFactor();
+}
+
+void ProductMasterWindow::altUnitListEnter()
+{
+    G().LIST_PICKED = true;
+    if (const auto name = stored(CodeMaster::Unit, m_altUnits->highlightedText()))
+        m_altUnits->take(*name);
+    else if (const auto typed = stored(CodeMaster::Unit, m_altUnits->text()))
+        m_altUnits->setText(*typed);  // the list stays open
+    else
+        return;
+    altUnitTaken();
+}
+
+void ProductMasterWindow::altUnitTaken()
+{
+    // Letter case counts: the same text is the same unit, with nothing to convert.
+    if (m_unit->text() == m_altUnit->text()) {
+        go(m_brand);
+        return;
+    }
+    m_factor->setText(QStringLiteral("1"));
+    m_convType->setText(masters::perMainUnit(m_unit->text(), m_altUnit->text()));
+    fillConversionTypes();
+    go(m_factor);
+}
+
+void ProductMasterWindow::altUnitListKey(int key)
+{
+    if (key == Qt::Key_Escape && ES_CALL2())
+        return;
+    go(m_factor);
+}
+
+// --- brand ---
+
+void ProductMasterWindow::brandEnter()
+{
+    if (m_brands->openOnFirstEnter())
+        return;
+    if (const auto name = pickedOrTyped(CodeMaster::BrandName, m_brands))
+        m_brands->take(*name);
+    m_brands->hideList();
+    go(m_group);
+}
+
+void ProductMasterWindow::brandListEnter()
+{
+    G().LIST_PICKED = true;
+    const auto name = pickedOrTyped(CodeMaster::BrandName, m_brands);
+    if (!name)
+        return;
+    m_brands->take(*name);
+    go(m_group);
+}
+
+void ProductMasterWindow::brandListKey(int key)
+{
+    if (key == Qt::Key_Escape && ES_CALL2())
+        return;
+    m_brands->hideList();
+    go(m_group);
+}
+
+// --- group ---
+
+void ProductMasterWindow::groupEnter()
+{
+    if (m_groups->openOnFirstEnter())
+        return;
+    if (const auto name = pickedOrTyped(CodeMaster::ProductGroup, m_groups))
+        m_groups->take(*name);
+    go(m_reorder);
+}
+
+void ProductMasterWindow::groupListEnter()
+{
+    G().LIST_PICKED = true;
+    if (const auto name = stored(CodeMaster::ProductGroup, m_groups->highlightedText()))
+        m_groups->take(*name);
+    else if (const auto typed = stored(CodeMaster::ProductGroup, m_groups->text()))
+        m_groups->setText(*typed);  // the list stays open
+    else
+        return;
+    go(m_reorder);
+}
+
+void ProductMasterWindow::groupListKey(int key)
+{
+    if (key == Qt::Key_Escape && ES_CALL2())
+        return;
+    go(m_reorder);
+}
+
+// --- hand-back from the masters F3 opened ---
+
+void ProductMasterWindow::brandNameSaved(const QString& name)
+{
+    m_brands->addItem(name);
+    m_brands->take(name);
+    go(m_group);
+}
+
+void ProductMasterWindow::unitSaved(const QString& name, UnitBox box)
+{
+    if (box == UnitBox::Main) {
+        m_units->addItem(name);
+        m_units->take(name);
+    }
+    m_altUnits->addItem(name);
+    m_altUnits->take(name);
+    go(box == UnitBox::Main ? m_altYn : m_factor);
+}
+
+void ProductMasterWindow::productGroupSaved(const QString& name)
+{
+    m_groups->addItem(name);
+    m_groups->take(name);
+    go(m_reorder);
+}
+
+}  // namespace lekha::ui

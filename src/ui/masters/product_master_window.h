@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/masters/product.h"
+#include "ui/masters/master_hand_back.h"
+#include "ui/masters/search_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+
+class QFocusEvent;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lekha::ui {
+
+class PickBox;
+class ProductTaker;
+
+// PRODUCT MASTER: creates, changes and deletes the working year's products. Opened while
+// PICKED_NAME names a product it shows that product; otherwise it proposes the next code for
+// a new one. The window remembers which product it shows (loaded by name, by its code or
+// through FIND) and UPDATE and DELETE act on that one only, whatever PICKED_NAME says later.
+class ProductMasterWindow : public QWidget, public MasterHandBack, public SearchClient {
+    Q_OBJECT
+public:
+    explicit ProductMasterWindow(QWidget* parent = nullptr);
+    ~ProductMasterWindow() override;
+
+    // Shows the one window, or brings the open one forward as it is.
+    static ProductMasterWindow* open();
+    // F3 of an entry window, which sets CALLER_FORM and PRODUCT_CALLER first and then calls
+    // CLEAR_FIELDS and BILLGEON: the product saved next goes back to `taker`, while
+    // `takerWindow` is open.
+    static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow);
+    static ProductMasterWindow* find();
+
+    // The window's public routines.
+    void CLEAR_FIELDS();
+    void CLEAR_FIELDS1();
+    void BILLGEON();
+    void FILLFIELDS() override;
+    void TAX_DET_SHOW();
+
+    // The unit, brand-name and group masters opened with F3 hand a new entry back.
+    QWidget* handBackWindow() override { return this; }
+    void brandNameSaved(const QString& name) override;
+    void unitSaved(const QString& name, UnitBox box) override;
+    void productGroupSaved(const QString& name) override;
+
+    // The product the boxes show, as stored; empty when they show none.
+    const QString& loadedName() const { return m_loadedName; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Nav {
+        QWidget* enter = nullptr;
+        QWidget* up = nullptr;
+        QWidget* down = nullptr;
+    };
+
+    void build();
+    QLineEdit* addBox(QWidget* parent, const char* name);
+    void wireKeys();
+    void load();
+    void fillLists();
+    void showProduct(const masters::ProductEntry& e);
+    void setSwitchFrom(const masters::ProductEntry& e);
+    masters::ProductEntry collect() const;
+    void showChecked(const masters::ProductEntry& e);
+    bool passChecks(masters::ProductEntry& e);
+    QWidget* boxOf(masters::ProductBox box) const;
+    void loadByCode();
+    void go(QWidget* target);
+    bool userMove(const QFocusEvent* event) const;
+    bool ES_CALL2();  // true when the window closed
+
+    // keys of the boxes
+    bool boxKey(QLineEdit* box, QKeyEvent* key);
+    bool buttonKey(QPushButton* button, QKeyEvent* key);
+    bool switchKey(QKeyEvent* key);
+    bool conversionTypeKey(QKeyEvent* key);
+    void CONVCAL();
+    void convcalWhenFactor();
+    void fillConversionTypes();
+    void showFrame2();
+    void placeUnder(QWidget* list, QWidget* box);
+
+    // the pick lists
+    void wirePicks();
+    void unitEnter();
+    void unitListEnter();
+    void unitListKey(int key);
+    void altUnitEnter();
+    void altUnitListEnter();
+    void altUnitListKey(int key);
+    void altUnitTaken();
+    void brandEnter();
+    void brandListEnter();
+    void brandListKey(int key);
+    void groupEnter();
+    void groupListEnter();
+    void groupListKey(int key);
+    bool conversionTypeListKey(QKeyEvent* key);
+    void boxDown(PickBox* pick);
+    void openCodeMaster(QLineEdit* box);
+
+    // the buttons
+    void save();
+    void handBack(const QString& name);
+    void update();
+    void deleteProduct();
+    void findProduct();
+
+    QLineEdit* m_code;
+    QLineEdit* m_name;
+    QLineEdit* m_opStock;
+    QLineEdit* m_opValue;
+    QLineEdit* m_price;
+    QLineEdit* m_mrp;
+    QLineEdit* m_hsn;
+    QLineEdit* m_tax;
+    QLineEdit* m_discount;
+    QLineEdit* m_unit;
+    QLineEdit* m_altYn;
+    QLineEdit* m_brand;
+    QLineEdit* m_group;
+    QLineEdit* m_reorder;
+    QLineEdit* m_stockItem;
+    QLineEdit* m_altUnit;
+    QLineEdit* m_factor;
+    QLineEdit* m_convType;
+    QLineEdit* m_altOpStock;
+    QLineEdit* m_textA;
+    QLabel* m_cgst;
+    QLabel* m_sgst;
+    QLabel* m_igst;
+    QGroupBox* m_frame2;
+    QPushButton* m_save;
+    QPushButton* m_update;
+    QPushButton* m_delete;
+    QPushButton* m_exit;
+    QPushButton* m_find;
+    QPushButton* m_list;
+    PickBox* m_units = nullptr;
+    PickBox* m_altUnits = nullptr;
+    PickBox* m_brands = nullptr;
+    PickBox* m_groups = nullptr;
+    QListWidget* m_convTypes = nullptr;
+    std::map<QWidget*, Nav> m_nav;
+
+    QString m_loadedName;
+    ProductTaker* m_taker = nullptr;
+    QPointer<QWidget> m_takerWindow;
+    bool m_closing = false;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,495 @@
+#include "ui/masters/product_master_window.h"
+
+#include "engine/masters/product.h"
+#include "engine/shell/globals.h"
+#include "master_window_fixture.h"
+#include "support/products.h"
+#include "ui/masters/product_taker.h"
+#include "ui/masters/search_dialog.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+class ProductMaster : public MasterWindowTest {
+protected:
+    ProductMasterWindow* master = nullptr;
+
+    ProductMaster()
+    {
+        file.exec(
+            "INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES "
+            "(1, 'PCS'), (2, 'BOX'), (3, 'KG'), (4, 'KGS'), (5, 'LTR')");
+        file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise'), (2, 'MOTHER''S')");
+    }
+
+    // Master > PRODUCT > ADD.
+    void openFromMenu()
+    {
+        ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
+        master = ProductMasterWindow::find();
+        ASSERT_NE(master, nullptr);
+        activate(master);
+    }
+    // Two products with their lines in every book: a soap sold by the box of 12 pieces and tea.
+    void seedTwoProducts()
+    {
+        masters::ProductEntry soap = product("1", "Soap Cake");
+        soap.unit = "BOX";
+        soap.altUnit = "PCS";
+        soap.factor = "12";
+        soap.convType = "PCS/BOX";
+        soap.tax = "18";
+        ASSERT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        ASSERT_EQ(masters::saveProduct(product("2", "Tea")).outcome, masters::Outcome::Done);
+        seedProductLines(file, "Soap Cake", 1);
+        seedProductLines(file, "Tea", 2);
+    }
+    // Types a code into the code box and leaves it with Enter, which loads that product.
+    void loadCode(const QString& code)
+    {
+        box("TXTCODE")->setFocus();
+        retype(code);
+        enter();
+    }
+    // Main unit KG with no second unit, brand Sunrise, group Rice, all by keys.
+    void fillPicks()
+    {
+        box("TXTUN")->setFocus();
+        type("kg");
+        enter();
+        key(Qt::Key_Backspace);  // the switch may still say Y from the product before
+        type("N");
+        enter();
+        type("s");
+        enter();
+        type("r");
+        enter();
+    }
+    void retypeIn(const char* name, const QString& text)
+    {
+        box(name)->setFocus();
+        retype(text);
+    }
+    void press(const char* name)
+    {
+        button(name)->setFocus();
+        enter();
+    }
+    QString text(const char* name) { return box(name)->text(); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    bool frame2Shown() { return find<QGroupBox>("Frame2")->isVisible(); }
+};
+
+// Stands in for a sale window that opened the master with F3 from its item box.
+struct SaleItemBox : QWidget, ProductTaker {
+    QString taken;
+    bool hidFrame = false;
+    void takeProduct(const QString& name, bool hideProductFrame) override
+    {
+        taken = name;
+        hidFrame = hideProductFrame;
+    }
+};
+
+}  // namespace
+
+TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
+{
+    openFromMenu();
+    EXPECT_EQ(focusName(), "TXTCODE");
+    EXPECT_EQ(text("TXTCODE"), "1") << "an empty table proposes code 1";
+    EXPECT_EQ(text("TXTAL_YN"), "N");
+    EXPECT_EQ(text("TXT_PD_TY"), "Y");
+    EXPECT_FALSE(frame2Shown());
+
+    enter();
+    EXPECT_EQ(focusName(), "TXTNAME");
+    type("Soap Cake");
+    enter();
+    type("5");  // opening stock: 5 boxes
+    enter();
+    type("500");
+    enter();
+    type("110");
+    enter();
+    EXPECT_EQ(focusName(), "TXT_MRP");
+    type("120");
+    enter();
+    type("3401");
+    enter();
+    EXPECT_EQ(focusName(), "txttx");
+    type("18");
+    enter();  // leaving the tax box shows the split
+    EXPECT_EQ(label("LBLCGSTP"), "9 %");
+    EXPECT_EQ(label("LBLSGSTP"), "9 %");
+    EXPECT_EQ(label("LBLIGSTP"), "18 %");
+    EXPECT_DOUBLE_EQ(G().DCGSTP, 9);
+    EXPECT_DOUBLE_EQ(G().DIGSTP, 18);
+    enter();  // no discount
+    EXPECT_EQ(focusName(), "TXTUN");
+
+    type("bo");
+    EXPECT_EQ(list("ULIST")->currentItem()->text(), "BOX");
+    enter();
+    EXPECT_EQ(text("TXTUN"), "BOX");
+    EXPECT_EQ(text("TXTAUN"), "BOX") << "the main unit is the alternate one until one is given";
+    EXPECT_FALSE(list("ULIST")->isVisible());
+    EXPECT_EQ(focusName(), "TXTAL_YN");
+
+    key(Qt::Key_Y, Qt::ShiftModifier);
+    EXPECT_TRUE(frame2Shown());
+    EXPECT_EQ(focusName(), "TXTAUN");
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    type("p");
+    enter();
+    EXPECT_EQ(text("TXTAUN"), "PCS");
+    EXPECT_EQ(text("TXTCNVF"), "1");
+    EXPECT_EQ(text("TXTCNV_TY"), "PCS/BOX");
+    EXPECT_EQ(text("TXTALT_OP"), "5");
+    EXPECT_EQ(list("CON_TY")->count(), 2);
+    EXPECT_EQ(focusName(), "TXTCNVF");
+    retype("12");
+    enter();
+    EXPECT_EQ(text("TXTALT_OP"), "60") << "12 pieces to the box, 5 boxes";
+    EXPECT_EQ(focusName(), "TXTCNV_TY");
+    enter();
+    EXPECT_EQ(focusName(), "TXTALT_OP");
+    enter();
+    EXPECT_EQ(focusName(), "TXTBRAND");
+    type("s");
+    enter();
+    EXPECT_EQ(text("TXTBRAND"), "Sunrise");
+    EXPECT_EQ(focusName(), "TXTGROUP");
+    type("o");
+    enter();
+    EXPECT_EQ(text("TXTGROUP"), "Oil");
+    EXPECT_EQ(focusName(), "TXTREOD");
+    type("2");
+    enter();
+    EXPECT_EQ(focusName(), "TXT_PD_TY");
+    enter();
+    EXPECT_EQ(focusName(), "Command1");
+    enter();
+
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    EXPECT_EQ(productRows(),
+              QStringList{"1|Soap Cake|Oil|110|18|5|0|BOX|Sunrise|2|PCS|12|PCS/BOX|60|500|3401|9|9|"
+                          "Y|120"});
+    // Opened from the menu: the window stays for the next product, keeping HSN and MRP.
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(text("TXTCODE"), "2");
+    EXPECT_EQ(text("TXTNAME"), "");
+    EXPECT_EQ(text("TXTHSN"), "3401");
+    EXPECT_EQ(text("TXT_MRP"), "120");
+    EXPECT_EQ(focusName(), "TXTCODE");
+    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Soap Cake");
+}
+
+TEST_F(ProductMaster, AProductLoadedByItsCodeIsRepricedAndRenamedThroughTheBooks)
+{
+    seedTwoProducts();
+    openFromMenu();
+    loadCode("1");
+    EXPECT_EQ(text("TXTNAME"), "Soap Cake");
+    EXPECT_EQ(text("TXTUN"), "BOX");
+    EXPECT_EQ(text("TXTAUN"), "PCS");
+    EXPECT_EQ(text("TXTCNVF"), "12");
+    EXPECT_EQ(text("TXTAL_YN"), "Y");
+    EXPECT_EQ(label("LBLCGSTP"), "9 %");
+    EXPECT_TRUE(frame2Shown());
+    EXPECT_EQ(focusName(), "TXTAUN") << "a product with a second unit lands in its box";
+    EXPECT_EQ(master->loadedName(), "Soap Cake");
+
+    retypeIn("txtpr", "115");
+    retypeIn("TXTNAME", "Soap Bar");
+    press("Command2");
+    EXPECT_EQ(shown(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(productRows(),
+              QStringList({"1|Soap Bar|Grocery|115|18|10|0|BOX|Sunrise|2|PCS|12|PCS/BOX|0|450|"
+                           "1006|9|9|Y|50",
+                           "2|Tea|Grocery|45|5|10|0|KG|Sunrise|2|KG|1| |0|450|1006|2.5|2.5|Y|50"}));
+    EXPECT_EQ(productNamesInBooks(), everyBookNames("Soap Bar,Tea"));
+    // Cleared for the next product, with the next code.
+    EXPECT_EQ(text("TXTNAME"), "");
+    EXPECT_EQ(text("TXTCODE"), "3");
+    EXPECT_EQ(master->loadedName(), "");
+}
+
+TEST_F(ProductMaster, ATakenNameOrCodeIsRefusedAndNothingChanges)
+{
+    seedTwoProducts();
+    const QStringList rows = productRows();
+    const QStringList books = productNamesInBooks();
+    openFromMenu();
+
+    // A new product under code 3 with the name of another, in other letters.
+    loadCode("3");
+    EXPECT_EQ(focusName(), "TXTNAME");
+    type("tea");
+    fillPicks();
+    press("Command1");
+    EXPECT_EQ(shown(), QStringList{"PRODUCT NAME ALREADY EXSIT"});
+    EXPECT_EQ(productRows(), rows);
+
+    // Soap's code under a new name: the code belongs to another product.
+    loadCode("1");
+    retypeIn("TXTNAME", "Coffee");
+    press("Command1");
+    EXPECT_EQ(shown().last(), masters::kProductCodeTaken);
+    EXPECT_EQ(focusName(), "TXTCODE");
+    EXPECT_EQ(productRows(), rows);
+
+    // Renaming soap to tea would merge the two products' lines.
+    loadCode("1");
+    retypeIn("TXTNAME", "TEA");
+    press("Command2");
+    EXPECT_EQ(shown().last(), "PRODUCT NAME ALREADY EXSIT");
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(productRows(), rows);
+    EXPECT_EQ(productNamesInBooks(), books);
+}
+
+TEST_F(ProductMaster, UpdateChangesTheProductShownWhateverPickedNameSays)
+{
+    seedTwoProducts();
+    openFromMenu();
+    loadCode("1");
+    // Another window (a list, a search) points the shared name at tea meanwhile.
+    G().PICKED_NAME = "Tea";
+    retypeIn("txtpr", "99");
+    retypeIn("TXTNAME", "Soap Bar");
+    press("Command2");
+    EXPECT_EQ(shown(), QStringList{"DATA UPDATED"});
+    EXPECT_TRUE(productRows().at(0).startsWith("1|Soap Bar|Grocery|99|"));
+    EXPECT_TRUE(productRows().at(1).startsWith("2|Tea|Grocery|45|"));
+    EXPECT_EQ(productNamesInBooks(), everyBookNames("Soap Bar,Tea"));
+
+    // A code no product has: the boxes hold a new product, and UPDATE has nothing to change.
+    loadCode("7");
+    G().PICKED_NAME = "Tea";
+    retypeIn("TXTNAME", "Green Tea");
+    fillPicks();
+    press("Command2");
+    EXPECT_EQ(shown().last(), masters::kProductNotLoaded);
+    EXPECT_TRUE(productRows().at(1).startsWith("2|Tea|"));
+    EXPECT_EQ(productNamesInBooks(), everyBookNames("Soap Bar,Tea"));
+    press("Command3");
+    EXPECT_EQ(shown().last(), masters::kProductNotLoaded);
+    EXPECT_EQ(productRows().size(), 2);
+}
+
+TEST_F(ProductMaster, DeleteRemovesTheProductShownAndProposesTheNextCode)
+{
+    seedTwoProducts();
+    openFromMenu();
+    loadCode("2");
+    press("Command3");
+    EXPECT_EQ(shown(), QStringList{"DATA DELETED"});
+    ASSERT_EQ(productRows().size(), 1);
+    EXPECT_TRUE(productRows().front().startsWith("1|Soap Cake|"));
+    EXPECT_EQ(productNamesInBooks(), everyBookNames("Soap Cake,Tea")) << "the lines keep the name";
+    EXPECT_EQ(text("TXTCODE"), "2");
+    EXPECT_EQ(focusName(), "TXTCODE");
+}
+
+TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden)
+{
+    seedTwoProducts();
+    G().PICKED_NAME = "soap cake";
+    master = ProductMasterWindow::open();
+    activate(master);
+    EXPECT_EQ(text("TXTCODE"), "1");
+    EXPECT_EQ(text("TXTNAME"), "Soap Cake");
+    EXPECT_EQ(G().PICKED_NAME, "Soap Cake") << "the stored name";
+    EXPECT_EQ(text("TXTAL_YN"), "Y");
+    EXPECT_FALSE(frame2Shown());
+    EXPECT_EQ(focusName(), "TXTCODE");
+    EXPECT_EQ(list("ULIST")->count(), 5);
+    EXPECT_EQ(list("BLIST")->count(), 2);
+    EXPECT_EQ(list("GLIST")->count(), 2);
+
+    // Opened again while open: it comes forward as it is.
+    G().PICKED_NAME = "Tea";
+    EXPECT_EQ(ProductMasterWindow::open(), master);
+    EXPECT_EQ(text("TXTNAME"), "Soap Cake");
+}
+
+TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
+{
+    masters::ProductEntry oil = product("5", "Oil Tin");
+    oil.altUnit = "LTR";
+    oil.altOpStock = "2.5";
+    oil.stockItem = "N";
+    ASSERT_EQ(masters::saveProduct(oil).outcome, masters::Outcome::Done);
+    openFromMenu();
+    press("Command5");
+    EXPECT_EQ(G().CALLER_FORM, "FRMSC");
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_NE(dialog, nullptr);
+    activate(dialog);
+    QListWidget* names = dialog->list();
+    const auto items = names->findItems("Oil Tin", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(items.front()).center());
+    activate(master);
+    EXPECT_EQ(text("TXTCODE"), "5");
+    EXPECT_EQ(text("TXTNAME"), "Oil Tin");
+    EXPECT_EQ(text("TXTALT_OP"), "2.5") << "not the whole number the pick carries";
+    EXPECT_EQ(text("TXT_PD_TY"), "N");
+    EXPECT_EQ(label("LBLIGSTP"), "5 %");
+    EXPECT_EQ(master->loadedName(), "Oil Tin");
+    press("Command2");
+    EXPECT_EQ(shown(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(file.scalar("SELECT DALT_OP_BAL || D_PD_TY FROM \"4SCHEEM\""), "2.5N");
+}
+
+TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
+{
+    SaleItemBox sale;
+    G().CALLER_FORM = "SALES";
+    G().PRODUCT_CALLER = "SALES";
+    G().PICKED_NAME.clear();
+    master = ProductMasterWindow::openFor(&sale, &sale);
+    master->CLEAR_FIELDS();
+    master->BILLGEON();
+    activate(master);
+    EXPECT_EQ(focusName(), "TXTNAME");
+    type("Rusk");
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    EXPECT_EQ(sale.taken, "Rusk");
+    EXPECT_TRUE(sale.hidFrame);
+    EXPECT_EQ(G().NEW_PRODUCT_NAME, "Rusk");
+    EXPECT_TRUE(G().ACTIVE_SALE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ProductMasterWindow::find(), nullptr) << "the master closes after the hand-back";
+}
+
+TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
+{
+    auto* sale = new SaleItemBox;
+    G().PRODUCT_CALLER = "SALES";
+    master = ProductMasterWindow::openFor(sale, sale);
+    delete sale;
+    activate(master);
+    retypeIn("TXTNAME", "Rusk");
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Rusk");
+    EXPECT_EQ(text("TXTCODE"), "2");
+}
+
+TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
+{
+    openFromMenu();
+    box("TXTUN")->setFocus();
+    type("box");
+    enter();
+    type("y");
+    EXPECT_EQ(text("TXTAL_YN"), "y") << "a small y stays small";
+    EXPECT_TRUE(frame2Shown());
+    EXPECT_EQ(focusName(), "TXTAUN");
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTAL_YN");
+    enter();
+    EXPECT_FALSE(frame2Shown()) << "Enter opens the frame on a capital Y only";
+    EXPECT_EQ(focusName(), "TXTBRAND");
+
+    box("TXTAL_YN")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(frame2Shown());
+    EXPECT_EQ(focusName(), "TXTAUN");
+    retypeIn("TXTOPBAL", "2");
+    box("TXTAUN")->setFocus();
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    type("pcs");
+    enter();
+    retype("12");
+    enter();
+    EXPECT_EQ(text("TXTALT_OP"), "24");
+    EXPECT_EQ(focusName(), "TXTCNV_TY");
+    type("x");  // any key opens the list of the two types
+    QListWidget* types = list("CON_TY");
+    ASSERT_TRUE(types->isVisible());
+    EXPECT_EQ(focusName(), "CON_TY");
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->item(0)->text(), "PCS/BOX");
+    EXPECT_EQ(types->item(1)->text(), "BOX/PCS");
+    key(Qt::Key_Down);
+    enter();
+    EXPECT_EQ(text("TXTCNV_TY"), "BOX/PCS");
+    EXPECT_FALSE(types->isVisible());
+    EXPECT_EQ(text("TXTALT_OP"), "0.166666666666667");
+    EXPECT_EQ(focusName(), "TXTALT_OP");
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTALT_OP") << "the arrows do not leave this box";
+}
+
+TEST_F(ProductMaster, EscWithTheBrandListOpenHidesItAndStillAsks)
+{
+    openFromMenu();
+    box("TXTBRAND")->setFocus();
+    type("s");
+    ASSERT_TRUE(list("BLIST")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(focusName(), "TXTBRAND");
+    EXPECT_EQ(text("TXTBRAND"), "s");
+
+    messages->answer(true);
+    box("txtpr")->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(master->isVisible());
+}
+
+TEST_F(ProductMaster, ChecksRefuseWhatIsMissingBeforeAnyWrite)
+{
+    openFromMenu();
+    retypeIn("TXTNAME", "Rusk");
+    press("Command1");
+    EXPECT_EQ(shown(), QStringList{"UNIT IS NOT mentioned"});
+    EXPECT_EQ(focusName(), "TXTUN");
+    EXPECT_EQ(text("txtpr"), "0") << "the empty figures are shown as the save takes them";
+    fillPicks();
+    retypeIn("TXT_PD_TY", "y");
+    press("Command1");
+    EXPECT_EQ(shown().last(), "STOCK ITEM MUST BE Y/N");
+    EXPECT_EQ(focusName(), "TXT_PD_TY");
+    retypeIn("txtpr", "12abc");
+    retypeIn("TXT_PD_TY", "N");
+    press("Command1");
+    EXPECT_TRUE(shown().last().startsWith("ERROR")) << shown().last().toStdString();
+    EXPECT_TRUE(productRows().isEmpty());
+}
+
+TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
+{
+    openFromMenu();
+    box("TXTUN")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().LIST_CALLER, "SC");
+    EXPECT_EQ(G().UNIT_CALLER, "UN");
+    master->unitSaved("DOZ", UnitBox::Main);
+    EXPECT_EQ(text("TXTUN"), "DOZ");
+    EXPECT_EQ(text("TXTAUN"), "DOZ");
+    EXPECT_EQ(list("ULIST")->item(list("ULIST")->count() - 1)->text(), "DOZ");
+    EXPECT_EQ(list("AULIST")->item(list("AULIST")->count() - 1)->text(), "DOZ");
+    master->brandNameSaved("Dawn");
+    EXPECT_EQ(text("TXTBRAND"), "Dawn");
+    master->productGroupSaved("Bakery");
+    EXPECT_EQ(text("TXTGROUP"), "Bakery");
+}
