@@ -111,6 +111,7 @@ TEST(BillInformationDialog, EscInTheFirstBoxKeepsWhatWasStoredAndThePlaceBox)
     EntryStandIn sale("FRMNKOTO");
     sale.info.values[6] = "D-77";
     BillInformationDialog* dialog = openFor(sale);
+    QPointer<BillInformationDialog> guard(dialog);
     dialog->box(7)->setFocus();
     dialog->box(7)->selectAll();
     type("D-99");  // never confirmed with Enter
@@ -121,7 +122,6 @@ TEST(BillInformationDialog, EscInTheFirstBoxKeepsWhatWasStoredAndThePlaceBox)
     EXPECT_EQ(sale.info.values[6], "D-77");
     EXPECT_EQ(sale.info.values[8], "Dharwad");
     EXPECT_EQ(sale.handedBack, 1);
-    QPointer<BillInformationDialog> guard(dialog);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }
