@@ -240,6 +240,7 @@ struct Globals {
     QString SALE_TYPE_PREFIX;
 
     // financial years
+    qint16 TARGET_YEAR_CODE = 0;  // the balance transfer's target; set by creation and the list
     QString FROM_DATE_TEXT;
     QString TO_DATE_TEXT;
     QString SALE_TYPE2;

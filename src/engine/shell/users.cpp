@@ -5,9 +5,19 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+
 namespace lekha::shell {
 
 namespace {
+
+const QString kNotSaved = QStringLiteral("The users could not be saved.\n%1");
+
+UsersResult storeFailed(const QString& dbText, int user = -1)
+{
+    return {kNotSaved.arg(dbText), user, dbText};
+}
 
 // Hashes are made before the transaction starts, so the write lock is not held for them.
 struct Prepared {
@@ -53,29 +63,42 @@ UsersResult insert(const std::vector<Prepared>& users, bool onlyIntoEmptyTable)
 {
     db::Transaction t;
     if (!t.ok())
-        return {QStringLiteral("The users could not be saved.\n%1").arg(t.error())};
+        return storeFailed(t.error());
     QString error;
     if (onlyIntoEmptyTable) {
         QSqlQuery q(db::connection());
         if (!db::run(q, QStringLiteral("SELECT COUNT(*) FROM usm"), {}, &error))
-            return {QStringLiteral("The users could not be saved.\n%1").arg(error)};
+            return storeFailed(error);
         if (q.next() && q.value(0).toInt() > 0)
             return {QStringLiteral("The first users have been made already.")};
     }
     for (size_t i = 0; i < users.size(); ++i) {
         bool taken = false;
         if (!nameTaken(users[i].name, taken, error))
-            return {QStringLiteral("The users could not be saved.\n%1").arg(error), int(i)};
+            return storeFailed(error, int(i));
         if (taken)
             return {QStringLiteral("A user named %1 exists already.").arg(users[i].name), int(i)};
         if (!db::exec(QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, ?, ?)"),
                       {users[i].name, users[i].pass, users[i].type}, &error))
-            return {QStringLiteral("The users could not be saved.\n%1").arg(error), int(i)};
+            return storeFailed(error, int(i));
     }
     if (!t.commit())
-        return {QStringLiteral("The users could not be saved.\n%1").arg(t.error())};
+        return storeFailed(t.error());
     return {};
 }
+
+qint16 flag(const QVariant& value)
+{
+    const int n = value.toInt();  // an empty column gives 0
+    return qint16(std::clamp(n, int(std::numeric_limits<qint16>::min()),
+                             int(std::numeric_limits<qint16>::max())));
+}
+
+// A row that passed the password test, as it was when tested.
+struct Matched {
+    qint64 rowid;
+    QString pass;
+};
 
 }  // namespace
 
@@ -90,6 +113,25 @@ std::optional<UserRow> findUser(const QString& typedName)
         !q.next())
         return std::nullopt;
     return UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+std::optional<FlaggedUserRow> findUserAsTyped(const QString& name)
+{
+    QString columns = QStringLiteral("USER_NAME, PASS, P_TYPE");
+    for (int i = 1; i <= 28; ++i)
+        columns += QStringLiteral(", md%1").arg(i);
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM usm WHERE USER_NAME = ? ORDER BY rowid LIMIT 1")
+                     .arg(columns),
+                 {name}) ||
+        !q.next())
+        return std::nullopt;
+    FlaggedUserRow row;
+    row.user = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    for (int i = 0; i < 28; ++i)
+        row.md[size_t(i)] = flag(q.value(3 + i));
+    return row;
 }
 
 std::optional<bool> hasUsers()
@@ -130,6 +172,74 @@ UsersResult createUser(const QString& name, const QString& password)
     std::vector<Prepared> prepared;
     UsersResult result = prepare({{name, password, kTypeOrdinary}}, prepared);
     return result.ok() ? insert(prepared, false) : result;
+}
+
+UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
+                       const QString& newPassword, int* changed)
+{
+    if (changed)
+        *changed = 0;
+    const QString cleanName = newName.trimmed();
+    if (cleanName.isEmpty())
+        return {QStringLiteral("Type a name for the user.")};
+    if (newPassword.trimmed().isEmpty())
+        return {QStringLiteral("Type a password for the user %1.").arg(cleanName)};
+
+    // The password tests and the new hash take time: done before the write lock is taken.
+    std::vector<Matched> matched;
+    {
+        QSqlQuery q(db::connection());
+        QString error;
+        if (!db::run(q,
+                     QStringLiteral("SELECT rowid, PASS FROM usm WHERE USER_NAME = ? "
+                                    "ORDER BY rowid"),
+                     {name}, &error))
+            return storeFailed(error);
+        while (q.next()) {
+            const QString stored = q.value(1).toString();
+            if (verifyPassword(password, stored))
+                matched.push_back({q.value(0).toLongLong(), stored});
+        }
+    }
+    if (matched.empty())
+        return {};
+    std::vector<Prepared> prepared;
+    UsersResult result = prepare({{cleanName, newPassword, QString()}}, prepared);
+    if (!result.ok())
+        return result;
+
+    db::Transaction t;
+    if (!t.ok())
+        return storeFailed(t.error());
+    QString error;
+    {
+        QSqlQuery q(db::connection());
+        if (!db::run(q, QStringLiteral("SELECT rowid FROM usm WHERE USER_NAME = ?"), {cleanName},
+                     &error))
+            return storeFailed(error);
+        while (q.next()) {
+            const qint64 rowid = q.value(0).toLongLong();
+            if (std::none_of(matched.begin(), matched.end(),
+                             [&](const Matched& m) { return m.rowid == rowid; }))
+                return {QStringLiteral("A user named %1 exists already.").arg(cleanName)};
+        }
+    }
+    int count = 0;
+    for (const Matched& m : matched) {
+        QSqlQuery q(db::connection());
+        // A password changed meanwhile by someone else no longer counts as tested.
+        if (!db::run(q,
+                     QStringLiteral("UPDATE usm SET USER_NAME = ?, PASS = ? WHERE rowid = ? AND "
+                                    "PASS = ?"),
+                     {prepared.front().name, prepared.front().pass, m.rowid, m.pass}, &error))
+            return storeFailed(error);
+        count += q.numRowsAffected();
+    }
+    if (!t.commit())
+        return storeFailed(t.error());
+    if (changed)
+        *changed = count;
+    return {};
 }
 
 }  // namespace lekha::shell

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // NOLINTBEGIN(readability-identifier-naming)
@@ -21,10 +23,21 @@ struct UserRow {
     QString P_TYPE;
 };
 
+// A usm row with its 28 permission flags md1 to md28; an empty column reads as 0.
+struct FlaggedUserRow {
+    UserRow user;
+    std::array<qint16, 28> md{};
+};
+
 // The first usm row whose name is `typedName` without its surrounding blanks. The data file
 // compares names ignoring case, so "admin" finds "ADMIN"; a caller that wants the exact name
 // compares USER_NAME itself. No row, or a data file that cannot be read: nothing.
 std::optional<UserRow> findUser(const QString& typedName);
+
+// The first usm row whose name is `name` as given, blanks included (the data file still ignores
+// case). For the windows that look a name up as typed; since names are stored without
+// surrounding blanks, a name typed with them finds nobody there.
+std::optional<FlaggedUserRow> findUserAsTyped(const QString& name);
 
 // Whether usm holds any row; nothing when the table cannot be read.
 std::optional<bool> hasUsers();
@@ -38,8 +51,15 @@ struct NewUser {
 // The outcome of making users: an empty error on success, else the text for the user and the
 // index of the user it is about (-1 when about none in particular).
 struct UsersResult {
+    UsersResult() = default;
+    UsersResult(QString text, int about = -1, QString dbText = {})
+        : error(std::move(text)), user(about), failure(std::move(dbText))
+    {
+    }
+
     QString error;
     int user = -1;
+    QString failure;  // the data file's own text, when a statement failed (else a refusal)
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -52,6 +72,13 @@ UsersResult createFirstUsers(const std::vector<NewUser>& users);
 // One more user (the administration window's CREATE), of the ordinary type: no window makes a
 // user with a reserved type. Refused when the name is taken (case aside).
 UsersResult createUser(const QString& name, const QString& password);
+
+// Gives every user named `name` whose password is `password` (both as given, the name compared
+// as the data file compares) the new name and password, stored as createUser stores them;
+// the type stays. One transaction. Refused when another user has the new name (case aside).
+// When no user matches, nothing changes and that is no error; `changed` tells how many did.
+UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
+                       const QString& newPassword, int* changed = nullptr);
 
 }  // namespace lekha::shell
 // NOLINTEND(readability-identifier-naming)

@@ -4,6 +4,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -236,7 +237,7 @@ bool FixedDefaultPick::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(key);
     if (watched == m_list) {
         if (!enter)
             return false;

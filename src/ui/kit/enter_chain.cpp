@@ -1,4 +1,5 @@
 #include "ui/kit/enter_chain.h"
+#include "ui/kit/keys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
     const int i = indexOf(w);
     if (i < 0)
         return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (isEnterKey(key)) {
         // Enter on the button that ends a chain presses it, as on a dialog's button.
         if (auto* button = qobject_cast<QAbstractButton*>(w); button && !next(w)) {
             button->click();

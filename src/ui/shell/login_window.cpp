@@ -8,6 +8,7 @@
 #include "ui/kit/password_echo.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/first_users_dialog.h"
+#include "ui/kit/keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -158,7 +159,7 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (box && (key == Qt::Key_Return || key == Qt::Key_Enter) && !m_checking) {
+            if (box && isEnterKey(key) && !m_checking) {
                 watched == m_user ? userLookup() : passwordCheck();
                 return true;
             }

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
+#include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
 
     QSqlDatabase db = db::connection();
     shell::runStartUp(db, G());
+    print::loadPrinterChoice();
     setWindowTitle(shell::mainWindowCaption());
     buildMenus();
     applySettingsToMenus();

@@ -180,7 +180,11 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBCP", "BACKUP", "FRMBCP"),
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
         item("UTL", "UCLR", "CLEAR DATA", "FRMCLEAR"),
+        item("UTL", "USTUPD", "STOCK UPDATION", "FRMSTUPDT"),
         item("UTL", "USADM", "EXTRA SETTINGS", "FRMSADM"),
+        item("UTL", "USLOG", "SECOND LOGIN", "MSC"),
+        item("UTL", "UPRN", "PRINTER", "FRMPRINTER"),
+        item("UTL", "UPRNO", "PRINTER ORIENTATION", "PRINTER2"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
 
         item(nullptr, kExitItem, "Exit", nullptr),

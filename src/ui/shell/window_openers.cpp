@@ -3,9 +3,18 @@
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
+#include "ui/kit/windows.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
+#include "ui/shell/printer_orientation_window.h"
+#include "ui/shell/printer_window.h"
+#include "ui/shell/second_login_window.h"
+#include "ui/years/balance_transfer_window.h"
+#include "ui/years/create_year_window.h"
+#include "ui/years/select_year_window.h"
+#include "ui/years/stock_update_window.h"
 
 #include <map>
 
@@ -22,8 +31,16 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
+        {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
+        {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},
+        {QStringLiteral("PRINTER2"), [] { PrinterOrientationWindow::open(); }},
         {QStringLiteral("FRM_CONFO"), [] { ConfigurationWindow::open(); }},
         {QStringLiteral("FRMCPDT"), [] { CompanyDetailsWindow::open(); }},
+        {QStringLiteral("FRMFNCDT"), [] { Windows::show<CreateYearWindow>(); }},
+        {QStringLiteral("FRMFYSL"), [] { Windows::show<SelectYearWindow>(); }},
+        {QStringLiteral("FRMBLTR"), [] { Windows::show<BalanceTransferWindow>(); }},
+        {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
     };
 }
 

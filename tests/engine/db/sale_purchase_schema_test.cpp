@@ -45,7 +45,8 @@ const StoredLayout kLayouts[] = {
                  "PUR_PRICE",     "MANUF",     "BATCH",       "EXPIRY",      "STOCK",
                  "PACK",          "MFGDT",     "PUR",         "SALE",        "PUR_RET",
                  "SALE_RET",      "packing2",  "PUR_FREE",    "SALE_FREE",   "PUR_RET_FREE",
-                 "SALE_RET_FREE", "D_QTY_OUT", "D_PUR_PRICE", "D_SCH_DEALS", "D_SCH_QTY"}},
+                 "SALE_RET_FREE", "D_QTY_OUT", "D_PUR_PRICE", "D_SCH_DEALS", "D_SCH_QTY",
+                 "D_OP_STOCK"}},
 };
 
 std::vector<std::string> storedColumns(const QString& table)

@@ -62,7 +62,8 @@ TEST(MenuRights, AUserTypeThatDiffersInCaseOrBlanksPassesNoGate)
 
 TEST(MenuRights, OpenCommandsAreOpenToEveryone)
 {
-    for (const char* command : {"BLAD", "PUADD", "fns", "cpd", "CRDT", "SL3", "EX", "UABD"}) {
+    for (const char* command :
+         {"BLAD", "PUADD", "fns", "cpd", "CRDT", "SL3", "EX", "UABD", "USLOG", "UPRN", "UPRNO"}) {
         EXPECT_FALSE(shell::menuGate(command).has_value()) << command;
         EXPECT_EQ(shell::menuRefusal(command, ""), QString()) << command;
     }

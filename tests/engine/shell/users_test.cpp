@@ -158,3 +158,87 @@ TEST(UsersWithoutDataFile, NothingIsFoundAndNothingIsClaimed)
     EXPECT_FALSE(findUser("ADMIN"));
     EXPECT_FALSE(hasUsers().has_value());
 }
+
+TEST_F(Users, AChangeGivesTheUserTheNewNameAndPasswordAndKeepsHisType)
+{
+    makeFirstUsers();
+    int changed = -1;
+    const UsersResult r = changeUser("ravi", "counter", " RAVI K ", " NEW1 ", &changed);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(changed, 1);
+    EXPECT_FALSE(findUser("Ravi"));
+    const auto renamed = findUser("RAVI K");
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->USER_NAME, QStringLiteral("RAVI K")) << "stored without the blanks";
+    EXPECT_EQ(renamed->P_TYPE, kTypeAdm);
+    EXPECT_TRUE(verifyPassword("NEW1", renamed->PASS)) << "stored as the login compares it";
+    EXPECT_FALSE(verifyPassword("counter", renamed->PASS));
+    EXPECT_EQ(rows(), 3);
+}
+
+TEST_F(Users, AChangeWithTheWrongPasswordChangesNothingAndIsNoError)
+{
+    makeFirstUsers();
+    const QString before = findUser("Ravi")->PASS;
+    for (const char* password : {"Counter", "counter ", ""}) {
+        int changed = -1;
+        EXPECT_TRUE(changeUser("Ravi", password, "OTHER", "X", &changed).ok()) << password;
+        EXPECT_EQ(changed, 0) << password;
+    }
+    EXPECT_EQ(findUser("Ravi")->PASS, before);
+    EXPECT_FALSE(findUser("OTHER"));
+}
+
+TEST_F(Users, AChangeToANameAnotherUserHasIsRefused)
+{
+    makeFirstUsers();
+    const QString before = findUser("Ravi")->PASS;
+    for (const char* taken : {"ADMIN", "admin", " o'brien "}) {
+        const UsersResult r = changeUser("Ravi", "counter", taken, "NEW1");
+        EXPECT_FALSE(r.ok()) << taken;
+        EXPECT_TRUE(r.failure.isEmpty()) << "a refusal, not a failed statement";
+    }
+    EXPECT_EQ(findUser("Ravi")->PASS, before);
+    EXPECT_EQ(findUser("ADMIN")->P_TYPE, kTypeSuadm);
+    // Keeping one's own name, in another case too, is no clash.
+    EXPECT_TRUE(changeUser("Ravi", "counter", "RAVI", "NEW1").ok());
+    EXPECT_EQ(findUser("RAVI")->USER_NAME, QStringLiteral("RAVI"));
+}
+
+TEST_F(Users, AChangeToABlankNameOrPasswordIsRefused)
+{
+    makeFirstUsers();
+    EXPECT_FALSE(changeUser("Ravi", "counter", "   ", "NEW1").ok());
+    EXPECT_FALSE(changeUser("Ravi", "counter", "RAVI", "  ").ok());
+    EXPECT_TRUE(verifyPassword("counter", findUser("Ravi")->PASS));
+}
+
+TEST_F(Users, AChangeThatFailsHalfWayLeavesEveryRowAsItWas)
+{
+    file.exec("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, ?, ?)",
+              {"Twin", hashPassword("same"), "    "});
+    file.exec("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, ?, ?)",
+              {"Twin", hashPassword("same"), "    "});
+    file.exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON usm WHEN OLD.rowid = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const UsersResult r = changeUser("Twin", "same", "PAIR", "NEW1");
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.failure.contains("disk full")) << r.failure.toStdString();
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'Twin'").toInt(), 2);
+}
+
+TEST_F(Users, TheLookupAsTypedKeepsTheBlanksAndReadsTheFlags)
+{
+    makeFirstUsers();
+    file.exec("UPDATE usm SET md1 = 5, md26 = NULL, md28 = 70000 WHERE USER_NAME = 'Ravi'");
+    const auto ravi = findUserAsTyped("RAVI");
+    ASSERT_TRUE(ravi);
+    EXPECT_EQ(ravi->user.USER_NAME, QStringLiteral("Ravi"));
+    EXPECT_EQ(ravi->md[0], 5);
+    EXPECT_EQ(ravi->md[1], 0);
+    EXPECT_EQ(ravi->md[25], 0) << "an empty column reads as 0";
+    EXPECT_EQ(ravi->md[27], 32767) << "a number too big for the flag is held at its top";
+    EXPECT_FALSE(findUserAsTyped(" Ravi"));
+    EXPECT_FALSE(findUserAsTyped("x' OR 'a'='a"));
+}

@@ -204,6 +204,8 @@ CREATE INDEX "{Y}PURCHASE_bill" ON "{Y}PURCHASE" (BILL_NO);
 -- STOCK = (OP_BAL + PUR + SALE_RET + PUR_FREE + SALE_RET_FREE)
 --       - (SALE + PUR_RET + SALE_FREE + PUR_RET_FREE + D_QTY_OUT) after every update.
 -- PTR, PUR_PRICE and MANUF are read by the batch pick and the expiry report; no save fills them.
+-- D_OP_STOCK is the opening stock typed for the batch (0 for a row a document made); OP_BAL is
+-- that plus what the stock journals brought in, so recounting the journals keeps it.
 CREATE TABLE "{Y}SCHEEMS" (
     SG_NAME TEXT COLLATE NOCASE,
     OP_BAL REAL,
@@ -229,7 +231,8 @@ CREATE TABLE "{Y}SCHEEMS" (
     D_QTY_OUT REAL,
     D_PUR_PRICE REAL,
     D_SCH_DEALS REAL,
-    D_SCH_QTY REAL
+    D_SCH_QTY REAL,
+    D_OP_STOCK REAL DEFAULT 0
 );
 CREATE INDEX "{Y}SCHEEMS_item_batch" ON "{Y}SCHEEMS" (SG_NAME, BATCH);
 

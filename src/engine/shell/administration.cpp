@@ -1,0 +1,161 @@
+#include "engine/shell/administration.h"
+
+#include "engine/db/database.h"
+#include "engine/db/year_tables.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/rights.h"
+#include "engine/shell/typed_number.h"
+#include "engine/shell/users.h"
+
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace lekha::shell {
+
+namespace {
+
+// One table to empty: its quoted name, and whether a data file may lack it.
+struct Emptied {
+    QString table;
+    bool mayBeMissing = false;
+};
+
+// Empties the tables in one transaction. A table the data file does not hold is passed over
+// only where that is allowed; any other failure leaves every table as it was.
+QString emptyTables(const std::vector<Emptied>& tables, const QString& what)
+{
+    db::Transaction t;
+    if (!t.ok())
+        return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
+    QSqlDatabase connection = db::connection();
+    for (const Emptied& e : tables) {
+        QString bare = e.table;
+        bare.remove(u'"');
+        if (e.mayBeMissing && !db::tableExists(connection, bare))
+            continue;
+        QString error;
+        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(e.table), {}, &error))
+            return QStringLiteral("%1 could not be deleted: nothing was deleted.\n%2")
+                .arg(what, error);
+    }
+    if (!t.commit())
+        return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
+    return {};
+}
+
+std::vector<Emptied> voucherTables(int yearCode)
+{
+    return {{db::yt(QStringLiteral("PAYMENT"), yearCode)},
+            {db::yt(QStringLiteral("RECEIVE"), yearCode)},
+            {db::yt(QStringLiteral("LEDGER"), yearCode)}};
+}
+
+}  // namespace
+
+AdminSignInResult adminSignIn(const QString& name, const QString& password)
+{
+    QSqlQuery probe(db::connection());
+    QString error;
+    if (!db::run(probe, QStringLiteral("SELECT 1 FROM usm LIMIT 1"), {}, &error))
+        return {AdminSignIn::Unreadable, error};
+    probe.finish();
+
+    const std::optional<FlaggedUserRow> row = findUserAsTyped(name);
+    if (!row)
+        return {AdminSignIn::NameNotFound, {}};
+    const QString& type = row->user.P_TYPE;
+    if (!isType(type, kSuperAdmin) && !isType(type, kDeleter))
+        return {AdminSignIn::NotAuthorised, {}};
+    if (!verifyPassword(password, row->user.PASS))
+        return {AdminSignIn::WrongPassword, {}};
+    return {AdminSignIn::SignedIn, {}};
+}
+
+QString adminSignInMessage(const AdminSignInResult& result)
+{
+    switch (result.outcome) {
+        case AdminSignIn::SignedIn:
+            return {};
+        case AdminSignIn::NameNotFound:
+            return QStringLiteral("USER NAME NOT FOUND");
+        case AdminSignIn::WrongPassword:
+            return QStringLiteral("PASSWORD IS NOT CORRECT");
+        case AdminSignIn::NotAuthorised:
+            return QStringLiteral("YOU ARE NOT AUTHORISED");
+        case AdminSignIn::Unreadable:
+            break;
+    }
+    return QStringLiteral("The users cannot be read.\n%1").arg(result.error);
+}
+
+std::optional<QString> reportFooter()
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1")) || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+QStringList monthNames()
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT month FROM MONTHD ORDER BY month")))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QString cleanData(int yearCode)
+{
+    if (yearCode < 1)
+        return QStringLiteral("please select finiancial year");
+    std::vector<Emptied> tables = {
+        {QStringLiteral("SGP"), true},  // kept by older data files only
+        {db::quoted(QStringLiteral("SCHEEM"))},
+        {db::quoted(QStringLiteral("EMPMAST"))},
+        {db::quoted(QStringLiteral("PAY"))},
+    };
+    for (Emptied& e : voucherTables(yearCode))
+        tables.push_back(std::move(e));
+    return emptyTables(tables, QStringLiteral("The data"));
+}
+
+bool payMonthChosen(const QString& year, const QString& month)
+{
+    return leadingNumber(year) > 0 && !month.isEmpty();
+}
+
+QString deletePay(const QString& year, const QString& month)
+{
+    if (!payMonthChosen(year, month))
+        return {};
+    db::Transaction t;
+    QString error;
+    if (!t.ok() ||
+        !db::exec(QStringLiteral("DELETE FROM PAY WHERE SYEAR = ? AND SMONTH = ?"), {year, month},
+                  &error) ||
+        !t.commit())
+        return QStringLiteral("The salaries of %1 %2 could not be deleted.\n%3")
+            .arg(month, year, error.isEmpty() ? t.error() : error);
+    return {};
+}
+
+QString deleteSchemes()
+{
+    return emptyTables({{db::quoted(QStringLiteral("SCHEEM"))}}, QStringLiteral("The products"));
+}
+
+QString deleteGroups()
+{
+    return emptyTables({{db::quoted(QStringLiteral("GP"))}}, QStringLiteral("The groups"));
+}
+
+QString deleteVouchers(int yearCode)
+{
+    return emptyTables(voucherTables(yearCode), QStringLiteral("The vouchers"));
+}
+
+}  // namespace lekha::shell

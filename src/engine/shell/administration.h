@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::shell {
+
+// The administration window's own sign-in: the name and the password exactly as typed, and
+// only a "SUADM" or an "ADM" user gets in. It changes no global: the user signing in need not
+// be the one logged in.
+enum class AdminSignIn {
+    SignedIn,
+    NameNotFound,   // "USER NAME NOT FOUND"
+    WrongPassword,  // "PASSWORD IS NOT CORRECT"
+    NotAuthorised,  // "YOU ARE NOT AUTHORISED": any other type, whatever the password
+    Unreadable,     // the users table could not be read; `error` says why
+};
+struct AdminSignInResult {
+    AdminSignIn outcome = AdminSignIn::Unreadable;
+    QString error;
+};
+AdminSignInResult adminSignIn(const QString& name, const QString& password);
+
+// The message the window shows for an outcome other than SignedIn.
+QString adminSignInMessage(const AdminSignInResult& result);
+
+// The report footer text of the first RPT row; nothing when there is no row or it cannot be
+// read.
+std::optional<QString> reportFooter();
+
+// The month names of MONTHD, in the table's text order; empty when it cannot be read.
+QStringList monthNames();
+
+// The administrator's data deletes. Each runs in one transaction: everything it names is
+// emptied or nothing is. Each returns an error text, empty on success.
+
+// Products, payroll and the working year's payments, receipts and postings.
+QString cleanData(int yearCode);
+// The salary rows of one month: `year` as typed, `month` as listed, both compared as text.
+// payMonthChosen says whether the two name a month at all (a year that reads as a number
+// above 0, and a month); when not, deletePay deletes nothing.
+bool payMonthChosen(const QString& year, const QString& month);
+QString deletePay(const QString& year, const QString& month);
+QString deleteSchemes();               // the products list the older windows use
+QString deleteGroups();                // the account groups
+QString deleteVouchers(int yearCode);  // payments, receipts and postings of the year
+
+}  // namespace lekha::shell

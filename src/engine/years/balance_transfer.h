@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace lekha::years {
+
+inline constexpr const char* kDataTransferred = "DATA IS TRANSFERD";
+inline constexpr const char* kStockTransferred = " Stock Transfered Successfully";
+inline constexpr const char* kProductWithStock = "PRODUCT WITH STOCK";
+inline constexpr const char* kChooseTargetYear = "SELECT THE YEAR TO TRANSFER TO";
+inline constexpr const char* kTargetIsWorkingYear =
+    "THE WORKING YEAR CANNOT BE TRANSFERRED INTO ITSELF. SELECT ANOTHER YEAR";
+
+// An account's balance as the account master keeps an opening: a side and an amount.
+struct Balance {
+    bool debit = true;
+    double amount = 0;
+};
+
+// The closing balance from the opening (debit and credit) and the sums of the postings. A zero
+// balance is a debit only when the opening and the postings each cancel out exactly.
+Balance closingBalance(double openingDebit, double openingCredit, double postedDebit,
+                       double postedCredit);
+
+// What the Transfer button carries into the target year.
+struct TransferOptions {
+    bool openingBalances = false;  // every account with its closing balance as its opening
+    bool masters = false;          // products and unsold serial numbers replace the target's
+    bool withStock = false;        // with masters: each product's closing stock as its opening
+};
+
+struct TransferResult {
+    bool ok = false;
+    QStringList messages;  // to show in this order
+};
+
+// Why `targetCode` cannot take a transfer (the working year, a code the year table does not
+// hold), empty when it can.
+QString refuseTarget(QSqlDatabase& db, qint16 targetCode);
+
+// Carries the working year's balances and masters into `targetCode` in one transaction, so a
+// failure leaves the target as it was. Income and expense accounts carry their balances like
+// any other: nothing is reset or moved to capital. Refuses the working year and a code the year
+// table does not hold.
+TransferResult transferBalances(QSqlDatabase& db, qint16 targetCode,
+                                const TransferOptions& options);
+
+}  // namespace lekha::years

@@ -1,0 +1,166 @@
+#include "engine/years/stock_formula.h"
+
+#include "engine/db/database.h"
+#include "engine/db/year_tables.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace lekha::years {
+
+namespace {
+
+// The SCHEEMS columns a kind of line feeds: its quantity column and its free column. Where
+// both land in one column the free column is empty.
+struct Feed {
+    StockLines lines;
+    const char* table;
+    const char* qtyColumn;
+    const char* freeColumn;
+};
+
+constexpr Feed kFeeds[] = {
+    {StockLines::StockJournalIn, "ST_PUR", "OP_BAL", nullptr},
+    {StockLines::Purchase, "PUR", "PUR", "PUR_FREE"},
+    {StockLines::Sale, "SALES", "SALE", "SALE_FREE"},
+    {StockLines::PurchaseReturn, "PRR", "PUR_RET", "PUR_RET_FREE"},
+    {StockLines::SaleReturn, "SRR", "SALE_RET", "SALE_RET_FREE"},
+    {StockLines::StockOut, "ST_RET", "D_QTY_OUT", nullptr},
+};
+
+const Feed& feedOf(StockLines lines)
+{
+    for (const Feed& f : kFeeds)
+        if (f.lines == lines)
+            return f;
+    return kFeeds[0];
+}
+
+// The stock journals' quantity comes on top of the opening stock typed for the batch.
+QString assignment(const Feed& f, const QString& qtyValue, const QString& freeValue)
+{
+    const QString column = QString::fromLatin1(f.qtyColumn);
+    if (f.lines == StockLines::StockJournalIn)
+        return QStringLiteral("OP_BAL = COALESCE(D_OP_STOCK, 0) + %1 + %2")
+            .arg(qtyValue, freeValue);
+    if (!f.freeColumn)
+        return QStringLiteral("%1 = %2 + %3").arg(column, qtyValue, freeValue);
+    return QStringLiteral("%1 = %2, %3 = %4")
+        .arg(column, qtyValue, QString::fromLatin1(f.freeColumn), freeValue);
+}
+
+}  // namespace
+
+const char* lineTable(StockLines lines)
+{
+    return feedOf(lines).table;
+}
+
+std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
+                                         const QString& batch, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+                            "SELECT COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) FROM %1 "
+                            "WHERE ITEM = ? AND D_batch = ?")
+                            .arg(db::yt(QString::fromLatin1(lineTable(lines))));
+    if (!db::run(q, sql, {item, batch}, error) || !q.next())
+        return std::nullopt;
+    return MovementSums{q.value(0).toDouble(), q.value(1).toDouble()};
+}
+
+bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                      std::initializer_list<StockLines> lines, QString* error)
+{
+    QStringList sets;
+    QVariantList values;
+    for (StockLines kind : lines) {
+        const auto sums = movementSums(db, kind, item, batch, error);
+        if (!sums)
+            return false;
+        sets << assignment(feedOf(kind), QStringLiteral("?"), QStringLiteral("?"));
+        values << sums->qty << sums->free;
+    }
+    if (!sets.isEmpty()) {
+        values << item << batch;
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
+                                .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")));
+        if (!db::run(q, sql, values, error))
+            return false;
+    }
+    return applyStockFormula(db, item, batch, error);
+}
+
+bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
+                       .arg(db::yt("SCHEEMS"), QString::fromLatin1(kStockFormula)),
+                   {item, batch}, error);
+}
+
+QString recomputeAllBatchStock(QSqlDatabase& db)
+{
+    const QString scheems = db::yt("SCHEEMS");
+
+    // One pass over all lines, summed per product and batch, instead of six look-ups per row.
+    QStringList arms;
+    QStringList sums;
+    QStringList sets;
+    for (const Feed& f : kFeeds) {
+        const int k = int(f.lines);
+        const QString table = QString::number(G().YEAR_CODE) + QString::fromLatin1(f.table);
+        // A year made before a kind of document existed has nothing of it to count.
+        if (db::tableExists(db, table))
+            arms << QStringLiteral("SELECT %1 AS k, ITEM, D_batch, QTY, DIT_SL FROM %2")
+                        .arg(k)
+                        .arg(db::yt(QString::fromLatin1(f.table)));
+        const QString q = QStringLiteral("q%1").arg(k);
+        const QString fr = QStringLiteral("f%1").arg(k);
+        sums << QStringLiteral(
+                    "COALESCE(SUM(CASE WHEN k = %1 THEN QTY END), 0) AS %2, "
+                    "COALESCE(SUM(CASE WHEN k = %1 THEN DIT_SL END), 0) AS %3")
+                    .arg(k)
+                    .arg(q, fr);
+        sets << assignment(f, QStringLiteral("m.") + q, QStringLiteral("m.") + fr);
+    }
+    // The typed opening stock stays; every movement starts again from nothing.
+    QStringList resets{QStringLiteral("OP_BAL = COALESCE(D_OP_STOCK, 0)")};
+    for (const char* column : {"PUR", "PUR_FREE", "SALE", "SALE_FREE", "SALE_RET", "SALE_RET_FREE",
+                               "PUR_RET", "PUR_RET_FREE", "D_QTY_OUT"})
+        resets << QString::fromLatin1(column) + QStringLiteral(" = 0");
+
+    QStringList statements;
+    statements
+        << QStringLiteral("UPDATE %1 SET %2").arg(scheems, resets.join(QStringLiteral(", ")));
+    if (!arms.isEmpty()) {
+        // Each row takes the sums of its own product and batch, compared as the columns are.
+        statements << QStringLiteral(
+                          "UPDATE %1 SET %2 FROM (SELECT ITEM, D_batch, %3 FROM (%4) "
+                          "AS lines GROUP BY ITEM, D_batch) AS m "
+                          "WHERE %1.SG_NAME = m.ITEM AND %1.BATCH = m.D_batch")
+                          .arg(scheems, sets.join(QStringLiteral(", ")),
+                               sums.join(QStringLiteral(", ")),
+                               arms.join(QStringLiteral(" UNION ALL ")));
+    }
+    statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
+                      .arg(scheems, QString::fromLatin1(kStockFormula));
+
+    db::Transaction t(db);
+    if (!t.ok())
+        return t.error();
+    QSqlQuery q(db);
+    QString error;
+    for (const QString& sql : statements)
+        if (!db::run(q, sql, {}, &error))
+            return error;
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+}  // namespace lekha::years

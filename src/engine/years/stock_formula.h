@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+namespace lekha::years {
+
+// Batch stock of the working year: one `SCHEEMS` row per product (`SG_NAME`) and batch (`BATCH`)
+// holding what each kind of document moved, and `STOCK` from those by the stock formula.
+//
+// Every document save calls updateBatchStock for the product and batch of each line it saved or
+// removed, inside its own transaction; the STOCK UPDATION window calls recomputeAllBatchStock.
+// Names compare as the columns do, without regard to case.
+//
+// Opening stock typed for a batch (the batch opening-stock window) is kept in `D_OP_STOCK` as
+// well as in `OP_BAL`: `OP_BAL` is that typed stock plus what the stock journals brought in, so
+// recounting the journals never loses it. Writers that create a row give `D_OP_STOCK` 0 unless
+// the user typed an opening stock for the batch.
+
+// The document lines that move batch stock.
+enum class StockLines {
+    StockJournalIn,  // ST_PUR: adds to OP_BAL
+    Purchase,        // PUR: PUR and PUR_FREE
+    Sale,            // SALES: SALE and SALE_FREE
+    PurchaseReturn,  // PRR: PUR_RET and PUR_RET_FREE
+    SaleReturn,      // SRR: SALE_RET and SALE_RET_FREE
+    StockOut,        // ST_RET (breakage and expiry): D_QTY_OUT
+};
+
+inline constexpr std::initializer_list<StockLines> kAllStockLines = {
+    StockLines::StockJournalIn, StockLines::Purchase,   StockLines::Sale,
+    StockLines::PurchaseReturn, StockLines::SaleReturn, StockLines::StockOut};
+
+// STOCK from the stored columns; free goods move stock like paid ones. A null column gives a
+// null stock, as the database evaluates it.
+inline constexpr const char* kStockFormula =
+    "(OP_BAL+PUR+SALE_RET+PUR_FREE+SALE_RET_FREE) - "
+    "(SALE+PUR_RET+SALE_FREE+PUR_RET_FREE+D_QTY_OUT)";
+
+// The message of the STOCK UPDATION window after a full recomputation (with its leading blank).
+inline constexpr const char* kStockUpdated = " Stock Updated Successfully";
+
+// Base name of the line table of a kind ("ST_PUR", "PUR", "SALES", "PRR", "SRR", "ST_RET").
+const char* lineTable(StockLines lines);
+
+// Sum of QTY and of DIT_SL of the working year's lines of one product and batch; a sum over no
+// lines is 0. None when the lines cannot be read (the error text in `error`).
+struct MovementSums {
+    double qty = 0;
+    double free = 0;
+};
+std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
+                                         const QString& batch, QString* error = nullptr);
+
+// Sets the columns that `lines` feed on the batch row of `item` and `batch` from their sums,
+// then its STOCK by the stock formula. A batch without a row gets none. Runs in the caller's
+// transaction; false with the error text on failure (the caller rolls back).
+bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                      std::initializer_list<StockLines> lines, QString* error = nullptr);
+inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                             QString* error = nullptr)
+{
+    return updateBatchStock(db, item, batch, kAllStockLines, error);
+}
+
+// STOCK by the stock formula for the batch row of `item` and `batch` only.
+bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch,
+                       QString* error = nullptr);
+
+// Every batch row of the working year recounted from all six line tables, then STOCK for all,
+// in one transaction. A row without lines ends with every movement 0 and its typed opening
+// stock; lines whose product and batch have no row count nowhere and make none. Returns the
+// error text, empty on success (nothing changed on failure).
+QString recomputeAllBatchStock(QSqlDatabase& db);
+
+}  // namespace lekha::years

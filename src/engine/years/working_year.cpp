@@ -1,0 +1,60 @@
+#include "engine/years/working_year.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/startup.h"
+
+#include <QSqlQuery>
+
+namespace lekha::years {
+
+std::vector<YearEntry> yearList(QSqlDatabase& db)
+{
+    std::vector<YearEntry> years;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT YCODE, remarks FROM FFYR WHERE remarks IS NOT NULL "
+                                   "ORDER BY YCODE")))
+        return years;
+    while (q.next())
+        years.push_back({qint16(q.value(0).toInt()), q.value(1).toString()});
+    return years;
+}
+
+std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT YCODE FROM FFYR WHERE remarks = ? ORDER BY YCODE"),
+                 {label}) ||
+        !q.next())
+        return std::nullopt;
+    bool ok = false;
+    const int code = q.value(0).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return qint16(code);
+}
+
+bool yearExists(QSqlDatabase& db, qint16 code)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return db::run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {int(code)}) &&
+           q.next();
+}
+
+bool reloadWorkingContext(QSqlDatabase& db, qint16 code)
+{
+    if (!yearExists(db, code))
+        return false;
+    return shell::loadWorkingYear(db, code, G());
+}
+
+bool selectWorkingYear(QSqlDatabase& db, const QString& label)
+{
+    const auto code = yearCodeOfLabel(db, label);
+    return code && reloadWorkingContext(db, *code);
+}
+
+}  // namespace lekha::years

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::years {
+
+// One financial year as the year lists show it.
+struct YearEntry {
+    qint16 code = 0;
+    QString label;  // FFYR.remarks
+};
+
+// Every year that has a label, in ascending code order; empty when the year table cannot be
+// read.
+std::vector<YearEntry> yearList(QSqlDatabase& db);
+
+// The code of the year whose label equals `label` (letter case ignored, as the column compares);
+// of two such years the one with the lower code. None when no year carries the label.
+std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label);
+
+// Whether the year table holds a row for `code`.
+bool yearExists(QSqlDatabase& db, qint16 code);
+
+// Makes `code` the working year and reloads the whole working context from its year row as the
+// start-up does (phone and e-mail lines with their captions, the payee line, the tax-id
+// caption). False, changing nothing, when the year has no row.
+bool reloadWorkingContext(QSqlDatabase& db, qint16 code);
+
+// Financial Year > Select: the year of `label` becomes the working year. False, changing
+// nothing, when no year carries the label.
+bool selectWorkingYear(QSqlDatabase& db, const QString& label);
+
+}  // namespace lekha::years

@@ -1,0 +1,206 @@
+#include "engine/years/year_creation.h"
+
+#include "engine/db/database.h"
+#include "engine/db/table_copy.h"
+#include "engine/db/year_tables.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "engine/years/working_year.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
+
+namespace lekha::years {
+
+namespace {
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    return text.mid(i);
+}
+
+QString withoutCaption(const QString& text, const char* caption)
+{
+    const QString c = QString::fromLatin1(caption);
+    return text.startsWith(c) ? text.mid(c.size()) : text;
+}
+
+// The number the last four characters of a date text start with (the calendar year).
+int yearOfText(const QString& text)
+{
+    const QString tail = text.right(4).trimmed();
+    int value = 0;
+    for (QChar c : tail) {
+        if (!c.isDigit())
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+QString escaped(QSqlDatabase& db, const QString& name)
+{
+    return db.driver()->escapeIdentifier(name, QSqlDriver::TableName);
+}
+
+QString insertYearRow(QSqlDatabase& db, qint16 code, const NewYear& year, const QDate& first,
+                      const QDate& last, const CompanyLines& c)
+{
+    const int year1 = yearOfText(year.startText);
+    const int year2 = yearOfText(year.endText);
+    const QVariantList values{int(code),
+                              year1,
+                              year2,
+                              QStringLiteral("%1 - %2").arg(year1).arg(year2),
+                              first,
+                              last,
+                              yearLabel(year.startText, year.endText, year.shortName),
+                              c.cadd2,
+                              c.cadd3,
+                              c.cadd4,
+                              c.cadd5,
+                              c.cadd6,
+                              c.cadd7,
+                              c.cadd8,
+                              c.cadd9,
+                              c.cadd10,
+                              c.compN,
+                              c.compLogo,
+                              QStringLiteral(" "),  // a new year starts without an invoice series
+                              c.tm1,
+                              c.tm2,
+                              c.tm3,
+                              c.tm4,
+                              c.distState};
+    QString placeholders = QStringLiteral("?");
+    for (qsizetype i = 1; i < values.size(); ++i)
+        placeholders += QStringLiteral(", ?");
+    QSqlQuery q(db);
+    QString error;
+    db::run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(placeholders), values, &error);
+    return error;
+}
+
+}  // namespace
+
+QString yearLabel(const QString& startText, const QString& endText, const QString& shortName)
+{
+    QString label = startText + QStringLiteral(" - ") + endText;
+    const QString name = withoutLeadingBlanks(shortName);
+    if (!name.isEmpty())
+        label += QStringLiteral("( ") + name + QStringLiteral(" )");
+    return label;
+}
+
+CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Globals& g)
+{
+    CompanyLines c{g.CADD2,
+                   g.CADD3,
+                   g.CADD4,
+                   withoutCaption(g.CADD5, "Ph. No. : "),
+                   withoutCaption(g.CADD6, "Email : "),
+                   g.CADD7,
+                   g.CADD8,
+                   g.CADD9,
+                   g.CADD10,
+                   g.COMP_N,
+                   g.COMP_LOGO,
+                   g.D_TM1,
+                   g.D_TM2,
+                   g.D_TM3,
+                   g.D_TM4,
+                   g.CMP_DIST_STATE};
+    // The stored lines, where the working year's row can be read, are the ones to carry.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"),
+                {int(g.YEAR_CODE)}) &&
+        q.next()) {
+        c.cadd5 = q.value(0).toString();
+        c.cadd6 = q.value(1).toString();
+    }
+    return c;
+}
+
+QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& toTable)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY name"),
+                 {fromTable}, &error))
+        return error;
+    std::vector<std::pair<QString, QString>> indexes;
+    while (q.next())
+        indexes.emplace_back(q.value(0).toString(), q.value(1).toString());
+    q.finish();
+
+    for (const auto& [name, sql] : indexes) {
+        // "CREATE [UNIQUE] INDEX name ON table (columns ...)": keep the head and the columns.
+        const qsizetype indexWord = sql.indexOf(QStringLiteral("INDEX"), 0, Qt::CaseInsensitive);
+        const qsizetype on = sql.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive);
+        const qsizetype columns = on < 0 ? -1 : sql.indexOf(u'(', on);
+        if (indexWord < 0 || columns < 0)
+            return QStringLiteral("The index %1 cannot be read: %2").arg(name, sql);
+        const QString newName = name.startsWith(fromTable, Qt::CaseInsensitive)
+                                    ? toTable + name.mid(fromTable.size())
+                                    : toTable + u'_' + name;
+        const QString create = sql.left(indexWord + 5) + u' ' + escaped(db, newName) +
+                               QStringLiteral(" ON ") + escaped(db, toTable) + u' ' +
+                               sql.mid(columns);
+        if (!db::run(q, create, {}, &error))
+            return error;
+    }
+    return {};
+}
+
+CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& year,
+                            const CompanyLines& company)
+{
+    const auto first = readDate(year.startText);
+    const auto last = readDate(year.endText);
+    if (!first || !last)
+        return {false, 0, QString::fromLatin1(kDateNotCorrect)};
+
+    const qint16 code = qint16(sourceCode + 1);
+    const QString label = yearLabel(year.startText, year.endText, year.shortName);
+
+    db::Transaction t(db);
+    if (!t.ok())
+        return {false, 0, t.error()};
+    // Years are picked by their label, so two years may not share one.
+    if (yearCodeOfLabel(db, label))
+        return {false, 0, QString::fromLatin1(kYearLabelExists)};
+    if (yearExists(db, code))
+        return {false, 0, QString::fromLatin1(kNextYearExists)};
+
+    const QString from = QString::number(sourceCode);
+    const QString to = QString::number(code);
+    for (const db::YearTable& table : db::yearTables()) {
+        const QString base = QString::fromLatin1(table.base);
+        if (db::tableExists(db, to + base))
+            continue;
+        QString error = db::copyTable(db, from + base, to + base, table.copiesRows);
+        if (error.isEmpty())
+            error = copyIndexes(db, from + base, to + base);
+        if (!error.isEmpty())
+            return {false, 0, error};
+    }
+    const QString error = insertYearRow(db, code, year, *first, *last, company);
+    if (!error.isEmpty())
+        return {false, 0, error};
+    if (!t.commit())
+        return {false, 0, t.error()};
+    G().TARGET_YEAR_CODE = code;
+    return {true, code, QString::fromLatin1(kYearCreated)};
+}
+
+}  // namespace lekha::years

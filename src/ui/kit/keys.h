@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace lekha::ui {
+
+// Both Enter keys (main keyboard and keypad) do the same everywhere.
+inline bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+inline bool isEnterKey(const QKeyEvent* event)
+{
+    return isEnterKey(event->key());
+}
+
+// A key press of Enter, for event filters.
+inline bool isEnterPress(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress &&
+           isEnterKey(static_cast<const QKeyEvent*>(event)->key());
+}
+
+}  // namespace lekha::ui

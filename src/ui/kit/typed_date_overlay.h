@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+
+namespace lekha::ui {
+
+// The typed-date overlay of a date window: a plain box laid exactly over the window's start-date
+// box, which collects digits, "/" and "-" in the shared TYPED_DATE and turns them into a date on
+// Enter. On success the date goes into the start-date box, the overlay hides and the start-date
+// box takes the focus; otherwise "DATE IS NOT CORRECT" and the focus stays in the overlay.
+// Enter does nothing while the overlay lies anywhere but over the start-date box.
+class TypedDateOverlay : public QObject {
+public:
+    TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enter();
+    void showTyped();
+
+    QPointer<QLineEdit> m_overlay;
+    QPointer<QLineEdit> m_startBox;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QRadioButton;
+
+namespace lekha::ui {
+
+// PRINTER2: sets the orientation the program prints in on its current printer and keeps it for
+// the next runs; the printer's own defaults in the system are left alone.
+class PrinterOrientationWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrinterOrientationWindow(QWidget* parent = nullptr);
+    static PrinterOrientationWindow* open();
+
+    void apply();
+
+private:
+    QRadioButton* m_portrait;
+    QRadioButton* m_landscape;
+};
+
+}  // namespace lekha::ui

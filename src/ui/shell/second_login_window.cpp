@@ -1,0 +1,169 @@
+#include "ui/shell/second_login_window.h"
+
+#include "engine/shell/globals.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/users.h"
+#include "ui/kit/capitals.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/password_echo.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/main_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace lekha::ui {
+
+namespace {
+
+using shell::Globals;
+
+// The flag globals, in column order md1 to md28.
+constexpr std::array<qint16 Globals::*, 28> kFlags = {
+    &Globals::md1,  &Globals::md2,  &Globals::md3,  &Globals::md4,  &Globals::md5,  &Globals::md6,
+    &Globals::md7,  &Globals::md8,  &Globals::md9,  &Globals::md10, &Globals::md11, &Globals::md12,
+    &Globals::md13, &Globals::md14, &Globals::md15, &Globals::md16, &Globals::md17, &Globals::md18,
+    &Globals::md19, &Globals::md20, &Globals::md21, &Globals::md22, &Globals::md23, &Globals::md24,
+    &Globals::md25, &Globals::md26, &Globals::md27, &Globals::md28,
+};
+
+QLabel* label(const QString& text, const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+void showMainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<MainWindow*>(w)) {
+            main->show();
+            main->raise();
+            main->activateWindow();
+            return;
+        }
+    }
+    auto* main = new MainWindow;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+}
+
+}  // namespace
+
+SecondLoginWindow::SecondLoginWindow(QWidget* parent)
+    : QWidget(parent), m_name(new QLineEdit(this)), m_password(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("MSC"));
+    setWindowTitle(QStringLiteral("Login"));
+    m_name->setObjectName(QStringLiteral("Text1"));
+    m_password->setObjectName(QStringLiteral("Text2"));
+    typeCapitals(m_name);
+    setStarEcho(m_password);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setAutoDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setAutoDefault(true);
+    m_ok = ok;
+
+    auto* nameLabel = label(QStringLiteral("USER NAME"), "Label1", this);
+    nameLabel->setBuddy(m_name);
+    auto* passwordLabel = label(QStringLiteral("PASSWORD"), "Label2", this);
+    passwordLabel->setBuddy(m_password);
+    auto* form = new QGridLayout;
+    form->addWidget(nameLabel, 0, 0);
+    form->addWidget(m_name, 0, 1, 1, 2);
+    form->addWidget(passwordLabel, 1, 0);
+    form->addWidget(m_password, 1, 1, 1, 2);
+    form->addWidget(ok, 2, 1);
+    form->addWidget(cancel, 2, 2);
+
+    // The credit area.
+    auto* credits = new QVBoxLayout;
+    credits->addWidget(label(QStringLiteral("Lekha"), "LBL6", this));
+    credits->addWidget(label(QStringLiteral("Billing, accounts and stock"), "LBL7", this));
+    credits->addWidget(label(QStringLiteral("for the shop"), "LBL8", this));
+    credits->addWidget(label(QString(), "LBL9", this));
+    credits->addWidget(
+        label(QStringLiteral("Version %1").arg(QStringLiteral("0.1")), "LBL10", this));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(credits);
+    layout->addStretch();
+
+    m_name->installEventFilter(this);
+    m_password->installEventFilter(this);
+    connect(ok, &QPushButton::clicked, this, &SecondLoginWindow::ok);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    resize(pxSize(6000, 5000));
+    m_name->setFocus();
+}
+
+SecondLoginWindow* SecondLoginWindow::open()
+{
+    return Windows::show<SecondLoginWindow>();
+}
+
+bool SecondLoginWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        resize(pxSize(6000, 5000));
+    return QWidget::event(e);
+}
+
+bool SecondLoginWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_name && !m_name->text().trimmed().isEmpty())
+                m_password->setFocus();
+            else if (watched == m_password && !m_password->text().trimmed().isEmpty())
+                m_ok->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void SecondLoginWindow::ok()
+{
+    Globals& g = G();
+    g.DB_CONNECTED = true;
+    const std::optional<shell::FlaggedUserRow> row = shell::findUserAsTyped(m_name->text());
+    if (!row) {
+        g.DB_CONNECTED = false;
+        tell(QStringLiteral("USER NAME NOT FOUND"));
+        return;
+    }
+    // The user and his rights change only once his password has passed: a name alone must not
+    // lend anybody its type.
+    if (!shell::verifyPassword(m_password->text(), row->user.PASS)) {
+        g.DB_CONNECTED = false;
+        tell(QStringLiteral("PASSWORD IS NOT CORRECT"));
+        return;
+    }
+    g.USER_PASSWORD = row->user.PASS;
+    g.USER_NAME = row->user.USER_NAME;
+    g.USER_TYPE = row->user.P_TYPE;
+    for (size_t i = 0; i < kFlags.size(); ++i)
+        g.*kFlags[i] = row->md[i];
+    g.DB_CONNECTED = false;
+    m_password->clear();
+    emit loggedIn();
+    close();
+    showMainWindow();
+}
+
+}  // namespace lekha::ui

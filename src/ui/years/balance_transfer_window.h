@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <QtGlobal>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class YearListBox;
+
+// Balance Transfer (FRMBLTR): carries the working year's closing balances, products, unsold
+// serial numbers and, on request, closing stock into the target year chosen from the list (or
+// the year created last). The target is the window's own value; the working year never changes.
+class BalanceTransferWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BalanceTransferWindow(QWidget* parent = nullptr);
+
+    qint16 targetYear() const { return m_target; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void place();
+    void chooseHighlightedYear();
+    void transfer();
+
+    qint16 m_target = 0;
+    QLabel* m_caption;
+    QLineEdit* m_yearBox;
+    YearListBox* m_list;
+    QGroupBox* m_options;
+    QCheckBox* m_openingBalance;
+    QCheckBox* m_allMaster;
+    QPushButton* m_transfer;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,47 @@
+#include "ui/years/stock_update_window.h"
+
+#include "engine/db/database.h"
+#include "engine/years/stock_formula.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+StockUpdateWindow::StockUpdateWindow(QWidget* parent)
+    : QWidget(parent), m_update(new QPushButton(QStringLiteral("BATCH WISE STOCK UPDATION"), this))
+{
+    setObjectName(QStringLiteral("FRMSTUPDT"));
+    setWindowTitle(QStringLiteral("STOCK UPDATE"));
+    m_update->setObjectName(QStringLiteral("Command2"));
+    m_update->setGeometry(pxRect(1320, 720, 3015, 495));
+    m_update->setAutoDefault(true);
+    connect(m_update, &QPushButton::clicked, this, &StockUpdateWindow::updateStock);
+    place();
+}
+
+void StockUpdateWindow::place()
+{
+    resize(pxSize(5000, 2000));
+}
+
+void StockUpdateWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        place();
+    QWidget::changeEvent(event);
+}
+
+void StockUpdateWindow::updateStock()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QSqlDatabase db = db::connection();
+    const QString error = years::recomputeAllBatchStock(db);
+    QApplication::restoreOverrideCursor();
+    tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,34 @@
+#include "ui/years/year_list_box.h"
+
+#include "engine/db/database.h"
+#include "engine/years/working_year.h"
+
+namespace lekha::ui {
+
+YearListBox::YearListBox(QWidget* parent) : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("FLIST"));
+}
+
+void YearListBox::fill()
+{
+    clear();
+    QSqlDatabase db = db::connection();
+    for (const years::YearEntry& year : years::yearList(db))
+        addItem(year.label);
+}
+
+void YearListBox::showFirst()
+{
+    if (count() > 0)
+        setCurrentRow(0);
+    show();
+}
+
+QString YearListBox::highlighted() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,274 @@
+#include "engine/years/balance_transfer.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/years/year_creation.h"
+#include "engine/years/year_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace lekha;
+using namespace lekha::years;
+using lekha::test::addLine;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct BalanceCase {
+    double od, oc, sd, sc;
+    bool debit;
+    double amount;
+};
+
+class ClosingBalance : public testing::TestWithParam<BalanceCase> {};
+
+// Year 4 is the working year and year 5 has just been created from it.
+struct TwoYears {
+    TestDataFile file;
+    TwoYears()
+    {
+        test::fixTemplateYearLabel(file);
+        QSqlDatabase db = db::connection();
+        const CreateYearResult created = createYear(
+            db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+            companyForNewYear(db, G()));
+        EXPECT_TRUE(created.created) << created.message.toStdString();
+    }
+
+    void account(const QString& name, const char* side, double debit, double credit, int year = 4,
+                 const QString& address = QStringLiteral("  12 Market Road "))
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, CODE, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                 "add1) VALUES (?, ' A1 ', 'SUNDRY DEBTORS', ?, ?, ?, ?)")
+                      .arg(db::yt("ACCOUNT", year)),
+                  {name, QString::fromLatin1(side), debit, credit, address});
+    }
+
+    void posting(const QString& name, double debit, double credit)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES (?, ?, ?)")
+                      .arg(db::yt("LEDGER")),
+                  {name, debit, credit});
+    }
+
+    QSqlRecord targetAccount(const QString& name)
+    {
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT", 5)));
+        q.addBindValue(name);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.record();
+    }
+
+    void product(const QString& name, double opening, int year = 4)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, PRICE) VALUES (?, ?, 12.5)")
+                      .arg(db::yt("SCHEEM", year)),
+                  {name, opening});
+    }
+
+    double targetOpeningStock(const QString& name)
+    {
+        return file
+            .scalar(
+                QStringLiteral("SELECT OP_BAL FROM %1 WHERE SG_NAME = ?").arg(db::yt("SCHEEM", 5)),
+                {name})
+            .toDouble();
+    }
+
+    TransferResult transfer(TransferOptions options, qint16 target = 5)
+    {
+        QSqlDatabase db = db::connection();
+        return transferBalances(db, target, options);
+    }
+};
+
+}  // namespace
+
+TEST_P(ClosingBalance, IsTheOpeningPlusThePostings)
+{
+    const BalanceCase& c = GetParam();
+    const Balance b = closingBalance(c.od, c.oc, c.sd, c.sc);
+    EXPECT_EQ(b.debit, c.debit);
+    EXPECT_DOUBLE_EQ(b.amount, c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, ClosingBalance,
+                         testing::Values(BalanceCase{1000, 0, 200, 1500, false, 300},
+                                         BalanceCase{0, 1000, 200, 500, false, 1300},
+                                         BalanceCase{500, 0, 200, 700, false, 0},
+                                         BalanceCase{0, 0, 0, 0, true, 0},
+                                         BalanceCase{0, 0, 750.25, 0.25, true, 750}));
+
+TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Ravi Traders"), "D", 1000, 0);
+    years.posting(QStringLiteral("Ravi Traders"), 200, 0);
+    years.posting(QStringLiteral("Ravi Traders"), 0, 1500);
+
+    const TransferResult result = years.transfer({.openingBalances = true});
+    ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
+    EXPECT_EQ(result.messages, QStringList{"DATA IS TRANSFERD"});
+    const QSqlRecord row = years.targetAccount(QStringLiteral("Ravi Traders"));
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.value("ADC").toString(), "C");
+    EXPECT_EQ(row.value("OP_BAL").toDouble(), 0);
+    EXPECT_EQ(row.value("OP_BAL_CR").toDouble(), 300);
+    EXPECT_EQ(row.value("CODE").toString(), "A1") << "carried trimmed";
+    EXPECT_EQ(row.value("add1").toString(), "12 Market Road");
+    EXPECT_EQ(row.value("AC_GROUP").toString(), "SUNDRY DEBTORS");
+}
+
+TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheirDetails)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Commission Received"), " ", 0, 0);
+    years.posting(QStringLiteral("Commission Received"), 0, 25000);
+    years.account(QStringLiteral("Rent"), "C", 0, 1000);
+    years.posting(QStringLiteral("Rent"), 200, 500);
+    years.account(QStringLiteral("Rent"), "D", 99, 0, 5, QStringLiteral("New Address"));
+    years.account(QStringLiteral("Only Next Year"), "D", 10, 0, 5);
+
+    ASSERT_TRUE(years.transfer({.openingBalances = true}).ok);
+    const QSqlRecord income = years.targetAccount(QStringLiteral("Commission Received"));
+    EXPECT_EQ(income.value("ADC").toString(), "C");
+    EXPECT_EQ(income.value("OP_BAL_CR").toDouble(), 25000) << "no account is reset";
+    const QSqlRecord rent = years.targetAccount(QStringLiteral("Rent"));
+    EXPECT_EQ(rent.value("OP_BAL_CR").toDouble(), 1300);
+    EXPECT_EQ(rent.value("add1").toString(), "New Address");
+    EXPECT_EQ(years.targetAccount(QStringLiteral("Only Next Year")).value("OP_BAL").toDouble(), 10);
+
+    ASSERT_TRUE(years.transfer({.openingBalances = true}).ok);
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'Rent'")
+                              .arg(db::yt("ACCOUNT", 5)))
+                  .toInt(),
+              1)
+        << "a second run updates in place";
+}
+
+TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    const QString item = QStringLiteral("Paracetamol 500");
+    years.product(item, 10);
+    years.product(QStringLiteral("Idle Item"), 3);
+    years.product(QStringLiteral("Old Only In Target"), 1, 5);
+    addLine(years.file, "PUR", item, QStringLiteral("B1"), 5, 1);
+    addLine(years.file, "SALES", item, QStringLiteral("B2"), 3, 1);
+    addLine(years.file, "SRR", item, QStringLiteral("B1"), 2, 0);
+    addLine(years.file, "PRR", item, QStringLiteral("B1"), 1, 0);
+    addLine(years.file, "ST_PUR", item, QStringLiteral("B3"), 4, 0);
+    addLine(years.file, "ST_RET", item, QStringLiteral("B3"), 2, 0);
+    addLine(years.file, "PUR", item, QStringLiteral("B1"), 100, 0, /*year=*/5);
+
+    const TransferResult result = years.transfer({.masters = true, .withStock = true});
+    ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
+    EXPECT_EQ(result.messages,
+              QStringList({" Stock Transfered Successfully", "DATA IS TRANSFERD"}));
+    EXPECT_EQ(years.targetOpeningStock(item), 15);
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Idle Item")), 3);
+    EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEM", 5)))
+                  .toInt(),
+              2)
+        << "products only the target had are gone";
+
+    const TransferResult again = years.transfer({.masters = true, .withStock = true});
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(years.targetOpeningStock(item), 15) << "a second run gives the same target";
+}
+
+TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesNegative)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.product(QStringLiteral("Soap"), 2);
+    addLine(years.file, "SALES", QStringLiteral("Soap"), QStringLiteral(" "), 5, 0);
+
+    const TransferResult no = years.transfer({.masters = true, .withStock = false});
+    EXPECT_EQ(no.messages, QStringList{"DATA IS TRANSFERD"});
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), 2);
+    EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT PRICE FROM %1").arg(db::yt("SCHEEM", 5)))
+                  .toDouble(),
+              12.5);
+
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), -3);
+}
+
+TEST(BalanceTransfer, OnlyUnsoldSerialNumbersGoOn)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    const QString serials = db::yt("SCHEEM_SL");
+    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) "
+                                   "VALUES ('Phone', 'SN1', 0, 0), ('Phone', 'SN2', 14, 0), "
+                                   "('Phone', 'SN3', 0, 3)")
+                        .arg(serials));
+    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) "
+                                   "VALUES ('Phone', 'OLD', 0)")
+                        .arg(db::yt("SCHEEM_SL", 5)));
+
+    ASSERT_TRUE(years.transfer({.masters = true}).ok);
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT SL_NO FROM %1 ORDER BY SL_NO").arg(db::yt("SCHEEM_SL", 5))));
+    QStringList carried;
+    while (q.next())
+        carried << q.value(0).toString();
+    EXPECT_EQ(carried, QStringList({"SN1", "SN3"}));
+}
+
+TEST(BalanceTransfer, RefusesTheWorkingYearAndAYearNotChosen)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Petty Cash"), "D", 1000, 0);
+    years.posting(QStringLiteral("Petty Cash"), 0, 400);
+
+    const TransferResult onto = years.transfer({.openingBalances = true}, 4);
+    EXPECT_FALSE(onto.ok);
+    EXPECT_EQ(onto.messages, QStringList{kTargetIsWorkingYear});
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT OP_BAL FROM %1 WHERE NAME = 'Petty Cash'")
+                              .arg(db::yt("ACCOUNT")))
+                  .toDouble(),
+              1000);
+
+    const TransferResult none = years.transfer({.openingBalances = true}, 0);
+    EXPECT_EQ(none.messages, QStringList{kChooseTargetYear});
+}
+
+TEST(BalanceTransfer, AFailedMasterStepLeavesTheAccountsUntouchedToo)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Petty Cash"), "D", 1000, 0);
+    years.product(QStringLiteral("Soap"), 2, 5);
+    years.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SCHEEM_SL", 5)));
+
+    const TransferResult result = years.transfer({.openingBalances = true, .masters = true});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(years.targetAccount(QStringLiteral("Petty Cash")).isEmpty());
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), 2) << "the products stay";
+}
+
+TEST(BalanceTransfer, NothingTickedChangesNothingButSaysSo)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Petty Cash"), "D", 1000, 0);
+    const TransferResult result = years.transfer({});
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.messages, QStringList{"DATA IS TRANSFERD"});
+    EXPECT_TRUE(years.targetAccount(QStringLiteral("Petty Cash")).isEmpty());
+}

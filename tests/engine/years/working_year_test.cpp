@@ -1,0 +1,74 @@
+#include "engine/years/working_year.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/years/year_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::years;
+using lekha::test::TestDataFile;
+
+namespace {
+
+void addYear(TestDataFile& file, int code, const QVariant& label, const QString& company)
+{
+    file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, fdate1, fdate2, remarks, "
+                             "comp_N, cadd2, cadd5, cadd6, CADD8) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {code, 2020 + code, 2021 + code, QDate(2020 + code, 4, 1), QDate(2021 + code, 3, 31),
+               label, company, QStringLiteral("1 Temple Street"), QStringLiteral("0821 222333"),
+               QStringLiteral("accounts@shop.in"), QStringLiteral("29AAA")});
+}
+
+}  // namespace
+
+TEST(YearList, ShowsLabelledYearsInCodeOrder)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::fixTemplateYearLabel(file);
+    addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("Six"));
+    addYear(file, 5, QVariant(), QStringLiteral("Unlabelled"));
+    QSqlDatabase db = db::connection();
+    const auto years = yearList(db);
+    ASSERT_EQ(years.size(), 2u);
+    EXPECT_EQ(years[0].code, 4);
+    EXPECT_EQ(years[1].code, 6);
+    EXPECT_EQ(years[1].label, "Year six");
+}
+
+TEST(YearSelection, ReloadsTheWholeWorkingContextAsTheStartUpDoes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addYear(file, 5, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )"),
+            QStringLiteral(" Lakshmi Agencies "));
+    QSqlDatabase db = db::connection();
+
+    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")));
+    EXPECT_EQ(G().YEAR_CODE, 5);
+    EXPECT_EQ(G().YEAR1, 2025);
+    EXPECT_EQ(G().FDATE2, QDate(2026, 3, 31));
+    EXPECT_EQ(G().REMARKS, "01/04/2025 - 31/03/2026( D'SOUZA )");
+    EXPECT_EQ(G().CADD2, "1 Temple Street");
+    EXPECT_EQ(G().CADD5, "Ph. No. : 0821 222333");
+    EXPECT_EQ(G().CADD6, "Email : accounts@shop.in");
+    EXPECT_TRUE(G().PAYEE_LINE.endsWith(QStringLiteral(" Lakshmi Agencies")))
+        << G().PAYEE_LINE.toStdString();
+    EXPECT_EQ(db::yt("SALES"), "\"5SALES\"");
+}
+
+TEST(YearSelection, ALabelNoYearCarriesChangesNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().COMP_N = QStringLiteral("Unchanged");
+    QSqlDatabase db = db::connection();
+    EXPECT_FALSE(selectWorkingYear(db, QStringLiteral("no such year")));
+    EXPECT_FALSE(reloadWorkingContext(db, 9));
+    EXPECT_EQ(G().YEAR_CODE, 4);
+    EXPECT_EQ(G().COMP_N, "Unchanged");
+}

@@ -1,0 +1,89 @@
+#include "engine/years/year_maintenance.h"
+
+#include "engine/db/database.h"
+#include "engine/db/year_tables.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::years;
+using lekha::test::TestDataFile;
+
+namespace {
+
+bool has(const QString& table)
+{
+    QSqlDatabase db = db::connection();
+    return db::tableExists(db, table);
+}
+
+}  // namespace
+
+TEST(YearTablesDelete, DropsTheLeftoversOfAYearNeverCreatedAndNothingElse)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const char* base : {"ACCOUNT", "SUND", "CR_NOTE", "KULA"})
+        file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt(base, 5)));
+
+    QSqlDatabase db = db::connection();
+    EXPECT_EQ(dropYearTables(db, 5), QString());
+    for (const char* base : {"ACCOUNT", "SUND", "CR_NOTE", "KULA"})
+        EXPECT_FALSE(has(QStringLiteral("5") + base)) << base;
+    EXPECT_TRUE(has(QStringLiteral("SC"))) << "the screen row is unprefixed";
+    EXPECT_TRUE(has(QStringLiteral("ACCOUNT")));
+    EXPECT_TRUE(has(QStringLiteral("4ACCOUNT")));
+    EXPECT_EQ(dropYearTables(db, 5), QString()) << "nothing left to drop is no failure";
+}
+
+TEST(YearTablesDelete, RefusesTheWorkingYearAndAnyListedYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    EXPECT_EQ(dropYearTables(db, 4), kDropWorkingYear);
+    EXPECT_TRUE(has(QStringLiteral("4SALES")));
+
+    file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (3, 'Old year')"));
+    file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt("SALES", 3)));
+    EXPECT_EQ(dropYearTables(db, 3), kDropListedYear);
+    EXPECT_TRUE(has(QStringLiteral("3SALES")));
+}
+
+TEST(MasterCopy, MakesTheMissingUnprefixedTablesEmptyAndReportsThoseThere)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (1)").arg(db::yt("DREC")));
+    const bool drecWasThere = has(QStringLiteral("DREC"));
+    QSqlDatabase db = db::connection();
+
+    const MasterCopyResult first = makeMasterCopy(db);
+    ASSERT_TRUE(first.ok) << first.messages.join(u'|').toStdString();
+    EXPECT_EQ(first.messages.last(), QString()) << "a complete run ends with an empty box";
+    EXPECT_TRUE(has(QStringLiteral("DREC")));
+    if (!drecWasThere)
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM DREC")).toInt(), 0);
+
+    const MasterCopyResult second = makeMasterCopy(db);
+    EXPECT_EQ(second.messages.count(QString::fromLatin1(kTableExists)), 31);
+    EXPECT_EQ(second.messages.size(), 32);
+}
+
+TEST(MasterCopy, AMissingTemplateLeavesNothingMade)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DROP TABLE IF EXISTS Receive"));
+    file.exec(QStringLiteral("DROP TABLE IF EXISTS DREC"));
+    file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("RECEIVE")));
+    QSqlDatabase db = db::connection();
+
+    const MasterCopyResult result = makeMasterCopy(db);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.messages.last().isEmpty()) << "the error is shown";
+    EXPECT_FALSE(has(QStringLiteral("DREC"))) << "made before the failure, then undone";
+    EXPECT_FALSE(has(QStringLiteral("RECEIVE")));
+}

@@ -1,0 +1,76 @@
+#include "ui/kit/typed_date_overlay.h"
+
+#include "engine/shell/globals.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+namespace {
+
+// A date window whose overlay lies over its start-date box.
+struct DateForm : QWidget {
+    DateBox* start = new DateBox(this);
+    QLineEdit* overlay = new QLineEdit(this);
+    DateForm()
+    {
+        G().reset();
+        start->setGeometry(20, 20, 100, 24);
+        overlay->setGeometry(start->geometry());
+        new TypedDateOverlay(overlay, start);
+        show();
+        activateWindow();
+        QTest::qWaitForWindowActive(this);
+        overlay->raise();
+        overlay->setFocus();
+    }
+    ~DateForm() override { G().reset(); }
+};
+
+}  // namespace
+
+TEST(TypedDateOverlay, TypedDigitsBecomeTheStartDate)
+{
+    DateForm form;
+    QTest::keyClicks(form.overlay, QStringLiteral("15x05"));
+    EXPECT_EQ(form.overlay->text(), "1505") << "letters never reach the typed text";
+    QTest::keyClick(form.overlay, Qt::Key_Return);
+    const QString expected = QStringLiteral("15/05/%1").arg(QDate::currentDate().year());
+    EXPECT_EQ(form.start->dateText(), expected);
+    EXPECT_EQ(G().TYPED_DATE2, expected);
+    EXPECT_FALSE(form.overlay->isVisible());
+    EXPECT_TRUE(form.start->hasFocus());
+}
+
+TEST(TypedDateOverlay, AnImpossibleDateKeepsTheOverlayAndItsText)
+{
+    DateForm form;
+    ScriptedMessagesScope messages;
+    QTest::keyClicks(form.overlay, QStringLiteral("31/02/2026"));
+    QTest::keyClick(form.overlay, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT CORRECT"});
+    EXPECT_TRUE(form.overlay->hasFocus());
+    EXPECT_EQ(G().TYPED_DATE, "31/02/2026");
+    EXPECT_EQ(form.start->dateText(), "  /  /    ");
+}
+
+TEST(TypedDateOverlay, EnterAnywhereButOverTheStartBoxDoesNothing)
+{
+    DateForm form;
+    ScriptedMessagesScope messages;
+    form.overlay->move(200, 20);
+    QTest::keyClicks(form.overlay, QStringLiteral("15"));
+    QTest::keyClick(form.overlay, Qt::Key_Return);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(form.start->dateText(), "  /  /    ");
+    QTest::keyClick(form.overlay, Qt::Key_Backspace);
+    QTest::keyClick(form.overlay, Qt::Key_Backspace);
+    QTest::keyClick(form.overlay, Qt::Key_Backspace);
+    EXPECT_EQ(G().TYPED_DATE, "");
+}

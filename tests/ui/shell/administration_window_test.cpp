@@ -1,0 +1,437 @@
+#include "ui/shell/administration_window.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/users.h"
+#include "support/cheap_passwords.h"
+#include "support/qt_printers.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/login_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+namespace {
+
+// Each message is a real message box over the window, answered at once: it takes the
+// activation away from the window for a moment, as at the counter.
+class BoxTakingMessages : public ScriptedMessages {
+public:
+    void tell(const QString& text, const QString& title, Icon icon) override
+    {
+        ScriptedMessages::tell(text, title, icon);
+        QWidget* from = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lekha"), text, QMessageBox::Ok, from);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if (QApplication::activeWindow() == &box)
+                box.accept();
+        });
+        poll.start(5);
+        box.exec();
+        if (from) {
+            from->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(from));
+        }
+    }
+};
+
+struct Admin : ::testing::Test {
+    test::CheapPasswords cheap;
+    test::TestDataFile file;
+    ScriptedMessagesScope scripted;
+    ScriptedMessages* messages = &*scripted;
+    std::unique_ptr<AdministrationWindow> w;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                             {"BOOKS", "LEDGER", shell::kTypeSadm},
+                                             {"RAVI", "DEL9", shell::kTypeAdm}})
+                        .ok());
+        ASSERT_TRUE(shell::createUser("MEENA", "SALE1").ok());
+        file.exec("UPDATE RPT SET RPTS_TY = 'Goods once sold'");
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->close();
+        w.reset();
+    }
+
+    void open()
+    {
+        w = std::make_unique<AdministrationWindow>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QCoreApplication::processEvents();
+    }
+    void useBoxes()
+    {
+        auto sink = std::make_unique<BoxTakingMessages>();
+        messages = sink.get();
+        Messages::install(std::move(sink));
+    }
+
+    template <class T = QLineEdit>
+    T* child(const char* name) const
+    {
+        return w->findChild<T*>(QString::fromLatin1(name));
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void keys(const QString& text) { QTest::keyClicks(focus(), text); }
+    static void key(Qt::Key k) { QTest::keyClick(focus(), k); }
+    static void enter() { key(Qt::Key_Return); }
+    QStringList shown() const { return messages->texts(); }
+
+    void signIn(const char* name, const char* password)
+    {
+        child("Text1")->setFocus();
+        keys(QString::fromLatin1(name));
+        enter();
+        keys(QString::fromLatin1(password));
+        enter();
+    }
+    bool editing() const { return child("Text5")->isVisible(); }
+    QString usm(const char* column, const char* name)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM usm WHERE USER_NAME = ?")
+                        .arg(QString::fromLatin1(column)),
+                    {QString::fromLatin1(name)})
+            .toString();
+    }
+};
+
+}  // namespace
+
+TEST_F(Admin, ANewUserIsStoredAsAHashOfTypeFourBlanksAndCanLogIn)
+{
+    open();
+    signIn("owner", "BOSS1");
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(child("Text1")->text(), "OWNER") << "typed letters become capitals";
+    ASSERT_TRUE(editing());
+    EXPECT_EQ(focus(), child("Text5"));
+    EXPECT_EQ(child("TXTRPT")->text(), "Goods once sold");
+
+    child<QRadioButton>("Option1")->click();
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "NEW USER");
+    EXPECT_EQ(child<QLabel>("Label2")->text(), "NEW PASSWORD");
+    child("Text5")->setFocus();
+    keys("kiran");
+    enter();
+    keys("KIRAN7");
+    enter();
+    keys("kiran7");
+    EXPECT_EQ(child("Text4")->text(), "KIRAN7");
+    enter();
+    EXPECT_EQ(focus(), child("TXTRPT"));
+    enter();
+    EXPECT_EQ(focus(), child<QPushButton>("Command1"));
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << "no message confirms the save";
+
+    EXPECT_EQ(usm("P_TYPE", "KIRAN"), "    ");
+    const QString pass = usm("PASS", "KIRAN");
+    EXPECT_TRUE(pass.startsWith("$argon2id$")) << pass.toStdString();
+    EXPECT_TRUE(shell::verifyPassword("KIRAN7", pass));
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        EXPECT_TRUE(child(name)->text().isEmpty()) << name;
+    EXPECT_FALSE(editing());
+
+    // The new user logs in at the real login window.
+    LoginWindow login;
+    QSignalSpy loggedIn(&login, &LoginWindow::loggedIn);
+    login.show();
+    login.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    keys("KIRAN");
+    enter();
+    keys("KIRAN7");
+    enter();
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_EQ(G().USER_NAME, "KIRAN");
+    EXPECT_EQ(G().USER_TYPE, "    ");
+}
+
+TEST_F(Admin, ASecondUserWithATakenNameIsRefusedAndTheBoxesKeepTheirTexts)
+{
+    open();
+    signIn("OWNER", "BOSS1");
+    child<QRadioButton>("Option1")->click();
+    child("Text5")->setText("MEENA");
+    child("Text3")->setText("OTHER1");
+    child("Text4")->setText("OTHER1");
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"A user named MEENA exists already."});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'MEENA'").toInt(), 1);
+    EXPECT_TRUE(shell::verifyPassword("SALE1", usm("PASS", "MEENA")));
+    EXPECT_EQ(child("Text5")->text(), "MEENA");
+    EXPECT_TRUE(editing());
+}
+
+TEST_F(Admin, TheAdministrationCommandIsForTheSuperUserAlone)
+{
+    G().USER_TYPE = shell::kTypeSadm;
+    EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
+    EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(Windows::find<AdministrationWindow>(), nullptr);
+
+    messages->clear();
+    G().USER_TYPE = shell::kTypeSuadm;
+    EXPECT_EQ(runCommand("ADM"), CommandResult::Opened);
+    EXPECT_TRUE(shown().isEmpty());
+    AdministrationWindow* opened = Windows::find<AdministrationWindow>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->objectName(), "FRMADM");
+    EXPECT_EQ(opened->windowTitle(), "Administration");
+    opened->close();
+}
+
+TEST_F(Admin, OnlyASuperUserOrDeleterWithHisPasswordGetsTheEditingBoxes)
+{
+    const struct {
+        const char* name;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"BOOKS", "LEDGER", "YOU ARE NOT AUTHORISED"},
+        {"MEENA", "SALE1", "YOU ARE NOT AUTHORISED"},
+        {"RAVI", "del9", "PASSWORD IS NOT CORRECT"},
+        {"NOBODY", "BOSS1", "USER NAME NOT FOUND"},
+    };
+    open();
+    for (const auto& c : cases) {
+        messages->clear();
+        child("Text1")->clear();
+        child("Text2")->clear();
+        signIn(c.name, c.password);
+        EXPECT_EQ(shown(), QStringList{c.message}) << c.name;
+        EXPECT_FALSE(editing()) << c.name;
+        EXPECT_FALSE(child<QGroupBox>("Frame2")->isVisible()) << c.name;
+    }
+    // A refused sign-in also closes the boxes an earlier one opened.
+    child("Text1")->clear();
+    child("Text2")->clear();
+    signIn("RAVI", "DEL9");
+    ASSERT_TRUE(editing());
+    child("Text1")->clear();
+    child("Text2")->clear();
+    signIn("BOOKS", "LEDGER");
+    EXPECT_FALSE(editing());
+}
+
+TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
+{
+    open();
+    signIn("RAVI", "DEL9");
+    ASSERT_TRUE(editing());
+    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "CHNAGE USER NAME");
+    keys("ravi k");
+    enter();
+    keys("NEW9");
+    enter();
+    keys("NEW9");
+    enter();
+    enter();
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'RAVI'").toInt(), 0);
+    EXPECT_EQ(usm("P_TYPE", "RAVI K"), shell::kTypeAdm);
+    const std::optional<shell::UserRow> row = shell::findUser("RAVI K");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
+    EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));
+    EXPECT_TRUE(G().USER_NAME.isEmpty()) << "the program's user stays as the login set it";
+}
+
+TEST_F(Admin, PasswordsTypedInSmallLettersDoNotMatchTheirConfirmation)
+{
+    open();
+    signIn("OWNER", "BOSS1");
+    keys("OWNER");
+    enter();
+    keys("boss2");
+    enter();
+    keys("boss2");
+    EXPECT_EQ(child("Text4")->text(), "BOSS2");
+    enter();
+    EXPECT_EQ(focus(), child("Text4")) << "Enter does not pass two entries that differ";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING "
+                                   "PLEASE CORRECT IT"});
+    EXPECT_EQ(focus(), child("Text3"));
+
+    // SAVE from there stores nothing the two entries disagree on.
+    messages->clear();
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING "
+                                   "PLEASE CORRECT IT"});
+    EXPECT_TRUE(shell::verifyPassword("BOSS1", usm("PASS", "OWNER")));
+}
+
+TEST_F(Admin, LeavingTheConfirmationForSaveShowsTheMismatchOnce)
+{
+    open();
+    signIn("OWNER", "BOSS1");
+    child("Text5")->setText("OWNER");
+    child("Text3")->setText("abc");
+    child("Text4")->setFocus();
+    keys("abc");
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(shown().size(), 1) << shown().join(" | ").toStdString();
+    EXPECT_EQ(focus(), child("Text3"));
+    EXPECT_TRUE(shell::verifyPassword("BOSS1", usm("PASS", "OWNER")));
+}
+
+TEST_F(Admin, SaveChecksTheBoxesInOrderAndNeedsTheSignIn)
+{
+    open();
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"USER NAME shound not be empty"});
+    EXPECT_EQ(focus(), child("Text1"));
+    messages->clear();
+    child("Text1")->setText("OWNER");
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"PASSWORD is NOT mentioned"});
+    EXPECT_EQ(focus(), child("Text2"));
+    messages->clear();
+    child("Text2")->setText(" ");  // a blank is text
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
+
+    // Texts left in the hidden boxes do not stand in for a sign-in.
+    child("Text2")->setText("BOSS1");
+    child("Text5")->setText("INTRUDER");
+    child("Text3")->setText("X1");
+    child("Text4")->setText("X1");
+    messages->clear();
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
+    EXPECT_FALSE(shell::findUser("INTRUDER"));
+
+    signIn("", "");  // Enter in the filled boxes
+    ASSERT_TRUE(editing());
+    child("Text4")->clear();
+    messages->clear();
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"CONFIRMED PASSWORD FIELD is empty"});
+    EXPECT_EQ(focus(), child("Text4"));
+}
+
+TEST_F(Admin, CreatingNeedsTheSignedInUserStill)
+{
+    open();
+    signIn("OWNER", "BOSS1");
+    child<QRadioButton>("Option1")->click();
+    child("Text2")->setText("WRONG");
+    child("Text5")->setText("KIRAN");
+    child("Text3")->setText("K1");
+    child("Text4")->setText("K1");
+    w->save();
+    EXPECT_EQ(shown(), QStringList{"PASSWORD IS NOT CORRECT"});
+    EXPECT_FALSE(shell::findUser("KIRAN"));
+}
+
+TEST_F(Admin, ComingBackFromAnotherWindowAsksForTheSignInAgain)
+{
+    useBoxes();
+    open();
+    signIn("OWNER", "BOSS1");
+    child<QRadioButton>("Option1")->click();
+    child("Text5")->setText("KIRAN");
+
+    // A message of the window's own is no leaving.
+    child("Text3")->setText("A");
+    child("Text4")->setFocus();
+    keys("B");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(editing());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_FALSE(editing());
+    EXPECT_FALSE(child<QGroupBox>("Frame2")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "CHNAGE USER NAME");
+    EXPECT_TRUE(child<QLabel>("Label3")->isVisible());
+    EXPECT_EQ(child("Text5")->text(), "KIRAN") << "the texts stay";
+    EXPECT_EQ(child("Text1")->text(), "OWNER");
+}
+
+TEST_F(Admin, AnRptTableWithoutRowsLeavesTheFooterBoxAsItWas)
+{
+    file.exec("DELETE FROM RPT");
+    open();
+    child("TXTRPT")->setText("kept");
+    signIn("OWNER", "BOSS1");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(child("TXTRPT")->text(), "kept");
+}
+
+TEST_F(Admin, TheDeleteCommandsArePresentButNothingShowsThem)
+{
+    open();
+    signIn("OWNER", "BOSS1");
+    ASSERT_TRUE(editing());
+    for (const char* name : {"Command3", "Command4", "Command5", "Command6", "Command7"}) {
+        auto* b = child<QPushButton>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->isVisible()) << name;
+    }
+    EXPECT_FALSE(child<QRadioButton>("Option3")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>("Frame3")->isVisible());
+    EXPECT_EQ(child<QComboBox>("MCOMBO")->count(), 12);
+    EXPECT_EQ(child<QPushButton>("Command7")->text(), "DELE DEP &   REC");
+}
+
+TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt("PAYMENT")));
+    open();
+    child<QPushButton>("Command4")->click();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
+              1);
+
+    signIn("OWNER", "BOSS1");
+    G().YEAR_CODE = 0;
+    child<QPushButton>("Command4")->click();
+    EXPECT_EQ(shown(), QStringList{"please select finiancial year"});
+    messages->clear();
+    G().YEAR_CODE = 4;
+    child<QPushButton>("Command4")->click();
+    EXPECT_EQ(shown(), QStringList{"DATABASE IS READY"});
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
+              0);
+    EXPECT_FALSE(G().DB_CONNECTED);
+}

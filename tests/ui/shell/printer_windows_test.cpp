@@ -1,0 +1,238 @@
+#include "engine/db/data_folder.h"
+#include "print/engine/installed_printers.h"
+#include "print/engine/printer_choice.h"
+#include "print/engine/stored_printer_choice.h"
+#include "support/qt_printers.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/printer_orientation_window.h"
+#include "ui/shell/printer_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+namespace {
+
+class FakePrinters : public print::InstalledPrinters {
+public:
+    QStringList installed;
+    QString systemDefault;
+
+    QStringList names() const override { return installed; }
+    QString defaultName() const override { return systemDefault; }
+    std::optional<print::PrinterFacts> facts(const QString& name) const override
+    {
+        if (!installed.contains(name))
+            return std::nullopt;
+        print::PrinterFacts f;
+        f.name = name;
+        f.resolution = 300;
+        f.color = name.startsWith("Colour");
+        f.duplexSupported = name.contains("Duplex");
+        f.duplex = QPrinter::DuplexLongSide;
+        return f;
+    }
+};
+
+struct Printers : ::testing::Test {
+    test::TestDataFile file;
+    ScriptedMessagesScope messages;
+    FakePrinters* printers = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        auto fake = std::make_unique<FakePrinters>();
+        printers = fake.get();
+        print::InstalledPrinters::install(std::move(fake));
+        print::printerChoice() = {};
+    }
+    void TearDown() override
+    {
+        print::InstalledPrinters::install(nullptr);
+        print::printerChoice() = {};
+    }
+    void install(const QStringList& names, const QString& systemDefault = {})
+    {
+        printers->installed = names;
+        printers->systemDefault = systemDefault;
+    }
+    QString stored(const char* key)
+    {
+        QSettings ini(db::dataPath("lekha.ini"), QSettings::IniFormat);
+        return ini.value(QStringLiteral("printer/%1").arg(QString::fromLatin1(key))).toString();
+    }
+};
+
+template <class T>
+T* child(QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGood)
+{
+    install({"Counter Laser", "Colour Inkjet", "Office Duplex"}, "Counter Laser");
+    PrinterWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* list = child<QListWidget>(w, "List2");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0) << "the first printer is highlighted";
+    EXPECT_FALSE(child<QListWidget>(w, "List1")->isVisible());
+    EXPECT_EQ(w.windowTitle(), "PRINTER ");
+
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(print::printerChoice().name, "Colour Inkjet");
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "Command1"));
+    EXPECT_EQ(stored("name"), "Colour Inkjet");
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    // Arrow keys only move the highlight.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(print::printerChoice().name, "Colour Inkjet");
+}
+
+TEST_F(Printers, TheButtonReadsTheSettingsAndTurnsPrintingToLandscape)
+{
+    install({"Counter Laser", "Colour Inkjet"}, "Counter Laser");
+    print::printerChoice() = {"Colour Inkjet", QPageLayout::Portrait};
+    PrinterWindow w;
+    w.show();
+    EXPECT_TRUE(w.readSettings());
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Landscape);
+    EXPECT_EQ(print::printerChoice().name, "Colour Inkjet");
+    EXPECT_EQ(stored("orientation"), "landscape");
+    QStringList lines;
+    auto* settings = child<QListWidget>(w, "List1");
+    for (int i = 0; i < settings->count(); ++i)
+        lines << settings->item(i)->text();
+    EXPECT_EQ(lines, QStringList({"Printer Name: Colour Inkjet", "Orientation: LANDSCAPE",
+                                  "Print Quality: 300 dpi", "TrueType Option: UNDEFINED",
+                                  "Color or Monochrome: COLOR", "Scale Factor: NONE",
+                                  "Collating is unsupported", "Duplex is unsupported",
+                                  "Y Resolution: 300 dpi", "Copies: 1"}));
+
+    // The click itself closes the window.
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Printers, WithNoPrinterTheListIsEmptyAndTheButtonSaysItFailed)
+{
+    install({});
+    PrinterWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* list = child<QListWidget>(w, "List2");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->currentItem(), nullptr);
+    list->setFocus();
+    QTest::keyClicks(list, "a\r");
+    EXPECT_EQ(QApplication::focusWidget(), list) << "keys do nothing";
+
+    child<QPushButton>(w, "Command1")->click();
+    ASSERT_EQ(messages->entries().size(), 1u);
+    EXPECT_EQ(messages->entries()[0].text, "Unable to retrieve Printer settings.");
+    EXPECT_EQ(messages->entries()[0].title, "Failure");
+    EXPECT_EQ(child<QListWidget>(w, "List1")->item(0)->text(), "No Settings Retrieved!");
+    EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Portrait);
+    EXPECT_TRUE(stored("orientation").isEmpty());
+    EXPECT_FALSE(w.isVisible()) << "closed all the same";
+}
+
+TEST_F(Printers, TheOrientationWindowSetsTheChosenOrientationOnTheCurrentPrinter)
+{
+    install({"Counter Laser", "Office Duplex"}, "Office Duplex");
+    PrinterOrientationWindow w;
+    EXPECT_EQ(w.windowTitle(), "Form2");
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked()) << "the orientation in force";
+    child<QRadioButton>(w, "Option2")->setChecked(true);
+    w.apply();
+    EXPECT_EQ(messages->texts(), QStringList{"2"});
+    EXPECT_EQ(print::printerChoice().name, "Office Duplex") << "the system's default, by name";
+    EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Landscape);
+    EXPECT_EQ(stored("name"), "Office Duplex");
+
+    messages->clear();
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+    w.apply();
+    EXPECT_EQ(messages->texts(), QStringList{"1"});
+    EXPECT_EQ(stored("orientation"), "portrait");
+}
+
+TEST_F(Printers, TheOrientationWindowDoesNothingWithoutAPrinterAndTellsOfAVanishedOne)
+{
+    install({});
+    PrinterOrientationWindow w;
+    w.apply();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(db::dataPath("lekha.ini")));
+
+    print::printerChoice() = {"Gone Laser", QPageLayout::Portrait};
+    child<QRadioButton>(w, "Option2")->setChecked(true);
+    w.apply();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().contains("Gone Laser"));
+    EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Portrait);
+}
+
+TEST_F(Printers, TheStoredChoiceIsInForceFromTheNextStart)
+{
+    install({"Counter Laser"});
+    ASSERT_EQ(print::storePrinterChoice({"Counter Laser", QPageLayout::Landscape}), QString());
+    print::printerChoice() = {};  // a new run
+    MainWindow main;
+    EXPECT_EQ(print::printerChoice().name, "Counter Laser");
+    EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Landscape);
+    for (const char* item : {"UPRN", "UPRNO"})
+        EXPECT_TRUE(main.menuAction(item)->isEnabled()) << item;
+}
+
+TEST(PrinterSettingsLines, DuplexAndColourAreWordedAsTheDriverReportsThem)
+{
+    print::PrinterFacts f;
+    f.name = "  Back Office  ";
+    f.resolution = 600;
+    EXPECT_EQ(
+        print::printerSettingsLines(f, QPageLayout::Portrait).mid(0, 5),
+        QStringList({"Printer Name: Back Office", "Orientation: PORTRAIT", "Print Quality: 600 dpi",
+                     "TrueType Option: UNDEFINED", "Color or Monochrome: UNDEFINED"}));
+    f.color = false;
+    f.duplexSupported = true;
+    const struct {
+        QPrinter::DuplexMode mode;
+        const char* line;
+    } cases[] = {
+        {QPrinter::DuplexNone, "Duplex is supported, but turned off (1)"},
+        {QPrinter::DuplexLongSide, "Duplex is set to VERTICAL (2)"},
+        {QPrinter::DuplexShortSide, "Duplex is set to HORIZONTAL (3)"},
+        {QPrinter::DuplexAuto, "Duplex is set to undefined value of 1"},
+    };
+    for (const auto& c : cases) {
+        f.duplex = c.mode;
+        const QStringList lines = print::printerSettingsLines(f, QPageLayout::Landscape);
+        EXPECT_EQ(lines.at(7), c.line);
+        EXPECT_EQ(lines.at(4), "Color or Monochrome: MONOCHROME");
+    }
+}

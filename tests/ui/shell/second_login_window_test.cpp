@@ -1,0 +1,163 @@
+#include "ui/shell/second_login_window.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/users.h"
+#include "support/cheap_passwords.h"
+#include "support/qt_printers.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+namespace {
+
+struct SecondLogin : ::testing::Test {
+    test::CheapPasswords cheap;
+    test::TestDataFile file;
+    ScriptedMessagesScope messages;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SecondLoginWindow> w;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                             {"BOOKS", "LEDGER", shell::kTypeSadm}})
+                        .ok());
+        file.exec(
+            "INSERT INTO usm (USER_NAME, PASS, P_TYPE, md1, md2, md27, md28) "
+            "VALUES (?, ?, ?, 3, 1, NULL, NULL)",
+            {"meena", shell::hashPassword("Sale 1"), "    "});
+        // The program runs, logged in as the bookkeeper.
+        G().USER_NAME = QStringLiteral("BOOKS");
+        G().USER_TYPE = shell::kTypeSadm;
+        G().md27 = 9;
+        main = std::make_unique<MainWindow>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->close();
+        w.reset();
+        main.reset();
+    }
+
+    void open()
+    {
+        w = std::make_unique<SecondLoginWindow>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    QLineEdit* box(const char* name) const
+    {
+        return w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void keys(const QString& text) { QTest::keyClicks(focus(), text); }
+    static void enter() { QTest::keyClick(focus(), Qt::Key_Return); }
+};
+
+}  // namespace
+
+TEST_F(SecondLogin, IsOfferedFromTheUtilityMenuToEveryUser)
+{
+    G().USER_TYPE = QStringLiteral("    ");
+    ASSERT_NE(main->menuAction("USLOG"), nullptr);
+    EXPECT_EQ(main->menuAction("USLOG")->text(), "SECOND LOGIN");
+    EXPECT_TRUE(main->menuAction("USLOG")->isEnabled());
+    EXPECT_EQ(runCommand("USLOG"), CommandResult::Opened);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    auto* opened = qobject_cast<SecondLoginWindow*>(QApplication::activeWindow());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!opened)
+            opened = qobject_cast<SecondLoginWindow*>(top);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->objectName(), "MSC");
+    EXPECT_EQ(opened->windowTitle(), "Login");
+    opened->close();
+}
+
+TEST_F(SecondLogin, ANameStoredInSmallLettersIsFoundAndItsUserTakesOver)
+{
+    open();
+    QSignalSpy loggedIn(w.get(), &SecondLoginWindow::loggedIn);
+    keys("meena");
+    EXPECT_EQ(box("Text1")->text(), "MEENA");
+    enter();
+    EXPECT_EQ(focus(), box("Text2"));
+    keys("Sale 1");
+    enter();
+    EXPECT_EQ(focus(), w->findChild<QPushButton*>("Command1"));
+    enter();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(G().USER_NAME, "meena");
+    EXPECT_EQ(G().USER_TYPE, "    ");
+    EXPECT_TRUE(shell::verifyPassword("Sale 1", G().USER_PASSWORD));
+    EXPECT_EQ(G().md1, 3);
+    EXPECT_EQ(G().md2, 1);
+    EXPECT_EQ(G().md27, 0) << "an empty column gives 0";
+    EXPECT_FALSE(G().JUST_LOGGED_IN);
+    EXPECT_FALSE(G().DB_CONNECTED);
+    EXPECT_TRUE(main->isVisible());
+    // The rights follow the new user.
+    messages->clear();
+    EXPECT_EQ(runCommand("CNFG"), CommandResult::Refused);
+}
+
+TEST_F(SecondLogin, AWrongPasswordLendsNobodyTheTypeOfTheNameTyped)
+{
+    open();
+    box("Text1")->setText("OWNER");
+    box("Text2")->setText("guess");
+    w->ok();
+    EXPECT_EQ(messages->texts(), QStringList{"PASSWORD IS NOT CORRECT"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(box("Text2")->text(), "guess") << "the window keeps its texts";
+    EXPECT_EQ(G().USER_NAME, "BOOKS");
+    EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(G().md27, 9);
+    EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
+}
+
+TEST_F(SecondLogin, AnUnknownNameOrANameWithBlanksIsNotFound)
+{
+    open();
+    for (const char* name : {"NOBODY", " OWNER", "OWNER ", "X' OR 'A'='A"}) {
+        messages->clear();
+        box("Text1")->setText(QString::fromLatin1(name));
+        box("Text2")->setText("BOSS1");
+        w->ok();
+        EXPECT_EQ(messages->texts(), QStringList{"USER NAME NOT FOUND"}) << name;
+        EXPECT_EQ(G().USER_NAME, "BOOKS") << name;
+    }
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SecondLogin, EnterInABlankBoxDoesNotMoveOn)
+{
+    open();
+    keys("   ");
+    enter();
+    EXPECT_EQ(focus(), box("Text1"));
+    box("Text1")->setText("OWNER");
+    enter();
+    ASSERT_EQ(focus(), box("Text2"));
+    keys("  ");
+    enter();
+    EXPECT_EQ(focus(), box("Text2"));
+}

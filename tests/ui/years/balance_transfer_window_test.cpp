@@ -1,0 +1,118 @@
+#include "ui/years/balance_transfer_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/years/balance_transfer.h"
+#include "engine/years/year_creation.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/years/year_list_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// Year 4 with an account and a product, and year 5 just created from it.
+struct YearEnd : TestDataFile {
+    YearEnd()
+    {
+        exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
+        exec(
+            QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, ADC, OP_BAL, OP_BAL_CR) "
+                           "VALUES ('Ravi Traders', 'D', 1000, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO \"4LEDGER\" (NAME, DEBIT, CREDIT) "
+                           "VALUES ('Ravi Traders', 200, 0), ('Ravi Traders', 0, 1500)"));
+        exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL) VALUES ('Soap', 10)"));
+        exec(QStringLiteral("INSERT INTO \"4PUR\" (ITEM, QTY, DIT_SL) VALUES ('Soap', 5, 1)"));
+        QSqlDatabase db = db::connection();
+        years::createYear(db, 4,
+                          {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+                          years::companyForNewYear(db, G()));
+    }
+};
+
+struct OpenWindow {
+    BalanceTransferWindow window;
+    OpenWindow()
+    {
+        window.show();
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+    }
+    template <class W = QWidget>
+    W* child(const char* name)
+    {
+        return window.findChild<W*>(QString::fromLatin1(name));
+    }
+};
+
+}  // namespace
+
+TEST(BalanceTransferWindow, CarriesIntoTheYearCreatedLastAndAsksAboutStock)
+{
+    YearEnd file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    messages->answer(true);
+    OpenWindow open;
+    EXPECT_EQ(open.window.objectName(), "FRMBLTR");
+    EXPECT_EQ(open.window.targetYear(), 5);
+    EXPECT_TRUE(open.child<YearListBox>("FLIST")->isVisible());
+
+    open.child<QCheckBox>("Check2")->setChecked(true);
+    open.child<QCheckBox>("Check1")->setChecked(true);
+    open.child<QPushButton>("Command1")->click();
+
+    EXPECT_EQ(
+        messages->texts(),
+        QStringList({"PRODUCT WITH STOCK", " Stock Transfered Successfully", "DATA IS TRANSFERD"}));
+    EXPECT_TRUE(messages->entries()[0].question);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT OP_BAL_CR FROM \"5ACCOUNT\" WHERE NAME = "
+                                         "'Ravi Traders'"))
+                  .toDouble(),
+              300);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT OP_BAL FROM \"5SCHEEM\"")).toDouble(), 16);
+}
+
+TEST(BalanceTransferWindow, AChosenWorkingYearIsRefusedBeforeAnyQuestion)
+{
+    YearEnd file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    OpenWindow open;
+    auto* list = open.child<YearListBox>("FLIST");
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(open.window.targetYear(), 4);
+    EXPECT_EQ(open.child<QLineEdit>("txtfr")->text(), "Year four");
+    EXPECT_FALSE(list->isVisible());
+
+    open.child<QCheckBox>("Check1")->setChecked(true);
+    open.child<QPushButton>("Command1")->click();
+    EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(years::kTargetIsWorkingYear)});
+}
+
+TEST(BalanceTransferWindow, EnterInTheEmptyBoxShowsTheListOnceThenGoesToTransfer)
+{
+    YearEnd file;
+    ASSERT_TRUE(file.ok());
+    OpenWindow open;
+    auto* box = open.child<QLineEdit>("txtfr");
+    open.child("FLIST")->hide();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(open.child("FLIST")->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(open.child("Command1")->hasFocus());
+}

@@ -1,0 +1,137 @@
+#include "ui/years/create_year_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct OpenWindow {
+    CreateYearWindow window;
+    OpenWindow()
+    {
+        window.show();
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+    }
+    template <class W = QWidget>
+    W* child(const char* name)
+    {
+        return window.findChild<W*>(QString::fromLatin1(name));
+    }
+};
+
+void addYear(TestDataFile& file, int code)
+{
+    file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks, comp_N) VALUES (?, ?, ?)"),
+              {code, QStringLiteral("Year %1").arg(code), QStringLiteral("Company %1").arg(code)});
+}
+
+}  // namespace
+
+TEST(CreateYearWindow, OpensBlankOnTheNewestYearWithoutChangingTheWorkingYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addYear(file, 5);
+    addYear(file, 6);
+    G().YEAR_CODE = 5;
+    OpenWindow open;
+
+    EXPECT_EQ(open.window.objectName(), "FRMFNCDT");
+    EXPECT_EQ(open.window.windowTitle(), "CREATE FINANCIAL YEAR");
+    EXPECT_EQ(open.window.sourceYear(), 6);
+    EXPECT_EQ(G().YEAR_CODE, 5) << "opening the window leaves the working year";
+    EXPECT_EQ(open.child<DateBox>("txtdt1")->dateText(), "  /  /    ");
+    EXPECT_EQ(open.child<DateBox>("TXTDT2")->dateText(), "  /  /    ");
+    EXPECT_TRUE(open.child<QLineEdit>("TXT_CMP")->text().isEmpty());
+    EXPECT_TRUE(open.child("txtdt1")->hasFocus());
+    for (const char* shown : {"LBL1", "LBL2", "Label1", "txtdt1", "TXTDT2", "TXT_CMP", "Command1"})
+        EXPECT_TRUE(open.child(shown)->isVisible()) << shown;
+    for (const char* hidden : {"Command2", "Command3", "Command4", "TXTRDTW", "texta", "TEXTB"})
+        EXPECT_FALSE(open.child(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(open.child<QLabel>("LBL1")->buddy(), open.child("txtdt1"));
+}
+
+TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
+    ScriptedMessagesScope messages;
+    OpenWindow open;
+    QWidget* start = open.child("txtdt1");
+    QWidget* end = open.child("TXTDT2");
+
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(start->hasFocus());
+
+    QTest::keyClicks(start, QStringLiteral("01042025"));
+    QTest::keyClick(start, Qt::Key_Return);
+    ASSERT_TRUE(end->hasFocus());
+
+    QTest::keyClicks(end, QStringLiteral("31032025"));
+    QTest::keyClick(end, Qt::Key_Return);
+    EXPECT_EQ(messages->texts().last(), "END DATE MUST BE >= STARTING DATE");
+    EXPECT_TRUE(end->hasFocus());
+
+    open.child<DateBox>("TXTDT2")->clearDate();
+    QTest::keyClicks(end, QStringLiteral("31032026"));
+    QTest::keyClick(end, Qt::Key_Return);
+    EXPECT_TRUE(open.child("Command1")->hasFocus());
+
+    open.child<QLineEdit>("TXT_CMP")->setText(QStringLiteral("  SHOP "));
+    messages->clear();
+    QTest::keyClick(open.child("Command1"), Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY"});
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT remarks FROM FFYR WHERE YCODE = 5")).toString(),
+              "01/04/2025 - 31/03/2026( SHOP  )");
+    EXPECT_EQ(G().YEAR_CODE, 4);
+    EXPECT_EQ(G().TARGET_YEAR_CODE, 5);
+
+    messages->clear();
+    open.child<QPushButton>("Command1")->click();
+    EXPECT_EQ(messages->texts(), QStringList{"THIS FINANCIAL YEAR ALREADY EXISTS"});
+}
+
+TEST(CreateYearWindow, OkWithAnImpossibleDateSaysSo)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    OpenWindow open;
+    open.child<DateBox>("txtdt1")->setDateText(QStringLiteral("31/02/2025"));
+    open.child<DateBox>("TXTDT2")->setDateText(QStringLiteral("31/03/2026"));
+    open.child<QPushButton>("Command1")->click();
+    EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT CORRECT"});
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM FFYR")).toInt(), 1);
+}
+
+TEST(CreateYearWindow, TheHiddenDeleteDropsOnlyTheNextYearsLeftovers)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("CREATE TABLE \"5ACCOUNT\" (NAME TEXT)"));
+    ScriptedMessagesScope messages;
+    OpenWindow open;
+    open.child<QPushButton>("Command2")->click();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                         "('5ACCOUNT', '4ACCOUNT', 'SC')"))
+                  .toInt(),
+              2);
+}

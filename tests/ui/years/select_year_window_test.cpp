@@ -1,0 +1,94 @@
+#include "ui/years/select_year_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/desktop_window.h"
+#include "ui/kit/windows.h"
+#include "ui/years/year_list_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct TwoYearFile : TestDataFile {
+    TwoYearFile()
+    {
+        exec(
+            QStringLiteral("UPDATE FFYR SET remarks = 'Year four', comp_N = 'Old Name', "
+                           "cadd2 = 'Old Road' WHERE YCODE = 4"));
+        exec(
+            QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, remarks, comp_N, cadd2, "
+                           "cadd5) VALUES (5, 2025, 2026, 'Year five', 'New Name', 'New Road', "
+                           "'98450')"));
+    }
+};
+
+QString desktopLabel(const char* name)
+{
+    DesktopWindow* d = Windows::find<DesktopWindow>();
+    return d ? d->findChild<QLabel*>(QString::fromLatin1(name))->text() : QString();
+}
+
+}  // namespace
+
+TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainCloses)
+{
+    TwoYearFile file;
+    ASSERT_TRUE(file.ok());
+    Windows::showChild<DesktopWindow>();
+    QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
+    QTest::qWaitForWindowActive(window);
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
+    auto* list = window->findChild<YearListBox*>(QStringLiteral("FLIST"));
+    EXPECT_EQ(window->objectName(), "FRMFYSL");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+
+    EXPECT_EQ(G().YEAR_CODE, 5);
+    EXPECT_EQ(G().COMP_N, "New Name");
+    EXPECT_EQ(G().CADD5, "Ph. No. : 98450") << "reloaded as the start-up does";
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), "Year five");
+    EXPECT_EQ(desktopLabel("Label1"), "New Name");
+    EXPECT_EQ(desktopLabel("LABEL3"), "New Road");
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window closes";
+    EXPECT_EQ(desktopLabel("LBLFY"), "Year five");
+    Windows::closeAll();
+}
+
+TEST(SelectYearWindow, EnterInTheEmptyBoxFirstShowsTheListThenCloses)
+{
+    TwoYearFile file;
+    ASSERT_TRUE(file.ok());
+    QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
+    QTest::qWaitForWindowActive(window);
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(G().PICK_LIST_OPEN);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_EQ(G().YEAR_CODE, 4) << "no year was loaded";
+    Windows::closeAll();
+}
