@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dialogs/report_period.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -303,6 +305,8 @@ struct Globals {
     QString DNT9;
     QString DNT10;
     bool FEE_GRID_FLAG = false;
+    // the date dialogs' period, kept while they are open; a closed one's defaults otherwise
+    dialogs::PeriodChoice PERIOD_CHOICE;
 
     // sale entry: header, customer, bill sundries and payment modes
     QString PARTY_DL_NO;

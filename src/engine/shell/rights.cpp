@@ -35,6 +35,8 @@ constexpr std::array kMenuGates = {
     MenuGate{"UCLR", kSuperAdmin, kNotAuthorisedCaps},  // UTILITY > CLEAR DATA
     // Settings are the administrator's, as the configuration window is.
     MenuGate{"USADM", kAdmin, kNotAuthorised},  // UTILITY > EXTRA SETTINGS
+    // The day book is one of the books, gated as the trial balance is.
+    MenuGate{"UDTS", kAdmin, kNotAuthorisedCaps},  // UTILITY > DAY BOOK
 };
 
 // The desktop's buttons for the same windows as the menu keep the menu's gates, with the

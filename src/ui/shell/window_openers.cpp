@@ -3,6 +3,8 @@
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/single_date_dialog.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
@@ -41,6 +43,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMFYSL"), [] { Windows::show<SelectYearWindow>(); }},
         {QStringLiteral("FRMBLTR"), [] { Windows::show<BalanceTransferWindow>(); }},
         {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
+        {QStringLiteral("FRMDT"), [] { DateRangeDialog::open(); }},
+        {QStringLiteral("FRMDTS"), [] { SingleDateDialog::open(); }},
     };
 }
 

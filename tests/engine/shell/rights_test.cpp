@@ -25,6 +25,7 @@ const GateCase kGates[] = {
     {"URCP", "SADM", "You are not Authorised"},
     {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
     {"USADM", "SADM", "You are not Authorised"},
+    {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
 };
 
 }  // namespace

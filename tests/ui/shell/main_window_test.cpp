@@ -251,10 +251,14 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         {"PMFI", nullptr, "PRODUCT"},
         {"WRAD", nullptr, nullptr},
     };
+    // Windows built since stand in here, so that the commands open nothing real.
+    FakeWindow dates("FRMDT"), search("FRMAC_SEARC");
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";
-        EXPECT_EQ(runCommand(c.command), CommandResult::NotBuilt) << c.command;
+        const CommandResult result = runCommand(c.command);
+        EXPECT_TRUE(result == CommandResult::NotBuilt || result == CommandResult::Opened)
+            << c.command;
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
