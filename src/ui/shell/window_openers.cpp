@@ -4,7 +4,10 @@
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/expiry_report_window.h"
 #include "ui/dialogs/single_date_dialog.h"
+#include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
@@ -45,6 +48,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
         {QStringLiteral("FRMDT"), [] { DateRangeDialog::open(); }},
         {QStringLiteral("FRMDTS"), [] { SingleDateDialog::open(); }},
+        {QStringLiteral("FRME"), [] { ExpiryReportWindow::open(); }},
+        {QStringLiteral("FRMRPD"), [] { StockStatusChooser::open(); }},
+        {QStringLiteral("FRMCNBT"), [] { StockKindChooser::open(); }},
     };
 }
 
