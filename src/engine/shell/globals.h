@@ -281,6 +281,8 @@ struct Globals {
     double PICKED_OP_AMOUNT = 0;
     double PICKED_OP_BAL = 0;
     double PICKED_REORDER = 0;
+    double PICKED_TAX = 0;
+    double PICKED_CNV_FACTOR = 0;
 
     // shared entry and report dialogs
     QString BATCH_PICKED;

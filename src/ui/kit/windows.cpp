@@ -13,6 +13,12 @@ std::map<std::type_index, QPointer<QWidget>>& registry()
     return open;
 }
 
+std::map<QString, QPointer<QWidget>>& namedRegistry()
+{
+    static std::map<QString, QPointer<QWidget>> open;
+    return open;
+}
+
 QPointer<QMdiArea>& frameArea()
 {
     static QPointer<QMdiArea> area;
@@ -37,6 +43,10 @@ void Windows::closeAll()
         if (w)
             w->close();
     registry().clear();
+    for (auto& [name, w] : namedRegistry())
+        if (w)
+            w->close();
+    namedRegistry().clear();
 }
 
 void Windows::remember(std::type_index type, QWidget* w)
@@ -48,6 +58,19 @@ QWidget* Windows::lookup(std::type_index type)
 {
     auto it = registry().find(type);
     return it == registry().end() ? nullptr : it->second.data();
+}
+
+void Windows::rememberNamed(const QString& name, QWidget* w)
+{
+    namedRegistry()[name] = w;
+}
+
+QWidget* Windows::lookupNamed(const QString& name)
+{
+    auto it = namedRegistry().find(name);
+    QWidget* w = it == namedRegistry().end() ? nullptr : it->second.data();
+    // A named window closes rather than hides: a hidden one is waiting to be deleted.
+    return w && !w->isHidden() ? w : nullptr;
 }
 
 void Windows::raise(QWidget* w)

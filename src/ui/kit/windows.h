@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <map>
@@ -51,6 +52,28 @@ public:
         return qobject_cast<W*>(lookup(typeid(W)));
     }
 
+    // The same for a class that serves several windows: one instance per window name.
+    template <class W, class... Args>
+    static W* showNamed(const QString& name, Args&&... args)
+    {
+        if (W* open = findNamed<W>(name)) {
+            raise(open);
+            return open;
+        }
+        auto* w = new W(std::forward<Args>(args)...);
+        rememberNamed(name, w);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        raise(w);
+        return w;
+    }
+
+    template <class W>
+    static W* findNamed(const QString& name)
+    {
+        return qobject_cast<W*>(lookupNamed(name));
+    }
+
     // The frame that holds the child windows; without one they open as top-level windows.
     static void setFrame(QMdiArea* area);
     static QMdiArea* frame();
@@ -60,6 +83,8 @@ public:
 private:
     static void remember(std::type_index type, QWidget* w);
     static QWidget* lookup(std::type_index type);
+    static void rememberNamed(const QString& name, QWidget* w);
+    static QWidget* lookupNamed(const QString& name);
     static void raise(QWidget* w);
     static void addToFrame(QWidget* w);
 };

@@ -188,6 +188,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UPRN", "PRINTER", "FRMPRINTER"),
         item("UTL", "UPRNO", "PRINTER ORIENTATION", "PRINTER2"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
+        item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
     };

@@ -9,6 +9,7 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -27,11 +28,22 @@ namespace lekha::ui {
 
 namespace {
 
+using masters::CodeMaster;
+
 // Every window the menu can show, by name; a window is added here, one line, when it is built.
 std::map<QString, WindowOpeners::Opener> builtWindows()
 {
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
+        {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
+        {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
+        {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
+        {QStringLiteral("FRMFC"), [] { CodeMasterWindow::open(CodeMaster::BrandName); }},
+        {QStringLiteral("frmuna"), [] { CodeMasterWindow::open(CodeMaster::Unit); }},
+        {QStringLiteral("FRMFNA"), [] { CodeMasterWindow::open(CodeMaster::ProductGroup); }},
+        {QStringLiteral("FRMSUBA"), [] { CodeMasterWindow::open(CodeMaster::BillSundry); }},
+        {QStringLiteral("FRMWTM"), [] { CodeMasterWindow::open(CodeMaster::District); }},
+        {QStringLiteral("FRMWR"), [] { CodeMasterWindow::open(CodeMaster::State); }},
         {QStringLiteral("FRMBCP"), [] { BackupWindow::open(); }},
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},

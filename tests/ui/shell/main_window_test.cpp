@@ -256,8 +256,9 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";
-        const CommandResult result = runCommand(c.command);
-        EXPECT_TRUE(result == CommandResult::NotBuilt || result == CommandResult::Opened)
+        // A command whose window is built opens it; the hand-over values are the same.
+        const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(c.command)->window));
+        EXPECT_EQ(runCommand(c.command), built ? CommandResult::Opened : CommandResult::NotBuilt)
             << c.command;
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;

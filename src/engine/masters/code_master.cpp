@@ -1,0 +1,389 @@
+#include "engine/masters/code_master.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace lekha::masters {
+
+namespace {
+
+using F = Field;
+
+const char kUpdated[] = "DATA UPDATED";
+const char kDeleted[] = "DATA DELETED";
+
+QString latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+Result failed(const QString& description)
+{
+    return {Outcome::Failed, QStringLiteral("ERROR") + description};
+}
+
+Result done(const char* message)
+{
+    return {Outcome::Done, latin(message)};
+}
+
+// The code is sent as the whole number the box holds, never as the typed text.
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString notWholeNumber(const char* what, const QString& text)
+{
+    return QStringLiteral("The %1 \"%2\" is not a whole number").arg(latin(what), text);
+}
+
+// The bound value of one column, or the description of why it has none.
+std::optional<QVariant> valueOf(Field f, const CodeEntry& e, QString* error)
+{
+    switch (f) {
+        case F::Code:
+            if (auto n = wholeNumber(e.code))
+                return QVariant(*n);
+            *error = notWholeNumber("code", e.code);
+            return std::nullopt;
+        case F::StateCode:
+            if (auto n = wholeNumber(e.stateCode))
+                return QVariant(*n);
+            *error = notWholeNumber("state code", e.stateCode);
+            return std::nullopt;
+        case F::Zero:
+            return QVariant(0);
+        case F::Amount:
+            return QVariant(shell::leadingNumber(e.amount));
+        default:
+            return QVariant(e[f]);
+    }
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return plainNumber(v.toDouble());
+    return v.toString();
+}
+
+CodeEntry entryOf(const CodeMasterConfig& c, const QSqlQuery& q)
+{
+    CodeEntry e;
+    const QSqlRecord r = q.record();
+    for (const Column& col : c.columns) {
+        const int i = r.indexOf(latin(col.name));
+        if (col.field != F::Zero && i >= 0)
+            e[col.field] = textOf(q.value(i));
+    }
+    return e;
+}
+
+QString column(const char* name)
+{
+    return latin(name);
+}
+
+}  // namespace
+
+QString& CodeEntry::operator[](Field f)
+{
+    return const_cast<QString&>(std::as_const(*this)[f]);
+}
+
+const QString& CodeEntry::operator[](Field f) const
+{
+    switch (f) {
+        case F::Code:
+            return code;
+        case F::Name:
+            return name;
+        case F::Type:
+            return type;
+        case F::Effect:
+            return effect;
+        case F::Amount:
+            return amount;
+        case F::Primary:
+            return primary;
+        case F::Under:
+            return under;
+        case F::StateCode:
+            return stateCode;
+        case F::StateName:
+            return stateName;
+        case F::Zero:
+            break;
+    }
+    static const QString none;
+    return none;
+}
+
+QString tableOf(const CodeMasterConfig& c)
+{
+    return c.yearTable ? db::yt(latin(c.table)) : db::quoted(latin(c.table));
+}
+
+QString plainTableName(const CodeMasterConfig& c)
+{
+    return c.yearTable ? QString::number(G().YEAR_CODE) + latin(c.table) : latin(c.table);
+}
+
+Result checkFields(CodeMaster kind, CodeEntry& entry)
+{
+    const CodeMasterConfig& c = config(kind);
+    auto refused = [](const char* text, Field focus, bool information = false) {
+        return Result{Outcome::Refused, latin(text), focus, information};
+    };
+    if (c.checksCode && entry.code.isEmpty())
+        return refused(c.emptyCode, F::Code);
+    if (entry.name.isEmpty()) {
+        if (c.emptyNameRule == EmptyName::OneBlank)
+            entry.name = QStringLiteral(" ");
+        else
+            return refused(c.emptyName, c.emptyNameFocus, c.emptyNameInformation);
+    }
+    for (const ExtraCheck& x : c.extraChecks) {
+        if (!entry[x.field].isEmpty())
+            continue;
+        if (x.emptyMessage)
+            return refused(x.emptyMessage, x.field);
+        entry[x.field] = QStringLiteral(" ");
+    }
+    // A sundry's default value is never stored below zero.
+    if (kind == CodeMaster::BillSundry && shell::leadingNumber(entry.amount) < 0)
+        entry.amount = QStringLiteral("0");
+    return {};
+}
+
+qint64 nextCode(CodeMaster kind)
+{
+    const CodeMasterConfig& c = config(kind);
+    QSqlQuery q(db::connection());
+    const QString sql =
+        QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(c.codeColumn), tableOf(c));
+    if (!db::run(q, sql) || !q.next() || q.value(0).isNull())
+        return 1;
+    bool ok = false;
+    const qint64 largest = q.value(0).toLongLong(&ok);
+    return ok ? largest + 1 : 1;
+}
+
+Result save(CodeMaster kind, const CodeEntry& entry)
+{
+    const CodeMasterConfig& c = config(kind);
+    const QString table = tableOf(c);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    QString error;
+    QSqlQuery q(db::connection());
+    if (c.duplicateName) {
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(table, column(c.nameColumn));
+        if (!db::run(q, sql, {entry.name}, &error))
+            return failed(error);
+        if (q.next())
+            return {Outcome::Duplicate, latin(c.duplicateName)};
+    }
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    QVariant code;
+    for (const Column& col : c.columns) {
+        const std::optional<QVariant> v = valueOf(col.field, entry, &error);
+        if (!v)
+            return failed(error);
+        names << column(col.name);
+        marks << QStringLiteral("?");
+        values << *v;
+        if (col.field == F::Code)
+            code = *v;
+    }
+    // Two rows under one code would be renamed and deleted together.
+    if (c.uniqueCodes) {
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(table, column(c.codeColumn));
+        if (!db::run(q, sql, {code}, &error))
+            return failed(error);
+        if (q.next())
+            return failed(QStringLiteral("The code %1 belongs to another entry already")
+                              .arg(code.toLongLong()));
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!db::run(q, insert, values, &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return {};
+}
+
+Result update(CodeMaster kind, const CodeEntry& entry)
+{
+    const CodeMasterConfig& c = config(kind);
+    QString error;
+    QStringList sets;
+    QVariantList values;
+    for (Field f : c.updated) {
+        for (const Column& col : c.columns) {
+            if (col.field != f)
+                continue;
+            const std::optional<QVariant> v = valueOf(f, entry, &error);
+            if (!v)
+                return failed(error);
+            sets << column(col.name) + QStringLiteral(" = ?");
+            values << *v;
+        }
+    }
+    const std::optional<QVariant> code = valueOf(F::Code, entry, &error);
+    if (!code)
+        return failed(error);
+    values << *code;
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(tableOf(c), sets.join(QStringLiteral(", ")), column(c.codeColumn));
+    if (!db::exec(sql, values, &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return done(kUpdated);
+}
+
+Result remove(CodeMaster kind, const CodeEntry& entry)
+{
+    const CodeMasterConfig& c = config(kind);
+    QString error;
+    const std::optional<QVariant> code = valueOf(F::Code, entry, &error);
+    if (!code)
+        return failed(error);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableOf(c), column(c.codeColumn));
+    if (!db::exec(sql, {*code}, &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return done(kDeleted);
+}
+
+Loaded loadByCode(CodeMaster kind, const QString& codeText)
+{
+    const CodeMasterConfig& c = config(kind);
+    const std::optional<qint64> code = wholeNumber(codeText);
+    if (!code)
+        return {failed(notWholeNumber("code", codeText)), {}};
+    QSqlQuery q(db::connection());
+    QString error;
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                            .arg(tableOf(c), column(c.codeColumn));
+    if (!db::run(q, sql, {*code}, &error))
+        return {failed(error), {}};
+    if (!q.next())
+        return {{Outcome::NotFound, {}}, {}};
+    return {{}, entryOf(c, q)};
+}
+
+Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QString& pickedCode)
+{
+    const CodeMasterConfig& c = config(CodeMaster::ProductGroup);
+    const QString table = tableOf(c);
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT FN_CODE FROM %1 WHERE FEENAME = ? ORDER BY rowid LIMIT 1")
+                     .arg(table),
+                 {entry.name}, &error))
+        return failed(error);
+    Result result = done(kUpdated);
+    if (q.next()) {
+        // The name is taken: by the picked group itself (perhaps in other letter case), or
+        // by another one.
+        const QVariant stored = q.value(0);
+        const QString digits = stored.isNull() ? QString() : QString::number(stored.toLongLong());
+        if (digits != pickedCode)
+            return {Outcome::Duplicate, QStringLiteral("FEE NAME ALREADY EXSIST")};
+        result = {Outcome::Kept, QStringLiteral("GROUP UPDATED SUCCESSFULLY")};
+    }
+    const std::optional<qint64> code = wholeNumber(pickedCode);
+    if (!code)
+        return failed(notWholeNumber("code", pickedCode));
+    const QString sql = QStringLiteral(
+                            "UPDATE %1 SET FEENAME = ?, DFTY = ?, DPNAME = ? "
+                            "WHERE FEENAME = ? AND FN_CODE = ?")
+                            .arg(table);
+    if (!db::run(q, sql, {entry.name, entry.primary, entry.under, pickedName, *code}, &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return result;
+}
+
+Result removeGroup(const CodeEntry& entry)
+{
+    const QString table = tableOf(config(CodeMaster::ProductGroup));
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed(tx.error());
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE FEENAME = ? LIMIT 1").arg(table),
+                 {entry.name}, &error))
+        return failed(error);
+    if (!q.next())
+        return {Outcome::NotFound, {}};
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE FEENAME = ?").arg(table), {entry.name},
+                 &error))
+        return failed(error);
+    if (!tx.commit())
+        return failed(tx.error());
+    return done(kDeleted);
+}
+
+QStringList allNames(CodeMaster kind)
+{
+    const CodeMasterConfig& c = config(kind);
+    QSqlQuery q(db::connection());
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column(c.nameColumn), tableOf(c));
+    QStringList names;
+    if (db::run(q, sql))
+        while (q.next())
+            names << textOf(q.value(0));
+    return names;
+}
+
+std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name)
+{
+    const CodeMasterConfig& c = config(kind);
+    QSqlQuery q(db::connection());
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                            .arg(tableOf(c), column(c.nameColumn));
+    if (!db::run(q, sql, {name}) || !q.next())
+        return std::nullopt;
+    return entryOf(c, q);
+}
+
+QString plainNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+}  // namespace lekha::masters

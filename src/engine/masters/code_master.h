@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::masters {
+
+// The nine short code lists, each kept by its own master window of one design.
+enum class CodeMaster {
+    SaleType,
+    PaymentType,
+    Brand,
+    BrandName,
+    Unit,
+    ProductGroup,
+    BillSundry,
+    District,
+    State,
+};
+
+// What a master's boxes hold, as typed. Only the fields of the master's table matter.
+enum class Field {
+    Code,
+    Name,
+    Zero,       // a column every written row gets 0 in
+    Type,       // SU_TYPE
+    Effect,     // SU_EF
+    Amount,     // SU_AMT, the leading number of the typed text
+    Primary,    // DFTY
+    Under,      // DPNAME
+    StateCode,  // WR_NO of a district
+    StateName,  // WR_NAME of a district
+};
+
+struct CodeEntry {
+    QString code;
+    QString name;
+    QString type;
+    QString effect;
+    QString amount;
+    QString primary;
+    QString under;
+    QString stateCode;
+    QString stateName;
+
+    QString& operator[](Field f);
+    const QString& operator[](Field f) const;
+};
+
+struct Column {
+    const char* name;
+    Field field;
+};
+
+// An empty name box: refused with a message, or given one blank and let through.
+enum class EmptyName { Refused, OneBlank };
+
+// A further check on a box the master has beyond code and name, in the order they run.
+struct ExtraCheck {
+    Field field;
+    const char* emptyMessage;  // nullptr: an empty box gets one blank instead
+};
+
+struct CodeMasterConfig {
+    CodeMaster kind;
+    const char* window;  // the window's name, as the menu opens it
+    const char* caption;
+    const char* table;  // base name
+    bool yearTable;     // year-prefixed
+    const char* codeColumn;
+    const char* nameColumn;
+    std::vector<Column> columns;  // stored order: the order of the insert
+    std::vector<Field> updated;   // what UPDATE writes, by code
+    const char* searchTag;        // what FIND stores in CALLER_FORM
+    const char* duplicateName;    // SAVE's refusal of a stored name; nullptr: names may repeat
+    bool uniqueCodes;             // a code that a row has already is refused on SAVE
+    bool checksCode;              // an empty code box is refused
+    const char* emptyCode;
+    EmptyName emptyNameRule;
+    const char* emptyName;
+    Field emptyNameFocus;       // where the focus goes when the name is refused
+    bool emptyNameInformation;  // that message carries the information icon
+    std::vector<ExtraCheck> extraChecks;
+};
+
+const std::vector<CodeMasterConfig>& codeMasters();
+const CodeMasterConfig& config(CodeMaster kind);
+
+// The quoted table name for the working year.
+QString tableOf(const CodeMasterConfig& c);
+// The table name as the window keeps it in its hidden box: "4CCAT", "WR_MAST".
+QString plainTableName(const CodeMasterConfig& c);
+
+// The result of an operation: what happened and the text the window shows (may be empty).
+enum class Outcome {
+    Done,       // saved, updated or deleted
+    Kept,       // group update of the group's own name: the boxes keep what they show
+    Duplicate,  // refused: the name (or code) is stored already
+    NotFound,   // nothing to act on, nothing shown
+    Refused,    // a check failed
+    Failed,     // the data file refused; message is "ERROR" and the description
+};
+
+struct Result {
+    Outcome outcome = Outcome::Done;
+    QString message;
+    Field focus = Field::Name;  // Refused: the box the focus goes to, where that box is shown
+    bool information = false;   // Refused: shown with the information icon
+};
+
+// The checks before SAVE, UPDATE and DELETE. They may change the entry: an empty name or
+// under group becomes one blank, a negative default value "0"; the window shows it again.
+Result checkFields(CodeMaster kind, CodeEntry& entry);
+
+// The next code to propose: the largest stored code plus one; 1 for an empty table or when the
+// largest code cannot be read.
+qint64 nextCode(CodeMaster kind);
+
+// SAVE: the name refused when it is stored already (letter case not counting) where the
+// master refuses repeats, the code refused where codes are unique, then one row inserted.
+// The entry has passed checkFields.
+Result save(CodeMaster kind, const CodeEntry& entry);
+
+// UPDATE of the rows with the entry's code: "DATA UPDATED", also when no row has it.
+Result update(CodeMaster kind, const CodeEntry& entry);
+
+// DELETE of the rows with the entry's code: "DATA DELETED", also when no row has it.
+Result remove(CodeMaster kind, const CodeEntry& entry);
+
+// The row a typed code names. Done: `found` holds it; NotFound; Failed with the message.
+struct Loaded {
+    Result result;
+    CodeEntry found;
+};
+Loaded loadByCode(CodeMaster kind, const QString& codeText);
+
+// The product group's UPDATE acts on the group the window last had picked, by its stored name
+// and code: "DATA UPDATED" (renamed), "GROUP UPDATED SUCCESSFULLY" (Kept: its own name) or
+// "FEE NAME ALREADY EXSIST" (another group has the name).
+Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QString& pickedCode);
+
+// The product group's DELETE, by name: NotFound (nothing shown) when no group has it.
+Result removeGroup(const CodeEntry& entry);
+
+// Every stored name, in name order (for the windows' own lists).
+QStringList allNames(CodeMaster kind);
+
+// The first row whose name equals `name`, letter case not counting; code and name as stored.
+std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name);
+
+// A number as the boxes show it: plain decimal digits, no grouping, no trailing zeros.
+QString plainNumber(double value);
+
+}  // namespace lekha::masters

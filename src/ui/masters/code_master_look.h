@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/masters/code_master.h"
+
+#include <QColor>
+
+namespace lekha::ui {
+
+// What differs between the masters' windows beyond their tables.
+struct CodeMasterLook {
+    masters::CodeMaster kind;
+    const char* codeLabelName;
+    const char* codeLabel;
+    const char* nameLabel;
+    bool codeShown;            // a hidden code box never takes the focus
+    bool escAsks;              // Esc asks "DO WANT TO QUIT "
+    bool escOnDelete;          // ... on DELETE as well
+    bool focusColours;         // the buttons' focus colours
+    bool hasTextA;             // the hidden table-name box
+    bool duplicateFocusName;   // a refused repeated name sends the focus to the name box
+    bool nextCodeAfterChange;  // UPDATE and DELETE draw the next code
+    QColor buttonColour;
+    int widthTwips;
+    int heightTwips;
+    const char* tabOrder;  // object names, in tab order
+};
+
+const CodeMasterLook& lookOf(masters::CodeMaster kind);
+
+}  // namespace lekha::ui

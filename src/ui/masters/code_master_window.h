@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/masters/code_master.h"
+#include "ui/masters/search_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class CodeMasterFields;
+class MasterHandBack;
+
+// The one window of the nine code masters (sale type FRMCC, payment type FRMCLA, brand FRMGM,
+// brand name FRMFC, unit frmuna, product group FRMFNA, bill sundry FRMSUBA, district FRMWTM,
+// state FRMWR): a code box, a name box, SAVE, UPDATE, DELETE, EXIT and FIND, configured by
+// the master it keeps.
+class CodeMasterWindow : public QWidget, public SearchClient {
+    Q_OBJECT
+public:
+    // Shows the master (an open one comes forward with what it shows). A window that opens it
+    // to add an entry it needs passes itself; the menu passes none, so that a window left
+    // open from an earlier F3 no longer hands back.
+    static CodeMasterWindow* open(masters::CodeMaster kind, MasterHandBack* handBack = nullptr);
+    static CodeMasterWindow* find(masters::CodeMaster kind);
+
+    explicit CodeMasterWindow(masters::CodeMaster kind, QWidget* parent = nullptr);
+    ~CodeMasterWindow() override;
+
+    masters::CodeMaster kind() const { return m_kind; }
+    void setHandBack(MasterHandBack* handBack);
+
+    // The master's public routines.
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void CLEAR_FIELDS1();
+    void FILLFIELDS() override;
+
+    QLineEdit* codeBox() const { return m_code; }
+    QLineEdit* nameBox() const { return m_name; }
+    QPushButton* saveButton() const { return m_buttons[0]; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build();
+    void orderTabs();
+    masters::CodeEntry collect() const;
+    bool passChecks(masters::CodeEntry& entry);
+    void focusBox(masters::Field field);
+    bool handBack(const QString& name);
+    void loadByCode();
+    void save();
+    void update();
+    void remove();
+    void findEntry();
+    void ES_CALL2();
+
+    masters::CodeMaster m_kind;
+    const masters::CodeMasterConfig& m_config;
+    QLabel* m_codeLabel = nullptr;
+    QLineEdit* m_code = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_textA = nullptr;
+    QPushButton* m_buttons[5] = {};
+    std::unique_ptr<CodeMasterFields> m_fields;
+    MasterHandBack* m_handBack = nullptr;
+    QPointer<QWidget> m_handBackWindow;
+    bool m_closing = false;
+};
+
+}  // namespace lekha::ui

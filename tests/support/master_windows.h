@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/masters/code_master.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/search_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace lekha::test {
+
+inline bool activate(QWidget* w)
+{
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+inline QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+// Keys go to whichever box has the focus, as the user's would.
+inline void type(const QString& text)
+{
+    ASSERT_NE(focused(), nullptr);
+    QTest::keyClicks(focused(), text);
+}
+
+inline void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_NE(focused(), nullptr);
+    QTest::keyClick(focused(), k, modifiers);
+}
+
+inline QPushButton* button(QWidget* w, int n)
+{
+    return w->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+}
+
+// Moves to the button as Tab would and presses it with Enter.
+inline void press(QWidget* w, int n)
+{
+    button(w, n)->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+}
+
+template <class T = QLineEdit>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// FIND, then a click on the entry of that name in the search dialog.
+inline void findAndPick(ui::CodeMasterWindow* w, const QString& name)
+{
+    press(w, 5);
+    ui::SearchDialog* dialog = ui::SearchDialog::find();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(activate(dialog));
+    const auto items = dialog->list()->findItems(name, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty()) << name.toStdString();
+    QListWidget* list = dialog->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.front()).center());
+    EXPECT_FALSE(dialog->isVisible()) << "a pick hides the dialog";
+    ASSERT_TRUE(activate(w));
+}
+
+// Every row of a master's table in stored column order, as text.
+inline QStringList rowsOf(masters::CodeMaster kind)
+{
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(db::run(
+        q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+}  // namespace lekha::test

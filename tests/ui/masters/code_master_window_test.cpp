@@ -1,0 +1,278 @@
+#include "ui/masters/code_master_window.h"
+
+#include "engine/shell/globals.h"
+#include "support/master_windows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <functional>
+
+using namespace lekha;
+using namespace lekha::test;
+using lekha::masters::CodeMaster;
+using lekha::ui::CodeMasterWindow;
+
+namespace {
+
+struct MasterCase {
+    const char* menuItem;
+    CodeMaster kind;
+    const char* seed;                // rows the master needs from elsewhere
+    const char* name;                // the entry created
+    std::function<void()> moreKeys;  // after the name's Enter, up to the focus on SAVE
+    const char* created;             // its stored row
+    const char* renamed;             // after UPDATE to "Renamed"
+};
+
+void nothingMore()
+{
+}
+
+const MasterCase kMasters[] = {
+    {"FCAD", CodeMaster::SaleType, nullptr, "IGST SALE", nothingMore, "1|IGST SALE", "1|Renamed"},
+    {"CLAD", CodeMaster::PaymentType, nullptr, "CARD", nothingMore, "1|CARD|0", "1|Renamed|0"},
+    {"UBRAND", CodeMaster::Brand, nullptr, "Sunrise", nothingMore, "1|Sunrise", "1|Renamed"},
+    {"AFADD", CodeMaster::BrandName, nullptr, "Sunrise", nothingMore, "1|Sunrise", "1|Renamed"},
+    {"ACAD", CodeMaster::Unit, nullptr, "BOX", nothingMore, "1|BOX", "1|Renamed"},
+    {"CSAD", CodeMaster::ProductGroup, nullptr, "Grocery", nothingMore, "Grocery|Y| |0|1",
+     "Renamed|Y| |0|1"},
+    {"SDMAD", CodeMaster::BillSundry, nullptr, "Freight",
+     [] {
+         key(Qt::Key_Return);  // an empty type box opens the type list
+         key(Qt::Key_Down);
+         key(Qt::Key_Return);  // "Substractive" into the type box
+         key(Qt::Key_Return);
+         type("5");
+         key(Qt::Key_Return);
+     },
+     "1|Freight|Substractive|Percentage|5", "1|Renamed|Substractive|Percentage|5"},
+    {"EXAD", CodeMaster::District, "INSERT INTO WR_MAST VALUES (29, 'Karnataka'), (32, 'Kerala')",
+     "Mysore",
+     [] {
+         type("ke");
+         key(Qt::Key_Return);
+     },
+     "1|Mysore|32|Kerala", "1|Renamed|32|Kerala"},
+    {"SUA", CodeMaster::State, nullptr, "Goa", nothingMore, "1|Goa", "1|Renamed"},
+};
+
+}  // namespace
+
+TEST(CodeMasterWindows, EachMasterCreatesFindsUpdatesAndDeletesByKeys)
+{
+    for (const MasterCase& c : kMasters) {
+        SCOPED_TRACE(masters::config(c.kind).window);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        if (c.seed)
+            file.exec(QString::fromLatin1(c.seed));
+        ui::ScriptedMessagesScope messages;
+        ASSERT_EQ(ui::runCommand(QString::fromLatin1(c.menuItem)), ui::CommandResult::Opened);
+        CodeMasterWindow* w = CodeMasterWindow::find(c.kind);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(activate(w));
+        EXPECT_EQ(w->windowTitle(), QString::fromLatin1(masters::config(c.kind).caption));
+        EXPECT_EQ(w->codeBox()->text(), "1") << "an empty table proposes code 1";
+
+        // Create: the code box, where it is shown, then the name.
+        if (!w->codeBox()->isHidden()) {
+            EXPECT_EQ(focused(), w->codeBox());
+            key(Qt::Key_Return);
+        }
+        EXPECT_EQ(focused(), w->nameBox());
+        type(QString::fromLatin1(c.name));
+        key(Qt::Key_Return);
+        c.moreKeys();
+        EXPECT_EQ(focused(), w->saveButton());
+        key(Qt::Key_Return);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(", ").toStdString();
+        EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.created)});
+        EXPECT_TRUE(w->nameBox()->text().isEmpty());
+        EXPECT_EQ(focused(), w->nameBox());
+        if (c.kind != CodeMaster::ProductGroup) {
+            EXPECT_EQ(w->codeBox()->text(), "2");
+        }
+
+        // Find it, rename it.
+        findAndPick(w, QString::fromLatin1(c.name));
+        EXPECT_EQ(w->nameBox()->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(w->codeBox()->text(), "1");
+        w->nameBox()->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type("Renamed");
+        press(w, 2);
+        EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED"}));
+        EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.renamed)});
+        EXPECT_TRUE(w->nameBox()->text().isEmpty());
+
+        // Find it again, delete it.
+        findAndPick(w, "Renamed");
+        press(w, 3);
+        EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED", "DATA DELETED"}));
+        EXPECT_TRUE(rowsOf(c.kind).isEmpty());
+        w->close();
+    }
+}
+
+TEST(CodeMasterWindows, ARepeatedNameIsRefusedWithTheMastersMessage)
+{
+    struct Case {
+        CodeMaster kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {CodeMaster::SaleType, "SALE TYPE ALREADY EXSIST"},
+        {CodeMaster::BrandName, "BRAND NAME ALREADY EXSIST"},
+        {CodeMaster::Unit, "UNIT NAME ALREADY EXSIST"},
+        {CodeMaster::ProductGroup, "GROUP ALREADY EXSIST"},
+        {CodeMaster::State, "STATE NAME ALREADY EXSIST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(masters::config(c.kind).window);
+        TestDataFile file;
+        ui::ScriptedMessagesScope messages;
+        CodeMasterWindow* w = CodeMasterWindow::open(c.kind);
+        ASSERT_TRUE(activate(w));
+        for (const char* name : {"Retail", "RETAIL"}) {
+            w->nameBox()->setFocus();
+            type(QString::fromLatin1(name));
+            press(w, 1);
+        }
+        EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(w->nameBox()->text(), "RETAIL") << "the boxes keep their text";
+        EXPECT_EQ(rowsOf(c.kind).size(), 1);
+        w->close();
+    }
+}
+
+TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    ui::ScriptedMessagesScope messages;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::District);
+    ASSERT_TRUE(activate(w));
+    press(w, 1);
+    EXPECT_EQ(messages->texts(), QStringList({"DISTRIC/AREA  Name is Empty"}));
+    EXPECT_EQ(focused(), w->codeBox());
+    w->nameBox()->setFocus();
+    type("Mysore");
+    press(w, 1);
+    EXPECT_EQ(messages->texts().last(), "STATE Name is Empty");
+    EXPECT_EQ(focused(), child(w, "TXT_STATE"));
+    type("k");
+    press(w, 3);
+    EXPECT_EQ(messages->texts().last(), "STATE CODE  is Empty") << "DELETE needs all four boxes";
+    EXPECT_EQ(focused(), child(w, "TXT_ST_C"));
+    EXPECT_TRUE(rowsOf(CodeMaster::District).isEmpty());
+    w->close();
+
+    // A blank name is stored where the master allows it.
+    messages->clear();
+    CodeMasterWindow* payment = CodeMasterWindow::open(CodeMaster::PaymentType);
+    ASSERT_TRUE(activate(payment));
+    press(payment, 1);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(rowsOf(CodeMaster::PaymentType), QStringList({"1| |0"}));
+    payment->close();
+}
+
+TEST(CodeMasterWindows, LeavingTheCodeBoxLoadsTheNameStoredUnderIt)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO \"4SUBM\" VALUES (4, 'Freight', 'Additive', 'Absolute', 20)");
+    ui::ScriptedMessagesScope messages;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BillSundry);
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(w->codeBox()->text(), "5");
+    child(w, "txtsnd_ty")->setText("Substractive");
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("4");
+    key(Qt::Key_Return);
+    EXPECT_EQ(w->nameBox()->text(), "Freight");
+    EXPECT_EQ(child(w, "txtsnd_ty")->text(), "Substractive") << "only the name is filled";
+
+    w->codeBox()->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("9");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(w->nameBox()->text().isEmpty()) << "a code no row has: a new entry under it";
+    EXPECT_TRUE(child(w, "txtsnd_ty")->text().isEmpty());
+    EXPECT_EQ(w->codeBox()->text(), "9");
+    EXPECT_TRUE(messages->texts().isEmpty());
+    w->close();
+}
+
+TEST(CodeMasterWindows, EscAsksToQuitWhereTheMasterAsks)
+{
+    struct Case {
+        CodeMaster kind;
+        int button;  // 0: the name box
+        bool asks;
+    };
+    const Case cases[] = {
+        {CodeMaster::PaymentType, 0, true},  {CodeMaster::PaymentType, 3, false},
+        {CodeMaster::BrandName, 3, true},    {CodeMaster::Unit, 4, true},
+        {CodeMaster::ProductGroup, 5, true}, {CodeMaster::BillSundry, 3, true},
+        {CodeMaster::SaleType, 0, false},    {CodeMaster::Brand, 1, false},
+        {CodeMaster::State, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(masters::config(c.kind).window) + " " + std::to_string(c.button));
+        TestDataFile file;
+        ui::ScriptedMessagesScope messages;
+        messages->answer(false);
+        messages->answer(true);
+        CodeMasterWindow* w = CodeMasterWindow::open(c.kind);
+        ASSERT_TRUE(activate(w));
+        QPointer<CodeMasterWindow> alive(w);
+        (c.button ? static_cast<QWidget*>(button(w, c.button)) : w->nameBox())->setFocus();
+        key(Qt::Key_Escape);
+        EXPECT_EQ(messages->texts(), c.asks ? QStringList({"DO WANT TO QUIT "}) : QStringList());
+        EXPECT_TRUE(w->isVisible()) << "No leaves the window open";
+        if (!c.asks) {
+            w->close();
+            continue;
+        }
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << "Yes closes it";
+    }
+}
+
+TEST(CodeMasterWindows, TheBrandNameMasterNeverShowsItsCode)
+{
+    TestDataFile file;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
+    ASSERT_TRUE(activate(w));
+    EXPECT_TRUE(w->codeBox()->isHidden());
+    EXPECT_TRUE(child<QLabel>(w, "Label1")->isHidden());
+    EXPECT_EQ(focused(), w->nameBox());
+    EXPECT_EQ(child(w, "TEXTA")->text(), "4FCAT");
+    const QStringList row = {"SAVE", "UPDATE", "FIND", "EXIT", "DELETE"};
+    QStringList shown;
+    QList<QPushButton*> buttons = child<QWidget>(w, "Frame1")->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    for (QPushButton* b : buttons)
+        shown << b->text();
+    EXPECT_EQ(shown, row);
+    w->close();
+}
+
+TEST(CodeMasterWindows, EveryMasterIsOfferedByTheMenu)
+{
+    TestDataFile file;
+    ui::MainWindow window;
+    for (const char* item : {"FCAD", "CLAD", "AFADD", "ACAD", "CSAD", "SDMAD", "EXAD", "SUA"})
+        EXPECT_TRUE(window.menuAction(item)->isEnabled()) << item;
+    // The brand master has no menu item of its own: UTILITY offers it.
+    EXPECT_TRUE(window.menuAction("UBRAND")->isEnabled());
+    EXPECT_EQ(ui::menuEntry("UBRAND")->parent, std::string("UTL"));
+}

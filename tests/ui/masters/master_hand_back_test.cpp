@@ -1,0 +1,249 @@
+#include "ui/masters/master_hand_back.h"
+
+#include "engine/shell/globals.h"
+#include "support/master_windows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+using namespace lekha;
+using namespace lekha::test;
+using lekha::masters::CodeMaster;
+using lekha::ui::CodeMasterWindow;
+using lekha::ui::UnitBox;
+
+namespace {
+
+// Stands in for the product master's unit boxes: F3 opens the unit master, and a new unit
+// comes back into the box that asked, as the product master will do it.
+struct ProductMasterStandIn : QWidget, ui::MasterHandBack {
+    QLineEdit* unit = box("TXTUN");
+    QLineEdit* altUnit = box("TXTAUN");
+    QLineEdit* altSwitch = box("TXTAL_YN");
+    QLineEdit* factor = box("TXTCNVF");
+    QListWidget* units = list("ULIST");
+    QListWidget* altUnits = list("AULIST");
+    QString altUnitText;  // the window's ALT_UNIT_TEXT
+
+    ProductMasterStandIn()
+    {
+        setObjectName("FRMSC");
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{unit, altUnit, altSwitch, factor, units, altUnits})
+            layout->addWidget(w);
+        unit->installEventFilter(this);
+        altUnit->installEventFilter(this);
+        show();
+    }
+    QLineEdit* box(const char* name)
+    {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(name);
+        return b;
+    }
+    QListWidget* list(const char* name)
+    {
+        auto* l = new QListWidget(this);
+        l->setObjectName(name);
+        return l;
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+            G().LIST_CALLER = "SC";
+            G().UNIT_CALLER = watched == unit ? "UN" : "ALT_UN";
+            CodeMasterWindow::open(CodeMaster::Unit, this);
+            return true;
+        }
+        return false;
+    }
+    QWidget* handBackWindow() override { return this; }
+    void unitSaved(const QString& name, UnitBox which) override
+    {
+        if (which == UnitBox::Main) {
+            units->addItem(name);
+            units->hide();
+            unit->setText(G().UNIT_TEXT);
+        }
+        altUnitText = name;
+        altUnits->addItem(name);
+        altUnits->hide();
+        altUnit->setText(altUnitText);
+        (which == UnitBox::Main ? altSwitch : factor)->setFocus();
+    }
+};
+
+}  // namespace
+
+TEST(UnitMasterHandBack, ANewUnitGoesBackIntoTheBoxThatOpenedTheMaster)
+{
+    struct Case {
+        const char* box;
+        const char* unit;
+        const char* mainUnitAfter;
+        const char* altUnitAfter;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {"TXTUN", "BOX", "BOX", "BOX", "TXTAL_YN"},
+        {"TXTAUN", "PCS", "KG", "PCS", "TXTCNVF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        TestDataFile file;
+        ui::ScriptedMessagesScope messages;
+        ProductMasterStandIn product;
+        product.unit->setText("KG");
+        ASSERT_TRUE(activate(&product));
+        child(&product, c.box)->setFocus();
+        key(Qt::Key_F3);
+        CodeMasterWindow* master = CodeMasterWindow::find(CodeMaster::Unit);
+        ASSERT_NE(master, nullptr);
+        ASSERT_TRUE(activate(master));
+        key(Qt::Key_Return);
+        type(c.unit);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(rowsOf(CodeMaster::Unit), QStringList{QString("1|") + c.unit});
+        EXPECT_FALSE(master->isVisible()) << "the master closes after handing back";
+        EXPECT_EQ(product.unit->text(), c.mainUnitAfter);
+        EXPECT_EQ(product.altUnit->text(), c.altUnitAfter);
+        EXPECT_EQ(product.altUnits->item(product.altUnits->count() - 1)->text(), c.unit);
+        EXPECT_EQ(product.units->count(), QString(c.box) == "TXTUN" ? 1 : 0);
+        EXPECT_EQ(product.focusWidget(), child(&product, c.focusAfter));
+    }
+}
+
+TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'KG')");
+    ui::ScriptedMessagesScope messages;
+    ProductMasterStandIn product;
+    ASSERT_TRUE(activate(&product));
+    product.altUnit->setFocus();
+    key(Qt::Key_F3);
+    CodeMasterWindow* master = CodeMasterWindow::find(CodeMaster::Unit);
+    ASSERT_TRUE(activate(master));
+    findAndPick(master, "KG");
+    EXPECT_EQ(G().CALLER_FORM, "FRMUNM");
+    master->codeBox()->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("2");
+    key(Qt::Key_Return);
+    type("DOZEN");
+    press(master, 1);
+    EXPECT_EQ(product.altUnit->text(), "DOZEN");
+    EXPECT_FALSE(master->isVisible());
+}
+
+TEST(UnitMasterHandBack, TheMenuOpensTheMasterWithoutAHandBackAlthoughTheTagStays)
+{
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ProductMasterStandIn product;
+    ASSERT_TRUE(activate(&product));
+    product.unit->setFocus();
+    key(Qt::Key_F3);
+    CodeMasterWindow* master = CodeMasterWindow::find(CodeMaster::Unit);
+    ASSERT_NE(master, nullptr);
+    // The same window, brought forward by the menu: it no longer serves the product master.
+    ASSERT_EQ(ui::runCommand("ACAD"), ui::CommandResult::Opened);
+    EXPECT_EQ(CodeMasterWindow::find(CodeMaster::Unit), master);
+    EXPECT_EQ(G().LIST_CALLER, "SC");
+    ASSERT_TRUE(activate(master));
+    master->nameBox()->setFocus();
+    type("LTR");
+    press(master, 1);
+    EXPECT_TRUE(master->isVisible()) << "opened from the menu it stays open";
+    EXPECT_TRUE(product.unit->text().isEmpty());
+    EXPECT_EQ(master->codeBox()->text(), "2");
+    EXPECT_EQ(rowsOf(CodeMaster::Unit), QStringList({"1|LTR"}));
+    master->close();
+}
+
+namespace {
+
+// Stands in for the entry windows' bill-sundry grid and the account master's district box.
+struct CallerStandIn : QWidget, ui::MasterHandBack {
+    QStringList sundries;
+    QStringList districts;
+    QWidget* handBackWindow() override { return this; }
+    void billSundrySaved(const QString& name) override { sundries << name; }
+    void districtSaved(const QString& name) override { districts << name; }
+};
+
+}  // namespace
+
+TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
+{
+    struct Case {
+        const char* tag;
+        bool shell::Globals::*flag;
+    };
+    const Case cases[] = {
+        {"SALES", &shell::Globals::ACTIVE_SALE},
+        {"PURCHASE", &shell::Globals::ACTIVE_PURCHASE},
+        {"SALES RETURN", &shell::Globals::ACTIVE_SALE_RETURN},
+        {"PURCHASE RETURN", &shell::Globals::ACTIVE_PURCHASE_RETURN},
+        {"SUNDRY", nullptr},
+        {"FRMSUBA", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        TestDataFile file;
+        ui::ScriptedMessagesScope messages;
+        CallerStandIn sale;
+        G().CALLER_FORM = c.tag;
+        CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::BillSundry, &sale);
+        ASSERT_TRUE(activate(master));
+        master->nameBox()->setFocus();
+        type("Packing");
+        child(master, "txtsnd_ty")->setText("Additive");
+        press(master, 1);
+        EXPECT_EQ(rowsOf(CodeMaster::BillSundry).size(), 1);
+        if (c.flag) {
+            EXPECT_EQ(sale.sundries, QStringList({"Packing"}));
+            EXPECT_EQ(G().NEW_SUNDRY_NAME, "Packing");
+            EXPECT_TRUE(G().*c.flag);
+            EXPECT_FALSE(master->isVisible());
+        } else {
+            EXPECT_TRUE(sale.sundries.isEmpty()) << "any other tag keeps the window open";
+            EXPECT_TRUE(master->isVisible());
+            EXPECT_EQ(master->codeBox()->text(), "2");
+            master->close();
+        }
+    }
+}
+
+TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    ui::ScriptedMessagesScope messages;
+    CallerStandIn account;
+    G().LIST_CALLER = "FRMACN";
+    CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account);
+    ASSERT_TRUE(activate(master));
+    master->nameBox()->setFocus();
+    type("Udupi");
+    child(master, "TXT_STATE")->setFocus();
+    type("K");
+    child(master, "TXT_ST_C")->setText("29");
+    press(master, 1);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(account.districts, QStringList({"Udupi"}));
+    EXPECT_FALSE(master->isVisible());
+    EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
+        << "a state prefix never completed is stored as typed";
+}

@@ -1,0 +1,166 @@
+// The type-ahead boxes inside the code masters: the district's state box and the product
+// group's under-group box.
+#include "engine/shell/globals.h"
+#include "support/master_windows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/masters/code_master_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+using namespace lekha;
+using namespace lekha::test;
+using lekha::masters::CodeMaster;
+using lekha::ui::CodeMasterWindow;
+
+namespace {
+
+struct DistrictWindow {
+    TestDataFile file;
+    CodeMasterWindow* w = nullptr;
+    QLineEdit* state = nullptr;
+    QLineEdit* stateCode = nullptr;
+    QListWidget* list = nullptr;
+
+    DistrictWindow()
+    {
+        file.exec(
+            "INSERT INTO WR_MAST VALUES (29, 'Karnataka'), (32, 'Kerala'), (33, 'Tamil Nadu')");
+        w = CodeMasterWindow::open(CodeMaster::District);
+        activate(w);
+        state = child(w, "TXT_STATE");
+        stateCode = child(w, "TXT_ST_C");
+        list = child<QListWidget>(w, "ST_LIST");
+        state->setFocus();
+    }
+    ~DistrictWindow() { w->close(); }
+    QString highlighted() const
+    {
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    }
+};
+
+}  // namespace
+
+TEST(DistrictStateBox, TypedLettersFindTheFirstStateAndARefusedLetterIsDropped)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* highlighted;
+    };
+    const Case cases[] = {
+        {"k", "k", "Karnataka"},  {"ke", "ke", "Kerala"}, {"kax", "ka", "Karnataka"},
+        {"T", "T", "Tamil Nadu"}, {"q", "", "Karnataka"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DistrictWindow d;
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(d.state->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(d.highlighted(), QString::fromLatin1(c.highlighted));
+        EXPECT_TRUE(d.list->isVisible());
+        EXPECT_EQ(focused(), d.state);
+    }
+}
+
+TEST(DistrictStateBox, EnterTakesTheHighlightedStateWithItsCode)
+{
+    DistrictWindow d;
+    type("kax");
+    key(Qt::Key_Return);
+    EXPECT_EQ(d.state->text(), "Karnataka");
+    EXPECT_EQ(d.stateCode->text(), "29");
+    EXPECT_FALSE(d.list->isVisible());
+    EXPECT_EQ(focused(), d.w->saveButton());
+
+    // Backspace shortens the prefix; the box never takes a character by itself.
+    d.state->setFocus();
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(d.state->text(), "Karnatak");
+    key(Qt::Key_Delete);
+    EXPECT_EQ(d.state->text(), "Karnatak");
+}
+
+TEST(DistrictStateBox, EnterTwiceInTheEmptyBoxOffersTheListThenTakesIt)
+{
+    DistrictWindow d;
+    key(Qt::Key_Return);
+    EXPECT_TRUE(d.list->isVisible());
+    EXPECT_EQ(d.highlighted(), "Karnataka");
+    EXPECT_EQ(focused(), d.state);
+    key(Qt::Key_Return);
+    EXPECT_EQ(d.state->text(), "Karnataka");
+    EXPECT_EQ(d.stateCode->text(), "29");
+
+    // In the list: Up on the first entry goes back to the box; Enter takes the entry.
+    d.state->setFocus();
+    type("T");
+    d.list->setFocus();
+    d.list->setCurrentRow(0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focused(), d.state);
+    EXPECT_FALSE(d.list->isVisible());
+}
+
+TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
+{
+    TestDataFile file;
+    file.exec(
+        "INSERT INTO \"4FEEN\" VALUES ('Bakery', 'Y', ' ', 0, 1), ('Beverages', 'Y', ' ', 0, 2), "
+        "('Dairy', 'N', 'Bakery', 0, 3)");
+    ui::ScriptedMessagesScope messages;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(focused(), w->nameBox());
+    QLineEdit* under = child(w, "TXTEXUND");
+    EXPECT_TRUE(under->isHidden()) << "shown only once FIND has brought a group back";
+
+    findAndPick(w, "Dairy");
+    EXPECT_EQ(w->codeBox()->text(), "3");
+    EXPECT_FALSE(under->isHidden());
+    EXPECT_EQ(under->text(), "Bakery");
+    under->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_Backspace);
+    EXPECT_TRUE(under->text().isEmpty());
+    type("Bak");
+    EXPECT_EQ(under->text(), "B") << "Bakery stands first: the search begins at the second entry";
+    EXPECT_EQ(child<QListWidget>(w, "List2")->currentItem()->text(), "Beverages");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(under->text(), "");
+    type("Be");
+    EXPECT_EQ(under->text(), "Be");
+    key(Qt::Key_Return);
+    EXPECT_EQ(under->text(), "Beverages");
+    EXPECT_EQ(focused(), w->saveButton());
+
+    press(w, 2);
+    EXPECT_EQ(messages->texts(), QStringList({"GROUP UPDATED SUCCESSFULLY"}));
+    EXPECT_EQ(rowsOf(CodeMaster::ProductGroup).last(), "Dairy|N|Beverages|0|3")
+        << "the stored flag stays";
+    w->close();
+}
+
+TEST(GroupUnderBox, EnterInTheNameBoxAddsTheNameToTheGroupList)
+{
+    TestDataFile file;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
+    ASSERT_TRUE(activate(w));
+    auto* list = child<QListWidget>(w, "List2");
+    for (int i = 0; i < 2; ++i) {
+        w->nameBox()->setFocus();
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(list->count(), 0) << "an empty name adds nothing";
+    w->nameBox()->setText("Snacks");
+    for (int i = 0; i < 2; ++i) {
+        w->nameBox()->setFocus();
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(list->count(), 2) << "each Enter, saved or not";
+    w->close();
+}

@@ -1,0 +1,129 @@
+#include "ui/masters/search_dialog.h"
+
+#include "engine/shell/globals.h"
+#include "support/master_windows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/masters/code_master_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+using namespace lekha;
+using namespace lekha::test;
+using lekha::masters::CodeMaster;
+using lekha::ui::CodeMasterWindow;
+using lekha::ui::SearchDialog;
+
+namespace {
+
+QStringList entries(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST(SearchDialog, FindListsTheMastersNamesBesideIt)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO \"4CCAT\" VALUES (1, 'Retail'), (2, 'IGST Sale'), (3, 'retail')");
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::SaleType);
+    ASSERT_TRUE(activate(w));
+    press(w, 5);
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(G().CALLER_FORM, "FRMCAT");
+    EXPECT_EQ(dialog->windowTitle(), "SEARCH");
+    EXPECT_EQ(dialog->pos(), w->pos() + QPoint(ui::px(4000), ui::px(900)));
+    EXPECT_EQ(entries(dialog->list()).first(), "IGST Sale");
+    EXPECT_EQ(entries(dialog->list()).size(), 3);
+
+    // Typing moves the highlight; Enter picks nothing.
+    dialog->editLine()->setFocus();
+    type("ret");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(w->nameBox()->text().isEmpty());
+    // The arrow key that moves the selection picks: the second "retail" row is code 3.
+    key(Qt::Key_Down);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(w->codeBox()->text(), "3");
+    EXPECT_EQ(w->nameBox()->text(), "retail");
+    w->close();
+}
+
+TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO \"4FCAT\" VALUES (1, 'Sunrise')");
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
+    ASSERT_TRUE(activate(w));
+    w->nameBox()->setText("typed");
+    press(w, 5);
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_TRUE(activate(dialog));
+    dialog->editLine()->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->listOpen());
+    EXPECT_EQ(w->nameBox()->text(), "typed");
+
+    file.exec("INSERT INTO \"4FCAT\" VALUES (2, 'Moonlight')");
+    ASSERT_TRUE(activate(w));
+    press(w, 5);
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(entries(dialog->list()), QStringList({"Moonlight", "Sunrise"}));
+    w->close();
+}
+
+TEST(SearchDialog, AnEmptyTableOrAnotherWindowsTagGivesAnEmptyList)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'BOX')");
+    CodeMasterWindow* states = CodeMasterWindow::open(CodeMaster::State);
+    ASSERT_TRUE(activate(states));
+    press(states, 5);
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(dialog->list()->count(), 0);
+    EXPECT_FALSE(dialog->listOpen());
+
+    CodeMasterWindow* units = CodeMasterWindow::open(CodeMaster::Unit);
+    ASSERT_TRUE(activate(units));
+    press(units, 5);
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"})) << "FIND re-targets the dialog";
+
+    // Another window stores its own tag; returning to the dialog lists nothing.
+    G().CALLER_FORM = "SUNDRY";
+    ASSERT_TRUE(activate(units));
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(dialog->list()->count(), 0);
+    dialog->hide();
+    states->close();
+    units->close();
+}
+
+TEST(SearchDialog, APickForAClosedMasterIsDropped)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::State);
+    ASSERT_TRUE(activate(w));
+    press(w, 5);
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_TRUE(activate(dialog));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().PICKED_NAME = "before";
+    dialog->list()->setCurrentRow(0);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(G().PICKED_NAME, "before");
+}
