@@ -13,6 +13,9 @@ inline constexpr char kSuperAdmin[] = "SUADM";  // creates years, administers us
 inline constexpr char kAdmin[] = "SADM";        // configuration, backup, the books
 inline constexpr char kDeleter[] = "ADM";       // deletes saved documents
 
+// The one type that may delete an account (and a payment voucher).
+inline constexpr char kAccountDeleter[] = "HXJMA";
+
 // The two refusal texts; each gated command uses one of them.
 inline constexpr char kNotAuthorised[] = "You are not Authorised";
 inline constexpr char kNotAuthorisedCaps[] = "YOU ARE NOT AUTHORISED";

@@ -44,9 +44,11 @@ bool ArrowNav::eventFilter(QObject* watched, QEvent* event)
     if (m_list && watched == m_list) {
         if (key == Qt::Key_Up && m_list->currentIndex().isValid() &&
             m_list->currentIndex().row() == 0) {
-            m_list->hide();
+            // The box first: a list hidden while it has the focus would hand the focus to
+            // whatever follows it in the window.
             if (m_box)
                 m_box->setFocus(Qt::OtherFocusReason);
+            m_list->hide();
             return true;
         }
         if (key == Qt::Key_F3 && m_onF3) {

@@ -40,6 +40,14 @@ void FocusPaint::install(std::initializer_list<QWidget*> widgets, int whiten)
         install(w, whiten);
 }
 
+void FocusPaint::installButtons(std::initializer_list<QWidget*> buttons)
+{
+    for (QWidget* b : buttons) {
+        b->installEventFilter(new FocusPaint(b, OnLeave, kButtonFocusColour, kButtonColour));
+        paint(b, kButtonColour);
+    }
+}
+
 void FocusPaint::paint(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();
@@ -58,9 +66,9 @@ bool FocusPaint::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn)
-        paint(w, kFocusColour);
+        paint(w, m_focus);
     else if (event->type() == QEvent::FocusOut && (m_whiten & OnLeave))
-        paint(w, Qt::white);
+        paint(w, m_leave);
     return false;
 }
 

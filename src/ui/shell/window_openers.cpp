@@ -9,7 +9,10 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
+#include "ui/masters/product_list_window.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -48,6 +51,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRCP"), [] { RestoreWindow::open(); }},
         {QStringLiteral("FRMCLEAR"), [] { ClearDataWindow::open(); }},
         {QStringLiteral("FRMSADM"), [] { ExtraSettingsWindow::open(); }},
+        {QStringLiteral("FRMACN"), [] { AccountMasterWindow::open(); }},
+        {QStringLiteral("FRMACLISTN"), [] { AccountListWindow::open(); }},
+        {QStringLiteral("FRMPDLIST"), [] { ProductListWindow::open(); }},
         {QStringLiteral("FRMADM"), [] { AdministrationWindow::open(); }},
         {QStringLiteral("MSC"), [] { SecondLoginWindow::open(); }},
         {QStringLiteral("FRMPRINTER"), [] { PrinterWindow::open(); }},

@@ -1,0 +1,90 @@
+// Renaming an account that 100,000 postings and 50,000 sale lines name: the whole carry into
+// the books, in the one transaction the account master's save runs.
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/shell/globals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kPostings = 100000;
+constexpr int kSaleLines = 50000;
+
+struct RenameFile {
+    QTemporaryDir dir;
+    RenameFile()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().reset();
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+        masters::AccountEntry e;
+        e.name = QStringLiteral("Name 0");
+        e.group = QStringLiteral("Sundry Debtors");
+        e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
+        masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {});
+
+        db::Transaction t;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("INSERT INTO %1 (NAME, ac_name1, debit, credit, LRDATE) "
+                                 "VALUES (?, ?, 10, 0, '2025-04-01')")
+                      .arg(db::yt("LEDGER")));
+        for (int i = 0; i < kPostings; ++i) {
+            // Half as the account posted, half as the opposite account, among other parties'
+            // postings as many again.
+            const bool own = i % 2 == 0;
+            q.addBindValue(own ? QStringLiteral("Name 0") : QStringLiteral("CASH"));
+            q.addBindValue(own ? QStringLiteral("CASH") : QStringLiteral("Name 0"));
+            q.exec();
+            q.addBindValue(QStringLiteral("Party %1").arg(i % 500));
+            q.addBindValue(QStringLiteral("CASH"));
+            q.exec();
+        }
+        q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, WT_NAME, DFNAME, ITEM, QTY) "
+                                 "VALUES (?, ?, ?, 'Market Road', 'Rice', 1)")
+                      .arg(db::yt("SALES")));
+        for (int i = 0; i < kSaleLines; ++i) {
+            for (const QString& party :
+                 {QStringLiteral("Name 0"), QStringLiteral("Party %1").arg(i % 500)}) {
+                q.addBindValue(i / 10 + 1);
+                q.addBindValue(i % 10 + 1);
+                q.addBindValue(party);
+                q.exec();
+            }
+        }
+        t.commit();
+    }
+    ~RenameFile() { db::close(); }
+};
+
+void AccountRename(benchmark::State& state)
+{
+    RenameFile file;
+    int n = 0;
+    for (auto _ : state) {
+        const auto loaded = masters::loadAccount(QStringLiteral("Name %1").arg(n));
+        masters::AccountEntry e = masters::entryFromStored(*loaded);
+        e.name = QStringLiteral("Name %1").arg(n + 1);
+        e.mobile = QStringLiteral("98450%1").arg(n);
+        const QString error =
+            masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)),
+                                 QStringLiteral("Name %1").arg(n));
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toUtf8().constData());
+            break;
+        }
+        ++n;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(AccountRename)->Unit(benchmark::kMillisecond)->Iterations(5);

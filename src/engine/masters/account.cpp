@@ -1,0 +1,292 @@
+#include "engine/masters/account.h"
+
+#include "engine/db/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <array>
+
+namespace lekha::masters {
+
+namespace {
+
+// What a document row copies of its party; the save writes these into the rows that bear the
+// account's old name.
+enum class Field { Name, Add1, Add2, Add3, Tel, PrintName, Mobile, Email, Gstin, DlNo, StateCode };
+
+struct Column {
+    const char* column;
+    Field field;
+};
+
+struct Carry {
+    const char* table;      // base name of a year table
+    const char* criterion;  // the column that holds the account's name
+    std::vector<Column> set;
+};
+
+const std::vector<Column>& partyCopy()
+{
+    static const std::vector<Column> columns = {
+        {"WT_NAME", Field::Name}, {"DFNAME", Field::Add1},   {"DAD1", Field::Add2},
+        {"DAD3", Field::Add3},    {"PH", Field::Tel},        {"FAX", Field::PrintName},
+        {"MOB", Field::Mobile},   {"EMAIL", Field::Email},   {"LST", Field::Gstin},
+        {"CST", Field::DlNo},     {"TIN", Field::StateCode},
+    };
+    return columns;
+}
+
+const std::vector<Carry>& carries()
+{
+    static const std::vector<Column> noteCopy = {{"WT_NAME", Field::Name},
+                                                 {"DFNAME", Field::Add1},
+                                                 {"DAD1", Field::Add2},
+                                                 {"DAD3", Field::Add3}};
+    static const std::vector<Carry> list = {
+        {"KOT",
+         "P_NAME",
+         {{"P_NAME", Field::Name},
+          {"add1", Field::Add1},
+          {"add2", Field::Add2},
+          {"add3", Field::Add3},
+          {"D_MOB", Field::Mobile},
+          {"D_EMAIL", Field::Email},
+          {"D_GSTIN", Field::Gstin}}},
+        {"SALES", "WT_NAME", partyCopy()},
+        {"PUR", "WT_NAME", partyCopy()},
+        {"SRR", "WT_NAME", partyCopy()},
+        {"PRR", "WT_NAME", partyCopy()},
+        {"PAYMENT", "ac_name", {{"ac_name", Field::Name}}},
+        {"RECEIVE", "WT_NAME", {{"WT_NAME", Field::Name}}},
+        {"JOURNAL", "ac_name", {{"ac_name", Field::Name}}},
+        {"CONTRA", "ac_name", {{"ac_name", Field::Name}}},
+        {"LEDGER", "NAME", {{"NAME", Field::Name}}},
+        {"LEDGER", "ac_name1", {{"ac_name1", Field::Name}}},
+        {"ST_PUR", "WT_NAME", partyCopy()},
+        {"ST_RET", "WT_NAME", partyCopy()},
+        {"CR_NOTE", "WT_NAME", noteCopy},
+        {"DR_NOTE", "WT_NAME", noteCopy},
+    };
+    return list;
+}
+
+// The document headers and warranty tickets keep only the party's name. The receipt, note and
+// outstanding windows find a party's open bills by that name, so a renamed account takes its
+// bills along.
+constexpr std::array<std::pair<const char*, const char*>, 10> kNameOnly = {{
+    {"DSALE", "WT_NAME"},
+    {"DPUR", "WT_NAME"},
+    {"DSRR", "WT_NAME"},
+    {"DPRR", "WT_NAME"},
+    {"ST_DPUR", "WT_NAME"},
+    {"ST_DRET", "WT_NAME"},
+    {"DREC", "WT_NAME"},
+    {"CR_NT", "WT_NAME"},
+    {"DR_NT", "WT_NAME"},
+    {"KOT_WR", "P_NAME"},
+}};
+
+QString valueOf(const Account& a, Field f)
+{
+    switch (f) {
+        case Field::Name:
+            return a.NAME;
+        case Field::Add1:
+            return a.add1;
+        case Field::Add2:
+            return a.add2;
+        case Field::Add3:
+            return a.add3;
+        case Field::Tel:
+            return a.tel;
+        case Field::PrintName:
+            return a.fax;
+        case Field::Mobile:
+            return a.mobile;
+        case Field::Email:
+            return a.email;
+        case Field::Gstin:
+            return a.lst;
+        case Field::DlNo:
+            return a.cst;
+        case Field::StateCode:
+            return a.TIN;
+    }
+    return {};
+}
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toString();
+}
+
+// Whether a row other than the one called `ownName` bears the name. Names are unique without
+// regard to letter case, so "RAM" is taken while "Ram" exists; the account's own row is known
+// by its exact stored name.
+bool takenByOther(QSqlQuery& q, const QString& name, const QString& ownName, QString* error)
+{
+    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                 {name}, error))
+        return false;
+    while (q.next()) {
+        if (ownName.isEmpty() || q.value(0).toString() != ownName)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QVariantList Account::values() const
+{
+    return {NAME, CODE, AC_GROUP, OP_BAL,   ADC,       add1,      add2,       add3,
+            add4, tel,  fax,      mobile,   email,     cp,        it_PAN,     lst,
+            cst,  TIN,  ENTRY_TY, UN_GROUP, OP_BAL_CR, D_EN_TYPE, d_prd_group};
+}
+
+std::optional<StoredAccount> accountFromRecord(const QSqlRecord& r)
+{
+    if (r.isEmpty())
+        return std::nullopt;
+    StoredAccount s;
+    Account& a = s.row;
+    a.NAME = text(r, "NAME");
+    a.CODE = text(r, "CODE");
+    a.AC_GROUP = text(r, "AC_GROUP");
+    a.OP_BAL = r.value(QStringLiteral("OP_BAL")).toDouble();
+    a.ADC = text(r, "ADC");
+    a.add1 = text(r, "add1");
+    a.add2 = text(r, "add2");
+    a.add3 = text(r, "add3");
+    a.add4 = text(r, "add4");
+    a.tel = text(r, "tel");
+    a.fax = text(r, "fax");
+    a.mobile = text(r, "mobile");
+    a.email = text(r, "email");
+    a.cp = text(r, "cp");
+    a.it_PAN = text(r, "it_PAN");
+    a.lst = text(r, "lst");
+    a.cst = text(r, "cst");
+    a.TIN = text(r, "TIN");
+    a.ENTRY_TY = text(r, "ENTRY_TY");
+    a.UN_GROUP = text(r, "UN_GROUP");
+    a.OP_BAL_CR = r.value(QStringLiteral("OP_BAL_CR")).toDouble();
+    a.D_EN_TYPE = text(r, "D_EN_TYPE");
+    a.d_prd_group = text(r, "d_prd_group");
+    s.opBalNull = r.isNull(QStringLiteral("OP_BAL"));
+    s.opBalCrNull = r.isNull(QStringLiteral("OP_BAL_CR"));
+    s.entryTypeNull = r.isNull(QStringLiteral("D_EN_TYPE"));
+    return s;
+}
+
+std::optional<StoredAccount> loadAccount(const QString& name)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                 {name}) ||
+        !q.next())
+        return std::nullopt;
+    return accountFromRecord(q.record());
+}
+
+NameStatus nameStatus(const QString& name, const QString& ownName)
+{
+    QSqlQuery q(db::connection());
+    if (takenByOther(q, name, ownName, nullptr))
+        return NameStatus::Taken;
+    // Not taken, so every row found (if any) is the account's own.
+    return q.isActive() && q.first() ? NameStatus::Own : NameStatus::Free;
+}
+
+QString saveAccount(const Account& row, const QString& oldName)
+{
+    if (row.NAME.isEmpty())
+        return QString::fromLatin1(kNameBlank);
+
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    QSqlQuery q(db::connection());
+    QString error;
+    // Checked again inside the unit of work, so no two accounts' documents can ever merge.
+    const bool taken = takenByOther(q, row.NAME, oldName, &error);
+    if (!error.isEmpty())
+        return error;
+    if (taken)
+        return QString::fromLatin1(kNameTaken);
+
+    const QString account = db::yt("ACCOUNT");
+    // Exactly the row the window shows: BINARY, so a differently cased twin is never removed.
+    if (!oldName.isEmpty() &&
+        !db::run(q, QStringLiteral("DELETE FROM %1 WHERE NAME = ? COLLATE BINARY").arg(account),
+                 {oldName}, &error))
+        return error;
+    if (!db::run(
+            q,
+            QStringLiteral("INSERT INTO %1 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                .arg(account),
+            row.values(), &error))
+        return error;
+
+    if (!oldName.isEmpty()) {
+        for (const Carry& c : carries()) {
+            QStringList sets;
+            QVariantList values;
+            for (const Column& col : c.set) {
+                sets << QStringLiteral("%1 = ?").arg(QString::fromLatin1(col.column));
+                values << valueOf(row, col.field);
+            }
+            values << oldName;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                    .arg(db::yt(QString::fromLatin1(c.table)), sets.join(u", "),
+                                         QString::fromLatin1(c.criterion));
+            if (!db::run(q, sql, values, &error))
+                return error;
+        }
+        if (row.NAME != oldName) {
+            for (const auto& [table, column] : kNameOnly) {
+                const QString sql =
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                        .arg(db::yt(QString::fromLatin1(table)), QString::fromLatin1(column));
+                if (!db::run(q, sql, {row.NAME, oldName}, &error))
+                    return error;
+            }
+        }
+    }
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+DeleteResult deleteAccount(const QString& name, const QString& entryType)
+{
+    DeleteResult result;
+    db::Transaction t;
+    if (!t.ok()) {
+        result.error = t.error();
+        return result;
+    }
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")),
+                 {name}, &result.error))
+        return result;
+    if (q.next()) {
+        result.outcome = DeleteOutcome::HasPostings;
+        return result;
+    }
+    q.finish();
+    if (!db::run(
+            q,
+            QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?").arg(db::yt("ACCOUNT")),
+            {name, entryType}, &result.error))
+        return result;
+    if (!t.commit()) {
+        result.error = t.error();
+        return result;
+    }
+    result.outcome = DeleteOutcome::Deleted;
+    return result;
+}
+
+}  // namespace lekha::masters

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class QSqlRecord;
+
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha::masters {
+
+// One row of the year's ACCOUNT table, members in the stored column order. Every writer sends
+// all 23 values in this order, since the table is written without a column list.
+struct Account {
+    QString NAME;
+    QString CODE;
+    QString AC_GROUP;
+    double OP_BAL = 0;
+    QString ADC;
+    QString add1;
+    QString add2;
+    QString add3;  // district
+    QString add4;  // state
+    QString tel;
+    QString fax;  // print name
+    QString mobile;
+    QString email;
+    QString cp;
+    QString it_PAN;
+    QString lst;  // GSTIN
+    QString cst;  // drug-licence number
+    QString TIN;  // state code
+    QString ENTRY_TY;
+    QString UN_GROUP;
+    double OP_BAL_CR = 0;
+    QString D_EN_TYPE;
+    QString d_prd_group;
+
+    // The 23 values in stored order, amounts as numbers.
+    QVariantList values() const;
+};
+
+// What the account master reads back of a stored row: the columns as stored, a null text as
+// an absent value, so that a window leaves its box as cleared.
+struct StoredAccount {
+    Account row;
+    bool opBalNull = false;
+    bool opBalCrNull = false;
+    bool entryTypeNull = false;
+};
+
+std::optional<StoredAccount> accountFromRecord(const QSqlRecord& record);
+
+// The account of that name in the working year; none when there is no such row or the read
+// fails. The name is compared as the data file compares names (letter case ignored).
+std::optional<StoredAccount> loadAccount(const QString& name);
+
+// Whether a typed name is free for the account now called `ownName` (empty for a new account):
+// Own when the row found is that account (its exact stored name), Taken when another row bears
+// the name, letter case ignored. A failed look-up says Free, as the window's name check then
+// accepts the name; the save checks again.
+enum class NameStatus { Free, Own, Taken };
+NameStatus nameStatus(const QString& name, const QString& ownName);
+
+// Texts the save and the delete may give back; the window shows them as they stand.
+inline constexpr char kNameBlank[] = "MASTER NAME IS BLANK";
+inline constexpr char kNameTaken[] = "NAME ALREADY EXIST";
+
+// Saves the row. With an empty oldName it is a new account. Otherwise the row stored under
+// oldName is replaced and the name and contact details are carried into the working year's
+// documents, vouchers and postings that bear the old name. All of it is one transaction:
+// nothing changes when any statement fails. A blank name or a name another account bears is
+// refused. Returns the text to show, empty on success.
+QString saveAccount(const Account& row, const QString& oldName);
+
+// Removes the account of that name and entry type unless the working year's LEDGER has a
+// posting under the name.
+enum class DeleteOutcome { Deleted, HasPostings, Failed };
+struct DeleteResult {
+    DeleteOutcome outcome = DeleteOutcome::Failed;
+    QString error;  // the driver's text when Failed
+};
+DeleteResult deleteAccount(const QString& name, const QString& entryType);
+
+inline constexpr char kHasPostings[] =
+    "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT";
+inline constexpr char kDeleted[] = "ACCOUNT DELETED SUCCESSFULY";
+
+}  // namespace lekha::masters
+// NOLINTEND(readability-identifier-naming)

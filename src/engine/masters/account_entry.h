@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/masters/account.h"
+
+#include <QString>
+
+namespace lekha::masters {
+
+// The account master's boxes as they stand, plus the two values the window keeps beside them.
+struct AccountEntry {
+    QString name;
+    QString code;
+    QString group;
+    QString opBal;  // typed text; the save reads its leading number
+    QString drCr;
+    QString add1;
+    QString add2;
+    QString district;
+    QString state;
+    QString tel;
+    QString printName;
+    QString mobile;
+    QString email;
+    QString contact;
+    QString pan;
+    QString gstin;
+    QString dlNo;
+    QString stateCode;
+    QString productGroup;
+    QString entryTy;       // the hidden entry-type box: "ACCOUNT" once the window loaded
+    QString primaryGroup;  // the group's primary group, stored as UN_GROUP
+    QString entryMark = QStringLiteral(" ");  // "A": an account whose name and group stay fixed
+};
+
+inline constexpr char kAccountEntryType[] = "ACCOUNT";
+
+// The boxes as the save leaves them: a blank optional box becomes a single blank and an
+// opening balance that does not begin with a number above 0 becomes "0". The name, group,
+// Dr/Cr and entry-type boxes stay as they are.
+AccountEntry preparedForSave(AccountEntry entry);
+
+// The row a save stores from prepared boxes: the balance goes to the debit column for "D", to
+// the credit column for "C" (exact letters) and nowhere for anything else.
+Account accountFromEntry(const AccountEntry& prepared);
+
+// The boxes filled from a stored row: blanks trimmed where the window trims them, the balance
+// of the stored side as plain text, a null column left empty.
+AccountEntry entryFromStored(const StoredAccount& stored);
+
+}  // namespace lekha::masters

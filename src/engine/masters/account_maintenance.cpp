@@ -1,0 +1,104 @@
+#include "engine/masters/account_maintenance.h"
+
+#include "engine/db/database.h"
+#include "engine/db/schema.h"
+#include "engine/db/table_copy.h"
+#include "engine/db/year_tables.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
+
+namespace lekha::masters {
+
+QString zeroDebitOpeningBalances()
+{
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    QString error;
+    if (!db::exec(QStringLiteral("UPDATE %1 SET OP_BAL = 0").arg(db::yt("ACCOUNT")), {}, &error))
+        return error;
+    return t.commit() ? QString() : t.error();
+}
+
+QString copyAdmissionNumbersToCodes(bool* hadStudents)
+{
+    if (hadStudents)
+        *hadStudents = false;
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    QSqlQuery read(db::connection());
+    QString error;
+    if (!db::run(read,
+                 QStringLiteral("SELECT name, adno FROM %1 ORDER BY name").arg(db::yt("AGEN")), {},
+                 &error))
+        return error;
+    std::vector<std::pair<QVariant, QVariant>> students;
+    while (read.next())
+        students.emplace_back(read.value(0), read.value(1));
+    read.finish();
+    if (hadStudents)
+        *hadStudents = !students.empty();
+
+    QSqlQuery write(db::connection());
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET CODE = ? WHERE NAME = ?").arg(db::yt("ACCOUNT"));
+    for (const auto& [name, adno] : students) {
+        if (!db::run(write, sql, {adno.toString(), name}, &error))
+            return error;
+    }
+    return t.commit() ? QString() : t.error();
+}
+
+QString deleteStudentAccountsUpTo(double bound)
+{
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    const QString account = db::yt("ACCOUNT");
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(
+            q, QStringLiteral("SELECT rowid, CODE FROM %1 WHERE ENTRY_TY = 'STUDENT'").arg(account),
+            {}, &error))
+        return error;
+    // The code is free text; only its leading number decides, as the window reads numbers.
+    QVariantList doomed;
+    while (q.next()) {
+        if (shell::leadingNumber(q.value(1).toString()) <= bound)
+            doomed << q.value(0);
+    }
+    q.finish();
+    for (const QVariant& rowid : doomed) {
+        if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(account), {rowid},
+                     &error))
+            return error;
+    }
+    return t.commit() ? QString() : t.error();
+}
+
+NewCompanyTables createNewCompanyTables()
+{
+    NewCompanyTables result;
+    QSqlDatabase db = db::connection();
+    const QString templatePrefix = QString::number(db::kTemplateYear);
+    for (const QString& base : db::unprefixedCopies()) {
+        if (db::tableExists(db, base) || !db::tableExists(db, templatePrefix + base)) {
+            result.skipped << base;
+            continue;
+        }
+        // Each copy on its own: a failed one leaves no half-made table and stops no other.
+        db::Transaction t(db);
+        if (t.ok() && db::copyTable(db, templatePrefix + base, base, true).isEmpty() && t.commit())
+            result.created << base;
+        else
+            result.skipped << base;
+    }
+    return result;
+}
+
+}  // namespace lekha::masters

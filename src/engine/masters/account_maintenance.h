@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lekha::masters {
+
+// Repairs on the working year's accounts that the account master keeps behind hidden buttons.
+// Each is one transaction and returns the driver's text on failure, empty on success.
+
+// Every account's debit opening balance becomes 0; credit balances and sides stay.
+QString zeroDebitOpeningBalances();
+
+// Each student's admission number becomes the code of the account bearing the student's name,
+// students taken in name order (so of two namesakes the later one's number stays).
+// `hadStudents` says whether there was any student at all.
+QString copyAdmissionNumbersToCodes(bool* hadStudents = nullptr);
+
+// Removes the student accounts whose code, read as its leading number, is at most `bound`.
+QString deleteStudentAccountsUpTo(double bound);
+
+// The unprefixed tables of a new company, each made from the template year's table of that name
+// with its rows. A table that exists already, or whose template is missing, is passed over and
+// the next one is made.
+struct NewCompanyTables {
+    QStringList created;
+    QStringList skipped;
+};
+NewCompanyTables createNewCompanyTables();
+
+}  // namespace lekha::masters

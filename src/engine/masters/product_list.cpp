@@ -1,0 +1,132 @@
+#include "engine/masters/product_list.h"
+
+#include "engine/db/database.h"
+#include "engine/masters/account_list.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace lekha::masters {
+
+namespace {
+
+QString maskedOrEmpty(const QVariant& v)
+{
+    return v.isNull() ? QString() : maskedAmount(v.toDouble());
+}
+
+}  // namespace
+
+QString maskedAmount(double amount)
+{
+    QString text = format::amountText(amount);
+    // The mask has no digit before the point for amounts below a rupee: ".00", ".50".
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+const QStringList& productListHeadings()
+{
+    static const QStringList headings = {
+        QStringLiteral("SL"),         QStringLiteral("NAME"),     QStringLiteral("HSN CODE"),
+        QStringLiteral("ALIAS/CODE"), QStringLiteral("OP_STOCK"), QStringLiteral("PRICE"),
+        QStringLiteral("TAX"),
+    };
+    return headings;
+}
+
+const std::vector<int>& productListWidths()
+{
+    static const std::vector<int> widths = {500, 4000, 1500, 1500, 1500, 1500};
+    return widths;
+}
+
+std::vector<QStringList> productItemRows()
+{
+    std::vector<QStringList> rows;
+    QSqlQuery q(db::connection());
+    if (db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")))) {
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            const QVariant stock = r.value(QStringLiteral("OP_BAL"));
+            rows.push_back({r.value(QStringLiteral("SG_NAME")).toString(),
+                            r.value(QStringLiteral("DHSN")).toString(),
+                            r.value(QStringLiteral("SG_CODE")).toString(),
+                            money::plainText(stock.isNull() ? 0.0 : stock.toDouble()),
+                            maskedOrEmpty(r.value(QStringLiteral("PRICE"))),
+                            maskedOrEmpty(r.value(QStringLiteral("TAX")))});
+        }
+    }
+    rows.push_back(QStringList());
+    rows.push_back(QStringList{QString::fromLatin1(kEndRow)});
+    return rows;
+}
+
+const QStringList& productGroupListHeadings()
+{
+    static const QStringList headings = {
+        QStringLiteral("SL"),
+        QStringLiteral("NAME"),
+        QStringLiteral("ALIAS/CODE"),
+        QStringLiteral("PRICE"),
+        QStringLiteral("GROUP"),
+        QString(),
+        QString(),
+    };
+    return headings;
+}
+
+const std::vector<int>& productGroupListWidths()
+{
+    static const std::vector<int> widths = {500, 4000, 1500, 1500, 1500};
+    return widths;
+}
+
+std::vector<QStringList> productGroupRows()
+{
+    std::vector<QStringList> rows{QStringList()};
+    QSqlQuery groups(db::connection());
+    if (!db::run(groups,
+                 QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(db::yt("FEEN"))))
+        return rows;
+    QStringList names;
+    while (groups.next())
+        names << groups.value(0).toString();
+    groups.finish();
+
+    QSqlQuery q(db::connection());
+    const QString sql = QStringLiteral("SELECT SG_NAME, SG_CODE, PRICE FROM %1 WHERE GR_NAME = ?")
+                            .arg(db::yt("SCHEEM"));
+    for (const QString& group : names) {
+        rows.push_back({QString(), group});
+        struct Product {
+            double order;
+            QStringList cells;
+        };
+        std::vector<Product> products;
+        if (db::run(q, sql, {group})) {
+            while (q.next()) {
+                const QString code = q.value(1).toString();
+                products.push_back({shell::leadingNumber(code),
+                                    {q.value(0).toString(), code, maskedOrEmpty(q.value(2))}});
+            }
+        }
+        // Codes are free text: "10" comes after "2", as their numbers do.
+        std::stable_sort(products.begin(), products.end(),
+                         [](const Product& a, const Product& b) { return a.order < b.order; });
+        for (Product& p : products)
+            rows.push_back(std::move(p.cells));
+        rows.push_back(QStringList());
+    }
+    return rows;
+}
+
+}  // namespace lekha::masters

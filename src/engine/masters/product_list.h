@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace lekha::masters {
+
+// The list of products: every product in name order with its HSN code, code, opening stock,
+// price and tax, then an empty row and the end row the export stops at.
+const QStringList& productListHeadings();     // columns 0 to 6
+const std::vector<int>& productListWidths();  // twips, columns 0 to 5; column 6 keeps its own
+std::vector<QStringList> productItemRows();   // grid rows 1.., each the texts of columns 1 to 6
+
+// The price list group by group: the working year's product groups in code order, each a row
+// with the group's name in the code column, its products (name, code, price) in the numeric
+// order of their codes, and an empty row. Grid row 1 stays empty.
+const QStringList& productGroupListHeadings();     // columns 0 to 6
+const std::vector<int>& productGroupListWidths();  // twips, columns 0 to 4
+std::vector<QStringList> productGroupRows();       // grid rows 1.., texts of columns 1 to 6
+
+// An amount with the mask "#,##,###.00": grouped, always two decimals, no 0 before the point.
+QString maskedAmount(double amount);
+
+}  // namespace lekha::masters

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace lekha::ui {
+
+class Grid;
+
+// The keys of a list window's grid. Enter puts the cursor on column 1 of its row and runs the
+// window's drill-down; Esc runs the window's close. With the letter search on, a typed
+// character moves the cursor down column 1 to the first row whose text begins with it: an
+// upper-case letter finds names beginning with it in either case, a lower-case letter only
+// names beginning with the lower-case letter; when none does, the cursor ends on the last row.
+class GridListKeys : public QObject {
+public:
+    static GridListKeys* install(Grid* grid, std::function<void()> onEnter,
+                                 std::function<void()> onEsc, bool letterSearch);
+
+    // The search itself: the row it stops on for the character.
+    static int rowFor(const Grid& grid, QChar c);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GridListKeys(Grid* grid, std::function<void()> onEnter, std::function<void()> onEsc,
+                 bool letterSearch);
+
+    Grid* m_grid;
+    std::function<void()> m_onEnter;
+    std::function<void()> m_onEsc;
+    bool m_letterSearch;
+};
+
+}  // namespace lekha::ui

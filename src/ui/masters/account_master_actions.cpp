@@ -1,0 +1,155 @@
+// The account master's buttons: SAVE with its hand-back, DELETE, SHEDULE and the hidden
+// maintenance actions.
+#include "engine/masters/account.h"
+#include "engine/masters/account_hand_back.h"
+#include "engine/masters/account_maintenance.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "engine/shell/typed_number.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/account_taker.h"
+#include "ui/shell/window_openers.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+QString errorText(const QString& literal, const QString& description)
+{
+    return literal + description;
+}
+
+}  // namespace
+
+void AccountMasterWindow::save()
+{
+    masters::AccountEntry entry = masters::preparedForSave(collect());
+    // The boxes show what the save stores.
+    using Shown = std::pair<QLineEdit*, const QString*>;
+    for (const Shown& shown : std::initializer_list<Shown>{{m_code, &entry.code},
+                                                           {m_opBal, &entry.opBal},
+                                                           {m_ad1, &entry.add1},
+                                                           {m_ad2, &entry.add2},
+                                                           {m_state, &entry.state},
+                                                           {m_tel, &entry.tel},
+                                                           {m_fax, &entry.printName},
+                                                           {m_mobile, &entry.mobile},
+                                                           {m_email, &entry.email},
+                                                           {m_contact, &entry.contact},
+                                                           {m_pan, &entry.pan},
+                                                           {m_gstin, &entry.gstin},
+                                                           {m_dlNo, &entry.dlNo},
+                                                           {m_stateCode, &entry.stateCode}})
+        shown.first->setText(*shown.second);
+    const masters::Account row = masters::accountFromEntry(entry);
+
+    const QString problem = masters::saveAccount(row, m_loadedName);
+    if (!problem.isEmpty()) {
+        if (problem == QLatin1String(masters::kNameBlank)) {
+            tell(problem, {}, Messages::Icon::Critical);
+            m_name->setFocus(Qt::OtherFocusReason);
+        } else if (problem == QLatin1String(masters::kNameTaken)) {
+            tell(problem);
+            m_name->setFocus(Qt::OtherFocusReason);
+        } else {
+            tell(errorText(QStringLiteral("ERROR"), problem));
+        }
+        return;
+    }
+    handBack(row);
+}
+
+void AccountMasterWindow::handBack(const masters::Account& saved)
+{
+    auto& g = G();
+    auto* taker = dynamic_cast<AccountTaker*>(m_taker.data());
+    if (taker && masters::takesAccountBack(g.CALLER_FORM)) {
+        masters::setHandBackGlobals(g.CALLER_FORM, saved);
+        taker->takeAccount(saved);
+        close();
+        return;
+    }
+    // Nobody waits for the account: the window is ready for the next one.
+    clearFields();
+    g.EDIT_ACCOUNT_NAME.clear();
+    m_loadedName.clear();
+}
+
+void AccountMasterWindow::deleteAccount()
+{
+    if (!shell::isType(G().USER_TYPE, shell::kAccountDeleter)) {
+        tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
+        return;
+    }
+    if (!ask(QStringLiteral("DELETE FEE RECEIPT")))
+        return;
+    // The account the name box names, as the user sees it there.
+    const masters::DeleteResult r = masters::deleteAccount(m_name->text(), m_entryTy->text());
+    switch (r.outcome) {
+        case masters::DeleteOutcome::HasPostings:
+            tell(QString::fromLatin1(masters::kHasPostings));
+            break;
+        case masters::DeleteOutcome::Failed:
+            tell(errorText(QStringLiteral(" ERROR "), r.error));
+            break;
+        case masters::DeleteOutcome::Deleted:
+            tell(QString::fromLatin1(masters::kDeleted));
+            break;
+    }
+}
+
+void AccountMasterWindow::schedule()
+{
+    const QString name = m_name->text();
+    const QString mobile = m_mobile->text();
+    if (!WindowOpeners::open(QStringLiteral("FRMREMI")))
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("FRMREMI"))
+            continue;
+        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtname")))
+            box->setText(name);
+        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtmob")))
+            box->setText(mobile);
+        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXT_REP")))
+            box->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void AccountMasterWindow::createNew()
+{
+    masters::createNewCompanyTables();
+}
+
+void AccountMasterWindow::updateOpeningZero()
+{
+    const QString error = masters::zeroDebitOpeningBalances();
+    if (!error.isEmpty())
+        tell(errorText(QStringLiteral("ERROR"), error));
+}
+
+void AccountMasterWindow::updateCodes()
+{
+    bool hadStudents = false;
+    const QString error = masters::copyAdmissionNumbersToCodes(&hadStudents);
+    if (!error.isEmpty())
+        tell(errorText(QStringLiteral("ERROR"), error));
+    else if (hadStudents)
+        tell(QStringLiteral("data is updated"));
+}
+
+void AccountMasterWindow::deleteStudents()
+{
+    const QString error =
+        masters::deleteStudentAccountsUpTo(shell::leadingNumber(m_studentBound->text()));
+    if (!error.isEmpty())
+        tell(errorText(QStringLiteral("ERROR"), error));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,159 @@
+#include "ui/masters/product_list_window.h"
+
+#include "engine/masters/product_list.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/grid_list_keys.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kGridRows = 500;  // the heading row and 499 rows; a longer list grows it
+constexpr int kGridCols = 7;
+const QColor kBackColour(230, 230, 249);
+const QColor kCursorColour(125, 125, 255);
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMPDLIST"));
+    setWindowTitle(QStringLiteral("REPORT"));
+    m_heading = new QLabel(QStringLiteral("List of Items"), this);
+    m_heading->setObjectName(QStringLiteral("LBLHD1"));
+    QFont big = m_heading->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    m_heading->setFont(big);
+    m_heading->setAlignment(Qt::AlignCenter);
+
+    m_grid = new Grid(kGridRows, kGridCols, this);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->verticalHeader()->setMinimumSectionSize(px(300));
+    m_grid->setCellColours(kCursorColour, Qt::white);
+    GridListKeys::install(
+        m_grid, [this] { drillDown(); }, [this] { close(); }, /*letterSearch=*/false);
+
+    QPushButton* menu = button(this, "Command3", "MENU ");
+    connect(menu, &QPushButton::clicked, this, &ProductListWindow::fillGroups);
+    // The spreadsheet export and import come with the exports; until then they do nothing.
+    QPushButton* exportButton = button(this, "Command2", "EXPORT TO EXCEL");
+    QPushButton* importButton = button(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
+    m_excelRows = new QGroupBox(QStringLiteral("EXCEL ROW  INFO"), this);
+    m_excelRows->setObjectName(QStringLiteral("Frame1"));
+    auto* rows = new QHBoxLayout(m_excelRows);
+    for (const char* name : {"TXT_S_ROW", "TXT_E_ROW"}) {
+        auto* b = new QLineEdit(m_excelRows);
+        b->setObjectName(QString::fromLatin1(name));
+        rows->addWidget(b);
+    }
+    rows->addWidget(button(m_excelRows, "Command5", "START IMPORTING"));
+    rows->addWidget(button(m_excelRows, "Command6", "VIEW ECEL FILE "));
+    exportButton->setEnabled(false);
+    importButton->setEnabled(false);
+    m_excelRows->hide();
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {menu, exportButton, importButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(m_heading);
+    top->addWidget(m_grid, 1);
+    top->addWidget(m_excelRows);
+    top->addLayout(buttons);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_heading}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, kBackColour);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    layOut(masters::productListHeadings(), masters::productListWidths());
+    resize(pxSize(19000, 10000));
+}
+
+ProductListWindow* ProductListWindow::open()
+{
+    return Windows::show<ProductListWindow>();
+}
+
+void ProductListWindow::layOut(const QStringList& headings, const std::vector<int>& widths)
+{
+    for (int c = 0; c < headings.size(); ++c)
+        m_grid->setText(0, c, headings[c]);
+    for (size_t c = 0; c < widths.size(); ++c)
+        m_grid->setColumnWidthTwips(int(c), widths[c]);
+    m_grid->numberRows();
+}
+
+void ProductListWindow::write(const std::vector<QStringList>& rows, int firstRow)
+{
+    m_grid->setRows(std::max(kGridRows, firstRow + int(rows.size())));
+    m_grid->numberRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c)
+            m_grid->setText(firstRow + int(i), c + 1, rows[i][c]);
+}
+
+void ProductListWindow::fillItems()
+{
+    G().DB_CONNECTED = false;
+    m_grid->clearCells();
+    m_heading->setText(QStringLiteral("List of Items"));
+    layOut(masters::productListHeadings(), masters::productListWidths());
+    write(masters::productItemRows(), 1);
+    m_grid->setCurrentCell(1, 1);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductListWindow::fillGroups()
+{
+    m_heading->setText(QStringLiteral("List of Product"));
+    m_grid->clearCells();
+    layOut(masters::productGroupListHeadings(), masters::productGroupListWidths());
+    const std::vector<QStringList> rows = masters::productGroupRows();
+    write(rows, 1);
+    // The cursor stays on the last row written.
+    m_grid->setCurrentCell(int(rows.size()), 1);
+}
+
+void ProductListWindow::drillDown()
+{
+    auto& g = G();
+    g.PICKED_NAME = m_grid->text(m_grid->row(), 1);
+    m_grid->setCurrentCell(m_grid->row(), 2);
+    g.PICKED_CODE = m_grid->text(m_grid->row(), 2);
+    WindowOpeners::open(QStringLiteral("FRMSC"));
+}
+
+void ProductListWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    move(px(100), px(600));
+    resize(pxSize(19000, 10000));
+    fillItems();
+}
+
+}  // namespace lekha::ui

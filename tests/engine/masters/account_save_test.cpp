@@ -1,0 +1,307 @@
+#include "engine/db/database.h"
+#include "engine/db/table_copy.h"
+#include "engine/db/year_tables.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/shell/globals.h"
+#include "support/account_books.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace lekha;
+using namespace lekha::masters;
+using namespace lekha::test;
+
+namespace {
+
+AccountEntry entry(const QString& name, const QString& group = QStringLiteral("Sundry Debtors"))
+{
+    AccountEntry e;
+    e.name = name;
+    e.group = group;
+    e.entryTy = QString::fromLatin1(kAccountEntryType);
+    return e;
+}
+
+Account rowOf(AccountEntry e)
+{
+    return accountFromEntry(preparedForSave(std::move(e)));
+}
+
+QSqlRecord stored(const QString& name, int year = 4)
+{
+    QSqlQuery q(db::connection());
+    db::run(q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT", year)),
+            {name});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+int count(TestDataFile& file, const QString& table, const QString& where = QStringLiteral("1"),
+          const QVariantList& values = {})
+{
+    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
+        .toInt();
+}
+
+}  // namespace
+
+TEST(AccountSave, AccountWithOnlyNameAndGroupStoresBlanksAndZeros)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveAccount(rowOf(entry("Ravi Stores")), {}), QString());
+    const QSqlRecord r = stored("Ravi Stores");
+    ASSERT_FALSE(r.isEmpty());
+    for (const char* blank :
+         {"CODE", "add1", "add2", "add3", "add4", "tel", "fax", "mobile", "email", "cp", "it_PAN",
+          "lst", "cst", "TIN", "d_prd_group", "D_EN_TYPE"})
+        EXPECT_EQ(r.value(blank).toString(), " ") << blank;
+    EXPECT_EQ(r.value("OP_BAL").toDouble(), 0.0);
+    EXPECT_EQ(r.value("OP_BAL_CR").toDouble(), 0.0);
+    EXPECT_EQ(r.value("ENTRY_TY").toString(), "ACCOUNT");
+    EXPECT_EQ(r.value("ADC").toString(), "") << "the side stays as the box had it";
+    EXPECT_EQ(r.value("UN_GROUP").toString(), "");
+}
+
+TEST(AccountSave, OpeningBalanceGoesToTheSideTheDrCrBoxNamesExactly)
+{
+    struct Case {
+        const char* typed;
+        const char* side;
+        double debit;
+        double credit;
+        const char* boxAfter;
+    };
+    const Case cases[] = {
+        {"2500", "C", 0, 2500, "2500"},
+        {"2500", "D", 2500, 0, "2500"},
+        {"2500", "", 0, 0, "2500"},
+        {"2500", "d", 0, 0, "2500"},
+        {"-250", "D", 0, 0, "0"},
+        {"0", "C", 0, 0, "0"},
+        {"", "D", 0, 0, "0"},
+        {"abc", "D", 0, 0, "0"},
+        {"1200.555 rs", "D", 1200.56, 0, "1200.555 rs"},
+        {" 1 500", "C", 0, 1500, " 1 500"},
+        {"250", "Dr.", 0, 0, "250"},
+    };
+    for (const Case& c : cases) {
+        AccountEntry e = entry("X");
+        e.opBal = QString::fromLatin1(c.typed);
+        e.drCr = QString::fromLatin1(c.side);
+        const AccountEntry prepared = preparedForSave(e);
+        EXPECT_EQ(prepared.opBal, c.boxAfter) << c.typed;
+        const Account a = accountFromEntry(prepared);
+        EXPECT_DOUBLE_EQ(a.OP_BAL, c.debit) << c.typed << " " << c.side;
+        EXPECT_DOUBLE_EQ(a.OP_BAL_CR, c.credit) << c.typed << " " << c.side;
+        EXPECT_EQ(a.ADC, c.side);
+    }
+}
+
+TEST(AccountSave, AmountsAreStoredAsNumbersAndAQuoteSurvivesOnce)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    AccountEntry e = entry("D'Souza & Sons");
+    e.opBal = "1500.5";
+    e.drCr = "D";
+    e.add1 = "12, St. Mary's Road";
+    ASSERT_EQ(saveAccount(rowOf(e), {}), QString());
+    EXPECT_EQ(
+        file.scalar("SELECT typeof(OP_BAL) FROM \"4ACCOUNT\" WHERE NAME = ?", {"D'Souza & Sons"})
+            .toString(),
+        "real");
+    const auto loaded = loadAccount("D'Souza & Sons");
+    ASSERT_TRUE(loaded);
+    const AccountEntry back = entryFromStored(*loaded);
+    EXPECT_EQ(back.name, "D'Souza & Sons");
+    EXPECT_EQ(back.add1, "12, St. Mary's Road");
+    EXPECT_EQ(back.opBal, "1500.5");
+}
+
+TEST(AccountSave, FixedAccountKeepsItsMarkAndOthersGetABlank)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    auto cash = loadAccount("CASH");
+    ASSERT_TRUE(cash);
+    AccountEntry e = entryFromStored(*cash);
+    EXPECT_EQ(e.entryMark, "A");
+    e.mobile = "9000000001";
+    ASSERT_EQ(saveAccount(rowOf(e), "CASH"), QString());
+    EXPECT_EQ(stored("CASH").value("D_EN_TYPE").toString(), "A");
+
+    AccountEntry other = entry("Other");
+    other.entryMark = "B";
+    EXPECT_EQ(rowOf(other).D_EN_TYPE, " ");
+}
+
+TEST(AccountLoad, BoxesShowTheStoredSideAndTrimmedTexts)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    struct Case {
+        const char* adc;
+        const char* opBalShown;
+        const char* drCrShown;
+    };
+    for (const Case& c : {Case{"D", "100", "D"}, Case{"C", "250.5", "C"}, Case{" ", "250.5", ""},
+                          Case{"d", "250.5", "d"}, Case{"D ", "250.5", "D"}}) {
+        file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Ravi'");
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, CODE, ADC, OP_BAL, OP_BAL_CR, add3, "
+            "d_prd_group, UN_GROUP) VALUES ('Ravi', '  R1 ', ?, 100, 250.5, ' Mysuru ', "
+            "' Rice', 'Current Assets')",
+            {c.adc});
+        const auto s = loadAccount("Ravi");
+        ASSERT_TRUE(s);
+        const AccountEntry e = entryFromStored(*s);
+        EXPECT_EQ(e.opBal, c.opBalShown) << c.adc;
+        EXPECT_EQ(e.drCr, c.drCrShown) << c.adc;
+        EXPECT_EQ(e.code, "R1");
+        EXPECT_EQ(e.district, "Mysuru");
+        EXPECT_EQ(e.productGroup, " Rice") << "kept as stored";
+        EXPECT_EQ(e.primaryGroup, "Current Assets");
+        EXPECT_EQ(e.entryMark, " ") << "a null mark reads as a blank";
+        EXPECT_EQ(e.entryTy, "ACCOUNT");
+    }
+}
+
+TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    seedAccountBooks(file, "Old Name");
+
+    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    e.name = "New Name";
+    e.add1 = "1 Main Rd";
+    e.mobile = "9845000000";
+    e.gstin = "29AAAAA0000A1Z5";
+    ASSERT_EQ(saveAccount(rowOf(e), "Old Name"), QString());
+
+    EXPECT_TRUE(stored("Old Name").isEmpty());
+    EXPECT_FALSE(stored("New Name").isEmpty());
+    for (const QString& place : accountBookPlaces()) {
+        EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
+        EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
+    }
+    EXPECT_EQ(file.scalar("SELECT D_MOB FROM \"4KOT\"").toString(), "9845000000");
+    EXPECT_EQ(file.scalar("SELECT add1 FROM \"4KOT\"").toString(), "1 Main Rd");
+    for (const char* lines : {"SALES", "PUR", "SRR", "PRR", "ST_PUR", "ST_RET"}) {
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT MOB FROM %1").arg(db::yt(lines))).toString(),
+                  "9845000000")
+            << lines;
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT LST FROM %1").arg(db::yt(lines))).toString(),
+                  "29AAAAA0000A1Z5")
+            << lines;
+    }
+    EXPECT_EQ(file.scalar("SELECT DFNAME FROM \"4CR_NOTE\"").toString(), "1 Main Rd");
+    EXPECT_EQ(file.scalar("SELECT DFNAME FROM \"4RECEIVE\"").toString(), "kept");
+    EXPECT_EQ(count(file, db::yt("LEDGER"), "NAME = 'CASH' AND ac_name1 = 'New Name'"), 1);
+}
+
+TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveAccount(rowOf(entry("Anand")), {}), QString());
+    ASSERT_EQ(saveAccount(rowOf(entry("Bharat")), {}), QString());
+    seedAccountBooks(file, "Anand");
+
+    for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
+        AccountEntry e = entryFromStored(*loadAccount("Anand"));
+        e.name = QString::fromLatin1(clash);
+        EXPECT_EQ(saveAccount(rowOf(e), "Anand"), kNameTaken) << clash;
+    }
+    EXPECT_EQ(saveAccount(rowOf(entry("bharat")), {}), kNameTaken) << "a new account as well";
+    EXPECT_FALSE(stored("Anand").isEmpty());
+    EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = 'Bharat'"), 1);
+    for (const QString& place : accountBookPlaces())
+        EXPECT_EQ(rowsNaming(file, place, "Anand"), 1) << place.toStdString();
+}
+
+TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveAccount(rowOf(entry("ravi stores")), {}), QString());
+    seedAccountBooks(file, "ravi stores");
+    AccountEntry e = entryFromStored(*loadAccount("ravi stores"));
+    e.name = "Ravi Stores";
+    ASSERT_EQ(saveAccount(rowOf(e), "ravi stores"), QString());
+    EXPECT_EQ(file.scalar("SELECT NAME FROM \"4ACCOUNT\" WHERE NAME = 'RAVI STORES'").toString(),
+              "Ravi Stores");
+    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Ravi Stores"), 1);
+    EXPECT_EQ(rowsNaming(file, "DSALE.WT_NAME", "Ravi Stores"), 1);
+}
+
+TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    seedAccountBooks(file, "Old Name");
+    // The last table the save writes is gone, so the unit fails after every other statement.
+    file.exec("DROP TABLE \"4KOT_WR\"");
+
+    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    e.name = "New Name";
+    EXPECT_NE(saveAccount(rowOf(e), "Old Name"), QString());
+    EXPECT_FALSE(stored("Old Name").isEmpty());
+    EXPECT_TRUE(stored("New Name").isEmpty());
+    for (const QString& place : accountBookPlaces()) {
+        if (!place.startsWith("KOT_WR")) {
+            EXPECT_EQ(rowsNaming(file, place, "Old Name"), 1) << place.toStdString();
+        }
+    }
+}
+
+TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = file.db();
+    for (const db::YearTable& t : db::yearTables())
+        ASSERT_EQ(db::copyTable(db, "4" + QString::fromLatin1(t.base),
+                                "5" + QString::fromLatin1(t.base), false),
+                  QString());
+    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    seedAccountBooks(file, "Old Name", 4);
+    G().YEAR_CODE = 5;
+    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    seedAccountBooks(file, "Old Name", 5);
+
+    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    e.name = "New Name";
+    ASSERT_EQ(saveAccount(rowOf(e), "Old Name"), QString());
+    EXPECT_FALSE(stored("New Name", 5).isEmpty());
+    EXPECT_FALSE(stored("Old Name", 4).isEmpty());
+    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "New Name", 5), 1);
+    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Old Name", 4), 1);
+}
+
+TEST(AccountNameCheck, ANameIsFreeUnlessAnotherAccountBearsItInAnyCase)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(nameStatus("cash", {}), NameStatus::Taken);
+    EXPECT_EQ(nameStatus("cash", "CASH"), NameStatus::Own) << "its own, typed in another case";
+    EXPECT_EQ(nameStatus("Nobody", {}), NameStatus::Free);
+    EXPECT_EQ(nameStatus("Nobody", "CASH"), NameStatus::Free);
+    EXPECT_EQ(nameStatus("   ", {}), NameStatus::Free) << "blanks are a name like any other";
+    EXPECT_EQ(nameStatus("Sales Account", "CASH"), NameStatus::Taken);
+}
+
+TEST(AccountSave, ABlankNameIsRefused)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(saveAccount(rowOf(entry("")), {}), kNameBlank);
+    EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = ''"), 0);
+}

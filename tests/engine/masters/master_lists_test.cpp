@@ -1,0 +1,137 @@
+#include "engine/masters/account_list.h"
+#include "engine/masters/product_list.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::masters;
+using lekha::test::TestDataFile;
+
+namespace {
+
+ListedAccount account(const char* name, double dr, double cr)
+{
+    ListedAccount a;
+    a.name = QString::fromLatin1(name);
+    a.opBal = dr;
+    a.opBalCr = cr;
+    return a;
+}
+
+}  // namespace
+
+TEST(AccountListing, NoAccountsGivesTwoEmptyRowsThenTheEndRow)
+{
+    const AccountListing l = accountListing({});
+    ASSERT_EQ(l.rows.size(), 3u);
+    EXPECT_TRUE(l.rows[0].isEmpty());
+    EXPECT_TRUE(l.rows[1].isEmpty());
+    EXPECT_EQ(l.rows[2].value(0), "END");
+    EXPECT_EQ(l.debitLabel, "0.00");
+    EXPECT_EQ(l.creditLabel, "0.00");
+}
+
+TEST(AccountListing, TheDifferenceStandsOnTheSmallerSideAndBothLabelsShowTheLarger)
+{
+    struct Case {
+        double dr;
+        double cr;
+        int diffColumn;  // index into columns 1 to 10; -1: no difference row
+    };
+    for (const Case& c : {Case{1000, 400, 4}, Case{400, 1000, 3}, Case{0.1 + 0.2, 0.3, -1}}) {
+        const AccountListing l = accountListing({account("A", c.dr, 0), account("B", 0, c.cr)});
+        ASSERT_EQ(l.rows.size(), 5u);
+        EXPECT_EQ(l.rows[4].value(0), "END");
+        if (c.diffColumn < 0) {
+            EXPECT_TRUE(l.rows[3].isEmpty());
+            EXPECT_EQ(l.debitLabel, "0.30");
+            EXPECT_EQ(l.creditLabel, "0.30");
+            continue;
+        }
+        EXPECT_EQ(l.rows[3].value(0), "DIFFRENCE IN OPENING BALANCE");
+        EXPECT_EQ(l.rows[3].value(c.diffColumn), "600.00");
+        EXPECT_EQ(l.rows[3].value(7 - c.diffColumn), "");
+        EXPECT_EQ(l.debitLabel, "1,000.00");
+        EXPECT_EQ(l.creditLabel, "1,000.00");
+    }
+}
+
+TEST(AccountListing, AnAccountWithBothBalancesShowsAndAddsBoth)
+{
+    const AccountListing l = accountListing({account("A", 1234567.5, 20)});
+    EXPECT_EQ(l.rows[0].value(3), "12,34,567.50");
+    EXPECT_EQ(l.rows[0].value(4), "20.00");
+    EXPECT_DOUBLE_EQ(l.debitTotal, 1234567.5);
+    EXPECT_DOUBLE_EQ(l.creditTotal, 20);
+}
+
+TEST(AccountList, FiltersCompareTheWholeTextAndNullBalancesReadAsZero)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    file.exec(
+        "INSERT INTO \"4ACCOUNT\" (NAME, add3, d_prd_group, OP_BAL) VALUES "
+        "('Zed', 'Mysuru', 'Rice', NULL), ('Abe', 'Mysuru', 'Oil', 5), "
+        "('Cat', 'Mysuru Rural', 'Rice', 7)");
+    std::vector<ListedAccount> all = accountsByName();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].name, "Abe");
+    EXPECT_EQ(all[2].opBal, 0.0);
+    EXPECT_EQ(accountsIn("Mysuru", "").size(), 2u);
+    EXPECT_EQ(accountsIn("", "rice").size(), 2u) << "the data file ignores letter case";
+    ASSERT_EQ(accountsIn("Mysuru", "Rice").size(), 1u);
+    EXPECT_EQ(accountsIn("Mysuru", "Rice")[0].name, "Zed");
+    EXPECT_EQ(accountsIn("", "").size(), 3u);
+}
+
+TEST(ProductList, PricesFollowTheMaskWithNoDigitBeforeThePoint)
+{
+    struct Case {
+        double amount;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, ".00"}, Case{12.5, "12.50"}, Case{0.5, ".50"},
+                          Case{1234567, "12,34,567.00"}, Case{-0.25, "-.25"}})
+        EXPECT_EQ(maskedAmount(c.amount), c.shown) << c.amount;
+}
+
+TEST(ProductList, ItemListEndsWithAnEmptyRowAndTheEndRow)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(productItemRows().size(), 2u);
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, DHSN, OP_BAL, PRICE, TAX) VALUES "
+        "('2', 'Sugar', '1701', 12.5, 42, 5), ('1', 'Rice', NULL, NULL, NULL, 0), "
+        "('3', 'Dal', '0713', 3, 1250.75, 5)");
+    const std::vector<QStringList> rows = productItemRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], QStringList({"Dal", "0713", "3", "3", "1,250.75", "5.00"}));
+    EXPECT_EQ(rows[1], QStringList({"Rice", "", "1", "0", "", ".00"}));
+    EXPECT_EQ(rows[2].value(3), "12.5");
+    EXPECT_TRUE(rows[3].isEmpty());
+    EXPECT_EQ(rows[4], QStringList({"END"}));
+}
+
+TEST(ProductList, GroupListRunsGroupByGroupInCodeOrderWithProductsByNumericCode)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Spices', 2), ('Baker''s', 1)");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE) VALUES "
+        "('10', 'Bun', 'Baker''s', 5), ('2', 'Bread', 'Baker''s', 30), "
+        "('1', 'Pepper', 'Spices', 80), ('7', 'Orphan', 'None', 1)");
+    const std::vector<QStringList> rows = productGroupRows();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_TRUE(rows[0].isEmpty());
+    EXPECT_EQ(rows[1], QStringList({"", "Baker's"}));
+    EXPECT_EQ(rows[2], QStringList({"Bread", "2", "30.00"}));
+    EXPECT_EQ(rows[3], QStringList({"Bun", "10", "5.00"}));
+    EXPECT_TRUE(rows[4].isEmpty());
+    EXPECT_EQ(rows[5], QStringList({"", "Spices"}));
+    EXPECT_EQ(rows[6], QStringList({"Pepper", "1", "80.00"}));
+    EXPECT_TRUE(rows[7].isEmpty());
+}

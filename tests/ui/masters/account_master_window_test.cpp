@@ -1,0 +1,425 @@
+#include "ui/masters/account_master_window.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/shell/globals.h"
+#include "master_window_fixture.h"
+#include "support/account_books.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/account_taker.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/shell/menu_tree.h"
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+class AccountMaster : public MasterWindowTest {
+protected:
+    AccountMasterWindow* master = nullptr;
+
+    // Opens the master as the menu's ADD does, or on an account as the list does.
+    void open(const QString& account = {})
+    {
+        G().EDIT_ACCOUNT_NAME = account;
+        master = AccountMasterWindow::open();
+        activate(master);
+    }
+    void addAccount(const QString& name, const QString& mobile = " ")
+    {
+        masters::AccountEntry e;
+        e.name = name;
+        e.group = "Sundry Debtors";
+        e.mobile = mobile;
+        e.entryTy = "ACCOUNT";
+        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+                  QString());
+    }
+    int accounts() { return file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\"").toInt(); }
+};
+
+// Stands in for an entry window that opened the master with F3 for a payment mode.
+struct PaymentModeBox : QWidget, AccountTaker {
+    masters::Account taken;
+    int calls = 0;
+    void takeAccount(const masters::Account& a) override
+    {
+        taken = a;
+        ++calls;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccountMaster, ACreditBalanceAccountMadeByKeysIsInTheAccountList)
+{
+    ASSERT_EQ(runCommand("ACADA"), CommandResult::Opened) << "Master > ACCOUNT > ADD";
+    master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    activate(master);
+    ASSERT_EQ(focusName(), "TXTCNAME");
+    type("Ravi Traders");
+    enter();
+    type("R1");
+    enter();
+    ASSERT_EQ(focusName(), "TXTGROUP");
+    type("sun");
+    EXPECT_EQ(box("TXTGROUP")->text(), "sun");
+    enter();
+    EXPECT_EQ(box("TXTGROUP")->text(), "Sundry Creditors");
+    EXPECT_EQ(box("TXTDC")->text(), "C") << "the group proposes its side";
+    ASSERT_EQ(focusName(), "TXTOPBAL");
+    type("2500");
+    enters(2);
+    type("12 Market Road");
+    enters(2);
+    ASSERT_EQ(focusName(), "TXTAD3");
+    type("my");
+    enter();
+    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru");
+    EXPECT_EQ(box("TXTAD4")->text(), "Karnataka");
+    EXPECT_EQ(box("TXTTIN")->text(), "29");
+    ASSERT_EQ(focusName(), "TXTTEL");
+    enters(2);
+    type("9845012345");
+    enters(7);
+    ASSERT_EQ(focusName(), "TXT_P_GROUP");
+    type("r");
+    enter();
+    ASSERT_EQ(focusName(), "Command1");
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+
+    EXPECT_EQ(stored("OP_BAL", "Ravi Traders").toDouble(), 0.0);
+    EXPECT_EQ(stored("OP_BAL_CR", "Ravi Traders").toDouble(), 2500.0);
+    EXPECT_EQ(stored("ADC", "Ravi Traders").toString(), "C");
+    EXPECT_EQ(stored("UN_GROUP", "Ravi Traders").toString(), "Current Liability");
+    EXPECT_EQ(stored("add3", "Ravi Traders").toString(), "Mysuru");
+    EXPECT_EQ(stored("TIN", "Ravi Traders").toString(), "29");
+    EXPECT_EQ(stored("mobile", "Ravi Traders").toString(), "9845012345");
+    EXPECT_EQ(stored("d_prd_group", "Ravi Traders").toString(), "Rice");
+    EXPECT_EQ(stored("tel", "Ravi Traders").toString(), " ");
+    EXPECT_EQ(box("TXTCNAME")->text(), "") << "ready for the next account";
+    EXPECT_EQ(box("TXT_P_GROUP")->text(), "Rice") << "the product group stays";
+    EXPECT_EQ(focusName(), "TXTCNAME");
+
+    AccountListWindow* listWindow = AccountListWindow::open();
+    activate(listWindow);
+    auto* grid = find<Grid>("MF2");
+    int row = 1;
+    while (row < grid->rows() && grid->text(row, 1) != "Ravi Traders")
+        ++row;
+    ASSERT_LT(row, grid->rows());
+    EXPECT_EQ(grid->text(row, 3), "Sundry Creditors");
+    EXPECT_EQ(grid->text(row, 4), "0.00");
+    EXPECT_EQ(grid->text(row, 5), "2,500.00");
+    EXPECT_EQ(grid->text(row, 6), "9845012345");
+}
+
+TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
+{
+    addAccount("Old Name");
+    seedAccountBooks(file, "Old Name");
+    open("Old Name");
+    ASSERT_EQ(box("TXTCNAME")->text(), "Old Name");
+    retype("New Name");
+    click("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_TRUE(stored("NAME", "Old Name").isNull());
+    EXPECT_EQ(stored("NAME", "New Name").toString(), "New Name");
+    for (const QString& place : accountBookPlaces()) {
+        EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
+        EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
+    }
+    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
+    EXPECT_EQ(master->loadedName(), "") << "a second save is a new account";
+}
+
+TEST_F(AccountMaster, ARenameToAnotherAccountsNameIsRefusedAndNothingChanges)
+{
+    addAccount("Anand");
+    addAccount("Bharat");
+    seedAccountBooks(file, "Anand");
+    const int before = accounts();
+    open("Anand");
+    retype("BHARAT");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList({"NAME ALREADY EXIST"}));
+    EXPECT_EQ(focusName(), "TXTCNAME");
+    click("Command1");  // saving all the same
+    EXPECT_TRUE(shown().endsWith("NAME ALREADY EXIST"));
+    EXPECT_EQ(accounts(), before);
+    EXPECT_EQ(stored("NAME", "Anand").toString(), "Anand");
+    for (const QString& place : accountBookPlaces())
+        EXPECT_EQ(rowsNaming(file, place, "Anand"), 1) << place.toStdString();
+}
+
+TEST_F(AccountMaster, AQuoteInTheNameAndAddressSurvivesSaveAndReload)
+{
+    open();
+    type("D'Souza & Sons");
+    enters(2);
+    enter();  // the group list opens on its first row
+    enter();  // and takes it
+    EXPECT_EQ(box("TXTGROUP")->text(), "Bank Accounts");
+    enters(2);
+    type("12, St. Mary's Road");
+    click("Command1");
+    EXPECT_EQ(stored("add1", "D'Souza & Sons").toString(), "12, St. Mary's Road");
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    open("D'Souza & Sons");
+    EXPECT_EQ(box("TXTCNAME")->text(), "D'Souza & Sons");
+    EXPECT_EQ(box("TXTAD1")->text(), "12, St. Mary's Road");
+    EXPECT_EQ(box("TXTGROUP")->text(), "Bank Accounts");
+    EXPECT_EQ(box("TXTDC")->text(), "D");
+}
+
+TEST_F(AccountMaster, SavingTheShownAccountChangesItAloneWhateverTheListPointedAtSince)
+{
+    addAccount("Anand", "111");
+    addAccount("Bharat", "222");
+    AccountListWindow* listWindow = AccountListWindow::open();
+    activate(listWindow);
+    type("A");
+    enter();
+    master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    activate(master);
+    ASSERT_EQ(box("TXTCNAME")->text(), "Anand");
+
+    activate(listWindow);
+    type("B");
+    enter();
+    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bharat") << "the list points the global at Bharat";
+    activate(master);
+    EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "an open master does not reload";
+    box("TXTMOBILE")->setFocus();
+    retype("999");
+    click("Command1");
+
+    EXPECT_EQ(stored("mobile", "Anand").toString(), "999");
+    EXPECT_EQ(stored("mobile", "Bharat").toString(), "222");
+    EXPECT_EQ(stored("NAME", "Bharat").toString(), "Bharat");
+}
+
+TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
+{
+    addAccount("Anand");
+    open("Anand");
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_TRUE(master->isVisible());
+    G().LIST_OPEN = true;
+    messages->answer(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(master->isVisible());
+    EXPECT_FALSE(G().LIST_OPEN);
+    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    open();
+    messages->clear();
+    click("Command3");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_FALSE(master->isVisible());
+}
+
+TEST_F(AccountMaster, AFixedAccountKeepsItsNameAndGroupLocked)
+{
+    open("CASH");
+    EXPECT_FALSE(box("TXTCNAME")->isEnabled());
+    EXPECT_FALSE(box("TXTGROUP")->isEnabled());
+    EXPECT_EQ(focusName(), "TXTCODE");
+    enter();
+    EXPECT_EQ(focusName(), "TXTOPBAL") << "past the locked group box";
+    click("Command1");
+    EXPECT_EQ(stored("D_EN_TYPE", "CASH").toString(), "A");
+    EXPECT_TRUE(box("TXTCNAME")->isEnabled()) << "cleared for a new account";
+}
+
+TEST_F(AccountMaster, TheNameBoxRefusesABlankName)
+{
+    open();
+    enter();
+    EXPECT_EQ(shown(), QStringList({"MASTER NAME IS BLANK"}));
+    EXPECT_EQ(focusName(), "TXTCNAME");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown().size(), 2) << "leaving the box says it again, once";
+    EXPECT_EQ(focusName(), "TXTCNAME");
+}
+
+TEST_F(AccountMaster, TheDrCrBoxTakesOnlyACapitalDOrC)
+{
+    open();
+    type("X");
+    enters(2);
+    enter();  // the group list opens on its first row
+    enter();  // and takes it
+    ASSERT_EQ(focusName(), "TXTOPBAL");
+    enter();
+    ASSERT_EQ(focusName(), "TXTDC");
+    EXPECT_EQ(box("TXTDC")->text(), "D") << "the side of Bank Accounts";
+    type("c");
+    EXPECT_EQ(box("TXTDC")->text(), "D");
+    type("Cx");
+    EXPECT_EQ(box("TXTDC")->text(), "C");
+    EXPECT_EQ(G().VCH_ROW_DRCR_KEY, "C");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(box("TXTDC")->text(), "C");
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTOPBAL");
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTCODE") << "past the group box";
+}
+
+TEST_F(AccountMaster, LeavingTheGroupBoxBlankSaysSo)
+{
+    open();
+    type("X");
+    enters(2);
+    ASSERT_EQ(focusName(), "TXTGROUP");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList({"GROUP NAME IS BLANK"}));
+    EXPECT_EQ(focusName(), "TXTGROUP");
+    key(Qt::Key_Down);
+    EXPECT_TRUE(list("List1")->isVisible());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown().size(), 1) << "with its list shown the focus goes into the list";
+    EXPECT_EQ(focusName(), "List1");
+}
+
+TEST_F(AccountMaster, EscInTheDistrictBoxOnlyShowsItsList)
+{
+    open();
+    type("X");
+    enters(4);
+    enters(4);
+    ASSERT_EQ(focusName(), "TXTAD3");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(list("LIST2")->isVisible());
+    EXPECT_TRUE(shown().isEmpty()) << "no quit question";
+    EXPECT_EQ(box("TXTAD3")->text(), "");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "TXTAD4");
+    EXPECT_TRUE(list("LIST2")->isVisible()) << "leaving by Down leaves it shown";
+}
+
+TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
+{
+    addAccount("Anand");
+    addAccount("Bharat");
+    file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('Bharat', 'CASH')");
+    for (const char* type : {"SADM", "ADM", "SUADM", "hxjma", ""}) {
+        G().USER_TYPE = type;
+        open("Anand");
+        messages->clear();
+        click("Command7");
+        EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED"})) << type;
+    }
+    G().USER_TYPE = "HXJMA";
+    messages->clear();
+    messages->answer(false);
+    click("Command7");
+    EXPECT_EQ(shown(), QStringList({"DELETE FEE RECEIPT"}));
+    EXPECT_FALSE(stored("NAME", "Anand").isNull());
+
+    messages->clear();
+    click("Command7");
+    EXPECT_EQ(shown(), QStringList({"DELETE FEE RECEIPT", "ACCOUNT DELETED SUCCESSFULY"}));
+    EXPECT_TRUE(stored("NAME", "Anand").isNull());
+    EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "the window still shows it";
+
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open("Bharat");
+    messages->clear();
+    click("Command7");
+    EXPECT_EQ(shown().value(1),
+              "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT");
+    EXPECT_FALSE(stored("NAME", "Bharat").isNull());
+}
+
+TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
+{
+    PaymentModeBox sale;
+    G().CALLER_FORM = "SALES PAY";
+    master = AccountMasterWindow::openFor(&sale, &sale);
+    activate(master);
+    type("HDFC Bank");
+    enters(2);
+    type("ban");
+    enter();
+    click("Command1");
+    EXPECT_EQ(sale.calls, 1);
+    EXPECT_EQ(sale.taken.NAME, "HDFC Bank");
+    EXPECT_EQ(G().PAY_MODE_TEXT, "HDFC Bank");
+    EXPECT_FALSE(master->isVisible());
+}
+
+TEST_F(AccountMaster, ATagNoWindowTakesLeavesTheMasterOpenForTheNextAccount)
+{
+    PaymentModeBox stockJournal;
+    G().CALLER_FORM = "FRMST_J";
+    master = AccountMasterWindow::openFor(&stockJournal, &stockJournal);
+    activate(master);
+    type("Supplier One");
+    enters(2);
+    type("sun");
+    enter();
+    click("Command1");
+    EXPECT_EQ(stockJournal.calls, 0);
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(box("TXTCNAME")->text(), "");
+    EXPECT_FALSE(stored("NAME", "Supplier One").isNull());
+}
+
+TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
+{
+    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    open();
+    type("Udupi Stores");
+    box("TXTAD3")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().LIST_CALLER, "FRMACN");
+    auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
+    ASSERT_NE(district, nullptr);
+    activate(district);
+    district->nameBox()->setFocus();
+    type("Udupi");
+    window->findChild<QLineEdit*>("TXT_STATE")->setFocus();
+    type("K");
+    window->findChild<QLineEdit*>("TXT_ST_C")->setText("29");
+    district->saveButton()->setFocus(Qt::TabFocusReason);
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_FALSE(district->isVisible());
+
+    activate(master);
+    EXPECT_EQ(list("LIST2")->item(list("LIST2")->count() - 1)->text(), "Udupi");
+    box("TXTAD3")->setFocus();
+    type("u");
+    enter();
+    EXPECT_EQ(box("TXTAD3")->text(), "Udupi");
+    EXPECT_EQ(box("TXTTIN")->text(), "29");
+}
+
+TEST_F(AccountMaster, EscWithTheGroupListOpenAsksAndNoKeepsTheListAndText)
+{
+    open();
+    type("X");
+    enters(2);
+    type("ca");
+    ASSERT_TRUE(list("List1")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_EQ(focusName(), "TXTGROUP");
+    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_EQ(box("TXTGROUP")->text(), "ca");
+    EXPECT_TRUE(master->isVisible());
+}

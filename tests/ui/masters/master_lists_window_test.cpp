@@ -1,0 +1,187 @@
+#include "engine/shell/globals.h"
+#include "master_window_fixture.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/product_list_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QLabel>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+class MasterLists : public MasterWindowTest {
+protected:
+    Grid* grid() const { return find<Grid>("MF2"); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QStringList names(int rows) const
+    {
+        QStringList n;
+        for (int r = 1; r <= rows; ++r)
+            n << grid()->text(r, 1);
+        return n;
+    }
+    // Another window comes forward and goes again, as when the user returns to the list.
+    void comeBack(QWidget* w)
+    {
+        QWidget other;
+        other.show();
+        activate(&other);
+        activate(w);
+    }
+    void accounts(const char* values)
+    {
+        file.exec("DELETE FROM \"4ACCOUNT\"");
+        file.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, OP_BAL, OP_BAL_CR, add3, "
+                                 "d_prd_group, mobile) VALUES ") +
+                  QString::fromLatin1(values));
+    }
+};
+
+}  // namespace
+
+TEST_F(MasterLists, AnEmptyYearListsNothingButTheEndRowAndZeroTotals)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    ASSERT_EQ(runCommand("ACLISTA"), CommandResult::Opened);
+    activate(Windows::find<AccountListWindow>());
+    EXPECT_EQ(window->windowTitle(), "REPORT");
+    EXPECT_EQ(label("LBLHD1"), "LIST OF ACCOUNTS");
+    EXPECT_EQ(names(4), QStringList({"", "", "END", ""}));
+    EXPECT_EQ(grid()->text(0, 4), "OP BAL(Dr.)");
+    EXPECT_EQ(grid()->text(1999, 0), "1999");
+    EXPECT_EQ(label("LBLDBTOT"), "0.00");
+    EXPECT_EQ(label("LBLCBTOT"), "0.00");
+}
+
+TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
+{
+    accounts("('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2')");
+    activate(AccountListWindow::open());
+    EXPECT_EQ(names(5), QStringList({"Abe", "Zed", "", "DIFFRENCE IN OPENING BALANCE", "END"}));
+    EXPECT_EQ(grid()->text(4, 5), "600.00");
+    EXPECT_EQ(grid()->text(4, 4), "");
+    EXPECT_EQ(label("LBLDBTOT"), "1,000.00");
+    EXPECT_EQ(label("LBLCBTOT"), "1,000.00");
+    EXPECT_DOUBLE_EQ(G().DEBIT_TOTAL, 1000);
+    EXPECT_DOUBLE_EQ(G().CREDIT_TOTAL, 400);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->cellColour(1, 1), QColor(125, 125, 255));
+}
+
+TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserComesBack)
+{
+    accounts(
+        "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
+        "('Cat', 5, 0, 'Mysuru', 'Oil', '3')");
+    AccountListWindow* listWindow = AccountListWindow::open();
+    activate(listWindow);
+    box("TXTAD3")->setFocus();
+    type("my");
+    enter();
+    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru");
+    EXPECT_EQ(box("TXTAD4")->text(), "Karnataka");
+    EXPECT_FALSE(list("LIST2")->isVisible());
+    EXPECT_EQ(names(3), QStringList({"Zed", "Cat", ""})) << "as the table yields them";
+    EXPECT_EQ(label("LBLDBTOT"), "1,005.00") << "the whole list's totals stay";
+
+    box("TXT_P_GROUP")->setFocus();
+    type("o");
+    enter();
+    EXPECT_EQ(box("TXT_P_GROUP")->text(), "Oil");
+    EXPECT_EQ(names(2), QStringList({"Cat", ""}));
+
+    comeBack(listWindow);
+    EXPECT_EQ(names(5), QStringList({"Abe", "Cat", "Zed", "", "DIFFRENCE IN OPENING BALANCE"}));
+    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru") << "the filters keep their text";
+}
+
+TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)
+{
+    accounts(
+        "('Anand', 0, 0, ' ', ' ', ' '), ('ravi', 0, 0, ' ', ' ', ' '), "
+        "('Ravi Traders', 0, 0, ' ', ' ', ' ')");
+    activate(AccountListWindow::open());
+    type("r");
+    EXPECT_EQ(grid()->row(), 2);
+    type("R");
+    EXPECT_EQ(grid()->row(), 2);
+    type("q");
+    EXPECT_EQ(grid()->row(), 1999);
+    type("R");
+    enter();
+    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "ravi");
+    auto* master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->loadedName(), "ravi");
+}
+
+TEST_F(MasterLists, EnterOnTheEndRowOpensAnEmptyAccountMaster)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    activate(AccountListWindow::open());
+    grid()->setCurrentCell(3, 1);
+    enter();
+    auto* master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->loadedName(), "");
+    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty()) << "no account of that name";
+}
+
+TEST_F(MasterLists, EscClosesTheAccountList)
+{
+    AccountListWindow* listWindow = AccountListWindow::open();
+    activate(listWindow);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(listWindow->isVisible());
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
+{
+    ASSERT_EQ(runCommand("PDL"), CommandResult::Opened);
+    ProductListWindow* products = Windows::find<ProductListWindow>();
+    activate(products);
+    EXPECT_EQ(names(2), QStringList({"", "END"}));
+
+    file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Dal', 0)");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES "
+        "('10', 'Toor', 'Dal', 120, 5, 12.5), ('2', 'Moong', 'Dal', 0, 0, NULL), "
+        "('1', 'Basmati', 'Rice', 90, 5, 3)");
+    comeBack(products);
+    EXPECT_EQ(names(5), QStringList({"Basmati", "Moong", "Toor", "", "END"}));
+    EXPECT_EQ(grid()->text(2, 4), "0");
+    EXPECT_EQ(grid()->text(2, 5), ".00");
+    EXPECT_EQ(grid()->text(3, 4), "12.5");
+    EXPECT_EQ(grid()->text(3, 5), "120.00");
+
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_EQ(label("LBLHD1"), "List of Product");
+    EXPECT_EQ(grid()->text(0, 3), "PRICE");
+    EXPECT_EQ(grid()->text(2, 2), "Dal");
+    EXPECT_EQ(names(4), QStringList({"", "", "Moong", "Toor"}));
+    EXPECT_EQ(grid()->text(6, 2), "Rice");
+
+    comeBack(products);
+    EXPECT_EQ(label("LBLHD1"), "List of Items");
+    EXPECT_EQ(grid()->text(0, 3), "ALIAS/CODE");
+    EXPECT_FALSE(find<QWidget>("Frame1")->isVisible());
+}
+
+TEST_F(MasterLists, EnterOnAProductHandsItsNameAndCodeOverAndEscCloses)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('7', 'Sugar')");
+    ProductListWindow* products = ProductListWindow::open();
+    activate(products);
+    enter();
+    EXPECT_EQ(G().PICKED_NAME, "Sugar");
+    EXPECT_EQ(G().PICKED_CODE, "");
+    EXPECT_EQ(grid()->col(), 2);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(products->isVisible());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace lekha::test {
+
+// A data file with two districts and two product groups, scripted messages, and key helpers
+// that type into whatever box has the focus, as a user does.
+class MasterWindowTest : public ::testing::Test {
+protected:
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    QWidget* window = nullptr;
+
+    MasterWindowTest()
+    {
+        EXPECT_TRUE(file.ok()) << file.error().toStdString();
+        file.exec(
+            "INSERT INTO WTM (WT_NO, WT_NAME, WR_NO, WR_NAME) VALUES "
+            "(1, 'Mysuru', 29, 'Karnataka'), (2, 'Mandya', 29, 'Karnataka'), "
+            "(3, 'Salem', 33, 'Tamil Nadu')");
+        file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Rice', 1), ('Oil', 2)");
+    }
+    ~MasterWindowTest() override
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Makes the window the active one, as the user sees it.
+    void activate(QWidget* w)
+    {
+        window = w;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    template <class T = QLineEdit>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QListWidget* list(const char* name) const { return find<QListWidget>(name); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static QString focusName() { return focus() ? focus()->objectName() : QString(); }
+    static void type(const QString& keys) { QTest::keyClicks(focus(), keys); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, m);
+    }
+    static void enter() { key(Qt::Key_Return); }
+    // Enter n times, each into the box that has the focus then.
+    static void enters(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            enter();
+    }
+    // Selects what the box holds and types over it.
+    static void retype(const QString& keys)
+    {
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(keys);
+    }
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    QStringList shown() { return messages->texts(); }
+    QVariant stored(const char* column, const QString& name)
+    {
+        return file.scalar(QStringLiteral("SELECT %1 FROM \"4ACCOUNT\" WHERE NAME = ?").arg(column),
+                           {name});
+    }
+};
+
+}  // namespace lekha::test
