@@ -5,8 +5,10 @@
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/expiry_report_window.h"
+#include "ui/dialogs/modify_search_window.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
@@ -69,6 +71,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRME"), [] { ExpiryReportWindow::open(); }},
         {QStringLiteral("FRMRPD"), [] { StockStatusChooser::open(); }},
         {QStringLiteral("FRMCNBT"), [] { StockKindChooser::open(); }},
+        {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
+        {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
     };
 }
 
