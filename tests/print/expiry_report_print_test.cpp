@@ -1,8 +1,8 @@
 #include "print/fills/expiry_report_print.h"
 
+#include "pdf_words.h"
 #include "print/engine/paginator.h"
 #include "print/engine/pdf_backend.h"
-#include "pdf_words.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ std::vector<dialogs::ExpiryPrintRow> someBatches(int n)
 {
     std::vector<dialogs::ExpiryPrintRow> rows;
     for (int i = 0; i < n; ++i)
-        rows.push_back({QStringLiteral("Item %1").arg(i + 1), QStringLiteral("0%1").arg(i),
-                        "03/27", "", "01/24", i});
+        rows.push_back({QStringLiteral("Item %1").arg(i + 1), QStringLiteral("0%1").arg(i), "03/27",
+                        "", "01/24", i});
     return rows;
 }
 
@@ -37,8 +37,8 @@ int detailRows(const PageDocument& doc)
 
 TEST(ExpiryReportPrint, HeadingCarriesTheCompanyAndTheDateAndTheFootTheTotal)
 {
-    const ExpiryPrint p = fillExpiryReport(someBatches(2), "Ganesh Medicals", QDate(2026, 12, 10),
-                                           "Rs. 1.00");
+    const ExpiryPrint p =
+        fillExpiryReport(someBatches(2), "Ganesh Medicals", QDate(2026, 12, 10), "Rs. 1.00");
     EXPECT_TRUE(p.layout.skipped().empty());
     EXPECT_EQ(p.layout.control("LBLHD1")->caption, "Ganesh Medicals");
     EXPECT_EQ(p.layout.control("LBLHD2")->caption, "EXPIRY REPORT AS ON 10/12/2026");
@@ -60,7 +60,8 @@ TEST(ExpiryReportPrint, TheBatchNumberPrintsAsTypedOnTheRealPdf)
 {
     auto rows = someBatches(1);
     rows[0].batch = "0042";
-    const ExpiryPrint p = fillExpiryReport(rows, "Ganesh Medicals", QDate(2026, 12, 10), "Rs. 7.00");
+    const ExpiryPrint p =
+        fillExpiryReport(rows, "Ganesh Medicals", QDate(2026, 12, 10), "Rs. 7.00");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("expiry.pdf");
     ASSERT_EQ(writePdf(paginate(p.layout, p.records), pdf), QString());

@@ -79,8 +79,8 @@ ExpiryList loadExpiryList(const QDate& today, int monthsAhead)
         const QString expiry = textOf(q, "EXPIRY");
         if (!isShortOfExpiry(expiry, limit))
             continue;
-        list.rows.push_back({textOf(q, "SG_NAME"), textOf(q, "BATCH"), expiry,
-                             textOf(q, "MANUF"), textOf(q, "MFGDT"), numberText(q, "STOCK")});
+        list.rows.push_back({textOf(q, "SG_NAME"), textOf(q, "BATCH"), expiry, textOf(q, "MANUF"),
+                             textOf(q, "MFGDT"), numberText(q, "STOCK")});
         list.stockTotal += shell::leadingNumber(list.rows.back().stock);
     }
     return list;
@@ -99,8 +99,8 @@ std::vector<ExpiryPrintRow> expiryPrintRows(const std::vector<QStringList>& grid
         if (cell(0).isEmpty())
             continue;
         const double stock = shell::roundHalfEven(shell::leadingNumber(cell(5)));
-        rows.push_back({cell(0), cell(1), cell(2), cell(3), cell(4),
-                        stock < 0 ? 0 : qint64(stock)});
+        rows.push_back(
+            {cell(0), cell(1), cell(2), cell(3), cell(4), stock < 0 ? 0 : qint64(stock)});
     }
     return rows;
 }

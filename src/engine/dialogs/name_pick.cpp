@@ -13,8 +13,7 @@ std::optional<QString> lookUp(const PickSource& source, const char* column, cons
     QSqlQuery q(db::connection());
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
                             .arg(QLatin1String(source.nameColumn),
-                                 db::yt(QString::fromLatin1(source.table)),
-                                 QLatin1String(column));
+                                 db::yt(QString::fromLatin1(source.table)), QLatin1String(column));
     if (!db::run(q, sql, {value}) || !q.next())
         return std::nullopt;
     return q.value(0).toString();
@@ -26,11 +25,10 @@ QStringList pickEntries(const PickSource& source)
 {
     QStringList entries;
     QSqlQuery q(db::connection());
-    const QString columns =
-        source.codeColumn
-            ? QStringLiteral("%1, %2").arg(QLatin1String(source.codeColumn),
-                                           QLatin1String(source.nameColumn))
-            : QString::fromLatin1(source.nameColumn);
+    const QString columns = source.codeColumn
+                                ? QStringLiteral("%1, %2").arg(QLatin1String(source.codeColumn),
+                                                               QLatin1String(source.nameColumn))
+                                : QString::fromLatin1(source.nameColumn);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                             .arg(columns, db::yt(QString::fromLatin1(source.table)),
                                  QLatin1String(source.nameColumn));

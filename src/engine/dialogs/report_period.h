@@ -31,8 +31,8 @@ struct ReportPeriod {
 // What the date dialogs hand their callers. While a dialog is open it keeps its boxes' texts
 // here; while it is closed nothing is kept, and a reader gets the dates of a fresh dialog.
 struct PeriodChoice {
-    std::optional<ReportPeriod> range;   // the date-range dialog
-    std::optional<QString> endOfDay;     // the single-date dialog's one date
+    std::optional<ReportPeriod> range;  // the date-range dialog
+    std::optional<QString> endOfDay;    // the single-date dialog's one date
 };
 
 // The dates a newly opened date-range dialog shows: the start is the working year's first day

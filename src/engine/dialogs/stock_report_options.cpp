@@ -30,8 +30,9 @@ QString markEveryProductAsStockItem()
     if (!tx.ok())
         return tx.error();
     QString error;
-    if (!db::exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'").arg(db::yt(QStringLiteral("SCHEEM"))),
-                  {}, &error))
+    if (!db::exec(
+            QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'").arg(db::yt(QStringLiteral("SCHEEM"))), {},
+            &error))
         return error;
     if (!tx.commit())
         return tx.error();

@@ -107,8 +107,8 @@ const Button* buttonNamed(const QString& name)
     return nullptr;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* family, double points,
-                  bool bold, const QColor& colour)
+QLabel* makeLabel(QWidget* parent, const char* name, const char* family, double points, bool bold,
+                  const QColor& colour)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -28,8 +28,8 @@ const QColor kLeftCell(255, 255, 200);
 const struct {
     const char* heading;
     int width;
-} kColumns[] = {{"SL", 500},       {"ITEM DETAILS", 4000}, {"BATCH NO.", 1500}, {"EXPIRY", 1500},
-                {"MANUF", 1500},   {"MFGDT", 1500},        {"QTY", 1500}};
+} kColumns[] = {{"SL", 500},     {"ITEM DETAILS", 4000}, {"BATCH NO.", 1500}, {"EXPIRY", 1500},
+                {"MANUF", 1500}, {"MFGDT", 1500},        {"QTY", 1500}};
 constexpr int kColumnCount = 7;
 
 QLabel* heading(QWidget* parent, const char* name, int top)
@@ -90,8 +90,7 @@ void ExpiryReportWindow::load()
 {
     // The list is read once: a window left open shows the batches as they stood then.
     G().DB_CONNECTED = true;
-    const dialogs::ExpiryList list =
-        dialogs::loadExpiryList(QDate::currentDate(), G().d_exp_mn);
+    const dialogs::ExpiryList list = dialogs::loadExpiryList(QDate::currentDate(), G().d_exp_mn);
     // Every listed batch gets a row, beyond the usual 999 where there are more.
     const int rows = std::max(kGridRows, int(list.rows.size()));
     m_grid->setColumnCount(kColumnCount);
@@ -146,9 +145,8 @@ void ExpiryReportWindow::print()
             cells << (m_grid->item(r, c) ? m_grid->item(r, c)->text() : QString());
         rows.push_back(cells);
     }
-    const print::ExpiryPrint filled =
-        print::fillExpiryReport(dialogs::expiryPrintRows(rows), G().COMP_N,
-                                QDate::currentDate(), m_total->text());
+    const print::ExpiryPrint filled = print::fillExpiryReport(
+        dialogs::expiryPrintRows(rows), G().COMP_N, QDate::currentDate(), m_total->text());
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("EXPIRY REPORT");
     print::PreviewWindow::open(std::move(doc));

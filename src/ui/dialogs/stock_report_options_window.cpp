@@ -108,8 +108,8 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
     // The unit box: the beginning of one of three fixed choices.
     m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350, &G().UNIT_TEXT);
     m_unitPick->setDownHighlightsSecond(true);
-    m_unitPick->setItems({QStringLiteral("MAIN UNIT"), QStringLiteral("ALT. UNIT"),
-                          QStringLiteral("BOTH UNIT")});
+    m_unitPick->setItems(
+        {QStringLiteral("MAIN UNIT"), QStringLiteral("ALT. UNIT"), QStringLiteral("BOTH UNIT")});
     connect(m_unitPick, &PickBox::enterInBox, this, &StockReportOptionsWindow::unitEnterInBox);
     connect(m_unitPick, &PickBox::enterInList, this, &StockReportOptionsWindow::chooseUnit);
     connect(m_unitPick, &PickBox::escapeInBox, this, [this] { escape(true); });
@@ -156,9 +156,9 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
 
 void StockReportOptionsWindow::handOver()
 {
-    G().STOCK_REPORT_OPTIONS = dialogs::StockReportOptions{
-        m_name->text(),  m_unit->text(),  m_zero->text(),
-        m_negative->text(), m_value->text(), m_stockOnly->text()};
+    G().STOCK_REPORT_OPTIONS =
+        dialogs::StockReportOptions{m_name->text(),     m_unit->text(),  m_zero->text(),
+                                    m_negative->text(), m_value->text(), m_stockOnly->text()};
 }
 
 void StockReportOptionsWindow::startAfresh()
@@ -201,8 +201,8 @@ void StockReportOptionsWindow::pickName()
     const NameScope* scope = nameScope();
     if (!scope)
         return;
-    const std::optional<QString> name = dialogs::resolvePick(
-        *scope->source, m_namePick->highlightedText(), m_namePick->text());
+    const std::optional<QString> name =
+        dialogs::resolvePick(*scope->source, m_namePick->highlightedText(), m_namePick->text());
     if (!name)
         return;
     m_namePick->take(*name);

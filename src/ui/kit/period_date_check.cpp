@@ -24,8 +24,7 @@ bool PeriodDateCheck::check()
 {
     if (!m_box)
         return false;
-    const QString message =
-        dialogs::periodDateCheck(m_box->displayText(), G().FDATE1, G().FDATE2);
+    const QString message = dialogs::periodDateCheck(m_box->displayText(), G().FDATE1, G().FDATE2);
     if (!message.isEmpty()) {
         tell(message);
         m_box->setFocus();

@@ -41,10 +41,10 @@ TEST(ExpiryLimit, BatchesExpiringByTheLimitMonthAreShort)
         const char* expiry;
         bool shortOfExpiry;
     } cases[] = {
-        {"03/27", true},   {"11/26", true},    {"01/20", true},  {"04/27", false},
-        {"02/28", false},  {"03/2027", true},  {"04/2027", false}, {"3/27", true},
-        {"", true},        {"  03/27  ", true}, {"ab/27", true}, {"ab/28", false},
-        {"none", true},    {"12/99", false},
+        {"03/27", true},  {"11/26", true},     {"01/20", true},    {"04/27", false},
+        {"02/28", false}, {"03/2027", true},   {"04/2027", false}, {"3/27", true},
+        {"", true},       {"  03/27  ", true}, {"ab/27", true},    {"ab/28", false},
+        {"none", true},   {"12/99", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isShortOfExpiry(c.expiry, limit), c.shortOfExpiry) << c.expiry;
@@ -59,7 +59,7 @@ TEST(ExpiryList, ListsShortBatchesByProductNameAndTotalsTheirStock)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addBatch(file, "Paracetamol 500", "P1", "01/27", 10, "Cipla");
-    addBatch(file, "Amoxicillin", "A9", "05/27", 4);   // after the limit month
+    addBatch(file, "Amoxicillin", "A9", "05/27", 4);  // after the limit month
     addBatch(file, "Amoxicillin", "A7", "02/27", 12.5);
     addBatch(file, "Paracetamol 500", "P2", "11/26", 3);
     addBatch(file, "Cough Syrup", "C1", QVariant(), QVariant());  // no expiry, no stock

@@ -19,10 +19,8 @@ struct Masters : TestDataFile {
     {
         exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
         for (const char* name : {"Ram Stores", "Balram Traders", "Cash"})
-            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")),
-                 {name});
-        const char* products[][2] = {{"P-200", "Soap 100g"}, {"A-17", "Toothpaste"},
-                                     {"", "Brush"}};
+            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
+        const char* products[][2] = {{"P-200", "Soap 100g"}, {"A-17", "Toothpaste"}, {"", "Brush"}};
         for (const auto& p : products)
             exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
                      .arg(db::yt("SCHEEM")),
@@ -79,9 +77,9 @@ TEST(StockReportChoice, TheAnswersChooseTheReport)
         const char* scope;
         const char* report;
     } cases[] = {
-        {"N", "ALL ITEM", "FRMCNBT"},  {"Y", "ALL ITEM", "FRMSTOCKV"}, {"N", "GROUP", "FRMSTOCK"},
-        {"N", "BRAND", "FRMSTOCK"},    {"y", "BRAND", "FRMSTOCKV"},    {"N", "PRODUCT", "FRMCNBT"},
-        {"YES", "GROUP", "FRMSTOCK"},  {"", "product", "FRMSTOCK"},
+        {"N", "ALL ITEM", "FRMCNBT"}, {"Y", "ALL ITEM", "FRMSTOCKV"}, {"N", "GROUP", "FRMSTOCK"},
+        {"N", "BRAND", "FRMSTOCK"},   {"y", "BRAND", "FRMSTOCKV"},    {"N", "PRODUCT", "FRMCNBT"},
+        {"YES", "GROUP", "FRMSTOCK"}, {"", "product", "FRMSTOCK"},
     };
     for (const auto& c : cases) {
         StockReportOptions options;
@@ -107,8 +105,9 @@ TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
     file.exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'N' WHERE SG_NAME = 'Brush'")
                   .arg(db::yt("SCHEEM")));
     ASSERT_EQ(markEveryProductAsStockItem(), QString());
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'")
-                              .arg(db::yt("SCHEEM")))
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        file.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))
+            .toInt(),
+        3);
 }

@@ -93,12 +93,23 @@ TEST(DateRangeReport, TheCallerTagChoosesTheReportExactly)
         const char* tag;
         const char* report;
     } cases[] = {
-        {"FRMSLR", ""},           {"FRMSLR4", "FRMSLR4"},       {"FRMSLR15", "FRMSLR15"},
-        {"FRMTRIAL", "FRMTRIAL"}, {"FRMBK", "FRMBK"},           {"FRMDB", "FRMDB"},
-        {"FRMRECLIST", "FRMPAYLIST"}, {"FRMPAYLIST", "FRMPAYLIST"},
-        {"FRMJVMLIST", "FRMPAYLIST"}, {"FRMCNLIST", "FRMPAYLIST"}, {"FRMSTOCK", "FRMSTOCK"},
-        {"PL", "FRMPL"},          {"BSHEET", "FRMABL"},         {"bsheet", "FRMSLLIST"},
-        {"SALES", "FRMSLLIST"},   {"", "FRMSLLIST"},            {"FRMTRIAL ", "FRMSLLIST"},
+        {"FRMSLR", ""},
+        {"FRMSLR4", "FRMSLR4"},
+        {"FRMSLR15", "FRMSLR15"},
+        {"FRMTRIAL", "FRMTRIAL"},
+        {"FRMBK", "FRMBK"},
+        {"FRMDB", "FRMDB"},
+        {"FRMRECLIST", "FRMPAYLIST"},
+        {"FRMPAYLIST", "FRMPAYLIST"},
+        {"FRMJVMLIST", "FRMPAYLIST"},
+        {"FRMCNLIST", "FRMPAYLIST"},
+        {"FRMSTOCK", "FRMSTOCK"},
+        {"PL", "FRMPL"},
+        {"BSHEET", "FRMABL"},
+        {"bsheet", "FRMSLLIST"},
+        {"SALES", "FRMSLLIST"},
+        {"", "FRMSLLIST"},
+        {"FRMTRIAL ", "FRMSLLIST"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dateRangeReport(c.tag), c.report) << c.tag;

@@ -26,8 +26,8 @@ TEST(BillNotesStore, EachKindOfDocumentKeepsItsNotesApartByBillNumber)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    for (const NotesTable& t : {kSaleNotes, kPurchaseNotes, kSalesReturnNotes,
-                                kPurchaseReturnNotes, kStockInNotes, kStockOutNotes}) {
+    for (const NotesTable& t : {kSaleNotes, kPurchaseNotes, kSalesReturnNotes, kPurchaseReturnNotes,
+                                kStockInNotes, kStockOutNotes}) {
         db::Transaction tx;
         ASSERT_TRUE(tx.ok());
         QString error;
@@ -51,13 +51,13 @@ TEST(BillNotesStore, SavingABillAgainReplacesItsNotesRow)
         all.lines[size_t(i)] = QStringLiteral("line %1").arg(i + 1);
     ASSERT_TRUE(saveNotes(kSaleNotes, 3, QDate(2024, 5, 1), all));
     ASSERT_TRUE(saveNotes(kSaleNotes, 3, QDate(2024, 5, 1), notesOf({"changed"})));
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("DNOTE_SALE")))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("DNOTE_SALE"))).toInt(),
+        1);
     EXPECT_EQ(loadNotes(kSaleNotes, 3), notesOf({"changed"}));
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT DNT_DT FROM %1").arg(db::yt("DNOTE_SALE")))
-                  .toDate(),
-              QDate(2024, 5, 1));
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT DNT_DT FROM %1").arg(db::yt("DNOTE_SALE"))).toDate(),
+        QDate(2024, 5, 1));
 }
 
 TEST(BillNotesStore, ARolledBackSaveLeavesTheOldNotes)
@@ -77,8 +77,8 @@ TEST(BillInformationStore, ABillWithoutARowRecallsNineEmptyValues)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     BillInformation info;
-    info.values = {"CH-12", "01/06/2024", "Ravi", "CHEQUE", "004512",
-                   "VRL Logistics", "D-77", "02/06/2024", "Hubli"};
+    info.values = {"CH-12",         "01/06/2024", "Ravi",       "CHEQUE", "004512",
+                   "VRL Logistics", "D-77",       "02/06/2024", "Hubli"};
     ASSERT_TRUE(saveBillInformation(21, info));
     EXPECT_EQ(loadBillInformation(21), info);
     EXPECT_EQ(loadBillInformation(22), BillInformation{});

@@ -85,13 +85,13 @@ TEST(UserRights, EachRightBelongsToExactlyOneType)
 TEST(DesktopRights, TheGatedButtonsLetOnlyTheAdministratorThroughWithTheirOwnTexts)
 {
     const GateCase buttons[] = {
-        {"Command4", "SADM", "You are not Authorised"},  // Sundry Debtors
-        {"Command5", "SADM", "YOU ARE NOT AUTHORISED"},  // Bulk SMS
-        {"Command6", "SADM", "You are not Authorised"},  // Schedule
-        {"Command15", "SADM", "YOU ARE NOT AUTHORISED"}, // Reminder
-        {"Command7", "SADM", "You are not Authorised"},  // Order
-        {"Command14", "SADM", "You are not Authorised"}, // Stock
-        {"Command16", "SADM", "YOU ARE NOT AUTHORISED"}, // Ledger
+        {"Command4", "SADM", "You are not Authorised"},   // Sundry Debtors
+        {"Command5", "SADM", "YOU ARE NOT AUTHORISED"},   // Bulk SMS
+        {"Command6", "SADM", "You are not Authorised"},   // Schedule
+        {"Command15", "SADM", "YOU ARE NOT AUTHORISED"},  // Reminder
+        {"Command7", "SADM", "You are not Authorised"},   // Order
+        {"Command14", "SADM", "You are not Authorised"},  // Stock
+        {"Command16", "SADM", "YOU ARE NOT AUTHORISED"},  // Ledger
     };
     for (const GateCase& c : buttons) {
         EXPECT_EQ(shell::desktopRefusal(c.command, "SADM"), QString()) << c.command;

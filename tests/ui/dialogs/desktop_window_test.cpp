@@ -7,9 +7,11 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -99,8 +101,8 @@ TEST(DesktopButtons, GatedButtonsRefuseEveryoneButTheAdministrator)
     for (const auto& g : gated)
         click(&desktop, g.button);
     EXPECT_TRUE(messages->texts().isEmpty());
-    for (const char* w : {"FRMDBT_LIST", "FRMSMS", "FRMREMI", "FRMREMINL", "FRMNKOT", "FRMLIST",
-                          "FRMRPL"})
+    for (const char* w :
+         {"FRMDBT_LIST", "FRMSMS", "FRMREMI", "FRMREMINL", "FRMNKOT", "FRMLIST", "FRMRPL"})
         EXPECT_EQ(windows.opened(w), 1) << w;
 }
 
@@ -236,4 +238,34 @@ TEST(DesktopQuit, NoKeepsTheDesktopAndYesClosesItWithTheFrame)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(desktop.isNull());
     EXPECT_TRUE(window.isNull());
+}
+
+TEST(DesktopButtons, TheButtonsOfTheBuiltWindowsAreTheEnabledOnes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    window.show();
+    DesktopWindow* desktop = window.desktop();
+    ASSERT_NE(desktop, nullptr);
+    const struct {
+        const char* button;
+        const char* window;
+    } buttons[] = {{"Command1", "FRMACN"},       {"Command2", "FRMSC"},    {"Command3", "FRM_OD_L"},
+                   {"Command4", "FRMDBT_LIST"},  {"Command5", "FRMSMS"},   {"Command6", "FRMREMI"},
+                   {"Command15", "FRMREMINL"},   {"Command7", "FRMNKOT"},  {"Command8", "FRMNKOTO"},
+                   {"Command9", "FRMPUR2"},      {"Command10", "FRMSRR2"}, {"Command11", "FRMPRR2"},
+                   {"Command12", "FRMST_J_OUT"}, {"Command14", "FRMLIST"}, {"Command16", "FRMRPL"}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(button(desktop, b.button)->isEnabled(), WindowOpeners::has(b.window)) << b.button;
+
+    ASSERT_TRUE(WindowOpeners::has("FRMACN")) << "the account master is built";
+    click(desktop, "Command1");
+    QWidget* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FRMACN" && top->isVisible())
+            master = top;
+    ASSERT_NE(master, nullptr);
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

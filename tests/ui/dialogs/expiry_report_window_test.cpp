@@ -90,7 +90,8 @@ int printedLines(const print::PageDocument& doc)
     for (const print::Page& p : doc.pages)
         for (const print::DrawOp& op : p.ops)
             if (const auto* t = std::get_if<print::TextOp>(&op);
-                t && t->origin.section == print::SectionRole::Detail && t->origin.control == "Text1")
+                t && t->origin.section == print::SectionRole::Detail &&
+                t->origin.control == "Text1")
                 ++n;
     return n;
 }

@@ -31,8 +31,7 @@ struct Masters : TestDataFile {
         if (!withRows)
             return;
         for (const char* name : {"Sharma Traders", "Cash", "Ramesh Kumar", "Bank of Baroda"})
-            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")),
-                 {name});
+            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
         const char* products[][2] = {{"SP-100", "Soap 100g"}, {"TP-150", "Toothpaste 150g"}};
         for (const auto& p : products)
             exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
@@ -257,4 +256,21 @@ TEST(ModifySearch, F3DoesNothingAndF9SearchesFromTheStart)
     EXPECT_EQ(s.box()->text(), "") << "Kumar is inside a name, but no name begins with k";
     type("ca");
     EXPECT_EQ(s.highlighted(), "Cash");
+}
+
+TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Search s("ACCOUNT");
+    type("barod");
+    press(Qt::Key_Return);
+    QWidget* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FRMACN" && top->isVisible())
+            master = top;
+    ASSERT_NE(master, nullptr) << "the account master is built and opens";
+    EXPECT_EQ(master->findChild<QLineEdit*>("TXTCNAME")->text(), "Bank of Baroda");
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -271,10 +271,11 @@ TEST(StockReportOptions, UpdateMarksEveryProductAsAStockItem)
     Options o("ALL ITEM");
     QTest::mouseClick(o.w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(messages->texts(), QStringList({" DATA UPDATED SUCCESSFULY"}));
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'")
-                              .arg(db::yt("SCHEEM")))
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        file.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))
+            .toInt(),
+        2);
 }
 
 TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
