@@ -7,7 +7,7 @@ namespace lekha::dialogs {
 
 namespace {
 
-// The date the data file's older tools took for "no date".
+// The zero date: what the bounds read as while no working year is loaded.
 const QDate kZeroDate(1899, 12, 30);
 
 QString usDateText(const QString& boxText)

@@ -96,6 +96,7 @@ ModifySearchWindow::ModifySearchWindow(QWidget* parent)
         if (key == Qt::Key_Escape)
             quit();
     });
+    fill();  // and again at every activation
     resize(pxSize(9000, 8000));
 }
 
