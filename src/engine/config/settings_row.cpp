@@ -27,12 +27,17 @@ QString sqlType(SettingType type)
     return {};
 }
 
-// A new data file shows the GST registers and the warranty menu; every other switch starts off.
+// A new data file shows the GST registers and the warranty menu, and opens its main window at
+// 1024 x 700 pixels; every other switch starts off.
 QString seedDefault(const char* column)
 {
     const QString name = QString::fromLatin1(column);
     if (name == QLatin1String("DSTOOL") || name == QLatin1String("D_wr_en"))
         return QStringLiteral("INTEGER DEFAULT 1");
+    if (name == QLatin1String("s_height"))
+        return QStringLiteral("INTEGER DEFAULT 10500");
+    if (name == QLatin1String("s_WIDTH"))
+        return QStringLiteral("INTEGER DEFAULT 15360");
     return {};
 }
 

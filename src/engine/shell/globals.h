@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/dialogs/report_period.h"
+#include "engine/dialogs/stock_report_options.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+
+#include <optional>
 
 // Names follow the stored column and window-field names, so some are not in the usual case.
 // NOLINTBEGIN(readability-identifier-naming)
@@ -305,6 +310,10 @@ struct Globals {
     QString DNT9;
     QString DNT10;
     bool FEE_GRID_FLAG = false;
+    // the date dialogs' period, kept while they are open; a closed one's defaults otherwise
+    dialogs::PeriodChoice PERIOD_CHOICE;
+    // the stock report options' answers while that window is open
+    std::optional<dialogs::StockReportOptions> STOCK_REPORT_OPTIONS;
 
     // sale entry: header, customer, bill sundries and payment modes
     QString PARTY_DL_NO;

@@ -35,7 +35,38 @@ constexpr std::array kMenuGates = {
     MenuGate{"UCLR", kSuperAdmin, kNotAuthorisedCaps},  // UTILITY > CLEAR DATA
     // Settings are the administrator's, as the configuration window is.
     MenuGate{"USADM", kAdmin, kNotAuthorised},  // UTILITY > EXTRA SETTINGS
+    // The day book is one of the books, gated as the trial balance is.
+    MenuGate{"UDTS", kAdmin, kNotAuthorisedCaps},  // UTILITY > DAY BOOK
 };
+
+// The desktop's buttons for the same windows as the menu keep the menu's gates, with the
+// button's own refusal text.
+constexpr std::array kDesktopGates = {
+    MenuGate{"Command4", kAdmin, kNotAuthorised},       // Sundry Debtors
+    MenuGate{"Command5", kAdmin, kNotAuthorisedCaps},   // Bulk SMS
+    MenuGate{"Command6", kAdmin, kNotAuthorised},       // Schedule
+    MenuGate{"Command15", kAdmin, kNotAuthorisedCaps},  // Reminder
+    MenuGate{"Command7", kAdmin, kNotAuthorised},       // Order
+    MenuGate{"Command14", kAdmin, kNotAuthorised},      // Stock
+    MenuGate{"Command16", kAdmin, kNotAuthorisedCaps},  // Ledger
+};
+
+template <size_t N>
+std::optional<Gate> gateIn(const std::array<MenuGate, N>& gates, const QString& name)
+{
+    for (const MenuGate& g : gates) {
+        if (name == QLatin1String(g.command))
+            return Gate{QString::fromLatin1(g.requiredType), QString::fromLatin1(g.refusal)};
+    }
+    return std::nullopt;
+}
+
+QString refusalOf(const std::optional<Gate>& gate, const QString& userType)
+{
+    if (!gate || userType.compare(gate->requiredType, Qt::CaseSensitive) == 0)
+        return {};
+    return gate->refusal;
+}
 
 }  // namespace
 
@@ -46,11 +77,7 @@ bool isType(const QString& userType, const char* requiredType)
 
 std::optional<Gate> menuGate(const QString& command)
 {
-    for (const MenuGate& g : kMenuGates) {
-        if (command == QLatin1String(g.command))
-            return Gate{QString::fromLatin1(g.requiredType), QString::fromLatin1(g.refusal)};
-    }
-    return std::nullopt;
+    return gateIn(kMenuGates, command);
 }
 
 QStringList gatedMenuCommands()
@@ -63,10 +90,17 @@ QStringList gatedMenuCommands()
 
 QString menuRefusal(const QString& command, const QString& userType)
 {
-    const std::optional<Gate> gate = menuGate(command);
-    if (!gate || userType.compare(gate->requiredType, Qt::CaseSensitive) == 0)
-        return {};
-    return gate->refusal;
+    return refusalOf(menuGate(command), userType);
+}
+
+std::optional<Gate> desktopGate(const QString& button)
+{
+    return gateIn(kDesktopGates, button);
+}
+
+QString desktopRefusal(const QString& button, const QString& userType)
+{
+    return refusalOf(desktopGate(button), userType);
 }
 
 }  // namespace lekha::shell

@@ -50,4 +50,10 @@ QStringList gatedMenuCommands();
 // The text to show when this user may not run the command; empty when the user may.
 QString menuRefusal(const QString& command, const QString& userType);
 
+// The gate of a desktop button, by the button's name ("Command4"); none for an open button.
+std::optional<Gate> desktopGate(const QString& button);
+
+// The text to show when this user may not use the desktop button; empty when the user may.
+QString desktopRefusal(const QString& button, const QString& userType);
+
 }  // namespace lekha::shell

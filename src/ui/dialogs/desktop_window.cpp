@@ -2,31 +2,126 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
 #include "ui/kit/context_events.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace lekha::ui {
 
 namespace {
 
+using shell::Globals;
+
 constexpr int kLabelLeft = 100;       // twips
 constexpr int kPictureHeight = 6400;  // twips
+constexpr int kButtonWidth = 3135;
+constexpr int kButtonHeight = 495;
+constexpr int kRightColumn = 16800;
 
-QLabel* makeLabel(QWidget* parent, const char* name, double points, bool bold)
+const QColor kDesktopColour(192, 192, 255);
+const QColor kButtonColour(150, 150, 230);
+
+struct Button {
+    const char* name;
+    const char* face;
+    bool right;  // the right-hand column
+    int top;
+    const char* window;  // nullptr: Quit
+    std::vector<Handover> sets;
+};
+
+const std::vector<Button>& buttons()
+{
+    static const std::vector<Button> table = [] {
+        const Handover newNumber{&Globals::OPEN_BILL_NO, 0.0};
+        auto caller = [](const char* tag) {
+            return Handover{&Globals::CALLER_FORM, QString::fromLatin1(tag)};
+        };
+        return std::vector<Button>{
+            {"Command1", "Ledger Creation", false, 360, "FRMACN", {}},
+            {"Command2",
+             "Product Master",
+             false,
+             1440,
+             "FRMSC",
+             {{&Globals::PICKED_NAME, QString()},
+              caller("PRODUCT"),
+              {&Globals::PRODUCT_CALLER, QStringLiteral("PRODUCT")}}},
+            {"Command3", "Reorder List", false, 2400, "FRM_OD_L", {}},
+            {"Command4", "Sundry Debtors", false, 3360, "FRMDBT_LIST", {}},
+            {"Command5", "Bulk SMS", false, 4320, "FRMSMS", {}},
+            {"Command6", "Schedule", false, 5280, "FRMREMI", {}},
+            {"Command15", "Reminder", false, 6240, "FRMREMINL", {}},
+            {"Command13", "Quit", false, 7200, nullptr, {}},
+            {"Command7", "Order", true, 480, "FRMNKOT", {newNumber}},
+            {"Command8",
+             "Sales",
+             true,
+             1440,
+             "FRMNKOTO",
+             {{&Globals::ACTIVE_SALE, false}, caller("FMSALE")}},
+            {"Command9",
+             "Purchase",
+             true,
+             2400,
+             "FRMPUR2",
+             {newNumber, {&Globals::ACTIVE_PURCHASE, false}, caller("FRMPUR2")}},
+            {"Command10", "Sales Return", true, 3360, "FRMSRR2", {}},
+            {"Command11",
+             "Purchase Return",
+             true,
+             4320,
+             "FRMPRR2",
+             {{&Globals::ACTIVE_PURCHASE_RETURN, false}, newNumber, caller("FRMPRR2")}},
+            // The breakage window serves its line dialogs under the stock journal's tag.
+            {"Command12",
+             "Breakage/Expiry",
+             true,
+             5280,
+             "FRMST_J_OUT",
+             {newNumber, {&Globals::ACTIVE_STOCK_JOURNAL_OUT, false}, caller("FRMST_J")}},
+            {"Command14", "Stock", true, 6360, "FRMLIST", {caller("FRMSTOCK")}},
+            {"Command16", "Ledger", true, 7320, "FRMRPL", {caller("FRMOLED")}},
+        };
+    }();
+    return table;
+}
+
+const Button* buttonNamed(const QString& name)
+{
+    for (const Button& b : buttons())
+        if (name == QLatin1String(b.name))
+            return &b;
+    return nullptr;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* family, double points, bool bold,
+                  const QColor& colour)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont font = label->font();
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    // Only the text shows over the desktop.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
@@ -35,13 +130,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, double points, bool bold)
 DesktopWindow::DesktopWindow(QWidget* parent)
     : QWidget(parent),
       m_picture(new QLabel(this)),
-      m_company(makeLabel(this, "Label1", 20, true)),
-      m_system(makeLabel(this, "Label2", 14, true)),
-      m_address(makeLabel(this, "LABEL3", 12, false)),
-      m_licence(makeLabel(this, "LBL_LADN_LBLNO", 11, false)),
-      m_year(makeLabel(this, "LBLFY", 12, false))
+      m_company(makeLabel(this, "Label1", "Calibri", 36, true, QColor(0, 0, 64))),
+      m_system(makeLabel(this, "Label2", "Times New Roman", 24, false, QColor(64, 0, 0))),
+      m_address(makeLabel(this, "LABEL3", "Verdana", 24, true, QColor(128, 64, 0))),
+      m_licence(makeLabel(this, "LBL_LADN_LBLNO", "Times New Roman", 11, false, QColor(64, 0, 0))),
+      m_year(makeLabel(this, "LBLFY", "Times New Roman", 24, false, QColor(64, 0, 0)))
 {
     setObjectName(QStringLiteral("FRMD"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kDesktopColour);
+    setPalette(p);
     m_picture->setObjectName(QStringLiteral("img1"));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -54,12 +153,26 @@ DesktopWindow::DesktopWindow(QWidget* parent)
             m_picture->setPixmap(picture);
     }
     m_system->setText(QStringLiteral("INVENTORY CONTROL SYSTEM"));
+
+    for (const Button& b : buttons()) {
+        auto* button = new QPushButton(QString::fromLatin1(b.face), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        QPalette bp = button->palette();
+        bp.setColor(QPalette::Button, kButtonColour);
+        bp.setColor(QPalette::ButtonText, Qt::white);
+        button->setPalette(bp);
+        const QString name = button->objectName();
+        connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
+        m_buttons.push_back(button);
+    }
+
     showCompany();
     connect(ContextEvents::instance(), &ContextEvents::companyChanged, this,
             &DesktopWindow::showCompany);
     if (sizeHint().isValid())
         resize(sizeHint());
     layOut();
+    enableButtons();
 }
 
 DesktopWindow* DesktopWindow::open()
@@ -89,6 +202,60 @@ void DesktopWindow::showCompany()
     m_year->setText(G().REMARKS);
 }
 
+void DesktopWindow::enableButtons()
+{
+    for (QPushButton* button : m_buttons) {
+        const Button* b = buttonNamed(button->objectName());
+        button->setEnabled(!b->window || WindowOpeners::has(QString::fromLatin1(b->window)));
+    }
+}
+
+void DesktopWindow::press(const QString& name)
+{
+    const Button* b = buttonNamed(name);
+    if (!b)
+        return;
+    if (!b->window) {
+        quit();
+        return;
+    }
+    const QString refusal = shell::desktopRefusal(name, G().USER_TYPE);
+    if (!refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
+    for (const Handover& h : b->sets)
+        h.apply(G());
+    WindowOpeners::open(QString::fromLatin1(b->window));
+}
+
+void DesktopWindow::quit()
+{
+    if (!ask(QStringLiteral("want to exit")))
+        return;
+    // The desktop first, then the frame that holds it; no backup question from here.
+    QWidget* frame = nullptr;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMainWindow*>(w))
+            frame = w;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+    if (frame)
+        frame->close();
+}
+
+bool DesktopWindow::event(QEvent* event)
+{
+    // A window registered since the last look may have come in the meantime.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
+        layOut();
+        enableButtons();
+    }
+    return QWidget::event(event);
+}
+
 void DesktopWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -105,11 +272,19 @@ void DesktopWindow::layOut()
         int top;
         int height;
     } lines[] = {
-        {m_company, 6800, 900}, {m_system, 7800, 450}, {m_address, 8300, 450},
-        {m_licence, 8900, 400}, {m_year, 9300, 450},
+        {m_company, 6800, 945}, {m_system, 7800, 495}, {m_address, 8300, 615},
+        {m_licence, 8900, 400}, {m_year, 9300, 495},
     };
     for (const auto& line : lines)
         line.label->setGeometry(pxRect(kLabelLeft, line.top, width - kLabelLeft, line.height));
+    // The right-hand column stands at its place on a wide desktop and keeps to the right edge
+    // of a narrower one, so that no button is out of reach.
+    const int right = std::max(kButtonWidth + 120, std::min(kRightColumn, width - kButtonWidth));
+    for (QPushButton* button : m_buttons) {
+        const Button* b = buttonNamed(button->objectName());
+        button->setGeometry(pxRect(b->right ? right : 0, b->top, kButtonWidth, kButtonHeight));
+        button->raise();
+    }
 }
 
 }  // namespace lekha::ui

@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
+class QPushButton;
 
 namespace lekha::ui {
 
 // The desktop: the company's name, address and working year over the shop's background
-// picture, a child of the main frame.
+// picture, a child of the main frame, with buttons for the most used windows.
 class DesktopWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +25,19 @@ public:
     // Sized like the main window, by the screen row.
     QSize sizeHint() const override;
 
+    // A button's click: its gate, its hand-over values, then its window.
+    void press(const QString& button);
+
+    // A button is enabled once its window can be opened.
+    void enableButtons();
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
+    void quit();
 
     QLabel* m_picture;
     QLabel* m_company;
@@ -34,6 +45,7 @@ private:
     QLabel* m_address;
     QLabel* m_licence;
     QLabel* m_year;
+    std::vector<QPushButton*> m_buttons;
 };
 
 }  // namespace lekha::ui

@@ -225,6 +225,12 @@ bool PickBox::boxKey(QKeyEvent* key)
         case Qt::Key_Down:
             if (!m_downOpensList)
                 return false;
+            if (m_downHighlightsSecond) {
+                highlight(1);  // a list of one entry keeps its highlight
+                if (listShown())
+                    m_list->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
             if (listShown() && m_list->count()) {
                 highlight(std::min(m_row + 1, m_list->count() - 1));
                 m_list->setFocus(Qt::OtherFocusReason);

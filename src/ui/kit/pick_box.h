@@ -73,6 +73,9 @@ public:
     void setF9Switches(bool on) { m_f9Switches = on; }
     // Down opens the list or steps into it (the default); off leaves Down to the window.
     void setDownOpensList(bool on) { m_downOpensList = on; }
+    // Down highlights the list's second entry, whatever was highlighted, and steps into the
+    // list only while it is shown: a hidden list stays hidden, and Enter then takes that entry.
+    void setDownHighlightsSecond(bool on) { m_downHighlightsSecond = on; }
     // Esc is a typed character like any other instead of being reported.
     void setEscTyped(bool on) { m_escTyped = on; }
 
@@ -109,6 +112,7 @@ private:
     Search m_search = Search::BeginsWith;
     bool m_f9Switches = false;
     bool m_downOpensList = true;
+    bool m_downHighlightsSecond = false;
     bool m_escTyped = false;
     bool m_openedByEnter = false;
     TextRestore* m_restore;

@@ -181,6 +181,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "URCP", "RESTORE", "FRMRCP"),
         item("UTL", "UCLR", "CLEAR DATA", "FRMCLEAR"),
         item("UTL", "USTUPD", "STOCK UPDATION", "FRMSTUPDT"),
+        item("UTL", "UEXP", "EXPIRY REPORT", "FRME"),
+        item("UTL", "UDTS", "DAY BOOK", "FRMDTS"),
         item("UTL", "USADM", "EXTRA SETTINGS", "FRMSADM"),
         item("UTL", "USLOG", "SECOND LOGIN", "MSC"),
         item("UTL", "UPRN", "PRINTER", "FRMPRINTER"),

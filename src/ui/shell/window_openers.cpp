@@ -3,6 +3,13 @@
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/expiry_report_window.h"
+#include "ui/dialogs/modify_search_window.h"
+#include "ui/dialogs/single_date_dialog.h"
+#include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -61,6 +68,13 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMFYSL"), [] { Windows::show<SelectYearWindow>(); }},
         {QStringLiteral("FRMBLTR"), [] { Windows::show<BalanceTransferWindow>(); }},
         {QStringLiteral("FRMSTUPDT"), [] { Windows::show<StockUpdateWindow>(); }},
+        {QStringLiteral("FRMDT"), [] { DateRangeDialog::open(); }},
+        {QStringLiteral("FRMDTS"), [] { SingleDateDialog::open(); }},
+        {QStringLiteral("FRME"), [] { ExpiryReportWindow::open(); }},
+        {QStringLiteral("FRMRPD"), [] { StockStatusChooser::open(); }},
+        {QStringLiteral("FRMCNBT"), [] { StockKindChooser::open(); }},
+        {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
+        {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
     };
 }
 

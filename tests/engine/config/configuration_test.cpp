@@ -144,12 +144,13 @@ TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
                       .arg(table));
         G().DTCU = 60;
         G().s_height = 500;
+        const int storedHeight = file.scalar("SELECT s_height FROM SC").toInt();
         const shell::Globals before = G();
         const auto draft = config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, G());
         EXPECT_NE(config::storeConfiguration(draft, G()), QString()) << table;
         EXPECT_EQ(savedSettings(G()), savedSettings(before)) << table;
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;
-        EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), 0) << table;
+        EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), storedHeight) << table;
     }
 }
 

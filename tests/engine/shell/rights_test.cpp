@@ -25,6 +25,7 @@ const GateCase kGates[] = {
     {"URCP", "SADM", "You are not Authorised"},
     {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
     {"USADM", "SADM", "You are not Authorised"},
+    {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
 };
 
 }  // namespace
@@ -79,4 +80,25 @@ TEST(UserRights, EachRightBelongsToExactlyOneType)
     EXPECT_TRUE(shell::mayDeleteDocuments("ADM"));
     for (const char* type : {"SADM", "SUADM", "adm", "ADM ", ""})
         EXPECT_FALSE(shell::mayDeleteDocuments(type)) << "'" << type << "'";
+}
+
+TEST(DesktopRights, TheGatedButtonsLetOnlyTheAdministratorThroughWithTheirOwnTexts)
+{
+    const GateCase buttons[] = {
+        {"Command4", "SADM", "You are not Authorised"},   // Sundry Debtors
+        {"Command5", "SADM", "YOU ARE NOT AUTHORISED"},   // Bulk SMS
+        {"Command6", "SADM", "You are not Authorised"},   // Schedule
+        {"Command15", "SADM", "YOU ARE NOT AUTHORISED"},  // Reminder
+        {"Command7", "SADM", "You are not Authorised"},   // Order
+        {"Command14", "SADM", "You are not Authorised"},  // Stock
+        {"Command16", "SADM", "YOU ARE NOT AUTHORISED"},  // Ledger
+    };
+    for (const GateCase& c : buttons) {
+        EXPECT_EQ(shell::desktopRefusal(c.command, "SADM"), QString()) << c.command;
+        for (const char* type : {"SUADM", "ADM", "sadm", ""})
+            EXPECT_EQ(shell::desktopRefusal(c.command, type), c.refusal) << c.command << type;
+    }
+    for (const char* open : {"Command1", "Command2", "Command3", "Command8", "Command9",
+                             "Command10", "Command11", "Command12", "Command13"})
+        EXPECT_FALSE(shell::desktopGate(open).has_value()) << open;
 }

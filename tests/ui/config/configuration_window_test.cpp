@@ -137,6 +137,7 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("UPDATE RPTSS SET DTCU = 60");
+    file.exec("UPDATE SC SET s_WIDTH = 15000");
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON RPTSS "
         "BEGIN SELECT RAISE(ABORT, 'the data file is read-only'); END");
@@ -152,7 +153,7 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
     EXPECT_FALSE(messages->texts().contains("DATA UPDATED SUCESSFULLY"));
     EXPECT_TRUE(messages->texts().front().contains("not stored"));
     EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
-    EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 0);
+    EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 15000);
     EXPECT_EQ(G().DTCU, before.DTCU);
     EXPECT_EQ(G().s_WIDTH, before.s_WIDTH);
 }

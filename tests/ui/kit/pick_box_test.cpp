@@ -154,3 +154,28 @@ TEST(PickBox, AnEmptyListRefusesEveryCharacter)
     EXPECT_EQ(f.box->text(), "");
     EXPECT_EQ(f.box->cursorPosition(), 0);
 }
+
+TEST(PickBox, DownCanHighlightTheSecondEntryWhetherTheListIsShownOrNot)
+{
+    PickForm f;
+    f.pick->setDownHighlightsSecond(true);
+    f.pick->setSearch(PickBox::Search::Contains);
+    f.type("deb");
+    EXPECT_EQ(f.pick->highlighted(), 3);
+    f.pick->hideList();
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.pick->highlighted(), 1) << "the second entry, whatever was highlighted";
+    EXPECT_FALSE(f.list()->isVisible()) << "a hidden list stays hidden";
+    EXPECT_TRUE(f.box->hasFocus());
+    f.pick->showList();
+    f.pick->highlight(3);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.pick->highlighted(), 1);
+    EXPECT_TRUE(f.list()->hasFocus());
+
+    f.pick->setItems({"Only One"});
+    f.pick->highlight(0);
+    f.box->setFocus();
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.pick->highlighted(), 0) << "one entry: the highlight stays";
+}

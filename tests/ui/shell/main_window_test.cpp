@@ -251,6 +251,8 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         {"PMFI", nullptr, "PRODUCT"},
         {"WRAD", nullptr, nullptr},
     };
+    // Windows built since stand in here, so that the commands open nothing real.
+    FakeWindow dates("FRMDT"), search("FRMAC_SEARC");
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";

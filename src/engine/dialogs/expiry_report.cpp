@@ -1,0 +1,108 @@
+#include "engine/dialogs/expiry_report.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace lekha::dialogs {
+
+namespace {
+
+QString trimmedLeft(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == u' ')
+        ++i;
+    return s.mid(i);
+}
+
+QString trimmedRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
+int numberAtStart(const QString& s)
+{
+    return int(shell::leadingNumber(s));
+}
+
+// A column the table may lack reads as empty.
+QString textOf(const QSqlQuery& q, const char* column)
+{
+    const int i = q.record().indexOf(QString::fromLatin1(column));
+    return i < 0 ? QString() : q.value(i).toString();
+}
+
+// A stored number as the grid shows it: no binary tail (0.1 + 0.2 shows as 0.3).
+QString numberText(const QSqlQuery& q, const char* column)
+{
+    const int i = q.record().indexOf(QString::fromLatin1(column));
+    if (i < 0 || q.value(i).isNull())
+        return {};
+    bool isNumber = false;
+    const double v = q.value(i).toDouble(&isNumber);
+    return isNumber ? QString::number(v, 'g', 15) : q.value(i).toString();
+}
+
+}  // namespace
+
+LimitMonth limitMonth(const QDate& today, int monthsAhead)
+{
+    const QDate limit = QDate(today.year(), today.month(), 1).addMonths(monthsAhead);
+    return {limit.month(), limit.year() % 100};
+}
+
+bool isShortOfExpiry(const QString& expiry, const LimitMonth& limit)
+{
+    const int month = numberAtStart(trimmedLeft(expiry).left(2));
+    const int year = numberAtStart(trimmedRight(expiry).right(2));
+    return year < limit.year || (year == limit.year && month <= limit.month);
+}
+
+ExpiryList loadExpiryList(const QDate& today, int monthsAhead)
+{
+    ExpiryList list;
+    const LimitMonth limit = limitMonth(today, monthsAhead);
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME")
+                        .arg(db::yt(QStringLiteral("SCHEEMS")))))
+        return list;
+    while (q.next()) {
+        const QString expiry = textOf(q, "EXPIRY");
+        if (!isShortOfExpiry(expiry, limit))
+            continue;
+        list.rows.push_back({textOf(q, "SG_NAME"), textOf(q, "BATCH"), expiry, textOf(q, "MANUF"),
+                             textOf(q, "MFGDT"), numberText(q, "STOCK")});
+        list.stockTotal += shell::leadingNumber(list.rows.back().stock);
+    }
+    return list;
+}
+
+QString expiryTotalText(double stockTotal)
+{
+    return QStringLiteral("Rs. ") + format::amountText(stockTotal);
+}
+
+std::vector<ExpiryPrintRow> expiryPrintRows(const std::vector<QStringList>& gridRows)
+{
+    std::vector<ExpiryPrintRow> rows;
+    for (const QStringList& r : gridRows) {
+        auto cell = [&](int i) { return i < r.size() ? r.at(i) : QString(); };
+        if (cell(0).isEmpty())
+            continue;
+        const double stock = shell::roundHalfEven(shell::leadingNumber(cell(5)));
+        rows.push_back(
+            {cell(0), cell(1), cell(2), cell(3), cell(4), stock < 0 ? 0 : qint64(stock)});
+    }
+    return rows;
+}
+
+}  // namespace lekha::dialogs

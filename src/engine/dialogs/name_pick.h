@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::dialogs {
+
+// A master table that a type-ahead name box picks from. With a code column, every row gives
+// two entries (its code, then its name) and a pick looks the highlighted entry up first as a
+// code, then as a name. Without one, a row gives its name, and a pick looks up the highlighted
+// entry and then the text as typed, so a full name typed is found even when another entry is
+// highlighted.
+struct PickSource {
+    const char* table;       // base name of a year table
+    const char* nameColumn;  // ordered by it; the picked row's name
+    const char* codeColumn;  // nullptr: names only
+};
+
+inline constexpr PickSource kAccountPick{"ACCOUNT", "NAME", nullptr};
+inline constexpr PickSource kProductPick{"SCHEEM", "SG_NAME", "SG_CODE"};
+inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr};
+inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr};
+
+// The pick list's entries in the table's name order. An empty code or name gives no entry: it
+// could only ever pick a row by chance. A failing read gives what was read so far.
+QStringList pickEntries(const PickSource& source);
+
+// The stored name of the row that the highlighted entry (or the typed text) names; nothing
+// when no lookup finds a row or a lookup cannot run.
+std::optional<QString> resolvePick(const PickSource& source, const QString& highlighted,
+                                   const QString& typed);
+
+}  // namespace lekha::dialogs

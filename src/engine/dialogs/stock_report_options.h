@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace lekha::shell {
+struct Globals;
+}
+
+namespace lekha::dialogs {
+
+// The answers of the stock report options, as the stock reports read them when they load.
+// A yes/no answer is free text; it counts as yes when the whole text is "Y" or "y".
+struct StockReportOptions {
+    QString name;  // group, brand or product name, as picked or typed
+    QString unit = QStringLiteral("MAIN UNIT");
+    QString zeroStock = QStringLiteral("N");
+    QString negativeStock = QStringLiteral("N");
+    QString withValue = QStringLiteral("N");
+    QString stockItemsOnly = QStringLiteral("Y");
+
+    bool operator==(const StockReportOptions&) const = default;
+};
+
+bool isYes(const QString& answer);
+
+// The options window's answers while it is open, a new window's otherwise.
+StockReportOptions stockReportOptions(const shell::Globals& g);
+
+// The report the options' OK opens: the statement with values when asked for, else the plain
+// statement for a group or a brand, else the choice between statement and serial numbers.
+QString stockReportFor(const StockReportOptions& options, const QString& scope);
+
+// Marks every product of the working year as one whose stock is counted, in one transaction.
+// Returns an error text, empty on success.
+QString markEveryProductAsStockItem();
+
+}  // namespace lekha::dialogs

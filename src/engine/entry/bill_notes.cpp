@@ -1,0 +1,119 @@
+#include "engine/entry/bill_notes.h"
+
+#include "engine/db/database.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lekha::entry {
+
+namespace {
+
+QString numbered(const char* prefix, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i);
+    return names.join(QStringLiteral(", "));
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString noteColumns()
+{
+    return numbered("DNT", BillNotes::kLines);
+}
+
+QString infoColumns()
+{
+    return numbered("dbl_hd", BillInformation::kValues);
+}
+
+QString table(const NotesTable& t)
+{
+    return db::yt(QString::fromLatin1(t.base));
+}
+
+}  // namespace
+
+bool BillNotes::isEmpty() const
+{
+    return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); });
+}
+
+bool deleteNotes(const NotesTable& t, qint64 billNo, QString* error)
+{
+    return db::exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo},
+                    error);
+}
+
+bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const BillNotes& notes,
+               QString* error)
+{
+    if (!deleteNotes(t, billNo, error))
+        return false;
+    QVariantList values;
+    for (const QString& line : notes.lines)
+        values << line;
+    values << (billDate.isValid() ? QVariant(billDate) : QVariant()) << billNo;
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
+                            .arg(table(t), noteColumns(), QLatin1String(t.dateColumn),
+                                 placeholders(BillNotes::kLines + 2));
+    return db::exec(sql, values, error);
+}
+
+BillNotes loadNotes(const NotesTable& t, qint64 billNo)
+{
+    BillNotes notes;
+    QSqlQuery q(db::connection());
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(t));
+    if (db::run(q, sql, {billNo}) && q.next()) {
+        for (int i = 0; i < BillNotes::kLines; ++i)
+            notes.lines[size_t(i)] = q.value(i).toString();
+    }
+    return notes;
+}
+
+bool deleteBillInformation(qint64 billNo, QString* error)
+{
+    return db::exec(
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(db::yt(QStringLiteral("BILL_INFO"))),
+        {billNo}, error);
+}
+
+bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* error)
+{
+    if (!deleteBillInformation(billNo, error))
+        return false;
+    QVariantList values{billNo};
+    for (const QString& v : info.values)
+        values << v;
+    const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
+                            .arg(db::yt(QStringLiteral("BILL_INFO")), infoColumns(),
+                                 placeholders(BillInformation::kValues + 1));
+    return db::exec(sql, values, error);
+}
+
+BillInformation loadBillInformation(qint64 billNo)
+{
+    BillInformation info;
+    QSqlQuery q(db::connection());
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                            .arg(infoColumns(), db::yt(QStringLiteral("BILL_INFO")));
+    if (db::run(q, sql, {billNo}) && q.next()) {
+        for (int i = 0; i < BillInformation::kValues; ++i)
+            info.values[size_t(i)] = q.value(i).toString();
+    }
+    return info;
+}
+
+}  // namespace lekha::entry

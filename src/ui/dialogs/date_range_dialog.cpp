@@ -1,0 +1,130 @@
+#include "ui/dialogs/date_range_dialog.h"
+
+#include "engine/dialogs/report_period.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/period_date_check.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kDialogColour(128, 128, 255);
+
+QLabel* boldLabel(QWidget* parent, const char* name, const char* text, const QRect& place)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
+}
+
+}  // namespace
+
+DateRangeDialog::DateRangeDialog(QWidget* parent)
+    : QWidget(parent),
+      m_start(new DateBox(this)),
+      m_end(new DateBox(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("FRMDT"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kDialogColour);
+    setPalette(p);
+
+    boldLabel(this, "Label2", "STARTING DATE", pxRect(480, 480, 1575, 255))->setBuddy(m_start);
+    m_start->setObjectName(QStringLiteral("txtdt1"));
+    m_start->setGeometry(pxRect(2400, 360, 1575, 405));
+    boldLabel(this, "Label1", "ENDING DATE", pxRect(480, 1440, 1575, 255))->setBuddy(m_end);
+    m_end->setObjectName(QStringLiteral("TXTDT2"));
+    m_end->setGeometry(pxRect(2400, 1320, 1575, 405));
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(pxRect(2640, 2160, 1095, 375));
+    m_ok->setAutoDefault(true);
+    // The typed-date overlay is there but never shown: dates go straight into the boxes.
+    auto* overlay = new QLineEdit(this);
+    overlay->setObjectName(QStringLiteral("TXTRDTW"));
+    overlay->setGeometry(pxRect(240, 2640, 1215, 375));
+    overlay->hide();
+    new TypedDateOverlay(overlay, m_start);
+
+    setTabOrder(m_start, m_end);
+    setTabOrder(m_end, m_ok);
+    FocusPaint::install({m_start, m_end});
+    PeriodDateCheck::install(m_start, m_end);
+    PeriodDateCheck::install(m_end, m_ok);
+    for (QWidget* w : {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_end),
+                       static_cast<QWidget*>(m_ok)})
+        w->installEventFilter(this);
+
+    // A new dialog's dates; nothing of an earlier period is remembered.
+    const dialogs::ReportPeriod period = dialogs::defaultReportPeriod(G(), QDate::currentDate());
+    m_start->clearDate();
+    m_end->clearDate();
+    m_start->setDateText(period.startText);
+    m_end->setDateText(period.endText);
+    handOver();
+    connect(m_start, &QLineEdit::textChanged, this, &DateRangeDialog::handOver);
+    connect(m_end, &QLineEdit::textChanged, this, &DateRangeDialog::handOver);
+    connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
+    m_start->setFocus();
+    resize(pxSize(4560, 3030));
+}
+
+DateRangeDialog::~DateRangeDialog()
+{
+    G().PERIOD_CHOICE.range.reset();
+}
+
+DateRangeDialog* DateRangeDialog::open()
+{
+    return Windows::show<DateRangeDialog>();
+}
+
+void DateRangeDialog::handOver()
+{
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{m_start->dateText(), m_end->dateText()};
+}
+
+void DateRangeDialog::openReport()
+{
+    const QString report = dialogs::dateRangeReport(G().CALLER_FORM);
+    if (!report.isEmpty())
+        WindowOpeners::open(report);
+}
+
+bool DateRangeDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        move(px(600), px(600));
+    else if (event->type() == QEvent::Close)
+        G().PERIOD_CHOICE.range.reset();  // a closed dialog's period is a new dialog's
+    return QWidget::event(event);
+}
+
+bool DateRangeDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // The dialog holds no connection of its own; the flag is cleared all the same.
+        G().DB_CONNECTED = false;
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

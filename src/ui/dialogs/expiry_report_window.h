@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace lekha::ui {
+
+// EXPIRY REPORT: the working year's batches that expire by the month the setting d_exp_mn
+// looks ahead to, read once when the window opens, with their stock total. PRINT previews
+// what the grid shows; Enter on a row opens the stock ledger of its product.
+class ExpiryReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExpiryReportWindow(QWidget* parent = nullptr);
+
+    static ExpiryReportWindow* open();
+
+    QTableWidget* grid() const { return m_grid; }
+    void print();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void moveCell(int row, int column, int previousRow, int previousColumn);
+    void openLedger();
+
+    QLabel* m_total;
+    QTableWidget* m_grid;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,167 @@
+#include "ui/dialogs/modify_search_window.h"
+
+#include "engine/dialogs/name_pick.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+struct Scope {
+    const char* tag;
+    const char* caption;
+    const dialogs::PickSource* source;
+    QString shell::Globals::*handOver;
+    const char* master;
+};
+
+const Scope kScopes[] = {
+    {"ACCOUNT", "SELECT ACCOUNT TO MODIFY", &dialogs::kAccountPick,
+     &shell::Globals::EDIT_ACCOUNT_NAME, "FRMACN"},
+    {"PRODUCT", "SELECT PRODUCT TO MODIFY", &dialogs::kProductPick, &shell::Globals::PICKED_NAME,
+     "FRMSC"},
+};
+
+// The scope LIST_CALLER names now, compared exactly; none for any other text.
+const Scope* currentScope()
+{
+    for (const Scope& s : kScopes)
+        if (G().LIST_CALLER == QLatin1String(s.tag))
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+ModifySearchWindow::ModifySearchWindow(QWidget* parent)
+    : QWidget(parent), m_caption(nullptr), m_name(new QLineEdit(this)), m_pick(nullptr)
+{
+    setObjectName(QStringLiteral("FRMAC_SEARC"));
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(pxRect(240, 120, 8400, 1080));
+    m_caption = new QLabel(frame);
+    m_caption->setObjectName(QStringLiteral("LBLSHD"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    m_caption->setFont(bold);
+    m_caption->setGeometry(pxRect(120, 120, 8160, 360));
+    m_caption->setBuddy(m_name);
+    auto* select = new QPushButton(QStringLiteral("SELEECT"), frame);
+    select->setObjectName(QStringLiteral("Command1"));
+    select->setGeometry(pxRect(2520, 600, 1335, 375));
+    auto* quitButton = new QPushButton(QStringLiteral("QUIT"), frame);
+    quitButton->setObjectName(QStringLiteral("Command2"));
+    quitButton->setGeometry(pxRect(4320, 600, 1335, 375));
+    // The two buttons do what Enter and Esc do.
+    connect(select, &QPushButton::clicked, this, &ModifySearchWindow::pickHighlighted);
+    connect(quitButton, &QPushButton::clicked, this, &ModifySearchWindow::quit);
+
+    m_name->setObjectName(QStringLiteral("TXTNAME"));
+    m_name->setGeometry(pxRect(1080, 1440, 6495, 372));
+    m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, &G().PICK_TEXT,
+                         TextRestore::OnFocusAndChange);
+    m_pick->setSearch(PickBox::Search::Contains);
+    m_pick->setF9Switches(true);
+    m_pick->setDownHighlightsSecond(true);
+    FocusPaint::install(m_name, FocusPaint::OnLeave);
+    m_name->installEventFilter(this);
+    connect(m_pick, &PickBox::enterInBox, this, [this] {
+        FocusPaint::paint(m_name, Qt::white);
+        if (!m_pick->openOnFirstEnter())
+            pickHighlighted();
+    });
+    connect(m_pick, &PickBox::enterInList, this, &ModifySearchWindow::pickHighlighted);
+    connect(m_pick, &PickBox::escapeInBox, this, [this] {
+        quit();
+        // Still open: the Esc counts as a character no entry holds.
+        if (!isHidden())
+            m_pick->showList();
+    });
+    connect(m_pick, &PickBox::otherKeyInList, this, [this](int key) {
+        if (key == Qt::Key_Escape)
+            quit();
+    });
+    fill();  // and again at every activation
+    resize(pxSize(9000, 8000));
+}
+
+ModifySearchWindow* ModifySearchWindow::open()
+{
+    return Windows::show<ModifySearchWindow>();
+}
+
+void ModifySearchWindow::fill()
+{
+    m_pick->setItems({});
+    m_pick->setText({});
+    const Scope* scope = currentScope();
+    if (!scope)
+        return;  // any other tag: an empty list, nothing to pick
+    m_caption->setText(QString::fromLatin1(scope->caption));
+    m_pick->setItems(dialogs::pickEntries(*scope->source));
+    m_pick->highlight(0);
+    m_pick->showList();
+    m_name->setFocus();
+}
+
+void ModifySearchWindow::pickHighlighted()
+{
+    const Scope* scope = currentScope();
+    if (!scope)
+        return;
+    const std::optional<QString> name =
+        dialogs::resolvePick(*scope->source, m_pick->highlightedText(), m_pick->text());
+    if (!name)
+        return;  // nothing found: nothing changes
+    m_pick->take(*name);
+    G().*scope->handOver = *name;
+    WindowOpeners::open(QString::fromLatin1(scope->master));
+}
+
+void ModifySearchWindow::quit()
+{
+    if (m_pick->listShown()) {
+        m_pick->hideList();
+        m_name->setFocus();
+    }
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return;
+    G().DB_CONNECTED = false;
+    close();
+}
+
+bool ModifySearchWindow::event(QEvent* event)
+{
+    if (m_activation.isReturn(event)) {
+        move(px(100), px(100));
+        resize(pxSize(9000, 8000));
+        fill();
+    }
+    return QWidget::event(event);
+}
+
+bool ModifySearchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // F3 opens a master from other name boxes; here it does nothing.
+    if (watched == m_name && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

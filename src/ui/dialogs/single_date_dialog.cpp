@@ -1,0 +1,91 @@
+#include "ui/dialogs/single_date_dialog.h"
+
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/period_date_check.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+SingleDateDialog::SingleDateDialog(QWidget* parent)
+    : QWidget(parent), m_date(new DateBox(this)), m_ok(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("FRMDTS"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 255));
+    setPalette(p);
+
+    auto* label = new QLabel(QStringLiteral("AT THE END OF"), this);
+    label->setObjectName(QStringLiteral("Label5"));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(pxRect(240, 720, 1575, 255));
+    label->setBuddy(m_date);
+    m_date->setObjectName(QStringLiteral("txtdt1"));
+    m_date->setGeometry(pxRect(1920, 600, 1575, 405));
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(pxRect(2280, 1440, 1095, 375));
+    m_ok->setAutoDefault(true);
+    // The typed-date overlay is there but never shown: the date goes straight into the box.
+    auto* overlay = new QLineEdit(this);
+    overlay->setObjectName(QStringLiteral("TXTRDTW"));
+    overlay->setGeometry(pxRect(240, 2280, 1215, 375));
+    overlay->hide();
+    new TypedDateOverlay(overlay, m_date);
+
+    setTabOrder(m_ok, m_date);
+    FocusPaint::install(m_date);
+    PeriodDateCheck::install(m_date, m_ok);
+
+    m_date->clearDate();
+    m_date->setDateText(years::shortDateText(QDate::currentDate()));
+    handOver();
+    connect(m_date, &QLineEdit::textChanged, this, &SingleDateDialog::handOver);
+    connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
+    m_ok->setFocus();  // the dialog opens on OK
+    resize(pxSize(4560, 3030));
+}
+
+SingleDateDialog::~SingleDateDialog()
+{
+    G().PERIOD_CHOICE.endOfDay.reset();
+}
+
+SingleDateDialog* SingleDateDialog::open()
+{
+    return Windows::show<SingleDateDialog>();
+}
+
+void SingleDateDialog::handOver()
+{
+    G().PERIOD_CHOICE.endOfDay = m_date->dateText();
+}
+
+void SingleDateDialog::openDayBook()
+{
+    // The date goes as it stands: a date never confirmed with Enter is not checked here.
+    G().TO_DATE_TEXT = m_date->dateText();
+    WindowOpeners::open(QStringLiteral("FRMDB"));
+}
+
+bool SingleDateDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        move(px(1), px(1));
+    else if (event->type() == QEvent::Close)
+        G().PERIOD_CHOICE.endOfDay.reset();
+    return QWidget::event(event);
+}
+
+}  // namespace lekha::ui

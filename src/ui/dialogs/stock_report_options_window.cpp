@@ -1,0 +1,304 @@
+#include "ui/dialogs/stock_report_options_window.h"
+
+#include "engine/dialogs/name_pick.h"
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kWindowColour(200, 200, 225);
+constexpr int kBoxLeft = 3240;
+
+struct NameScope {
+    const char* tag;
+    const char* caption;
+    const dialogs::PickSource* source;
+};
+
+const NameScope kNameScopes[] = {
+    {"GROUP", "Specify the Group Name ", &dialogs::kGroupPick},
+    {"BRAND", "Specify the Brand Name ", &dialogs::kBrandPick},
+    {"PRODUCT", "Specify the Item Name ", &dialogs::kProductPick},
+};
+
+// The named scope LIST_CALLER holds now; none for "ALL ITEM" and any other text.
+const NameScope* nameScope()
+{
+    for (const NameScope& s : kNameScopes)
+        if (G().LIST_CALLER == QLatin1String(s.tag))
+            return &s;
+    return nullptr;
+}
+
+bool isKey(const QEvent* event, int key)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == key;
+}
+
+}  // namespace
+
+StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
+    : QWidget(parent),
+      m_nameLabel(nullptr),
+      m_name(nullptr),
+      m_zero(nullptr),
+      m_negative(nullptr),
+      m_unit(nullptr),
+      m_value(nullptr),
+      m_stockOnly(nullptr),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_namePick(nullptr),
+      m_unitPick(nullptr)
+{
+    setObjectName(QStringLiteral("FRMST_RP"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kWindowColour);
+    setPalette(p);
+
+    m_name = addBox("TXTNAME", "LBLHD1", "", 480, 6615);
+    m_nameLabel = findChild<QLabel*>(QStringLiteral("LBLHD1"));
+    m_zero = addBox("TXT_ST_ZERO", "Label1", "Show Zero Stock Item ?", 1200, 615);
+    m_negative = addBox("TXT_ST_N", "Label2", "Show Negative  Stock Item ?", 1800, 615);
+    m_unit = addBox("TXTUN", "Label3", "Report to be seen in ", 2400, 1815);
+    m_value = addBox("TXTSTV", "Label4", "Show Value of Item ", 3000, 615);
+    m_stockOnly = addBox("txt_pd_ty", "Label5", "Show Stock Item Only ", 3720, 615);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(pxRect(5040, 4560, 1215, 375));
+    auto* update = new QPushButton(QStringLiteral("UPDATE STOCK ITEM ONLY"), this);
+    update->setObjectName(QStringLiteral("Command2"));
+    update->setGeometry(pxRect(7440, 4920, 1455, 495));
+    connect(m_ok, &QPushButton::clicked, this, &StockReportOptionsWindow::openReport);
+    connect(update, &QPushButton::clicked, this, &StockReportOptionsWindow::markStockItems);
+    m_ok->installEventFilter(this);
+
+    // The name box: any part of a name, the list 450 twips below the box's top.
+    m_namePick = new PickBox(m_name, QStringLiteral("wlist"), 450, &G().PICK_TEXT,
+                             TextRestore::OnFocusAndChange);
+    m_namePick->setSearch(PickBox::Search::Contains);
+    m_namePick->setF9Switches(true);
+    m_namePick->setDownHighlightsSecond(true);
+    connect(m_namePick, &PickBox::enterInBox, this, [this] {
+        FocusPaint::paint(m_name, Qt::white);
+        if (!m_namePick->openOnFirstEnter())
+            pickName();
+    });
+    connect(m_namePick, &PickBox::enterInList, this, &StockReportOptionsWindow::pickName);
+    connect(m_namePick, &PickBox::escapeInBox, this, [this] { escape(true); });
+    connect(m_namePick, &PickBox::otherKeyInList, this, [this](int key) {
+        if (key == Qt::Key_Escape)
+            escape(false);
+    });
+
+    // The unit box: the beginning of one of three fixed choices.
+    m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350, &G().UNIT_TEXT);
+    m_unitPick->setDownHighlightsSecond(true);
+    m_unitPick->setItems(
+        {QStringLiteral("MAIN UNIT"), QStringLiteral("ALT. UNIT"), QStringLiteral("BOTH UNIT")});
+    connect(m_unitPick, &PickBox::enterInBox, this, &StockReportOptionsWindow::unitEnterInBox);
+    connect(m_unitPick, &PickBox::enterInList, this, &StockReportOptionsWindow::chooseUnit);
+    connect(m_unitPick, &PickBox::escapeInBox, this, [this] { escape(true); });
+    connect(m_unitPick, &PickBox::otherKeyInList, this, [this](int key) {
+        if (key == Qt::Key_Escape)
+            escape(false);
+    });
+    m_unitPick->setText(QStringLiteral("MAIN UNIT"));
+
+    for (QLineEdit* box : {m_zero, m_negative, m_value, m_stockOnly}) {
+        FocusPaint::install(box);
+        box->installEventFilter(this);
+    }
+    FocusPaint::install(m_name, FocusPaint::OnLeave);
+    FocusPaint::install(m_unit, FocusPaint::OnLeave);
+    for (QLineEdit* box : {m_name, m_unit, m_zero, m_negative, m_value, m_stockOnly})
+        connect(box, &QLineEdit::textChanged, this, &StockReportOptionsWindow::handOver);
+    startAfresh();
+    resize(pxSize(9000, 6000));
+}
+
+StockReportOptionsWindow::~StockReportOptionsWindow()
+{
+    G().STOCK_REPORT_OPTIONS.reset();
+}
+
+StockReportOptionsWindow* StockReportOptionsWindow::open()
+{
+    return Windows::show<StockReportOptionsWindow>();
+}
+
+QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelName,
+                                            const char* caption, int top, int width)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setGeometry(pxRect(360, top, kBoxLeft - 480, 285));
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(pxRect(kBoxLeft, top, width, 345));
+    label->setBuddy(box);
+    return box;
+}
+
+void StockReportOptionsWindow::handOver()
+{
+    G().STOCK_REPORT_OPTIONS =
+        dialogs::StockReportOptions{m_name->text(),     m_unit->text(),  m_zero->text(),
+                                    m_negative->text(), m_value->text(), m_stockOnly->text()};
+}
+
+void StockReportOptionsWindow::startAfresh()
+{
+    resize(pxSize(9000, 6000));
+    fillNames();
+    m_zero->setText(QStringLiteral("N"));
+    m_negative->setText(QStringLiteral("N"));
+    m_unitPick->setText(QStringLiteral("MAIN UNIT"));
+    m_unitPick->hideList();
+    m_value->setText(QStringLiteral("N"));
+    m_stockOnly->setText(QStringLiteral("Y"));
+    const NameScope* scope = nameScope();
+    m_nameLabel->setVisible(scope != nullptr);
+    m_name->setVisible(scope != nullptr);
+    if (scope) {
+        m_nameLabel->setText(QString::fromLatin1(scope->caption));
+        m_name->setFocus();
+    } else {
+        m_namePick->hideList();
+        m_zero->setFocus();
+    }
+    handOver();
+}
+
+void StockReportOptionsWindow::fillNames()
+{
+    m_namePick->setItems({});
+    m_namePick->setText({});
+    const NameScope* scope = nameScope();
+    if (!scope)
+        return;
+    m_namePick->setItems(dialogs::pickEntries(*scope->source));
+    m_namePick->highlight(0);
+    m_namePick->showList();
+}
+
+void StockReportOptionsWindow::pickName()
+{
+    const NameScope* scope = nameScope();
+    if (!scope)
+        return;
+    const std::optional<QString> name =
+        dialogs::resolvePick(*scope->source, m_namePick->highlightedText(), m_namePick->text());
+    if (!name)
+        return;
+    m_namePick->take(*name);
+    m_zero->setFocus();
+}
+
+void StockReportOptionsWindow::unitEnterInBox()
+{
+    if (m_unitPick->openOnFirstEnter())
+        return;
+    // A hidden list's highlight is no choice: the box keeps what it shows.
+    if (m_unitPick->listShown())
+        m_unitPick->setText(m_unitPick->highlightedText());
+    m_unitPick->hideList();
+    m_value->setFocus();
+}
+
+void StockReportOptionsWindow::chooseUnit()
+{
+    m_unitPick->take(m_unitPick->highlightedText());
+    m_value->setFocus();
+}
+
+void StockReportOptionsWindow::escape(bool inBox)
+{
+    const bool inUnit = m_unit->hasFocus() || m_unitPick->list()->hasFocus();
+    PickBox* pick = inUnit ? m_unitPick : m_namePick;
+    quit();
+    // Still open: in a box the Esc counts as a character no entry holds.
+    if (inBox && !isHidden())
+        pick->showList();
+}
+
+void StockReportOptionsWindow::quit()
+{
+    if (m_namePick->listShown()) {
+        m_namePick->hideList();
+        if (m_name->isVisible())
+            m_name->setFocus();
+    }
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return;
+    G().DB_CONNECTED = false;
+    close();
+}
+
+void StockReportOptionsWindow::openReport()
+{
+    // No name need be picked: a report for an empty name is an empty report.
+    WindowOpeners::open(dialogs::stockReportFor(dialogs::stockReportOptions(G()), G().LIST_CALLER));
+}
+
+void StockReportOptionsWindow::markStockItems()
+{
+    const QString error = dialogs::markEveryProductAsStockItem();
+    if (!error.isEmpty()) {
+        tell(QStringLiteral("The products could not be marked: %1").arg(error));
+        return;
+    }
+    tell(QStringLiteral(" DATA UPDATED SUCCESSFULY"));
+}
+
+bool StockReportOptionsWindow::event(QEvent* event)
+{
+    if (m_activation.isReturn(event))
+        startAfresh();
+    return QWidget::event(event);
+}
+
+bool StockReportOptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isKey(event, Qt::Key_Escape)) {
+        quit();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_ok && isEnterKey(key)) {
+        // Enter on OK always shows the plain statement; the choice belongs to the click.
+        WindowOpeners::open(QStringLiteral("FRMSTOCK"));
+        return true;
+    }
+    if (watched == m_zero && (isEnterKey(key) || key->key() == Qt::Key_Down)) {
+        m_unit->setFocus();
+        return true;
+    }
+    if (watched == m_value && isEnterKey(key)) {
+        m_stockOnly->setFocus();
+        return true;
+    }
+    if (watched == m_stockOnly && isEnterKey(key)) {
+        m_ok->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

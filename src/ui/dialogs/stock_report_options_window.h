@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/kit/activation_watch.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class PickBox;
+
+// The options of a stock report for the scope in LIST_CALLER: the group, brand or product
+// (picked in a type-ahead box), the unit of the quantities and the yes/no answers. OK opens
+// the report that fits them; the reports read the answers while they load. Every return to the
+// window starts the options afresh.
+class StockReportOptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StockReportOptionsWindow(QWidget* parent = nullptr);
+    ~StockReportOptionsWindow() override;
+
+    static StockReportOptionsWindow* open();
+
+    PickBox* namePick() const { return m_namePick; }
+    PickBox* unitPick() const { return m_unitPick; }
+
+    void openReport();
+    void markStockItems();
+    void quit();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* addBox(const char* name, const char* labelName, const char* caption, int top,
+                      int width);
+    void startAfresh();
+    void fillNames();
+    void pickName();
+    void unitEnterInBox();
+    void chooseUnit();
+    void escape(bool inBox);
+    void handOver();
+
+    QLabel* m_nameLabel;
+    QLineEdit* m_name;
+    QLineEdit* m_zero;
+    QLineEdit* m_negative;
+    QLineEdit* m_unit;
+    QLineEdit* m_value;
+    QLineEdit* m_stockOnly;
+    QPushButton* m_ok;
+    PickBox* m_namePick;
+    PickBox* m_unitPick;
+    ActivationWatch m_activation;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,100 @@
+#include "ui/dialogs/stock_status_chooser.h"
+
+#include "engine/shell/globals.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kChooserColour(200, 200, 255);
+
+void colour(QWidget* w)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kChooserColour);
+    w->setPalette(p);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const QRect& place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(true);
+    button->installEventFilter(parent);
+    return button;
+}
+
+bool isEscape(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress &&
+           static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+}  // namespace
+
+StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMRPD"));
+    setWindowTitle(QStringLiteral("STOCK STATUS"));
+    colour(this);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* scope;
+        int left, top;
+    } scopes[] = {
+        // In tab order.
+        {"Command1", "ALL ITEM", "ALL ITEM", 480, 1080},
+        {"Command2", "GROUP OF ITEM", "GROUP", 2520, 1080},
+        {"Command3", "BRAND WISE", "BRAND", 2520, 2160},
+        {"Command4", "ONE ITEM", "PRODUCT", 480, 2160},
+    };
+    QWidget* previous = nullptr;
+    for (const auto& s : scopes) {
+        QPushButton* b = addButton(this, s.name, s.caption, pxRect(s.left, s.top, 1935, 495));
+        const QString scope = QString::fromLatin1(s.scope);
+        connect(b, &QPushButton::clicked, this, [this, scope] { choose(scope); });
+        if (previous)
+            setTabOrder(previous, b);
+        previous = b;
+    }
+    installEventFilter(this);
+    resize(pxSize(6000, 4000));
+}
+
+StockStatusChooser* StockStatusChooser::open()
+{
+    return Windows::show<StockStatusChooser>();
+}
+
+void StockStatusChooser::choose(const QString& scope)
+{
+    G().LIST_CALLER = scope;
+    WindowOpeners::open(QStringLiteral("FRMST_RP"));
+}
+
+bool StockStatusChooser::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        resize(pxSize(6000, 4000));
+    return QWidget::event(event);
+}
+
+bool StockStatusChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isEscape(event)) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

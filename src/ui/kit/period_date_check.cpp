@@ -1,0 +1,47 @@
+#include "ui/kit/period_date_check.h"
+
+#include "engine/dialogs/report_period.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+PeriodDateCheck::PeriodDateCheck(QLineEdit* box, QWidget* next)
+    : QObject(box), m_box(box), m_next(next)
+{
+    box->installEventFilter(this);
+}
+
+PeriodDateCheck* PeriodDateCheck::install(QLineEdit* box, QWidget* next)
+{
+    return new PeriodDateCheck(box, next);
+}
+
+bool PeriodDateCheck::check()
+{
+    if (!m_box)
+        return false;
+    const QString message = dialogs::periodDateCheck(m_box->displayText(), G().FDATE1, G().FDATE2);
+    if (!message.isEmpty()) {
+        tell(message);
+        m_box->setFocus();
+        return false;
+    }
+    if (m_next)
+        m_next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool PeriodDateCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && isEnterPress(event)) {
+        check();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

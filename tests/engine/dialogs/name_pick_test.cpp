@@ -1,0 +1,113 @@
+#include "engine/dialogs/name_pick.h"
+#include "engine/dialogs/stock_report_options.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::dialogs;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct Masters : TestDataFile {
+    Masters()
+    {
+        exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        for (const char* name : {"Ram Stores", "Balram Traders", "Cash"})
+            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
+        const char* products[][2] = {{"P-200", "Soap 100g"}, {"A-17", "Toothpaste"}, {"", "Brush"}};
+        for (const auto& p : products)
+            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
+                     .arg(db::yt("SCHEEM")),
+                 {p[0], p[1]});
+    }
+};
+
+}  // namespace
+
+TEST(NamePick, AccountsListByNameAndProductsGiveTheirCodeThenTheirName)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(pickEntries(kAccountPick), QStringList({"Balram Traders", "Cash", "Ram Stores"}));
+    EXPECT_EQ(pickEntries(kProductPick),
+              QStringList({"Brush", "P-200", "Soap 100g", "A-17", "Toothpaste"}))
+        << "a product without a code gives only its name";
+}
+
+TEST(NamePick, AProductPickTakesTheHighlightedEntryAsACodeThenAsAName)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(resolvePick(kProductPick, "P-200", ""), "Soap 100g");
+    EXPECT_EQ(resolvePick(kProductPick, "toothpaste", ""), "Toothpaste") << "case is ignored";
+    EXPECT_EQ(resolvePick(kProductPick, "Gone", "Soap 100g"), std::nullopt)
+        << "only the highlighted entry counts for products";
+    EXPECT_EQ(resolvePick(kProductPick, "", ""), std::nullopt)
+        << "an empty highlight finds no product without a code";
+}
+
+TEST(NamePick, AnAccountPickFallsBackToTheTypedName)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(resolvePick(kAccountPick, "Balram Traders", "ram"), "Balram Traders");
+    EXPECT_EQ(resolvePick(kAccountPick, "Renamed since", "Ram Stores"), "Ram Stores");
+    EXPECT_EQ(resolvePick(kAccountPick, "Renamed since", "ram"), std::nullopt);
+}
+
+TEST(NamePick, ATableThatCannotBeReadPicksNothing)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("FEEN")));
+    EXPECT_TRUE(pickEntries(kGroupPick).isEmpty());
+    EXPECT_EQ(resolvePick(kGroupPick, "CABLES", "CABLES"), std::nullopt);
+}
+
+TEST(StockReportChoice, TheAnswersChooseTheReport)
+{
+    const struct {
+        const char* withValue;
+        const char* scope;
+        const char* report;
+    } cases[] = {
+        {"N", "ALL ITEM", "FRMCNBT"}, {"Y", "ALL ITEM", "FRMSTOCKV"}, {"N", "GROUP", "FRMSTOCK"},
+        {"N", "BRAND", "FRMSTOCK"},   {"y", "BRAND", "FRMSTOCKV"},    {"N", "PRODUCT", "FRMCNBT"},
+        {"YES", "GROUP", "FRMSTOCK"}, {"", "product", "FRMSTOCK"},
+    };
+    for (const auto& c : cases) {
+        StockReportOptions options;
+        options.withValue = c.withValue;
+        EXPECT_EQ(stockReportFor(options, c.scope), c.report) << c.withValue << " " << c.scope;
+    }
+}
+
+TEST(StockReportChoice, AClosedOptionsWindowGivesANewWindowsAnswers)
+{
+    G().reset();
+    EXPECT_EQ(stockReportOptions(G()), StockReportOptions{});
+    EXPECT_EQ(stockReportOptions(G()).unit, "MAIN UNIT");
+    G().STOCK_REPORT_OPTIONS = StockReportOptions{"CABLES", "ALT. UNIT", "Y", "N", "N", "Y"};
+    EXPECT_EQ(stockReportOptions(G()).name, "CABLES");
+    G().reset();
+}
+
+TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'N' WHERE SG_NAME = 'Brush'")
+                  .arg(db::yt("SCHEEM")));
+    ASSERT_EQ(markEveryProductAsStockItem(), QString());
+    EXPECT_EQ(
+        file.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))
+            .toInt(),
+        3);
+}

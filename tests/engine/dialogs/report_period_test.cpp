@@ -1,0 +1,116 @@
+#include "engine/dialogs/report_period.h"
+
+#include "engine/shell/globals.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::dialogs;
+
+namespace {
+
+struct WorkingYear {
+    WorkingYear()
+    {
+        G().reset();
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+    }
+    ~WorkingYear() { G().reset(); }
+};
+
+}  // namespace
+
+TEST(PeriodDateCheck, OnlyDatesOfTheWorkingYearPass)
+{
+    const QDate first(2024, 4, 1), last(2025, 3, 31);
+    const QString range = "DATE MUST BE01/04/2024 AND 31/03/2025";
+    const struct {
+        const char* box;
+        QString message;
+    } cases[] = {
+        {"01/04/2024", ""},
+        {"31/03/2025", ""},
+        {"15/08/2024", ""},
+        {"31/03/2024", range},
+        {"01/04/2025", range},
+        {"29/02/2025", "DATE IS NOT VALIED"},
+        {"29/02/2024", range},  // a date, but before the year
+        {"31/04/2024", "DATE IS NOT VALIED"},
+        {"12/13/2024", "DATE IS NOT VALIED"},
+        {"  /  /    ", "DATE IS NOT VALIED"},
+        {"05/06/    ", "DATE IS NOT VALIED"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(periodDateCheck(c.box, first, last), c.message) << c.box;
+}
+
+TEST(PeriodDateCheck, WithoutAWorkingYearEveryLaterDateIsRefused)
+{
+    EXPECT_EQ(periodDateCheck("15/08/2024", QDate(), QDate()),
+              "DATE MUST BE30/12/1899 AND 30/12/1899");
+}
+
+TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
+{
+    WorkingYear year;
+    const QDate today(2024, 11, 20);
+    for (int setting : {0, -1}) {
+        G().D_FNY_DT = qint16(setting);
+        EXPECT_EQ(defaultReportPeriod(G(), today), (ReportPeriod{"20/11/2024", "20/11/2024"}))
+            << setting;
+    }
+    G().D_FNY_DT = 1;
+    EXPECT_EQ(defaultReportPeriod(G(), today), (ReportPeriod{"01/04/2024", "20/11/2024"}));
+}
+
+TEST(ReportPeriod, AReportReadsTheOpenDialogsDatesElseANewDialogs)
+{
+    WorkingYear year;
+    const QDate today(2024, 11, 20);
+    EXPECT_EQ(reportPeriod(G(), today), (ReportPeriod{"20/11/2024", "20/11/2024"}));
+    G().PERIOD_CHOICE.range = ReportPeriod{"05/04/2024", "  /  /    "};
+    EXPECT_EQ(reportPeriod(G(), today), (ReportPeriod{"05/04/2024", "  /  /    "}))
+        << "handed on unchecked, as the boxes hold them";
+    EXPECT_EQ(endOfDayText(G(), today), "20/11/2024");
+    G().PERIOD_CHOICE.endOfDay = "31/12/2024";
+    EXPECT_EQ(endOfDayText(G(), today), "31/12/2024");
+}
+
+TEST(ReportPeriod, ReportsGetTheirMonthFirstTextsFromFixedPlaces)
+{
+    const ReportPeriod p{"05/04/2024", "31/03/2025"};
+    EXPECT_EQ(p.fromDateText(), "04/05/2024");
+    EXPECT_EQ(p.toDateText(), "03/31/2025");
+    EXPECT_EQ(p.start(), QDate(2024, 4, 5));
+    EXPECT_EQ(ReportPeriod{}.start(), std::nullopt);
+}
+
+TEST(DateRangeReport, TheCallerTagChoosesTheReportExactly)
+{
+    const struct {
+        const char* tag;
+        const char* report;
+    } cases[] = {
+        {"FRMSLR", ""},
+        {"FRMSLR4", "FRMSLR4"},
+        {"FRMSLR15", "FRMSLR15"},
+        {"FRMTRIAL", "FRMTRIAL"},
+        {"FRMBK", "FRMBK"},
+        {"FRMDB", "FRMDB"},
+        {"FRMRECLIST", "FRMPAYLIST"},
+        {"FRMPAYLIST", "FRMPAYLIST"},
+        {"FRMJVMLIST", "FRMPAYLIST"},
+        {"FRMCNLIST", "FRMPAYLIST"},
+        {"FRMSTOCK", "FRMSTOCK"},
+        {"PL", "FRMPL"},
+        {"BSHEET", "FRMABL"},
+        {"bsheet", "FRMSLLIST"},
+        {"SALES", "FRMSLLIST"},
+        {"", "FRMSLLIST"},
+        {"FRMTRIAL ", "FRMSLLIST"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dateRangeReport(c.tag), c.report) << c.tag;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/shell/window_openers.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace lekha::test {
+
+// Stands in for a window under its name in the window registry while the object lives:
+// counts how often it was opened and runs `onOpen` each time.
+struct FakeWindow {
+    explicit FakeWindow(const char* window, std::function<void()> onOpen = {})
+        : name(QString::fromLatin1(window)), onOpen(std::move(onOpen))
+    {
+        old = ui::WindowOpeners::set(name, [this] {
+            ++opened;
+            if (this->onOpen)
+                this->onOpen();
+        });
+    }
+    ~FakeWindow() { ui::WindowOpeners::set(name, old); }
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    QString name;
+    std::function<void()> onOpen;
+    ui::WindowOpeners::Opener old;
+    int opened = 0;
+};
+
+}  // namespace lekha::test

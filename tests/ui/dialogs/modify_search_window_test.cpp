@@ -1,0 +1,276 @@
+#include "ui/dialogs/modify_search_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/fake_window.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+struct Masters : TestDataFile {
+    explicit Masters(bool withRows = true)
+    {
+        exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        if (!withRows)
+            return;
+        for (const char* name : {"Sharma Traders", "Cash", "Ramesh Kumar", "Bank of Baroda"})
+            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
+        const char* products[][2] = {{"SP-100", "Soap 100g"}, {"TP-150", "Toothpaste 150g"}};
+        for (const auto& p : products)
+            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
+                     .arg(db::yt("SCHEEM")),
+                 {p[0], p[1]});
+    }
+};
+
+struct Search {
+    QPointer<ModifySearchWindow> w;
+    explicit Search(const char* scope)
+    {
+        G().LIST_CALLER = scope;
+        WindowOpeners::open("FRMAC_SEARC");
+        w = Windows::find<ModifySearchWindow>();
+        EXPECT_FALSE(w.isNull());
+        if (w)
+            waitActive(w);
+    }
+    ~Search()
+    {
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QLineEdit* box() const { return w->findChild<QLineEdit*>("TXTNAME"); }
+    QListWidget* list() const { return w->findChild<QListWidget*>("wlist"); }
+    QString highlighted() const { return w->pick()->highlightedText(); }
+    // The user goes to another window and comes back.
+    void comeBack()
+    {
+        QWidget other;
+        other.show();
+        waitActive(&other);
+        waitActive(w);
+    }
+};
+
+}  // namespace
+
+TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    QString loaded;
+    FakeWindow master("FRMACN", [&] { loaded = G().EDIT_ACCOUNT_NAME; });
+    Search s("ACCOUNT");
+    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT ACCOUNT TO MODIFY");
+    EXPECT_TRUE(s.list()->isVisible());
+    EXPECT_EQ(focused(), s.box());
+    type("RA");
+    EXPECT_EQ(s.highlighted(), "Ramesh Kumar") << "the first, in name order, holding ra";
+    type("d");
+    EXPECT_EQ(s.highlighted(), "Sharma Traders");
+    type("x");
+    EXPECT_EQ(s.box()->text(), "RAd") << "a character no name holds is refused";
+    EXPECT_EQ(s.highlighted(), "Sharma Traders");
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 1);
+    EXPECT_EQ(loaded, "Sharma Traders");
+    EXPECT_EQ(s.box()->text(), "Sharma Traders");
+    EXPECT_FALSE(s.list()->isVisible());
+    EXPECT_TRUE(s.w->isVisible()) << "the search stays open behind the master";
+}
+
+TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    QString loaded;
+    FakeWindow master("FRMSC", [&] { loaded = G().PICKED_NAME; });
+    Search s("PRODUCT");
+    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
+    EXPECT_EQ(s.w->pick()->items(),
+              QStringList({"SP-100", "Soap 100g", "TP-150", "Toothpaste 150g"}));
+    type("p-1");
+    EXPECT_EQ(s.highlighted(), "SP-100");
+    type("5");
+    EXPECT_EQ(s.highlighted(), "TP-150");
+    press(Qt::Key_Return);
+    EXPECT_EQ(loaded, "Toothpaste 150g");
+    EXPECT_EQ(s.box()->text(), "Toothpaste 150g") << "the name, not the code";
+}
+
+TEST(ModifySearch, EnterInTheListOnACodeEntryOpensThatProduct)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMSC");
+    Search s("PRODUCT");
+    s.list()->setFocus();
+    s.w->pick()->highlight(0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 1);
+    EXPECT_EQ(G().PICKED_NAME, "Soap 100g");
+}
+
+TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMACN");
+    Search s("ACCOUNT");
+    type("sh");
+    s.w->pick()->hideList();
+    press(Qt::Key_Down);
+    EXPECT_EQ(s.highlighted(), "Cash");
+    EXPECT_EQ(focused(), s.box());
+    press(Qt::Key_Return);
+    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Cash");
+}
+
+TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMACN");
+    Search s("ACCOUNT");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(s.box()->text(), "") << "Backspace in an empty box leaves it empty";
+    s.w->pick()->hideList();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(s.list()->isVisible());
+    EXPECT_EQ(s.highlighted(), "Bank of Baroda");
+    EXPECT_EQ(master.opened, 0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 1);
+    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bank of Baroda");
+}
+
+TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMACN");
+    Search s("ACCOUNT");
+    type("Cash");
+    EXPECT_EQ(s.highlighted(), "Cash");
+    // Another counter renamed the account since the list was filled.
+    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Cash Counter' WHERE NAME = 'Cash'")
+                  .arg(db::yt("ACCOUNT")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 0) << "neither the highlighted nor the typed name is stored";
+    EXPECT_EQ(s.box()->text(), "Cash");
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('cash')").arg(db::yt("ACCOUNT")));
+    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
+                  .arg(db::yt("ACCOUNT")));
+    s.w->pick()->highlight(s.w->pick()->items().indexOf("Sharma Traders"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 1) << "the typed name is looked up second";
+    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "cash");
+}
+
+TEST(ModifySearch, AnEmptyTableRefusesEveryCharacterAndPicksNothing)
+{
+    Masters file(/*withRows=*/false);
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMACN");
+    Search s("ACCOUNT");
+    EXPECT_TRUE(s.list()->isVisible()) << "the empty list is shown";
+    type("abc");
+    EXPECT_EQ(s.box()->text(), "");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(master.opened, 0);
+}
+
+TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Search s("ACCOUNT");
+    type("sharma");
+    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
+                  .arg(db::yt("ACCOUNT")));
+    s.comeBack();
+    EXPECT_EQ(s.box()->text(), "");
+    EXPECT_TRUE(s.w->pick()->items().contains("Sharma & Sons"));
+    EXPECT_FALSE(s.w->pick()->items().contains("Sharma Traders"));
+
+    G().LIST_CALLER = "PRODUCT";  // the other MODIFY command while the search is open
+    s.comeBack();
+    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
+    EXPECT_EQ(s.w->pick()->items().size(), 4);
+
+    G().LIST_CALLER = "GROUP";
+    s.comeBack();
+    EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick for any other scope";
+}
+
+TEST(ModifySearch, EscAnsweredNoKeepsEverythingAndYesCloses)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    Search s("ACCOUNT");
+    type("ban");
+    messages->answer(false);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(messages->texts(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_TRUE(s.w->isVisible());
+    EXPECT_EQ(s.box()->text(), "ban");
+    EXPECT_TRUE(s.list()->isVisible());
+    EXPECT_EQ(s.highlighted(), "Bank of Baroda");
+
+    messages->answer(true);
+    press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.w.isNull());
+}
+
+TEST(ModifySearch, F3DoesNothingAndF9SearchesFromTheStart)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    FakeWindow master("FRMACN");
+    Search s("ACCOUNT");
+    press(Qt::Key_F3);
+    EXPECT_EQ(master.opened, 0);
+    press(Qt::Key_F9);
+    type("k");
+    EXPECT_EQ(s.box()->text(), "") << "Kumar is inside a name, but no name begins with k";
+    type("ca");
+    EXPECT_EQ(s.highlighted(), "Cash");
+}
+
+TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Search s("ACCOUNT");
+    type("barod");
+    press(Qt::Key_Return);
+    QWidget* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FRMACN" && top->isVisible())
+            master = top;
+    ASSERT_NE(master, nullptr) << "the account master is built and opens";
+    EXPECT_EQ(master->findChild<QLineEdit*>("TXTCNAME")->text(), "Bank of Baroda");
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

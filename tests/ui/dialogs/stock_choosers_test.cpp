@@ -1,0 +1,71 @@
+#include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_status_chooser.h"
+
+#include "engine/shell/globals.h"
+#include "support/fake_window.h"
+#include "support/qt_print.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPushButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+template <class W>
+QPointer<W> show(const char* name)
+{
+    WindowOpeners::open(name);
+    QPointer<W> w = Windows::find<W>();
+    EXPECT_FALSE(w.isNull()) << name;
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+void closeNow(QWidget* w)
+{
+    if (w)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+TEST(StockStatusChooser, EachButtonSetsTheScopeAndShowsTheOptions)
+{
+    QStringList scopes;
+    FakeWindow options("FRMST_RP", [&] { scopes << G().LIST_CALLER; });
+    QPointer<StockStatusChooser> chooser = show<StockStatusChooser>("FRMRPD");
+    ASSERT_FALSE(chooser.isNull());
+    EXPECT_EQ(chooser->windowTitle(), "STOCK STATUS");
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        QTest::mouseClick(chooser->findChild<QPushButton*>(name), Qt::LeftButton);
+    EXPECT_EQ(scopes, QStringList({"ALL ITEM", "GROUP", "BRAND", "PRODUCT"}));
+    EXPECT_EQ(chooser->findChild<QPushButton*>("Command4")->text(), "ONE ITEM");
+    EXPECT_TRUE(chooser->isVisible()) << "the chooser stays behind the options";
+    chooser->findChild<QPushButton*>("Command2")->setFocus();
+    press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chooser.isNull());
+}
+
+TEST(StockKindChooser, OpensTheStatementOrTheSerialNumberStock)
+{
+    FakeWindow stock("FRMSTOCK"), serial("FRMSTOCK_SL");
+    QPointer<StockKindChooser> chooser = show<StockKindChooser>("FRMCNBT");
+    ASSERT_FALSE(chooser.isNull());
+    QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(chooser->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(stock.opened, 1);
+    EXPECT_EQ(serial.opened, 1);
+    EXPECT_EQ(chooser->findChild<QPushButton*>("Command2")->text(), "SERIAL WISE DETAIL");
+    closeNow(chooser);
+}

@@ -1,0 +1,304 @@
+#include "ui/dialogs/stock_report_options_window.h"
+
+#include "engine/db/database.h"
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/globals.h"
+#include "support/fake_window.h"
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/stock_status_chooser.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+struct Masters : TestDataFile {
+    Masters()
+    {
+        for (const char* group : {"CABLES", "HARDWARE", "WIRE ROPES"})
+            exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
+                 {group});
+        for (const char* brand : {"Anchor", "Havells"})
+            exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
+                 {brand});
+        const char* products[][2] = {{"FW-25", "Flexible Wire 2.5mm"}, {"SW-6", "Switch 6A"}};
+        for (const auto& p : products)
+            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, D_PD_TY) VALUES (?, ?, 'N')")
+                     .arg(db::yt("SCHEEM")),
+                 {p[0], p[1]});
+    }
+};
+
+struct Options {
+    QPointer<StockReportOptionsWindow> w;
+    explicit Options(const char* scope)
+    {
+        G().LIST_CALLER = scope;
+        WindowOpeners::open("FRMST_RP");
+        w = Windows::find<StockReportOptionsWindow>();
+        EXPECT_FALSE(w.isNull());
+        if (w)
+            waitActive(w);
+    }
+    ~Options()
+    {
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QLineEdit* box(const char* name) const { return w->findChild<QLineEdit*>(name); }
+    QString highlighted() const { return w->namePick()->highlightedText(); }
+    void clickOk() { QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+    void comeBack()
+    {
+        QWidget other;
+        other.show();
+        waitActive(&other);
+        waitActive(w);
+    }
+};
+
+// Every report the options can open, counting what each was opened with.
+struct Reports {
+    FakeWindow stock{"FRMSTOCK"}, valued{"FRMSTOCKV"}, kind{"FRMCNBT"};
+};
+
+}  // namespace
+
+TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("GROUP");
+    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
+    EXPECT_TRUE(o.box("TXTNAME")->isVisible());
+    EXPECT_EQ(focused(), o.box("TXTNAME"));
+    type("r");
+    EXPECT_EQ(o.highlighted(), "HARDWARE");
+    type("o");
+    EXPECT_EQ(o.highlighted(), "WIRE ROPES");
+    type("x");
+    EXPECT_EQ(o.box("TXTNAME")->text(), "ro");
+    EXPECT_EQ(o.highlighted(), "WIRE ROPES");
+    press(Qt::Key_Return);
+    EXPECT_EQ(o.box("TXTNAME")->text(), "WIRE ROPES");
+    EXPECT_EQ(G().PICK_TEXT, "WIRE ROPES");
+    EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
+    EXPECT_FALSE(o.w->findChild<QListWidget*>("wlist")->isVisible());
+    EXPECT_EQ(dialogs::stockReportOptions(G()).name, "WIRE ROPES");
+}
+
+TEST(StockReportOptions, F9SwitchesTheNameBoxToSearchFromTheStart)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("GROUP");
+    press(Qt::Key_F9);
+    type("r");
+    EXPECT_EQ(o.box("TXTNAME")->text(), "") << "no group begins with r";
+    type("h");
+    EXPECT_EQ(o.highlighted(), "HARDWARE");
+    press(Qt::Key_F9);
+    type("ar");
+    EXPECT_EQ(o.box("TXTNAME")->text(), "har");
+}
+
+TEST(StockReportOptions, APartOfAProductCodePutsTheProductsNameInTheBox)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("PRODUCT");
+    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Item Name ");
+    type("w-6");
+    EXPECT_EQ(o.highlighted(), "SW-6");
+    press(Qt::Key_Return);
+    EXPECT_EQ(o.box("TXTNAME")->text(), "Switch 6A");
+}
+
+TEST(StockReportOptions, AllItemsHasNoNameBoxAndOkChoosesByTheValueAnswer)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Reports reports;
+    Options o("ALL ITEM");
+    EXPECT_FALSE(o.box("TXTNAME")->isVisible());
+    EXPECT_FALSE(o.w->findChild<QLabel*>("LBLHD1")->isVisible());
+    EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
+    o.clickOk();
+    EXPECT_EQ(reports.kind.opened, 1);
+    o.box("TXTSTV")->setText("Y");
+    o.clickOk();
+    EXPECT_EQ(reports.valued.opened, 1);
+}
+
+TEST(StockReportOptions, AGroupOrBrandGoesStraightToTheStatementWithAnEmptyNameToo)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Reports reports;
+    dialogs::StockReportOptions seen;
+    reports.stock.onOpen = [&] { seen = dialogs::stockReportOptions(G()); };
+    Options o("BRAND");
+    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Brand Name ");
+    o.clickOk();
+    EXPECT_EQ(reports.stock.opened, 1);
+    EXPECT_EQ(seen.name, "");
+    o.box("TXTNAME")->setFocus();
+    type("hav");  // typed, never confirmed with Enter
+    o.clickOk();
+    EXPECT_EQ(seen.name, "hav") << "handed on as typed";
+    o.box("TXTSTV")->setText("y");
+    o.clickOk();
+    EXPECT_EQ(reports.valued.opened, 1);
+}
+
+TEST(StockReportOptions, EnterWalksTheAnswersAndEnterOnOkAlwaysShowsTheStatement)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Reports reports;
+    Options o("PRODUCT");
+    o.box("TXT_ST_ZERO")->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), o.box("TXTUN"));
+    o.box("TXT_ST_ZERO")->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), o.box("TXTUN"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), o.box("TXTSTV"));
+    EXPECT_EQ(o.box("TXTUN")->text(), "MAIN UNIT");
+    o.box("TXTSTV")->setText("Y");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), o.box("txt_pd_ty"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), o.w->findChild<QPushButton*>("Command1"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(reports.stock.opened, 1) << "whatever the scope and the answers";
+    EXPECT_EQ(reports.valued.opened + reports.kind.opened, 0);
+}
+
+TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("ALL ITEM");
+    QListWidget* units = o.w->findChild<QListWidget*>("ULIST");
+    QLineEdit* unit = o.box("TXTUN");
+    unit->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), unit) << "Down with the list hidden stays in the box";
+    type("x");
+    EXPECT_EQ(unit->text(), "MAIN UNIT");
+    EXPECT_TRUE(units->isVisible()) << "refused, but the list shows";
+    press(Qt::Key_Down);
+    EXPECT_EQ(o.w->unitPick()->highlightedText(), "ALT. UNIT");
+    EXPECT_EQ(focused(), units);
+    press(Qt::Key_Return);
+    EXPECT_EQ(unit->text(), "ALT. UNIT");
+    EXPECT_EQ(G().UNIT_TEXT, "ALT. UNIT");
+    EXPECT_EQ(focused(), o.box("TXTSTV"));
+
+    unit->setFocus();
+    for (int i = 0; i < 9; ++i)
+        press(Qt::Key_Backspace);
+    EXPECT_EQ(unit->text(), "");
+    type("b");
+    EXPECT_EQ(o.w->unitPick()->highlightedText(), "BOTH UNIT");
+    press(Qt::Key_Return);
+    EXPECT_EQ(unit->text(), "BOTH UNIT");
+    EXPECT_EQ(dialogs::stockReportOptions(G()).unit, "BOTH UNIT");
+}
+
+TEST(StockReportOptions, ComingBackStartsTheOptionsAfresh)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("GROUP");
+    type("cab");
+    press(Qt::Key_Return);
+    o.box("TXT_ST_ZERO")->setText("Y");
+    o.box("TXT_ST_N")->setText("Y");
+    o.box("TXTSTV")->setText("Y");
+    o.box("txt_pd_ty")->setText("N");
+    o.comeBack();
+    EXPECT_EQ(o.box("TXTNAME")->text(), "");
+    EXPECT_EQ(o.box("TXT_ST_ZERO")->text(), "N");
+    EXPECT_EQ(o.box("TXT_ST_N")->text(), "N");
+    EXPECT_EQ(o.box("TXTUN")->text(), "MAIN UNIT");
+    EXPECT_EQ(o.box("TXTSTV")->text(), "N");
+    EXPECT_EQ(o.box("txt_pd_ty")->text(), "Y");
+    EXPECT_EQ(dialogs::stockReportOptions(G()), dialogs::StockReportOptions{});
+}
+
+TEST(StockReportOptions, ChoosingGroupAfterAllItemsBringsTheNameBoxBack)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    Options o("ALL ITEM");
+    WindowOpeners::open("FRMRPD");
+    QPointer<StockStatusChooser> chooser = Windows::find<StockStatusChooser>();
+    ASSERT_FALSE(chooser.isNull());
+    waitActive(chooser);
+    QTest::mouseClick(chooser->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    waitActive(o.w);
+    EXPECT_EQ(G().LIST_CALLER, "GROUP");
+    EXPECT_TRUE(o.box("TXTNAME")->isVisible());
+    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
+    EXPECT_EQ(o.w->namePick()->items(), QStringList({"CABLES", "HARDWARE", "WIRE ROPES"}));
+    chooser->close();
+}
+
+TEST(StockReportOptions, UpdateMarksEveryProductAsAStockItem)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    Options o("ALL ITEM");
+    QTest::mouseClick(o.w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList({" DATA UPDATED SUCCESSFULY"}));
+    EXPECT_EQ(
+        file.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))
+            .toInt(),
+        2);
+}
+
+TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    messages->setDefaultAnswer(false);
+    Options o("GROUP");
+    type("wi");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(o.box("TXTNAME")->text(), "wi");
+    EXPECT_TRUE(o.w->findChild<QListWidget*>("wlist")->isVisible());
+    for (const char* box : {"TXT_ST_ZERO", "TXT_ST_N", "TXTUN", "TXTSTV", "txt_pd_ty"}) {
+        o.box(box)->setFocus();
+        press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(messages->texts().size(), 6);
+    EXPECT_EQ(messages->texts().first(), "DO WANT TO QUIT ");
+    EXPECT_TRUE(o.w->isVisible());
+    messages->setDefaultAnswer(true);
+    press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(o.w.isNull());
+    EXPECT_FALSE(G().STOCK_REPORT_OPTIONS.has_value());
+}
