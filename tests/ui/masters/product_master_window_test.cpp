@@ -493,3 +493,44 @@ TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
     master->productGroupSaved("Bakery");
     EXPECT_EQ(text("TXTGROUP"), "Bakery");
 }
+
+TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
+{
+    openFromMenu();
+    box("TXTUN")->setFocus();
+    enter();  // the first Enter in the empty box only opens the list
+    ASSERT_TRUE(list("ULIST")->isVisible());
+    EXPECT_EQ(list("ULIST")->currentItem()->text(), "BOX");
+    EXPECT_EQ(focusName(), "TXTUN");
+    type("k");
+    EXPECT_EQ(list("ULIST")->currentItem()->text(), "KG");
+    type("x");  // no unit goes on so
+    EXPECT_EQ(text("TXTUN"), "k");
+    type("gs");
+    EXPECT_EQ(list("ULIST")->currentItem()->text(), "KGS");
+    enter();
+    EXPECT_EQ(text("TXTUN"), "KGS");
+    EXPECT_EQ(text("TXTAUN"), "KGS");
+    EXPECT_FALSE(list("ULIST")->isVisible());
+    EXPECT_EQ(focusName(), "TXTAL_YN");
+
+    // Down in the brand box steps into its list on the second entry.
+    box("TXTBRAND")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "BLIST");
+    EXPECT_EQ(list("BLIST")->currentRow(), 1);
+    enter();
+    EXPECT_EQ(text("TXTBRAND"), "Sunrise");
+    EXPECT_EQ(focusName(), "TXTGROUP");
+}
+
+TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
+{
+    G().PICKED_NAME = "Nothing Such";
+    master = ProductMasterWindow::open();
+    activate(master);
+    EXPECT_EQ(text("TXTCODE"), "");
+    EXPECT_EQ(text("TXTNAME"), "");
+    EXPECT_EQ(master->loadedName(), "");
+    EXPECT_EQ(list("ULIST")->count(), 5);
+}
