@@ -35,8 +35,8 @@ struct BenchFile {
 void QtSqlInsert(benchmark::State& state)
 {
     BenchFile file;
-    const QString sql = QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?)")
-                            .arg(db::yt("BENCHLINES"));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?)").arg(db::yt("BENCHLINES"));
     int bill = 0;
     for (auto _ : state) {
         ++bill;

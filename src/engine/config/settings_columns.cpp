@@ -9,7 +9,8 @@ using T = SettingType;
 using E = SettingEditor;
 }  // namespace
 
-const std::vector<SettingColumn>& rptssColumns() {
+const std::vector<SettingColumn>& rptssColumns()
+{
     static const std::vector<SettingColumn> columns = {
         // CONFIGURATION window, in the order its save writes them
         {"DTPM", T::Single, &Globals::DTPM, E::Configuration},
@@ -127,7 +128,8 @@ const std::vector<SettingColumn>& rptssColumns() {
     return columns;
 }
 
-const std::vector<SettingColumn>& scColumns() {
+const std::vector<SettingColumn>& scColumns()
+{
     // Read by position, so this order is the stored format.
     static const std::vector<SettingColumn> columns = {
         {"s_height", T::Integer, &Globals::s_height, E::Configuration},

@@ -16,13 +16,13 @@ namespace {
 QString sqlType(SettingType type)
 {
     switch (type) {
-    case SettingType::Integer:
-        return QStringLiteral("INTEGER DEFAULT 0");
-    case SettingType::Single:
-    case SettingType::Number:
-        return QStringLiteral("REAL DEFAULT 0");
-    case SettingType::Text:
-        return QStringLiteral("TEXT COLLATE NOCASE DEFAULT ' '");
+        case SettingType::Integer:
+            return QStringLiteral("INTEGER DEFAULT 0");
+        case SettingType::Single:
+        case SettingType::Number:
+            return QStringLiteral("REAL DEFAULT 0");
+        case SettingType::Text:
+            return QStringLiteral("TEXT COLLATE NOCASE DEFAULT ' '");
     }
     return {};
 }

@@ -22,9 +22,9 @@ QSqlDatabase connection();
 
 // The quoted name of a year table: year code digits then the base name, e.g. "4SALES".
 // Base names come from code, never from what a user typed.
-QString yt(const QString& base);                 // the working year, G().YEAR_CODE
-QString yt(const QString& base, int yearCode);   // another year (creation, transfer)
-QString quoted(const QString& table);            // an unprefixed table name, quoted
+QString yt(const QString& base);                // the working year, G().YEAR_CODE
+QString yt(const QString& base, int yearCode);  // another year (creation, transfer)
+QString quoted(const QString& table);           // an unprefixed table name, quoted
 
 // Prepares `sql`, binds `values` in order and runs it on `query`. On failure returns false and
 // puts the driver's text into `error` (when given).
@@ -43,7 +43,7 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    bool ok() const { return m_active; }   // false when BEGIN failed
+    bool ok() const { return m_active; }  // false when BEGIN failed
     const QString& error() const { return m_error; }
     bool commit();
     void rollback();

@@ -52,8 +52,8 @@ void seedTemplateYear(QSqlDatabase& db, QString* error)
     const QDate from(y1, 4, 1), to(y1 + 1, 3, 31);
     const QString label = from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
                           to.toString(QStringLiteral("dd/MM/yyyy"));
-    QVariantList values{kTemplateYear, y1, y1 + 1,
-                        QStringLiteral("%1 - %2").arg(y1).arg(y1 + 1), from, to, label};
+    QVariantList values{kTemplateYear, y1, y1 + 1, QStringLiteral("%1 - %2").arg(y1).arg(y1 + 1),
+                        from,          to, label};
     for (int i = 8; i <= 24; ++i)
         values << QStringLiteral(" ");
     QString placeholders = QStringLiteral("?");
@@ -118,7 +118,8 @@ QString upgrade(QSqlDatabase& db)
     if (from == 0)
         return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
     for (int version = from + 1; version <= kLatestVersion; ++version) {
-        const QString file = QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
+        const QString file =
+            QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
         Transaction t(db);
         if (!t.ok())
             return t.error();

@@ -9,8 +9,8 @@ inline constexpr char kBackupFileName[] = "Employee.db";
 
 struct CopyResult {
     bool ok = false;
-    QString error;      // what the user should read when !ok
-    QString keptFile;   // restore: where the replaced data file was kept
+    QString error;     // what the user should read when !ok
+    QString keptFile;  // restore: where the replaced data file was kept
 };
 
 // Copies the live data file to `target` through SQLite's online backup, so the copy is

@@ -11,11 +11,10 @@ namespace {
 // In the order they are emptied; base names of the year's tables.
 const char* const kProductTables[] = {"SCHEEM", "SCHEEM_SL", "FCAT", "FEEN", "SUBM"};
 const char* const kTransactionTables[] = {
-    "KOT",     "SALES",   "DSALE",   "SUND",       "BILL_INFO", "PUR",     "DPUR",
-    "PSUND",   "ST_PUR",  "ST_DPUR", "ST_PSUND",   "ST_RET",    "ST_DRET", "ST_RETsund",
-    "PRR",     "DPRR",    "PRSUND",  "SRR",        "DSRR",      "SRSUND",  "PAYMENT",
-    "RECEIVE", "DREC",    "DR_NOTE", "DR_NT",      "CR_NOTE",   "CR_NT",   "JOURNAL",
-    "CONTRA",  "LEDGER",
+    "KOT",    "SALES",   "DSALE",    "SUND",    "BILL_INFO", "PUR",        "DPUR", "PSUND",
+    "ST_PUR", "ST_DPUR", "ST_PSUND", "ST_RET",  "ST_DRET",   "ST_RETsund", "PRR",  "DPRR",
+    "PRSUND", "SRR",     "DSRR",     "SRSUND",  "PAYMENT",   "RECEIVE",    "DREC", "DR_NOTE",
+    "DR_NT",  "CR_NOTE", "CR_NT",    "JOURNAL", "CONTRA",    "LEDGER",
 };
 
 bool yearExists(int yearCode)
@@ -48,8 +47,9 @@ QString clearYear(int yearCode, const ClearChoice& choice)
         return t.error();
     QString error;
     auto emptyTable = [&](const char* base) {
-        return db::exec(QStringLiteral("DELETE FROM %1").arg(db::yt(QString::fromLatin1(base), yearCode)),
-                        {}, &error);
+        return db::exec(
+            QStringLiteral("DELETE FROM %1").arg(db::yt(QString::fromLatin1(base), yearCode)), {},
+            &error);
     };
     if (choice.accounts) {
         if (!emptyTable("ACCOUNT") ||

@@ -7,7 +7,8 @@ namespace {
 const char* const kMarketedBy = "Lekha Software";
 }  // namespace
 
-void Globals::reset() {
+void Globals::reset()
+{
     *this = Globals{};
     MARKETED_BY_NAME = QString::fromLatin1(kMarketedBy);
 }
@@ -16,7 +17,8 @@ void Globals::reset() {
 
 namespace lekha {
 
-shell::Globals& G() {
+shell::Globals& G()
+{
     // Built on first use so the credit text is in place before any window reads it.
     static shell::Globals globals = [] {
         shell::Globals g;

@@ -19,9 +19,9 @@ namespace {
 struct Box {
     const char* column;
     const char* box;
-    const char* label;     // nullptr: no label of its own
-    const char* labelName; // objectName of the label, where the window sets its caption
-    int left, top, width;  // twips inside the frame
+    const char* label;      // nullptr: no label of its own
+    const char* labelName;  // objectName of the label, where the window sets its caption
+    int left, top, width;   // twips inside the frame
     int labelLeft;
 };
 
@@ -56,18 +56,17 @@ std::vector<Box> layoutTable()
     static const char* const kBillColumns[] = {"D_bl_OTH_FLD3", "D_bl_OTH_FLD4", "D_bl_OTH_FLD5",
                                                "D_bl_OTH_FLD6", "D_bl_OTH_FLD7", "D_bl_OTH_FLD8",
                                                "D_bl_OTH_FLD9"};
-    static const char* const kBillBoxes[] = {"TXT_OTH_FLD3_BL", "TXT_OTH_FLD4_BL",
-                                             "TXT_OTH_FLD5_BL", "TXT_OTH_FLD6_BL",
-                                             "TXT_OTH_FLD7_BL", "TXT_OTH_FLD8_BL",
-                                             "TXT_OTH_FLD9_BL"};
+    static const char* const kBillBoxes[] = {
+        "TXT_OTH_FLD3_BL", "TXT_OTH_FLD4_BL", "TXT_OTH_FLD5_BL", "TXT_OTH_FLD6_BL",
+        "TXT_OTH_FLD7_BL", "TXT_OTH_FLD8_BL", "TXT_OTH_FLD9_BL"};
     static const char* const kBillLabels[] = {"OTH3_BL", "OTH4_BL", "OTH5_BL", "OTH6_BL",
                                               "OTH7_BL", "OTH8_BL", "OTH9_BL"};
     for (int i = 0; i < 7; ++i) {
         const int top = 3120 + 480 * i;
         boxes.push_back({kItemColumns[i], kItemBoxes[i], "", kItemLabels[i], 2040, top, 2535, 240});
         boxes.push_back({kPrintColumns[i], kPrintBoxes[i], nullptr, nullptr, 5040, top, 615, 0});
-        boxes.push_back({kBillColumns[i], kBillBoxes[i], kBillLabels[i], nullptr, 7560, top, 2775,
-                         6240});
+        boxes.push_back(
+            {kBillColumns[i], kBillBoxes[i], kBillLabels[i], nullptr, 7560, top, 2775, 6240});
     }
     return boxes;
 }

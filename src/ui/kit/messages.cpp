@@ -16,16 +16,16 @@ std::unique_ptr<Messages>& sink()
 QMessageBox::Icon boxIcon(Messages::Icon icon)
 {
     switch (icon) {
-    case Messages::Icon::Information:
-        return QMessageBox::Information;
-    case Messages::Icon::Warning:
-        return QMessageBox::Warning;
-    case Messages::Icon::Critical:
-        return QMessageBox::Critical;
-    case Messages::Icon::Question:
-        return QMessageBox::Question;
-    case Messages::Icon::None:
-        break;
+        case Messages::Icon::Information:
+            return QMessageBox::Information;
+        case Messages::Icon::Warning:
+            return QMessageBox::Warning;
+        case Messages::Icon::Critical:
+            return QMessageBox::Critical;
+        case Messages::Icon::Question:
+            return QMessageBox::Question;
+        case Messages::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -66,8 +66,8 @@ void BoxMessages::tell(const QString& text, const QString& title, Icon icon)
 
 bool BoxMessages::ask(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -29,7 +29,8 @@ public:
 };
 
 // Shorthands for Messages::current().
-void tell(const QString& text, const QString& title = {}, Messages::Icon icon = Messages::Icon::None);
+void tell(const QString& text, const QString& title = {},
+          Messages::Icon icon = Messages::Icon::None);
 bool ask(const QString& text, const QString& title = {});
 
 // Message boxes over the active window, titled with the program's name when no title is given.
@@ -56,7 +57,11 @@ public:
     void setDefaultAnswer(bool yes) { m_default = yes; }
     const std::vector<Entry>& entries() const { return m_entries; }
     QStringList texts() const;
-    void clear() { m_entries.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_answers.clear();
+    }
 
 private:
     std::vector<Entry> m_entries;

@@ -2,8 +2,8 @@
 
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
-#include "ui/kit/messages.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

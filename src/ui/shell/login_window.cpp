@@ -4,11 +4,11 @@
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/password_echo.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/first_users_dialog.h"
-#include "ui/kit/keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>

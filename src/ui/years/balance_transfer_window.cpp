@@ -5,10 +5,10 @@
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/years/year_list_box.h"
-#include "ui/kit/keys.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -7,10 +7,10 @@
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
-#include "ui/kit/keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,7 +46,6 @@ QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption
     b->hide();
     return b;
 }
-
 
 }  // namespace
 

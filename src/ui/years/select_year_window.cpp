@@ -5,10 +5,10 @@
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/years/year_list_box.h"
-#include "ui/kit/keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

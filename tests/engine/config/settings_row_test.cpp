@@ -42,8 +42,9 @@ TEST(SettingsRow, EveryColumnIsDescribedOnceAndStoredInThatOrder)
     QStringList unique = names;
     EXPECT_EQ(unique.removeDuplicates(), 0);
     EXPECT_EQ(storedColumns(file.db(), "RPTSS"), names);
-    for (const char* c : {"DTPM", "dbDl", "RPT_NO", "D_BILL_SUNDRY_SALE", "D_OTH_FLD7_P",
-                          "D_bl_OTH_FLD10", "DMSDR", "D_BKP_FL", "DSTOOL", "D_wr_en", "D_PRINT_MOD"})
+    for (const char* c :
+         {"DTPM", "dbDl", "RPT_NO", "D_BILL_SUNDRY_SALE", "D_OTH_FLD7_P", "D_bl_OTH_FLD10", "DMSDR",
+          "D_BKP_FL", "DSTOOL", "D_wr_en", "D_PRINT_MOD"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(c))) << c;
 }
 

@@ -25,10 +25,12 @@ TEST(YearTables, ATableWhoseNameStartsWithADigitCanBeWrittenAndRead)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("CREATE TABLE %1 (ITEM TEXT COLLATE NOCASE, QTY REAL)").arg(db::yt("TRIAL")));
+    file.exec(QStringLiteral("CREATE TABLE %1 (ITEM TEXT COLLATE NOCASE, QTY REAL)")
+                  .arg(db::yt("TRIAL")));
     file.exec(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(db::yt("TRIAL")), {"Soap", 2.5});
     EXPECT_DOUBLE_EQ(
-        file.scalar(QStringLiteral("SELECT QTY FROM %1 WHERE ITEM = ?").arg(db::yt("TRIAL")), {"soap"})
+        file.scalar(QStringLiteral("SELECT QTY FROM %1 WHERE ITEM = ?").arg(db::yt("TRIAL")),
+                    {"soap"})
             .toDouble(),
         2.5)
         << "text columns are declared to compare without case";
@@ -51,7 +53,8 @@ TEST(Transactions, AFailurePartWayLeavesTheEarlierRowsAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES ('OLD', 'h', '    ')"));
+    file.exec(
+        QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES ('OLD', 'h', '    ')"));
     {
         db::Transaction t;
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
@@ -99,13 +102,15 @@ TEST(NewDataFile, NumberWordsHoldOneToNinetyNineAndNoZero)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM num")).toInt(), 99);
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT MIN(num1) || '-' || MAX(num1) FROM num")).toString(),
-              "1-99");
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT MIN(num1) || '-' || MAX(num1) FROM num")).toString(),
+        "1-99");
     const std::pair<int, const char*> words[] = {
         {1, "One"}, {12, "Twelve"}, {20, "Twenty"}, {34, "Thirty Four"}, {99, "Ninety Nine"}};
     for (auto [n, word] : words)
-        EXPECT_EQ(file.scalar(QStringLiteral("SELECT num2 FROM num WHERE num1 = ?"), {n}).toString(),
-                  word);
+        EXPECT_EQ(
+            file.scalar(QStringLiteral("SELECT num2 FROM num WHERE num1 = ?"), {n}).toString(),
+            word);
 }
 
 TEST(NewDataFile, TemplateYearIsTheFinancialYearOfToday)

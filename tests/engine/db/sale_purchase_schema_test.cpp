@@ -41,12 +41,12 @@ const StoredLayout kLayouts[] = {
       "CRV_NO",  "DRv_no",   "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT",    "CREDIT",
       "LED_NO",  "REF_NO",   "AC_GROUP",  "M_GROUP",   "UN_GROUP",    "LED_TXT1", "ETYPE",
       "VOUCHER", "ac_name1", "VCH_REM",   "FEE_BILL",  "REF_BILL",    "LED_TXT2"}},
-    {"SCHEEMS", {"SG_NAME",       "OP_BAL",    "SALE_PRICE",  "PTR",         "MRP",
-                 "PUR_PRICE",     "MANUF",     "BATCH",       "EXPIRY",      "STOCK",
-                 "PACK",          "MFGDT",     "PUR",         "SALE",        "PUR_RET",
-                 "SALE_RET",      "packing2",  "PUR_FREE",    "SALE_FREE",   "PUR_RET_FREE",
-                 "SALE_RET_FREE", "D_QTY_OUT", "D_PUR_PRICE", "D_SCH_DEALS", "D_SCH_QTY",
-                 "D_OP_STOCK"}},
+    {"SCHEEMS",
+     {"SG_NAME",   "OP_BAL",       "SALE_PRICE",    "PTR",       "MRP",         "PUR_PRICE",
+      "MANUF",     "BATCH",        "EXPIRY",        "STOCK",     "PACK",        "MFGDT",
+      "PUR",       "SALE",         "PUR_RET",       "SALE_RET",  "packing2",    "PUR_FREE",
+      "SALE_FREE", "PUR_RET_FREE", "SALE_RET_FREE", "D_QTY_OUT", "D_PUR_PRICE", "D_SCH_DEALS",
+      "D_SCH_QTY", "D_OP_STOCK"}},
 };
 
 std::vector<std::string> storedColumns(const QString& table)

@@ -13,14 +13,16 @@ namespace {
 
 int rows(TestDataFile& file, const char* base)
 {
-    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(QString::fromLatin1(base))))
+    return file
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(QString::fromLatin1(base))))
         .toInt();
 }
 
 void seedDocuments(TestDataFile& file)
 {
     for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR", "SCHEEM", "FEEN"})
-        file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt(QString::fromLatin1(base))));
+        file.exec(
+            QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt(QString::fromLatin1(base))));
     file.exec("UPDATE BILLG SET BILL_NO = 57");
 }
 

@@ -22,10 +22,8 @@ const GateCase kGates[] = {
     {"ITM_PFL", "SADM", "YOU ARE NOT AUTHORISED"}, {"F_ABL", "SADM", "YOU ARE NOT AUTHORISED"},
     {"RSMS", "SADM", "YOU ARE NOT AUTHORISED"},    {"REMIL", "SADM", "YOU ARE NOT AUTHORISED"},
     {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},    {"UBCP", "SADM", "You are not Authorised"},
-    {"URCP", "SADM", "You are not Authorised"},
-    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
-    {"USADM", "SADM", "You are not Authorised"},
-    {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"URCP", "SADM", "You are not Authorised"},    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
+    {"USADM", "SADM", "You are not Authorised"},   {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include "ui/config/extra_settings_window.h"
 #include "engine/config/extra_settings.h"
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
-#include "ui/config/extra_settings_window.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>

@@ -36,7 +36,8 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/D'Souza/Employee.db"});
-    for (const auto& [type, enabled] : {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
+    for (const auto& [type, enabled] :
+         {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
         G().USER_TYPE = QString::fromLatin1(type);
         BackupWindow w;
         EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->text(), "/media/pen/D'Souza/Employee.db");
@@ -125,10 +126,12 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
     child<QCheckBox>(&w, "Check3")->setChecked(true);
     messages->answer(false);
     w.clearData();
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(), 1);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(),
+              1);
     messages->answer(true);
     w.clearData();
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(), 0);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(),
+              0);
     EXPECT_EQ(messages->texts().last(), "DATA IS CLEARED");
 
     child<QLineEdit>(&w, "TEXTB")->setText("9");
