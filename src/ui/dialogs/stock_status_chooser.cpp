@@ -1,6 +1,8 @@
 #include "ui/dialogs/stock_status_chooser.h"
 
 #include "engine/shell/globals.h"
+#include "ui/dialogs/chooser_buttons.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
@@ -10,41 +12,11 @@
 
 namespace lekha::ui {
 
-namespace {
-
-const QColor kChooserColour(200, 200, 255);
-
-void colour(QWidget* w)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kChooserColour);
-    w->setPalette(p);
-}
-
-QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const QRect& place)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(true);
-    button->installEventFilter(parent);
-    return button;
-}
-
-bool isEscape(const QEvent* event)
-{
-    return event->type() == QEvent::KeyPress &&
-           static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
-}
-
-}  // namespace
-
 StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMRPD"));
     setWindowTitle(QStringLiteral("STOCK STATUS"));
-    colour(this);
+    paintChooser(this);
     const struct {
         const char* name;
         const char* caption;
@@ -59,7 +31,8 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
     };
     QWidget* previous = nullptr;
     for (const auto& s : scopes) {
-        QPushButton* b = addButton(this, s.name, s.caption, pxRect(s.left, s.top, 1935, 495));
+        QPushButton* b =
+            addChooserButton(this, s.name, s.caption, pxRect(s.left, s.top, 1935, 495));
         const QString scope = QString::fromLatin1(s.scope);
         connect(b, &QPushButton::clicked, this, [this, scope] { choose(scope); });
         if (previous)
@@ -90,7 +63,7 @@ bool StockStatusChooser::event(QEvent* event)
 
 bool StockStatusChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isEscape(event)) {
+    if (isEscapePress(event)) {
         close();
         return true;
     }

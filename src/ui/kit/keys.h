@@ -23,4 +23,11 @@ inline bool isEnterPress(const QEvent* event)
            isEnterKey(static_cast<const QKeyEvent*>(event)->key());
 }
 
+// A key press of Esc, for event filters.
+inline bool isEscapePress(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress &&
+           static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
 }  // namespace lekha::ui
