@@ -7,6 +7,16 @@
 
 namespace lekha::format {
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
 QString amountText(double amount)
 {
     if (!std::isfinite(amount))

@@ -16,6 +16,9 @@ namespace lekha::format {
 // amount is ever shown with another amount's text. Empty for infinity and NaN.
 QString amountText(double amount);
 
+// The text without its leading and trailing blanks; tabs and other white space stay.
+QString trimBlanks(const QString& text);
+
 }  // namespace lekha::format
 
 // NOLINTBEGIN(readability-identifier-naming)

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/years/working_year.h"
 
@@ -23,16 +24,6 @@ constexpr int kName = 0;
 constexpr int kOpBal = 3;
 constexpr int kAdc = 4;
 constexpr int kOpBalCr = 20;
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 QString columnList()
 {
@@ -58,7 +49,7 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
         for (int i = 0; i < int(std::size(kAccountColumns)); ++i) {
             const QVariant v = q.value(i);
             const bool text = i != kName && i != kOpBal && i != kOpBalCr && !v.isNull();
-            row << (text ? QVariant(trimBlanks(v.toString())) : v);
+            row << (text ? QVariant(format::trimBlanks(v.toString())) : v);
         }
         accounts.push_back(row);
     }

@@ -171,16 +171,13 @@ QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const 
     return edit;
 }
 
-QListWidget* ConfigurationWindow::addList(QWidget* parent, const char* name)
+void ConfigurationWindow::styleList(QListWidget* list)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
     list->setFixedHeight(px(1020));
+    list->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the window's other controls
     QPalette p = list->palette();
     p.setColor(QPalette::Base, kListColour);
     list->setPalette(p);
-    list->hide();
-    return list;
 }
 
 void ConfigurationWindow::build()
@@ -268,10 +265,29 @@ void ConfigurationWindow::buildPosFrame()
     addBox(purchase, "TXT_PUR_BILL_SUND", "BILL SUNDRY", "d_PUR_BILL_SUND", 120, 2280, row(2),
            kBoxWidth, 2100);
 
-    m_partyListS = addList(sales, "WLIST_S");
-    m_typeListS = addList(sales, "LIST2");
-    m_partyListP = addList(purchase, "WLIST_P");
-    m_typeListP = addList(purchase, "LIST2_P");
+    auto moveOnFrom = [this](const char* name) {
+        return [this, name] {
+            if (QWidget* next = m_posChain->next(box(name)))
+                next->setFocus(Qt::OtherFocusReason);
+        };
+    };
+    using Pick = FixedDefaultPick;
+    using shell::Globals;
+    auto party = [&](const char* name, const char* list, QString Globals::*fixedParty,
+                     bool Globals::*openFlag) {
+        return new Pick({Pick::Kind::Party, box(name), list, fixedParty, openFlag, moveOnFrom(name),
+                         [this] { openAccountMaster(); }});
+    };
+    auto type = [&](const char* name, const char* list) {
+        return new Pick({Pick::Kind::Type, box(name), list, nullptr, &Globals::CLASS_LIST_OPEN,
+                         moveOnFrom(name), nullptr});
+    };
+    m_partyS = party("TXTNAME_S", "WLIST_S", &Globals::d_SALE_N_FIX, &Globals::PICK_LIST_OPEN);
+    m_typeS = type("TXTCLP_S", "LIST2");
+    m_partyP = party("TXTNAME_P", "WLIST_P", &Globals::d_PUR_N_FIX, &Globals::CLASS_LIST_OPEN);
+    m_typeP = type("TXTCLP_P", "LIST2_P");
+    for (Pick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
+        styleList(pick->list());
 }
 
 void ConfigurationWindow::wireKeys()
@@ -298,35 +314,9 @@ void ConfigurationWindow::wireKeys()
     main->add(m_update);
     (new EnterChain(this))->add(box("TXT_PG_CH")).add(box("TXT_PG_BT_AD")).add(m_update);
 
+    // The pick boxes' filters are in place already, so the chain's Enter comes first.
     m_posChain = new EnterChain(this);
-    auto moveOnFrom = [this](const char* name) {
-        return [this, name] {
-            if (QWidget* next = m_posChain->next(box(name)))
-                next->setFocus(Qt::OtherFocusReason);
-        };
-    };
-    auto openMaster = [this] { openAccountMaster(); };
     using Pick = FixedDefaultPick;
-    m_partyS =
-        new Pick({Pick::Kind::Party, box("TXTNAME_S"), m_partyListS, &shell::Globals::d_SALE_N_FIX,
-                  &shell::Globals::PICK_LIST_OPEN, moveOnFrom("TXTNAME_S"), openMaster});
-    m_typeS = new Pick({Pick::Kind::Type,
-                        box("TXTCLP_S"),
-                        m_typeListS,
-                        nullptr,
-                        &shell::Globals::CLASS_LIST_OPEN,
-                        moveOnFrom("TXTCLP_S"),
-                        {}});
-    m_partyP =
-        new Pick({Pick::Kind::Party, box("TXTNAME_P"), m_partyListP, &shell::Globals::d_PUR_N_FIX,
-                  &shell::Globals::CLASS_LIST_OPEN, moveOnFrom("TXTNAME_P"), openMaster});
-    m_typeP = new Pick({Pick::Kind::Type,
-                        box("TXTCLP_P"),
-                        m_typeListP,
-                        nullptr,
-                        &shell::Globals::CLASS_LIST_OPEN,
-                        moveOnFrom("TXTCLP_P"),
-                        {}});
     auto enterIn = [](Pick* pick) { return [pick] { return pick->enterInBox(); }; };
     m_posChain->add(box("TXT_SALE_FIX"))
         .add(box("TXTNAME_S"), enterIn(m_partyS))
@@ -344,10 +334,8 @@ void ConfigurationWindow::wireKeys()
     // The purchase party list gets the sale party list's keys too, so both lists behave alike.
     const QString tag = QString::fromLatin1(kAccountMasterTag);
     auto showMaster = [] { WindowOpeners::open(QString::fromLatin1(kAccountMaster)); };
-    ArrowNav::installPartyList(m_partyListS, box("TXTNAME_S"), tag, showMaster);
-    ArrowNav::installPartyList(m_partyListP, box("TXTNAME_P"), tag, showMaster);
-    ArrowNav::installList(m_typeListS, box("TXTCLP_S"));
-    ArrowNav::installList(m_typeListP, box("TXTCLP_P"));
+    ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), tag, showMaster);
+    ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), tag, showMaster);
 
     connect(box("TXT_POS"), &QLineEdit::textChanged, this, &ConfigurationWindow::posSwitched);
 }
@@ -362,13 +350,13 @@ void ConfigurationWindow::openAccountMaster()
 void ConfigurationWindow::load()
 {
     const QStringList accounts = config::accountNames();
-    m_partyListS->addItems(accounts);
-    m_partyListP->addItems(accounts);
+    m_partyS->list()->addItems(accounts);
+    m_partyP->list()->addItems(accounts);
     const QStringList types = config::saleTypeNames();
-    m_typeListS->addItems(types);
-    m_typeListP->addItems(types);
-    for (QListWidget* list : {m_partyListS, m_typeListS, m_partyListP, m_typeListP})
-        list->setCurrentRow(-1);
+    m_typeS->list()->addItems(types);
+    m_typeP->list()->addItems(types);
+    for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
+        pick->list()->setCurrentRow(-1);
 
     config::loadConfiguration(G());
     const QHash<QString, FixedDefaultPick*> picks = {

@@ -41,16 +41,12 @@ private:
 
     QLineEdit* addBox(QWidget* parent, const char* name, const char* caption, const char* column,
                       int captionLeft, int boxLeft, int top, int width, int captionWidth);
-    QListWidget* addList(QWidget* parent, const char* name);
+    static void styleList(QListWidget* list);
     QLineEdit* box(const char* name) const;
 
     QHash<QString, QLineEdit*> m_boxOfColumn;
     QPushButton* m_update = nullptr;
     QGroupBox* m_posFrame = nullptr;
-    QListWidget* m_partyListS = nullptr;
-    QListWidget* m_typeListS = nullptr;
-    QListWidget* m_partyListP = nullptr;
-    QListWidget* m_typeListP = nullptr;
     FixedDefaultPick* m_partyS = nullptr;
     FixedDefaultPick* m_typeS = nullptr;
     FixedDefaultPick* m_partyP = nullptr;

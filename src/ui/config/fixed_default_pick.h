@@ -12,7 +12,7 @@ class QListWidget;
 
 namespace lekha::ui {
 
-class TextRestore;
+class PickBox;
 
 // One pick box of the fixed sale and purchase defaults with its floating list: a party box
 // (accounts) or a type box (sale types). Typing searches the list from the start of the
@@ -24,7 +24,7 @@ public:
     struct Setup {
         Kind kind;
         QLineEdit* box;
-        QListWidget* list;
+        const char* listName;
         // A party box's type-ahead text is the fixed party in the globals itself, so the
         // entry windows start their next bill with it at once; a type box keeps its own.
         QString shell::Globals::*typeAheadGlobal = nullptr;
@@ -35,44 +35,30 @@ public:
 
     explicit FixedDefaultPick(const Setup& setup);
 
+    QListWidget* list() const;
+
     // The load's value: the box and its type-ahead text both take it (a blank one as empty).
     void setLoaded(const QString& text);
 
     // Enter in the box; true when the focus should move on.
     bool enterInBox();
 
-    const QString& typeAhead() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString& text();
-    QString& matchedPrefix();
     bool& openFlag();
     bool isParty() const { return m_kind == Kind::Party; }
 
-    void typed(const QString& character);
-    void backspace();
-    void down();
     void enterInList();
     bool pickAccount();
-    void showList(int twipsBelowBox);
-    void hideList();
-    QString highlighted() const;
 
     Kind m_kind;
     QLineEdit* m_box;
-    QListWidget* m_list;
-    QString shell::Globals::*m_typeAheadGlobal;
     bool shell::Globals::*m_openFlag;
     std::function<void()> m_moveOn;
     std::function<void()> m_onF3;
-    TextRestore* m_restore;
-
-    QString m_ownText;    // a type box's type-ahead text
-    QString m_ownPrefix;  // a party box's matched prefix
-    int m_lastMatch = 0;
+    PickBox* m_pick;
 };
 
 }  // namespace lekha::ui

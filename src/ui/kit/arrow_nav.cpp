@@ -7,12 +7,13 @@
 
 namespace lekha::ui {
 
-void ArrowNav::installList(QAbstractItemView* list, QWidget* box)
+ArrowNav* ArrowNav::installList(QAbstractItemView* list, QWidget* box)
 {
     auto* nav = new ArrowNav(list);
     nav->m_list = list;
     nav->m_box = box;
     list->installEventFilter(nav);
+    return nav;
 }
 
 void ArrowNav::installPartyList(QAbstractItemView* list, QWidget* box, const QString& tag,

@@ -15,8 +15,8 @@ namespace lekha::ui {
 class ArrowNav : public QObject {
 public:
     // List shape: Up on the list's first entry hides the list and gives its box the focus;
-    // every other key is the list's own.
-    static void installList(QAbstractItemView* list, QWidget* box);
+    // every other key is the list's own. The rule is the list's child and its event filter.
+    static ArrowNav* installList(QAbstractItemView* list, QWidget* box);
 
     // Party-list shape: as the list shape, and F3 sets `LIST_CALLER` and `CALLER_FORM` to
     // `tag` and runs `openAccountMaster`.

@@ -1,5 +1,6 @@
 #include "ui/kit/pick_box.h"
 
+#include "engine/shell/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/twips.h"
 
@@ -16,6 +17,18 @@ namespace {
 
 constexpr int kVisibleRows = 8;
 
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+qsizetype trimmedLength(const QString& text)
+{
+    return format::trimBlanks(text).size();
+}
+
 }  // namespace
 
 PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString* rememberedIn,
@@ -25,8 +38,9 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
       m_list(new QListWidget(box->parentWidget())),
       m_external(rememberedIn),
       m_topTwips(topTwips),
+      m_restoreEvents(restoreEvents | TextRestore::OnChange),
       m_restore(TextRestore::install(
-          box, [this] { return remembered(); }, restoreEvents | TextRestore::OnChange))
+          box, [this] { return remembered(); }, m_restoreEvents))
 {
     m_list->setObjectName(listName);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,8 +48,23 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     m_list->hide();
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
-    ArrowNav::installList(m_list, m_box);  // runs before the list keys below
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { emit enterInList(); });
+    m_upNav = ArrowNav::installList(m_list, m_box);  // runs before the list keys below
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!m_pickNeedsEnter)
+            emit enterInList();
+    });
+}
+
+void PickBox::setUpStaysInList(bool on)
+{
+    m_list->removeEventFilter(m_upNav);
+    if (!on)
+        m_list->installEventFilter(m_upNav);
+}
+
+void PickBox::setOtherChangesStay(bool on)
+{
+    m_restore->setEvents(on ? m_restoreEvents & ~TextRestore::OnChange : m_restoreEvents);
 }
 
 void PickBox::setItems(const QStringList& names)
@@ -67,6 +96,16 @@ const QString& PickBox::remembered() const
     return m_external ? *m_external : m_own;
 }
 
+QString& PickBox::prefixRef()
+{
+    return m_externalPrefix ? *m_externalPrefix : m_prefix;
+}
+
+const QString& PickBox::prefixRef() const
+{
+    return m_externalPrefix ? *m_externalPrefix : m_prefix;
+}
+
 QString PickBox::text() const
 {
     return remembered();
@@ -75,7 +114,13 @@ QString PickBox::text() const
 void PickBox::setText(const QString& text)
 {
     remembered() = text;
-    m_prefix = text;
+    prefixRef() = text;
+    restore();
+}
+
+void PickBox::setTextKeepingPrefix(const QString& text)
+{
+    remembered() = text;
     restore();
 }
 
@@ -146,7 +191,7 @@ bool PickBox::openOnFirstEnter()
 
 int PickBox::find(const QString& text) const
 {
-    for (int i = 0; i < m_list->count(); ++i) {
+    for (int i = m_searchFrom; i < m_list->count(); ++i) {
         const QString name = m_list->item(i)->text();
         const bool hit = m_search == Search::BeginsWith
                              ? name.left(text.size()).compare(text, Qt::CaseInsensitive) == 0
@@ -157,40 +202,72 @@ int PickBox::find(const QString& text) const
     return -1;
 }
 
+void PickBox::placeForTyping()
+{
+    if (m_typingTopTwips >= 0)
+        m_topTwips = m_typingTopTwips;
+    showList();
+}
+
 void PickBox::type(QChar c)
 {
-    showList();
+    placeForTyping();
     const QString candidate = remembered() + c;
     // Trailing blanks do not narrow the search: "sun " still finds "Sundry Debtors".
-    QString sought = candidate;
-    while (sought.endsWith(u' '))
-        sought.chop(1);
+    const QString sought = withoutTrailingBlanks(candidate);
     const int row = find(sought);
     if (row < 0) {
-        // The character goes again; the box keeps the beginning of a listed name.
-        highlight(m_row);
+        refuse(candidate);
+    } else {
+        remembered() = candidate;
+        prefixRef() = sought;
+        m_row = row;
+        highlight(row);
         restore();
-        return;
+        emit matched(row);
     }
-    remembered() = candidate;
-    m_prefix = sought;
-    m_row = row;
-    highlight(row);
+    emit characterTyped();
+}
+
+void PickBox::refuse(const QString& candidate)
+{
+    highlight(m_row);
+    switch (m_miss) {
+        case Miss::KeepText:
+            break;  // the character goes again; the box keeps the beginning of a listed name
+        case Miss::BackToPrefix:
+            remembered() = prefixRef();
+            break;
+        case Miss::CutTrimmed:
+            if (const qsizetype n = trimmedLength(candidate); n > 0)
+                remembered() = prefixRef() = candidate.left(n - 1);
+            else
+                remembered() = prefixRef();
+            break;
+    }
     restore();
-    emit matched(row);
 }
 
 void PickBox::backspace()
 {
-    showList();
+    placeForTyping();
     QString t = remembered();
-    while (t.endsWith(u' '))
+    if (m_backspace == Backspace::ChopTrailing) {
+        t = withoutTrailingBlanks(t);
         t.chop(1);
-    t.chop(1);
-    if (t.trimmed().isEmpty())
+        if (t.trimmed().isEmpty())
+            t.clear();
+    } else if (const qsizetype n = trimmedLength(t); n > 0) {
+        t = t.left(n - 1);
+    } else if (m_backspace == Backspace::CutTrimmedOrPrefix) {
+        remembered() = prefixRef();
+        restore();
+        return;
+    } else {
         t.clear();
+    }
     remembered() = t;
-    m_prefix = t;
+    prefixRef() = t;
     restore();
 }
 
@@ -207,7 +284,7 @@ bool PickBox::boxKey(QKeyEvent* key)
             emit enterInBox();
             return true;
         case Qt::Key_Escape:
-            if (m_escTyped)
+            if (m_escTyped || m_controlsTyped)
                 type(QChar(27));
             else
                 emit escapeInBox();
@@ -225,6 +302,15 @@ bool PickBox::boxKey(QKeyEvent* key)
         case Qt::Key_Down:
             if (!m_downOpensList)
                 return false;
+            if (m_downStepsIn) {
+                showList();
+                if (m_downHighlightsSecond)
+                    highlight(1);
+                else if (m_row + 1 < m_list->count())
+                    highlight(m_row + 1);
+                m_list->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
             if (m_downHighlightsSecond) {
                 highlight(1);  // a list of one entry keeps its highlight
                 if (listShown())
@@ -242,11 +328,14 @@ bool PickBox::boxKey(QKeyEvent* key)
         default:
             break;
     }
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
     const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
+    if (m_controlsTyped) {
+        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+    } else if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.isEmpty() ||
+               !text.at(0).isPrint()) {
         return false;
+    }
     for (QChar c : text)
         type(c);
     return true;
@@ -271,6 +360,11 @@ bool PickBox::listKey(QKeyEvent* key)
         default:
             if (key->key() >= Qt::Key_Shift && key->key() <= Qt::Key_ScrollLock)
                 return false;  // a modifier on its own
+            if (m_listKeys == ListKeys::Own)
+                return false;
+            if (m_listKeys == ListKeys::ReportCharacters &&
+                (key->text().isEmpty() || key->key() == Qt::Key_Backspace))
+                return false;
             emit otherKeyInList(key->key());
             return true;
     }

@@ -48,7 +48,7 @@ public:
     // remembered text and the prefix, then the box.
     QString text() const;
     void setText(const QString& text);
-    QString prefix() const { return m_prefix; }
+    QString prefix() const { return prefixRef(); }
 
     // A name taken: the remembered text becomes the name as stored and the list is hidden.
     void take(const QString& storedName);
@@ -79,6 +79,59 @@ public:
     // Esc is a typed character like any other instead of being reported.
     void setEscTyped(bool on) { m_escTyped = on; }
 
+    // Rules in which some windows' boxes differ; each is off by default.
+    //
+    // What a typed character that no listed name continues does to the text.
+    enum class Miss {
+        KeepText,      // the text stays as it was
+        BackToPrefix,  // the text goes back to the matched prefix
+        // the text with the character, cut to its length without leading and trailing blanks
+        // less one; a text of blanks only goes back to the matched prefix
+        CutTrimmed,
+    };
+    void setMiss(Miss miss) { m_miss = miss; }
+    // What Backspace leaves of the text; the matched prefix becomes the same.
+    enum class Backspace {
+        ChopTrailing,  // trailing blanks and one character go; blanks only leave nothing
+        // the text is cut to its length without leading and trailing blanks, less one, so
+        // "AB " leaves "A"; blanks only leave nothing
+        CutTrimmed,
+        CutTrimmedOrPrefix,  // as CutTrimmed, but blanks only go back to the matched prefix
+    };
+    void setBackspace(Backspace rule) { m_backspace = rule; }
+    // The search skips the list's first entry: typing never finds it.
+    void setSearchFromSecond(bool on) { m_searchFrom = on ? 1 : 0; }
+    // The matched prefix lives in `global` (a prefix that other windows' boxes share).
+    void setPrefixIn(QString* global) { m_externalPrefix = global; }
+    // The filler's way in that leaves the matched prefix as the typing left it.
+    void setTextKeepingPrefix(const QString& text);
+    // Where the list stands below the box's top from its next showing on (negative: directly
+    // under the box). Typing and Backspace first move it to the typing place where one is set;
+    // Down and showList() then show it where it stands.
+    void setListTop(int twips) { m_topTwips = twips; }
+    void setTypingListTop(int twips) { m_typingTopTwips = twips; }
+    // Down shows the list where it stands and steps into it at once: onto the second entry
+    // where Down highlights the second, else onto the entry after the last match (the
+    // highlight stays after a match on the last entry).
+    void setDownStepsIn(bool on) { m_downStepsIn = on; }
+    // Every key that gives a character is typed, Esc, control characters and Ctrl or Alt
+    // keys among them; Tab, Backspace and Delete keep their own meaning.
+    void setControlsTyped(bool on) { m_controlsTyped = on; }
+    // Which of the list's other keys (not Enter, arrows, page keys, Tab) are reported.
+    enum class ListKeys {
+        Report,            // all of them, and the list does nothing with them
+        ReportCharacters,  // those that give a character; the rest are the list's own
+        Own,               // none: the list handles them itself
+    };
+    void setListKeys(ListKeys keys) { m_listKeys = keys; }
+    // A double click only moves the highlight: the list is picked from by Enter alone.
+    void setPickNeedsEnter(bool on) { m_pickNeedsEnter = on; }
+    // Up on the list's first entry stays in the list instead of returning to the box.
+    void setUpStaysInList(bool on);
+    // Only the focus and the box's own keys show the remembered text: a paste, or a text a
+    // window sets on the box, stays until then.
+    void setOtherChangesStay(bool on);
+
     // The type-ahead itself, for windows that pass a key on after their own handling.
     void type(QChar c);
     void backspace();
@@ -89,6 +142,7 @@ signals:
     void enterInList();
     void otherKeyInList(int key);
     void matched(int row);  // a typed character matched this row
+    void characterTyped();  // after every typed character's search, matched or not
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +153,10 @@ private:
     int find(const QString& text) const;
     QString& remembered();
     const QString& remembered() const;
+    QString& prefixRef();
+    const QString& prefixRef() const;
+    void refuse(const QString& candidate);
+    void placeForTyping();
     void restore();
     void place();
 
@@ -115,7 +173,18 @@ private:
     bool m_downHighlightsSecond = false;
     bool m_escTyped = false;
     bool m_openedByEnter = false;
+    Miss m_miss = Miss::KeepText;
+    Backspace m_backspace = Backspace::ChopTrailing;
+    int m_searchFrom = 0;
+    QString* m_externalPrefix = nullptr;
+    int m_typingTopTwips = -1;
+    bool m_downStepsIn = false;
+    bool m_controlsTyped = false;
+    ListKeys m_listKeys = ListKeys::Report;
+    bool m_pickNeedsEnter = false;
+    int m_restoreEvents;
     TextRestore* m_restore;
+    QObject* m_upNav = nullptr;
 };
 
 }  // namespace lekha::ui

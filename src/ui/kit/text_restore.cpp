@@ -15,20 +15,21 @@ TextRestore::TextRestore(QLineEdit* box, Remembered remembered, int events)
 TextRestore* TextRestore::install(QLineEdit* box, Remembered remembered, int events)
 {
     auto* rule = new TextRestore(box, std::move(remembered), events);
-    if (events & OnFocus)
-        box->installEventFilter(rule);
-    if (events & OnChange) {
-        connect(box, &QLineEdit::textChanged, rule, [rule] {
-            if (!rule->m_showing)
-                rule->restore();
-        });
-    }
+    // Both always listen, so that setEvents can change what they do.
+    box->installEventFilter(rule);
+    connect(box, &QLineEdit::textChanged, rule, [rule] {
+        if (!rule->m_showing && (rule->m_events & OnChange))
+            rule->restore();
+    });
     return rule;
 }
 
 void TextRestore::restore()
 {
-    FocusPaint::paint(m_box, Qt::white);
+    if ((m_events & SkipsSameText) && m_box->text() == m_remembered())
+        return;
+    if (!(m_events & Unpainted))
+        FocusPaint::paint(m_box, Qt::white);
     show();
 }
 
@@ -44,9 +45,10 @@ void TextRestore::show()
 
 bool TextRestore::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_box && event->type() == QEvent::FocusIn) {
+    if (watched == m_box && event->type() == QEvent::FocusIn && (m_events & OnFocus)) {
         show();
-        FocusPaint::paint(m_box, kFocusColour);
+        if (!(m_events & Unpainted))
+            FocusPaint::paint(m_box, kFocusColour);
     }
     return false;
 }

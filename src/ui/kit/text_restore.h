@@ -15,7 +15,15 @@ namespace lekha::ui {
 // the caret at the end. Replacing a text by an equal one raises no further change.
 class TextRestore : public QObject {
 public:
-    enum Event { OnFocus = 1, OnChange = 2, OnFocusAndChange = OnFocus | OnChange };
+    enum Event {
+        OnFocus = 1,
+        OnChange = 2,
+        OnFocusAndChange = OnFocus | OnChange,
+        // Flags to add: the box keeps its own colour; restore() leaves a box that already
+        // shows the remembered text alone (no white, the caret where it is).
+        Unpainted = 4,
+        SkipsSameText = 8,
+    };
     using Remembered = std::function<QString()>;
 
     static TextRestore* install(QLineEdit* box, Remembered remembered,
@@ -24,6 +32,9 @@ public:
     // Shows the remembered text, white, as after a change: for key handlers that have just
     // changed the remembered text.
     void restore();
+
+    // The events and flags from now on.
+    void setEvents(int events) { m_events = events; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

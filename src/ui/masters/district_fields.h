@@ -5,15 +5,11 @@
 #include <QObject>
 #include <QString>
 
-class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
-class TextRestore;
-}
 
-namespace lekha::ui {
+class PickBox;
 
 // The district master's state: a state box that always shows what was typed so far and
 // completes it from the state list, and the state code, which the pick fills and the user may
@@ -31,27 +27,16 @@ public:
     QWidget* box(masters::Field field) const override;
     QWidget* afterName() const override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    void setPrefix(const QString& prefix);
-    void showList();
     void enter();
     bool lookUp();
-    void backspace();
-    void typed(QChar ch);
-    void listKey(QKeyEvent* k, bool* handled);
 
     CodeMasterWindow& m_window;
     QLineEdit* m_state = nullptr;
-    QListWidget* m_list = nullptr;
     QLineEdit* m_stateCode = nullptr;
-    TextRestore* m_restore = nullptr;
-    QString m_prefix;  // what the state box shows
-    QString m_lastAccepted;
-    int m_lastMatched = 0;
-    bool m_listOffered = false;
+    // Its text is the state prefix, which the box shows; its matched prefix is the last
+    // accepted prefix.
+    PickBox* m_states = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -6,9 +6,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
+
+class PickBox;
 
 // The product group master's further boxes: the primary-group flag (hidden, "Y" for every new
 // group), the under-group box with its type-ahead over the group list, shown once FIND has
@@ -29,14 +30,7 @@ public:
     std::optional<masters::Result> update(const masters::CodeEntry& entry) override;
     std::optional<masters::Result> remove(const masters::CodeEntry& entry) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    void showUnder(const QString& text);
-    void showList();
-    void typed(QChar ch);
-    void backspace();
     void enterInBox();
     void enterInList();
 
@@ -45,8 +39,7 @@ private:
     QLineEdit* m_primary = nullptr;
     QLabel* m_underLabel = nullptr;
     QLineEdit* m_under = nullptr;
-    QListWidget* m_list = nullptr;
-    int m_lastMatch = 0;
+    PickBox* m_groups = nullptr;
     // The group FIND brought back, as stored: UPDATE renames that row and no other.
     QString m_pickedName;
     QString m_pickedCode;

@@ -1,6 +1,8 @@
 #include "ui/kit/pick_box.h"
 #include "support/qt_print.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/text_restore.h"
+#include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +21,12 @@ struct PickForm : QWidget {
     QLineEdit* box = new QLineEdit(this);
     QLineEdit* other = new QLineEdit(this);
     PickBox* pick;
-    explicit PickForm(QString* remembered = nullptr)
+    explicit PickForm(QString* remembered = nullptr, int restoreEvents = TextRestore::OnChange)
     {
         resize(400, 400);
         box->setGeometry(10, 10, 200, 24);
         other->setGeometry(10, 300, 200, 24);
-        pick = new PickBox(box, QStringLiteral("List1"), -1, remembered);
+        pick = new PickBox(box, QStringLiteral("List1"), -1, remembered, restoreEvents);
         pick->setItems({"Bank Accounts", "Cash in Hands", "Sundry Creditors", "Sundry Debtors"});
         show();
         activateWindow();
@@ -178,4 +180,186 @@ TEST(PickBox, DownCanHighlightTheSecondEntryWhetherTheListIsShownOrNot)
     f.box->setFocus();
     f.key(Qt::Key_Down);
     EXPECT_EQ(f.pick->highlighted(), 0) << "one entry: the highlight stays";
+}
+
+TEST(PickBox, TheSearchCanSkipTheFirstNameAndAMissFallBackToASharedPrefix)
+{
+    QString shared = "Sun";
+    PickForm f;
+    f.pick->setSearchFromSecond(true);
+    f.pick->setMiss(PickBox::Miss::BackToPrefix);
+    f.pick->setPrefixIn(&shared);
+    f.type("b");
+    EXPECT_EQ(f.box->text(), "Sun") << "Bank Accounts stands first and is never found";
+    EXPECT_EQ(f.pick->highlighted(), 0) << "nothing matched yet";
+    f.pick->setText({});
+    f.type("sundry d");
+    EXPECT_EQ(f.pick->highlightedText(), "Sundry Debtors");
+    EXPECT_EQ(shared, "sundry d");
+    f.pick->setTextKeepingPrefix("Cash in Hands");
+    EXPECT_EQ(f.box->text(), "Cash in Hands");
+    EXPECT_EQ(shared, "sundry d") << "a filler leaves the prefix as the typing left it";
+    f.type("x");
+    EXPECT_EQ(f.box->text(), "sundry d");
+}
+
+TEST(PickBox, AMissOrBackspaceCanCutTheTextToItsTrimmedLength)
+{
+    struct Case {
+        PickBox::Backspace rule;
+        const char* text;
+        const char* left;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {PickBox::Backspace::ChopTrailing, " AB", " A", " A"},
+        {PickBox::Backspace::CutTrimmed, " AB", " ", " "},
+        {PickBox::Backspace::CutTrimmed, "AB ", "A", "A"},
+        {PickBox::Backspace::CutTrimmed, "  ", "", ""},
+        {PickBox::Backspace::CutTrimmedOrPrefix, "AB ", "A", "A"},
+        {PickBox::Backspace::CutTrimmedOrPrefix, "  ", "Cash", "Cash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString prefix = "Cash";
+        PickForm f;
+        f.pick->setPrefixIn(&prefix);
+        f.pick->setBackspace(c.rule);
+        f.pick->setTextKeepingPrefix(c.text);
+        f.key(Qt::Key_Backspace);
+        EXPECT_EQ(f.box->text(), c.left);
+        EXPECT_EQ(prefix, c.prefix);
+    }
+
+    PickForm f;
+    f.pick->setMiss(PickBox::Miss::CutTrimmed);
+    f.pick->setText(" AB");
+    f.type("x");
+    EXPECT_EQ(f.box->text(), " A") << "the cut counts from the trimmed text with the x";
+    EXPECT_EQ(f.pick->prefix(), " A");
+    f.pick->setItems({});
+    f.pick->setText("Cash");
+    f.pick->setTextKeepingPrefix(" ");
+    f.type(" ");
+    EXPECT_EQ(f.box->text(), "Cash") << "blanks only go back to the prefix";
+}
+
+TEST(PickBox, DownCanStepIntoTheListAtOnce)
+{
+    PickForm f;
+    f.pick->setDownStepsIn(true);
+    f.key(Qt::Key_Down);
+    EXPECT_TRUE(f.list()->isVisible());
+    EXPECT_TRUE(f.list()->hasFocus());
+    EXPECT_EQ(f.pick->highlighted(), 1) << "the entry after the last match";
+    f.key(Qt::Key_Up);
+    f.key(Qt::Key_Up);
+    EXPECT_TRUE(f.box->hasFocus());
+    f.type("sundry d");
+    f.pick->highlight(2);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.pick->highlighted(), 2) << "after a match on the last entry the highlight stays";
+    EXPECT_TRUE(f.list()->hasFocus());
+
+    f.pick->hideList();
+    f.pick->setDownHighlightsSecond(true);
+    f.key(Qt::Key_Down);
+    EXPECT_TRUE(f.list()->isVisible());
+    EXPECT_EQ(f.pick->highlighted(), 1);
+    EXPECT_TRUE(f.list()->hasFocus());
+}
+
+TEST(PickBox, ControlKeysCanBeTypedAndTheListCanKeepItsOwnKeys)
+{
+    PickForm f;
+    int typed = 0;
+    QObject::connect(f.pick, &PickBox::characterTyped, [&] { ++typed; });
+    int escapes = 0;
+    QObject::connect(f.pick, &PickBox::escapeInBox, [&] { ++escapes; });
+    f.pick->setControlsTyped(true);
+    f.type("ca");
+    f.key(Qt::Key_Escape);
+    QTest::keyClick(f.box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(typed, 4) << "a miss counts as typed too";
+    EXPECT_EQ(escapes, 0);
+    EXPECT_EQ(f.box->text(), "ca");
+    f.key(Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus()) << "Tab is not typed";
+
+    int reported = 0;
+    QObject::connect(f.pick, &PickBox::otherKeyInList, [&] { ++reported; });
+    f.list()->setFocus();
+    f.pick->setListKeys(PickBox::ListKeys::Own);
+    f.type("b");
+    EXPECT_EQ(f.pick->highlightedText(), "Bank Accounts") << "the list's own letter search";
+    f.pick->setListKeys(PickBox::ListKeys::ReportCharacters);
+    f.key(Qt::Key_F5);
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(reported, 0);
+    f.type("s");
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(reported, 2);
+}
+
+TEST(PickBox, APickCanNeedEnterAndUpCanStayInTheList)
+{
+    PickForm f;
+    int picks = 0;
+    QObject::connect(f.pick, &PickBox::enterInList, [&] { ++picks; });
+    f.pick->setPickNeedsEnter(true);
+    f.pick->setUpStaysInList(true);
+    f.pick->showList();
+    f.list()->setFocus();
+    const QRect row = f.list()->visualItemRect(f.list()->item(2));
+    QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(picks, 0) << "a double click only moves the highlight";
+    EXPECT_EQ(f.pick->highlighted(), 2);
+    f.pick->highlight(0);
+    f.key(Qt::Key_Up);
+    EXPECT_TRUE(f.list()->isVisible());
+    EXPECT_TRUE(f.list()->hasFocus());
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(picks, 1);
+
+    f.pick->setUpStaysInList(false);
+    f.key(Qt::Key_Up);
+    EXPECT_FALSE(f.list()->isVisible());
+}
+
+TEST(PickBox, TheBoxCanKeepItsColourAndWhatElseIsPutInIt)
+{
+    const QColor own(192, 192, 255);
+    QString remembered;
+    PickForm f(&remembered, TextRestore::OnFocus | TextRestore::Unpainted);
+    f.pick->setOtherChangesStay(true);
+    FocusPaint::paint(f.box, own);
+    f.type("ba");
+    EXPECT_EQ(f.box->text(), "ba");
+    f.box->setText("pasted");
+    EXPECT_EQ(f.box->text(), "pasted") << "stays until the focus or a key";
+    f.other->setFocus();
+    f.box->setFocus();
+    EXPECT_EQ(f.box->text(), "ba");
+    EXPECT_EQ(FocusPaint::colour(f.box), own);
+
+    PickForm g(nullptr, TextRestore::OnChange | TextRestore::SkipsSameText);
+    FocusPaint::paint(g.box, own);
+    g.type("z");
+    EXPECT_EQ(FocusPaint::colour(g.box), own) << "a refused letter changes nothing";
+    g.type("c");
+    EXPECT_EQ(FocusPaint::colour(g.box), QColor(Qt::white));
+}
+
+TEST(PickBox, TypingCanMoveTheListBeforeShowingIt)
+{
+    PickForm f;
+    f.pick->setTypingListTop(300);
+    f.pick->setListTop(100);
+    f.pick->showList();
+    EXPECT_EQ(f.list()->y(), f.box->y() + px(100));
+    f.type("b");
+    EXPECT_EQ(f.list()->y(), f.box->y() + px(300));
+    f.pick->hideList();
+    f.pick->showList();
+    EXPECT_EQ(f.list()->y(), f.box->y() + px(300)) << "shown again where it stands";
 }

@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/masters/code_master_window.h"
 
@@ -105,12 +106,15 @@ TEST(DistrictStateBox, EnterTwiceInTheEmptyBoxOffersTheListThenTakesIt)
     EXPECT_FALSE(d.list->isVisible());
 }
 
+// Bakery stands first in the group list, and Dairy under it.
+const char* const kThreeGroups =
+    "INSERT INTO \"4FEEN\" VALUES ('Bakery', 'Y', ' ', 0, 1), ('Beverages', 'Y', ' ', 0, 2), "
+    "('Dairy', 'N', 'Bakery', 0, 3)";
+
 TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
 {
     TestDataFile file;
-    file.exec(
-        "INSERT INTO \"4FEEN\" VALUES ('Bakery', 'Y', ' ', 0, 1), ('Beverages', 'Y', ' ', 0, 2), "
-        "('Dairy', 'N', 'Bakery', 0, 3)");
+    file.exec(kThreeGroups);
     ui::ScriptedMessagesScope messages;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
@@ -163,4 +167,45 @@ TEST(GroupUnderBox, EnterInTheNameBoxAddsTheNameToTheGroupList)
     }
     EXPECT_EQ(list->count(), 2) << "each Enter, saved or not";
     w->close();
+}
+
+TEST(GroupUnderBox, DownOpensTheListOnTheSecondGroupAndUpStaysInIt)
+{
+    TestDataFile file;
+    file.exec(kThreeGroups);
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
+    ASSERT_TRUE(activate(w));
+    findAndPick(w, "Dairy");
+    QLineEdit* under = child(w, "TXTEXUND");
+    auto* list = child<QListWidget>(w, "List2");
+    const QColor colour = ui::FocusPaint::colour(under);
+    under->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(focused(), list);
+    EXPECT_EQ(list->currentItem()->text(), "Beverages");
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focused(), list) << "the group list is a list like any other";
+    EXPECT_EQ(list->currentRow(), 0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(under->text(), "Bakery");
+    EXPECT_EQ(focused(), w->saveButton());
+    EXPECT_EQ(ui::FocusPaint::colour(under), colour) << "the box keeps its colour";
+    w->close();
+}
+
+TEST(DistrictStateBox, ACharacterInTheListLeavesItForSave)
+{
+    for (Qt::Key k : {Qt::Key_X, Qt::Key_Escape}) {
+        DistrictWindow d;
+        type("k");
+        d.list->setFocus();
+        key(Qt::Key_F5);
+        EXPECT_TRUE(d.list->isVisible()) << "a key without a character is the list's own";
+        key(k);
+        EXPECT_FALSE(d.list->isVisible());
+        EXPECT_EQ(focused(), d.w->saveButton());
+        EXPECT_EQ(d.state->text(), "k");
+    }
 }
