@@ -7,6 +7,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -107,6 +108,7 @@ CompanyDetailsWindow::CompanyDetailsWindow(QWidget* parent) : QWidget(parent)
     load();
     wireKeys();
     placeAsDesigned();
+    onActivation(this, [this] { placeAsDesigned(); });
     m_name->setFocus(Qt::OtherFocusReason);
 }
 
@@ -268,13 +270,6 @@ void CompanyDetailsWindow::placeAsDesigned()
 {
     move(px(100), px(600));
     resize(pxSize(19500, 9500));
-}
-
-void CompanyDetailsWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        placeAsDesigned();
 }
 
 }  // namespace lekha::ui

@@ -21,7 +21,6 @@ public:
     static CompanyDetailsWindow* open();
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

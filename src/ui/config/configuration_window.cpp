@@ -8,11 +8,11 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +139,7 @@ ConfigurationWindow::ConfigurationWindow(QWidget* parent) : QWidget(parent)
     wireKeys();
     load();
     placeAsDesigned();
+    onActivation(this, [this] { placeAsDesigned(); });
     box("TXT_PP")->setFocus(Qt::OtherFocusReason);
 }
 
@@ -411,13 +412,6 @@ void ConfigurationWindow::placeAsDesigned()
 {
     move(px(100), px(100));
     resize(pxSize(20500, 10200));
-}
-
-void ConfigurationWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        placeAsDesigned();
 }
 
 }  // namespace lekha::ui

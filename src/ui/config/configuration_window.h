@@ -26,9 +26,6 @@ public:
     // Shows the window, or brings the open one forward (the menu checks the user type).
     static ConfigurationWindow* open();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void build();
     void buildPosFrame();

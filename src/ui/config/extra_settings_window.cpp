@@ -2,10 +2,10 @@
 
 #include "engine/config/extra_settings.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,18 +106,12 @@ ExtraSettingsWindow::ExtraSettingsWindow(QWidget* parent) : QWidget(parent)
             box->setText(it.value());
     connect(update, &QPushButton::clicked, this, &ExtraSettingsWindow::update);
     placeAndCaption();
+    onActivation(this, [this] { placeAndCaption(); });
 }
 
 ExtraSettingsWindow* ExtraSettingsWindow::open()
 {
     return Windows::show<ExtraSettingsWindow>();
-}
-
-bool ExtraSettingsWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        placeAndCaption();
-    return QWidget::event(event);
 }
 
 void ExtraSettingsWindow::placeAndCaption()

@@ -18,9 +18,6 @@ public:
 
     void update();  // UPDATE
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void placeAndCaption();
     QMap<QString, QLineEdit*> m_boxes;  // by column name

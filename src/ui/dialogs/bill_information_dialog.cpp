@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -81,6 +82,11 @@ BillInformationDialog::BillInformationDialog(entry::BillInformation& info, QWidg
     showCaptions();
     m_boxes.front()->setFocus();
     resize(pxSize(7000, 7000));
+    onActivation(this, [this] {
+        move(px(6000), px(100));
+        resize(pxSize(7000, 7000));
+        showCaptions();
+    });
 }
 
 BillInformationDialog::~BillInformationDialog()
@@ -123,16 +129,6 @@ void BillInformationDialog::finish()
     close();
     if (back)
         back();
-}
-
-bool BillInformationDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        move(px(6000), px(100));
-        resize(pxSize(7000, 7000));
-        showCaptions();
-    }
-    return QWidget::event(event);
 }
 
 bool BillInformationDialog::eventFilter(QObject* watched, QEvent* event)

@@ -33,7 +33,6 @@ public:
     QLineEdit* box(int value) const { return m_boxes[size_t(value - 1)]; }  // 1 .. 9
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
@@ -82,6 +83,7 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     resize(pxSize(4560, 3030));
+    onActivation(this, [this] { move(px(600), px(600)); });
 }
 
 DateRangeDialog::~DateRangeDialog()
@@ -108,9 +110,7 @@ void DateRangeDialog::openReport()
 
 bool DateRangeDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        move(px(600), px(600));
-    else if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close)
         G().PERIOD_CHOICE.range.reset();  // a closed dialog's period is a new dialog's
     return QWidget::event(event);
 }

@@ -8,6 +8,7 @@
 #include "print/fills/expiry_report_print.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
@@ -79,6 +80,10 @@ ExpiryReportWindow::ExpiryReportWindow(QWidget* parent)
     m_grid->setCurrentCell(0, 1);  // the first batch row, its product
     m_grid->setFocus();
     resize(pxSize(15000, 10500));
+    onActivation(this, [this] {
+        move(px(100), px(1600));
+        resize(pxSize(15000, 10500));
+    });
 }
 
 ExpiryReportWindow* ExpiryReportWindow::open()
@@ -150,15 +155,6 @@ void ExpiryReportWindow::print()
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("EXPIRY REPORT");
     print::PreviewWindow::open(std::move(doc));
-}
-
-bool ExpiryReportWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        move(px(100), px(1600));
-        resize(pxSize(15000, 10500));
-    }
-    return QWidget::event(event);
 }
 
 bool ExpiryReportWindow::eventFilter(QObject* watched, QEvent* event)

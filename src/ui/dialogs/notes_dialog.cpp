@@ -2,6 +2,7 @@
 
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -40,6 +41,10 @@ NotesDialog::NotesDialog(entry::BillNotes& notes, QWidget* owner, HandBack backT
     chain->add(m_boxes.back(), [this] { return finish(); });
     m_boxes.front()->setFocus();
     resize(pxSize(9000, 7000));
+    onActivation(this, [this] {
+        move(px(6000), px(4000));
+        resize(pxSize(9000, 7000));
+    });
 }
 
 NotesDialog::~NotesDialog()
@@ -72,15 +77,6 @@ bool NotesDialog::finish()
     if (back)
         back();
     return false;
-}
-
-bool NotesDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        move(px(6000), px(4000));
-        resize(pxSize(9000, 7000));
-    }
-    return QWidget::event(event);
 }
 
 bool NotesDialog::eventFilter(QObject* watched, QEvent* event)

@@ -31,7 +31,6 @@ public:
     QLineEdit* box(int line) const { return m_boxes[size_t(line - 1)]; }  // 1 .. 10
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

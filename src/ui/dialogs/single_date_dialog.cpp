@@ -4,6 +4,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
@@ -55,6 +56,7 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
     m_ok->setFocus();  // the dialog opens on OK
     resize(pxSize(4560, 3030));
+    onActivation(this, [this] { move(px(1), px(1)); });
 }
 
 SingleDateDialog::~SingleDateDialog()
@@ -81,9 +83,7 @@ void SingleDateDialog::openDayBook()
 
 bool SingleDateDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        move(px(1), px(1));
-    else if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close)
         G().PERIOD_CHOICE.endOfDay.reset();
     return QWidget::event(event);
 }

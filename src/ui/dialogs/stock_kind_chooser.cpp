@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/chooser_buttons.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
@@ -24,18 +25,12 @@ StockKindChooser::StockKindChooser(QWidget* parent) : QWidget(parent)
             [] { WindowOpeners::open(QStringLiteral("FRMSTOCK_SL")); });
     installEventFilter(this);
     resize(pxSize(5000, 2000));
+    onActivation(this, [this] { resize(pxSize(5000, 2000)); });
 }
 
 StockKindChooser* StockKindChooser::open()
 {
     return Windows::show<StockKindChooser>();
-}
-
-bool StockKindChooser::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        resize(pxSize(5000, 2000));
-    return QWidget::event(event);
 }
 
 bool StockKindChooser::eventFilter(QObject* watched, QEvent* event)

@@ -13,7 +13,6 @@ public:
     static StockKindChooser* open();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "ui/dialogs/chooser_buttons.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
@@ -41,6 +42,7 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
     }
     installEventFilter(this);
     resize(pxSize(6000, 4000));
+    onActivation(this, [this] { resize(pxSize(6000, 4000)); });
 }
 
 StockStatusChooser* StockStatusChooser::open()
@@ -52,13 +54,6 @@ void StockStatusChooser::choose(const QString& scope)
 {
     G().LIST_CALLER = scope;
     WindowOpeners::open(QStringLiteral("FRMST_RP"));
-}
-
-bool StockStatusChooser::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        resize(pxSize(6000, 4000));
-    return QWidget::event(event);
 }
 
 bool StockStatusChooser::eventFilter(QObject* watched, QEvent* event)

@@ -16,7 +16,6 @@ public:
     void choose(const QString& scope);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -59,6 +60,10 @@ AccountMasterWindow::AccountMasterWindow(QWidget* parent) : QWidget(parent)
     wireKeys();
     wirePicks();
     load();
+    onActivation(this, [this] {
+        move(px(100), px(600));
+        resize(pxSize(14500, 9500));
+    });
 }
 
 AccountMasterWindow::~AccountMasterWindow() = default;
@@ -503,15 +508,6 @@ bool AccountMasterWindow::quitAsked()
     G().LIST_OPEN = false;
     close();
     return true;
-}
-
-void AccountMasterWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        move(px(100), px(600));
-        resize(pxSize(14500, 9500));
-    }
 }
 
 void AccountMasterWindow::closeEvent(QCloseEvent* event)

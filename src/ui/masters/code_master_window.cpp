@@ -4,6 +4,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/code_master_fields.h"
@@ -58,6 +59,11 @@ CodeMasterWindow::CodeMasterWindow(CodeMaster kind, QWidget* parent)
     // The load: the further boxes have filled their lists; the next code is proposed.
     BILLGEON();
     orderTabs();
+    onActivation(this, [this] {
+        const CodeMasterLook& look = lookOf(m_kind);
+        resize(pxSize(look.widthTwips, look.heightTwips));
+        move(px(1), px(1));
+    });
 }
 
 CodeMasterWindow::~CodeMasterWindow() = default;
@@ -188,16 +194,6 @@ void CodeMasterWindow::FILLFIELDS()
     m_name->setText(swapped ? G().PICKED_CODE : G().PICKED_NAME);
     if (m_fields)
         m_fields->fillFromPick();
-}
-
-bool CodeMasterWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate) {
-        const CodeMasterLook& look = lookOf(m_kind);
-        resize(pxSize(look.widthTwips, look.heightTwips));
-        move(px(1), px(1));
-    }
-    return QWidget::event(e);
 }
 
 bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)

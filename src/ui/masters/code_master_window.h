@@ -47,7 +47,6 @@ public:
     QPushButton* saveButton() const { return m_buttons[0]; }
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -57,6 +58,10 @@ ProductMasterWindow::ProductMasterWindow(QWidget* parent) : QWidget(parent)
     wirePicks();  // before the window's own key filters, which see each key first
     wireKeys();
     load();
+    onActivation(this, [this] {
+        resize(pxSize(13500, 10000));
+        move(px(1), px(1));
+    });
 }
 
 ProductMasterWindow::~ProductMasterWindow() = default;
@@ -543,15 +548,6 @@ bool ProductMasterWindow::userMove(const QFocusEvent* event) const
     const Qt::FocusReason r = event->reason();
     return !m_closing && isVisible() && r != Qt::ActiveWindowFocusReason &&
            r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
-}
-
-bool ProductMasterWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate) {
-        resize(pxSize(13500, 10000));
-        move(px(1), px(1));
-    }
-    return QWidget::event(e);
 }
 
 void ProductMasterWindow::closeEvent(QCloseEvent* event)

@@ -57,7 +57,6 @@ public:
     const QString& loadedName() const { return m_loadedName; }
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -9,13 +9,13 @@
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/folder_picker.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -93,18 +93,12 @@ BackupWindow::BackupWindow(QWidget* parent)
     FocusPaint::paint(m_start, kFocusColour);
     m_start->setFocus();
     placeWindow(this);
+    onActivation(this, [this] { placeWindow(this); });
 }
 
 BackupWindow* BackupWindow::open()
 {
     return Windows::show<BackupWindow>();
-}
-
-bool BackupWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        placeWindow(this);
-    return QWidget::event(event);
 }
 
 void BackupWindow::saveLocation()
@@ -150,18 +144,12 @@ RestoreWindow::RestoreWindow(QWidget* parent)
             [this](const QString& folder) { m_path->setText(pathInFolder(folder)); });
     connect(m_start, &QPushButton::clicked, this, &RestoreWindow::startRestoration);
     placeWindow(this);
+    onActivation(this, [this] { placeWindow(this); });
 }
 
 RestoreWindow* RestoreWindow::open()
 {
     return Windows::show<RestoreWindow>();
-}
-
-bool RestoreWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        placeWindow(this);
-    return QWidget::event(event);
 }
 
 void RestoreWindow::startRestoration()

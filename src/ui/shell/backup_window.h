@@ -20,9 +20,6 @@ public:
     void saveLocation();  // SAVE BACKUP LOCATION
     void startBackup();   // START  BACKUP
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     FolderPicker* m_picker;
     QLineEdit* m_path;
@@ -39,9 +36,6 @@ public:
     static RestoreWindow* open();
 
     void startRestoration();  // START  RESTORATION
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     FolderPicker* m_picker;

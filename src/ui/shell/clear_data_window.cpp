@@ -2,11 +2,11 @@
 
 #include "engine/shell/clear_data.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,20 +42,15 @@ ClearDataWindow::ClearDataWindow(QWidget* parent)
     layout->addWidget(frame);
     connect(button, &QPushButton::clicked, this, &ClearDataWindow::clearData);
     resize(pxSize(6000, 6000));
+    onActivation(this, [this] {
+        resize(pxSize(6000, 6000));
+        move(px(1), px(1));
+    });
 }
 
 ClearDataWindow* ClearDataWindow::open()
 {
     return Windows::show<ClearDataWindow>();
-}
-
-bool ClearDataWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        resize(pxSize(6000, 6000));
-        move(px(1), px(1));
-    }
-    return QWidget::event(event);
 }
 
 void ClearDataWindow::clearData()

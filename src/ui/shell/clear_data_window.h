@@ -17,9 +17,6 @@ public:
 
     void clearData();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     QLineEdit* m_year;
     QCheckBox* m_accounts;

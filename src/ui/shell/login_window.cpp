@@ -6,6 +6,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/password_echo.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/first_users_dialog.h"
@@ -116,16 +117,16 @@ LoginWindow::LoginWindow(QWidget* parent)
 
     resize(pxSize(8000, 4600));
     m_user->setFocus();
+    onActivation(this, [this] {
+        resize(pxSize(8000, 4600));
+        m_marketedBy->setText(G().MARKETED_BY_NAME);
+    });
 }
 
 bool LoginWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        resize(pxSize(8000, 4600));
-        m_marketedBy->setText(G().MARKETED_BY_NAME);
-    } else if (e->type() == QEvent::Close) {
+    if (e->type() == QEvent::Close)
         m_done = true;
-    }
     return QWidget::event(e);
 }
 

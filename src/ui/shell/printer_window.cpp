@@ -3,6 +3,7 @@
 #include "print/engine/installed_printers.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -46,18 +47,12 @@ PrinterWindow::PrinterWindow(QWidget* parent)
     });
     setGeometry(pxRect(600, 600, 6000, 4000));
     m_printers->setFocus();
+    onActivation(this, [this] { setGeometry(pxRect(600, 600, 6000, 4000)); });
 }
 
 PrinterWindow* PrinterWindow::open()
 {
     return Windows::show<PrinterWindow>();
-}
-
-bool PrinterWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        setGeometry(pxRect(600, 600, 6000, 4000));
-    return QWidget::event(e);
 }
 
 bool PrinterWindow::eventFilter(QObject* watched, QEvent* e)

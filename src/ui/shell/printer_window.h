@@ -20,7 +20,6 @@ public:
     bool readSettings();
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

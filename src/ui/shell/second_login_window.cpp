@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/password_echo.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -108,18 +109,12 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     resize(pxSize(6000, 5000));
     m_name->setFocus();
+    onActivation(this, [this] { resize(pxSize(6000, 5000)); });
 }
 
 SecondLoginWindow* SecondLoginWindow::open()
 {
     return Windows::show<SecondLoginWindow>();
-}
-
-bool SecondLoginWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        resize(pxSize(6000, 5000));
-    return QWidget::event(e);
 }
 
 bool SecondLoginWindow::eventFilter(QObject* watched, QEvent* e)

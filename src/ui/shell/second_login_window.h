@@ -21,7 +21,6 @@ signals:
     void loggedIn();
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/years/year_list_box.h"
 
@@ -60,6 +61,7 @@ BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
 
     m_list->fill();
     place();
+    onActivation(this, [this] { place(); });
     m_yearBox->setFocus();
 }
 
@@ -67,13 +69,6 @@ void BalanceTransferWindow::place()
 {
     move(px(100), px(600));
     resize(pxSize(8500, 9000));
-}
-
-void BalanceTransferWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        place();
-    QWidget::changeEvent(event);
 }
 
 bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
 
@@ -96,6 +97,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
     QSqlDatabase db = db::connection();
     m_sourceCode = shell::highestYearCode(db).value_or(G().YEAR_CODE);
     place();
+    onActivation(this, [this] { place(); });
     m_start->setFocus();
 }
 
@@ -114,13 +116,6 @@ void CreateYearWindow::place()
     }
     resize(pxSize(6000, 5000));
     move(px(600), px(600));
-}
-
-void CreateYearWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        place();
-    QWidget::changeEvent(event);
 }
 
 bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)

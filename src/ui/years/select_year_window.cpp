@@ -6,6 +6,7 @@
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/years/year_list_box.h"
@@ -89,6 +90,7 @@ SelectYearWindow::SelectYearWindow(QWidget* parent)
 
     m_list->fill();
     place();
+    onActivation(this, [this] { place(); });
     m_yearBox->setFocus();
 }
 
@@ -96,13 +98,6 @@ void SelectYearWindow::place()
 {
     move(px(100), px(600));
     resize(pxSize(8500, 6000));
-}
-
-void SelectYearWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        place();
-    QWidget::changeEvent(event);
 }
 
 bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,10 +3,10 @@
 #include "engine/db/database.h"
 #include "engine/years/stock_formula.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
 
 namespace lekha::ui {
@@ -21,18 +21,12 @@ StockUpdateWindow::StockUpdateWindow(QWidget* parent)
     m_update->setAutoDefault(true);
     connect(m_update, &QPushButton::clicked, this, &StockUpdateWindow::updateStock);
     place();
+    onActivation(this, [this] { place(); });
 }
 
 void StockUpdateWindow::place()
 {
     resize(pxSize(5000, 2000));
-}
-
-void StockUpdateWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        place();
-    QWidget::changeEvent(event);
 }
 
 void StockUpdateWindow::updateStock()

@@ -13,9 +13,6 @@ class StockUpdateWindow : public QWidget {
 public:
     explicit StockUpdateWindow(QWidget* parent = nullptr);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void place();
     void updateStock();
