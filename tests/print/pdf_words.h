@@ -60,9 +60,9 @@ inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString&
 // up from the baseline by the ascent of the PDF's font descriptor, which Qt writes from the
 // face's hhea table. The two agree for Liberation Sans; for Carlito the hhea ascent is smaller
 // than the one lines are laid out with, so its words read back lower.
-inline double pdfWordTop(double boxTop, const print::FontSpec& spec)
+inline double pdfWordTop(double boxTop, const print::FontSpec& face)
 {
-    const QFont font = print::printFont(spec);
+    const QFont font = print::printFont(face);
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray hhea = raw.fontTable("hhea");
     if (hhea.size() < 6 || raw.unitsPerEm() <= 0)

@@ -83,13 +83,13 @@ QString printFamily(const QString& named)
     return families().value(named.toUpper(), named);
 }
 
-QFont printFont(const FontSpec& spec)
+QFont printFont(const FontSpec& face)
 {
-    QFont font(printFamily(spec.family));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 20))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(printFamily(face.family));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(face.size * 20))));
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
     // Hinting would fit glyphs to the pixels of one device and change the widths between them.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);

@@ -29,6 +29,6 @@ QString printFamily(const QString& named);
 
 // The font of a control for drawing in twips: its pixel size is the point size times 20, so a
 // text measures the same on every device once the painter works in twips.
-QFont printFont(const FontSpec& spec);
+QFont printFont(const FontSpec& face);
 
 }  // namespace lekha::print

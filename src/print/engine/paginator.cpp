@@ -15,7 +15,7 @@ namespace lekha::print {
 namespace {
 
 struct MeasuredFont {
-    FontSpec spec;
+    FontSpec face;
     QFont font;
     QFontMetricsF metrics;
 };
@@ -55,7 +55,7 @@ private:
     void addImage(Band& band, const Piece& p, const Origin& origin);
     std::vector<QString> lines(const QString& text, const MeasuredFont& f, double width,
                                bool* tooWide);
-    const MeasuredFont& measured(const FontSpec& spec);
+    const MeasuredFont& measured(const FontSpec& face);
     QString textOf(const Control& c, int row) const;
 
     void newPage();
@@ -72,14 +72,14 @@ private:
     int m_lastRow = -1;
 };
 
-const MeasuredFont& Paginator::measured(const FontSpec& spec)
+const MeasuredFont& Paginator::measured(const FontSpec& face)
 {
     for (const MeasuredFont& f : m_fonts) {
-        if (f.spec == spec)
+        if (f.face == face)
             return f;
     }
-    const QFont font = printFont(spec);
-    m_fonts.push_back({spec, font, QFontMetricsF(font)});
+    const QFont font = printFont(face);
+    m_fonts.push_back({face, font, QFontMetricsF(font)});
     return m_fonts.back();
 }
 
