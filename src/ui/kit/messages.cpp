@@ -52,9 +52,9 @@ void tell(const QString& text, const QString& title, Messages::Icon icon)
     Messages::current().tell(text, title, icon);
 }
 
-bool ask(const QString& text, const QString& title)
+bool ask(const QString& text, const QString& title, Messages::Icon icon)
 {
-    return Messages::current().ask(text, title);
+    return Messages::current().ask(text, title, icon);
 }
 
 void BoxMessages::tell(const QString& text, const QString& title, Icon icon)
@@ -64,21 +64,21 @@ void BoxMessages::tell(const QString& text, const QString& title, Icon icon)
     box.exec();
 }
 
-bool BoxMessages::ask(const QString& text, const QString& title)
+bool BoxMessages::ask(const QString& text, const QString& title, Icon icon)
 {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
-void ScriptedMessages::tell(const QString& text, const QString& title, Icon)
+void ScriptedMessages::tell(const QString& text, const QString& title, Icon icon)
 {
-    m_entries.push_back({text, title, false});
+    m_entries.push_back({text, title, false, icon});
 }
 
-bool ScriptedMessages::ask(const QString& text, const QString& title)
+bool ScriptedMessages::ask(const QString& text, const QString& title, Icon icon)
 {
-    m_entries.push_back({text, title, true});
+    m_entries.push_back({text, title, true, icon});
     if (m_answers.empty())
         return m_default;
     const bool yes = m_answers.front();

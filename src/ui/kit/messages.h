@@ -20,8 +20,9 @@ public:
     virtual ~Messages() = default;
     // A message with an OK button.
     virtual void tell(const QString& text, const QString& title = {}, Icon icon = Icon::None) = 0;
-    // A Yes/No question with the question icon; true for Yes.
-    virtual bool ask(const QString& text, const QString& title = {}) = 0;
+    // A Yes/No question, with the question icon unless told otherwise; true for Yes.
+    virtual bool ask(const QString& text, const QString& title = {},
+                     Icon icon = Icon::Question) = 0;
 
     // The sink in use; message boxes unless a test installed another.
     static Messages& current();
@@ -31,13 +32,14 @@ public:
 // Shorthands for Messages::current().
 void tell(const QString& text, const QString& title = {},
           Messages::Icon icon = Messages::Icon::None);
-bool ask(const QString& text, const QString& title = {});
+bool ask(const QString& text, const QString& title = {},
+         Messages::Icon icon = Messages::Icon::Question);
 
 // Message boxes over the active window, titled with the program's name when no title is given.
 class BoxMessages : public Messages {
 public:
     void tell(const QString& text, const QString& title, Icon icon) override;
-    bool ask(const QString& text, const QString& title) override;
+    bool ask(const QString& text, const QString& title, Icon icon) override;
 };
 
 // For tests: records every text shown or asked, and answers questions from a queue
@@ -48,10 +50,11 @@ public:
         QString text;
         QString title;
         bool question = false;
+        Icon icon = Icon::None;
     };
 
     void tell(const QString& text, const QString& title, Icon icon) override;
-    bool ask(const QString& text, const QString& title) override;
+    bool ask(const QString& text, const QString& title, Icon icon) override;
 
     void answer(bool yes) { m_answers.push_back(yes); }
     void setDefaultAnswer(bool yes) { m_default = yes; }

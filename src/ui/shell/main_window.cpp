@@ -114,10 +114,11 @@ void MainWindow::openStartWindows()
 
 void MainWindow::exitProgram()
 {
-    if (!ask(QStringLiteral("Want to exit")))
+    // The exit's two questions show no icon.
+    if (!ask(QStringLiteral("Want to exit"), {}, Messages::Icon::None))
         return;
     // The backup window is a window of its own: it stays open after the frame has closed.
-    if (ask(QStringLiteral("Want to Take Backup")))
+    if (ask(QStringLiteral("Want to Take Backup"), {}, Messages::Icon::None))
         WindowOpeners::open(QStringLiteral("FRMBCP"));
     close();
 }

@@ -325,6 +325,8 @@ TEST(MainWindowExit, ExitOffersTheBackupThenClosesTheFrameWithItsChildren)
         messages->answer(backupWanted);
         window->exitProgram();
         EXPECT_EQ(messages->texts(), QStringList({"Want to exit", "Want to Take Backup"}));
+        for (const auto& e : messages->entries())
+            EXPECT_EQ(e.icon, Messages::Icon::None) << "the exit's questions show no icon";
         EXPECT_EQ(backup.opened, backupWanted ? 1 : 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull()) << backupWanted;
