@@ -13,22 +13,6 @@ namespace lekha::dialogs {
 
 namespace {
 
-QString trimmedLeft(const QString& s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i) == u' ')
-        ++i;
-    return s.mid(i);
-}
-
-QString trimmedRight(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
-
 int numberAtStart(const QString& s)
 {
     return int(shell::leadingNumber(s));
@@ -62,8 +46,8 @@ LimitMonth limitMonth(const QDate& today, int monthsAhead)
 
 bool isShortOfExpiry(const QString& expiry, const LimitMonth& limit)
 {
-    const int month = numberAtStart(trimmedLeft(expiry).left(2));
-    const int year = numberAtStart(trimmedRight(expiry).right(2));
+    const int month = numberAtStart(format::trimLeadingBlanks(expiry).left(2));
+    const int year = numberAtStart(format::trimTrailingBlanks(expiry).right(2));
     return year < limit.year || (year == limit.year && month <= limit.month);
 }
 

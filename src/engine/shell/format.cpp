@@ -9,12 +9,23 @@ namespace lekha::format {
 
 QString trimBlanks(const QString& text)
 {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from) == u' ')
+    return trimTrailingBlanks(trimLeadingBlanks(text));
+}
+
+QString trimLeadingBlanks(const QString& text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && text.at(from) == u' ')
         ++from;
-    while (to > from && text.at(to - 1) == u' ')
+    return text.mid(from);
+}
+
+QString trimTrailingBlanks(const QString& text)
+{
+    qsizetype to = text.size();
+    while (to > 0 && text.at(to - 1) == u' ')
         --to;
-    return text.mid(from, to - from);
+    return text.left(to);
 }
 
 QString amountText(double amount)

@@ -18,6 +18,8 @@ QString amountText(double amount);
 
 // The text without its leading and trailing blanks; tabs and other white space stay.
 QString trimBlanks(const QString& text);
+QString trimLeadingBlanks(const QString& text);
+QString trimTrailingBlanks(const QString& text);
 
 }  // namespace lekha::format
 

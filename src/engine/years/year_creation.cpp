@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "engine/years/working_year.h"
@@ -16,14 +17,6 @@
 namespace lekha::years {
 
 namespace {
-
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 QString withoutCaption(const QString& text, const char* caption)
 {
@@ -92,7 +85,7 @@ QString insertYearRow(QSqlDatabase& db, qint16 code, const NewYear& year, const 
 QString yearLabel(const QString& startText, const QString& endText, const QString& shortName)
 {
     QString label = startText + QStringLiteral(" - ") + endText;
-    const QString name = withoutLeadingBlanks(shortName);
+    const QString name = format::trimLeadingBlanks(shortName);
     if (!name.isEmpty())
         label += QStringLiteral("( ") + name + QStringLiteral(" )");
     return label;

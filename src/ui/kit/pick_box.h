@@ -56,6 +56,15 @@ public:
     int matchedRow() const { return m_row; }  // the row the typing matched last
     int highlighted() const;                  // -1 when the list has no rows
     QString highlightedText() const;
+
+    // The stored entry for the highlighted list entry, or else for the typed text, by `find`
+    // (which gives an optional): Enter in a pick box looks up both, in that order.
+    template <class Find>
+    auto findPicked(Find find) const -> decltype(find(QString()))
+    {
+        auto found = find(highlightedText());
+        return found ? found : find(text());
+    }
     void highlight(int row);
 
     bool listShown() const;

@@ -158,9 +158,7 @@ void AccountMasterWindow::drCrKey(QKeyEvent* key)
 
 bool AccountMasterWindow::takeDistrict()
 {
-    auto district = masters::findDistrict(m_districts->highlightedText());
-    if (!district)
-        district = masters::findDistrict(m_districts->text());
+    const auto district = m_districts->findPicked(masters::findDistrict);
     if (!district)
         return false;
     m_districts->take(district->WT_NAME);
@@ -187,9 +185,7 @@ void AccountMasterWindow::districtListEnter()
 
 bool AccountMasterWindow::takeProductGroup()
 {
-    auto group = masters::findProductGroup(m_productGroups->highlightedText());
-    if (!group)
-        group = masters::findProductGroup(m_productGroups->text());
+    const auto group = m_productGroups->findPicked(masters::findProductGroup);
     if (!group)
         return false;
     m_productGroups->take(*group);

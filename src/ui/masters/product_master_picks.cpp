@@ -33,9 +33,7 @@ std::optional<QString> stored(CodeMaster kind, const QString& text)
 
 std::optional<QString> pickedOrTyped(CodeMaster kind, const PickBox* pick)
 {
-    if (auto name = stored(kind, pick->highlightedText()))
-        return name;
-    return stored(kind, pick->text());
+    return pick->findPicked([kind](const QString& text) { return stored(kind, text); });
 }
 
 }  // namespace
