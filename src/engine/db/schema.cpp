@@ -8,15 +8,50 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace lekha::db {
 
 namespace {
 
-// Bumped with each file added under db/migrations; a new data file starts at the newest.
-constexpr int kLatestVersion = 1;
+// Each file under db/migrations is named after the version it brings a data file to (002.sql,
+// 003.sql, ...); a new data file starts at the newest.
+int latestVersion()
+{
+    int latest = 1;
+    for (const QString& name : QDir(QStringLiteral(":/db/migrations")).entryList(QDir::Files))
+        latest = std::max(latest, QFileInfo(name).baseName().toInt());
+    return latest;
+}
+
+// The year codes a data file holds; a migration statement that names {Y} runs once for each.
+QList<int> yearCodes(QSqlDatabase& db)
+{
+    QList<int> codes;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE")))
+        while (q.next())
+            codes << q.value(0).toInt();
+    return codes;
+}
+
+QString runMigration(QSqlDatabase& db, const QString& script, const QString& source)
+{
+    const QList<int> years = yearCodes(db);
+    QSqlQuery q(db);
+    for (const QString& statement : splitStatements(script)) {
+        const bool perYear = statement.contains(QStringLiteral("{Y}"));
+        for (int year : perYear ? years : QList<int>{0}) {
+            const QString sql = perYear ? forYear(statement, year) : statement;
+            if (!q.exec(sql))
+                return QStringLiteral("%1: %2\n%3").arg(source, q.lastError().text(), sql);
+        }
+    }
+    return {};
+}
 
 QString readResource(const QString& path)
 {
@@ -106,7 +141,7 @@ QString createDataFile(QSqlDatabase& db)
         return error;
     seedTemplateYear(db, &error);
     if (error.isEmpty())
-        setVersion(db, kLatestVersion, &error);
+        setVersion(db, latestVersion(), &error);
     if (error.isEmpty() && !t.commit())
         error = t.error();
     return error;
@@ -117,13 +152,13 @@ QString upgrade(QSqlDatabase& db)
     const int from = schemaVersion(db);
     if (from == 0)
         return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
-    for (int version = from + 1; version <= kLatestVersion; ++version) {
+    for (int version = from + 1, latest = latestVersion(); version <= latest; ++version) {
         const QString file =
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
         Transaction t(db);
         if (!t.ok())
             return t.error();
-        QString error = runScript(db, readResource(file), file);
+        QString error = runMigration(db, readResource(file), file);
         if (error.isEmpty())
             setVersion(db, version, &error);
         if (error.isEmpty() && !t.commit())
