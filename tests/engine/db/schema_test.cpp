@@ -75,6 +75,7 @@ const SeededAccount kFixedAccounts[] = {
     {"SGST", "SGST"},
     {"IGST", "IGST"},
     {"CASH", "Cash in Hands"},
+    {"Round Off", "Expence(Indirect)"},
 };
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include "engine/books/ledger.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lekha::books {
+
+namespace {
+
+constexpr const char* kKeyColumns[] = {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",
+                                       "RV_NO",   "JV_NO",    "CRV_NO",    "DRv_no"};
+constexpr int kKeyCount = int(std::size(kKeyColumns));
+
+QString spaceIfEmpty(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+QString ownerWhere(const PostingOwner& owner)
+{
+    return QStringLiteral("%1 = ? AND ETYPE = ?").arg(QString::fromLatin1(keyColumn(owner.key)));
+}
+
+}  // namespace
+
+const char* keyColumn(LedgerKey key)
+{
+    return kKeyColumns[int(key)];
+}
+
+bool balanced(const std::vector<Posting>& rows)
+{
+    double debit = 0;
+    double credit = 0;
+    for (const Posting& p : rows) {
+        debit += p.debit;
+        credit += p.credit;
+    }
+    return money::r2(debit) == money::r2(credit);
+}
+
+bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vector<Posting>& rows,
+                   QString* error)
+{
+    // All 27 columns in their stored order; AC_GROUP from the account master when it has the
+    // account, so every posting carries the group the books total it under.
+    static const QString kColumns = QStringLiteral(
+        "BILL_NO, PBILL_NO, PRBILL_NO, SRBILL_NO, pv_no, RV_NO, JV_NO, CRV_NO, DRv_no, LRDATE, "
+        "NAME, DESCRIPTION, DEBIT, CREDIT, LED_NO, REF_NO, AC_GROUP, M_GROUP, UN_GROUP, "
+        "LED_TXT1, ETYPE, VOUCHER, ac_name1, VCH_REM, FEE_BILL, REF_BILL, LED_TXT2");
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "COALESCE((SELECT AC_GROUP FROM %3 WHERE NAME = ? LIMIT 1), ?), "
+            "' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, db::yt(QStringLiteral("ACCOUNT")));
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    for (const Posting& p : rows) {
+        int i = 0;
+        for (int k = 0; k < kKeyCount; ++k)
+            q.bindValue(i++, k == int(owner.key) ? owner.number : qint64(0));
+        q.bindValue(i++, p.date);
+        q.bindValue(i++, p.account);
+        q.bindValue(i++, spaceIfEmpty(p.description));
+        q.bindValue(i++, money::r2(p.debit));
+        q.bindValue(i++, money::r2(p.credit));
+        q.bindValue(i++, p.ledNo);
+        q.bindValue(i++, spaceIfEmpty(p.refNo));
+        q.bindValue(i++, p.account);
+        q.bindValue(i++, spaceIfEmpty(p.group));
+        q.bindValue(i++, spaceIfEmpty(p.ledTxt1));
+        q.bindValue(i++, owner.etype);
+        q.bindValue(i++, owner.number);
+        q.bindValue(i++, spaceIfEmpty(p.against));
+        q.bindValue(i++, spaceIfEmpty(p.remark));
+        q.bindValue(i++, p.feeBill);
+        q.bindValue(i++, p.refBill);
+        q.bindValue(i++, spaceIfEmpty(p.ledTxt2));
+        if (!q.exec()) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("DELETE FROM %1 WHERE %2")
+                       .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                   {owner.number, owner.etype}, error);
+}
+
+bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET DEBIT = 0, CREDIT = 0, VCH_REM = 'CANCEL' "
+                                  "WHERE %2")
+                       .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                   {owner.number, owner.etype}, error);
+}
+
+std::optional<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner,
+                                                 QString* error)
+{
+    // Rows of one key come back in the order they were inserted (the key's index keeps it).
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql =
+        QStringLiteral(
+            "SELECT LRDATE, NAME, DEBIT, CREDIT, ac_name1, VCH_REM, DESCRIPTION, AC_GROUP, "
+            "LED_NO, REF_NO, LED_TXT1, REF_BILL, LED_TXT2, FEE_BILL FROM %1 WHERE %2")
+            .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner));
+    if (!db::run(q, sql, {owner.number, owner.etype}, error))
+        return std::nullopt;
+    std::vector<Posting> rows;
+    while (q.next()) {
+        Posting p;
+        p.date = q.value(0).toDate();
+        p.account = q.value(1).toString();
+        p.debit = q.value(2).toDouble();
+        p.credit = q.value(3).toDouble();
+        p.against = q.value(4).toString();
+        p.remark = q.value(5).toString();
+        p.description = q.value(6).toString();
+        p.group = q.value(7).toString();
+        p.ledNo = q.value(8).toDouble();
+        p.refNo = q.value(9).toString();
+        p.ledTxt1 = q.value(10).toString();
+        p.refBill = q.value(11).toLongLong();
+        p.ledTxt2 = q.value(12).toString();
+        p.feeBill = q.value(13).toLongLong();
+        rows.push_back(std::move(p));
+    }
+    return rows;
+}
+
+}  // namespace lekha::books
