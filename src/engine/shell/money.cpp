@@ -86,4 +86,18 @@ double r2(double amount)
     return p.negative ? -value : value;
 }
 
+double rupees(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    // the paise cut, never raised: rounding twice would take 0.495 to 0.50 and then to 1
+    const Paise p = toPaise(amount, 10);
+    double value = p.whole.toDouble();
+    if (p.paise >= 50)
+        value += 1;
+    if (value == 0)
+        return 0;
+    return p.negative ? -value : value;
+}
+
 }  // namespace lekha::money

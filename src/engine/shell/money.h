@@ -25,4 +25,9 @@ Paise toPaise(double amount, int roundUpFrom);
 // r2(1.005) is 1.01 although the double below it is 1.00499999999999989.
 double r2(double amount);
 
+// Money rounded to whole rupees by the same rule: half away from zero after normalising to
+// 15 significant digits. Every net amount, round-off, paid amount, dues and amount in words
+// goes through it, so that they agree on one bill (1000.50 is 1001, -2.5 is -3).
+double rupees(double amount);
+
 }  // namespace lekha::money

@@ -33,3 +33,13 @@ TEST(MoneyRounding, PaiseRoundHalfAwayFromZeroAfterTheNoiseIsGone)
     for (const auto& [amount, rounded] : cases)
         EXPECT_EQ(r2(amount), rounded) << amount;
 }
+
+TEST(MoneyRounding, WholeRupeesRoundHalfAwayFromZeroOnce)
+{
+    const std::vector<std::pair<double, double>> cases = {
+        {500.5, 501},   {501.5, 502},    {1180.4, 1180}, {100.5, 101},
+        {-2.5, -3},     {-0.4, 0},       {0.495, 0},     {2.4999999999999996, 3},
+        {0.1 + 0.4, 1}, {1000.49, 1000}, {0, 0}};
+    for (const auto& [amount, rounded] : cases)
+        EXPECT_EQ(rupees(amount), rounded) << amount;
+}

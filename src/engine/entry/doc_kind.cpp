@@ -1,0 +1,20 @@
+#include "engine/entry/doc_kind.h"
+
+namespace lekha::entry {
+
+const DocKind* docKind(DocKindId id)
+{
+    switch (id) {
+        case DocKindId::Sale:
+            return &kSaleKind;
+        case DocKindId::Purchase:
+        case DocKindId::SalesReturn:
+        case DocKindId::PurchaseReturn:
+        case DocKindId::StockIn:
+        case DocKindId::StockOut:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/entry/bill_notes.h"
+
+namespace lekha::entry {
+
+// Which side of the trade a document prices from. The sale side shows and sums the line
+// amounts before discount (the discount total is taken off the net); the purchase side
+// shows and sums them after discount (the gross is TOT + DIS_TOT and the net never takes
+// DIS_TOT off again).
+enum class PricingSide { Sale, Purchase };
+
+// The kinds of document the one entry design serves. A kind is a row of values (DocKind),
+// never a subclass; the purchase, both returns and the two stock journals add their rows
+// with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
+enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut };
+
+// The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
+// quantity of each saved line are counted there by the stock formula.
+struct BatchStockColumns {
+    const char* quantity;      // "SALE", "PUR", "SALE_RET", "PUR_RET", ...
+    const char* freeQuantity;  // "SALE_FREE", ...; nullptr when the kind has none
+};
+
+// What differs between the document kinds. Every text is the system's own, used exactly.
+struct DocKind {
+    DocKindId id;
+
+    // tables (year-prefixed base names) and keys
+    const char* lineTable;        // "SALES"
+    const char* headerTable;      // "DSALE": the line table's name with a D in front
+    const char* sundryTable;      // "SUND"
+    const char* infoTable;        // "BILL_INFO"; nullptr when the kind has no extra header lines
+    NotesTable notes;             // DNOTE_SALE and its date column
+    const char* numberColumn;     // "BILL_NO": the document number in its own tables
+    const char* ledgerKeyColumn;  // "BILL_NO": the LEDGER column that carries the number
+    const char* ETYPE;            // "SALES": with the key column, selects the postings
+    BatchStockColumns batchStock;
+
+    // rules
+    PricingSide pricing;
+    // A payment above the net total: refused (sale), or accepted with the excess posted to
+    // the party (purchase, both returns).
+    bool acceptsOverPayment;
+    bool paymentGrid;  // up to five payment modes in a grid; else one paid-amount box
+
+    // window, messages and captions
+    const char* windowName;          // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* caption;             // "SALE ENTRY STSTEM"
+    const char* priceCaption;        // the price dialog's LBL1: "SALE PRICE"
+    const char* saveQuestion;        // "SAVE INVOICE"
+    const char* printQuestion;       // "PRINT INVOICE"
+    const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"
+    const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
+    const char* tradeAccount;        // the account the goods are posted to: "Sales Account"
+};
+
+// The sale bill (window FRMNKOTO).
+extern const DocKind kSaleKind;
+
+// The kind of the id; only the kinds built so far are known (a later kind adds its row and
+// its case here). Returns nullptr for a kind not yet built.
+const DocKind* docKind(DocKindId id);
+
+}  // namespace lekha::entry

@@ -1,0 +1,83 @@
+#include "engine/entry/document.h"
+
+#include "engine/shell/format.h"
+
+#include <algorithm>
+
+namespace lekha::entry {
+
+namespace {
+
+template <typename Row>
+int countUpToFirstEmpty(const std::vector<Row>& rows)
+{
+    const auto end =
+        std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.isEmpty(); });
+    return static_cast<int>(end - rows.begin());
+}
+
+}  // namespace
+
+bool PaymentRow::isEmpty() const
+{
+    return format::trimBlanks(NAME).isEmpty();
+}
+
+double TaxSummary::taxableTotal() const
+{
+    double sum = 0;
+    for (const TaxSlot& s : rates)
+        sum += s.DTX_ON;
+    return sum;
+}
+
+int Document::lineCount() const
+{
+    return countUpToFirstEmpty(lines);
+}
+
+int Document::sundryCount() const
+{
+    return countUpToFirstEmpty(sundries);
+}
+
+int Document::paymentCount() const
+{
+    return countUpToFirstEmpty(payments);
+}
+
+void Document::clearForNext()
+{
+    const BillInformation kept = information;
+    *this = Document();
+    information = kept;
+}
+
+void deleteLine(Document& doc, int index)
+{
+    auto& lines = doc.lines;
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    int vacated = index + 1;
+    while (vacated < static_cast<int>(lines.size()) && !lines[vacated].isEmpty())
+        ++vacated;
+    // [index, vacated) shifts up by one; the last of them becomes the empty row
+    std::rotate(lines.begin() + index, lines.begin() + index + 1, lines.begin() + vacated);
+    lines[vacated - 1] = Line();
+    while (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
+}
+
+bool validNumber(qint64 number)
+{
+    return number > 0;
+}
+
+qint64 parseNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = format::trimBlanks(text).toLongLong(&ok);
+    return ok && validNumber(n) ? n : 0;
+}
+
+}  // namespace lekha::entry

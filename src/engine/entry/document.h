@@ -1,0 +1,242 @@
+#pragma once
+
+#include "engine/entry/bill_notes.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+namespace lekha::entry {
+
+// One item line of a document, as typed values. The names are those of the line set the
+// line dialogs, the totals, the save and the prints share. Quantities and money are double;
+// `AMOUNT`, `PR_A_F_S` and the rates after discount are derived by `priceLine` from the typed
+// price, scheme, discount and quantity, and the tax amounts by `calculate` (totals.h): set
+// the typed values, then recompute, never write a derived value by hand.
+struct Line {
+    QString ICODE;         // the product's SG_CODE
+    QString ITEM;          // the product's SG_NAME; an empty name ends the document's lines
+    double QTY = 0;        // main unit, never negative: a minus line says so in QTY_SIN
+    bool QTY_SIN = false;  // "-": goods taken back on the bill; its amount counts negatively
+
+    // typed pricing inputs
+    double BFD_RATE = 0;     // price per main unit before scheme and discount
+    double BFD_SCHEME = 0;   // the price as typed before the scheme (stored with BFD_RATE)
+    double DEALS = 0;        // scheme: quantity bought per deal
+    double DQTY = 0;         // scheme: quantity free per deal
+    double SDISP = 0;        // discount per cent
+    double TAXP = 0;         // tax per cent (the product's TAX)
+    double RATE_2ND_UN = 0;  // rate per alternate unit
+
+    // derived by priceLine
+    double PR_A_F_S = 0;  // the grid's "RATE": sale side after scheme, purchase side after discount
+    double AMOUNT = 0;    // the grid's "AMOUNT" (AMT_A_F_S), unsigned; see signedAmount()
+    double AFD_RATE = 0;  // rate after discount
+    double DIS_AMT = 0;   // discount amount
+    double RAFD_2ND_UN = 0;   // rate after discount per alternate unit
+    double PR_EX_TX = 0;      // price without tax
+    double PR_EX_TX_AMT = 0;  // amount without tax: the line's taxable value, unsigned
+
+    // tax rates from the product, and the amounts calculate() works out from them
+    double IGST_RATE = 0;  // the product's whole tax per cent
+    double CGST_RATE = 0;
+    double SGST_RATE = 0;
+    double IGST_AMOUNT = 0;
+    double CGST_AMOUNT = 0;
+    double SGST_AMOUNT = 0;
+    double TAX_AMT = 0;
+
+    // units
+    QString IST_UNIT;  // main unit (DUN)
+    QString UNIT_2ND;  // alternate unit (DAUN); the line set's 2ND_UNIT
+    double CNVF = 0;   // unit conversion factor (DCNVF)
+    QString CNVF_TY;   // conversion type (DCNV_TY)
+    double QTY_2ND = 0;
+    double STOCK_IST = 0;  // stock shown when the item was taken
+    double STOCK_2ND = 0;
+    double FREE_QTY = 0;
+
+    // product and batch
+    QString HSN_CODE;
+    bool P_SL_NO = false;  // the line's serial numbers have been entered
+    QString BATCH;
+    QString EXP_DT;  // as typed in the batch dialog
+    QString MFG_DT;
+    double MRP = 0;
+    QString DISC;  // discount text; the sale leaves it empty
+    QString PACKING;
+    QString MFG;            // maker or brand (DBRAND)
+    double sale_price = 0;  // sale price of the batch
+    QString d_pd_ty;        // product type (D_PD_TY); "Y" a stock item
+    QString tooth_no;       // the grid's "M R P" cell text, stored as D_tooth_no
+    QString shade;          // the grid's "SERIAL NO" cell text, stored as D_shade
+
+    bool isEmpty() const { return ITEM.isEmpty(); }
+    // The amount as it counts in the bill's sums: negative on a minus line.
+    double signedAmount() const { return QTY_SIN ? -AMOUNT : AMOUNT; }
+    double signedTaxable() const { return QTY_SIN ? -PR_EX_TX_AMT : PR_EX_TX_AMT; }
+    bool operator==(const Line&) const = default;
+};
+
+// The effect of a bill sundry, as the bill-sundry master stores its type: only the exact
+// text "Additive" adds; every other type takes the amount off the bill.
+inline constexpr const char* kAdditive = "Additive";
+
+// One row of the bill-sundry grid with the type and effect taken from the master.
+struct SundryRow {
+    QString sun_name;    // the master's SU_NAME; an empty name ends the sundries
+    double sun_per = 0;  // rate per cent; above 0 makes the amount rate x TOT / 100
+    QString mark;        // the grid's third cell ("%"), stored as typed
+    double sun_amt = 0;  // amount, never negative; worked out by calculate() when sun_per > 0
+    QString sun_type;    // the master's SU_TYPE: "Additive" or "Substractive"
+    QString sun_ef;      // the master's SU_EF: "Absolute" or "Percentage"
+
+    bool isEmpty() const { return sun_name.isEmpty(); }
+    bool adds() const { return sun_type == QLatin1String(kAdditive); }
+    bool operator==(const SundryRow&) const = default;
+};
+
+// One payment mode of the bill: a cash or bank account and the amount paid through it.
+struct PaymentRow {
+    QString NAME;  // the account as stored; an empty name ends the payments
+    double amount = 0;
+    QString AC_GROUP;  // the account's group when it was picked
+
+    bool isEmpty() const;  // no account name once its blanks are trimmed
+    bool operator==(const PaymentRow&) const = default;
+};
+
+// Who the party of a document is: an account of the year, the walk-in account "CASH" (whose
+// address lines are typed over the account's), or a name typed with "Others".
+enum class PartyKind { Account, WalkIn, Others };
+
+inline constexpr const char* kWalkInName = "CASH";
+
+// The party as the document stores it on every line and in the header.
+struct Party {
+    PartyKind kind = PartyKind::Account;
+    QString name;                    // WT_NAME
+    std::array<QString, 3> address;  // DFNAME, DAD1, DAD3 (TXTAD1, TXtad2, Txtad3)
+    QString PARTY_TEL;
+    QString PARTY_MOBILE;
+    QString PARTY_FAX;
+    QString PARTY_EMAIL;
+    QString PARTY_PAN;
+    QString PARTY_GSTIN;  // LST
+    QString PARTY_DL_NO;  // CST
+    QString PARTY_TIN;    // TIN
+    QString PARTY_GROUP;
+    QString smsMobile;            // TXT_MOB: where the bill's SMS goes
+    double previousBalance = 0;   // TXTDUE_AMT, d_prv_bal: the party's balance before this bill
+    QString previousBalanceSide;  // TXTDRCR: "Dr." or "Cr."
+
+    // Walk-in and typed parties have no account to carry dues.
+    bool hasAccount() const { return kind == PartyKind::Account; }
+    bool operator==(const Party&) const = default;
+};
+
+// Where a document stands: typed afresh, loaded from the data file, or loaded and found
+// cancelled (its stored rows carry the cancel remark; it cannot be saved again).
+enum class DocState { New, Loaded, Cancelled };
+
+// The header of a document.
+struct Header {
+    qint64 number = 0;       // BILL_NO: a whole number above 0, see validNumber()
+    QDate date;              // BILL_DT
+    QString saleType;        // DCLASS: its first four letters decide the tax path
+    QString orderNumber;     // D_OD_NO: the customer order the bill was made from, or empty
+    QString orderDate;       // D_OD_DT (ORDER_DATE), as the order stored it
+    bool fromOrder = false;  // OD_FI: the order is marked billed on saving
+    bool operator==(const Header&) const = default;
+};
+
+// The three-rate tax summary: per slot the rate, the taxable value and the tax of the first
+// tax (IGST, or CGST), and the paired rate and tax of the second (SGST; 0 on IGST bills).
+struct TaxSlot {
+    double DTX_PER = 0;
+    double DTX_ON = 0;
+    double DTX_AMT = 0;
+    double TXP_PER = 0;
+    double TXP_AMT = 0;
+    bool isFree() const { return DTX_PER == 0; }
+    bool operator==(const TaxSlot&) const = default;
+};
+
+struct TaxSummary {
+    static constexpr int kSlots = 3;
+    std::array<TaxSlot, kSlots> rates;  // slot n is rates[n - 1]
+    double taxableTotal() const;        // DTX1_ON + DTX2_ON + DTX3_ON
+    bool operator==(const TaxSummary&) const = default;
+};
+
+// The totals of a document as calculate() (totals.h) leaves them; the names are the window's
+// totals the save, the postings and the prints read.
+struct Totals {
+    double TOT = 0;          // signed sum of the line amounts
+    double DIS_TOT = 0;      // sum of the lines' discount amounts
+    double TOT1_TX = 0;      // first tax (IGST, or CGST), paise
+    double TOT2_TX = 0;      // second tax (SGST), paise; 0 on IGST bills
+    double TOT_TX = 0;       // whole tax, paise
+    double SNDNETTOT = 0;    // signed sum of the bill sundries
+    double NETTOT = 0;       // the net total: SNDNETTOT + TOT + TOT1_TX + TOT2_TX - DIS_TOT
+    TaxSummary itemSummary;  // as the lines give it (the SAVED_ copies)
+    TaxSummary summary;      // after deducting sundries have lowered the tax
+    bool operator==(const Totals&) const = default;
+};
+
+// What the payment rows come to (payments.h).
+struct PaymentTotals {
+    double PAY_TOT_VL = 0;  // sum of the filled payment rows
+    QString PAY_NAR;        // their names joined by " + " (TXTPAYMOD)
+    double dues = 0;        // TXTDUES: NETTOT less PAY_TOT_VL in whole rupees
+    bool operator==(const PaymentTotals&) const = default;
+};
+
+// One document being entered: what an entry window holds and a store saves and loads. Each
+// entry window keeps its own, so two can be open at once.
+struct Document {
+    static constexpr int kMaxLines = 104;
+    static constexpr int kMaxSundries = 104;
+    static constexpr int kMaxPayments = 5;
+
+    Header header;
+    Party party;
+    std::vector<Line> lines;           // at most kMaxLines, in grid-row order
+    std::vector<SundryRow> sundries;   // at most kMaxSundries, in grid-row order
+    std::vector<PaymentRow> payments;  // at most kMaxPayments, in grid-row order
+    BillNotes notes;
+    BillInformation information;
+    DocState state = DocState::New;
+
+    Totals totals;          // left by calculate()
+    PaymentTotals payment;  // left by calculatePayments()
+
+    // The lines the document consists of: from the first up to the first without an item.
+    // Totals, saving and printing all take exactly these; a line typed below an empty one
+    // is not part of the document.
+    int lineCount() const;
+    // The same for the bill sundries (up to the first row without a name) and the payments
+    // (up to the first row without an account).
+    int sundryCount() const;
+    int paymentCount() const;
+
+    // Starts a new document: everything empty but the bill information, which a shop
+    // carries from one bill to the next.
+    void clearForNext();
+};
+
+// Deletes the line at `index` (0-based, a grid row less one): the filled lines below it, up
+// to the first empty one, move up a row and the row they leave is emptied; lines below that
+// gap stay where they are. An index on an empty row closes the gap below it. The caller
+// recalculates the totals afterwards.
+void deleteLine(Document& doc, int index);
+
+// A document number is a whole number above 0 (64 bits); anything else is refused.
+bool validNumber(qint64 number);
+// A typed number text read as a document number; 0 when it is not one.
+qint64 parseNumber(const QString& text);
+
+}  // namespace lekha::entry

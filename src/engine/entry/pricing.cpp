@@ -1,0 +1,72 @@
+#include "engine/entry/pricing.h"
+
+#include "engine/entry/sale_type.h"
+#include "engine/shell/money.h"
+
+namespace lekha::entry {
+
+namespace {
+
+double positiveOrZero(double v)
+{
+    return v > 0 ? v : 0;
+}
+
+}  // namespace
+
+PricingRules pricingRules(const DocKind& kind, const QString& saleType, qint16 D_TAX_AFD)
+{
+    return {kind.pricing, pricesIncludeTax(saleType), D_TAX_AFD > 0};
+}
+
+std::optional<QString> priceLine(Line& line, const PricingRules& rules)
+{
+    const double D = line.SDISP;
+    if (D > kMaxDiscountPercent)
+        return QString::fromLatin1(kDiscountTooHigh);
+
+    const double P = line.BFD_RATE;
+    const double S1 = line.DEALS;
+    const double S2 = line.DQTY;
+    const double Q = line.QTY;
+    const double T = line.TAXP;
+
+    // the alternate unit's rate follows its own rate, less the discount only
+    const double P2 = line.UNIT_2ND == line.IST_UNIT ? P : line.RATE_2ND_UN;
+    line.RAFD_2ND_UN = money::r2(D > 0 ? P2 - (D * P2 / 100) : P2);
+
+    if (!(P > 0)) {
+        line.PR_A_F_S = line.AMOUNT = line.AFD_RATE = line.DIS_AMT = 0;
+        line.PR_EX_TX = line.PR_EX_TX_AMT = 0;
+        return std::nullopt;
+    }
+
+    double U = S1 > 0 ? P * S1 / (S1 + S2) : P;  // price after the scheme
+    const double d = D > 0 ? D * U / 100 : 0;    // discount per unit
+    double R = U - d;
+    const double A = d > 0 ? money::r2(Q * d) : 0;
+    line.DIS_AMT = A;
+    R = money::r2(R);
+    line.AFD_RATE = R;
+    if (rules.pricesIncludeTax) {
+        U = U * 100 / (T + 100);
+        R = R * 100 / (T + 100);
+    }
+    const double X = money::r2(U);
+    if (rules.side == PricingSide::Sale) {
+        const double Y = rules.taxableAfterDiscount ? (Q * X) - A : Q * X;
+        line.PR_A_F_S = positiveOrZero(money::r2(U));
+        line.AMOUNT = positiveOrZero(money::r2(Q * U));
+        line.PR_EX_TX = positiveOrZero(X);
+        line.PR_EX_TX_AMT = positiveOrZero(money::r2(Y));
+    } else {
+        const double Rx = money::r2(R);
+        line.PR_A_F_S = positiveOrZero(money::r2(R));
+        line.AMOUNT = positiveOrZero(money::r2(Q * R));
+        line.PR_EX_TX = positiveOrZero(Rx);
+        line.PR_EX_TX_AMT = positiveOrZero(money::r2(Q * Rx));
+    }
+    return std::nullopt;
+}
+
+}  // namespace lekha::entry

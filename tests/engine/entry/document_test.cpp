@@ -1,0 +1,166 @@
+#include "engine/entry/document.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/sale_type.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lekha::entry;
+
+namespace {
+
+Line line(const char* item)
+{
+    Line l;
+    l.ITEM = QString::fromLatin1(item);
+    return l;
+}
+
+Document withLines(const std::vector<const char*>& items)
+{
+    Document doc;
+    for (const char* item : items)
+        doc.lines.push_back(line(item));
+    return doc;
+}
+
+std::vector<QString> items(const Document& doc)
+{
+    std::vector<QString> out;
+    for (const Line& l : doc.lines)
+        out.push_back(l.ITEM);
+    return out;
+}
+
+std::vector<QString> texts(const std::vector<const char*>& items)
+{
+    std::vector<QString> out;
+    for (const char* item : items)
+        out.push_back(QString::fromLatin1(item));
+    return out;
+}
+
+}  // namespace
+
+TEST(SaleKind, NamesTheSaleBillsTablesKeysAndTexts)
+{
+    const DocKind* kind = docKind(DocKindId::Sale);
+    ASSERT_EQ(kind, &kSaleKind);
+    EXPECT_STREQ(kind->lineTable, "SALES");
+    EXPECT_STREQ(kind->headerTable, "DSALE");
+    EXPECT_STREQ(kind->notes.base, "DNOTE_SALE");
+    EXPECT_STREQ(kind->ledgerKeyColumn, "BILL_NO");
+    EXPECT_STREQ(kind->ETYPE, "SALES");
+    EXPECT_EQ(kind->pricing, PricingSide::Sale);
+    EXPECT_FALSE(kind->acceptsOverPayment);
+    EXPECT_STREQ(kind->overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
+    EXPECT_EQ(docKind(DocKindId::Purchase), nullptr);
+}
+
+TEST(SaleType, OnlyAnExactIgstPrefixMakesAnIgstBill)
+{
+    const std::vector<std::pair<const char*, TaxPath>> cases = {
+        {"IGST-TAXINCL.", TaxPath::Igst},     {"IGST SALE", TaxPath::Igst},
+        {"igst sale", TaxPath::CgstSgst},     {"IgST", TaxPath::CgstSgst},
+        {"SGST-TAXINCL.", TaxPath::CgstSgst}, {"STOCK TRANSFER", TaxPath::CgstSgst},
+        {"IGS", TaxPath::CgstSgst},           {"", TaxPath::CgstSgst}};
+    for (const auto& [type, path] : cases)
+        EXPECT_EQ(taxPath(QString::fromLatin1(type)), path) << type;
+    EXPECT_EQ(taxHeadings(TaxPath::Igst).first, u"IGST");
+    EXPECT_TRUE(taxHeadings(TaxPath::Igst).second.isEmpty());
+    EXPECT_EQ(taxHeadings(TaxPath::CgstSgst).second, u"SGST");
+}
+
+TEST(SaleType, OnlyTheTwoTaxInclusiveTypesIncludeTheTax)
+{
+    EXPECT_TRUE(pricesIncludeTax(QStringLiteral("IGST-TAXINCL.")));
+    EXPECT_TRUE(pricesIncludeTax(QStringLiteral("SGST-TAXINCL.")));
+    EXPECT_FALSE(pricesIncludeTax(QStringLiteral("igst-taxincl.")));
+    EXPECT_FALSE(pricesIncludeTax(QStringLiteral("IGST-TAXINCL")));
+}
+
+TEST(Document, ItsLinesEndAtTheFirstLineWithoutAnItem)
+{
+    Document doc = withLines({"A", "B", "C", "", "E"});
+    EXPECT_EQ(doc.lineCount(), 3);
+    doc.sundries.resize(3);
+    doc.sundries[0].sun_name = QStringLiteral("FREIGHT");
+    doc.sundries[2].sun_name = QStringLiteral("PACKING");
+    EXPECT_EQ(doc.sundryCount(), 1);
+    doc.payments.resize(3);
+    doc.payments[0].NAME = QStringLiteral("CASH IN HAND");
+    doc.payments[1].NAME = QStringLiteral("  ");
+    doc.payments[2].NAME = QStringLiteral("BANK");
+    EXPECT_EQ(doc.paymentCount(), 1);
+}
+
+TEST(Document, DeletingALineClosesTheGapUpToTheNextEmptyRow)
+{
+    struct Case {
+        std::vector<const char*> before;
+        int index;
+        std::vector<const char*> after;
+    };
+    const std::vector<Case> cases = {
+        {{"1", "2", "3", "4", "5"}, 2, {"1", "2", "4", "5"}},
+        {{"1", "2", "3"}, 2, {"1", "2"}},  // the last line is cleared where it stands
+        {{"1"}, 0, {}},
+        {{"1", "2", "3", "", "5", "6"}, 1, {"1", "3", "", "", "5", "6"}},
+        {{"1", "2", "3", "", "5", "6"},
+         3,
+         {"1", "2", "3", "5", "6"}},       // an empty row closes the gap
+        {{"1", " ", "3"}, 0, {" ", "3"}},  // a blank name is a line
+        {{"1", "2"}, 5, {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        Document doc = withLines(c.before);
+        deleteLine(doc, c.index);
+        EXPECT_EQ(items(doc), texts(c.after)) << c.index;
+    }
+}
+
+TEST(Document, DeletingALineMovesEveryValueWithIt)
+{
+    Document doc = withLines({"A", "B"});
+    doc.lines[1].FREE_QTY = 2;
+    doc.lines[1].QTY_2ND = 3;
+    doc.lines[1].QTY_SIN = true;
+    const Line moved = doc.lines[1];
+    deleteLine(doc, 0);
+    ASSERT_EQ(doc.lines.size(), 1U);
+    EXPECT_EQ(doc.lines[0], moved);
+}
+
+TEST(Document, ClearingForTheNextBillKeepsOnlyTheBillInformation)
+{
+    Document doc = withLines({"A"});
+    doc.header.number = 7;
+    doc.notes.lines[0] = QStringLiteral("note");
+    doc.information.values[0] = QStringLiteral("challan 4");
+    doc.state = DocState::Loaded;
+    doc.clearForNext();
+    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_EQ(doc.header.number, 0);
+    EXPECT_TRUE(doc.notes.isEmpty());
+    EXPECT_EQ(doc.state, DocState::New);
+    EXPECT_EQ(doc.information.values[0], u"challan 4");
+}
+
+TEST(DocumentNumber, OnlyAWholeNumberAboveZeroIsADocumentNumber)
+{
+    const std::vector<std::pair<const char*, qint64>> cases = {{"42", 42},
+                                                               {" 17 ", 17},
+                                                               {"0", 0},
+                                                               {"-3", 0},
+                                                               {"4.5", 0},
+                                                               {"12a", 0},
+                                                               {"", 0},
+                                                               {"32768", 32768},
+                                                               {"9000000000", 9000000000LL},
+                                                               {"99999999999999999999", 0}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(parseNumber(QString::fromLatin1(text)), number) << text;
+    EXPECT_FALSE(validNumber(0));
+    EXPECT_TRUE(validNumber(1));
+}
