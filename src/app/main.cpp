@@ -1,5 +1,6 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "engine/shell/backup.h"
 #include "print/engine/fonts.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     if (const QStringList missing = lekha::print::registerPrintFonts(); !missing.isEmpty())
         qWarning("Print fonts not installed: %s", qPrintable(missing.join(QStringLiteral(", "))));
 
+    lekha::shell::removeRestoreLeftovers();
     const QString error = lekha::db::open(lekha::db::dataFilePath());
     if (!error.isEmpty()) {
         lekha::ui::tell(QStringLiteral("The data file %1 could not be opened.\n%2")

@@ -17,16 +17,6 @@ namespace lekha::db {
 
 namespace {
 
-// Each file under db/migrations is named after the version it brings a data file to (002.sql,
-// 003.sql, ...); a new data file starts at the newest.
-int latestVersion()
-{
-    int latest = 1;
-    for (const QString& name : QDir(QStringLiteral(":/db/migrations")).entryList(QDir::Files))
-        latest = std::max(latest, QFileInfo(name).baseName().toInt());
-    return latest;
-}
-
 // The year codes a data file holds; a migration statement that names {Y} runs once for each.
 QList<int> yearCodes(QSqlDatabase& db)
 {
@@ -149,9 +139,9 @@ QString createDataFile(QSqlDatabase& db)
 
 QString upgrade(QSqlDatabase& db)
 {
+    if (QString problem = versionProblem(db); !problem.isEmpty())
+        return problem;
     const int from = schemaVersion(db);
-    if (from == 0)
-        return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
     for (int version = from + 1, latest = latestVersion(); version <= latest; ++version) {
         const QString file =
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
@@ -175,6 +165,31 @@ int schemaVersion(QSqlDatabase& db)
     if (q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next())
         return q.value(0).toInt();
     return 0;
+}
+
+// Each file under db/migrations is named after the version it brings a data file to (002.sql,
+// 003.sql, ...); a new data file starts at the newest.
+int latestVersion()
+{
+    int latest = 1;
+    for (const QString& name : QDir(QStringLiteral(":/db/migrations")).entryList(QDir::Files))
+        latest = std::max(latest, QFileInfo(name).baseName().toInt());
+    return latest;
+}
+
+QString versionProblem(QSqlDatabase& db)
+{
+    const int version = schemaVersion(db);
+    if (version <= 0)
+        return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
+    // An older build would read and write a newer file's tables by rules that no longer hold.
+    if (version > latestVersion())
+        return QStringLiteral(
+                   "The data file was made by a newer version of the program "
+                   "(version %1; this one knows up to %2).")
+            .arg(version)
+            .arg(latestVersion());
+    return {};
 }
 
 QStringList splitStatements(const QString& script)

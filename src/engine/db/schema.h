@@ -16,8 +16,15 @@ QString createDataFile(QSqlDatabase& db);
 // Runs the numbered migrations a data file made by an older build has not had yet.
 QString upgrade(QSqlDatabase& db);
 
-// The version recorded in `schema_version`, 0 when the table is missing.
+// The version recorded in `schema_version`, 0 when the table is missing or empty.
 int schemaVersion(QSqlDatabase& db);
+
+// The newest version this build knows; a data file is brought up to it.
+int latestVersion();
+
+// Why this build cannot take the data file as its own: no recorded version, or one newer than
+// it knows. Empty when it can. open() refuses a file for the same reasons.
+QString versionProblem(QSqlDatabase& db);
 
 // The statements of a script, split at semicolons outside quotes, comments removed.
 QStringList splitStatements(const QString& script);

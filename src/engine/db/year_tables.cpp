@@ -1,6 +1,7 @@
 #include "engine/db/year_tables.h"
 
 #include <QSql>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace lekha::db {
@@ -70,6 +71,25 @@ bool tableExists(QSqlDatabase& db, const QString& name)
         return false;
     // tables() answers an empty list when the catalogue cannot be read.
     return db.tables(QSql::Tables).contains(name, Qt::CaseInsensitive);
+}
+
+QString yearSetProblem(QSqlDatabase& db)
+{
+    QList<int> years;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE")))
+        while (q.next())
+            years << q.value(0).toInt();
+    if (years.isEmpty())
+        return QStringLiteral("It lists no financial year.");
+    const QStringList present = db.tables(QSql::Tables);
+    for (int year : years)
+        for (const YearTable& table : yearTables()) {
+            const QString name = QString::number(year) + QLatin1String(table.base);
+            if (!present.contains(name, Qt::CaseInsensitive))
+                return QStringLiteral("The year %1 has no %2 table.").arg(year).arg(name);
+        }
+    return {};
 }
 
 }  // namespace lekha::db

@@ -21,4 +21,8 @@ const std::vector<YearTable>& yearTables();
 // question cannot be answered (closed connection, failed lookup); never reports anything.
 bool tableExists(QSqlDatabase& db, const QString& name);
 
+// Why the years of a data file are not usable: FFYR lists no year, or a year it lists lacks one
+// of its tables. Empty when every listed year has its whole set.
+QString yearSetProblem(QSqlDatabase& db);
+
 }  // namespace lekha::db

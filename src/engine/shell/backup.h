@@ -19,13 +19,26 @@ struct CopyResult {
 // with it.
 CopyResult backupDataFile(const QString& target);
 
-// Checks that `file` is a sound Lekha data file (it passes the integrity check and holds the
-// core tables), keeps the current data file beside it under a dated name, replaces the data
-// in place and reopens the data file. Nothing is replaced when the check fails. The caller
-// reloads the working context.
+// How many copies of the replaced data file a restore keeps in the data folder, newest first.
+inline constexpr int kKeptCopies = 3;
+
+// Copies `file` into a scratch file in the data folder and checks the copy as the program would
+// open it (every page sound, the core tables, a known schema version, every listed year with
+// its whole set of tables), bringing a copy made by an older build up to date. Only then keeps
+// the current data file beside it as EMPLOYEE-before-restore-<stamp>.db (the newest
+// kKeptCopies of them), replaces the data in place and reopens the data file. A refused file
+// leaves the data file as it was. The caller reloads the working context.
 CopyResult restoreDataFile(const QString& file);
 
+enum class Check {
+    Full,   // every page read as well: slow on a large file
+    Quick,  // tables, version and years only
+};
+
 // Empty when `file` is a sound Lekha data file, else the reason it is not.
-QString checkDataFile(const QString& file);
+QString checkDataFile(const QString& file, Check depth = Check::Full);
+
+// Removes the scratch files a failed or killed restore left in the data folder.
+void removeRestoreLeftovers();
 
 }  // namespace lekha::shell

@@ -155,7 +155,8 @@ RestoreWindow* RestoreWindow::open()
 void RestoreWindow::startRestoration()
 {
     const QString source = m_path->text().trimmed();
-    if (const QString bad = shell::checkDataFile(source); !bad.isEmpty()) {
+    // The pages are read once, by the restore itself.
+    if (const QString bad = shell::checkDataFile(source, shell::Check::Quick); !bad.isEmpty()) {
         tell(QStringLiteral("Nothing was restored. %1").arg(bad));
         return;
     }
@@ -171,7 +172,8 @@ void RestoreWindow::startRestoration()
     QSqlDatabase db = db::connection();
     shell::runStartUp(db, G());
     emit ContextEvents::instance()->companyChanged();
-    tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
+    tell(QStringLiteral("DATA RESTORED SUCCESSFULLY\nThe data in use before is kept in %1")
+             .arg(QDir::toNativeSeparators(result.keptFile)));
     close();
 }
 

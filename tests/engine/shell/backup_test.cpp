@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 using namespace lekha;
@@ -34,6 +37,37 @@ void addUser(TestDataFile& file, const QString& name)
 {
     file.exec(QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, 'h', '    ')"),
               {name});
+}
+
+// A backup of the data file in `dir`, then changed by `statements` on a connection of its own.
+QString changedBackup(const QTemporaryDir& dir, const QString& name, const QStringList& statements)
+{
+    const QString copy = QDir(dir.path()).filePath(name);
+    EXPECT_TRUE(shell::backupDataFile(copy).ok);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "change");
+        other.setDatabaseName(copy);
+        EXPECT_TRUE(other.open());
+        QSqlQuery q(other);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase("change");
+    return copy;
+}
+
+// The data file's bytes with everything committed written into the file itself.
+QByteArray liveBytes(TestDataFile& file)
+{
+    file.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+    QFile f(file.path());
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList filesLike(const TestDataFile& file, const QString& pattern)
+{
+    return QDir(file.folder()).entryList({pattern}, QDir::Files);
 }
 
 }  // namespace
@@ -146,4 +180,120 @@ TEST(Restore, AGoodBackupReplacesTheDataAndKeepsTheReplacedFile)
     ASSERT_FALSE(result.keptFile.isEmpty());
     EXPECT_EQ(shell::checkDataFile(result.keptFile), QString());
     EXPECT_EQ(usersIn(result.keptFile), 1);
+}
+
+TEST(Restore, AFileThatIsNotWholeBooksIsRefusedAndTheDataFileKeepsEveryByte)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addUser(file, "MINE");
+    QTemporaryDir dir;
+    QStringList coreOnly;
+    for (const QString& table : file.db().tables())
+        if (!QStringList{"schema_version", "usm", "RPTSS", "SC", "FFYR"}.contains(table))
+            coreOnly << QStringLiteral("DROP TABLE \"%1\"").arg(table);
+    const struct {
+        const char* name;
+        QStringList statements;
+        const char* reason;
+    } cases[] = {
+        {"core-only.db", coreOnly, "no 4ACCOUNT table"},
+        {"no-ledger.db", {"DROP TABLE \"4LEDGER\""}, "no 4LEDGER table"},
+        {"no-account.db", {"DROP TABLE \"4ACCOUNT\""}, "no 4ACCOUNT table"},
+        {"second-year-missing.db",
+         {"INSERT INTO FFYR (YCODE, comp_N) VALUES (5, 'Next Year')"},
+         "year 5 has no 5ACCOUNT table"},
+        {"no-version.db", {"DELETE FROM schema_version"}, "no schema version"},
+        {"newer.db",
+         {"UPDATE schema_version SET version = version + 1"},
+         "made by a newer version of the program"},
+        {"no-years.db", {"DELETE FROM FFYR"}, "no financial year"},
+    };
+    const QByteArray before = liveBytes(file);
+    for (const auto& c : cases) {
+        const QString bad = changedBackup(dir, c.name, c.statements);
+        const shell::CopyResult result = shell::restoreDataFile(bad);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_TRUE(result.error.startsWith("Nothing was restored. "))
+            << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(c.reason))
+            << c.name << ": " << result.error.toStdString();
+        EXPECT_EQ(shell::checkDataFile(bad, shell::Check::Quick), result.error.mid(22)) << c.name;
+        EXPECT_EQ(liveBytes(file), before) << c.name;
+    }
+    EXPECT_EQ(filesLike(file, "EMPLOYEE-*"), QStringList());
+    EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM usm").toString(), "MINE");
+}
+
+TEST(Restore, ABackupWithSmallerPagesIsRestored)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addUser(file, "SMALL PAGES");
+    QTemporaryDir dir;
+    const QString copy = changedBackup(
+        dir, "small.db", {"PRAGMA journal_mode=DELETE", "PRAGMA page_size=1024", "VACUUM"});
+    file.exec("DELETE FROM usm");
+    {
+        // While another program holds the data file, its pages cannot be resized.
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        holder.setDatabaseName(file.path());
+        ASSERT_TRUE(holder.open());
+        QSqlQuery(holder).exec("SELECT COUNT(*) FROM usm");
+        const QByteArray before = liveBytes(file);
+        const shell::CopyResult held = shell::restoreDataFile(copy);
+        EXPECT_FALSE(held.ok);
+        EXPECT_TRUE(held.error.contains("pages of 1024 bytes")) << held.error.toStdString();
+        EXPECT_EQ(liveBytes(file), before);
+    }
+    QSqlDatabase::removeDatabase("holder");
+
+    const shell::CopyResult result = shell::restoreDataFile(copy);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM usm").toString(), "SMALL PAGES");
+    EXPECT_EQ(file.scalar("PRAGMA page_size").toInt(), 1024);
+    EXPECT_EQ(file.scalar("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(file.scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
+TEST(Restore, ManyRestoresKeepTheNewestThreeCopiesAndNoScratchFiles)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath(shell::kBackupFileName);
+    ASSERT_TRUE(shell::backupDataFile(copy).ok);
+    // What a restore killed half-way leaves behind.
+    for (const char* left :
+         {"EMPLOYEE-restore.db.part", "EMPLOYEE-restore.db.part-wal",
+          "EMPLOYEE-restore.db.part-shm", "EMPLOYEE-before-restore-20250101-000000-000.db.part"}) {
+        QFile f(QDir(file.folder()).filePath(left));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    QStringList keptFiles;
+    for (int i = 0; i < 20; ++i) {
+        const shell::CopyResult result = shell::restoreDataFile(copy);
+        ASSERT_TRUE(result.ok) << i << ": " << result.error.toStdString();
+        keptFiles << QFileInfo(result.keptFile).fileName();
+    }
+    EXPECT_EQ(filesLike(file, "EMPLOYEE-before-restore-*"), keptFiles.mid(17));
+    EXPECT_EQ(filesLike(file, "*.part*"), QStringList());
+}
+
+TEST(Restore, TheScratchFilesOfAKilledRestoreGoAtTheNextStart)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const char* name : {"EMPLOYEE-restore.db.part", "EMPLOYEE-restore.db.part-journal",
+                             "EMPLOYEE-before-restore-20250101-000000-000.db.part-wal",
+                             "EMPLOYEE-before-restore-20250101-000000-000.db"}) {
+        QFile f(QDir(file.folder()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    shell::removeRestoreLeftovers();
+    EXPECT_EQ(filesLike(file, "EMPLOYEE-*"),
+              QStringList({"EMPLOYEE-before-restore-20250101-000000-000.db"}))
+        << "a whole kept copy stays";
+    EXPECT_EQ(shell::checkDataFile(file.path()), QString());
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -107,7 +108,11 @@ TEST(RestoreWindow, AsksThenPutsTheBackupInPlaceAndShowsItsCompany)
     w.startRestoration();
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
     EXPECT_EQ(G().COMP_N, "Backed Up Traders");
-    EXPECT_EQ(messages->texts().last(), "DATA RESTORED SUCCESSFULLY");
+    const QStringList lines = messages->texts().last().split('\n');
+    EXPECT_EQ(lines.first(), "DATA RESTORED SUCCESSFULLY");
+    const QString kept = lines.last().section("kept in ", 1);
+    EXPECT_TRUE(kept.contains("EMPLOYEE-before-restore-")) << lines.last().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(kept))) << kept.toStdString();
 }
 
 TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
