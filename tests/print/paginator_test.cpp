@@ -4,6 +4,7 @@
 
 #include "counter_bill.h"
 #include "recording_sink.h"
+#include "ruled_table.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +193,100 @@ TEST(BillPagination, ABillWithNoLinesStillPrintsItsHeadingAndTotals)
     ASSERT_EQ(s.pages.size(), 1u);
     EXPECT_EQ(s.rowsOn(0), 0);
     EXPECT_EQ(topOf(s, 0, "LBL_NET_C"), kHeader + 925);
+}
+
+TEST(BillPagination, AFigureTooWideForItsColumnPrintsWholeOverTheEdgeAndIsRecorded)
+{
+    RecordSet lines = test::billLines(3);
+    for (int r = 0; r < 3; ++r)
+        lines.set(r, QStringLiteral("PR_A_F_S"), QStringLiteral("1,23,456.50"));
+    const PageDocument doc = paginate(counterBill(), lines);
+    RecordingSink s;
+    replay(doc, s);
+    for (int row = 0; row < 3; ++row) {
+        const auto rate = s.of(0, QStringLiteral("Text5"), row);
+        ASSERT_EQ(rate.size(), 1u) << row;
+        EXPECT_EQ(rate.front().text, QStringLiteral("1,23,456.50")) << row;
+    }
+    for (const DrawOp& op : doc.pages[0].ops) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (t && t->origin.control == "Text5") {
+            EXPECT_FALSE(t->cut) << "a figure is never cut at its box";
+        }
+    }
+    int recorded = 0;
+    for (const ClippedText& c : doc.clipped) {
+        if (c.control == QLatin1String("Text5")) {
+            EXPECT_TRUE(c.overEdge);
+            EXPECT_EQ(c.text, QStringLiteral("1,23,456.50"));
+            ++recorded;
+        }
+    }
+    EXPECT_EQ(recorded, 3);
+}
+
+TEST(BillPagination, AGrowingValueMovesTheWholeRowBelowItCaptionsWithValues)
+{
+    struct Case {
+        const char* layout;
+        const char* grows;                                      // the value given three lines
+        std::vector<std::pair<const char*, const char*>> rows;  // caption and value below it
+        std::vector<const char*> beside;                        // on the grown row: they stay
+    };
+    const Case cases[] = {
+        {"RPTSALES", "lbl_n", {{"Label11", "lbl_ad1"}, {"Label17", "lbl_mob"}}, {"Label2"}},
+        {"RPTSALES_CU_GST", "LBL_WTN", {{"Label17", "lbl_mob"}}, {"Label2"}},
+    };
+    const QString party =
+        QStringLiteral("SREE KRISHNA AGENCIES WHOLESALE DEALERS IN PROVISIONS KOTTAYAM");
+    for (const Case& c : cases) {
+        auto filled = [&](bool longName) {
+            LayoutInstance bill = LayoutInstance::open(QString::fromLatin1(c.layout));
+            test::fillCounterBill(bill, QStringLiteral("354.00"));
+            bill.setCaption(QString::fromLatin1(c.grows),
+                            longName ? party : QStringLiteral("RAJAN P"));
+            bill.setCaption(QStringLiteral("Label11"), QStringLiteral("Addr :"));
+            bill.setCaption(QStringLiteral("lbl_ad1"), QStringLiteral("MAIN ROAD"));
+            bill.setCaption(QStringLiteral("lbl_mob"), QStringLiteral("9447000000"));
+            return record(bill, test::billLines(1));
+        };
+        const RecordingSink plain = filled(false);
+        const RecordingSink grown = filled(true);
+        ASSERT_EQ(grown.of(0, QString::fromLatin1(c.grows)).size(), 3u) << c.layout;
+        const double lineHeight =
+            QFontMetricsF(printFont({QStringLiteral("Arial"), 9.75})).height();
+        const double grownBy = 3 * lineHeight - 240;
+        for (const auto& [caption, value] : c.rows) {
+            EXPECT_DOUBLE_EQ(topOf(grown, 0, caption), topOf(grown, 0, value)) << caption;
+            EXPECT_DOUBLE_EQ(topOf(grown, 0, caption), topOf(plain, 0, caption) + grownBy)
+                << c.layout << " " << caption;
+        }
+        for (const char* same : c.beside)
+            EXPECT_EQ(topOf(grown, 0, same), topOf(plain, 0, same)) << c.layout << " " << same;
+    }
+}
+
+TEST(RuledTable, ColumnRulesGrowWithATwoLineItemAndStayUnbroken)
+{
+    RecordingSink s;
+    ASSERT_TRUE(replay(paginate(test::ruledTable(), test::ruledItems()), s));
+    ASSERT_EQ(s.pages.size(), 1u);
+    ASSERT_EQ(s.of(0, QStringLiteral("Text2"), 1).size(), 2u);  // the two-line item
+    const double rowTop = 720 + 300;
+    for (const char* rule : {"Rule0", "Rule1", "Rule2", "Rule3"}) {
+        const auto parts = s.of(0, QString::fromLatin1(rule));
+        ASSERT_EQ(parts.size(), 3u) << rule;
+        EXPECT_EQ(parts[0].box.top(), rowTop) << rule;
+        for (int row = 0; row < 3; ++row) {
+            const double top = parts[row].box.top();
+            const double foot = parts[row].box.bottom();
+            // Each row's rule runs from the row's top to its foot, where the next row's begins.
+            EXPECT_DOUBLE_EQ(top, topOf(s, 0, "Text1", row) - 30) << rule << " " << row;
+            if (row + 1 < 3)
+                EXPECT_DOUBLE_EQ(foot, parts[row + 1].box.top()) << rule << " " << row;
+            else
+                EXPECT_DOUBLE_EQ(foot, topOf(s, 0, "LineFoot")) << rule;
+        }
+        EXPECT_GT(parts[1].box.height(), 300) << rule;
+    }
 }

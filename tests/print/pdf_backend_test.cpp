@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace lekha;
@@ -104,16 +102,11 @@ TEST(CounterBillPdf, ThePageIsTheLayoutsPageInTwips)
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     const PageDocument doc = counterBillDocument();
     ASSERT_EQ(writePdf(doc, pdf), QString());
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    const auto m =
-        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
-    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(m.captured(1).toDouble() * 20, doc.pageSize.width(), 20);
-    EXPECT_NEAR(m.captured(2).toDouble() * 20, doc.pageSize.height(), 20);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)"))));
+    int pages = 0;
+    const QSizeF size = test::pdfPageSize(pdf, &pages);
+    EXPECT_NEAR(size.width(), doc.pageSize.width(), 20);
+    EXPECT_NEAR(size.height(), doc.pageSize.height(), 20);
+    EXPECT_EQ(pages, 1);
 }
 
 TEST(CounterBillPng, TheSameBillDrawsAsAPicture)
@@ -150,6 +143,34 @@ TEST(CounterBillPrinter, ThePrinterGetsTheSamePages)
     printer.setOutputFileName(pdf);
     ASSERT_EQ(printDocument(counterBillDocument(), printer), QString());
     expectNetLineAtItsPlace(test::pdfWords(pdf));
+}
+
+TEST(CounterBillPrinter, ThePaperAndItsOrientationAreTheLayoutsWhateverThePrinterHad)
+{
+    const QSize a4(11906, 16838);
+    struct Case {
+        QSize page;  // twips, as the layout lies
+        QPageLayout::Orientation expected;
+    };
+    for (const Case c :
+         {Case{a4, QPageLayout::Portrait}, Case{a4.transposed(), QPageLayout::Landscape},
+          Case{QSize(4535, 16838), QPageLayout::Portrait}}) {
+        PageDocument doc = counterBillDocument();
+        doc.pageSize = c.page;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(c.page.width() > 12000 ? QPageSize::A3 : QPageSize::Letter));
+        printer.setPageOrientation(c.expected == QPageLayout::Portrait ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+        ASSERT_EQ(printDocument(doc, printer), QString());
+        EXPECT_EQ(printer.pageLayout().orientation(), c.expected);
+        const QSizeF size = test::pdfPageSize(pdf);
+        EXPECT_NEAR(size.width(), c.page.width(), 20) << c.page.width();
+        EXPECT_NEAR(size.height(), c.page.height(), 20) << c.page.width();
+    }
 }
 
 TEST(CounterBillPrinter, ANamedPrinterThatIsNotInstalledIsRefused)

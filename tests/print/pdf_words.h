@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QtEndian>
 
 #include <vector>
@@ -53,6 +54,23 @@ inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString&
             return &w;
     }
     return nullptr;
+}
+
+// The first page's size as pdfinfo reads it, in twips (points x 20); empty when unread.
+inline QSizeF pdfPageSize(const QString& pdf, int* pages = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+    const auto count = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+)\n)")).match(info);
+    if (pages)
+        *pages = count.hasMatch() ? count.captured(1).toInt() : -1;
+    if (!size.hasMatch())
+        return {};
+    return QSizeF(size.captured(1).toDouble() * 20, size.captured(2).toDouble() * 20);
 }
 
 // Where pdftotext puts the top of a word drawn at the top of a box. A line's baseline lies the

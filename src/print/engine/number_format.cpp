@@ -102,6 +102,30 @@ std::optional<double> readWholeNumber(const QString& text)
     return v;
 }
 
+bool isFigure(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    auto digit = [&](qsizetype at) {
+        return at < t.size() && t[at].isDigit() && t[at].unicode() < 128;
+    };
+    const qsizetype wholeStart = i;
+    while (digit(i) || (i > wholeStart && i < t.size() && t[i] == QLatin1Char(',') && digit(i + 1)))
+        ++i;
+    const bool whole = i > wholeStart;
+    bool decimals = false;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            decimals = true;
+        }
+    }
+    return i == t.size() && (whole || decimals);
+}
+
 QString formatValue(const QVariant& value, const QString& format, bool isCode)
 {
     if (value.isNull() || !value.isValid())

@@ -18,6 +18,10 @@ QString formatNumber(double value, const QString& format);
 // already formatted and a leading zero ("0401") marks a code, so neither reads as a number.
 std::optional<double> readWholeNumber(const QString& text);
 
+// True when the text is one figure as printed: an optional sign, digits, optionally grouped
+// with commas ("1,23,456"), and decimals after a point ("1,23,456.50", "-0.50").
+bool isFigure(const QString& text);
+
 // What a text box shows for a value: empty for an absent value; a number, or a text that
 // reads wholly as one, through the format; anything else, and every code, as it stands.
 QString formatValue(const QVariant& value, const QString& format, bool isCode = false);

@@ -25,7 +25,8 @@ struct Origin {
 };
 
 // One line of a control's text, aligned in `rect` (the control's width, one line high). A line
-// wider than its control is cut at the control's sides (`cut`).
+// wider than its control is cut at the control's sides (`cut`), except a figure, which runs over
+// them.
 struct TextOp {
     Origin origin;
     QRectF rect;
@@ -55,11 +56,13 @@ struct Page {
     std::vector<DrawOp> ops;
 };
 
-// A text the paginator cut at its box, because the control does not grow.
+// A text that does not fit its box: cut at the box, because the control does not grow, or, for
+// a figure, drawn in full over the box's edge (`overEdge`), since a figure is never cut.
 struct ClippedText {
     QString control;
     int page = 0;
     QString text;
+    bool overEdge = false;
 };
 
 struct PageDocument {

@@ -2,9 +2,9 @@
 
 #include "print/engine/fonts.h"
 #include "print/engine/number_format.h"
+#include "print/engine/text_lines.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +29,14 @@ struct Band {
 
 // A visible control of a band, measured before anything is placed.
 struct Piece {
-    const Control* control;
-    std::vector<QString> lines;  // texts only
+    const Control* control = nullptr;
+    QString text;  // texts only
+    std::vector<TextLine> lines;
     const MeasuredFont* font = nullptr;
     bool tooWide = false;
-    double growth = 0;  // how much taller than its box a growing control's text makes it
-    double shift = 0;   // how far the growth of controls above pushes it down
+    bool figure = false;  // drawn whole, over its box's edge when need be
+    double growth = 0;    // how much taller than its box a growing control's text makes it
+    double shift = 0;     // how far the growth of controls above pushes it down
 };
 
 class Paginator {
@@ -53,8 +55,6 @@ private:
     void addText(Band& band, const Piece& p, const Origin& origin);
     void addLine(Band& band, const Piece& p, const Origin& origin);
     void addImage(Band& band, const Piece& p, const Origin& origin);
-    std::vector<QString> lines(const QString& text, const MeasuredFont& f, double width,
-                               bool* tooWide);
     const MeasuredFont& measured(const FontSpec& face);
     QString textOf(const Control& c, int row) const;
 
@@ -83,39 +83,6 @@ const MeasuredFont& Paginator::measured(const FontSpec& face)
     return m_fonts.back();
 }
 
-std::vector<QString> Paginator::lines(const QString& text, const MeasuredFont& f, double width,
-                                      bool* tooWide)
-{
-    *tooWide = false;
-    const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!breaks && f.metrics.horizontalAdvance(text) <= width)
-        return {text};
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    t.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    QTextLayout layout(t, f.font);
-    QTextOption option;
-    // Lines break between words only, so a figure is never split over two lines: a word wider
-    // than its box stays whole on its line and is cut at the box.
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    std::vector<QString> out;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        QString piece = t.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && (piece.back().isSpace() || piece.back() == QChar::LineSeparator))
-            piece.chop(1);
-        *tooWide = *tooWide || line.naturalTextWidth() > width + 0.5;
-        out.push_back(piece);
-    }
-    layout.endLayout();
-    if (out.empty())
-        out.push_back(QString());
-    return out;
-}
-
 QString Paginator::textOf(const Control& c, int row) const
 {
     if (c.kind == ControlKind::Label)
@@ -129,14 +96,18 @@ QString Paginator::textOf(const Control& c, int row) const
 
 Piece Paginator::measure(const Control& c, int row)
 {
-    Piece p{&c, {}};
+    Piece p;
+    p.control = &c;
     if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox)
         return p;
     p.font = &measured(m_layout.fontOf(c));
-    const QString text = textOf(c, row);
-    if (text.isEmpty())
+    p.text = textOf(c, row);
+    if (p.text.isEmpty())
         return p;
-    p.lines = lines(text, *p.font, c.width, &p.tooWide);
+    p.lines = breakLines(p.text, p.font->metrics, c.width);
+    for (const TextLine& l : p.lines)
+        p.tooWide = p.tooWide || l.tooWide;
+    p.figure = p.tooWide && isFigure(p.text);
     // A single line never grows its box, even where the face's line is taller than the box.
     if (c.grows && p.lines.size() > 1)
         p.growth = std::max(0.0, p.lines.size() * p.font->metrics.height() - c.height);
@@ -150,7 +121,7 @@ void Paginator::addText(Band& band, const Piece& p, const Origin& origin)
     const double left = m_layout.margins.left() + c.left;
     const double top = c.top + p.shift;
     const double bottom = top + c.height + p.growth;
-    bool cut = p.tooWide;
+    bool cut = p.tooWide && !p.figure;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         const double y = top + i * lineHeight;
         // Beyond the first, a line that does not fit whole in a fixed box is left out.
@@ -158,17 +129,15 @@ void Paginator::addText(Band& band, const Piece& p, const Origin& origin)
             cut = true;
             break;
         }
-        if (p.lines[i].trimmed().isEmpty())
+        const TextLine& line = p.lines[i];
+        if (line.text.trimmed().isEmpty())
             continue;
-        band.ops.push_back(TextOp{origin, QRectF(left, y, c.width, lineHeight), p.tooWide,
-                                  p.lines[i], p.font->font, c.colour, c.align});
+        band.ops.push_back(TextOp{origin, QRectF(left, y, c.width, lineHeight),
+                                  line.tooWide && !p.figure, line.text, p.font->font, c.colour,
+                                  c.align});
     }
-    if (cut) {
-        QString text;
-        for (const QString& l : p.lines)
-            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + l;
-        band.clipped.push_back({c.name, 0, text});
-    }
+    if (cut || p.figure)
+        band.clipped.push_back({c.name, 0, p.text, !cut});
 }
 
 void Paginator::addLine(Band& band, const Piece& p, const Origin& origin)
@@ -178,8 +147,8 @@ void Paginator::addLine(Band& band, const Piece& p, const Origin& origin)
         return;
     const double x = m_layout.margins.left() + c.left;
     const double y = c.top + p.shift;
-    const QLineF line =
-        c.width >= c.height ? QLineF(x, y, x + c.width, y) : QLineF(x, y, x, y + c.height);
+    const QLineF line = c.width >= c.height ? QLineF(x, y, x + c.width, y)
+                                            : QLineF(x, y, x, y + c.height + p.growth);
     band.ops.push_back(LineOp{origin, line, double(c.lineWidth), c.colour});
 }
 
@@ -195,9 +164,9 @@ void Paginator::addImage(Band& band, const Piece& p, const Origin& origin)
     band.ops.push_back(ImageOp{origin, rect, c.picture});
 }
 
-// A control that grows pushes down by its growth the controls that stand wholly below it and
-// share some of its width (and they, in turn, those below them); controls beside it keep their
-// tops. The band takes the height of the furthest push.
+// A row of controls moves together: whatever starts at or below a grown control's bottom moves
+// down by its growth, across the band's whole width (and so in turn by the growth of what grew
+// in the rows between); controls beside it that start higher keep their tops.
 void pushDown(std::vector<Piece>& pieces)
 {
     std::vector<Piece*> byTop;
@@ -212,10 +181,22 @@ void pushDown(std::vector<Piece>& pieces)
             const Piece& above = *byTop[j];
             const Control& a = *above.control;
             const double push = above.shift + above.growth;
-            if (push > 0 && c.top >= a.top + a.height && c.left < a.left + a.width &&
-                a.left < c.left + c.width)
+            if (push > 0 && c.top >= a.top + a.height)
                 byTop[i]->shift = std::max(byTop[i]->shift, push);
         }
+    }
+}
+
+// A vertical rule that reaches the foot of its band keeps reaching it when the band grows, so
+// the column rules of a ruled table stay unbroken.
+void stretchRules(std::vector<Piece>& pieces, double sectionHeight, double bandHeight)
+{
+    constexpr double kFootSlack = 30;
+    for (Piece& p : pieces) {
+        const Control& c = *p.control;
+        if (c.kind == ControlKind::Line && c.height > c.width &&
+            c.top + c.height >= sectionHeight - kFootSlack)
+            p.growth = std::max(0.0, bandHeight - sectionHeight - p.shift);
     }
 }
 
@@ -231,13 +212,16 @@ Band Paginator::band(SectionRole role, int row)
             grew = grew || pieces.back().growth > 0;
         }
     }
-    if (grew)
-        pushDown(pieces);
     Band b;
     b.height = section.height;
+    if (grew) {
+        pushDown(pieces);
+        for (const Piece& p : pieces)
+            b.height = std::max(b.height, section.height + p.shift + p.growth);
+        stretchRules(pieces, section.height, b.height);
+    }
     const int drawnRow = role == SectionRole::Detail ? row : -1;
     for (const Piece& p : pieces) {
-        b.height = std::max(b.height, section.height + p.shift + p.growth);
         const Origin origin{p.control->name, role, drawnRow};
         switch (p.control->kind) {
             case ControlKind::Label:

@@ -11,8 +11,11 @@ namespace lekha::print {
 // - the report header once, at the top of the first page; the page header at the top of every
 //   page; one detail band per record, in order; the page footer at the foot of every page; the
 //   report footer once after the last record, moved whole to a new page when it does not fit;
-// - a growing label or text box wraps its text in its width and makes only its own band taller
-//   (the other controls keep their tops); a control that does not grow is cut at its box;
+// - a growing label or text box wraps its text in its width, between words only, and makes its
+//   band taller: whatever starts at or below its bottom moves down with it, across the band's
+//   width, and a vertical rule that reaches the band's foot reaches the grown foot; a control
+//   that does not grow is cut at its box, except a figure, which is never cut or broken: it runs
+//   whole over its box's edge (recorded in `clipped`);
 // - hidden controls, empty texts, images without a picture and lines of no length draw nothing.
 // The page size is the layout's.
 PageDocument paginate(const Layout& layout, const RecordSet& records);

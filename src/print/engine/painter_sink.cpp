@@ -1,6 +1,18 @@
 #include "print/engine/painter_sink.h"
 
+#include <QPageSize>
+
 namespace lekha::print {
+
+QPageLayout pageLayoutOf(const PageDocument& doc)
+{
+    const QSizeF points = QSizeF(doc.pageSize) / 20.0;
+    const bool landscape = points.width() > points.height();
+    const QSizeF upright = landscape ? points.transposed() : points;
+    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
 
 bool PainterSink::beginPage(int index, const QSize&)
 {

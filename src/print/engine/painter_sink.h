@@ -2,11 +2,16 @@
 
 #include "print/engine/page_document.h"
 
+#include <QPageLayout>
 #include <QPainter>
 
 #include <functional>
 
 namespace lekha::print {
+
+// The paper of a document, without margins: its size matched to a standard paper where it is
+// one, turned to landscape when the page is wider than high.
+QPageLayout pageLayoutOf(const PageDocument& doc);
 
 // Replays pages on any QPainter device: `scale` device units per twip; `nextPage` is called
 // before every page after the first (QPdfWriter::newPage, QPrinter::newPage).

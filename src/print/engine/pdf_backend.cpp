@@ -3,7 +3,6 @@
 #include "print/engine/painter_sink.h"
 
 #include <QFile>
-#include <QPageSize>
 #include <QPdfWriter>
 
 namespace lekha::print {
@@ -16,9 +15,7 @@ QString writePdf(const PageDocument& doc, QIODevice* device)
     writer.setResolution(1440);
     writer.setCreator(QStringLiteral("Lekha"));
     writer.setTitle(doc.title);
-    writer.setPageSize(
-        QPageSize(QSizeF(doc.pageSize) / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setPageLayout(pageLayoutOf(doc));
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot write the PDF");

@@ -25,6 +25,9 @@ QString printDocument(const PageDocument& doc, QPrinter& printer)
         return QStringLiteral("nothing to print");
     if (!printer.isValid())
         return QStringLiteral("The printer cannot print.");
+    // The paper and its orientation are the layout's, whatever the printer's own default: the
+    // pages are laid out for it. A printer that cannot take that paper prints on its own.
+    printer.setPageLayout(pageLayoutOf(doc));
     printer.setFullPage(true);
     printer.setDocName(doc.title);
     QPainter painter;

@@ -13,9 +13,9 @@ namespace lekha::print {
 // chosen orientation. Returns an error text, empty on success.
 QString usePrinter(QPrinter& printer, const PrinterChoice& choice);
 
-// Prints every page on `printer` as the caller set it up, without a dialog. The paper and its
-// margins stay as the printer has them: pages are drawn from the paper's corner. Returns an
-// error text, empty on success.
+// Prints every page on `printer` as the caller set it up, without a dialog, on the document's
+// own paper and orientation; pages are drawn from the paper's corner. Returns an error text,
+// empty on success.
 QString printDocument(const PageDocument& doc, QPrinter& printer);
 
 // Prints on the current printer choice.
