@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace lekha::exchange {
+
+// " MESSAGE SEND SUCCESSFULLY" (with its leading blank), shown when the gateway answers.
+inline constexpr const char* kMessageSent = " MESSAGE SEND SUCCESSFULLY";
+// Shown when a message is to go to a number that is not a mobile number.
+inline constexpr const char* kNoValidMobile = "MOBILE NO IS NOT VALID";
+
+// Where the messages go. The address, key and route are installation settings in lekha.ini
+// (group "sms": "address", "authkey", "route"); the sender id is the settings row's DMSDR.
+struct SmsSettings {
+    QString address;  // scheme and host, e.g. http://gateway.example
+    QString authKey;
+    QString sender;
+    QString route = QStringLiteral("4");
+    int timeoutMs = 10000;
+};
+
+// The settings of this installation: lekha.ini and G().DMSDR.
+SmsSettings installedSmsSettings();
+
+// The message text for the form body: letters and digits unchanged, a blank as "+", every other
+// byte of its UTF-8 form as "%" and two upper-case hex digits ("Hi Sir, 12" -> "Hi+Sir%2C+12").
+QByteArray urlEncode(const QString& text);
+
+// A mobile number is ten digits once blanks around and inside are taken out.
+bool isValidMobile(const QString& mobile);
+
+struct SmsResult {
+    enum Outcome {
+        Accepted,      // the gateway answered with a text
+        NotConfirmed,  // it answered with nothing
+        Failed,        // no answer: connection, time-out, an HTTP error
+        NotSent,       // no valid mobile number: nothing went out
+    };
+    Outcome outcome = NotSent;
+    // What the window shows: kMessageSent, "ERROR " and the reason, kNoValidMobile; empty when
+    // nothing is to be shown. Never holds the authentication key.
+    QString message;
+};
+
+// One form-encoded POST to <address>/api/sendhttp.php? with the keys authkey, mobiles ("91"
+// and the number), message, sender and route, in that order. Waits for the answer (the caller
+// shows nothing meanwhile) at most the time-out. Nothing about a message is stored or logged.
+class SmsGateway {
+public:
+    explicit SmsGateway(SmsSettings settings = installedSmsSettings());
+
+    // The request body; every value is encoded, so a value cannot add a key of its own.
+    QByteArray body(const QString& mobile, const QString& text) const;
+
+    SmsResult send(const QString& mobile, const QString& text) const;
+
+private:
+    SmsSettings m_settings;
+};
+
+}  // namespace lekha::exchange
