@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <array>
+
 namespace lekha::years {
 
 namespace {
@@ -37,6 +39,17 @@ const Feed& feedOf(StockLines lines)
     return kFeeds[0];
 }
 
+// A sale or purchase line typed with a minus is a return: it moves stock as the return lines
+// do, and its quantity is stored without the sign.
+std::optional<StockLines> minusLinesCountAs(StockLines lines)
+{
+    if (lines == StockLines::Sale)
+        return StockLines::SaleReturn;
+    if (lines == StockLines::Purchase)
+        return StockLines::PurchaseReturn;
+    return std::nullopt;
+}
+
 // The stock journals' quantity comes on top of the opening stock typed for the batch.
 QString assignment(const Feed& f, const QString& qtyValue, const QString& freeValue)
 {
@@ -50,6 +63,35 @@ QString assignment(const Feed& f, const QString& qtyValue, const QString& freeVa
         .arg(column, qtyValue, QString::fromLatin1(f.freeColumn), freeValue);
 }
 
+// The sums of one product and batch per kind, in one statement.
+std::optional<std::array<MovementSums, 6>> allSums(QSqlDatabase& db, const QString& item,
+                                                   const QString& batch, QString* error)
+{
+    int arms = 0;
+    const QString movements =
+        stockMovementsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &arms);
+    std::array<MovementSums, 6> sums{};
+    if (arms == 0)
+        return sums;
+    QVariantList values;
+    for (int i = 0; i < arms; ++i)
+        values << item << batch;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT k, COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) "
+                                "FROM (%1) AS m GROUP BY k")
+                     .arg(movements),
+                 values, error))
+        return std::nullopt;
+    while (q.next()) {
+        const int k = q.value(0).toInt();
+        if (k >= 0 && k < int(sums.size()))
+            sums[size_t(k)] = {q.value(1).toDouble(), q.value(2).toDouble()};
+    }
+    return sums;
+}
+
 }  // namespace
 
 const char* lineTable(StockLines lines)
@@ -57,31 +99,55 @@ const char* lineTable(StockLines lines)
     return feedOf(lines).table;
 }
 
+bool receives(StockLines lines)
+{
+    return lines == StockLines::StockJournalIn || lines == StockLines::Purchase ||
+           lines == StockLines::SaleReturn;
+}
+
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
+{
+    QStringList parts;
+    for (const Feed& f : kFeeds) {
+        const QString base = QString::fromLatin1(f.table);
+        // A year made before a kind of document existed has nothing of it to count.
+        if (!db::tableExists(db, QString::number(G().YEAR_CODE) + base))
+            continue;
+        const int k = int(f.lines);
+        const auto minus = minusLinesCountAs(f.lines);
+        const QString kind = minus ? QStringLiteral("CASE WHEN D_QTY_SIN = '-' THEN %1 ELSE %2 END")
+                                         .arg(int(*minus))
+                                         .arg(k)
+                                   : QString::number(k);
+        parts << QStringLiteral("SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL FROM %2%3")
+                     .arg(kind, db::yt(base),
+                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    }
+    if (arms)
+        *arms = int(parts.size());
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
 std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
                                          const QString& batch, QString* error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-                            "SELECT COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) FROM %1 "
-                            "WHERE ITEM = ? AND D_batch = ?")
-                            .arg(db::yt(QString::fromLatin1(lineTable(lines))));
-    if (!db::run(q, sql, {item, batch}, error) || !q.next())
+    const auto sums = allSums(db, item, batch, error);
+    if (!sums)
         return std::nullopt;
-    return MovementSums{q.value(0).toDouble(), q.value(1).toDouble()};
+    return (*sums)[size_t(lines)];
 }
 
 bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
                       std::initializer_list<StockLines> lines, QString* error)
 {
+    const auto sums = allSums(db, item, batch, error);
+    if (!sums)
+        return false;
     QStringList sets;
     QVariantList values;
     for (StockLines kind : lines) {
-        const auto sums = movementSums(db, kind, item, batch, error);
-        if (!sums)
-            return false;
         sets << assignment(feedOf(kind), QStringLiteral("?"), QStringLiteral("?"));
-        values << sums->qty << sums->free;
+        values << (*sums)[size_t(kind)].qty << (*sums)[size_t(kind)].free;
     }
     if (!sets.isEmpty()) {
         values << item << batch;
@@ -91,6 +157,7 @@ bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batc
         if (!db::run(q, sql, values, error))
             return false;
     }
+    // Apart: within one UPDATE the formula would read the columns as they were.
     return applyStockFormula(db, item, batch, error);
 }
 
@@ -108,17 +175,12 @@ QString recomputeAllBatchStock(QSqlDatabase& db)
     const QString scheems = db::yt("SCHEEMS");
 
     // One pass over all lines, summed per product and batch, instead of six look-ups per row.
-    QStringList arms;
+    int armCount = 0;
+    const QString movements = stockMovementsSql(db, QString(), &armCount);
     QStringList sums;
     QStringList sets;
     for (const Feed& f : kFeeds) {
         const int k = int(f.lines);
-        const QString table = QString::number(G().YEAR_CODE) + QString::fromLatin1(f.table);
-        // A year made before a kind of document existed has nothing of it to count.
-        if (db::tableExists(db, table))
-            arms << QStringLiteral("SELECT %1 AS k, ITEM, D_batch, QTY, DIT_SL FROM %2")
-                        .arg(k)
-                        .arg(db::yt(QString::fromLatin1(f.table)));
         const QString q = QStringLiteral("q%1").arg(k);
         const QString fr = QStringLiteral("f%1").arg(k);
         sums << QStringLiteral(
@@ -137,15 +199,14 @@ QString recomputeAllBatchStock(QSqlDatabase& db)
     QStringList statements;
     statements
         << QStringLiteral("UPDATE %1 SET %2").arg(scheems, resets.join(QStringLiteral(", ")));
-    if (!arms.isEmpty()) {
+    if (armCount > 0) {
         // Each row takes the sums of its own product and batch, compared as the columns are.
         statements << QStringLiteral(
                           "UPDATE %1 SET %2 FROM (SELECT ITEM, D_batch, %3 FROM (%4) "
                           "AS lines GROUP BY ITEM, D_batch) AS m "
                           "WHERE %1.SG_NAME = m.ITEM AND %1.BATCH = m.D_batch")
                           .arg(scheems, sets.join(QStringLiteral(", ")),
-                               sums.join(QStringLiteral(", ")),
-                               arms.join(QStringLiteral(" UNION ALL ")));
+                               sums.join(QStringLiteral(", ")), movements);
     }
     statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
                       .arg(scheems, QString::fromLatin1(kStockFormula));

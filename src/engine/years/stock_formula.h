@@ -46,8 +46,20 @@ inline constexpr const char* kStockUpdated = " Stock Updated Successfully";
 // Base name of the line table of a kind ("ST_PUR", "PUR", "SALES", "PRR", "SRR", "ST_RET").
 const char* lineTable(StockLines lines);
 
-// Sum of QTY and of DIT_SL of the working year's lines of one product and batch; a sum over no
-// lines is 0. None when the lines cannot be read (the error text in `error`).
+// Whether a kind's lines bring stock in (stock journal in, purchase, sales return).
+bool receives(StockLines lines);
+
+// The one movement rule of batch stock and of every stock figure: each line of the six line
+// tables of the working year as a row (k, ITEM, D_batch, BILL_DT, QTY, DIT_SL), k the
+// StockLines it counts as. A sale or purchase line marked with a minus (D_QTY_SIN "-") counts
+// as a sales or purchase return. `where`, with ? placeholders, filters every arm, so its values
+// are bound once per arm; `arms` gets the number of arms (a year without a table has none of
+// it). Empty when no line table exists.
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
+
+// Sum of QTY and of DIT_SL of the working year's lines of one product and batch that count as
+// `lines` (minus lines as their return); a sum over no lines is 0. None when the lines cannot be
+// read (the error text in `error`).
 struct MovementSums {
     double qty = 0;
     double free = 0;

@@ -176,3 +176,31 @@ TEST(BatchStock, AFailedRecountChangesNothingAndSaysWhy)
     EXPECT_TRUE(recompute().contains(QStringLiteral("stock is locked")));
     EXPECT_EQ(column(file, "PUR"), 7);
 }
+
+TEST(BatchStock, AMinusSaleOrPurchaseLineCountsAsItsReturn)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addBatch(file, kItem, kBatch, 50);
+    addLine(file, "SALES", kItem, kBatch, 3, 1);
+    addLine(file, "SRR", kItem, kBatch, 1, 0);
+    addLine(file, "PUR", kItem, kBatch, 10, 0);
+    for (const char* table : {"SALES", "PUR"})
+        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
+                                 "VALUES (?, ?, 2, 0, '-')")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {kItem, kBatch});
+
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(updateBatchStock(db, kItem, kBatch));
+    EXPECT_EQ(column(file, "SALE"), 3);
+    EXPECT_EQ(column(file, "SALE_RET"), 1 + 2);
+    EXPECT_EQ(column(file, "PUR"), 10);
+    EXPECT_EQ(column(file, "PUR_RET"), 2);
+    const double stock = column(file, "STOCK");
+    EXPECT_EQ(stock, 50 + 10 + 3 - 3 - 1 - 2);
+
+    ASSERT_EQ(recompute(), QString());
+    EXPECT_EQ(column(file, "STOCK"), stock) << "the recount follows the same rule";
+    EXPECT_EQ(column(file, "SALE_RET"), 3);
+}

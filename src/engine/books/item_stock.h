@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace lekha::books {
+
+// The stock of a product on a date: its opening stock (`SCHEEM.OP_BAL`) plus what the stored
+// lines of the working year dated on or before that day brought in, less what they took out,
+// quantity and free quantity alike, by the movement rule of batch stock (a minus sale or
+// purchase line counts as its return). No lower bound. None when the product is not a stock
+// item (`D_PD_TY` "Y") or the rows cannot be read; the lines of a document still on the screen
+// count only once it is saved.
+std::optional<double> stockOnDate(QSqlDatabase& db, const QString& product, const QDate& date,
+                                  QString* error = nullptr);
+
+// "STOCK", three blanks and the stock as plain digits ("STOCK   26", "STOCK   -2.5").
+QString stockLabel(double stock);
+
+}  // namespace lekha::books

@@ -1,0 +1,60 @@
+#include "engine/entry/earlier_lines.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+namespace {
+
+std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const QString* party,
+                               const QString& item, int limit)
+{
+    QString sql = QStringLiteral(
+                      "SELECT BILL_NO, BILL_DT, RATE, Dsdisp, D_SCH_DEALS, D_SCH_QTY, WT_NAME "
+                      "FROM %1 WHERE ITEM = ?")
+                      .arg(db::yt(lineTable));
+    QVariantList values{item};
+    if (party) {
+        sql += QStringLiteral(" AND WT_NAME = ?");
+        values << *party;
+    }
+    sql += QStringLiteral(" ORDER BY BILL_NO DESC LIMIT ?");
+    values << limit;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::vector<EarlierLine> lines;
+    if (!db::run(q, sql, values))
+        return lines;
+    while (q.next()) {
+        EarlierLine l;
+        l.billNo = q.value(0).toLongLong();
+        l.date = q.value(1).toDate();
+        l.rate = q.value(2).toDouble();
+        l.discount = q.value(3).toDouble();
+        if (!q.value(4).isNull() && !q.value(5).isNull())
+            l.scheme = money::plainText(q.value(4).toDouble()) + QStringLiteral(" + ") +
+                       money::plainText(q.value(5).toDouble());
+        l.party = q.value(6).toString();
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+}  // namespace
+
+EarlierLines earlierLines(QSqlDatabase& db, const QString& lineTable, const QString& party,
+                          const QString& item, int limit)
+{
+    EarlierLines result;
+    result.lines = query(db, lineTable, &party, item, limit);
+    if (result.lines.empty()) {
+        result.lines = query(db, lineTable, nullptr, item, limit);
+        result.toOthers = !result.lines.empty();
+    }
+    return result;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,96 @@
+#include "engine/books/item_stock.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+const QDate kBillDate(2024, 6, 15);
+
+struct StockFile {
+    TestDataFile file;
+
+    void product(const QString& name, double opening, const char* stockItem = "Y")
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, ?, ?)")
+                      .arg(db::yt("SCHEEM")),
+                  {name, opening, QString::fromLatin1(stockItem)});
+    }
+
+    void line(const char* table, const QString& item, double qty, double free,
+              const QDate& date = kBillDate, const char* minus = " ")
+    {
+        const bool marked = QByteArray(table) == "SALES" || QByteArray(table) == "PUR";
+        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL%2) VALUES (?, ?, ?, "
+                                 "?%3)")
+                      .arg(db::yt(QString::fromLatin1(table)),
+                           marked ? QStringLiteral(", D_QTY_SIN") : QString(),
+                           marked ? QStringLiteral(", ?") : QString()),
+                  marked ? QVariantList{item, date, qty, free, QString::fromLatin1(minus)}
+                         : QVariantList{item, date, qty, free});
+    }
+
+    std::optional<double> stock(const QString& item, const QDate& date = kBillDate)
+    {
+        QSqlDatabase db = file.db();
+        return books::stockOnDate(db, item, date);
+    }
+};
+
+}  // namespace
+
+TEST(StockOnDate, IsTheOpeningPlusWhatCameInLessWhatWentOut)
+{
+    StockFile f;
+    ASSERT_TRUE(f.file.ok());
+    f.product("Pen", 10);
+    EXPECT_EQ(f.stock("Pen"), 10.0);
+    EXPECT_EQ(books::stockLabel(10), "STOCK   10");
+
+    f.line("PUR", "Pen", 20, 2);
+    f.line("SALES", "Pen", 5, 1);
+    f.line("SRR", "Pen", 1, 0);
+    f.line("PRR", "Pen", 3, 0);
+    f.line("ST_PUR", "Pen", 4, 0);
+    f.line("ST_RET", "Pen", 2, 0);
+    EXPECT_EQ(f.stock("pen"), 26.0);
+}
+
+TEST(StockOnDate, CountsTheBillDateButNotTheDayAfter)
+{
+    StockFile f;
+    ASSERT_TRUE(f.file.ok());
+    f.product("Pen", 0);
+    f.line("PUR", "Pen", 7, 0, kBillDate);
+    f.line("PUR", "Pen", 100, 0, kBillDate.addDays(1));
+    f.line("SALES", "Pen", 9, 0, kBillDate.addDays(-30));
+    EXPECT_EQ(f.stock("Pen"), -2.0) << "no lower bound";
+    EXPECT_EQ(books::stockLabel(-2), "STOCK   -2");
+}
+
+TEST(StockOnDate, AMinusLineCountsAsAReturn)
+{
+    StockFile f;
+    ASSERT_TRUE(f.file.ok());
+    f.product("Ink", 10);
+    f.line("SALES", "Ink", 3, 0, kBillDate, "-");
+    f.line("PUR", "Ink", 1, 1, kBillDate, "-");
+    EXPECT_EQ(f.stock("Ink"), 10.0 + 3 - 2);
+}
+
+TEST(StockOnDate, AProductThatIsNotAStockItemHasNone)
+{
+    StockFile f;
+    ASSERT_TRUE(f.file.ok());
+    f.product("Service", 5, "N");
+    f.product("D'Souza Pad", 4);
+    f.line("SALES", "D'Souza Pad", 1, 0);
+    EXPECT_FALSE(f.stock("Service").has_value());
+    EXPECT_FALSE(f.stock("Nothing").has_value());
+    EXPECT_EQ(f.stock("D'Souza Pad"), 3.0);
+}
