@@ -43,7 +43,10 @@ int Document::sundryCount() const
 
 int Document::paymentCount() const
 {
-    return countUpToFirstEmpty(payments);
+    const auto end = std::find_if(payments.begin(), payments.end(), [](const PaymentRow& r) {
+        return r.isEmpty() || !(r.amount > 0);
+    });
+    return static_cast<int>(end - payments.begin());
 }
 
 void Document::clearForNext()

@@ -219,7 +219,8 @@ struct Document {
     // is not part of the document.
     int lineCount() const;
     // The same for the bill sundries (up to the first row without a name) and the payments
-    // (up to the first row without an account).
+    // (up to the first row without an account or without an amount above 0: a payment row
+    // of nothing is no payment, and neither it nor any row below it is summed or posted).
     int sundryCount() const;
     int paymentCount() const;
 

@@ -49,6 +49,40 @@ QString amountText(double amount)
     return p.negative ? u'-' + text : text;
 }
 
+QString pointMaskText(double amount)
+{
+    if (!std::isfinite(amount))
+        return {};
+    const money::Paise p = money::toPaise(amount, 5);
+    QString text = p.whole == u"0" ? QString() : p.whole;
+    text += u'.';
+    if (p.paise != 0) {
+        QString decimals = QString::number(p.paise).rightJustified(2, u'0');
+        if (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        text += decimals;
+    }
+    return p.negative ? u'-' + text : text;
+}
+
+QString threesMaskText(double amount)
+{
+    if (!std::isfinite(amount))
+        return {};
+    const money::Paise p = money::toPaise(amount, 5);
+    QString grouped;
+    if (p.whole != u"0") {
+        qsizetype end = p.whole.size();
+        while (end > 3) {
+            grouped.prepend(u',' + p.whole.mid(end - 3, 3));
+            end -= 3;
+        }
+        grouped.prepend(p.whole.left(end));
+    }
+    const QString text = grouped + u'.' + QString::number(p.paise).rightJustified(2, u'0');
+    return p.negative ? u'-' + text : text;
+}
+
 }  // namespace lekha::format
 
 namespace lekha {

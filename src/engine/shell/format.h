@@ -16,6 +16,15 @@ namespace lekha::format {
 // amount is ever shown with another amount's text. Empty for infinity and NaN.
 QString amountText(double amount);
 
+// The mask "#.##" of grids and totals labels: at most two decimals (money::r2), no zero
+// before the point, no trailing zeros and the point kept for a whole number: 12 is "12.",
+// 0.5 is ".5", 1234.567 is "1234.57", 0 is "." alone, -2.5 is "-2.5".
+QString pointMaskText(double amount);
+
+// The masks "##,###.00" and "#,##,###.00": the whole rupees grouped by threes, always two
+// decimals (money::r2), no zero before the point: 1234567 is "1,234,567.00", 0.5 is ".50".
+QString threesMaskText(double amount);
+
 // The text without its leading and trailing blanks; tabs and other white space stay.
 QString trimBlanks(const QString& text);
 QString trimLeadingBlanks(const QString& text);

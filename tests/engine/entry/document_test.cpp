@@ -89,10 +89,12 @@ TEST(Document, ItsLinesEndAtTheFirstLineWithoutAnItem)
     doc.sundries[2].sun_name = QStringLiteral("PACKING");
     EXPECT_EQ(doc.sundryCount(), 1);
     doc.payments.resize(3);
-    doc.payments[0].NAME = QStringLiteral("CASH IN HAND");
-    doc.payments[1].NAME = QStringLiteral("  ");
-    doc.payments[2].NAME = QStringLiteral("BANK");
+    doc.payments[0] = {QStringLiteral("CASH IN HAND"), 100, QStringLiteral("Cash in Hands")};
+    doc.payments[1] = {QStringLiteral("  "), 50, QString()};
+    doc.payments[2] = {QStringLiteral("BANK"), 50, QStringLiteral("Bank Accounts")};
     EXPECT_EQ(doc.paymentCount(), 1);
+    doc.payments[1] = {QStringLiteral("HDFC"), 0, QStringLiteral("Bank Accounts")};
+    EXPECT_EQ(doc.paymentCount(), 1);  // a row of nothing ends the payments too
 }
 
 TEST(Document, DeletingALineClosesTheGapUpToTheNextEmptyRow)

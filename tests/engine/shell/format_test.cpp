@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 using lekha::format::amountText;
 
@@ -125,4 +126,23 @@ TEST(AmountText, TheSharedRoutineWritesTheOutputGlobalFromTheInputGlobal)
         << "a negative amount no longer leaves the previous text in place";
     EXPECT_EQ(lekha::G().AMOUNT_TEXT_IN, -5);
     lekha::G().reset();
+}
+
+TEST(MaskTexts, ThePointMaskDropsTrailingZerosAndKeepsThePoint)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {12, "12."},           {0.5, ".5"},     {0, "."},          {1000, "1000."},
+        {1234.567, "1234.57"}, {2.675, "2.68"}, {0.05, ".05"},     {-2.5, "-2.5"},
+        {-0.001, "."},         {3500, "3500."}, {17.4567, "17.46"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(lekha::format::pointMaskText(amount).toStdString(), text) << amount;
+}
+
+TEST(MaskTexts, TheThreesMaskGroupsByThreesWithTwoDecimals)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {12345.5, "12,345.50"}, {1234567, "1,234,567.00"}, {0.5, ".50"},          {0, ".00"},
+        {100, "100.00"},        {999.995, "1,000.00"},     {-1234.5, "-1,234.50"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(lekha::format::threesMaskText(amount).toStdString(), text) << amount;
 }

@@ -1,0 +1,231 @@
+#include "engine/entry/totals.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <cmath>
+
+namespace lekha::entry {
+
+namespace {
+
+// The slot that holds `rate`, or the first free one; nullptr when all three hold others.
+TaxSlot* slotFor(TaxSummary& summary, double rate)
+{
+    for (TaxSlot& slot : summary.rates) {
+        if (slot.DTX_PER == rate)
+            return &slot;
+        if (slot.isFree()) {
+            slot.DTX_PER = rate;
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+struct TaxSums {
+    double first = 0;
+    double second = 0;
+};
+
+TaxSums taxSums(const TaxSummary& summary)
+{
+    TaxSums sums;
+    for (const TaxSlot& slot : summary.rates) {
+        sums.first += slot.DTX_AMT;
+        sums.second += slot.TXP_AMT;
+    }
+    return sums;
+}
+
+void setTaxTotals(Totals& t)
+{
+    const TaxSums sums = taxSums(t.summary);
+    t.TOT1_TX = money::r2(sums.first);
+    t.TOT2_TX = money::r2(sums.second);
+    t.TOT_TX = money::r2(t.TOT1_TX + t.TOT2_TX);
+}
+
+QString taxText(double amount)
+{
+    return amount == 0 ? QStringLiteral("0") : format::amountText(amount);
+}
+
+}  // namespace
+
+std::optional<QString> calculateLineTotals(Document& doc)
+{
+    const TaxPath path = taxPath(doc.header.saleType);
+    Totals t;
+    std::optional<QString> refused;
+    const int count = doc.lineCount();
+    for (int i = 0; i < count; ++i) {
+        Line& line = doc.lines[i];
+        const double taxable = line.PR_EX_TX_AMT;
+        if (line.DIS_AMT > 0)
+            t.DIS_TOT += line.DIS_AMT;
+
+        double I = 0, C = 0, S = 0;
+        if (line.IGST_RATE > 0) {
+            I = line.IGST_RATE * taxable / 100;
+            C = line.CGST_RATE * taxable / 100;
+            S = line.SGST_RATE * taxable / 100;
+        }
+        if (path == TaxPath::Igst) {
+            line.IGST_AMOUNT = line.TAX_AMT = money::r2(I);
+            line.CGST_AMOUNT = line.SGST_AMOUNT = 0;
+        } else {
+            line.IGST_AMOUNT = 0;
+            line.CGST_AMOUNT = money::r2(C);
+            line.SGST_AMOUNT = money::r2(S);
+            line.TAX_AMT = money::r2(C + S);  // the rounded sum of the unrounded halves
+        }
+        t.TOT += line.signedAmount();
+
+        // an untaxed line has no rate to summarise
+        const double rate = path == TaxPath::Igst ? line.IGST_RATE : line.CGST_RATE;
+        if (!(line.IGST_RATE > 0) || !(rate > 0))
+            continue;
+        TaxSlot* slot = slotFor(t.itemSummary, rate);
+        if (!slot) {
+            refused = QString::fromLatin1(kFourthTaxRate);
+            continue;
+        }
+        const double sign = line.QTY_SIN ? -1 : 1;
+        slot->DTX_ON += sign * taxable;
+        if (path == TaxPath::Igst) {
+            slot->DTX_AMT += sign * I;
+        } else {
+            if (slot->TXP_PER == 0)
+                slot->TXP_PER = line.SGST_RATE;
+            slot->DTX_AMT += sign * C;
+            slot->TXP_AMT += sign * S;
+        }
+    }
+    t.summary = t.itemSummary;
+    setTaxTotals(t);
+    // what the sundries leave stays theirs to set
+    t.SNDNETTOT = doc.totals.SNDNETTOT;
+    t.NETTOT = doc.totals.NETTOT;
+    doc.totals = t;
+    return refused;
+}
+
+void calculateSundries(Document& doc, PricingSide side)
+{
+    Totals& t = doc.totals;
+    t.summary = t.itemSummary;
+    t.SNDNETTOT = 0;
+    double reduction = 0;  // per cent of the lines' tax taken off by deducting sundries
+    const int count = doc.sundryCount();
+    for (int i = 0; i < count; ++i) {
+        SundryRow& row = doc.sundries[i];
+        if (row.sun_per > 0)
+            row.sun_amt = money::r2(row.sun_per * t.TOT / 100);
+        // the type alone says whether an amount adds or subtracts
+        row.sun_amt = std::fabs(row.sun_amt);
+        if (row.adds()) {
+            t.SNDNETTOT += row.sun_amt;
+        } else {
+            t.SNDNETTOT -= row.sun_amt;
+            if (row.sun_per > 0)
+                reduction += row.sun_per;
+        }
+    }
+    t.SNDNETTOT = money::r2(t.SNDNETTOT);
+    if (reduction != 0) {
+        for (std::size_t n = 0; n < t.summary.rates.size(); ++n) {
+            const TaxSlot& item = t.itemSummary.rates[n];
+            TaxSlot& slot = t.summary.rates[n];
+            slot.DTX_AMT = item.DTX_AMT - (reduction * item.DTX_AMT / 100);
+            slot.TXP_AMT = item.TXP_AMT - (reduction * item.TXP_AMT / 100);
+        }
+    }
+    setTaxTotals(t);
+    const double discount = side == PricingSide::Sale ? t.DIS_TOT : 0;
+    t.NETTOT = money::r2(t.SNDNETTOT + t.TOT + t.TOT1_TX + t.TOT2_TX - discount);
+}
+
+std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
+{
+    PaymentTotals p;
+    const int count = doc.paymentCount();
+    for (int i = 0; i < count; ++i) {
+        const PaymentRow& row = doc.payments[i];
+        p.PAY_TOT_VL += money::r2(row.amount);
+        if (i > 0)
+            p.PAY_NAR += QStringLiteral(" + ");
+        p.PAY_NAR += format::trimBlanks(row.NAME);
+    }
+    p.PAY_TOT_VL = money::r2(p.PAY_TOT_VL);
+    // nothing paid is never an over-payment, also when returns take the net below zero
+    if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > doc.totals.NETTOT && !kind.acceptsOverPayment)
+        return QString::fromLatin1(kind.overPaymentMessage);
+    p.dues = money::rupees(doc.totals.NETTOT - p.PAY_TOT_VL);
+    doc.payment = p;
+    return std::nullopt;
+}
+
+std::optional<QString> checkDues(const Document& doc, const DocKind& kind)
+{
+    if (doc.party.hasAccount())
+        return std::nullopt;
+    const double dues = doc.payment.dues;
+    if (dues > 0 || (dues < 0 && kind.acceptsOverPayment))
+        return QString::fromLatin1(kDuesWithoutAccount);
+    return std::nullopt;
+}
+
+std::optional<QString> calculate(Document& doc, const DocKind& kind)
+{
+    std::optional<QString> refused = calculateLineTotals(doc);
+    calculateSundries(doc, kind.pricing);
+    const std::optional<QString> payment = calculatePayments(doc, kind);
+    return refused ? refused : payment;
+}
+
+PrintTotals printTotals(const Totals& totals, PricingSide side)
+{
+    if (side == PricingSide::Sale)
+        return {totals.TOT, totals.DIS_TOT, money::r2(totals.TOT - totals.DIS_TOT)};
+    return {money::r2(totals.TOT + totals.DIS_TOT), totals.DIS_TOT, totals.TOT};
+}
+
+LineTaxTexts lineTaxTexts(const Line& line)
+{
+    return {taxText(line.IGST_AMOUNT), taxText(line.SGST_AMOUNT), taxText(line.CGST_AMOUNT),
+            taxText(line.TAX_AMT)};
+}
+
+SummaryTexts summaryTexts(const Document& doc)
+{
+    const TaxPath path = taxPath(doc.header.saleType);
+    const bool igst = path == TaxPath::Igst;
+    const Totals& t = doc.totals;
+    const TaxHeadings headings = taxHeadings(path);
+    SummaryTexts s;
+    s.LBLSBTOT = format::amountText(t.TOT);
+    s.Label6 = headings.first;
+    s.Label4_1 = headings.second;
+    for (std::size_t n = 0; n < t.summary.rates.size(); ++n) {
+        const TaxSlot& slot = t.summary.rates[n];
+        s.LBLTXP[n] = money::plainText(slot.DTX_PER);
+        if (!igst)
+            s.LBLTXP[n] += u'+' + money::plainText(slot.TXP_PER) + u'%';
+        s.LBLTX_ON[n] = format::pointMaskText(slot.DTX_ON);
+        s.LBLTX_AMT[n] = format::pointMaskText(slot.DTX_AMT);
+        if (!igst)
+            s.LBLTXX_AMT[n] = format::pointMaskText(slot.TXP_AMT);
+    }
+    const double taxable = t.summary.taxableTotal();
+    s.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
+    s.LBL_TOT_ON_CP = format::pointMaskText(taxable);
+    s.LBL_TOT_TX_AMT1_CP = format::pointMaskText(t.TOT1_TX);
+    if (!igst)
+        s.LBL_TOT_TX_AMT2_CP = format::pointMaskText(t.TOT2_TX);
+    s.lbltot = format::pointMaskText(taxable + t.TOT1_TX + t.TOT2_TX);
+    s.LBLSBNETTOT = format::amountText(t.NETTOT);
+    return s;
+}
+
+}  // namespace lekha::entry

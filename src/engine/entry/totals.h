@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/sale_type.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace lekha::entry {
+
+// The summary has three rate slots; a bill with a fourth taxed rate cannot be summarised.
+inline constexpr const char* kFourthTaxRate =
+    "A BILL CAN CARRY ONLY THREE TAX RATES, MAKE A SEPARATE BILL FOR THE OTHER RATE";
+
+// The line and bill totals with the three-rate tax summary, over exactly the document's
+// lines (Document::lineCount()). Each line's tax is worked out on its taxable value
+// PR_EX_TX_AMT at its own rates (IGST_RATE, or CGST_RATE and SGST_RATE, by the bill's tax
+// path) and written into the line in paise; the summary is the sum of the lines: a slot per
+// taxed rate (CGST_RATE on a CGST/SGST bill) with the signed taxable values and the unrounded
+// taxes of its lines. A line with no rate above 0 takes no slot. A fourth distinct rate is
+// refused: the message comes back and that rate stays out of the summary. Fills
+// doc.totals.TOT, DIS_TOT, TOT1_TX, TOT2_TX, TOT_TX and both summaries.
+std::optional<QString> calculateLineTotals(Document& doc);
+
+// The bill sundries and the net total, after calculateLineTotals. A sundry with a rate is
+// rate x TOT / 100; "Additive" adds, any other type takes the amount off and lowers every
+// tax of the bill by its rate (the reductions of a bill's sundries add up and start from the
+// lines' own tax each time, so repeated runs give the same figures; a deducting sundry with
+// no rate leaves the tax alone). NETTOT = SNDNETTOT + TOT + TOT1_TX + TOT2_TX - DIS_TOT on the
+// sale side; the purchase side's TOT is already after discount, so nothing is taken off again.
+void calculateSundries(Document& doc, PricingSide side);
+
+// The payment total, the payment modes' names and the dues, over Document::paymentCount()
+// rows. A payment above NETTOT is refused with the kind's message unless the kind accepts
+// it; a refused run leaves doc.payment as it was. Dues are whole rupees (money::rupees).
+std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
+
+// A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
+// dues, nor the excess of an over-payment: such a document must be paid exactly.
+inline constexpr const char* kDuesWithoutAccount =
+    "DUES NOT ALLOWED FOR CASH OR OTHER PARTY, TAKE FULL PAYMENT OR SELECT AN ACCOUNT";
+std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
+
+// Everything in order: line totals, sundries, payments; the first refusal comes back, but
+// every step runs so the window can show the figures.
+std::optional<QString> calculate(Document& doc, const DocKind& kind);
+
+// What the prints take from the totals by the pricing side: the sale side shows the line
+// amounts before discount (sub-total TOT - DIS_TOT), the purchase side after discount
+// (gross TOT + DIS_TOT, sub-total TOT).
+struct PrintTotals {
+    double gross = 0;
+    double lessDiscount = 0;
+    double subTotal = 0;
+};
+PrintTotals printTotals(const Totals& totals, PricingSide side);
+
+// The tax texts of one line as the prints and the line set show them: 0 as "0", an amount
+// in format::amountText.
+struct LineTaxTexts {
+    QString IGST_AMOUNT, SGST_AMOUNT, CGST_AMOUNT, TAX_AMT;
+};
+LineTaxTexts lineTaxTexts(const Line& line);
+
+// The captions of the totals labels and the tax summary frame ("TAX SUMMERY").
+struct SummaryTexts {
+    QString LBLSBTOT;               // the line total, format::amountText
+    QString Label6;                 // "IGST" or "CGST"
+    QString Label4_1;               // "" or "SGST"
+    std::array<QString, 3> LBLTXP;  // the rate: "5", or "2.5+2.5%"
+    std::array<QString, 3> LBLTX_ON;
+    std::array<QString, 3> LBLTX_AMT;
+    std::array<QString, 3> LBLTXX_AMT;  // LBLTX11_AMT ...: the second tax; empty on IGST bills
+    QString LBL_TOT_TX_CP;              // "TOTAL"
+    QString LBL_TOT_ON_CP;
+    QString LBL_TOT_TX_AMT1_CP;
+    QString LBL_TOT_TX_AMT2_CP;  // empty on IGST bills
+    QString lbltot;              // taxable values plus both taxes
+    QString LBLSBNETTOT;         // the net total, format::amountText
+};
+SummaryTexts summaryTexts(const Document& doc);
+
+}  // namespace lekha::entry
