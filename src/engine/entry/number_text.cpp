@@ -1,0 +1,126 @@
+#include "engine/entry/number_text.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+
+namespace lekha::entry {
+
+namespace {
+
+constexpr double kTenCrore = 100000000;
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+// Whole rupees with Indian grouping and no decimals.
+QString groupedRupees(double wholeRupees)
+{
+    QString text = format::amountText(wholeRupees);
+    text.chop(3);  // ".00"
+    return text;
+}
+
+}  // namespace
+
+std::optional<QString> cellAmountText(double value)
+{
+    if (!(value >= 0))
+        return std::nullopt;
+    const money::Paise p = money::toPaise(value, 6);
+    if (p.whole.size() > 8)  // ten crore once the paise are settled
+        return std::nullopt;
+    return format::amountText(value);
+}
+
+std::optional<QString> cellAmountText(const QString& cellText)
+{
+    return cellAmountText(shell::leadingNumber(cellText));
+}
+
+std::optional<QString> percentSundryText(double rate, double TOT)
+{
+    if (!(rate > 0))
+        return std::nullopt;
+    return cellAmountText(money::r2(rate * TOT / 100));
+}
+
+QString editorCellText(const QString& text)
+{
+    const double v = shell::leadingNumber(text);
+    if (v < 1000 || v > 99999999)
+        return text;
+    return groupedRupees(money::rupees(v));
+}
+
+QString digitFilter(const QString& source)
+{
+    QString result;
+    for (QChar c : source) {
+        if (c == u' ')
+            break;
+        if ((c.unicode() >= u'0' && c.unicode() <= u'9') || c == u'.')
+            result += c;
+    }
+    return result;
+}
+
+double filteredNumber(const QString& source)
+{
+    return shell::leadingNumber(digitFilter(source));
+}
+
+QString jurisdictionWord(const QString& districtState)
+{
+    QString word;
+    for (QChar c : districtState) {
+        if (!isAsciiLetter(c))
+            break;
+        word += c;
+    }
+    return word;
+}
+
+std::optional<QString> paidAmountText(const QString& typed, qint64* rupees)
+{
+    const double amount = money::rupees(filteredNumber(typed));
+    if (amount >= kTenCrore)
+        return std::nullopt;
+    if (rupees)
+        *rupees = static_cast<qint64>(amount);
+    return amount < 100000 ? format::amountText(amount) : groupedRupees(amount);
+}
+
+DiscountAndCst discountAndCst(const std::vector<double>& lineAmounts, double discountPercent,
+                              double CSTP, double CSTON)
+{
+    DiscountAndCst d;
+    for (double a : lineAmounts) {
+        if (a > 0)
+            d.TOT += a;
+    }
+    d.TOT = money::r2(d.TOT);
+    d.DISP = discountPercent > 0 ? discountPercent : 0;
+    d.DISPAM = money::r2(d.DISP * d.TOT / 100);
+    d.cst_amt = money::r2(CSTP * CSTON / 100);
+    d.net = money::rupees(d.cst_amt + d.TOT - d.DISPAM);
+    d.totalText = format::threesMaskText(d.TOT);
+    d.cstAmountText = format::threesMaskText(d.cst_amt);
+    d.netText = format::threesMaskText(d.net);
+    return d;
+}
+
+}  // namespace lekha::entry
+
+namespace lekha {
+
+void jur_call()
+{
+    G().JURISDICTION = entry::jurisdictionWord(G().CMP_DIST_STATE);
+}
+
+}  // namespace lekha

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::entry {
+
+// The texts the entry windows write into their grid cells and boxes, and the readers that
+// take such texts back. The document holds the values; these only show them.
+
+// A number as a grid cell shows it: format::amountText (Indian grouping, two decimals) for 0
+// up to 9,99,99,999.99; nothing for a negative number or one of ten crore or more, and the
+// cell then keeps its text. One rule for every cell: quantities, rates, amounts, the sundry
+// amounts and the net total.
+std::optional<QString> cellAmountText(double value);
+// The same for the number a cell's own text begins with (a sundry amount rewritten in place).
+std::optional<QString> cellAmountText(const QString& cellText);
+
+// The amount cell of a percentage sundry: rate x TOT / 100 in paise, as cellAmountText;
+// nothing when the rate is not above 0.
+std::optional<QString> percentSundryText(double rate, double TOT);
+
+// What the item grid shows for the cell editor's text: a number from 1,000 up to 9,99,99,999
+// in whole rupees (a half away from zero) with Indian grouping ("1234.5" shows "1,235",
+// "12345678" "1,23,45,678"); any other text (below 1000, negative, not a number, a unit name,
+// larger) as it stands.
+QString editorCellText(const QString& text);
+
+// The digits and points of a text up to its first blank, all else dropped: "1,234.50" gives
+// "1234.50", "12 PCS" gives "12", "-50" gives "50", " 5" gives "".
+QString digitFilter(const QString& source);
+// That text read as a number (0 when empty; reading stops at a second point).
+double filteredNumber(const QString& source);
+
+// The run of letters A-Z and a-z at the start of the company's district/state text: the word
+// the invoices print in "Subject to ... Jurisdiction". Empty when the text begins otherwise.
+QString jurisdictionWord(const QString& districtState);
+
+// The paid-amount box's text for a typed amount: its filtered number in whole rupees, with
+// Indian grouping, ".00" up to 99,999 and no decimals from 1,00,000 to 9,99,99,999; nothing
+// above that. `rupees` receives the whole amount.
+std::optional<QString> paidAmountText(const QString& typed, qint64* rupees = nullptr);
+
+// A bill-level discount and CST over line amounts: the total of the amounts above 0, the
+// discount per cent (0 unless above 0) and its amount, the CST at its rate on CSTON, and
+// the net in whole rupees; the texts in the "##,###.00" mask.
+struct DiscountAndCst {
+    double TOT = 0;
+    double DISP = 0;
+    double DISPAM = 0;
+    double cst_amt = 0;
+    double net = 0;
+    QString totalText, cstAmountText, netText;
+};
+DiscountAndCst discountAndCst(const std::vector<double>& lineAmounts, double discountPercent,
+                              double CSTP, double CSTON);
+
+}  // namespace lekha::entry
+
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha {
+
+// The shared routine on the globals: G().JURISDICTION from G().CMP_DIST_STATE.
+void jur_call();
+
+}  // namespace lekha
+// NOLINTEND(readability-identifier-naming)
