@@ -8,12 +8,13 @@ namespace lekha::entry {
 
 namespace {
 
+// Rows beyond what the grid holds are never part of the document.
 template <typename Row>
-int countUpToFirstEmpty(const std::vector<Row>& rows)
+int countUpToFirstEmpty(const std::vector<Row>& rows, int most)
 {
     const auto end =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.isEmpty(); });
-    return static_cast<int>(end - rows.begin());
+    return std::min(static_cast<int>(end - rows.begin()), most);
 }
 
 }  // namespace
@@ -33,12 +34,12 @@ double TaxSummary::taxableTotal() const
 
 int Document::lineCount() const
 {
-    return countUpToFirstEmpty(lines);
+    return countUpToFirstEmpty(lines, kMaxLines);
 }
 
 int Document::sundryCount() const
 {
-    return countUpToFirstEmpty(sundries);
+    return countUpToFirstEmpty(sundries, kMaxSundries);
 }
 
 int Document::paymentCount() const
@@ -46,7 +47,7 @@ int Document::paymentCount() const
     const auto end = std::find_if(payments.begin(), payments.end(), [](const PaymentRow& r) {
         return r.isEmpty() || !(r.amount > 0);
     });
-    return static_cast<int>(end - payments.begin());
+    return std::min(static_cast<int>(end - payments.begin()), kMaxPayments);
 }
 
 void Document::clearForNext()

@@ -1,5 +1,6 @@
 #include "engine/entry/totals.h"
 
+#include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -182,6 +183,20 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind)
     calculateSundries(doc, kind.pricing);
     const std::optional<QString> payment = calculatePayments(doc, kind);
     return refused ? refused : payment;
+}
+
+std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD)
+{
+    const PricingRules rules = pricingRules(kind, doc.header.saleType, D_TAX_AFD);
+    std::optional<QString> refused;
+    const int count = doc.lineCount();
+    for (int i = 0; i < count; ++i) {
+        std::optional<QString> lineRefused = priceLine(doc.lines[i], rules);
+        if (lineRefused && !refused)
+            refused = std::move(lineRefused);
+    }
+    std::optional<QString> totalsRefused = calculate(doc, kind);
+    return refused ? refused : totalsRefused;
 }
 
 PrintTotals printTotals(const Totals& totals, PricingSide side)

@@ -48,6 +48,11 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
 // every step runs so the window can show the figures.
 std::optional<QString> calculate(Document& doc, const DocKind& kind);
 
+// What an entry window runs after every change of the document: each line priced afresh
+// (priceLine, by the kind's side, the bill's sale type and D_TAX_AFD), then calculate().
+// A line whose pricing is refused keeps its earlier values; the first refusal comes back.
+std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
+
 // What the prints take from the totals by the pricing side: the sale side shows the line
 // amounts before discount (sub-total TOT - DIS_TOT), the purchase side after discount
 // (gross TOT + DIS_TOT, sub-total TOT).

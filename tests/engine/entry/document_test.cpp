@@ -97,6 +97,15 @@ TEST(Document, ItsLinesEndAtTheFirstLineWithoutAnItem)
     EXPECT_EQ(doc.paymentCount(), 1);  // a row of nothing ends the payments too
 }
 
+TEST(Document, NoMoreLinesThanTheGridHoldsArePartOfIt)
+{
+    Document doc;
+    doc.lines.assign(Document::kMaxLines + 3, line("A"));
+    EXPECT_EQ(doc.lineCount(), Document::kMaxLines);
+    doc.payments.assign(7, PaymentRow{QStringLiteral("CASH IN HAND"), 10, QString()});
+    EXPECT_EQ(doc.paymentCount(), Document::kMaxPayments);
+}
+
 TEST(Document, DeletingALineClosesTheGapUpToTheNextEmptyRow)
 {
     struct Case {

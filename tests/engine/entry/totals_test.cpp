@@ -1,5 +1,6 @@
 #include "engine/entry/totals.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/pricing.h"
 
 #include <gtest/gtest.h>
 
@@ -360,4 +361,29 @@ TEST(Payments, APartyWithoutAnAccountMustPayTheBillExactly)
         doc.payment.dues = c.dues;
         EXPECT_EQ(checkDues(doc, *c.docKind).has_value(), c.refused) << c.dues;
     }
+}
+
+TEST(BillTotals, RecalculatingPricesEveryLineAfreshForTheBillsSaleType)
+{
+    Line l;
+    l.ITEM = QStringLiteral("SOAP");
+    l.BFD_RATE = 118;
+    l.QTY = 2;
+    l.TAXP = l.IGST_RATE = 18;
+    l.CGST_RATE = l.SGST_RATE = 9;
+    l.AMOUNT = 999;  // whatever a line held, its amount follows its price
+    Document doc = bill("SALE", {l});
+    EXPECT_FALSE(recalculate(doc, kSaleKind, 0));
+    EXPECT_EQ(doc.lines[0].AMOUNT, 236);
+    EXPECT_EQ(doc.totals.NETTOT, 278.48);
+
+    doc.header.saleType = QStringLiteral("SGST-TAXINCL.");
+    EXPECT_FALSE(recalculate(doc, kSaleKind, 0));
+    EXPECT_EQ(doc.lines[0].AMOUNT, 200);
+    EXPECT_EQ(doc.totals.TOT_TX, 36);
+    EXPECT_EQ(doc.totals.NETTOT, 236);
+
+    doc.lines[0].SDISP = 120;
+    EXPECT_EQ(recalculate(doc, kSaleKind, 0), QString::fromLatin1(kDiscountTooHigh));
+    EXPECT_EQ(doc.lines[0].AMOUNT, 200);
 }
