@@ -1,6 +1,7 @@
 #include "engine/masters/account.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/names.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -203,6 +204,9 @@ QString saveAccount(const Account& row, const QString& oldName)
 {
     if (row.NAME.isEmpty())
         return QString::fromLatin1(kNameBlank);
+    if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
+        !problem.isEmpty())
+        return problem;
 
     db::Transaction t;
     if (!t.ok())

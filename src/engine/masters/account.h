@@ -66,6 +66,7 @@ NameStatus nameStatus(const QString& name, const QString& ownName);
 // Texts the save and the delete may give back; the window shows them as they stand.
 inline constexpr char kNameBlank[] = "MASTER NAME IS BLANK";
 inline constexpr char kNameTaken[] = "NAME ALREADY EXIST";
+inline constexpr char kNameCaption[] = "Name";  // the name box's label
 
 // Saves the row. With an empty oldName it is a new account. Otherwise the row stored under
 // oldName is replaced and the name and contact details are carried into the working year's

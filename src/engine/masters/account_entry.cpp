@@ -1,6 +1,7 @@
 #include "engine/masters/account_entry.h"
 
 #include "engine/shell/money.h"
+#include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
 
 namespace lekha::masters {
@@ -15,11 +16,29 @@ void blankWhenEmpty(QString& box)
         box = kBlank;
 }
 
+double openingBalance(const AccountEntry& e)
+{
+    return shell::groupedNumber(e.opBal).value_or(0.0);
+}
+
 }  // namespace
+
+std::optional<AccountEntryProblem> entryProblem(const AccountEntry& e)
+{
+    using Box = AccountEntryProblem::Box;
+    if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), e.name);
+        !problem.isEmpty())
+        return AccountEntryProblem{Box::Name, problem};
+    if (QString problem =
+            shell::amountProblem(QString::fromLatin1(kOpeningBalanceCaption), e.opBal);
+        !problem.isEmpty())
+        return AccountEntryProblem{Box::OpeningBalance, problem};
+    return std::nullopt;
+}
 
 AccountEntry preparedForSave(AccountEntry e)
 {
-    if (!(shell::leadingNumber(e.opBal) > 0))
+    if (!(openingBalance(e) > 0))
         e.opBal = QStringLiteral("0");
     for (QString* box :
          {&e.code, &e.add1, &e.add2, &e.district, &e.state, &e.tel, &e.printName, &e.mobile,
@@ -30,7 +49,7 @@ AccountEntry preparedForSave(AccountEntry e)
 
 Account accountFromEntry(const AccountEntry& e)
 {
-    const double amount = money::r2(shell::leadingNumber(e.opBal));
+    const double amount = money::r2(openingBalance(e));
     Account a;
     a.NAME = e.name;
     a.CODE = e.code;

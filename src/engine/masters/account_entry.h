@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::masters {
 
 // The account master's boxes as they stand, plus the two values the window keeps beside them.
@@ -11,7 +13,7 @@ struct AccountEntry {
     QString name;
     QString code;
     QString group;
-    QString opBal;  // typed text; the save reads its leading number
+    QString opBal;  // typed text: one plain number, grouping commas allowed
     QString drCr;
     QString add1;
     QString add2;
@@ -34,8 +36,20 @@ struct AccountEntry {
 
 inline constexpr char kAccountEntryType[] = "ACCOUNT";
 
+inline constexpr char kOpeningBalanceCaption[] = "Op. Bal";
+
+// A box whose text the save refuses, with the message that names it.
+struct AccountEntryProblem {
+    enum class Box { Name, OpeningBalance } box;
+    QString message;
+};
+
+// Why the boxes cannot be saved as they stand: a name no name may be, an opening balance that is
+// not one amount. Nothing when they can.
+std::optional<AccountEntryProblem> entryProblem(const AccountEntry& entry);
+
 // The boxes as the save leaves them: a blank optional box becomes a single blank and an
-// opening balance that does not begin with a number above 0 becomes "0". The name, group,
+// opening balance that is not above 0 becomes "0". The name, group,
 // Dr/Cr and entry-type boxes stay as they are.
 AccountEntry preparedForSave(AccountEntry entry);
 

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -39,6 +40,12 @@ std::optional<qint64> wholeNumber(const QString& text)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// The checks have refused an amount that is not one number; an empty box is 0.
+double amountOf(const CodeEntry& e)
+{
+    return shell::groupedNumber(e.amount).value_or(0.0);
+}
+
 QString notWholeNumber(const char* what, const QString& text)
 {
     return QStringLiteral("The %1 \"%2\" is not a whole number").arg(latin(what), text);
@@ -61,7 +68,7 @@ std::optional<QVariant> valueOf(Field f, const CodeEntry& e, QString* error)
         case F::Zero:
             return QVariant(0);
         case F::Amount:
-            return QVariant(shell::leadingNumber(e.amount));
+            return QVariant(amountOf(e));
         default:
             return QVariant(e[f]);
     }
@@ -159,9 +166,18 @@ Result checkFields(CodeMaster kind, CodeEntry& entry)
             return refused(x.emptyMessage, x.field);
         entry[x.field] = QStringLiteral(" ");
     }
-    // A sundry's default value is never stored below zero.
-    if (kind == CodeMaster::BillSundry && shell::leadingNumber(entry.amount) < 0)
-        entry.amount = QStringLiteral("0");
+    if (QString problem = shell::nameProblem(QStringLiteral("NAME"), entry.name);
+        !problem.isEmpty())
+        return {Outcome::Refused, problem, F::Name};
+    if (kind == CodeMaster::BillSundry) {
+        if (QString problem =
+                shell::amountProblem(QStringLiteral("SUNDRY DEFAULT VALUE"), entry.amount);
+            !problem.isEmpty())
+            return {Outcome::Refused, problem, F::Amount};
+        // A sundry's default value is never stored below zero.
+        if (amountOf(entry) < 0)
+            entry.amount = QStringLiteral("0");
+    }
     return {};
 }
 

@@ -29,7 +29,7 @@ enum class Field {
     Zero,       // a column every written row gets 0 in
     Type,       // SU_TYPE
     Effect,     // SU_EF
-    Amount,     // SU_AMT, the leading number of the typed text
+    Amount,     // SU_AMT, the typed text as one number (grouping commas allowed)
     Primary,    // DFTY
     Under,      // DPNAME
     StateCode,  // WR_NO of a district

@@ -2,12 +2,14 @@
 
 #include "engine/db/database.h"
 #include "engine/masters/product_figures.h"
+#include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace lekha::masters {
@@ -70,6 +72,20 @@ const StoredColumn kColumns[] = {
     {"D_MRP", &ProductEntry::mrp, "M R P", Precision::Double},
 };
 
+// Money stays below 10^13, a tax rate within 0 to 100, and nothing is stored as infinity.
+QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
+{
+    const QString box = QString::fromLatin1(c.caption);
+    if (c.box == &ProductEntry::tax)
+        return shell::taxRateProblem(box, text, stored);
+    if (c.box == &ProductEntry::price || c.box == &ProductEntry::opValue ||
+        c.box == &ProductEntry::mrp)
+        return shell::amountLimitProblem(box, text, stored);
+    if (!std::isfinite(stored))
+        return QStringLiteral("The %1 box holds \"%2\", which is too large.").arg(box, text);
+    return {};
+}
+
 // The 20 values of a row in stored order, numbers bound as numbers; the error names the box
 // whose text is no number.
 std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
@@ -92,6 +108,10 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
             return std::nullopt;
         }
         const double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
+        if (const QString problem = rangeProblem(c, e.*c.box, stored); !problem.isEmpty()) {
+            *error = QStringLiteral(": ") + problem;
+            return std::nullopt;
+        }
         if (c.box == &ProductEntry::tax)
             tax = stored;
         values << QVariant(stored);
@@ -176,6 +196,9 @@ ProductResult checkProductFields(ProductEntry& e)
         return refused("Product code shound not be empty", ProductBox::Code, false);
     if (empty(e.name))
         return refused("Product Name is NOT mentioned", ProductBox::Name);
+    if (QString problem = shell::nameProblem(QStringLiteral("PRODUCT NAME"), e.name);
+        !problem.isEmpty())
+        return {Outcome::Refused, problem, ProductBox::Name};
     for (QString* box : {&e.opStock, &e.opValue, &e.price, &e.mrp, &e.tax, &e.discount})
         zeroWhenNegative(*box);
     if (empty(e.unit))

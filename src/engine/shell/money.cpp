@@ -100,4 +100,9 @@ double rupees(double amount)
     return p.negative ? -value : value;
 }
 
+bool isAmount(double amount)
+{
+    return std::isfinite(amount) && std::fabs(amount) < kAmountLimit;
+}
+
 }  // namespace lekha::money

@@ -30,4 +30,9 @@ double r2(double amount);
 // goes through it, so that they agree on one bill (1000.50 is 1001, -2.5 is -3).
 double rupees(double amount);
 
+// The amounts the program takes: finite and below 10^13 rupees either way, so that sums of
+// them and their paise stay exact in a double.
+inline constexpr double kAmountLimit = 1e13;
+bool isAmount(double amount);
+
 }  // namespace lekha::money

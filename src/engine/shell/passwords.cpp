@@ -37,11 +37,16 @@ void setPasswordCost(const PasswordCost& c)
     cost() = c;
 }
 
+QString storedPasswordText(const QString& typed)
+{
+    return typed.trimmed();
+}
+
 QString hashPassword(const QString& password)
 {
     if (!sodiumReady())
         return {};
-    const QByteArray utf8 = password.toUtf8();
+    const QByteArray utf8 = storedPasswordText(password).toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                           cost().ops, cost().memory) != 0)
@@ -56,7 +61,7 @@ bool verifyPassword(const QString& password, const QString& stored)
     const QByteArray hash = stored.toLatin1();
     if (hash.size() >= crypto_pwhash_STRBYTES)
         return false;
-    const QByteArray utf8 = password.toUtf8();
+    const QByteArray utf8 = storedPasswordText(password).toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
                                     static_cast<unsigned long long>(utf8.size())) == 0;
 }

@@ -20,11 +20,17 @@ PasswordCost interactivePasswordCost();
 PasswordCost cheapestPasswordCost();
 void setPasswordCost(const PasswordCost& cost);
 
-// The stored form of `password`; empty when it could not be made (out of memory).
+// A password as it is hashed and compared: without the blanks around it, so that one typed
+// with them works the same at every sign-in.
+QString storedPasswordText(const QString& typed);
+
+// The stored form of `password` (storedPasswordText of it); empty when it could not be made
+// (out of memory).
 QString hashPassword(const QString& password);
 
-// True when `password` is the one `stored` was made from. A stored text that is no hash of
-// ours (empty, or a plain password from some older file) never matches.
+// True when `password`, its surrounding blanks removed, is the one `stored` was made from: the
+// one test of every sign-in. A stored text that is no hash of ours (empty, or a plain password
+// from some older file) never matches.
 bool verifyPassword(const QString& password, const QString& stored);
 
 }  // namespace lekha::shell

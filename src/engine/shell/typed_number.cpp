@@ -1,7 +1,11 @@
 #include "engine/shell/typed_number.h"
 
-#include <QLocale>
+#include "engine/shell/money.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 
 namespace lekha::shell {
@@ -45,6 +49,51 @@ std::optional<double> wholeTextNumber(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> groupedNumber(const QString& text)
+{
+    // Whole digits bare, or grouped in threes, or in twos before a last three.
+    static const QRegularExpression plain(QStringLiteral(
+        "^[+-]?([0-9]+|[0-9]{1,3}(,[0-9]{3})+|[0-9]{1,2}(,[0-9]{2})*,[0-9]{3})?(\\.[0-9]*)?$"));
+    const QString trimmed = text.trimmed();
+    const bool digit =
+        std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+    if (!digit || !plain.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString(trimmed).remove(u','), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString amountProblem(const QString& box, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = groupedNumber(text);
+    if (!value)
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
+    return amountLimitProblem(box, text, *value);
+}
+
+QString amountLimitProblem(const QString& box, const QString& text, double amount)
+{
+    if (money::isAmount(amount))
+        return {};
+    return QStringLiteral(
+               "The %1 box holds \"%2\": an amount must be below "
+               "1,00,00,00,00,00,000 (ten lakh crore).")
+        .arg(box, text);
+}
+
+QString taxRateProblem(const QString& box, const QString& text, double rate)
+{
+    if (rate >= 0 && rate <= 100)
+        return {};
+    return QStringLiteral("The %1 box holds \"%2\": a tax rate is from 0 to 100 per cent.")
+        .arg(box, text);
 }
 
 double roundHalfEven(double value)

@@ -15,6 +15,23 @@ double leadingNumber(const QString& text);
 // The whole text, blanks around it removed, read as one number; nothing when it is not one.
 std::optional<double> wholeTextNumber(const QString& text);
 
+// The whole text, blanks around it removed, read as one plain number: a sign, digits with
+// grouping commas where Indian ("12,34,567") or Western ("1,234,567") grouping puts them, a
+// point and decimals. Nothing for any other text: letters, an exponent ("1e308"), a sign after
+// the digits ("5-"), commas out of place ("1,2"), blanks inside.
+std::optional<double> groupedNumber(const QString& text);
+
+// Why the text typed into the box captioned `box` is no amount the program takes: not one
+// plain number (groupedNumber), or not below 10^13 either way. Empty when it is one; an empty
+// box is 0.
+QString amountProblem(const QString& box, const QString& text);
+
+// Why `amount`, read from `text` in the box captioned `box`, is no amount: not below 10^13.
+QString amountLimitProblem(const QString& box, const QString& text, double amount);
+
+// Why `rate`, from the box captioned `box`, is no tax rate: rates are 0 to 100 per cent.
+QString taxRateProblem(const QString& box, const QString& text, double rate);
+
 // Nearest whole number, a half going to the even neighbour (2.5 is 2, 3.5 is 4).
 double roundHalfEven(double value);
 

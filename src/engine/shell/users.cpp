@@ -1,6 +1,7 @@
 #include "engine/shell/users.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/names.h"
 #include "engine/shell/passwords.h"
 
 #include <QSqlQuery>
@@ -31,9 +32,11 @@ UsersResult prepare(const std::vector<NewUser>& users, std::vector<Prepared>& ou
     for (size_t i = 0; i < users.size(); ++i) {
         const int index = int(i);
         const QString name = users[i].name.trimmed();
-        const QString password = users[i].password.trimmed();
+        const QString password = storedPasswordText(users[i].password);
         if (name.isEmpty())
             return {QStringLiteral("Type a name for the user."), index};
+        if (QString problem = nameProblem(QStringLiteral("USER NAME"), name); !problem.isEmpty())
+            return {problem, index};
         if (password.isEmpty())
             return {QStringLiteral("Type a password for the user %1.").arg(name), index};
         for (const Prepared& p : out)
@@ -182,7 +185,7 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     const QString cleanName = newName.trimmed();
     if (cleanName.isEmpty())
         return {QStringLiteral("Type a name for the user.")};
-    if (newPassword.trimmed().isEmpty())
+    if (storedPasswordText(newPassword).isEmpty())
         return {QStringLiteral("Type a password for the user %1.").arg(cleanName)};
 
     // The password tests and the new hash take time: done before the write lock is taken.

@@ -162,6 +162,9 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
     const auto last = readDate(year.endText);
     if (!first || !last)
         return {false, 0, QString::fromLatin1(kDateNotCorrect)};
+    // The window checks the order only on Enter; a click on OK comes here all the same.
+    if (*last < *first)
+        return {false, 0, QString::fromLatin1(kEndBeforeStart)};
 
     const qint16 code = qint16(sourceCode + 1);
     const QString label = yearLabel(year.startText, year.endText, year.shortName);

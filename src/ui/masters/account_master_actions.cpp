@@ -29,6 +29,12 @@ QString errorText(const QString& literal, const QString& description)
 
 void AccountMasterWindow::save()
 {
+    if (const auto problem = masters::entryProblem(collect())) {
+        tell(problem->message);
+        using Box = masters::AccountEntryProblem::Box;
+        (problem->box == Box::Name ? m_name : m_opBal)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     masters::AccountEntry entry = masters::preparedForSave(collect());
     // The boxes show what the save stores.
     using Shown = std::pair<QLineEdit*, const QString*>;

@@ -229,8 +229,7 @@ bool LoginWindow::userLookup()
 
 bool LoginWindow::passwordMatches() const
 {
-    return !m_pass->text().isEmpty() &&
-           shell::verifyPassword(m_pass->text().trimmed(), G().USER_PASSWORD);
+    return !m_pass->text().isEmpty() && shell::verifyPassword(m_pass->text(), G().USER_PASSWORD);
 }
 
 bool LoginWindow::passwordCheck()

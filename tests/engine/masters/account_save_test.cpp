@@ -84,9 +84,10 @@ TEST(AccountSave, OpeningBalanceGoesToTheSideTheDrCrBoxNamesExactly)
         {"-250", "D", 0, 0, "0"},
         {"0", "C", 0, 0, "0"},
         {"", "D", 0, 0, "0"},
-        {"abc", "D", 0, 0, "0"},
-        {"1200.555 rs", "D", 1200.56, 0, "1200.555 rs"},
-        {" 1 500", "C", 0, 1500, " 1 500"},
+        {"1200.555", "D", 1200.56, 0, "1200.555"},
+        {" 1,500 ", "C", 0, 1500, " 1,500 "},
+        {"12,345.50", "D", 12345.5, 0, "12,345.50"},
+        {"1,23,456.5", "C", 0, 123456.5, "1,23,456.5"},
         {"250", "Dr.", 0, 0, "250"},
     };
     for (const Case& c : cases) {
@@ -304,4 +305,53 @@ TEST(AccountSave, ABlankNameIsRefused)
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(saveAccount(rowOf(entry("")), {}), kNameBlank);
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = ''"), 0);
+}
+
+TEST(AccountSave, AnOpeningBalanceThatIsNotOneAmountOrANameNoNameMayBeIsRefused)
+{
+    using Box = AccountEntryProblem::Box;
+    const QString nulName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ");
+    const QString halfName = QStringLiteral("Ravi ") + QChar(char16_t(0xD83D));
+    const struct {
+        QString name;
+        const char* opBal;
+        std::optional<Box> box;
+    } cases[] = {
+        {"Ravi", "12,345.50", std::nullopt},
+        {"Ravi", "", std::nullopt},
+        {"Ravi", "abc", Box::OpeningBalance},
+        {"Ravi", "1200.555 rs", Box::OpeningBalance},
+        {"Ravi", " 1 500", Box::OpeningBalance},
+        {"Ravi", "1e308", Box::OpeningBalance},
+        {"Ravi", "5-", Box::OpeningBalance},
+        {"Ravi", "10000000000000", Box::OpeningBalance},
+        {nulName, "0", Box::Name},
+        {halfName, "0", Box::Name},
+        {"Tab\tName", "0", Box::Name},
+    };
+    for (const auto& c : cases) {
+        AccountEntry e = entry(c.name);
+        e.opBal = QString::fromLatin1(c.opBal);
+        const std::optional<AccountEntryProblem> problem = entryProblem(e);
+        ASSERT_EQ(problem.has_value(), c.box.has_value()) << c.opBal;
+        if (!problem)
+            continue;
+        EXPECT_EQ(problem->box, *c.box) << c.opBal;
+        EXPECT_TRUE(
+            problem->message.startsWith(c.box == Box::Name ? "The Name box" : "The Op. Bal box"))
+            << problem->message.toStdString();
+    }
+}
+
+TEST(AccountSave, ANameWithANulTakesNoOtherAccountsPlace)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const QString abcd = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("CD");
+    const QString abzz = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ");
+    const int before = count(file, db::yt("ACCOUNT"));
+    for (const QString& name : {abcd, abzz, QStringLiteral("Half ") + QChar(char16_t(0xDC00))})
+        EXPECT_TRUE(saveAccount(rowOf(entry(name)), {}).startsWith("The Name box holds"));
+    EXPECT_EQ(count(file, db::yt("ACCOUNT")), before);
+    EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME LIKE 'AB%'"), 0);
 }

@@ -296,7 +296,7 @@ TEST(CodeMasterChecks, FurtherBoxesAreCheckedInOrder)
     EXPECT_EQ(e.under, " ");
 }
 
-TEST(CodeMasterChecks, ASundryDefaultValueIsItsLeadingNumberAndNeverBelowZero)
+TEST(CodeMasterChecks, ASundryDefaultValueIsOneNumberAndNeverBelowZero)
 {
     struct Case {
         const char* typed;
@@ -304,8 +304,10 @@ TEST(CodeMasterChecks, ASundryDefaultValueIsItsLeadingNumberAndNeverBelowZero)
         double stored;
     };
     const Case cases[] = {
-        {"-5", "0", 0},       {"abc", "abc", 0}, {"12.5%", "12.5%", 12.5},
-        {" 1 5", " 1 5", 15}, {"", "", 0},
+        {"-5", "0", 0},
+        {"12,500.5", "12,500.5", 12500.5},
+        {" 15 ", " 15 ", 15},
+        {"", "", 0},
     };
     for (const Case& c : cases) {
         TestDataFile file;
@@ -372,4 +374,37 @@ TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
     EXPECT_EQ(tableOf(config(CodeMaster::Brand)), "\"BRAND\"") << "never the account groups";
     ASSERT_EQ(save(CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);
+}
+
+TEST(CodeMasterChecks, ADefaultValueThatIsNotOneAmountOrANameWithAControlCharacterIsRefused)
+{
+    const QString nulName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ");
+    const struct {
+        CodeMaster kind;
+        QString name;
+        const char* amount;
+        Field focus;
+    } cases[] = {
+        {CodeMaster::BillSundry, "Freight", "abc", Field::Amount},
+        {CodeMaster::BillSundry, "Freight", "12.5%", Field::Amount},
+        {CodeMaster::BillSundry, "Freight", " 1 5", Field::Amount},
+        {CodeMaster::BillSundry, "Freight", "1e308", Field::Amount},
+        {CodeMaster::BillSundry, nulName, "0", Field::Name},
+        {CodeMaster::Brand, nulName, "", Field::Name},
+        {CodeMaster::Unit, QStringLiteral("Kg\t"), "", Field::Name},
+        {CodeMaster::ProductGroup, QStringLiteral("Half ") + QChar(char16_t(0xD800)), "",
+         Field::Name},
+    };
+    for (const auto& c : cases) {
+        TestDataFile file;
+        SCOPED_TRACE(c.amount);
+        CodeEntry e = entry("1", c.name);
+        e.amount = QString::fromLatin1(c.amount);
+        const Result r = checkFields(c.kind, e);
+        EXPECT_EQ(r.outcome, Outcome::Refused);
+        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_TRUE(r.message.startsWith(
+            c.focus == Field::Name ? "The NAME box holds" : "The SUNDRY DEFAULT VALUE box holds"))
+            << r.message.toStdString();
+    }
 }

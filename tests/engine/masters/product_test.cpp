@@ -315,3 +315,54 @@ TEST(ProductDelete, RemovesOnlyTheProductShownAndKeepsItsLines)
     EXPECT_EQ(deleteProduct("").message, kProductNotLoaded);
     EXPECT_EQ(productRows().size(), 1);
 }
+
+TEST(ProductSave, AFigureNoShopHasIsRefusedNamingItsBoxAndWritesNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    const QStringList before = productRows();
+    const struct {
+        QString ProductEntry::*box;
+        const char* typed;
+        const char* caption;
+    } cases[] = {
+        {&ProductEntry::price, "1e308", "PRICE"},
+        {&ProductEntry::price, "10000000000000", "PRICE"},
+        {&ProductEntry::mrp, "1e14", "M R P"},
+        {&ProductEntry::opValue, "1e308", "OP STOCK (VALUE)"},
+        {&ProductEntry::tax, "1e308", "TAX"},
+        {&ProductEntry::tax, "101", "TAX"},
+        {&ProductEntry::tax, "99999999999999999999", "TAX"},
+        {&ProductEntry::opStock, "1e308", "OP STOCK (MAIN UNIT)"},
+    };
+    for (const auto& c : cases) {
+        ProductEntry e = product("2", "Dal");
+        e.*c.box = QString::fromLatin1(c.typed);
+        ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done) << c.typed;
+        const ProductResult r = saveProduct(e);
+        EXPECT_EQ(r.outcome, Outcome::Failed) << c.caption << " " << c.typed;
+        EXPECT_TRUE(r.message.contains(
+            QStringLiteral("The %1 box holds \"%2\"")
+                .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))))
+            << r.message.toStdString();
+        EXPECT_EQ(updateProduct("Rice", e).outcome, Outcome::Failed) << c.typed;
+    }
+    ProductEntry full = product("2", "Dal");
+    full.tax = "100";
+    full.price = "9999999999";
+    ASSERT_EQ(checkProductFields(full).outcome, Outcome::Done);
+    EXPECT_EQ(saveProduct(full).outcome, Outcome::Done) << "the limits themselves pass";
+    EXPECT_EQ(productRows().size(), before.size() + 1);
+}
+
+TEST(ProductChecks, ANameWithAControlCharacterIsRefused)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ProductEntry e = product("1", QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ"));
+    const ProductResult r = checkProductFields(e);
+    EXPECT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_EQ(r.focus, ProductBox::Name);
+    EXPECT_TRUE(r.message.startsWith("The PRODUCT NAME box holds")) << r.message.toStdString();
+}

@@ -51,7 +51,8 @@ TEST_F(Administration, OnlyTheSuperUserAndTheDeleterMaySignInWithTheirOwnPasswor
         {"RAVI", "DEL9", AdminSignIn::SignedIn, ""},
         {"owner", "BOSS1", AdminSignIn::SignedIn, ""},  // the data file ignores case
         {"RAVI", "del9", AdminSignIn::WrongPassword, "PASSWORD IS NOT CORRECT"},
-        {"OWNER", " BOSS1", AdminSignIn::WrongPassword, "PASSWORD IS NOT CORRECT"},
+        {"OWNER", " BOSS1 ", AdminSignIn::SignedIn, ""},  // as at the main login
+        {"OWNER", "BOSS 1", AdminSignIn::WrongPassword, "PASSWORD IS NOT CORRECT"},
         {"BOOKS", "LEDGER", AdminSignIn::NotAuthorised, "YOU ARE NOT AUTHORISED"},
         {"MEENA", "SALE1", AdminSignIn::NotAuthorised, "YOU ARE NOT AUTHORISED"},
         {"NOBODY", "BOSS1", AdminSignIn::NameNotFound, "USER NAME NOT FOUND"},

@@ -18,8 +18,11 @@ TEST_F(CheapPasswords, OnlyTheSamePasswordMatchesItsStoredForm)
 {
     const QString stored = hashPassword(QStringLiteral("Ram@123"));
     ASSERT_FALSE(stored.isEmpty());
-    EXPECT_TRUE(verifyPassword(QStringLiteral("Ram@123"), stored));
-    for (const char* other : {"ram@123", "Ram@1234", "Ram@12", "", " Ram@123"})
+    // Blanks around a password do not count, at any sign-in; blanks inside it do.
+    for (const char* same : {"Ram@123", " Ram@123", "Ram@123  "})
+        EXPECT_TRUE(verifyPassword(QString::fromLatin1(same), stored)) << same;
+    EXPECT_TRUE(verifyPassword(QStringLiteral("Ram@123"), hashPassword(" Ram@123 ")));
+    for (const char* other : {"ram@123", "Ram@1234", "Ram@12", "", "Ram @123"})
         EXPECT_FALSE(verifyPassword(QString::fromLatin1(other), stored)) << other;
 }
 

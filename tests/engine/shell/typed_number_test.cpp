@@ -39,3 +39,52 @@ TEST(TypedNumber, HalvesGoToTheEvenWholeNumberAndOversizedValuesDoNotFit)
     EXPECT_FALSE(toInt16(40000));
     EXPECT_FALSE(toInt16(-32768.6));
 }
+
+TEST(TypedNumber, AnAmountIsOnePlainNumberWhoseGroupingCommasCount)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12,345.50", 12345.5},
+        {"1,23,45,678.25", 12345678.25},
+        {"1,234,567", 1234567},
+        {" -2,500 ", -2500},
+        {"+7", 7},
+        {".5", 0.5},
+        {"5.", 5},
+        {"0", 0},
+        {"1e308", std::nullopt},
+        {"5-", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1,2", std::nullopt},
+        {"12,34", std::nullopt},
+        {"1 500", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {",500", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {"inf", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(groupedNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(TypedNumber, AnAmountOrRateOutsideWhatTheProgramTakesIsRefusedNamingTheBox)
+{
+    EXPECT_EQ(amountProblem("Op. Bal", "12,345.50"), QString());
+    EXPECT_EQ(amountProblem("Op. Bal", ""), QString()) << "an empty box is 0";
+    EXPECT_EQ(amountProblem("Op. Bal", "9999999999999.99"), QString());
+    for (const char* bad : {"1e308", "10000000000000", "-1,00,00,00,00,00,000", "5-"}) {
+        const QString problem = amountProblem("Op. Bal", QString::fromLatin1(bad));
+        EXPECT_TRUE(problem.startsWith(
+            QStringLiteral("The Op. Bal box holds \"%1\"").arg(QString::fromLatin1(bad))))
+            << bad << ": " << problem.toStdString();
+    }
+    EXPECT_EQ(taxRateProblem("TAX", "18", 18), QString());
+    EXPECT_EQ(taxRateProblem("TAX", "0", 0), QString());
+    EXPECT_EQ(taxRateProblem("TAX", "100", 100), QString());
+    EXPECT_EQ(taxRateProblem("TAX", "101", 101),
+              "The TAX box holds \"101\": a tax rate is from 0 to 100 per cent.");
+    EXPECT_FALSE(taxRateProblem("TAX", "99999999999999999999", 1e20).isEmpty());
+}

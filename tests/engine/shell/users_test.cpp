@@ -180,7 +180,7 @@ TEST_F(Users, AChangeWithTheWrongPasswordChangesNothingAndIsNoError)
 {
     makeFirstUsers();
     const QString before = findUser("Ravi")->PASS;
-    for (const char* password : {"Counter", "counter ", ""}) {
+    for (const char* password : {"Counter", "count er", ""}) {
         int changed = -1;
         EXPECT_TRUE(changeUser("Ravi", password, "OTHER", "X", &changed).ok()) << password;
         EXPECT_EQ(changed, 0) << password;
@@ -241,4 +241,21 @@ TEST_F(Users, TheLookupAsTypedKeepsTheBlanksAndReadsTheFlags)
     EXPECT_EQ(ravi->md[27], 32767) << "a number too big for the flag is held at its top";
     EXPECT_FALSE(findUserAsTyped(" Ravi"));
     EXPECT_FALSE(findUserAsTyped("x' OR 'a'='a"));
+}
+
+TEST_F(Users, ANameWithAControlCharacterOrBrokenUnicodeIsRefusedAndNothingIsStored)
+{
+    makeFirstUsers();
+    const int before = rows();
+    for (const QString& name :
+         {QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ"), QStringLiteral("Tab\tName"),
+          QStringLiteral("Half ") + QChar(char16_t(0xD800))}) {
+        const UsersResult made = createUser(name, "pw1");
+        EXPECT_FALSE(made.ok());
+        EXPECT_TRUE(made.error.startsWith("The USER NAME box holds")) << made.error.toStdString();
+        const UsersResult renamed = changeUser("Ravi", "counter", name, "pw2");
+        EXPECT_FALSE(renamed.ok());
+    }
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(findUser("Ravi"));
 }

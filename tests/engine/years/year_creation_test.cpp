@@ -141,16 +141,25 @@ TEST(YearCreation, NineTablesKeepTheirRowsAndTheRestStartEmpty)
         << "the new year's tables keep their indexes";
 }
 
-TEST(YearCreation, AnImpossibleDateCreatesNothing)
+TEST(YearCreation, AnImpossibleDateOrAnEndBeforeTheStartCreatesNothing)
 {
-    for (const char* start : {"31/02/2025", "  /  /    "}) {
+    const struct {
+        const char* start;
+        const char* end;
+        const char* message;
+    } cases[] = {
+        {"31/02/2025", "31/03/2026", "DATE IS NOT CORRECT"},
+        {"  /  /    ", "31/03/2026", "DATE IS NOT CORRECT"},
+        {"01/04/2025", "31/03/2025", "END DATE MUST BE >= STARTING DATE"},
+    };
+    for (const auto& c : cases) {
         YearFour four;
         ASSERT_TRUE(four.file.ok());
         G().TARGET_YEAR_CODE = 3;
         const CreateYearResult result =
-            create({QString::fromLatin1(start), QStringLiteral("31/03/2026"), QString()});
+            create({QString::fromLatin1(c.start), QString::fromLatin1(c.end), QString()});
         EXPECT_FALSE(result.created);
-        EXPECT_EQ(result.message, "DATE IS NOT CORRECT") << start;
+        EXPECT_EQ(result.message, c.message) << c.start << " " << c.end;
         EXPECT_EQ(tablesOfYear(four.file, 5), 0);
         EXPECT_EQ(rows(four.file, QStringLiteral("FFYR")), 1);
         EXPECT_EQ(G().TARGET_YEAR_CODE, 3);

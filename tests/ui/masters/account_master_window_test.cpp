@@ -178,6 +178,37 @@ TEST_F(AccountMaster, AQuoteInTheNameAndAddressSurvivesSaveAndReload)
     EXPECT_EQ(box("TXTDC")->text(), "D");
 }
 
+TEST_F(AccountMaster, AGroupedBalanceIsStoredWholeAndOneThatIsNoAmountIsRefused)
+{
+    const struct {
+        const char* typed;
+        double stored;  // below 0: nothing stored
+    } cases[] = {{"12,345.50", 12345.5}, {"1e308", -1}, {"5-", -1}, {"12abc", -1}};
+    for (const auto& c : cases) {
+        open();
+        const QString name = QStringLiteral("Balance %1").arg(QString::fromLatin1(c.typed));
+        type(name);
+        enters(2);
+        type("sun");
+        enter();  // Sundry Creditors, on the credit side
+        ASSERT_EQ(focusName(), "TXTOPBAL");
+        type(QString::fromLatin1(c.typed));
+        messages->clear();
+        click("Command1");
+        if (c.stored >= 0) {
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+            EXPECT_DOUBLE_EQ(stored("OP_BAL_CR", name).toDouble(), c.stored);
+        } else {
+            ASSERT_EQ(shown().size(), 1) << c.typed;
+            EXPECT_TRUE(shown().first().startsWith("The Op. Bal box holds")) << c.typed;
+            EXPECT_FALSE(stored("NAME", name).isValid()) << c.typed;
+            EXPECT_EQ(focusName(), "TXTOPBAL");
+        }
+        master->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(AccountMaster, SavingTheShownAccountChangesItAloneWhateverTheListPointedAtSince)
 {
     addAccount("Anand", "111");

@@ -134,6 +134,20 @@ TEST_F(SecondLogin, AWrongPasswordLendsNobodyTheTypeOfTheNameTyped)
     EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
 }
 
+TEST_F(SecondLogin, BlanksAroundThePasswordCountAsAtTheMainLogin)
+{
+    for (const char* typed : {" BOSS1", "BOSS1  ", " BOSS1 "}) {
+        open();
+        box("Text1")->setText("OWNER");
+        box("Text2")->setText(QString::fromLatin1(typed));
+        w->ok();
+        EXPECT_TRUE(messages->texts().isEmpty()) << typed;
+        EXPECT_EQ(G().USER_NAME, "OWNER") << typed;
+        G().USER_NAME = QStringLiteral("BOOKS");
+        w.reset();
+    }
+}
+
 TEST_F(SecondLogin, AnUnknownNameOrANameWithBlanksIsNotFound)
 {
     open();

@@ -108,17 +108,27 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
     EXPECT_EQ(messages->texts(), QStringList{"THIS FINANCIAL YEAR ALREADY EXISTS"});
 }
 
-TEST(CreateYearWindow, OkWithAnImpossibleDateSaysSo)
+TEST(CreateYearWindow, OkWithAnImpossibleDateOrAnEndBeforeTheStartSaysSo)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    ScriptedMessagesScope messages;
-    OpenWindow open;
-    open.child<DateBox>("txtdt1")->setDateText(QStringLiteral("31/02/2025"));
-    open.child<DateBox>("TXTDT2")->setDateText(QStringLiteral("31/03/2026"));
-    open.child<QPushButton>("Command1")->click();
-    EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT CORRECT"});
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM FFYR")).toInt(), 1);
+    const struct {
+        const char* start;
+        const char* end;
+        const char* message;
+    } cases[] = {
+        {"31/02/2025", "31/03/2026", "DATE IS NOT CORRECT"},
+        {"01/04/2025", "31/03/2025", "END DATE MUST BE >= STARTING DATE"},
+    };
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ScriptedMessagesScope messages;
+        OpenWindow open;
+        open.child<DateBox>("txtdt1")->setDateText(QString::fromLatin1(c.start));
+        open.child<DateBox>("TXTDT2")->setDateText(QString::fromLatin1(c.end));
+        open.child<QPushButton>("Command1")->click();
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM FFYR")).toInt(), 1);
+    }
 }
 
 TEST(CreateYearWindow, TheHiddenDeleteDropsOnlyTheNextYearsLeftovers)
