@@ -1,4 +1,5 @@
 #include "print/engine/layout_instance.h"
+#include "print/engine/layout_json.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,21 @@ TEST(BillLayoutFill, EachPrintStartsFromTheLayoutAsStored)
     EXPECT_EQ(second.control(QStringLiteral("lbldisp"))->caption, QStringLiteral("Disc "));
     EXPECT_EQ(second.control(QStringLiteral("LBL_NET_C"))->top, 1450);
     EXPECT_TRUE(second.skipped().empty());
+}
+
+TEST(BillLayoutFill, ALabelOfANameTwoSectionsHoldIsSetWithinItsSection)
+{
+    const LoadedLayout l = parseLayout(R"({"name": "TWICE", "sections": {
+        "page_header": {"name": "Section2", "controls": [{"name": "lblmonth", "kind": "label"}]},
+        "report_footer": {"name": "Section5", "controls": [{"name": "LBLMONTH", "kind": "label"}]}}})",
+                                       {});
+    ASSERT_TRUE(l.ok()) << l.error.toStdString();
+    LayoutInstance report(l.layout);
+    EXPECT_TRUE(report.setCaption(QStringLiteral("Section5.lblmonth"), QStringLiteral("MARCH")));
+    EXPECT_TRUE(report.setCaption(QStringLiteral("page_header.LblMonth"), QStringLiteral("APRIL")));
+    EXPECT_FALSE(report.setCaption(QStringLiteral("Section4.lblmonth"), QStringLiteral("MAY")));
+    const Layout& out = report.layout();
+    EXPECT_EQ(out.section(SectionRole::ReportFooter).controls[0].caption, QStringLiteral("MARCH"));
+    EXPECT_EQ(out.section(SectionRole::PageHeader).controls[0].caption, QStringLiteral("APRIL"));
+    EXPECT_TRUE(report.wasMissing(QStringLiteral("section4.LBLMONTH")));
 }

@@ -133,6 +133,16 @@ TEST(LayoutFiles, MistakesInALayoutAreReportedNotGuessed)
             {"name":"a","kind":"label"}]}}})",
         R"({"name":"X","sections":{"body":{}}})",
         R"({"name":"X","base":"NOWHERE"})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"label","over":"page"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"sum","field":"F","over":"week"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"sum"}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A.B","kind":"label"}]}}})",
+        R"({"name":"X","sections":{"group_footer":{"height":100}}})",
+        R"({"name":"X","page":{"paper":"A5"}})",
+        R"({"name":"X","page":{"paper":"A4","orientation":"sideways"}})",
+        R"({"name":"X","page":{"width":16838,"height":11906,"orientation":"landscape"}})",
+        R"({"name":"X","width":21888,"page":{"paper":"A4","orientation":"landscape"}})",
+        R"({"name":"X","width":11000,"margins":{"left":720,"right":720}})",
         R"({"name":"X","base":"X"})",
         "not json",
     };
@@ -149,4 +159,65 @@ TEST(LayoutFiles, EveryPrintGetsTheLayoutAsStored)
     first.find(QStringLiteral("LBLHD1"))->caption = QStringLiteral("changed");
     EXPECT_EQ(stored("RPTSALES_CU_GST").find(QStringLiteral("LBLHD1"))->caption, QString());
     EXPECT_FALSE(loadLayout(QStringLiteral("NO_SUCH_LAYOUT")).ok());
+}
+
+TEST(LayoutFiles, WidePayrollSheetsTakeLandscapeOrWiderPaper)
+{
+    struct Case {
+        const char* page;
+        int width;  // the report's
+        QSize size;
+    };
+    const Case cases[] = {
+        {R"({"paper": "A4"})", 11000, QSize(11906, 16838)},
+        {R"({"paper": "a4", "orientation": "landscape"})", 16000, QSize(16838, 11906)},
+        {R"({"paper": "Legal", "orientation": "landscape"})", 19776, QSize(20160, 12240)},
+        {R"({"paper": "A3", "orientation": "landscape"})", 21888, QSize(23811, 16838)},
+        {R"({"width": 23811, "height": 16838})", 21888, QSize(23811, 16838)},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = QStringLiteral(R"({"name": "WIDE", "width": %1, "page": %2})")
+                                    .arg(c.width)
+                                    .arg(QString::fromLatin1(c.page))
+                                    .toUtf8();
+        const LoadedLayout l = parseLayout(json, {});
+        ASSERT_TRUE(l.ok()) << c.page << " " << l.error.toStdString();
+        EXPECT_EQ(l.layout.page, c.size) << c.page;
+    }
+}
+
+TEST(LayoutFiles, TwoSectionsMayHoldTheSameNameAndAQualifiedNameFindsEach)
+{
+    const LoadedLayout l = parseLayout(R"({"name": "PF", "group": "emp_type", "sections": {
+        "page_header": {"name": "Section2", "controls": [
+            {"name": "Label1", "kind": "label", "caption": "SL.No."}]},
+        "group_footer": {"name": "GroupFooter1", "controls": [
+            {"name": "Label1", "kind": "label", "caption": "Total"},
+            {"name": "Function1", "kind": "sum", "field": "total"}]},
+        "report_footer": {"name": "Section5", "controls": [
+            {"name": "Label1", "kind": "label", "caption": "Grand Total Rs."},
+            {"name": "Function1", "kind": "sum", "field": "total", "format": "#,##0"},
+            {"name": "Function2", "kind": "sum", "field": "total", "over": "page"}]}}})",
+                                       {});
+    ASSERT_TRUE(l.ok()) << l.error.toStdString();
+    struct Case {
+        const char* name;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{"Label1", "SL.No."}, Case{"section5.LABEL1", "Grand Total Rs."},
+          Case{"report_footer.label1", "Grand Total Rs."}, Case{"GroupFooter1.Label1", "Total"},
+          Case{"group_footer.Label1", "Total"}, Case{"Section2.Label1", "SL.No."}}) {
+        const Control* found = l.layout.find(QString::fromLatin1(c.name));
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->caption, QString::fromLatin1(c.caption)) << c.name;
+    }
+    for (const char* none : {"Section3.Label1", "Section9.Label1", "Section5.Label9", ".Label1"})
+        EXPECT_EQ(l.layout.find(QString::fromLatin1(none)), nullptr) << none;
+    EXPECT_EQ(l.layout.groupField, QStringLiteral("emp_type"));
+    // A sum adds up what its section covers unless it says otherwise.
+    EXPECT_EQ(l.layout.find(QStringLiteral("GroupFooter1.Function1"))->over, SumOver::Group);
+    EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function1"))->over, SumOver::Report);
+    EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function2"))->over, SumOver::Page);
+    EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function1"))->kind, ControlKind::Sum);
 }

@@ -1,4 +1,5 @@
 #include "print/engine/pdf_backend.h"
+#include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
 #include "print/engine/png_backend.h"
 #include "print/engine/printer_backend.h"
@@ -107,6 +108,29 @@ TEST(CounterBillPdf, ThePageIsTheLayoutsPageInTwips)
     EXPECT_NEAR(size.width(), doc.pageSize.width(), 20);
     EXPECT_NEAR(size.height(), doc.pageSize.height(), 20);
     EXPECT_EQ(pages, 1);
+}
+
+TEST(WidePagePdf, ASalarySheetWiderThanLandscapeA4PrintsWholeOnLandscapeA3)
+{
+    const LoadedLayout l = parseLayout(R"({"name": "WIDE", "width": 21888,
+        "page": {"paper": "A3", "orientation": "landscape"},
+        "sections": {"page_header": {"height": 300, "controls": [
+            {"name": "Label1", "kind": "label", "left": 0, "top": 0, "width": 1000,
+             "height": 300, "caption": "SL.No."},
+            {"name": "Label21", "kind": "label", "left": 20880, "top": 0, "width": 1008,
+             "height": 300, "caption": "Signature"}]}}})",
+                                       {});
+    ASSERT_TRUE(l.ok()) << l.error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    ASSERT_EQ(writePdf(paginate(l.layout, RecordSet()), pdf), QString());
+    const QSizeF size = test::pdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), 23811, 20);
+    EXPECT_NEAR(size.height(), 16838, 20);
+    const test::PdfWord* signature =
+        test::findWord(test::pdfWords(pdf), QStringLiteral("Signature"));
+    ASSERT_NE(signature, nullptr);
+    EXPECT_NEAR(signature->left, 20880, 20);
 }
 
 TEST(CounterBillPng, TheSameBillDrawsAsAPicture)

@@ -59,3 +59,17 @@ TEST(BillPreview, ZoomRedrawsThePagesLarger)
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
     EXPECT_GT(preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width(), before);
 }
+
+TEST(BillPreview, TheCallerNamesThePreview)
+{
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"));
+    const PageDocument doc = paginate(bill, test::billLines(1));
+    EXPECT_EQ(PreviewWindow(doc, QStringLiteral("PAY SLIP")).windowTitle(),
+              QStringLiteral("PAY SLIP"));
+    EXPECT_EQ(PreviewWindow(doc).windowTitle(), QStringLiteral("Print Preview - RPTSALES_CU"));
+    QPointer<PreviewWindow> opened = PreviewWindow::open(doc, QStringLiteral("LEDGER"));
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("LEDGER"));
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened.isNull());
+}

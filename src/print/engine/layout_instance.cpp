@@ -15,7 +15,8 @@ bool anyControl(const Control&)
 
 bool hasText(const Control& c)
 {
-    return c.kind == ControlKind::Label || c.kind == ControlKind::TextBox;
+    return c.kind == ControlKind::Label || c.kind == ControlKind::TextBox ||
+           c.kind == ControlKind::Sum;
 }
 
 bool isLabel(const Control& c)

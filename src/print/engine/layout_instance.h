@@ -9,7 +9,8 @@
 namespace lekha::print {
 
 // One print's copy of a stored layout. A fill sets captions, places, fonts, visibility and
-// pictures by control name, without regard to letter case. A step addressed to a control the
+// pictures by control name, without regard to letter case; a name that two sections hold is
+// qualified by its section ("Section5.Label6", see Layout::find). A step addressed to a control the
 // layout lacks, or that the control cannot take, changes nothing and is recorded, so the print
 // goes on and a test can read what was passed over.
 class LayoutInstance {

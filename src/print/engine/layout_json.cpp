@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPageSize>
 #include <QSet>
 
 #include <algorithm>
@@ -14,8 +15,19 @@ namespace {
 
 constexpr int kMaxBaseDepth = 8;
 
-const char* const kSectionKeys[kSectionCount] = {"report_header", "page_header", "detail",
-                                                 "page_footer", "report_footer"};
+const char* const kSectionKeys[kAllSections] = {"report_header", "page_header",   "detail",
+                                                "page_footer",   "report_footer", "group_header",
+                                                "group_footer"};
+
+// The papers a layout may name, upright.
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+constexpr Paper kPapers[] = {{"A4", QPageSize::A4},
+                             {"A3", QPageSize::A3},
+                             {"Legal", QPageSize::Legal},
+                             {"Letter", QPageSize::Letter}};
 
 // Plain JSON merge: objects merge key by key, null removes, anything else replaces.
 QJsonValue merged(const QJsonValue& target, const QJsonValue& patch)
@@ -152,20 +164,23 @@ QString readFont(const QJsonObject& o, FontSpec& font)
     return {};
 }
 
-QString readControl(const QJsonObject& o, const Layout& layout, Control& c)
+QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role, Control& c)
 {
     if (QString k = unknownKey(
             o, {"name", "kind", "left", "top", "width", "height", "align", "font", "colour",
-                "caption", "field", "format", "visible", "grows", "line_width"});
+                "caption", "field", "format", "visible", "grows", "line_width", "over"});
         !k.isEmpty())
         return QStringLiteral("unknown key %1").arg(k);
     c.name = o.value(QLatin1String("name")).toString();
     if (c.name.isEmpty())
         return QStringLiteral("a control without a name");
+    if (c.name.contains(QLatin1Char('.')))
+        return QStringLiteral("%1: a point in a control's name").arg(c.name);
     static const QHash<QString, ControlKind> kinds{{QStringLiteral("label"), ControlKind::Label},
                                                    {QStringLiteral("text"), ControlKind::TextBox},
                                                    {QStringLiteral("line"), ControlKind::Line},
-                                                   {QStringLiteral("image"), ControlKind::Image}};
+                                                   {QStringLiteral("image"), ControlKind::Image},
+                                                   {QStringLiteral("sum"), ControlKind::Sum}};
     const QString kind = o.value(QLatin1String("kind")).toString();
     if (!kinds.contains(kind))
         return QStringLiteral("%1: unknown kind \"%2\"").arg(c.name, kind);
@@ -201,16 +216,71 @@ QString readControl(const QJsonObject& o, const Layout& layout, Control& c)
     c.visible = o.value(QLatin1String("visible")).toBool(true);
     c.grows = o.value(QLatin1String("grows")).toBool(false);
     c.lineWidth = o.value(QLatin1String("line_width")).toInt(c.lineWidth);
-    if (c.kind == ControlKind::TextBox && c.field.isEmpty())
+    if ((c.kind == ControlKind::TextBox || c.kind == ControlKind::Sum) && c.field.isEmpty())
         return QStringLiteral("%1: a text box binds no field").arg(c.name);
+    // A sum adds up the records its section covers unless it says otherwise.
+    switch (role) {
+        case SectionRole::PageHeader:
+        case SectionRole::PageFooter:
+            c.over = SumOver::Page;
+            break;
+        case SectionRole::GroupHeader:
+        case SectionRole::GroupFooter:
+            c.over = SumOver::Group;
+            break;
+        default:
+            c.over = SumOver::Report;
+    }
+    if (o.contains(QLatin1String("over"))) {
+        static const QHash<QString, SumOver> overs{{QStringLiteral("report"), SumOver::Report},
+                                                   {QStringLiteral("page"), SumOver::Page},
+                                                   {QStringLiteral("group"), SumOver::Group}};
+        const QString over = o.value(QLatin1String("over")).toString();
+        if (c.kind != ControlKind::Sum || !overs.contains(over))
+            return QStringLiteral("%1: \"over\" takes report, page or group, on a sum").arg(c.name);
+        c.over = overs.value(over);
+    }
     if (c.width < 0 || c.height < 0)
         return QStringLiteral("%1: negative size").arg(c.name);
     return {};
 }
 
+// A page given by its size in twips, or as a named paper upright or turned.
+QString readPage(const QJsonObject& p, QSize& page)
+{
+    if (QString k = unknownKey(p, {"width", "height", "paper", "orientation"}); !k.isEmpty())
+        return QStringLiteral("unknown page key %1").arg(k);
+    if (p.contains(QLatin1String("paper"))) {
+        if (p.contains(QLatin1String("width")) || p.contains(QLatin1String("height")))
+            return QStringLiteral("a page gives a paper or a size, not both");
+        const QString paper = p.value(QLatin1String("paper")).toString();
+        const auto it = std::find_if(std::begin(kPapers), std::end(kPapers), [&](const Paper& k) {
+            return paper.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0;
+        });
+        if (it == std::end(kPapers))
+            return QStringLiteral("unknown paper %1").arg(paper);
+        page = (QPageSize(it->id).size(QPageSize::Millimeter) / 25.4 * 1440).toSize();
+        const QString orientation =
+            p.value(QLatin1String("orientation")).toString(QStringLiteral("portrait"));
+        if (orientation == QLatin1String("landscape"))
+            page.transpose();
+        else if (orientation != QLatin1String("portrait"))
+            return QStringLiteral("unknown orientation %1").arg(orientation);
+    } else {
+        if (p.contains(QLatin1String("orientation")))
+            return QStringLiteral("an orientation goes with a paper; a size lies as given");
+        page = QSize(p.value(QLatin1String("width")).toInt(),
+                     p.value(QLatin1String("height")).toInt());
+    }
+    if (page.width() <= 0 || page.height() <= 0)
+        return QStringLiteral("page size must be positive");
+    return {};
+}
+
 QString build(const QJsonObject& o, Layout& layout)
 {
-    if (QString k = unknownKey(o, {"name", "width", "margins", "font", "page", "sections", "base"});
+    if (QString k = unknownKey(
+            o, {"name", "width", "margins", "font", "page", "group", "sections", "base"});
         !k.isEmpty())
         return QStringLiteral("unknown key %1").arg(k);
     layout.name = o.value(QLatin1String("name")).toString();
@@ -225,12 +295,15 @@ QString build(const QJsonObject& o, Layout& layout)
             return error;
     }
     if (o.contains(QLatin1String("page"))) {
-        const QJsonObject p = o.value(QLatin1String("page")).toObject();
-        layout.page = QSize(p.value(QLatin1String("width")).toInt(),
-                            p.value(QLatin1String("height")).toInt());
+        if (QString error = readPage(o.value(QLatin1String("page")).toObject(), layout.page);
+            !error.isEmpty())
+            return error;
     }
-    if (layout.page.width() <= 0 || layout.page.height() <= 0)
-        return QStringLiteral("page size must be positive");
+    if (layout.width + layout.margins.left() + layout.margins.right() > layout.page.width())
+        return QStringLiteral("the report, %1 wide with its margins, does not fit a page %2 wide")
+            .arg(layout.width + layout.margins.left() + layout.margins.right())
+            .arg(layout.page.width());
+    layout.groupField = o.value(QLatin1String("group")).toString();
     const QJsonObject sections = o.value(QLatin1String("sections")).toObject();
     for (auto it = sections.begin(); it != sections.end(); ++it) {
         if (std::find_if(std::begin(kSectionKeys), std::end(kSectionKeys), [&](const char* k) {
@@ -238,20 +311,24 @@ QString build(const QJsonObject& o, Layout& layout)
             }) == std::end(kSectionKeys))
             return QStringLiteral("unknown section %1").arg(it.key());
     }
-    QSet<QString> names;
-    for (int i = 0; i < kSectionCount; ++i) {
+    for (int i = 0; i < kAllSections; ++i) {
         const QJsonObject so = sections.value(QLatin1String(kSectionKeys[i])).toObject();
         if (QString k = unknownKey(so, {"name", "height", "controls"}); !k.isEmpty())
             return QStringLiteral("%1: unknown key %2").arg(QLatin1String(kSectionKeys[i]), k);
+        if (i >= kSectionCount && !so.isEmpty() && layout.groupField.isEmpty())
+            return QStringLiteral("%1 without a \"group\" field").arg(kSectionKeys[i]);
         Section& section = layout.sections[i];
         section.name = so.value(QLatin1String("name")).toString();
         section.height = so.value(QLatin1String("height")).toInt();
+        QSet<QString> names;
         for (const QJsonValue v : so.value(QLatin1String("controls")).toArray()) {
             Control c;
-            if (QString error = readControl(v.toObject(), layout, c); !error.isEmpty())
+            if (QString error = readControl(v.toObject(), layout, SectionRole(i), c);
+                !error.isEmpty())
                 return error;
             if (names.contains(c.name.toUpper()))
-                return QStringLiteral("control %1 appears twice").arg(c.name);
+                return QStringLiteral("control %1 appears twice in %2")
+                    .arg(c.name, kSectionKeys[i]);
             names.insert(c.name.toUpper());
             section.controls.push_back(std::move(c));
         }
@@ -276,6 +353,11 @@ LoadedLayout parseLayout(const QByteArray& json, const LayoutSource& source)
         out.layout = Layout();
     }
     return out;
+}
+
+QLatin1String sectionKey(SectionRole role)
+{
+    return QLatin1String(kSectionKeys[static_cast<int>(role)]);
 }
 
 QByteArray storedLayoutJson(const QString& name)

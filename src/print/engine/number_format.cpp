@@ -126,14 +126,36 @@ bool isFigure(const QString& text)
     return i == t.size() && (whole || decimals);
 }
 
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int ||
+           type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong;
+}
+
+}  // namespace
+
+std::optional<double> figureValue(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    if (isNumber(value))
+        return value.toDouble();
+    QString text = value.toString();
+    if (!isFigure(text))
+        return std::nullopt;
+    bool ok = false;
+    const double v = text.remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
 QString formatValue(const QVariant& value, const QString& format, bool isCode)
 {
     if (value.isNull() || !value.isValid())
         return {};
-    const int type = value.typeId();
-    const bool number = type == QMetaType::Double || type == QMetaType::Float ||
-                        type == QMetaType::Int || type == QMetaType::LongLong ||
-                        type == QMetaType::UInt || type == QMetaType::ULongLong;
+    const bool number = isNumber(value);
     if (format.isEmpty() || isCode)
         return value.toString();
     if (number)

@@ -22,6 +22,10 @@ std::optional<double> readWholeNumber(const QString& text);
 // with commas ("1,23,456"), and decimals after a point ("1,23,456.50", "-0.50").
 bool isFigure(const QString& text);
 
+// The number a value holds for a sum: a number, a text that reads wholly as one, or a figure
+// as printed ("1,23,456.50"); nothing for an absent value or any other text.
+std::optional<double> figureValue(const QVariant& value);
+
 // What a text box shows for a value: empty for an absent value; a number, or a text that
 // reads wholly as one, through the format; anything else, and every code, as it stands.
 QString formatValue(const QVariant& value, const QString& format, bool isCode = false);

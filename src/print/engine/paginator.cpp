@@ -1,7 +1,9 @@
 #include "print/engine/paginator.h"
 
 #include "print/engine/fonts.h"
+#include "print/engine/group_order.h"
 #include "print/engine/number_format.h"
+#include "print/engine/running_sums.h"
 #include "print/engine/text_lines.h"
 
 #include <QFontMetricsF>
@@ -41,7 +43,12 @@ struct Piece {
 
 class Paginator {
 public:
-    Paginator(const Layout& layout, const RecordSet& records) : m_layout(layout), m_rows(records)
+    Paginator(const Layout& layout, const RecordSet& records)
+        : m_layout(layout),
+          m_rows(records),
+          m_groups(records, layout.groupField),
+          m_sums(layout, records),
+          m_detailSums(holdsSums(layout.section(SectionRole::Detail)))
     {
         m_doc.title = layout.name;
         m_doc.pageSize = layout.page;
@@ -58,12 +65,17 @@ private:
     const MeasuredFont& measured(const FontSpec& face);
     QString textOf(const Control& c, int row) const;
 
-    void newPage();
+    void newPage(int row);
     void finishPage();
     void place(Band& b);
+    void placeWhole(SectionRole role);
+    void placeDetail(int row, bool startsGroup);
 
     const Layout& m_layout;
     const RecordSet& m_rows;
+    const GroupKeys m_groups;
+    RunningSums m_sums;
+    const bool m_detailSums;
     PageDocument m_doc;
     std::deque<MeasuredFont> m_fonts;  // a deque keeps references to its items valid
     double m_y = 0;
@@ -87,6 +99,8 @@ QString Paginator::textOf(const Control& c, int row) const
 {
     if (c.kind == ControlKind::Label)
         return c.caption;
+    if (c.kind == ControlKind::Sum)
+        return m_sums.text(c);
     const int field = m_rows.fieldIndex(c.field);
     if (field < 0 || row < 0 || row >= m_rows.rowCount())
         return {};
@@ -98,7 +112,7 @@ Piece Paginator::measure(const Control& c, int row)
 {
     Piece p;
     p.control = &c;
-    if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox)
+    if (c.kind == ControlKind::Line || c.kind == ControlKind::Image)
         return p;
     p.font = &measured(m_layout.fontOf(c));
     p.text = textOf(c, row);
@@ -220,12 +234,15 @@ Band Paginator::band(SectionRole role, int row)
             b.height = std::max(b.height, section.height + p.shift + p.growth);
         stretchRules(pieces, section.height, b.height);
     }
-    const int drawnRow = role == SectionRole::Detail ? row : -1;
+    const bool rows = role == SectionRole::Detail || role == SectionRole::GroupHeader ||
+                      role == SectionRole::GroupFooter;
+    const int drawnRow = rows ? row : -1;
     for (const Piece& p : pieces) {
         const Origin origin{p.control->name, role, drawnRow};
         switch (p.control->kind) {
             case ControlKind::Label:
             case ControlKind::TextBox:
+            case ControlKind::Sum:
                 addText(b, p, origin);
                 break;
             case ControlKind::Line:
@@ -260,17 +277,18 @@ void Paginator::place(Band& b)
     m_y += b.height;
 }
 
-void Paginator::newPage()
+// `row` is the record the page's bands show fields of: the next to print, else the last.
+void Paginator::newPage(int row)
 {
     m_doc.pages.emplace_back();
     m_y = m_layout.margins.top();
     m_bandsOnPage = 0;
+    m_sums.startPage();
     if (m_doc.pages.size() == 1) {
-        Band header = band(SectionRole::ReportHeader, m_rows.rowCount() > 0 ? 0 : -1);
+        Band header = band(SectionRole::ReportHeader, row);
         place(header);
     }
-    Band header = band(SectionRole::PageHeader,
-                       m_lastRow + 1 < m_rows.rowCount() ? m_lastRow + 1 : m_lastRow);
+    Band header = band(SectionRole::PageHeader, row);
     place(header);
 }
 
@@ -281,27 +299,66 @@ void Paginator::finishPage()
     place(footer);
 }
 
+// A group footer or the report footer: moved whole to a new page when it does not fit.
+void Paginator::placeWhole(SectionRole role)
+{
+    Band b = band(role, m_lastRow);
+    if (m_bandsOnPage > 0 && m_y + b.height > m_footerTop) {
+        finishPage();
+        newPage(m_lastRow);
+        b = band(role, m_lastRow);
+    }
+    place(b);
+    ++m_bandsOnPage;
+}
+
+// A record's detail band, after its group's header when it opens a group; the header never
+// stands alone at the foot of a page. The record counts in the totals of the page it prints on.
+void Paginator::placeDetail(int row, bool startsGroup)
+{
+    Band header;
+    if (startsGroup) {
+        m_sums.startGroup();
+        header = band(SectionRole::GroupHeader, row);
+    }
+    const RunningSums before = m_sums;
+    m_sums.add(row);
+    Band detail = band(SectionRole::Detail, row);
+    if (m_bandsOnPage > 0 && m_y + header.height + detail.height > m_footerTop) {
+        m_sums = before;
+        finishPage();
+        newPage(row);
+        if (startsGroup)
+            header = band(SectionRole::GroupHeader, row);
+        m_sums.add(row);
+        if (m_detailSums)
+            detail = band(SectionRole::Detail, row);
+    }
+    if (startsGroup) {
+        place(header);
+        ++m_bandsOnPage;
+    }
+    place(detail);
+    ++m_bandsOnPage;
+    m_lastRow = row;
+}
+
 PageDocument Paginator::run()
 {
     const Band pageFooter = band(SectionRole::PageFooter, -1);
     m_footerTop = m_layout.page.height() - m_layout.margins.bottom() - pageFooter.height;
-    newPage();
-    for (int row = 0; row < m_rows.rowCount(); ++row) {
-        Band detail = band(SectionRole::Detail, row);
-        if (m_bandsOnPage > 0 && m_y + detail.height > m_footerTop) {
-            finishPage();
-            newPage();
-        }
-        place(detail);
-        ++m_bandsOnPage;
-        m_lastRow = row;
+    const std::vector<int> order = m_groups.printOrder();
+    newPage(order.empty() ? -1 : order.front());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const bool startsGroup =
+            m_groups.groups() && (i == 0 || m_groups.compare(order[i - 1], order[i]) != 0);
+        if (startsGroup && i > 0)
+            placeWhole(SectionRole::GroupFooter);
+        placeDetail(order[i], startsGroup);
     }
-    Band footer = band(SectionRole::ReportFooter, m_lastRow);
-    if (m_bandsOnPage > 0 && m_y + footer.height > m_footerTop) {
-        finishPage();
-        newPage();
-    }
-    place(footer);
+    if (m_groups.groups() && !order.empty())
+        placeWhole(SectionRole::GroupFooter);
+    placeWhole(SectionRole::ReportFooter);
     finishPage();
     return std::move(m_doc);
 }

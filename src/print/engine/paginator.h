@@ -11,6 +11,12 @@ namespace lekha::print {
 // - the report header once, at the top of the first page; the page header at the top of every
 //   page; one detail band per record, in order; the page footer at the foot of every page; the
 //   report footer once after the last record, moved whole to a new page when it does not fit;
+// - in a layout that groups, the records group by group (GroupKeys), the group header before
+//   each group's first record and never without it at a page's foot, the group footer after its
+//   last, moved whole like the report footer;
+// - a sum shows the total of its field over the records printed so far in the report, on the
+//   page or in the group, as it stands when its band is laid out (a detail band's own record
+//   included);
 // - a growing label or text box wraps its text in its width, between words only, and makes its
 //   band taller: whatever starts at or below its bottom moves down with it, across the band's
 //   width, and a vertical rule that reaches the band's foot reaches the grown foot; a control

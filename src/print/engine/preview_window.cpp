@@ -27,12 +27,16 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(PageDocument doc, QWidget* parent)
+PreviewWindow::PreviewWindow(PageDocument doc, const QString& caption, QWidget* parent)
     : QWidget(parent, Qt::Window), m_doc(std::move(doc))
 {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowTitle(m_doc.title.isEmpty() ? QStringLiteral("Print Preview")
-                                         : QStringLiteral("Print Preview - %1").arg(m_doc.title));
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    else if (m_doc.title.isEmpty())
+        setWindowTitle(QStringLiteral("Print Preview"));
+    else
+        setWindowTitle(QStringLiteral("Print Preview - %1").arg(m_doc.title));
     setWindowModality(Qt::NonModal);
 
     auto* bar = new QHBoxLayout;
@@ -74,9 +78,9 @@ PreviewWindow::PreviewWindow(PageDocument doc, QWidget* parent)
     resize(std::min(page.width() + 80, 1000), std::min(page.height() + 80, 800));
 }
 
-PreviewWindow* PreviewWindow::open(PageDocument doc)
+PreviewWindow* PreviewWindow::open(PageDocument doc, const QString& caption)
 {
-    auto* w = new PreviewWindow(std::move(doc));
+    auto* w = new PreviewWindow(std::move(doc), caption);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     return w;

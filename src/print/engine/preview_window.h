@@ -21,10 +21,13 @@ public:
     // Returns an error text, empty on success.
     using PrintHandler = std::function<QString(const PageDocument&)>;
 
-    explicit PreviewWindow(PageDocument doc, QWidget* parent = nullptr);
+    // `caption` is the window's title ("LEDGER", "PAY SLIP"); without one the title names the
+    // layout.
+    explicit PreviewWindow(PageDocument doc, const QString& caption = {},
+                           QWidget* parent = nullptr);
 
     // Opens a preview that deletes itself when closed.
-    static PreviewWindow* open(PageDocument doc);
+    static PreviewWindow* open(PageDocument doc, const QString& caption = {});
 
     const PageDocument& document() const { return m_doc; }
     // Where Print sends the document; the current printer choice unless set.
