@@ -1,5 +1,6 @@
 #include "print/engine/layout_instance.h"
-#include "print/engine/layout_json.h"
+
+#include "parsed_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -103,12 +104,9 @@ TEST(BillLayoutFill, EachPrintStartsFromTheLayoutAsStored)
 
 TEST(BillLayoutFill, ALabelOfANameTwoSectionsHoldIsSetWithinItsSection)
 {
-    const LoadedLayout l = parseLayout(R"({"name": "TWICE", "sections": {
+    LayoutInstance report(test::parsedLayout(R"({"name": "TWICE", "sections": {
         "page_header": {"name": "Section2", "controls": [{"name": "lblmonth", "kind": "label"}]},
-        "report_footer": {"name": "Section5", "controls": [{"name": "LBLMONTH", "kind": "label"}]}}})",
-                                       {});
-    ASSERT_TRUE(l.ok()) << l.error.toStdString();
-    LayoutInstance report(l.layout);
+        "report_footer": {"name": "Section5", "controls": [{"name": "LBLMONTH", "kind": "label"}]}}})"));
     EXPECT_TRUE(report.setCaption(QStringLiteral("Section5.lblmonth"), QStringLiteral("MARCH")));
     EXPECT_TRUE(report.setCaption(QStringLiteral("page_header.LblMonth"), QStringLiteral("APRIL")));
     EXPECT_FALSE(report.setCaption(QStringLiteral("Section4.lblmonth"), QStringLiteral("MAY")));

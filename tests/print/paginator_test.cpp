@@ -3,6 +3,7 @@
 #include "print/engine/layout_json.h"
 
 #include "counter_bill.h"
+#include "parsed_layout.h"
 #include "recording_sink.h"
 #include "ruled_table.h"
 
@@ -36,14 +37,11 @@ LayoutInstance counterBill()
 // The counter bill with a page footer, as a layout given by its differences.
 LayoutInstance counterBillWithPageFooter()
 {
-    const LoadedLayout l = parseLayout(R"({"name": "FOOTED", "base": "RPTSALES_CU_GST",
+    LayoutInstance bill(test::parsedLayout(R"({"name": "FOOTED", "base": "RPTSALES_CU_GST",
         "patch": {"sections": {"page_footer": {"height": 300, "controls": {
             "lblcont": {"kind": "label", "left": 0, "top": 30, "width": 3800, "height": 240,
                         "caption": "Continued", "align": "right"},
-            "Line9": {"kind": "line", "left": 45, "top": 0, "width": 3850, "height": 0}}}}}})",
-                                       storedLayoutJson);
-    EXPECT_TRUE(l.ok()) << l.error.toStdString();
-    LayoutInstance bill(l.layout);
+            "Line9": {"kind": "line", "left": 45, "top": 0, "width": 3850, "height": 0}}}}}})"));
     test::fillCounterBill(bill, QStringLiteral("354.00"));
     return bill;
 }

@@ -1,10 +1,10 @@
 #include "print/engine/pdf_backend.h"
-#include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
 #include "print/engine/png_backend.h"
 #include "print/engine/printer_backend.h"
 
 #include "counter_bill.h"
+#include "parsed_layout.h"
 #include "pdf_words.h"
 
 #include <gtest/gtest.h>
@@ -112,18 +112,16 @@ TEST(CounterBillPdf, ThePageIsTheLayoutsPageInTwips)
 
 TEST(WidePagePdf, ASalarySheetWiderThanLandscapeA4PrintsWholeOnLandscapeA3)
 {
-    const LoadedLayout l = parseLayout(R"({"name": "WIDE", "width": 21888,
+    const Layout wide = test::parsedLayout(R"({"name": "WIDE", "width": 21888,
         "page": {"paper": "A3", "orientation": "landscape"},
         "sections": {"page_header": {"height": 300, "controls": [
             {"name": "Label1", "kind": "label", "left": 0, "top": 0, "width": 1000,
              "height": 300, "caption": "SL.No."},
             {"name": "Label21", "kind": "label", "left": 20880, "top": 0, "width": 1008,
-             "height": 300, "caption": "Signature"}]}}})",
-                                       {});
-    ASSERT_TRUE(l.ok()) << l.error.toStdString();
+             "height": 300, "caption": "Signature"}]}}})");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
-    ASSERT_EQ(writePdf(paginate(l.layout, RecordSet()), pdf), QString());
+    ASSERT_EQ(writePdf(paginate(wide, RecordSet()), pdf), QString());
     const QSizeF size = test::pdfPageSize(pdf);
     EXPECT_NEAR(size.width(), 23811, 20);
     EXPECT_NEAR(size.height(), 16838, 20);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "print/engine/layout_json.h"
 #include "print/engine/record_set.h"
 
-#include <gtest/gtest.h>
+#include "parsed_layout.h"
 
 namespace lekha::test {
 
@@ -11,7 +10,7 @@ namespace lekha::test {
 // the row to its foot, as the invoice layouts draw them.
 inline print::Layout ruledTable()
 {
-    const print::LoadedLayout l = print::parseLayout(R"({"name": "RULED", "width": 6000,
+    return parsedLayout(R"({"name": "RULED", "width": 6000,
         "margins": {"left": 720, "top": 720, "right": 720, "bottom": 720},
         "sections": {
           "page_header": {"height": 300, "controls": [
@@ -33,10 +32,7 @@ inline print::Layout ruledTable()
              "height": 240, "align": "right", "field": "AMT", "format": "#,##0.00"}]},
           "report_footer": {"height": 300, "controls": [
             {"name": "LineFoot", "kind": "line", "left": 0, "top": 0, "width": 6000,
-             "height": 0}]}}})",
-                                                     {});
-    EXPECT_TRUE(l.ok()) << l.error.toStdString();
-    return l.layout;
+             "height": 0}]}}})");
 }
 
 // Three items, the second with a name of two lines in the table's item column.

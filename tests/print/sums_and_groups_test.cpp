@@ -3,6 +3,7 @@
 #include "print/engine/paginator.h"
 #include "print/engine/pdf_backend.h"
 
+#include "parsed_layout.h"
 #include "pdf_words.h"
 #include "recording_sink.h"
 
@@ -22,7 +23,7 @@ namespace {
 // grand total once at the end.
 Layout summedList()
 {
-    const LoadedLayout l = parseLayout(R"({"name": "SUMMED", "width": 8000,
+    return test::parsedLayout(R"({"name": "SUMMED", "width": 8000,
         "margins": {"left": 720, "top": 720, "right": 720, "bottom": 720},
         "sections": {
           "page_header": {"height": 400, "controls": [
@@ -46,10 +47,7 @@ Layout summedList()
             {"name": "Label1", "kind": "label", "left": 0, "top": 0, "width": 2000,
              "height": 300, "caption": "TOTAL"},
             {"name": "GrandTotal", "kind": "sum", "left": 6000, "top": 0, "width": 2000,
-             "height": 300, "align": "right", "field": "AMOUNT", "format": "#,##0.00"}]}}})",
-                                       {});
-    EXPECT_TRUE(l.ok()) << l.error.toStdString();
-    return l.layout;
+             "height": 300, "align": "right", "field": "AMOUNT", "format": "#,##0.00"}]}}})");
 }
 
 // Amounts as the fills give them: numbers, number texts, figures as printed, and an absent
@@ -98,7 +96,7 @@ QString textOf(const RecordingSink& s, int page, const char* control)
 // The layout of a PF statement by employee type: the type over each group, its total under it.
 Layout groupedStatement()
 {
-    const LoadedLayout l = parseLayout(R"({"name": "GROUPED", "width": 8000, "group": "emp_type",
+    return test::parsedLayout(R"({"name": "GROUPED", "width": 8000, "group": "emp_type",
         "margins": {"left": 720, "top": 720, "right": 720, "bottom": 720},
         "sections": {
           "page_header": {"height": 300, "controls": [
@@ -121,10 +119,7 @@ Layout groupedStatement()
             {"name": "Label1", "kind": "label", "left": 0, "top": 0, "width": 3000,
              "height": 300, "caption": "Grand Total Rs."},
             {"name": "Function1", "kind": "sum", "left": 6000, "top": 0, "width": 2000,
-             "height": 300, "align": "right", "field": "total", "format": "#,##0"}]}}})",
-                                       {});
-    EXPECT_TRUE(l.ok()) << l.error.toStdString();
-    return l.layout;
+             "height": 300, "align": "right", "field": "total", "format": "#,##0"}]}}})");
 }
 
 // Employees in code order, their types mixed as the salary rows come.
