@@ -104,7 +104,7 @@ TEST(BillLayoutFill, EachPrintStartsFromTheLayoutAsStored)
 
 TEST(BillLayoutFill, ALabelOfANameTwoSectionsHoldIsSetWithinItsSection)
 {
-    LayoutInstance report(test::parsedLayout(R"({"name": "TWICE", "sections": {
+    LayoutInstance report(lekha::test::parsedLayout(R"({"name": "TWICE", "sections": {
         "page_header": {"name": "Section2", "controls": [{"name": "lblmonth", "kind": "label"}]},
         "report_footer": {"name": "Section5", "controls": [{"name": "LBLMONTH", "kind": "label"}]}}})"));
     EXPECT_TRUE(report.setCaption(QStringLiteral("Section5.lblmonth"), QStringLiteral("MARCH")));
