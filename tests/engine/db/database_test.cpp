@@ -157,6 +157,19 @@ TEST(DataFile, AForeignDatabaseIsRefusedAndLeftAlone)
     ASSERT_EQ(db::open(file.path()), QString());
 }
 
+TEST(DataFile, AFileMadeByANewerVersionIsRefusedAndLeftAlone)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase live = file.db();
+    file.exec(QStringLiteral("UPDATE schema_version SET version = ?"), {db::latestVersion() + 1});
+    db::close();
+    const QString error = db::open(file.path());
+    EXPECT_TRUE(error.contains("made by a newer version of the program")) << error.toStdString();
+    live = db::connection();
+    EXPECT_EQ(db::schemaVersion(live), db::latestVersion() + 1) << "nothing was run on it";
+}
+
 TEST(Scripts, StatementsSplitAtSemicolonsOutsideQuotesAndComments)
 {
     struct Case {

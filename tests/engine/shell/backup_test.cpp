@@ -1,6 +1,7 @@
 #include "engine/shell/backup.h"
 
 #include "engine/db/database.h"
+#include "engine/db/schema.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -296,4 +297,22 @@ TEST(Restore, TheScratchFilesOfAKilledRestoreGoAtTheNextStart)
               QStringList({"EMPLOYEE-before-restore-20250101-000000-000.db"}))
         << "a whole kept copy stays";
     EXPECT_EQ(shell::checkDataFile(file.path()), QString());
+}
+
+TEST(Restore, ABackupMadeByAnOlderBuildIsBroughtUpToDateBeforeItIsPutInPlace)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QTemporaryDir dir;
+    const QString older = changedBackup(
+        dir, "older.db",
+        {"DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'",
+         QStringLiteral("UPDATE schema_version SET version = %1").arg(db::latestVersion() - 1)});
+    const shell::CopyResult result = shell::restoreDataFile(older);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(file.scalar("SELECT version FROM schema_version").toInt(), db::latestVersion());
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'").toInt(), 1);
+    EXPECT_EQ(shell::checkDataFile(older, shell::Check::Quick), QString())
+        << "the backup itself is left as it was";
+    EXPECT_EQ(filesLike(file, "*.part*"), QStringList());
 }
