@@ -8,6 +8,7 @@ const DocKind* docKind(DocKindId id)
         case DocKindId::Sale:
             return &kSaleKind;
         case DocKindId::Purchase:
+            return &kPurchaseKind;
         case DocKindId::SalesReturn:
         case DocKindId::PurchaseReturn:
         case DocKindId::StockIn:

@@ -49,14 +49,18 @@ struct DocKind {
     const char* caption;             // "SALE ENTRY STSTEM"
     const char* priceCaption;        // the price dialog's LBL1: "SALE PRICE"
     const char* saveQuestion;        // "SAVE INVOICE"
-    const char* printQuestion;       // "PRINT INVOICE"
-    const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"
+    const char* printQuestion;       // "PRINT INVOICE"; nullptr when saving prints nothing
+    const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"; nullptr
+                                     // when the kind accepts an over-payment
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     const char* tradeAccount;        // the account the goods are posted to: "Sales Account"
 };
 
 // The sale bill (window FRMNKOTO).
 extern const DocKind kSaleKind;
+// The supplier's bill (window FRMPUR2): priced after discount, one paid-amount box, no bill
+// information, and nothing printed on saving.
+extern const DocKind kPurchaseKind;
 
 // The kind of the id; only the kinds built so far are known (a later kind adds its row and
 // its case here). Returns nullptr for a kind not yet built.
