@@ -1,0 +1,125 @@
+#include "engine/entry/entry_lists.h"
+
+#include "engine/db/database.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <limits>
+
+namespace lekha::entry {
+
+namespace {
+
+const QString kCashGroup = QStringLiteral("Cash in Hands");
+const QString kBankGroup = QStringLiteral("Bank Accounts");
+
+// The texts of the first `columns` columns of every row, in the statement's order.
+QStringList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+{
+    QStringList list;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, sql, values))
+        return list;
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            if (const QString text = q.value(c).toString(); !text.isEmpty())
+                list << text;
+    return list;
+}
+
+}  // namespace
+
+QStringList saleTypeEntries()
+{
+    return entries(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME")
+                       .arg(db::yt(QStringLiteral("CCAT"))));
+}
+
+QStringList productEntries(bool withCodes)
+{
+    return entries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
+                       .arg(db::yt(QStringLiteral("SCHEEM"))),
+                   {}, withCodes ? 2 : 1);
+}
+
+bool showsProductCodes(const QString& setting)
+{
+    return setting == QLatin1String("Y") || setting == QLatin1String("y");
+}
+
+QStringList customerEntries()
+{
+    return entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
+                       .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                   {QStringLiteral("Income(Revenue)")});
+}
+
+QStringList paymentEntries()
+{
+    QStringList list{QStringLiteral("  ")};
+    list << entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? "
+                                   "ORDER BY rowid")
+                        .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                    {kCashGroup, kBankGroup});
+    return list;
+}
+
+QStringList sundryEntries()
+{
+    return entries(QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NAME")
+                       .arg(db::yt(QStringLiteral("SUBM"))));
+}
+
+std::optional<SundryDefinition> findSundry(const QString& name)
+{
+    QSqlQuery q(db::connection());
+    if (name.isEmpty() ||
+        !db::run(q,
+                 QStringLiteral("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM %1 WHERE SU_NAME = ? "
+                                "LIMIT 1")
+                     .arg(db::yt(QStringLiteral("SUBM"))),
+                 {name}) ||
+        !q.next())
+        return std::nullopt;
+    return SundryDefinition{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toDouble()};
+}
+
+bool isPaymentGroup(const QString& group)
+{
+    return group.compare(kCashGroup, Qt::CaseInsensitive) == 0 ||
+           group.compare(kBankGroup, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<PaymentAccount> findPaymentAccount(const QString& name)
+{
+    QSqlQuery q(db::connection());
+    if (name.trimmed().isEmpty() ||
+        !db::run(q,
+                 QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? "
+                                "AND (AC_GROUP = ? OR AC_GROUP = ?) LIMIT 1")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {name, kCashGroup, kBankGroup}) ||
+        !q.next())
+        return std::nullopt;
+    return PaymentAccount{q.value(0).toString(), q.value(1).toString()};
+}
+
+qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT MAX(%1) FROM %2")
+                     .arg(QLatin1String(numberColumn), db::yt(QString::fromLatin1(lineTable)))) ||
+        !q.next() || q.value(0).isNull())
+        return 1;
+    const qint64 highest = q.value(0).toLongLong();
+    // A number that cannot grow further is never offered again: the save would replace it.
+    if (highest < 0 || highest == std::numeric_limits<qint64>::max())
+        return highest < 0 ? 1 : 0;
+    return highest + 1;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace lekha::entry {
+
+// The pick lists an entry window fills once when it opens, each from one statement over the
+// working year's tables. A row whose listed column is null or empty gives no entry; a read
+// that fails leaves the list with what was read so far.
+
+QStringList saleTypeEntries();  // CCAT, by name
+// SCHEEM by name; with codes shown, each product's code follows its name as its own entry.
+QStringList productEntries(bool withCodes);
+// "Y" or "y" in PD_CODE_V_YN shows the codes.
+bool showsProductCodes(const QString& setting);
+// Every account but those of the group "Income(Revenue)"; an account without a group is left
+// out as well. By name.
+QStringList customerEntries();
+// An entry of two blanks, then the cash and bank accounts in the table's order.
+QStringList paymentEntries();
+QStringList sundryEntries();  // SUBM, by name
+
+// A bill sundry of the master, as stored.
+struct SundryDefinition {
+    QString SU_NAME;
+    QString SU_TYPE;    // "Additive" or "Substractive"
+    QString SU_EF;      // "Absolute" or "Percentage"
+    double SU_AMT = 0;  // the amount of an absolute sundry, the rate of a percentage one
+};
+std::optional<SundryDefinition> findSundry(const QString& name);
+
+// A payment account: only the cash and bank accounts pay a bill.
+struct PaymentAccount {
+    QString NAME;
+    QString AC_GROUP;
+};
+std::optional<PaymentAccount> findPaymentAccount(const QString& name);
+bool isPaymentGroup(const QString& group);
+
+// The next number of a document kind: one above the highest number in its line table, 1 for
+// an empty or unreadable table.
+qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn);
+
+}  // namespace lekha::entry

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lekha::entry {
+
+// Where a key reached an entry window's grid editing: the grid itself, the entry box laid
+// over the current cell, or the pick list under it.
+enum class EditPlace { Grid, Box, List };
+
+// A key as the grid editing sees it.
+struct EditKey {
+    enum Kind { Enter, Backspace, Escape, Down, F2, F3, F7, Character, Other };
+    Kind kind = Other;
+    QChar ch;  // the character of a Character key
+
+    static EditKey character(QChar c) { return {Character, c}; }
+};
+
+// What the window does for a key besides showing the editing's new state: the steps that need
+// the data file or the document.
+struct EditCommand {
+    enum Kind {
+        None,
+        Take,        // look `first` up, then `second` (when not empty), and fill row `row`
+        TakeRate,    // `first` is the rate typed for row `row`
+        TakeAmount,  // `first` is the amount typed for row `row`, column `col`
+        DeleteRow,   // delete row `row`
+        OpenMaster,  // open the master from row `row`; its new entry comes back to that row
+        Next,        // on to the window's next stage (F2)
+        Quit,        // the window's Esc handling
+    };
+    Kind kind = None;
+    int row = 0;
+    int col = 0;
+    QString first;
+    QString second;
+    bool operator==(const EditCommand&) const = default;
+};
+
+// The state both grid editings keep: the grid's current cell, the text typed into the entry
+// box, the box and the list shown or hidden, the list's entries and its highlight, the entry
+// the last typed character matched, and whether Enter in the empty box has opened the list.
+// Each editing of each window has its own: nothing here is shared with another box.
+class GridEditing {
+public:
+    GridEditing(int lastRow, int lastCol) : m_lastRow(lastRow), m_lastCol(lastCol) {}
+
+    void setEntries(const QStringList& entries) { m_entries = entries; }
+    void addEntry(const QString& entry) { m_entries << entry; }
+    const QStringList& entries() const { return m_entries; }
+
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    const QString& text() const { return m_text; }
+    bool boxShown() const { return m_boxShown; }
+    bool listShown() const { return m_listShown; }
+    int highlighted() const { return m_highlight; }  // -1: nothing highlighted
+    EditPlace focus() const { return m_focus; }
+    bool openedByEnter() const { return m_openedByEnter; }
+
+    // The grid's own moves (arrows, mouse) and a highlight the list moved itself.
+    void setCell(int row, int col);
+    void setHighlighted(int index);
+    void setText(const QString& text);
+    // The window's Esc handling hid the list, or the list lost the focus.
+    void listHidden();
+    // A new bill: nothing typed, nothing shown, the grid on row 1, column 1.
+    void clear();
+
+protected:
+    QString highlightedText() const;
+    void highlight(int index);
+    void showBox(EditPlace focus = EditPlace::Box);
+    void showList() { m_listShown = true; }
+    void hideBoxAndList();
+    void cut();  // the n - 1 rule on the typed text
+    // Adds the character and searches from `from`: a match highlights its entry and keeps the
+    // character, a miss highlights the last match again and cuts the text by the n - 1 rule.
+    bool typeAndSearch(QChar c, int from);
+    void moveTo(int row, int col) { setCell(row, col); }
+    // Column 1 of the next row; the last row has none and keeps the cursor.
+    void nextRowFirstColumn() { moveTo(m_row < m_lastRow ? m_row + 1 : m_row, 1); }
+    int lastCol() const { return m_lastCol; }
+
+    QString m_text;
+    int m_matched = 0;
+    EditPlace m_focus = EditPlace::Grid;
+    bool m_openedByEnter = false;
+
+private:
+    int m_lastRow;
+    int m_lastCol;
+    QStringList m_entries;
+    int m_row = 1;
+    int m_col = 1;
+    bool m_boxShown = false;
+    bool m_listShown = false;
+    int m_highlight = -1;
+};
+
+}  // namespace lekha::entry

@@ -1,0 +1,37 @@
+#include "engine/entry/header_flow.h"
+
+#include "engine/shell/globals.h"
+
+namespace lekha::entry {
+
+HeaderFixes saleHeaderFixes()
+{
+    const auto& g = G();
+    return {.typeFixed = g.d_SALE_TY_FIX > 0, .partyFixed = g.d_SALE_FIX > 0};
+}
+
+HeaderField afterDate(const HeaderFixes& fixes)
+{
+    if (!fixes.typeFixed)
+        return HeaderField::Type;
+    if (!fixes.partyFixed)
+        return HeaderField::Party;
+    return HeaderField::Items;
+}
+
+HeaderField afterPartyAccount(const QString& takenName, bool billInfoShown)
+{
+    if (billInfoShown)
+        return HeaderField::BillInfo;
+    // Compared with case: an account stored as "Cash" is an ordinary customer.
+    if (takenName == QLatin1String("CASH"))
+        return HeaderField::FirstAddress;
+    return HeaderField::Items;
+}
+
+HeaderField afterLastAddress(bool billInfoShown)
+{
+    return billInfoShown ? HeaderField::BillInfo : HeaderField::Items;
+}
+
+}  // namespace lekha::entry

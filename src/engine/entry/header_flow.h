@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace lekha::entry {
+
+// The fields of an entry window's header that the focus moves between as the bill is typed.
+enum class HeaderField {
+    Type,          // the sale or purchase type box
+    Party,         // the party name box
+    FirstAddress,  // the first address line, for a walk-in or typed party
+    BillInfo,      // the bill-information window, which hands the focus to the items itself
+    Items,         // the item grid, row 1, column 1
+};
+
+// What a kind's settings fix in its header: a fixed type or party is filled in when the
+// window opens and skipped by the date box.
+struct HeaderFixes {
+    bool typeFixed = false;
+    bool partyFixed = false;
+};
+
+// The sale window's fixes: d_SALE_TY_FIX and d_SALE_FIX above 0.
+HeaderFixes saleHeaderFixes();
+
+// Where Enter in the date box, or leaving it, goes: the first header field not fixed, else the
+// items. The date itself plays no part.
+HeaderField afterDate(const HeaderFixes& fixes);
+
+// Where the focus goes once a party account is taken: the bill information when the window
+// shows it, else the address lines for the walk-in account (its exact name "CASH"), else the
+// items.
+HeaderField afterPartyAccount(const QString& takenName, bool billInfoShown);
+
+// Where Enter in the last address line goes.
+HeaderField afterLastAddress(bool billInfoShown);
+
+}  // namespace lekha::entry

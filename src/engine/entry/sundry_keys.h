@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/entry/grid_editing.h"
+
+namespace lekha::entry {
+
+// The keys of an entry window's bill-sundry grid (columns: 1 name, 2 rate, 3 the "%" mark,
+// 4 amount; rows 1 to 104), of its entry box and of its sundry list, for every kind that has
+// bill sundries. Typing on a cell opens the box over it (and the list under a name cell);
+// the name column only takes text some listed sundry begins with. The window looks sundries
+// up, fills the document's rows and recalculates as the commands say, then shows this state.
+class SundryKeys : public GridEditing {
+public:
+    static constexpr int kRows = 104;
+    static constexpr int kCols = 4;
+
+    SundryKeys() : GridEditing(kRows, kCols) {}
+
+    // `cellEmpty`: the grid's current cell holds nothing; `barcode`: the item selection type
+    // "Barcode" is chosen, so a first character typed on a name cell starts the text afresh.
+    EditCommand key(EditPlace where, const EditKey& key, bool cellEmpty = true,
+                    bool barcode = false);
+
+    // After a Take: the sundry was found and its row filled, or neither name named one.
+    void taken(bool found);
+    // The row the master opened from with F3; its new sundry comes back there.
+    int masterRow() const { return m_masterRow; }
+
+private:
+    EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode);
+    EditCommand boxKey(const EditKey& key);
+    EditCommand listKey(const EditKey& key);
+    EditCommand enterOnValue();
+
+    int m_masterRow = 1;
+};
+
+}  // namespace lekha::entry

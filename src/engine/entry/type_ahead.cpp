@@ -1,0 +1,22 @@
+#include "engine/entry/type_ahead.h"
+
+#include "engine/shell/format.h"
+
+namespace lekha::entry {
+
+QString cutTrimmed(const QString& text)
+{
+    const QString trimmed = format::trimBlanks(text);
+    return trimmed.isEmpty() ? QString() : text.left(trimmed.size() - 1);
+}
+
+int findBeginning(const QStringList& entries, const QString& typed, int from)
+{
+    const QString sought = format::trimTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < entries.size(); ++i)
+        if (entries[i].left(sought.size()).compare(sought, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+}  // namespace lekha::entry

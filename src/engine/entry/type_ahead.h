@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lekha::entry {
+
+// The typing rules the entry windows' grid editors share with their pick lists.
+
+// The n - 1 rule: the text without its leading and trailing blanks, less its last character
+// ("AB " leaves "A", " A" leaves ""); blanks only leave nothing.
+QString cutTrimmed(const QString& text);
+
+// The first entry, from index `from` on, that begins with the typed text less its trailing
+// blanks, letter case ignored; -1 when none does.
+int findBeginning(const QStringList& entries, const QString& typed, int from = 0);
+
+}  // namespace lekha::entry

@@ -1,0 +1,99 @@
+// The pick lists and look-ups an entry window fills when it opens.
+#include "engine/entry/entry_lists.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+namespace lekha::entry {
+namespace {
+
+using test::TestDataFile;
+
+void addAccount(TestDataFile& f, const QString& name, const QVariant& group)
+{
+    f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, ?)"),
+           {name, group});
+}
+
+TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
+{
+    TestDataFile f;
+    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    addAccount(f, QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
+    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
+    addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
+    addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    EXPECT_EQ(customerEntries(), (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
+}
+
+TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
+{
+    TestDataFile f;
+    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    EXPECT_EQ(paymentEntries(), QStringList{"  "}) << "even with no such account";
+    addAccount(f, QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
+    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    EXPECT_EQ(paymentEntries(), (QStringList{"  ", "SBI", "CASH"}));
+
+    struct Case {
+        const char* typed;
+        const char* found;  // nullptr: not a payment mode
+    };
+    for (const Case& c : {Case{"sbi", "SBI"}, Case{"CASH", "CASH"}, Case{"ALPHA TRADERS", nullptr},
+                          Case{"  ", nullptr}, Case{"O'BRIEN", nullptr}}) {
+        const auto account = findPaymentAccount(QLatin1String(c.typed));
+        ASSERT_EQ(account.has_value(), c.found != nullptr) << c.typed;
+        if (account)
+            EXPECT_EQ(account->NAME, QLatin1String(c.found));
+    }
+}
+
+TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
+{
+    TestDataFile f;
+    f.exec(
+        QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), "
+                       "('B1', 'BOOK'), (NULL, 'INK')"));
+    EXPECT_EQ(productEntries(false), (QStringList{"BOOK", "INK", "PEN"}));
+    EXPECT_EQ(productEntries(true), (QStringList{"BOOK", "B1", "INK", "PEN", "P2"}));
+    struct Case {
+        const char* setting;
+        bool shows;
+    };
+    for (const Case& c :
+         {Case{"Y", true}, Case{"y", true}, Case{"N", false}, Case{"", false}, Case{"YES", false}})
+        EXPECT_EQ(showsProductCodes(QLatin1String(c.setting)), c.shows) << c.setting;
+}
+
+TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
+{
+    TestDataFile f;
+    f.exec(
+        QStringLiteral("INSERT INTO \"4SUBM\" VALUES (1, 'POSTAGE', 'Additive', 'Absolute', 50), "
+                       "(2, 'PACKING', 'Substractive', 'Percentage', 5), "
+                       "(3, 'MAKER''S FEE', 'Additive', 'Absolute', 10)"));
+    EXPECT_EQ(sundryEntries(), (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
+    const auto packing = findSundry(QStringLiteral("packing"));
+    ASSERT_TRUE(packing);
+    EXPECT_EQ(packing->SU_NAME, "PACKING");
+    EXPECT_EQ(packing->SU_TYPE, "Substractive");
+    EXPECT_EQ(packing->SU_EF, "Percentage");
+    EXPECT_EQ(packing->SU_AMT, 5);
+    EXPECT_TRUE(findSundry(QStringLiteral("MAKER'S FEE")));
+    EXPECT_FALSE(findSundry(QStringLiteral("FREIGHT")));
+    EXPECT_FALSE(findSundry(QString()));
+}
+
+TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
+{
+    TestDataFile f;
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 1);
+    f.exec(QStringLiteral("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41), (7), (5000000000)"));
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL) << "numbers are 64-bit";
+    EXPECT_EQ(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO"), 1);
+}
+
+}  // namespace
+}  // namespace lekha::entry
