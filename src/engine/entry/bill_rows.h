@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/entry_lists.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lekha::entry {
+
+// What the bill-sundry and payment grids write into a document's rows. Rows count from 1 as
+// the grids show them; the document grows to the row written. The caller recalculates.
+
+// A sundry of the master taken into the row: its name, type and effect, and its default
+// value: the amount of an absolute sundry (the rate cleared), the rate of any other, marked
+// "%" (its amount follows from the rate).
+void takeSundry(Document& doc, int row, const SundryDefinition& sundry);
+// A rate typed into the row: the number the text begins with, none when not above 0 (the
+// amount is then 0).
+void typeSundryRate(Document& doc, int row, const QString& text);
+// A text typed into the mark (column 3) or amount (column 4) cell. The amount is taken as
+// the digits and points before the first blank, so it never carries a sign.
+void typeSundryCell(Document& doc, int row, int col, const QString& text);
+// The row taken out, the named rows below it up to the first empty one moving up.
+void deleteSundry(Document& doc, int row);
+
+// The digits and points of a typed amount up to its first blank, read as a number; 0 when
+// they do not make one ("1,250.00" is 1250, "-50" is 50, "Rs 50" is 0).
+double typedAmount(const QString& text);
+
+void takePaymentAccount(Document& doc, int row, const PaymentAccount& account);
+// The amount typed for a payment row: a decimal number, blanks around it and grouping
+// commas allowed, kept to paise. False, and the row unchanged, when the text is not one.
+bool typePaymentAmount(Document& doc, int row, const QString& text);
+
+}  // namespace lekha::entry

@@ -1,0 +1,433 @@
+// The sale window's header: bill number, date, sale type and the customer.
+#include "ui/entry/sale_window.h"
+
+#include "engine/books/balance.h"
+#include "engine/config/configuration.h"
+#include "engine/db/database.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
+#include "engine/entry/sale_type.h"
+#include "engine/entry/type_ahead.h"
+#include "engine/masters/account.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/dialogs/bill_information_dialog.h"
+#include "ui/kit/arrow_nav.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/masters/account_master_window.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kSaleTypeListOnEnter = 400;  // twips below the box's top
+
+}  // namespace
+
+void SaleWindow::wireHeader()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_billNo, m_date, m_orderNo, m_saleType, m_saleTypes->list(), m_name,
+             m_customers->list(), m_address[0], m_address[1], m_address[2], m_items,
+             findChild<QLineEdit*>(QStringLiteral("Text2")), m_dues, m_paid})
+        w->installEventFilter(this);
+    FocusPaint::install({m_billNo, m_date, m_saleType, m_name}, FocusPaint::OnLeave);
+    FocusPaint::install(m_orderNo, FocusPaint::OnChange);
+    FocusPaint::install({m_address[0], m_address[1], m_address[2]});
+    FocusPaint::install(m_payModes, FocusPaint::OnLeave);
+
+    // The sale type: begins-with, a refused character goes back to the last match.
+    m_saleTypes->setMiss(PickBox::Miss::BackToPrefix);
+    m_saleTypes->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+    m_saleTypes->setDownStepsIn(true);
+    m_saleTypes->setListKeys(PickBox::ListKeys::Own);
+    connect(m_saleTypes, &PickBox::enterInBox, this, &SaleWindow::saleTypeEnter);
+    connect(m_saleTypes, &PickBox::enterInList, this, &SaleWindow::saleTypePicked);
+
+    // The customer: the list follows names that hold the typed text anywhere.
+    m_customers->setSearch(PickBox::Search::Contains);
+    m_customers->setMiss(PickBox::Miss::CutTrimmed);
+    m_customers->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_customers->setDownStepsIn(true);
+    m_customers->setListKeys(PickBox::ListKeys::ReportCharacters);
+    connect(m_customers, &PickBox::characterTyped, this, [this] { m_customerListOpened = false; });
+    connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
+    connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
+    connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
+    ArrowNav::installPartyList(m_customers->list(), m_name, QStringLiteral("SALES"),
+                               [this] { openAccountMaster(AccountFor::Customer); });
+    connect(m_others, &QRadioButton::clicked, this, &SaleWindow::othersChosen);
+
+    // What is typed for a walk-in or "Others" customer is the bill's.
+    for (int i = 0; i < 3; ++i)
+        connect(m_address[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
+    connect(m_mobile, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_doc.party.smsMobile = text; });
+    connect(m_orderNo, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_doc.header.orderNumber = text; });
+}
+
+bool SaleWindow::dateKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_F2:
+        case Qt::Key_F11:
+            // The way back to the bill number, to recall a saved bill there.
+            m_billNo->setEnabled(true);
+            m_leavingDate = true;
+            m_billNo->setFocus(Qt::OtherFocusReason);
+            m_leavingDate = false;
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            afterDate();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SaleWindow::dateLeft(const QFocusEvent* event)
+{
+    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    // Leaving the window for another, a message or a menu is not leaving the box.
+    const Qt::FocusReason r = event->reason();
+    if (m_leavingDate || !isVisible() || r == Qt::ActiveWindowFocusReason ||
+        r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::OtherFocusReason)
+        return;
+    afterDate();
+}
+
+void SaleWindow::afterDate()
+{
+    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    m_leavingDate = true;
+    switch (entry::afterDate(entry::saleHeaderFixes())) {
+        case entry::HeaderField::Type:
+            m_saleType->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::HeaderField::Party:
+            m_name->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            goItems();
+            break;
+    }
+    m_leavingDate = false;
+}
+
+void SaleWindow::saleTypeEnter()
+{
+    FocusPaint::paint(m_saleType, Qt::white);
+    if (m_saleType->text().isEmpty() && !m_saleTypeListOpened) {
+        m_saleTypes->setListTop(kSaleTypeListOnEnter);
+        m_saleTypes->showList();
+        m_saleTypes->highlight(0);
+        m_saleTypeListOpened = true;
+        return;
+    }
+    if (const auto name = config::findSaleTypeName(m_saleTypes->highlightedText())) {
+        takeSaleType(*name);
+        return;
+    }
+    if (const auto name = config::findSaleTypeName(m_saleTypes->text())) {
+        m_saleTypes->addItem(*name);
+        m_saleTypeListOpened = false;
+        takeSaleType(*name);
+    }
+}
+
+void SaleWindow::saleTypePicked()
+{
+    G().LIST_PICKED = true;
+    takeSaleType(m_saleTypes->highlightedText());
+}
+
+void SaleWindow::takeSaleType(const QString& name)
+{
+    m_saleTypes->setTextKeepingPrefix(name);
+    m_saleTypes->hideList();
+    m_doc.header.saleType = name;
+    const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
+    m_taxFirst->setText(headings.first);
+    m_taxSecond->setText(headings.second);
+    recalculate();
+    m_orderNo->setFocus(Qt::OtherFocusReason);
+}
+
+bool SaleWindow::customerKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Up:
+            m_saleType->setFocus(Qt::OtherFocusReason);
+            return true;
+        case Qt::Key_F2:
+            goItems();
+            return true;
+        case Qt::Key_F3:
+            openAccountMaster(AccountFor::Customer);
+            return true;
+        case Qt::Key_Escape:
+        case Qt::Key_Down:
+            return false;
+        default:
+            break;
+    }
+    if (!m_others->isChecked())
+        return false;
+    // "Others": the name is typed freely; no list, no account.
+    QString name = m_customers->text();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        FocusPaint::paint(m_name, Qt::white);
+        m_address[0]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        name = entry::cutTrimmed(name);
+    else if (const QString t = key->text(); t.size() == 1 && t.at(0).isPrint())
+        name += t;
+    else
+        return false;
+    m_customers->setText(name);
+    m_doc.party.kind = entry::PartyKind::Others;
+    m_doc.party.name = name;
+    return true;
+}
+
+void SaleWindow::customerEnter()
+{
+    FocusPaint::paint(m_name, Qt::white);
+    const bool empty = m_name->text().isEmpty();
+    if (!empty && m_customerListOpened) {
+        afterCustomer();  // the customer in the window stands
+        return;
+    }
+    if (empty && !m_customerListOpened) {
+        m_customers->showList();
+        m_customers->highlight(0);
+        m_customerListOpened = true;
+        return;
+    }
+    takeCustomer(m_customers->highlightedText(), m_customers->text(), false);
+}
+
+void SaleWindow::customerFromList()
+{
+    G().LIST_PICKED = true;
+    takeCustomer(m_customers->highlightedText(), m_customers->text(), true);
+}
+
+void SaleWindow::customerListKey()
+{
+    m_itemRow = m_itemCol = 1;
+    goItems();
+}
+
+bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bool fromList)
+{
+    // The highlighted entry wins over the typed text when both name accounts.
+    bool byEntry = true;
+    auto found = listEntry.isEmpty() ? std::nullopt : masters::loadAccount(listEntry);
+    if (!found && !typed.isEmpty()) {
+        found = masters::loadAccount(typed);
+        byEntry = false;
+    }
+    if (!found)
+        return false;
+    const masters::Account& a = found->row;
+    entry::Party& p = m_doc.party;
+    p = entry::Party();
+    p.kind = a.NAME == QLatin1String(entry::kWalkInName) ? entry::PartyKind::WalkIn
+                                                         : entry::PartyKind::Account;
+    p.name = a.NAME;
+    p.address = {format::trimBlanks(a.add1), format::trimBlanks(a.add2),
+                 format::trimBlanks(a.add3)};
+    p.PARTY_TEL = format::trimBlanks(a.tel);
+    p.PARTY_FAX = format::trimBlanks(a.fax);
+    p.PARTY_MOBILE = format::trimBlanks(a.mobile);
+    p.PARTY_EMAIL = format::trimBlanks(a.email);
+    p.PARTY_PAN = format::trimBlanks(a.it_PAN);
+    p.PARTY_GSTIN = format::trimBlanks(a.lst);
+    p.PARTY_DL_NO = format::trimBlanks(a.cst);
+    p.PARTY_TIN = format::trimBlanks(a.TIN);
+    p.PARTY_GROUP = a.AC_GROUP;
+    p.smsMobile = p.PARTY_MOBILE;
+    if (!byEntry && !fromList)
+        m_customers->addItem(a.NAME);
+    if (byEntry && fromList)
+        m_message->clear();
+    showCustomer();
+    m_customers->hideList();
+    previousBalance();
+    afterCustomer();
+    return true;
+}
+
+void SaleWindow::showCustomer()
+{
+    const entry::Party& p = m_doc.party;
+    m_customers->setText(p.name);
+    for (int i = 0; i < 3; ++i)
+        m_address[i]->setText(p.address[size_t(i)]);
+    m_mobile->setText(p.smsMobile);
+}
+
+void SaleWindow::previousBalance()
+{
+    // Before this bill: a bill loaded back does not count its own postings.
+    std::optional<books::PostingOwner> self;
+    if (m_doc.state != entry::DocState::New)
+        self = books::PostingOwner{books::LedgerKey::Sale, m_doc.header.number,
+                                   QString::fromLatin1(entry::kSaleKind.ETYPE)};
+    QSqlDatabase db = db::connection();
+    const auto totals = books::accountTotals(db, m_doc.party.name, self);
+    if (!totals)
+        return;
+    const double balance = totals->balance();
+    m_doc.party.previousBalance = std::abs(balance);
+    m_doc.party.previousBalanceSide = balance >= 0 ? QStringLiteral("Dr.") : QStringLiteral("Cr.");
+    m_dueAmount->setText(money::plainText(m_doc.party.previousBalance));
+    m_dueSide->setText(m_doc.party.previousBalanceSide);
+}
+
+void SaleWindow::afterCustomer()
+{
+    switch (entry::afterPartyAccount(m_name->text(), G().D_BILL_INFO_SHOW > 0)) {
+        case entry::HeaderField::BillInfo:
+            BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
+            break;
+        case entry::HeaderField::FirstAddress:
+            m_address[0]->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            goItems();
+            break;
+    }
+}
+
+void SaleWindow::othersChosen()
+{
+    m_customers->hideList();
+    // A typed customer is a new one: nothing of the account taken before stays on the bill.
+    clearParty();
+    m_doc.party.kind = entry::PartyKind::Others;
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleWindow::clearParty()
+{
+    m_doc.party = entry::Party();
+    m_customers->setText(QString());
+    for (QLineEdit* box : m_address)
+        box->clear();
+    m_mobile->clear();
+    m_dueAmount->clear();
+    m_dueSide->clear();
+}
+
+bool SaleWindow::addressKey(QLineEdit* box, QKeyEvent* key)
+{
+    const int i = box == m_address[0] ? 0 : box == m_address[1] ? 1 : 2;
+    if (key->key() == Qt::Key_Up) {
+        (i == 0 ? m_name : m_address[i - 1])->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (i < 2) {
+        FocusPaint::paint(box, Qt::white);
+        m_address[i + 1]->setFocus(Qt::OtherFocusReason);
+    } else if (entry::afterLastAddress(G().D_BILL_INFO_SHOW > 0) == entry::HeaderField::BillInfo) {
+        BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
+    } else {
+        goItems();
+    }
+    return true;
+}
+
+bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    QWidget* to = nullptr;
+    if (w == m_billNo && enter)
+        to = m_date;
+    else if (w == m_orderNo && enter)
+        to = m_name;  // an order number turns the order into the bill's lines elsewhere
+    else if (w == m_orderNo && key->key() == Qt::Key_Up)
+        to = m_billNo;
+    else if (w == m_orderNo && key->key() == Qt::Key_Down)
+        to = m_saleType;
+    else if (w == m_saleType && key->key() == Qt::Key_Up)
+        to = m_orderNo;
+    else if (w == m_paid && key->key() == Qt::Key_Up)
+        to = m_payModes;
+    else if (w == m_dues && key->key() == Qt::Key_Up)
+        to = m_paid;
+    if (!to)
+        return false;
+    if (to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SaleWindow::openAccountMaster(AccountFor forWhat)
+{
+    m_accountFor = forWhat;
+    auto& g = G();
+    g.LIST_CALLER = QStringLiteral("SALES");
+    g.CALLER_FORM = forWhat == AccountFor::Customer ? QStringLiteral("SALES")
+                                                    : QStringLiteral("SALES PAY");
+    AccountMasterWindow::openFor(this, this);
+}
+
+void SaleWindow::takeAccount(const masters::Account& account)
+{
+    if (m_accountFor == AccountFor::Payment) {
+        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+            tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
+            return;
+        }
+        m_paymentKeys.addEntry(account.NAME);
+        m_paymentList->addItem(account.NAME);
+        m_paymentKeys.setText(account.NAME);  // the next account cell opens with it
+        m_paymentList->hide();
+        m_paymentKeys.listHidden();
+        m_payModes->setText(account.NAME);
+        m_paid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The new customer's own details: nothing of the customer before stays on the bill.
+    m_account->setChecked(true);
+    m_customers->addItem(account.NAME);
+    m_customerListOpened = true;
+    m_customers->hideList();
+    entry::Party& p = m_doc.party;
+    p = entry::Party();
+    p.name = account.NAME;
+    p.address = {account.add1, account.add2, account.add3};
+    p.PARTY_GSTIN = account.lst;
+    p.PARTY_DL_NO = account.cst;
+    p.PARTY_MOBILE = p.smsMobile = account.mobile;
+    p.PARTY_GROUP = account.AC_GROUP;
+    showCustomer();
+    previousBalance();
+    m_address[0]->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,142 @@
+// The sale window's payment grid, its entry box and its list of cash and bank accounts.
+#include "ui/entry/sale_window.h"
+
+#include "engine/entry/bill_rows.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const char kPaymentModeNotFound[] = "PAYMENT MODE NOT FOUND";
+const char kDuesNeedAnAccount[] = "DUES NEED A CUSTOMER ACCOUNT";
+
+}  // namespace
+
+void SaleWindow::wirePayments()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_payments, m_paymentBox, m_paymentList})
+        w->installEventFilter(this);
+    m_paymentBox->setReadOnly(true);
+    FocusPaint::paint(m_paymentBox, kFocusColour);
+    connect(m_payments, &Grid::cellEntered, this,
+            [this](int row, int col) { m_paymentKeys.setCell(row, col); });
+    connect(m_paymentList, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_paymentKeys.setHighlighted(row); });
+}
+
+bool SaleWindow::paymentKey(entry::EditPlace where, QKeyEvent* key)
+{
+    const auto k = editKeyOf(key);
+    if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
+        return where == entry::EditPlace::Box;
+    if (where == entry::EditPlace::Grid)
+        m_paymentKeys.setCell(m_payments->row(), m_payments->col());
+    const bool cellEmpty = m_payments->text(m_paymentKeys.row(), m_paymentKeys.col()).isEmpty();
+    const entry::EditCommand command =
+        m_paymentKeys.key(where, *k, cellEmpty, m_barcode->isChecked());
+    using C = entry::EditCommand;
+    switch (command.kind) {
+        case C::Quit:
+            if (quit())
+                return true;
+            break;
+        case C::Take:
+            pickPayment(command.row, command.first, command.second);
+            break;
+        case C::TakeAmount:
+            takePaymentAmount(command.row, command.first);
+            break;
+        case C::OpenMaster:
+            openAccountMaster(AccountFor::Payment);
+            return true;
+        case C::Next:
+            requestSave();
+            return true;
+        default:
+            break;
+    }
+    showPaymentEditing();
+    return true;
+}
+
+void SaleWindow::pickPayment(int row, const QString& first, const QString& second)
+{
+    // Only a cash or bank account pays; the highlighted entry wins over the typed text.
+    auto found = entry::findPaymentAccount(first);
+    if (!found && !second.isEmpty())
+        found = entry::findPaymentAccount(second);
+    if (found) {
+        entry::takePaymentAccount(m_doc, row, *found);
+        showPayments();
+    } else if (!format::trimBlanks(first).isEmpty() || !format::trimBlanks(second).isEmpty()) {
+        tell(QString::fromLatin1(kPaymentModeNotFound));
+    }
+    m_paymentKeys.taken(found.has_value());
+}
+
+void SaleWindow::takePaymentAmount(int row, const QString& text)
+{
+    const std::vector<entry::PaymentRow> before = m_doc.payments;
+    if (!entry::typePaymentAmount(m_doc, row, text)) {
+        m_paymentKeys.amountTaken(false);
+        return;
+    }
+    if (const auto refused = entry::calculatePayments(m_doc, entry::kSaleKind)) {
+        // Refused: the amount is not taken and the totals stay as they were.
+        m_doc.payments = before;
+        tell(*refused);
+        m_paymentKeys.amountTaken(false);
+    } else {
+        m_paymentKeys.amountTaken(true);
+    }
+    showPayments();
+}
+
+void SaleWindow::showPayments()
+{
+    const auto& rows = m_doc.payments;
+    for (int r = 1; r <= entry::PaymentKeys::kRows; ++r) {
+        const entry::PaymentRow row =
+            r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::PaymentRow();
+        m_payments->setText(r, 1, row.NAME);
+        m_payments->setText(r, 2, row.amount > 0 ? format::amountText(row.amount) : QString());
+        m_payments->setText(r, 3, row.AC_GROUP);
+    }
+    if (m_doc.paymentCount() == 0)
+        return;  // nothing paid yet: the boxes keep what they hold
+    const entry::PaymentTotals& t = m_doc.payment;
+    m_payTotal->setText(money::plainText(t.PAY_TOT_VL));
+    m_paid->setText(money::plainText(t.PAY_TOT_VL));
+    m_payModes->setText(t.PAY_NAR);
+    m_dues->setText(money::plainText(t.dues));
+}
+
+void SaleWindow::showPaymentEditing()
+{
+    layEditor(m_payments, m_paymentKeys, m_paymentBox, m_paymentList);
+}
+
+void SaleWindow::requestSave()
+{
+    // A walk-in or typed customer has no account to carry what is left unpaid.
+    if (entry::checkDues(m_doc, entry::kSaleKind)) {
+        tell(QString::fromLatin1(kDuesNeedAnAccount));
+        return;
+    }
+    // The bill store saves from here.
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,648 @@
+#include "ui/entry/sale_window.h"
+
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kWindowColour(220, 255, 255);
+const QColor kRecallColour(255, 255, 200);
+
+constexpr int kItemRows = 105;
+constexpr int kItemCols = 12;
+
+template <class W>
+W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(pxRect(left, top, width, height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top,
+              int width, QWidget* buddy = nullptr)
+{
+    auto* l = make<QLabel>(parent, name, left, top, width, 300);
+    l->setText(QString::fromLatin1(caption));
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width, int height)
+{
+    auto* f = make<QGroupBox>(parent, name, left, top, width, height);
+    f->setTitle(QString::fromLatin1(caption));
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width)
+{
+    auto* b = make<QPushButton>(parent, name, left, top, width, 400);
+    b->setText(QString::fromLatin1(caption));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The grid's headings and column widths in twips; a width of 0 keeps the grid's default.
+void layOut(Grid* grid, std::initializer_list<const char*> headings,
+            std::initializer_list<int> widths)
+{
+    int c = 0;
+    for (const char* h : headings)
+        grid->setText(0, c++, QString::fromLatin1(h));
+    c = 0;
+    for (int w : widths) {
+        if (w > 0)
+            grid->setColumnWidthTwips(c, w);
+        ++c;
+    }
+}
+
+// The seventeen labels of the tax summary and the totals beside it.
+const char* const kSummaryLabels[] = {
+    "LBLTXP1",       "LBLTXP2",       "LBLTXP3",       "LBLTX1_ON",          "LBLTX2_ON",
+    "LBLTX3_ON",     "LBLTX1_AMT",    "LBLTX2_AMT",    "LBLTX3_AMT",         "LBLTX11_AMT",
+    "LBLTX22_AMT",   "LBLTX33_AMT",   "LBL_TOT_TX_CP", "LBL_TOT_ON_CP",      "LBLTOT",
+    "LBL_TOT_TX_AMT1_CP", "LBL_TOT_TX_AMT2_CP",
+};
+
+}  // namespace
+
+SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMNKOTO"));
+    setWindowTitle(QStringLiteral("SALE ENTRY STSTEM"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kWindowColour);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(pxSize(20000, 11000));
+    build();
+    wireHeader();
+    wireSundries();
+    wirePayments();
+    load();
+    onActivation(this, [this] { activated(); });
+}
+
+SaleWindow::~SaleWindow() = default;
+
+SaleWindow* SaleWindow::open()
+{
+    return Windows::show<SaleWindow>();
+}
+
+void SaleWindow::build()
+{
+    buildHeader();
+    buildCustomer();
+    buildItems();
+    buildTotals();
+    buildSundries();
+    buildPayments();
+    buildButtonsAndHelp();
+}
+
+void SaleWindow::buildHeader()
+{
+    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
+    label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
+    m_date = new DateBox(this);
+    m_date->setObjectName(QStringLiteral("txtdt"));
+    m_date->setGeometry(pxRect(2800, 100, 1500, 300));
+    label(this, "Label2", "Date", 2300, 100, 480, m_date);
+    m_orderNo = make<QLineEdit>(this, "TXTCODE", 5400, 100, 1200, 300);
+    label(this, "Label3_0", "Order No", 4500, 100, 880, m_orderNo);
+    m_saleType = make<QLineEdit>(this, "txtclp", 7900, 100, 3200, 300);
+    label(this, "Label5_0", "SALE TYPE", 6800, 100, 1080, m_saleType);
+    m_saleTypes = new PickBox(m_saleType, QStringLiteral("List2"), 550, nullptr,
+                              TextRestore::OnFocusAndChange);
+}
+
+void SaleWindow::buildCustomer()
+{
+    m_name = make<QLineEdit>(this, "TXTNAME", 900, 550, 4500, 300);
+    label(this, "LABEL60_0", "NAME", 120, 550, 750, m_name);
+    m_customers = new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr,
+                              TextRestore::OnFocusAndChange);
+    const int tops[] = {950, 550, 950};
+    const int lefts[] = {900, 5600, 5600};
+    const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
+    for (int i = 0; i < 3; ++i)
+        m_address[i] = make<QLineEdit>(this, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
+    label(this, "LABEL51_2", "ADDRESS", 120, 950, 750, m_address[0]);
+    QGroupBox* codeFrom = frame(this, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
+    m_account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
+    m_account->setText(QStringLiteral("Account"));
+    m_others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
+    m_others->setText(QStringLiteral("Others"));
+
+    m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 100, 4500, 300);
+    m_mobile = make<QLineEdit>(this, "TXT_MOB", 17000, 100, 2600, 300);
+    button(this, "SEND", "SEND SMS", 17000, 480, 1250);
+    button(this, "cmd_clear", "CLEAR MESSAGE BOX", 18300, 480, 1300);
+    m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 13900, 950, 1500, 300);
+    label(this, "Label14", "DUES AMOUNT", 12300, 950, 1550, m_dueAmount);
+    m_dueSide = make<QLineEdit>(this, "TXTDRCR", 15500, 950, 700, 300);
+}
+
+void SaleWindow::buildItems()
+{
+    // The item lines: the grid, its cell editor and the product box are worked by the item
+    // entry; the window lays them out and clears them.
+    m_items = new Grid(kItemRows, kItemCols, this);
+    m_items->setObjectName(QStringLiteral("MF2"));
+    m_items->setGeometry(pxRect(120, 1400, 18700, 4500));
+    m_items->setCellColours(kFocusColour, Qt::white);
+    auto* cellEditor = make<QLineEdit>(this, "Text2", 0, 0, 1000, 300);
+    cellEditor->hide();
+    QGroupBox* product = frame(this, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
+    auto* productBox = make<QLineEdit>(product, "TXT_PRODUCT", 120, 250, 5700, 300);
+    auto* products = new PickBox(productBox, QStringLiteral("List1"));
+    m_products = products->list();
+    product->hide();
+    QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 10900, 9300, 2400, 850);
+    m_barcode = make<QRadioButton>(selection, "Option1", 120, 250, 1100, 250);
+    m_barcode->setText(QStringLiteral("Barcode"));
+    auto* manual = make<QRadioButton>(selection, "Option2", 1250, 250, 1100, 250);
+    manual->setText(QStringLiteral("Manual"));
+    make<QLabel>(this, "LBLSTOCK", 13500, 9300, 2000, 300);
+    label(this, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
+    auto* earlier = new Grid(6, 6, this);
+    earlier->setObjectName(QStringLiteral("MF3"));
+    earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    earlier->hide();
+
+    QGroupBox* serials = frame(this, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
+    make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
+    auto* serialGrid = new Grid(1000, 2, serials);
+    serialGrid->setObjectName(QStringLiteral("MF15"));
+    serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
+    button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
+    serials->hide();
+}
+
+void SaleWindow::buildTotals()
+{
+    QGroupBox* summary = frame(this, "Frame1", "TAX SUMMERY", 120, 8000, 10500, 2000);
+    label(summary, "Label3", "Tax Rate", 120, 250, 1500);
+    label(summary, "Label5", "Taxable Amount", 1700, 250, 2000);
+    m_taxFirst = label(summary, "Label6", "CGST", 3800, 250, 1500);
+    m_taxSecond = label(summary, "Label4_1", "SGST", 5400, 250, 1500);
+    const int lefts[] = {120, 1700, 3800, 5400};
+    const char* rows[3][4] = {{"LBLTXP1", "LBLTX1_ON", "LBLTX1_AMT", "LBLTX11_AMT"},
+                              {"LBLTXP2", "LBLTX2_ON", "LBLTX2_AMT", "LBLTX22_AMT"},
+                              {"LBLTXP3", "LBLTX3_ON", "LBLTX3_AMT", "LBLTX33_AMT"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            make<QLabel>(summary, rows[r][c], lefts[c], 550 + 300 * r, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_CP", 120, 1550, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_ON_CP", 1700, 1550, 2000, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_AMT1_CP", 3800, 1550, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_AMT2_CP", 5400, 1550, 1500, 300);
+    make<QLabel>(summary, "LBLTOT", 7000, 1550, 2000, 300);
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"}) {
+        auto* total = make<QLabel>(this, name, 10900, name[5] == 'N' ? 8500 : 8050, 2000, 350);
+        total->setText(QStringLiteral("TOTAL"));
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void SaleWindow::buildSundries()
+{
+    m_sundries = new Grid(105, 5, this);
+    m_sundries->setObjectName(QStringLiteral("MF6"));
+    m_sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
+    m_sundries->setCellColours(kFocusColour, Qt::white);
+    m_sundryBox = make<QLineEdit>(this, "TEXT6", 0, 0, 1000, 300);
+    m_sundryList = make<QListWidget>(this, "SUNDLIST", 0, 0, 3000, 1500);
+    for (QWidget* w : {static_cast<QWidget*>(m_sundryBox), static_cast<QWidget*>(m_sundryList)})
+        w->hide();
+}
+
+void SaleWindow::buildPayments()
+{
+    m_payments = new Grid(6, 4, this);
+    m_payments->setObjectName(QStringLiteral("MF10"));
+    m_payments->setGeometry(pxRect(120, 6000, 5700, 1900));
+    m_payments->setCellColours(kFocusColour, Qt::white);
+    m_paymentBox = make<QLineEdit>(this, "TEXT10", 0, 0, 1000, 300);
+    m_paymentList = make<QListWidget>(this, "tlist", 0, 0, 2500, 1500);
+    m_paymentBox->hide();
+    m_paymentList->hide();
+    m_payModes = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
+    label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payModes);
+    m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
+    label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
+    m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
+    label(this, "Label21", "DUES", 13100, 8850, 1550, m_dues);
+    // Worked out by the core from the payment rows; never typed.
+    m_paid->setReadOnly(true);
+    m_dues->setReadOnly(true);
+    m_payTotal = make<QLabel>(this, "LBL_PAY_TOT", 16900, 8450, 2000, 300);
+}
+
+void SaleWindow::buildButtonsAndHelp()
+{
+    button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
+    button(this, "Command5", "DELETE", 17750, 10300, 1000);
+    button(this, "CMD_DEL", "LEDGER", 18800, 10300, 1000);
+    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
+    const char* lines[][2] = {
+        {"Label16", "PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD"},
+        {"Label15", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
+        {"Label13", "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY "},
+        {"Label10", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
+        {"Label9", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
+        {"Label8", "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY"},
+    };
+    int top = 250;
+    for (const auto& [name, caption] : lines) {
+        label(help, name, caption, 120, top, 5600);
+        top += 260;
+    }
+}
+
+void SaleWindow::load()
+{
+    auto& g = G();
+    m_date->clearDate();
+    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    m_saleTypes->setItems(entry::saleTypeEntries());
+    m_products->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+    m_paymentKeys.setEntries(entry::paymentEntries());
+    m_paymentList->addItems(m_paymentKeys.entries());
+    m_customers->setItems(entry::customerEntries());
+    m_sundryKeys.setEntries(entry::sundryEntries());
+    m_sundryList->addItems(m_sundryKeys.entries());
+
+    m_items->numberRows();
+    layOut(m_items,
+           {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
+            "FREE", "CGST", "SGST"},
+           {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
+    layOut(m_sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+    layOut(findChild<Grid*>(QStringLiteral("MF3")),
+           {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    m_payments->numberRows();
+    layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
+    auto* serials = findChild<Grid*>(QStringLiteral("MF15"));
+    serials->numberRows();
+    layOut(serials, {"NO", "SERIAL NO"}, {0, 3000});
+
+    startNewBill();
+
+    if (g.ACTIVE_SALE)
+        m_billNo->setEnabled(true);
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    m_barcode->setChecked(true);
+    m_account->setChecked(true);
+    (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void SaleWindow::activated()
+{
+    move(px(1), px(1));
+    resize(pxSize(20000, 11000));
+    m_customers->hideList();
+    m_products->hide();
+    m_sundryList->hide();
+    m_paymentList->hide();
+    m_sundryKeys.listHidden();
+    m_paymentKeys.listHidden();
+}
+
+void SaleWindow::startNewBill()
+{
+    clearFields();
+    // A number left by another window never makes a new bill take a saved bill's number.
+    G().OPEN_BILL_NO = 0;
+    m_doc.header.number =
+        entry::nextDocumentNumber(entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn);
+    m_billNo->setText(QString::number(m_doc.header.number));
+    m_billNo->setEnabled(false);
+    if (isVisible())
+        m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleWindow::clearFields()
+{
+    const QDate date = m_doc.header.date;
+    m_doc.clearForNext();
+    m_doc.header.date = date;
+    m_billNo->setText(QStringLiteral("0"));
+    m_orderNo->clear();
+    clearParty();
+    m_message->clear();
+    m_saleTypeListOpened = false;
+    m_customerListOpened = false;
+    m_sundryKeys.clear();
+    m_paymentKeys.clear();
+    m_payModes->clear();
+    m_paid->clear();
+    m_dues->clear();
+    m_payTotal->clear();
+    clearItemGrid(11, Qt::white);
+    showSundries();
+    showPayments();
+    for (const char* name : kSummaryLabels)
+        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
+        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+
+    // The fixed customer and sale type stand on every bill, as on the first.
+    const auto& g = G();
+    if (g.d_SALE_FIX > 0) {
+        m_doc.party.name = g.d_SALE_N_FIX;
+        m_customers->setText(g.d_SALE_N_FIX);
+    }
+    if (g.d_SALE_TY_FIX > 0) {
+        m_doc.header.saleType = g.d_SALE_TY_N_FIX;
+        m_saleTypes->setText(g.d_SALE_TY_N_FIX);
+    } else {
+        m_doc.header.saleType = m_saleTypes->text();
+    }
+}
+
+void SaleWindow::clearForRecall()
+{
+    m_doc.party = entry::Party();
+    m_doc.lines.clear();
+    m_doc.sundries.clear();
+    m_doc.payments.clear();
+    m_doc.totals = entry::Totals();
+    m_doc.payment = entry::PaymentTotals();
+    m_customers->setTextKeepingPrefix(QString());
+    for (QLineEdit* box : m_address)
+        box->clear();
+    m_customerListOpened = false;
+    m_saleTypeListOpened = false;
+    m_sundryKeys.clear();
+    m_paymentKeys.clear();
+    m_payModes->clear();
+    m_paid->clear();
+    m_dues->clear();
+    m_payTotal->clear();
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
+        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearItemGrid(11, kRecallColour);
+    showSundries();
+    showPayments();
+}
+
+void SaleWindow::clearItemGrid(int lastCol, const QColor& firstEmpty)
+{
+    int r = 1;
+    for (; r < m_items->rows(); ++r) {
+        if (m_items->text(r, 1).isEmpty())
+            break;
+        for (int c = 1; c <= lastCol; ++c)
+            m_items->setText(r, c, QString());
+    }
+    m_items->setCellColour(std::min(r, m_items->rows() - 1), 1, firstEmpty);
+}
+
+void SaleWindow::hideOpenList()
+{
+    if (m_customers->listShown()) {
+        m_customers->hideList();
+        m_name->setFocus(Qt::OtherFocusReason);
+    } else if (m_products->isVisible()) {
+        m_products->hide();
+        m_items->setFocus(Qt::OtherFocusReason);
+    } else if (m_sundryList->isVisible()) {
+        m_sundryList->hide();
+        m_sundryKeys.listHidden();
+    } else if (m_paymentList->isVisible()) {
+        m_paymentList->hide();
+        m_paymentKeys.listHidden();
+    }
+}
+
+bool SaleWindow::quit()
+{
+    hideOpenList();
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return false;
+    auto& g = G();
+    g.ACTIVE_SALE = false;
+    g.LIST_OPEN = false;
+    close();
+    return true;
+}
+
+void SaleWindow::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    auto& g = G();
+    g.PICK_LIST_OPEN = false;
+    g.ACTIVE_SALE = false;
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    QWidget::closeEvent(event);
+}
+
+void SaleWindow::goItems()
+{
+    m_items->setCurrentCell(1, 1);
+    m_items->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleWindow::leaveItems()
+{
+    m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
+    if (G().D_BILL_SUNDRY_SALE > 0) {
+        m_sundryKeys.setCell(1, 1);
+        showSundryEditing();
+        m_sundries->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_paymentKeys.setCell(1, 1);
+    showPaymentEditing();
+    m_payments->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleWindow::recalculate()
+{
+    if (const auto refused = entry::calculate(m_doc, entry::kSaleKind))
+        tell(*refused);
+    showSundries();
+    showPayments();
+    showTotals();
+}
+
+void SaleWindow::showTotals()
+{
+    const entry::SummaryTexts t = entry::summaryTexts(m_doc);
+    auto set = [this](const char* name, const QString& text) {
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
+    };
+    set("LBLSBTOT", t.LBLSBTOT);
+    m_taxFirst->setText(t.Label6);
+    m_taxSecond->setText(t.Label4_1);
+    const char* rates[] = {"LBLTXP1", "LBLTXP2", "LBLTXP3"};
+    const char* taxable[] = {"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"};
+    const char* first[] = {"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"};
+    const char* second[] = {"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"};
+    for (size_t i = 0; i < 3; ++i) {
+        set(rates[i], t.LBLTXP[i]);
+        set(taxable[i], t.LBLTX_ON[i]);
+        set(first[i], t.LBLTX_AMT[i]);
+        set(second[i], t.LBLTXX_AMT[i]);
+    }
+    set("LBL_TOT_TX_CP", t.LBL_TOT_TX_CP);
+    set("LBL_TOT_ON_CP", t.LBL_TOT_ON_CP);
+    set("LBL_TOT_TX_AMT1_CP", t.LBL_TOT_TX_AMT1_CP);
+    set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
+    set("LBLTOT", t.lbltot);
+    set("LBLSBNETTOT", t.LBLSBNETTOT);
+}
+
+bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    const bool fromCustomerList = w == m_customers->list();
+    if (quit())
+        return true;
+    if (w == m_date)
+        hideOpenList();  // the date box's second Esc routine: lists only, nothing asked
+    else if (fromCustomerList)
+        goItems();  // Esc then counts as any other key in the customer list
+    return true;
+}
+
+std::optional<entry::EditKey> SaleWindow::editKeyOf(const QKeyEvent* key)
+{
+    using K = entry::EditKey;
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return K{K::Enter};
+        case Qt::Key_Backspace:
+            return K{K::Backspace};
+        case Qt::Key_Escape:
+            return K{K::Escape};
+        case Qt::Key_Down:
+            return K{K::Down};
+        case Qt::Key_F2:
+            return K{K::F2};
+        case Qt::Key_F3:
+            return K{K::F3};
+        case Qt::Key_F7:
+            return K{K::F7};
+        default:
+            break;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0).isPrint() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return K::character(text.at(0));
+    return std::nullopt;
+}
+
+void SaleWindow::layEditor(Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
+                           QListWidget* list)
+{
+    const QModelIndex cell = grid->model()->index(keys.row() - 1, keys.col());
+    QRect r = grid->visualRect(cell);
+    r.moveTopLeft(grid->viewport()->mapTo(this, r.topLeft()));
+    box->setGeometry(r);
+    box->setText(keys.text());
+    box->setCursorPosition(int(keys.text().size()));
+    box->setVisible(keys.boxShown());
+    if (keys.boxShown())
+        box->raise();
+    list->setGeometry(r.left(), r.top() + px(350), r.width(), list->height());
+    if (keys.highlighted() >= 0 && keys.highlighted() < list->count())
+        list->setCurrentRow(keys.highlighted());
+    list->setVisible(keys.listShown());
+    if (keys.listShown())
+        list->raise();
+    grid->setCurrentCell(keys.row(), keys.col());
+    switch (keys.focus()) {
+        case entry::EditPlace::Grid:
+            grid->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::EditPlace::Box:
+            box->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::EditPlace::List:
+            list->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || m_closing)
+        return false;
+    if (event->type() == QEvent::FocusOut && w == m_date) {
+        dateLeft(static_cast<QFocusEvent*>(event));
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && w == m_paymentList) {
+        // The payment list never stays behind once it loses the focus.
+        if (!m_paymentBox->hasFocus() || !m_paymentKeys.boxShown()) {
+            m_paymentList->hide();
+            m_paymentKeys.listHidden();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (w == m_sundries || w == m_sundryBox || w == m_sundryList)
+        return sundryKey(w == m_sundries ? entry::EditPlace::Grid
+                         : w == m_sundryBox ? entry::EditPlace::Box
+                                            : entry::EditPlace::List,
+                         key);
+    if (w == m_payments || w == m_paymentBox || w == m_paymentList)
+        return paymentKey(w == m_payments     ? entry::EditPlace::Grid
+                          : w == m_paymentBox ? entry::EditPlace::Box
+                                              : entry::EditPlace::List,
+                          key);
+    if (w == m_date && dateKey(key))
+        return true;
+    if (w == m_name && customerKey(key))
+        return true;
+    for (QLineEdit* box : m_address)
+        if (w == box && addressKey(box, key))
+            return true;
+    if (headerKey(w, key))
+        return true;
+    return windowKey(w, key);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/grid_editing.h"
+#include "engine/entry/payment_keys.h"
+#include "engine/entry/sundry_keys.h"
+#include "ui/masters/account_taker.h"
+#include "ui/masters/master_hand_back.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCloseEvent;
+class QFocusEvent;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class Grid;
+class PickBox;
+
+// SALE ENTRY: the window a sale bill is typed in. It owns its bill (a Document): the header,
+// the customer, the item lines, the bill sundries and the payment modes the grids show, and
+// the totals the core works out from them. Two open entry windows share nothing of their
+// bills. Enter leads through the header to the item grid; F2 leads from the items to the
+// bill sundries (when the settings use them), on to the payment modes, and saves from there.
+class SaleWindow : public QWidget, public AccountTaker, public MasterHandBack {
+    Q_OBJECT
+public:
+    explicit SaleWindow(QWidget* parent = nullptr);
+    ~SaleWindow() override;
+
+    // Shows the one window for a new bill, or brings the open one forward with its bill.
+    static SaleWindow* open();
+
+    const entry::Document& document() const { return m_doc; }
+
+    // The next bill: the window cleared (the date and the bill information stay), the next
+    // number drawn, the focus in the date box.
+    void startNewBill();
+    // Before a saved bill is loaded back: the entry part emptied, the number kept.
+    void clearForRecall();
+    // F2 from the item grid: on to the bill sundries, or to the payment modes when the
+    // settings leave the sundries out.
+    void leaveItems();
+
+    // A new account saved in the account master opened with F3 from the customer box, its
+    // list or the payment list.
+    void takeAccount(const masters::Account& account) override;
+    // A new bill sundry saved in the sundry master opened with F3 from the sundry grid.
+    QWidget* handBackWindow() override { return this; }
+    void billSundrySaved(const QString& name) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class AccountFor { Customer, Payment };
+
+    // sale_window.cpp: the frame, its life and the Esc handling
+    void build();
+    void buildHeader();
+    void buildCustomer();
+    void buildItems();
+    void buildTotals();
+    void buildSundries();
+    void buildPayments();
+    void buildButtonsAndHelp();
+    void load();
+    void activated();
+    void clearFields();
+    void clearItemGrid(int lastCol, const QColor& firstEmpty);
+    bool quit();  // ES_CALL2; true when the window closed
+    void hideOpenList();
+    void goItems();
+    void recalculate();
+    void showTotals();
+    bool windowKey(QWidget* w, QKeyEvent* key);
+
+    // sale_header.cpp: bill number, date, sale type, customer
+    void wireHeader();
+    bool dateKey(QKeyEvent* key);
+    void dateLeft(const QFocusEvent* event);
+    void afterDate();
+    void saleTypeEnter();
+    void saleTypePicked();
+    void takeSaleType(const QString& name);
+    bool customerKey(QKeyEvent* key);
+    void customerEnter();
+    void customerFromList();
+    void customerListKey();
+    bool takeCustomer(const QString& listEntry, const QString& typed, bool fromList);
+    void showCustomer();
+    void previousBalance();
+    void afterCustomer();
+    void othersChosen();
+    void clearParty();
+    bool addressKey(QLineEdit* box, QKeyEvent* key);
+    void openAccountMaster(AccountFor forWhat);
+    bool headerKey(QWidget* w, QKeyEvent* key);
+
+    // sale_sundries.cpp
+    void wireSundries();
+    bool sundryKey(entry::EditPlace where, QKeyEvent* key);
+    void sundryCommand(const entry::EditCommand& command);
+    void takeSundryInto(int row, const QString& first, const QString& second);
+    void showSundries();
+    void showSundryEditing();
+
+    // sale_payments.cpp
+    void wirePayments();
+    bool paymentKey(entry::EditPlace where, QKeyEvent* key);
+    void paymentCommand(const entry::EditCommand& command);
+    void pickPayment(int row, const QString& first, const QString& second);
+    void takePaymentAmount(int row, const QString& text);
+    void showPayments();
+    void showPaymentEditing();
+    void requestSave();
+
+    // Both grid editings: the box over the current cell, the list under it.
+    void layEditor(Grid* grid, const entry::GridEditing& keys, QLineEdit* box, QListWidget* list);
+    static std::optional<entry::EditKey> editKeyOf(const QKeyEvent* key);
+
+    entry::Document m_doc;
+    entry::SundryKeys m_sundryKeys;
+    entry::PaymentKeys m_paymentKeys;
+    AccountFor m_accountFor = AccountFor::Customer;
+    bool m_saleTypeListOpened = false;  // Enter in the empty sale-type box opened its list
+    bool m_customerListOpened = false;  // the same for the customer box
+    bool m_leavingDate = false;
+    bool m_closing = false;
+    int m_itemRow = 1;  // the item grid's remembered row and column
+    int m_itemCol = 1;
+
+    // header
+    QLineEdit* m_billNo = nullptr;  // txtkot
+    DateBox* m_date = nullptr;      // txtdt
+    QLineEdit* m_orderNo = nullptr; // TXTCODE
+    QLineEdit* m_saleType = nullptr; // txtclp
+    PickBox* m_saleTypes = nullptr;  // List2
+    // customer
+    QLineEdit* m_name = nullptr;  // TXTNAME
+    PickBox* m_customers = nullptr;  // wlist
+    QLineEdit* m_address[3] = {};  // TXTAD1, TXtad2, Txtad3
+    QRadioButton* m_account = nullptr;  // Option3
+    QRadioButton* m_others = nullptr;   // Option4
+    QLineEdit* m_dueAmount = nullptr;   // TXTDUE_AMT
+    QLineEdit* m_dueSide = nullptr;     // TXTDRCR
+    QLineEdit* m_message = nullptr;     // TXT_MSG
+    QLineEdit* m_mobile = nullptr;      // TXT_MOB
+    // items
+    Grid* m_items = nullptr;  // MF2
+    QListWidget* m_products = nullptr;  // List1
+    QRadioButton* m_barcode = nullptr;  // Option1
+    // totals
+    QLabel* m_taxFirst = nullptr;   // Label6
+    QLabel* m_taxSecond = nullptr;  // Label4(1)
+    // sundries
+    Grid* m_sundries = nullptr;  // MF6
+    QLineEdit* m_sundryBox = nullptr;  // TEXT6
+    QListWidget* m_sundryList = nullptr;  // SUNDLIST
+    // payments
+    Grid* m_payments = nullptr;  // MF10
+    QLineEdit* m_paymentBox = nullptr;  // TEXT10
+    QListWidget* m_paymentList = nullptr;  // tlist
+    QLineEdit* m_payModes = nullptr;  // TXTPAYMOD
+    QLineEdit* m_paid = nullptr;      // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;      // TXTDUES
+    QLabel* m_payTotal = nullptr;     // LBL_PAY_TOT
+};
+
+}  // namespace lekha::ui
