@@ -1,5 +1,6 @@
 #include "engine/entry/bill_rows.h"
 
+#include "engine/entry/number_text.h"
 #include "engine/entry/row_gap.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
@@ -49,26 +50,12 @@ void typeSundryCell(Document& doc, int row, int col, const QString& text)
     if (col == 3)
         r.mark = text;
     else
-        r.sun_amt = typedAmount(text);
+        r.sun_amt = filteredNumber(text);
 }
 
 void deleteSundry(Document& doc, int row)
 {
     closeGap(doc.sundries, row - 1);
-}
-
-double typedAmount(const QString& text)
-{
-    QString kept;
-    for (const QChar c : text) {
-        if (c == u' ')
-            break;
-        if ((c >= u'0' && c <= u'9') || c == u'.')
-            kept += c;
-    }
-    bool ok = false;
-    const double value = kept.toDouble(&ok);
-    return ok ? value : 0;
 }
 
 void takePaymentAccount(Document& doc, int row, const PaymentAccount& account)

@@ -20,14 +20,11 @@ void takeSundry(Document& doc, int row, const SundryDefinition& sundry);
 // amount is then 0).
 void typeSundryRate(Document& doc, int row, const QString& text);
 // A text typed into the mark (column 3) or amount (column 4) cell. The amount is taken as
-// the digits and points before the first blank, so it never carries a sign.
+// the digits and points before the first blank ("1,250.00" is 1250, "-50" is 50, "Rs 50" is
+// 0), so it never carries a sign.
 void typeSundryCell(Document& doc, int row, int col, const QString& text);
 // The row taken out, the named rows below it up to the first empty one moving up.
 void deleteSundry(Document& doc, int row);
-
-// The digits and points of a typed amount up to its first blank, read as a number; 0 when
-// they do not make one ("1,250.00" is 1250, "-50" is 50, "Rs 50" is 0).
-double typedAmount(const QString& text);
 
 void takePaymentAccount(Document& doc, int row, const PaymentAccount& account);
 // The amount typed for a payment row: a decimal number, blanks around it and grouping

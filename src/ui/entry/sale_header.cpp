@@ -4,6 +4,7 @@
 #include "engine/books/balance.h"
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/sale_type.h"
@@ -35,6 +36,28 @@ namespace lekha::ui {
 namespace {
 
 constexpr int kSaleTypeListOnEnter = 400;  // twips below the box's top
+
+// The bill's customer as the account stores it; a blank stored as a space shows as nothing.
+entry::Party partyOf(const masters::Account& a)
+{
+    entry::Party p;
+    p.kind = a.NAME == QLatin1String(entry::kWalkInName) ? entry::PartyKind::WalkIn
+                                                         : entry::PartyKind::Account;
+    p.name = a.NAME;
+    p.address = {format::trimBlanks(a.add1), format::trimBlanks(a.add2),
+                 format::trimBlanks(a.add3)};
+    p.PARTY_TEL = format::trimBlanks(a.tel);
+    p.PARTY_FAX = format::trimBlanks(a.fax);
+    p.PARTY_MOBILE = format::trimBlanks(a.mobile);
+    p.PARTY_EMAIL = format::trimBlanks(a.email);
+    p.PARTY_PAN = format::trimBlanks(a.it_PAN);
+    p.PARTY_GSTIN = format::trimBlanks(a.lst);
+    p.PARTY_DL_NO = format::trimBlanks(a.cst);
+    p.PARTY_TIN = format::trimBlanks(a.TIN);
+    p.PARTY_GROUP = a.AC_GROUP;
+    p.smsMobile = p.PARTY_MOBILE;
+    return p;
+}
 
 }  // namespace
 
@@ -251,23 +274,7 @@ bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bo
     if (!found)
         return false;
     const masters::Account& a = found->row;
-    entry::Party& p = m_doc.party;
-    p = entry::Party();
-    p.kind = a.NAME == QLatin1String(entry::kWalkInName) ? entry::PartyKind::WalkIn
-                                                         : entry::PartyKind::Account;
-    p.name = a.NAME;
-    p.address = {format::trimBlanks(a.add1), format::trimBlanks(a.add2),
-                 format::trimBlanks(a.add3)};
-    p.PARTY_TEL = format::trimBlanks(a.tel);
-    p.PARTY_FAX = format::trimBlanks(a.fax);
-    p.PARTY_MOBILE = format::trimBlanks(a.mobile);
-    p.PARTY_EMAIL = format::trimBlanks(a.email);
-    p.PARTY_PAN = format::trimBlanks(a.it_PAN);
-    p.PARTY_GSTIN = format::trimBlanks(a.lst);
-    p.PARTY_DL_NO = format::trimBlanks(a.cst);
-    p.PARTY_TIN = format::trimBlanks(a.TIN);
-    p.PARTY_GROUP = a.AC_GROUP;
-    p.smsMobile = p.PARTY_MOBILE;
+    m_doc.party = partyOf(a);
     if (!byEntry && !fromList)
         m_customers->addItem(a.NAME);
     if (byEntry && fromList)
@@ -391,8 +398,8 @@ void SaleWindow::openAccountMaster(AccountFor forWhat)
     m_accountFor = forWhat;
     auto& g = G();
     g.LIST_CALLER = QStringLiteral("SALES");
-    g.CALLER_FORM = forWhat == AccountFor::Customer ? QStringLiteral("SALES")
-                                                    : QStringLiteral("SALES PAY");
+    g.CALLER_FORM =
+        forWhat == AccountFor::Customer ? QStringLiteral("SALES") : QStringLiteral("SALES PAY");
     AccountMasterWindow::openFor(this, this);
 }
 
@@ -417,14 +424,7 @@ void SaleWindow::takeAccount(const masters::Account& account)
     m_customers->addItem(account.NAME);
     m_customerListOpened = true;
     m_customers->hideList();
-    entry::Party& p = m_doc.party;
-    p = entry::Party();
-    p.name = account.NAME;
-    p.address = {account.add1, account.add2, account.add3};
-    p.PARTY_GSTIN = account.lst;
-    p.PARTY_DL_NO = account.cst;
-    p.PARTY_MOBILE = p.smsMobile = account.mobile;
-    p.PARTY_GROUP = account.AC_GROUP;
+    m_doc.party = partyOf(account);
     showCustomer();
     previousBalance();
     m_address[0]->setFocus(Qt::OtherFocusReason);

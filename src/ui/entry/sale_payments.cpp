@@ -3,6 +3,7 @@
 
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -112,7 +113,9 @@ void SaleWindow::showPayments()
         const entry::PaymentRow row =
             r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::PaymentRow();
         m_payments->setText(r, 1, row.NAME);
-        m_payments->setText(r, 2, row.amount > 0 ? format::amountText(row.amount) : QString());
+        m_payments->setText(
+            r, 2,
+            row.amount > 0 ? entry::cellAmountText(row.amount).value_or(QString()) : QString());
         m_payments->setText(r, 3, row.AC_GROUP);
     }
     if (m_doc.paymentCount() == 0)

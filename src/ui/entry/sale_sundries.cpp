@@ -3,10 +3,12 @@
 
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/code_master_window.h"
 
@@ -121,7 +123,8 @@ void SaleWindow::showSundries()
         m_sundries->setText(r, 1, row.sun_name);
         m_sundries->setText(r, 2, row.sun_per > 0 ? money::plainText(row.sun_per) : QString());
         m_sundries->setText(r, 3, row.mark);
-        m_sundries->setText(r, 4, named ? format::amountText(row.sun_amt) : QString());
+        m_sundries->setText(
+            r, 4, named ? entry::cellAmountText(row.sun_amt).value_or(QString()) : QString());
     }
 }
 

@@ -42,8 +42,8 @@ W* make(QWidget* parent, const char* name, int left, int top, int width, int hei
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top,
-              int width, QWidget* buddy = nullptr)
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              QWidget* buddy = nullptr)
 {
     auto* l = make<QLabel>(parent, name, left, top, width, 300);
     l->setText(QString::fromLatin1(caption));
@@ -86,10 +86,23 @@ void layOut(Grid* grid, std::initializer_list<const char*> headings,
 
 // The seventeen labels of the tax summary and the totals beside it.
 const char* const kSummaryLabels[] = {
-    "LBLTXP1",       "LBLTXP2",       "LBLTXP3",       "LBLTX1_ON",          "LBLTX2_ON",
-    "LBLTX3_ON",     "LBLTX1_AMT",    "LBLTX2_AMT",    "LBLTX3_AMT",         "LBLTX11_AMT",
-    "LBLTX22_AMT",   "LBLTX33_AMT",   "LBL_TOT_TX_CP", "LBL_TOT_ON_CP",      "LBLTOT",
-    "LBL_TOT_TX_AMT1_CP", "LBL_TOT_TX_AMT2_CP",
+    "LBLTXP1",
+    "LBLTXP2",
+    "LBLTXP3",
+    "LBLTX1_ON",
+    "LBLTX2_ON",
+    "LBLTX3_ON",
+    "LBLTX1_AMT",
+    "LBLTX2_AMT",
+    "LBLTX3_AMT",
+    "LBLTX11_AMT",
+    "LBLTX22_AMT",
+    "LBLTX33_AMT",
+    "LBL_TOT_TX_CP",
+    "LBL_TOT_ON_CP",
+    "LBLTOT",
+    "LBL_TOT_TX_AMT1_CP",
+    "LBL_TOT_TX_AMT2_CP",
 };
 
 }  // namespace
@@ -150,8 +163,8 @@ void SaleWindow::buildCustomer()
 {
     m_name = make<QLineEdit>(this, "TXTNAME", 900, 550, 4500, 300);
     label(this, "LABEL60_0", "NAME", 120, 550, 750, m_name);
-    m_customers = new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr,
-                              TextRestore::OnFocusAndChange);
+    m_customers =
+        new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
     const int tops[] = {950, 550, 950};
     const int lefts[] = {900, 5600, 5600};
     const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
@@ -494,7 +507,7 @@ void SaleWindow::leaveItems()
 
 void SaleWindow::recalculate()
 {
-    if (const auto refused = entry::calculate(m_doc, entry::kSaleKind))
+    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, G().D_TAX_AFD))
         tell(*refused);
     showSundries();
     showPayments();
@@ -624,7 +637,7 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (w == m_sundries || w == m_sundryBox || w == m_sundryList)
-        return sundryKey(w == m_sundries ? entry::EditPlace::Grid
+        return sundryKey(w == m_sundries    ? entry::EditPlace::Grid
                          : w == m_sundryBox ? entry::EditPlace::Box
                                             : entry::EditPlace::List,
                          key);

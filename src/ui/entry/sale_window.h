@@ -142,15 +142,15 @@ private:
     int m_itemCol = 1;
 
     // header
-    QLineEdit* m_billNo = nullptr;  // txtkot
-    DateBox* m_date = nullptr;      // txtdt
-    QLineEdit* m_orderNo = nullptr; // TXTCODE
-    QLineEdit* m_saleType = nullptr; // txtclp
-    PickBox* m_saleTypes = nullptr;  // List2
+    QLineEdit* m_billNo = nullptr;    // txtkot
+    DateBox* m_date = nullptr;        // txtdt
+    QLineEdit* m_orderNo = nullptr;   // TXTCODE
+    QLineEdit* m_saleType = nullptr;  // txtclp
+    PickBox* m_saleTypes = nullptr;   // List2
     // customer
-    QLineEdit* m_name = nullptr;  // TXTNAME
-    PickBox* m_customers = nullptr;  // wlist
-    QLineEdit* m_address[3] = {};  // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_name = nullptr;        // TXTNAME
+    PickBox* m_customers = nullptr;     // wlist
+    QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
     QRadioButton* m_account = nullptr;  // Option3
     QRadioButton* m_others = nullptr;   // Option4
     QLineEdit* m_dueAmount = nullptr;   // TXTDUE_AMT
@@ -158,24 +158,24 @@ private:
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_mobile = nullptr;      // TXT_MOB
     // items
-    Grid* m_items = nullptr;  // MF2
+    Grid* m_items = nullptr;            // MF2
     QListWidget* m_products = nullptr;  // List1
     QRadioButton* m_barcode = nullptr;  // Option1
     // totals
     QLabel* m_taxFirst = nullptr;   // Label6
     QLabel* m_taxSecond = nullptr;  // Label4(1)
     // sundries
-    Grid* m_sundries = nullptr;  // MF6
-    QLineEdit* m_sundryBox = nullptr;  // TEXT6
+    Grid* m_sundries = nullptr;           // MF6
+    QLineEdit* m_sundryBox = nullptr;     // TEXT6
     QListWidget* m_sundryList = nullptr;  // SUNDLIST
     // payments
-    Grid* m_payments = nullptr;  // MF10
-    QLineEdit* m_paymentBox = nullptr;  // TEXT10
+    Grid* m_payments = nullptr;            // MF10
+    QLineEdit* m_paymentBox = nullptr;     // TEXT10
     QListWidget* m_paymentList = nullptr;  // tlist
-    QLineEdit* m_payModes = nullptr;  // TXTPAYMOD
-    QLineEdit* m_paid = nullptr;      // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;      // TXTDUES
-    QLabel* m_payTotal = nullptr;     // LBL_PAY_TOT
+    QLineEdit* m_payModes = nullptr;       // TXTPAYMOD
+    QLineEdit* m_paid = nullptr;           // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;           // TXTDUES
+    QLabel* m_payTotal = nullptr;          // LBL_PAY_TOT
 };
 
 }  // namespace lekha::ui

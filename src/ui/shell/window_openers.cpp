@@ -10,6 +10,7 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -75,6 +76,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMCNBT"), [] { StockKindChooser::open(); }},
         {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
         {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
+        {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
     };
 }
 

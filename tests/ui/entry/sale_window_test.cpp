@@ -1,0 +1,610 @@
+// The sale entry window driven by keys: opening, the header, the customer, the bill sundries,
+// the payment modes, clearing for the next bill and quitting.
+#include "ui/entry/sale_window.h"
+
+#include "engine/shell/globals.h"
+#include "ui/dialogs/bill_information_dialog.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::SaleWindow;
+
+class SaleEntry : public MasterWindowTest {
+protected:
+    SaleWindow* sale = nullptr;
+
+    // Each key goes to whichever box has the focus when it is pressed, as the user's would.
+    static void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClicks(focus(), QString(c));
+    }
+
+    void addAccount(const QString& name, const QString& group, const QString& mobile = {},
+                    double opening = 0)
+    {
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
+            "OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, 0)",
+            {name, group, name + " HOUSE", mobile, opening});
+    }
+    void addSundry(const char* name, const char* type, const char* effect, double value)
+    {
+        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
+                  {QString::fromLatin1(name), QString::fromLatin1(type),
+                   QString::fromLatin1(effect), value});
+    }
+    void openSale()
+    {
+        sale = SaleWindow::open();
+        activate(sale);
+    }
+    Grid* grid(const char* name) const { return find<Grid>(name); }
+    // Puts the focus on a grid's cell, as the arrow keys would.
+    void onCell(const char* name, int row, int col)
+    {
+        Grid* g = grid(name);
+        g->setFocus();
+        g->setCurrentCell(row, col);
+    }
+    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
+    QString highlighted(const char* name) const
+    {
+        const QListWidgetItem* item = list(name)->currentItem();
+        return item ? item->text() : QString();
+    }
+};
+
+TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
+{
+    file.exec("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41)");
+    G().OPEN_BILL_NO = 17;  // left over by a voucher list
+    ASSERT_EQ(ui::runCommand("BLAD"), ui::CommandResult::Opened) << "Transaction > Sale > ADD";
+    sale = ui::Windows::find<SaleWindow>();
+    ASSERT_NE(sale, nullptr);
+    activate(sale);
+    EXPECT_EQ(sale->windowTitle(), "SALE ENTRY STSTEM");
+    EXPECT_EQ(sale->objectName(), "FRMNKOTO");
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "a new bill resets it";
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(cell("MF2", 104, 0), "104");
+    EXPECT_EQ(cell("MF10", 5, 0), "5");
+    EXPECT_EQ(cell("MF6", 1, 0), "") << "the sundry rows are not numbered";
+    EXPECT_EQ(cell("MF2", 0, 1), "DESCRIPTION");
+}
+
+TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    addAccount("COMMISSION", "Income(Revenue)");
+    addAccount("SBI", "Bank Accounts");
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('NO GROUP')");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
+    G().PD_CODE_V_YN = "y";
+    openSale();
+    auto entries = [this](const char* name) {
+        QStringList names;
+        for (int i = 0; i < list(name)->count(); ++i)
+            names << list(name)->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(entries("List1"), QStringList({"BOOK", "B1", "PEN", "P2"})) << "y lists codes as Y";
+    EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
+    EXPECT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "SBI"}));
+    for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
+        EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndFocused)
+{
+    G().ACTIVE_SALE = true;
+    openSale();
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+}
+
+TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
+{
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    struct Case {
+        int typeFixed, customerFixed;
+        const char* focus;
+    };
+    for (const Case& c : {Case{1, 1, "MF2"}, Case{1, 0, "TXTNAME"}, Case{0, 1, "txtclp"}}) {
+        SCOPED_TRACE(testing::Message() << c.typeFixed << c.customerFixed);
+        G().d_SALE_TY_FIX = c.typeFixed;
+        G().d_SALE_TY_N_FIX = "GST SALE";
+        G().d_SALE_FIX = c.customerFixed;
+        G().d_SALE_N_FIX = "ALPHA TRADERS";
+        openSale();
+        EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST SALE" : "");
+        EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "");
+        ASSERT_EQ(focusName(), "txtdt");
+        enter();
+        EXPECT_EQ(focusName(), c.focus);
+        if (c.typeFixed && c.customerFixed) {
+            EXPECT_EQ(grid("MF2")->row(), 1);
+            EXPECT_EQ(grid("MF2")->col(), 1);
+        }
+        sale->startNewBill();
+        EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "")
+            << "the fixed customer comes back on every bill";
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleEntry, UpF2AndF11InTheDateBoxOnlyOpenTheBillNumberBox)
+{
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_F2, Qt::Key_F11}) {
+        openSale();
+        key(k);
+        EXPECT_TRUE(box("txtkot")->isEnabled());
+        EXPECT_EQ(focusName(), "txtkot") << "no recall, and the date's next field is not run";
+        EXPECT_EQ(box("txtkot")->text(), "1");
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    addAccount("BETA STORES", "Sundry Debtors");
+    struct Case {
+        const char* typed;
+        const char* kept;
+        const char* highlighted;
+    };
+    for (const Case& c : {Case{"tra", "tra", "ALPHA TRADERS"}, Case{"STO", "STO", "BETA STORES"},
+                          Case{"trax", "tra", "ALPHA TRADERS"}}) {
+        openSale();
+        box("TXTNAME")->setFocus();
+        type(c.typed);
+        EXPECT_EQ(box("TXTNAME")->text(), c.kept) << c.typed;
+        EXPECT_EQ(highlighted("wlist"), c.highlighted) << c.typed;
+        EXPECT_TRUE(list("wlist")->isVisible());
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors", "9845012345", 200);
+    file.exec(
+        "INSERT INTO \"4LEDGER\" (NAME, DEBIT, CREDIT) VALUES "
+        "('ALPHA TRADERS', 1000, 0), ('ALPHA TRADERS', 0, 1500), ('BETA', 70, 0)");
+    openSale();
+    box("TXTNAME")->setFocus();
+    type("alpha");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
+    EXPECT_EQ(box("TXTAD1")->text(), "ALPHA TRADERS HOUSE");
+    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "300");
+    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
+    EXPECT_EQ(sale->document().party.previousBalance, 300);
+    EXPECT_EQ(focusName(), "MF2") << "an account other than CASH goes on to the items";
+}
+
+TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
+    addAccount("CASH", "Cash in Hands", "9845000002");
+    struct Case {
+        const char* how;
+        const char* mobile;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"typed", "9845000001", "MF2"},
+        {"enter twice", "9845000001", "MF2"},
+        {"list", "9845000002", "TXTAD1"},
+        {"typed CASH", "9845000002", "TXTAD1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        openSale();
+        box("TXTNAME")->setFocus();
+        const QString how = c.how;
+        if (how == "typed") {
+            type("alp");
+            enter();
+        } else if (how == "enter twice") {
+            enters(2);
+        } else if (how == "list") {
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "wlist");
+            enter();
+        } else {
+            type("cash");
+            enter();
+        }
+        EXPECT_EQ(box("TXT_MOB")->text(), c.mobile);
+        EXPECT_EQ(focusName(), c.focus);
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
+{
+    openSale();
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "SALES");
+    EXPECT_EQ(G().LIST_CALLER, "SALES");
+    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    activate(master);
+    type("GAMMA AGENCIES");
+    enters(2);
+    type("sun");
+    enter();
+    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    activate(sale);
+    EXPECT_EQ(box("TXTNAME")->text(), "GAMMA AGENCIES");
+    EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_EQ(list("wlist")->findItems("GAMMA AGENCIES", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
+    box("TXTNAME")->setFocus();
+    enter();
+    EXPECT_EQ(focusName(), "MF2") << "Enter moves on without reading the account again";
+}
+
+TEST_F(SaleEntry, OthersTakesATypedNameAndNothingOfTheAccountBefore)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
+    openSale();
+    box("TXTNAME")->setFocus();
+    type("alpha");
+    enter();
+    ASSERT_EQ(box("TXT_MOB")->text(), "9845000001");
+    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(box("TXT_MOB")->text(), "") << "no SMS reaches the customer before";
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "");
+    type("RAVI K");
+    EXPECT_EQ(box("TXTNAME")->text(), "RAVI K");
+    EXPECT_FALSE(list("wlist")->isVisible());
+    enter();
+    EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_EQ(sale->document().party.kind, entry::PartyKind::Others);
+    EXPECT_EQ(sale->document().party.name, "RAVI K");
+}
+
+TEST_F(SaleEntry, EscHidesTheOpenListAndAsksEveryTime)
+{
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    openSale();
+    box("TXTNAME")->setFocus();
+    type("al");
+    ASSERT_TRUE(list("wlist")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(messages->entries().back().icon, ui::Messages::Icon::Question);
+    EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_TRUE(sale->isVisible());
+    G().ACTIVE_SALE = true;
+    messages->answer(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(sale->isVisible());
+    EXPECT_FALSE(G().ACTIVE_SALE);
+}
+
+TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
+    addAccount("CASH", "Cash in Hands");
+    openSale();
+    find<ui::DateBox>("txtdt")->setDateText("05/03/2024");
+    box("TXTNAME")->setFocus();
+    type("alpha");
+    enter();
+    for (int r = 1; r <= 3; ++r)  // three lines, as the item entry writes them
+        for (int c = 1; c <= 11; ++c)
+            grid("MF2")->setText(r, c, QString("L%1C%2").arg(r).arg(c));
+    ui::BillInformationDialog* info = ui::BillInformationDialog::open(
+        const_cast<entry::BillInformation&>(sale->document().information), sale, [] {});
+    activate(info);
+    for (int i = 0; i < 50 && QApplication::activeWindow() != info; ++i)
+        QTest::qWait(5);
+    info->box(1)->setFocus();
+    type("CH-7");
+    enter();
+    ASSERT_EQ(sale->document().information.values[0], "CH-7") << focusName().toStdString();
+    info->close();
+    activate(sale);
+    onCell("MF10", 1, 1);
+    enter();  // the box and the list
+    enter();  // the blank entry's read finds nothing
+    type("ca");
+    enter();
+    type("100");
+    enter();
+    ASSERT_EQ(cell("MF10", 1, 1), "CASH");
+
+    sale->startNewBill();
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+    EXPECT_EQ(grid("MF2")->cellColour(4, 1), QColor(Qt::white));
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(cell("MF10", 1, c), "");
+    for (const char* name : {"TXT_MOB", "TXTNAME", "TXTAD1", "TXTDUE_AMT", "TXTPAYMENT", "TXTDUES"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_EQ(sale->document().payment.PAY_TOT_VL, 0);
+    EXPECT_EQ(sale->document().information.values[0], "CH-7");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "05/03/2024");
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+class SaleSundries : public SaleEntry {
+protected:
+    SaleSundries()
+    {
+        addSundry("PACKING", "Additive", "Absolute", 1500);
+        addSundry("POSTAGE", "Additive", "Absolute", 50);
+        addSundry("FREIGHT", "Additive", "Absolute", 20);
+        openSale();
+    }
+    // Types a name on row `row` of the sundry grid and takes it.
+    void takeSundry(int row, const char* typed)
+    {
+        onCell("MF6", row, 1);
+        type(typed);
+        enter();
+    }
+};
+
+TEST_F(SaleSundries, TheNameColumnTakesOnlyWhatASundryBeginsWith)
+{
+    find<QRadioButton>("Option2")->setChecked(true);  // "Manual"
+    struct Case {
+        const char* typed;
+        const char* kept;
+        const char* highlighted;
+    };
+    for (const Case& c :
+         {Case{"p", "p", "PACKING"}, Case{"po", "po", "POSTAGE"}, Case{"pz", "p", "PACKING"}}) {
+        onCell("MF6", 1, 1);
+        type(c.typed);
+        EXPECT_EQ(box("TEXT6")->text(), c.kept) << c.typed;
+        EXPECT_EQ(highlighted("SUNDLIST"), c.highlighted) << c.typed;
+        EXPECT_EQ(focusName(), "TEXT6");
+        key(Qt::Key_Return);
+        EXPECT_EQ(cell("MF6", 1, 1), c.highlighted) << c.typed;
+        EXPECT_FALSE(box("TEXT6")->isVisible());
+    }
+    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,500.00");
+}
+
+TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
+{
+    takeSundry(1, "pa");
+    takeSundry(2, "po");
+    takeSundry(3, "fr");
+    onCell("MF6", 3, 4);
+    type("25");
+    enter();
+    EXPECT_EQ(cell("MF6", 3, 4), "25.00");
+    EXPECT_EQ(grid("MF6")->row(), 4);
+    EXPECT_EQ(grid("MF6")->col(), 1);
+    EXPECT_EQ(sale->document().totals.SNDNETTOT, 1575);
+}
+
+TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
+{
+    struct Case {
+        std::vector<int> rows;  // rows holding PACKING, POSTAGE, FREIGHT in turn
+        int deleted;
+        std::vector<QString> after;  // rows 1 to 4
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, 1, {"POSTAGE", "FREIGHT", "", ""}},
+        {{1, 2, 4}, 1, {"POSTAGE", "", "", "FREIGHT"}},
+        {{1, 2, 3}, 3, {"PACKING", "POSTAGE", "", ""}},
+    };
+    for (const Case& c : cases) {
+        sale->startNewBill();
+        const char* names[] = {"pa", "po", "fr"};
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            takeSundry(c.rows[i], names[i]);
+        onCell("MF6", c.deleted, 1);
+        key(Qt::Key_F7);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(cell("MF6", r, 1), c.after[size_t(r - 1)]) << c.deleted << " row " << r;
+    }
+    // The amounts move unchanged.
+    sale->startNewBill();
+    takeSundry(1, "po");
+    takeSundry(2, "pa");
+    onCell("MF6", 1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+    EXPECT_EQ(cell("MF6", 1, 2), "");
+    EXPECT_EQ(sale->document().totals.SNDNETTOT, 1500);
+
+    takeSundry(104, "fr");
+    EXPECT_EQ(cell("MF6", 104, 1), "FREIGHT");
+    onCell("MF6", 104, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF6", 104, 1), "");
+    EXPECT_EQ(cell("MF6", 1, 1), "PACKING") << "only row 104 goes";
+}
+
+TEST_F(SaleSundries, ANewSundryFromTheMasterArrivesInTheRowOfF3)
+{
+    onCell("MF6", 2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "SALES");
+    onCell("MF6", 5, 1);  // the grid's cursor moves on meanwhile
+    sale->billSundrySaved("INSURANCE");
+    EXPECT_TRUE(list("SUNDLIST")->findItems("INSURANCE", Qt::MatchExactly).isEmpty() == false);
+    EXPECT_EQ(cell("MF6", 2, 1), "") << "not in the master yet: nothing is written";
+    addSundry("INSURANCE", "Additive", "Absolute", 75);
+    onCell("MF6", 2, 1);
+    key(Qt::Key_F3);
+    onCell("MF6", 5, 1);
+    sale->billSundrySaved("INSURANCE");
+    EXPECT_EQ(cell("MF6", 2, 1), "INSURANCE");
+    EXPECT_EQ(cell("MF6", 2, 4), "75.00");
+}
+
+class SalePayments : public SaleEntry {
+protected:
+    SalePayments()
+    {
+        file.exec("DELETE FROM \"4ACCOUNT\"");
+        addAccount("CASH", "Cash in Hands");
+        addAccount("SBI", "Bank Accounts");
+        addAccount("ALPHA TRADERS", "Sundry Debtors");
+        addSundry("PACKING", "Additive", "Absolute", 1000);
+        openSale();
+        billOf1000();
+    }
+    void billOf1000()
+    {
+        onCell("MF6", 1, 1);
+        type("pa");
+        enter();
+    }
+    void pay(int row, const char* account, const char* amount)
+    {
+        onCell("MF10", row, 1);
+        type(account);
+        enter();
+        type(amount);
+        enter();
+    }
+};
+
+TEST_F(SalePayments, AnAmountOnTheLastRowStaysThere)
+{
+    for (int r = 1; r <= 5; ++r)
+        pay(r, r % 2 ? "ca" : "sb", "100");
+    EXPECT_EQ(grid("MF10")->row(), 5);
+    EXPECT_EQ(grid("MF10")->col(), 1);
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "500");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH + SBI + CASH + SBI + CASH");
+    EXPECT_EQ(box("TXTDUES")->text(), "500");
+    EXPECT_EQ(cell("MF10", 5, 3), "Cash in Hands");
+    EXPECT_TRUE(box("TXTPAYMENT")->isReadOnly());
+    EXPECT_TRUE(box("TXTDUES")->isReadOnly());
+}
+
+TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
+{
+    pay(1, "ca", "600");
+    pay(2, "sb", "500");
+    EXPECT_EQ(shown(), QStringList{"PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"});
+    EXPECT_EQ(cell("MF10", 2, 2), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "600");
+    EXPECT_EQ(box("TXTDUES")->text(), "400");
+    EXPECT_EQ(grid("MF10")->row(), 2);
+    EXPECT_EQ(grid("MF10")->col(), 2) << "the cursor waits on the amount";
+}
+
+TEST_F(SalePayments, OnlyCashAndBankAccountsPay)
+{
+    find<QRadioButton>("Option2")->setChecked(true);  // "Manual": the grid searches at once
+    onCell("MF10", 1, 1);
+    type("alpha");  // no payment account begins with it
+    EXPECT_EQ(box("TEXT10")->text(), "");
+    EXPECT_TRUE(shown().isEmpty());
+    // A name that was a payment mode when the list was filled, since moved to another group.
+    file.exec("UPDATE \"4ACCOUNT\" SET AC_GROUP = 'Sundry Debtors' WHERE NAME = 'SBI'");
+    onCell("MF10", 1, 1);
+    type("sb");
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PAYMENT MODE NOT FOUND"});
+    EXPECT_EQ(cell("MF10", 1, 1), "");
+}
+
+TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
+{
+    onCell("MF10", 1, 1);
+    type("ca");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "tlist");
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "SALES PAY");
+    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    activate(master);
+    type("HDFC Bank");
+    enters(2);
+    type("ban");
+    enter();
+    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    activate(sale);
+    QListWidget* tlist = list("tlist");
+    EXPECT_EQ(tlist->item(tlist->count() - 1)->text(), "HDFC Bank");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "HDFC Bank");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
+    onCell("MF10", 1, 1);
+    enter();
+    EXPECT_EQ(box("TEXT10")->text(), "HDFC Bank");
+    enter();
+    EXPECT_EQ(cell("MF10", 1, 1), "HDFC Bank");
+}
+
+TEST_F(SalePayments, DuesNeedACustomerAccount)
+{
+    struct Case {
+        const char* customer;  // nullptr: typed with "Others"
+        const char* paid;
+        bool refused;
+    };
+    for (const Case& c : {Case{"cash", "600", true}, Case{nullptr, "600", true},
+                          Case{"cash", "1000", false}, Case{"alpha", "600", false}}) {
+        SCOPED_TRACE(c.customer ? c.customer : "Others");
+        sale->startNewBill();
+        billOf1000();
+        messages->clear();
+        if (c.customer) {
+            find<QRadioButton>("Option3")->setChecked(true);
+            box("TXTNAME")->setFocus();
+            type(c.customer);
+            enter();
+        } else {
+            QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+            type("RAVI");
+            enter();
+        }
+        pay(1, "ca", c.paid);
+        onCell("MF10", 2, 1);
+        key(Qt::Key_F2);
+        EXPECT_EQ(shown(), c.refused ? QStringList{"DUES NEED A CUSTOMER ACCOUNT"} : QStringList{});
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
