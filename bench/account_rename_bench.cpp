@@ -1,5 +1,6 @@
 // Renaming an account that 100,000 postings and 50,000 sale lines name: the whole carry into
-// the books, in the one transaction the account master's save runs.
+// the books, in the one transaction the account master's save runs. Beside it, the rename of
+// an everyday account: 100 of the 200,000 postings and 50 of the sale lines.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -20,7 +21,8 @@ constexpr int kSaleLines = 50000;
 
 struct RenameFile {
     QTemporaryDir dir;
-    RenameFile()
+    // Every `ownEvery`-th posting and sale line is the renamed account's.
+    explicit RenameFile(int ownEvery)
     {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         G().reset();
@@ -40,9 +42,14 @@ struct RenameFile {
         for (int i = 0; i < kPostings; ++i) {
             // Half as the account posted, half as the opposite account, among other parties'
             // postings as many again.
-            const bool own = i % 2 == 0;
-            q.addBindValue(own ? QStringLiteral("Name 0") : QStringLiteral("CASH"));
-            q.addBindValue(own ? QStringLiteral("CASH") : QStringLiteral("Name 0"));
+            const int slot = i % ownEvery;
+            const QString other = QStringLiteral("Party %1").arg(i % 499);
+            q.addBindValue(slot == 0   ? QStringLiteral("Name 0")
+                           : slot == 1 ? QStringLiteral("CASH")
+                                       : other);
+            q.addBindValue(slot == 0   ? QStringLiteral("CASH")
+                           : slot == 1 ? QStringLiteral("Name 0")
+                                       : QStringLiteral("CASH"));
             q.exec();
             q.addBindValue(QStringLiteral("Party %1").arg(i % 500));
             q.addBindValue(QStringLiteral("CASH"));
@@ -52,8 +59,9 @@ struct RenameFile {
                                  "VALUES (?, ?, ?, 'Market Road', 'Rice', 1)")
                       .arg(db::yt("SALES")));
         for (int i = 0; i < kSaleLines; ++i) {
-            for (const QString& party :
-                 {QStringLiteral("Name 0"), QStringLiteral("Party %1").arg(i % 500)}) {
+            const QString own = i % (ownEvery / 2) == 0 ? QStringLiteral("Name 0")
+                                                        : QStringLiteral("Party %1").arg(i % 499);
+            for (const QString& party : {own, QStringLiteral("Party %1").arg(i % 500)}) {
                 q.addBindValue(i / 10 + 1);
                 q.addBindValue(i % 10 + 1);
                 q.addBindValue(party);
@@ -65,9 +73,9 @@ struct RenameFile {
     ~RenameFile() { db::close(); }
 };
 
-void AccountRename(benchmark::State& state)
+void renameAgainAndAgain(benchmark::State& state, int ownEvery)
 {
-    RenameFile file;
+    RenameFile file(ownEvery);
     int n = 0;
     for (auto _ : state) {
         const auto loaded = masters::loadAccount(QStringLiteral("Name %1").arg(n));
@@ -85,6 +93,17 @@ void AccountRename(benchmark::State& state)
     }
 }
 
+void AccountRename(benchmark::State& state)
+{
+    renameAgainAndAgain(state, 2);
+}
+
+void AccountRenameEveryday(benchmark::State& state)
+{
+    renameAgainAndAgain(state, 2000);
+}
+
 }  // namespace
 
 BENCHMARK(AccountRename)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AccountRenameEveryday)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -9,7 +9,8 @@ class TestDataFile;
 
 // One row in every table of the year that names an account, each under `name`: the order,
 // sale, purchase, return and stock-journal lines, the vouchers, receipts and notes, both
-// columns of the postings, the document headers and the warranty tickets.
+// columns of the postings, the document headers (party and payment mode), the bill sundries
+// and the warranty tickets.
 void seedAccountBooks(TestDataFile& file, const QString& name, int year = 4);
 
 // Every place seedAccountBooks put the name, as "table.column".

@@ -13,6 +13,10 @@ namespace {
 
 const QString kConnectionName = QStringLiteral("lekha");
 
+// What quoted() gives for a name that is not a plain table name: run() refuses any statement
+// holding it, and anywhere else it is a syntax error, so no such statement ever runs.
+const QString kRefusedName = QStringLiteral("<refused table name>");
+
 bool isSafeBaseName(const QString& base)
 {
     if (base.isEmpty())
@@ -88,7 +92,11 @@ QString yt(const QString& base, int yearCode)
 
 QString quoted(const QString& table)
 {
-    Q_ASSERT_X(isSafeBaseName(table), "db::quoted", "table names come from code");
+    // Table names come from code; anything else never reaches the data file.
+    if (!isSafeBaseName(table)) {
+        qWarning("db::quoted: refused a table name that is not a plain name");
+        return kRefusedName;
+    }
     QSqlDatabase db = connection();
     if (db.isValid() && db.driver())
         return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
@@ -97,6 +105,13 @@ QString quoted(const QString& table)
 
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
 {
+    if (sql.contains(kRefusedName)) {
+        if (error)
+            *error = QStringLiteral(
+                "The statement was refused: it names a table that is not "
+                "one of the program's.");
+        return false;
+    }
     bool ok = query.prepare(sql);
     if (ok) {
         for (const QVariant& v : values)

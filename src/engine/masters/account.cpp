@@ -6,8 +6,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <array>
-
 namespace lekha::masters {
 
 namespace {
@@ -72,21 +70,26 @@ const std::vector<Carry>& carries()
     return list;
 }
 
-// The document headers and warranty tickets keep only the party's name. The receipt, note and
-// outstanding windows find a party's open bills by that name, so a renamed account takes its
-// bills along.
-constexpr std::array<std::pair<const char*, const char*>, 10> kNameOnly = {{
-    {"DSALE", "WT_NAME"},
-    {"DPUR", "WT_NAME"},
-    {"DSRR", "WT_NAME"},
-    {"DPRR", "WT_NAME"},
-    {"ST_DPUR", "WT_NAME"},
-    {"ST_DRET", "WT_NAME"},
-    {"DREC", "WT_NAME"},
-    {"CR_NT", "WT_NAME"},
-    {"DR_NT", "WT_NAME"},
-    {"KOT_WR", "P_NAME"},
-}};
+// Columns that keep only the account's name: the party of the document headers, the payment
+// mode of the headers and receipts, the party of the bill sundries, the receipt lines' second
+// name and the warranty tickets. The receipt, note and outstanding windows find a party's open
+// bills by the party's name, so a renamed account takes its bills along.
+struct NameColumn {
+    const char* table;
+    const char* column;
+};
+
+constexpr NameColumn kNameOnly[] = {
+    {"DSALE", "WT_NAME"},        {"DPUR", "WT_NAME"},     {"DSRR", "WT_NAME"},
+    {"DPRR", "WT_NAME"},         {"ST_DPUR", "WT_NAME"},  {"ST_DRET", "WT_NAME"},
+    {"DREC", "WT_NAME"},         {"CR_NT", "WT_NAME"},    {"DR_NT", "WT_NAME"},
+    {"DSALE", "PAY_MODE"},       {"DPUR", "PAY_MODE"},    {"DSRR", "PAY_MODE"},
+    {"DPRR", "PAY_MODE"},        {"ST_DPUR", "PAY_MODE"}, {"ST_DRET", "PAY_MODE"},
+    {"DREC", "PAY_MODE"},        {"CR_NT", "PAY_MODE"},   {"DR_NT", "PAY_MODE"},
+    {"RECEIVE", "D_TBL_P_NAME"}, {"SUND", "SUN_PARTY"},   {"PSUND", "WT_NAME"},
+    {"SRSUND", "SUND_PARTY"},    {"PRSUND", "WT_NAME"},   {"ST_PSUND", "SUN_PARTY"},
+    {"ST_RETsund", "WT_NAME"},   {"KOT_WR", "P_NAME"},
+};
 
 QString valueOf(const Account& a, Field f)
 {
@@ -223,8 +226,11 @@ QString saveAccount(const Account& row, const QString& oldName)
     const QString account = db::yt("ACCOUNT");
     // Exactly the row the window shows: BINARY, so a differently cased twin is never removed.
     if (!oldName.isEmpty() &&
-        !db::run(q, QStringLiteral("DELETE FROM %1 WHERE NAME = ? COLLATE BINARY").arg(account),
-                 {oldName}, &error))
+        !db::run(q,
+                 // The first, case-blind equality lets the name index find the row.
+                 QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND NAME = ? COLLATE BINARY")
+                     .arg(account),
+                 {oldName, oldName}, &error))
         return error;
     if (!db::run(
             q,

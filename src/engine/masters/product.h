@@ -59,9 +59,9 @@ qint64 nextProductCode();
 ProductResult saveProduct(const ProductEntry& entry);
 
 // UPDATE of the product stored as `loadedName` (the product the window shows): every column
-// but the code, then the product's name carried into the year's sale, purchase, purchase-
-// return, sales-return, stock-journal-in and breakage lines, its batch stock and its serial
-// numbers, all in one transaction. Refused when another product has the new name, and when no
+// but the code, then the product's name carried into the year's document, order, warranty and
+// note lines (productLineTables), its batch stock and its serial numbers, all in one
+// transaction. Refused when another product has the new name, and when no
 // product is stored as `loadedName` (any more).
 ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry);
 
@@ -73,7 +73,8 @@ ProductResult deleteProduct(const QString& loadedName);
 std::optional<ProductEntry> productByCode(const QString& code);
 std::optional<ProductEntry> productByName(const QString& name);
 
-// The year's line tables that name a product in ITEM, which a rename carries along.
+// The year's line tables that name a product in ITEM, which a rename carries along: the sale,
+// purchase, return and stock-journal lines, the order and warranty lines and the note lines.
 const QStringList& productLineTables();
 
 // The texts the window shows for the refusals that are its own.

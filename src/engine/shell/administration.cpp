@@ -1,7 +1,6 @@
 #include "engine/shell/administration.h"
 
 #include "engine/db/database.h"
-#include "engine/db/year_tables.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/typed_number.h"
@@ -9,33 +8,20 @@
 
 #include <QSqlQuery>
 
-#include <vector>
-
 namespace lekha::shell {
 
 namespace {
 
-// One table to empty: its quoted name, and whether a data file may lack it.
-struct Emptied {
-    QString table;
-    bool mayBeMissing = false;
-};
-
-// Empties the tables in one transaction. A table the data file does not hold is passed over
-// only where that is allowed; any other failure leaves every table as it was.
-QString emptyTables(const std::vector<Emptied>& tables, const QString& what)
+// Empties the tables (quoted names) in one transaction; any failure leaves every table as it
+// was.
+QString emptyTables(const QStringList& tables, const QString& what)
 {
     db::Transaction t;
     if (!t.ok())
         return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
-    QSqlDatabase connection = db::connection();
-    for (const Emptied& e : tables) {
-        QString bare = e.table;
-        bare.remove(u'"');
-        if (e.mayBeMissing && !db::tableExists(connection, bare))
-            continue;
+    for (const QString& table : tables) {
         QString error;
-        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(e.table), {}, &error))
+        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, &error))
             return QStringLiteral("%1 could not be deleted: nothing was deleted.\n%2")
                 .arg(what, error);
     }
@@ -44,11 +30,11 @@ QString emptyTables(const std::vector<Emptied>& tables, const QString& what)
     return {};
 }
 
-std::vector<Emptied> voucherTables(int yearCode)
+QStringList voucherTables(int yearCode)
 {
-    return {{db::yt(QStringLiteral("PAYMENT"), yearCode)},
-            {db::yt(QStringLiteral("RECEIVE"), yearCode)},
-            {db::yt(QStringLiteral("LEDGER"), yearCode)}};
+    return {db::yt(QStringLiteral("PAYMENT"), yearCode),
+            db::yt(QStringLiteral("RECEIVE"), yearCode),
+            db::yt(QStringLiteral("LEDGER"), yearCode)};
 }
 
 }  // namespace
@@ -112,15 +98,10 @@ QString cleanData(int yearCode)
 {
     if (yearCode < 1)
         return QStringLiteral("please select finiancial year");
-    std::vector<Emptied> tables = {
-        {QStringLiteral("SGP"), true},  // kept by older data files only
-        {db::quoted(QStringLiteral("SCHEEM"))},
-        {db::quoted(QStringLiteral("EMPMAST"))},
-        {db::quoted(QStringLiteral("PAY"))},
-    };
-    for (Emptied& e : voucherTables(yearCode))
-        tables.push_back(std::move(e));
-    return emptyTables(tables, QStringLiteral("The data"));
+    QStringList tables;
+    for (const char* table : {"SGP", "SCHEEM", "EMPMAST", "PAY"})
+        tables << db::quoted(QString::fromLatin1(table));
+    return emptyTables(tables + voucherTables(yearCode), QStringLiteral("The data"));
 }
 
 bool payMonthChosen(const QString& year, const QString& month)
@@ -145,12 +126,12 @@ QString deletePay(const QString& year, const QString& month)
 
 QString deleteSchemes()
 {
-    return emptyTables({{db::quoted(QStringLiteral("SCHEEM"))}}, QStringLiteral("The products"));
+    return emptyTables({db::quoted(QStringLiteral("SCHEEM"))}, QStringLiteral("The products"));
 }
 
 QString deleteGroups()
 {
-    return emptyTables({{db::quoted(QStringLiteral("GP"))}}, QStringLiteral("The groups"));
+    return emptyTables({db::quoted(QStringLiteral("GP"))}, QStringLiteral("The groups"));
 }
 
 QString deleteVouchers(int yearCode)

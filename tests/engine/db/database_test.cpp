@@ -36,6 +36,27 @@ TEST(YearTables, ATableWhoseNameStartsWithADigitCanBeWrittenAndRead)
         << "text columns are declared to compare without case";
 }
 
+TEST(YearTables, ANameThatIsNotAPlainTableNameIsRefusedAndNothingRuns)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const char* base : {"SALES\" ; DROP TABLE usm; --", "SALES AS s", "A\"B"}) {
+        const QString name = db::yt(QString::fromUtf8(base));
+        QString error;
+        EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(name), {}, &error)) << base;
+        EXPECT_FALSE(error.isEmpty()) << base;
+        // Also past the program's own runner: the refused name is no table name at all.
+        QSqlQuery raw(db::connection());
+        EXPECT_FALSE(raw.exec(QStringLiteral("CREATE TABLE %1 (x)").arg(name))) << base;
+        EXPECT_FALSE(raw.exec(QStringLiteral("DROP TABLE %1").arg(db::quoted(base)))) << base;
+    }
+    EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(db::quoted(QString()))));
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'usm'").toInt(), 1)
+        << "the users table is still there";
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%refused%'").toInt(),
+              0);
+}
+
 TEST(Values, AQuoteInsideATextIsStoredAndReadBackUnchanged)
 {
     TestDataFile file;

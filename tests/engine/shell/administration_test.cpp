@@ -125,10 +125,9 @@ TEST_F(Administration, CleanDataThatFailsHalfWayDeletesNothing)
         EXPECT_EQ(count(t), 1) << t.toStdString();
 }
 
-TEST_F(Administration, CleanDataAlsoEmptiesTheOldSgpTableWhereAFileHasIt)
+TEST_F(Administration, CleanDataAlsoEmptiesTheOldSgpTable)
 {
-    file.exec("CREATE TABLE SGP (x TEXT)");
-    file.exec("INSERT INTO SGP VALUES ('a')");
+    file.exec("INSERT INTO SGP (GR_CODE, GR_NAME) VALUES (1, 'a')");
     EXPECT_EQ(cleanData(4), QString());
     EXPECT_EQ(count("SGP"), 0);
 }

@@ -183,3 +183,15 @@ CREATE TABLE WR_MAST (
     WR_NO INTEGER,
     WR_NAME TEXT COLLATE NOCASE
 );
+
+-- Product groups of the group-wise forms (code 1 to 4 and a name); no window writes them.
+CREATE TABLE PGP (
+    GR_CODE INTEGER,
+    GR_NAME TEXT COLLATE NOCASE
+);
+
+-- An older group table: nothing reads it, the clean-up empties it.
+CREATE TABLE SGP (
+    GR_CODE INTEGER,
+    GR_NAME TEXT COLLATE NOCASE
+);

@@ -1,0 +1,86 @@
+#include "engine/db/database.h"
+#include "engine/db/schema.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// The indexes the account rename looks its rows up by, per year.
+const char* const kRenameIndexes[] = {"LEDGER_opposite", "DSRR_party",    "DPRR_party",
+                                      "ST_DPUR_party",   "ST_DRET_party", "DREC_party",
+                                      "CR_NT_party",     "DR_NT_party",   "KOT_WR_party"};
+
+bool hasObject(TestDataFile& file, const char* type, const QString& name)
+{
+    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = ? AND "
+                                      "name = ? COLLATE NOCASE"),
+                       {QString::fromLatin1(type), name})
+               .toInt() == 1;
+}
+
+}  // namespace
+
+TEST(Migration, ANewFileHasTheGroupTablesAndTheRenameIndexes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = file.db();
+    EXPECT_EQ(db::schemaVersion(db), 2);
+    for (const char* table : {"PGP", "SGP"})
+        EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
+    for (const char* index : kRenameIndexes)
+        EXPECT_TRUE(hasObject(file, "index", QStringLiteral("4") + QString::fromLatin1(index)))
+            << index;
+    file.exec("INSERT INTO PGP (GR_CODE, GR_NAME) VALUES (1, 'Grocery')");
+    EXPECT_EQ(file.scalar("SELECT GR_NAME FROM PGP WHERE GR_NAME = 'GROCERY'").toString(),
+              "Grocery")
+        << "the group name compares without regard to case";
+}
+
+TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // A second year, made before the indexes existed, and the tables of version 1 only.
+    for (const char* base :
+         {"LEDGER", "DSRR", "DPRR", "ST_DPUR", "ST_DRET", "DREC", "CR_NT", "DR_NT", "KOT_WR"})
+        file.exec(QStringLiteral("CREATE TABLE \"5%1\" AS SELECT * FROM \"4%1\"")
+                      .arg(QString::fromLatin1(base)));
+    file.exec("INSERT INTO FFYR (YCODE, remarks) VALUES (5, 'Year five')");
+    for (const char* index : kRenameIndexes)
+        file.exec(QStringLiteral("DROP INDEX \"4%1\"").arg(QString::fromLatin1(index)));
+    file.exec("DROP TABLE PGP");
+    file.exec("DROP TABLE SGP");
+    file.exec("UPDATE schema_version SET version = 1");
+    db::close();
+
+    ASSERT_EQ(db::open(file.path()), QString());
+    QSqlDatabase db = file.db();
+    EXPECT_EQ(db::schemaVersion(db), 2);
+    for (const char* table : {"PGP", "SGP"})
+        EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
+    for (const char* year : {"4", "5"})
+        for (const char* index : kRenameIndexes)
+            EXPECT_TRUE(
+                hasObject(file, "index", QString::fromLatin1(year) + QString::fromLatin1(index)))
+                << year << index;
+}
+
+TEST(Migration, AnOlderFileThatKeptItsOwnSgpTableKeepsItsRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DROP TABLE SGP");
+    file.exec("CREATE TABLE SGP (x TEXT)");
+    file.exec("INSERT INTO SGP VALUES ('a')");
+    file.exec("UPDATE schema_version SET version = 1");
+    db::close();
+    ASSERT_EQ(db::open(file.path()), QString());
+    EXPECT_EQ(file.scalar("SELECT x FROM SGP").toString(), "a");
+}
