@@ -4,8 +4,10 @@
 #include "engine/db/year_tables.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -107,28 +109,29 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
     return {};
 }
 
-// Each product's closing stock over all its batches: its opening stock and what every kind of
-// document moved, free quantities with the paid ones.
-QString carryClosingStock(QSqlDatabase& db, qint16 target)
+// What every kind of document moved in the working year by the one movement rule, one signed
+// quantity a line, free goods with the paid ones: rows of ITEM, D_batch and q. Empty when the
+// year has no line table.
+QString signedLines(QSqlDatabase& db)
 {
-    struct Lines {
-        const char* table;
-        int sign;
-    };
-    constexpr Lines kLines[] = {{"ST_PUR", 1}, {"PUR", 1}, {"SALES", -1},
-                                {"PRR", -1},   {"SRR", 1}, {"ST_RET", -1}};
-    QStringList arms;
-    for (const Lines& l : kLines) {
-        const QString base = QString::fromLatin1(l.table);
-        if (!db::tableExists(db, QString::number(G().YEAR_CODE) + base))
-            continue;
-        arms << QStringLiteral(
-                    "SELECT ITEM, %1 * (COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)) AS q "
-                    "FROM %2")
-                    .arg(l.sign)
-                    .arg(db::yt(base));
-    }
-    if (arms.isEmpty())
+    const QString movements = stockMovementsSql(db, QString(), nullptr);
+    if (movements.isEmpty())
+        return {};
+    QStringList receiving;
+    for (StockLines kind : kAllStockLines)
+        if (receives(kind))
+            receiving << QString::number(int(kind));
+    return QStringLiteral(
+               "SELECT ITEM, D_batch, CASE WHEN k IN (%1) THEN 1 ELSE -1 END * "
+               "(COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)) AS q FROM (%2) AS moved")
+        .arg(receiving.join(u','), movements);
+}
+
+// Each product's closing stock over all its batches: its opening stock and what every kind of
+// document moved.
+QString carryClosingStock(QSqlDatabase& db, qint16 target, const QString& lines)
+{
+    if (lines.isEmpty())
         return {};
     // The target's products are the working year's just copied, so their opening stock is the
     // working year's.
@@ -139,9 +142,67 @@ QString carryClosingStock(QSqlDatabase& db, qint16 target)
             QStringLiteral("UPDATE %1 SET OP_BAL = COALESCE(%1.OP_BAL, 0) + m.net FROM "
                            "(SELECT ITEM, SUM(q) AS net FROM (%2) AS lines GROUP BY ITEM) AS m "
                            "WHERE %1.SG_NAME = m.ITEM")
-                .arg(products, arms.join(QStringLiteral(" UNION ALL "))),
+                .arg(products, lines),
             {}, &error);
     return error;
+}
+
+// Each batch's closing stock (its typed opening stock and what the documents moved) becomes the
+// opening stock of the target's batch row, so a carried batch can be sold by batch; a batch the
+// target lacks is copied from the working year first. The target's batch rows are then counted
+// again by the stock formula. The working year's batch rows are only read.
+QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
+{
+    const QString source = db::yt("SCHEEMS");
+    const QString batches = db::yt("SCHEEMS", target);
+    const QString moved =
+        lines.isEmpty() ? QStringLiteral("SELECT NULL AS ITEM, NULL AS D_batch, 0 AS q") : lines;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT s.rowid, s.SG_NAME, s.BATCH, "
+                                "COALESCE(s.D_OP_STOCK, 0) + COALESCE(m.net, 0) FROM %1 AS s "
+                                "LEFT JOIN (SELECT ITEM, D_batch, SUM(q) AS net FROM (%2) AS lines "
+                                "GROUP BY ITEM, D_batch) AS m "
+                                "ON s.SG_NAME = m.ITEM AND s.BATCH IS m.D_batch "
+                                "WHERE s.SG_NAME IN (SELECT SG_NAME FROM %3) ORDER BY s.rowid")
+                     .arg(source, moved, db::yt("SCHEEM", target)),
+                 {}, &error))
+        return error;
+    struct Closing {
+        QVariant rowid, name, batch;
+        double stock;
+    };
+    std::vector<Closing> closing;
+    QSet<QString> seen;  // a batch stored twice is carried once
+    while (q.next()) {
+        const QString key =
+            q.value(1).toString().toCaseFolded() + u'\n' +
+            (q.value(2).isNull() ? QStringLiteral("\n") : q.value(2).toString().toCaseFolded());
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        closing.push_back({q.value(0), q.value(1), q.value(2), q.value(3).toDouble()});
+    }
+    q.finish();
+
+    const QString setOpening =
+        QStringLiteral("UPDATE %1 SET D_OP_STOCK = ? WHERE SG_NAME = ? AND BATCH IS ?")
+            .arg(batches);
+    for (const Closing& c : closing) {
+        if (!db::run(q, setOpening, {c.stock, c.name, c.batch}, &error))
+            return error;
+        if (q.numRowsAffected() > 0)
+            continue;
+        if (!db::run(q,
+                     QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE rowid = ?")
+                         .arg(batches, source),
+                     {c.rowid}, &error) ||
+            !db::run(q, setOpening, {c.stock, c.name, c.batch}, &error))
+            return error;
+    }
+    return recountBatchStock(db, target);
 }
 
 QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
@@ -160,7 +221,11 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
     for (const QString& sql : statements)
         if (!db::run(q, sql, {}, &error))
             return error;
-    return withStock ? carryClosingStock(db, target) : QString();
+    if (!withStock)
+        return {};
+    const QString lines = signedLines(db);
+    error = carryClosingStock(db, target, lines);
+    return error.isEmpty() ? carryBatchStock(db, target, lines) : error;
 }
 
 }  // namespace

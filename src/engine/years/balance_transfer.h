@@ -29,7 +29,8 @@ Balance closingBalance(double openingDebit, double openingCredit, double postedD
 struct TransferOptions {
     bool openingBalances = false;  // every account with its closing balance as its opening
     bool masters = false;          // products and unsold serial numbers replace the target's
-    bool withStock = false;        // with masters: each product's closing stock as its opening
+    bool withStock = false;        // with masters: each product's and each batch's closing
+                                   // stock as its opening
 };
 
 struct TransferResult {

@@ -107,11 +107,16 @@ bool receives(StockLines lines)
 
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
 {
+    return stockMovementsSql(db, where, arms, G().YEAR_CODE);
+}
+
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+{
     QStringList parts;
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
         // A year made before a kind of document existed has nothing of it to count.
-        if (!db::tableExists(db, QString::number(G().YEAR_CODE) + base))
+        if (!db::tableExists(db, QString::number(yearCode) + base))
             continue;
         const int k = int(f.lines);
         const auto minus = minusLinesCountAs(f.lines);
@@ -120,7 +125,7 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
                                          .arg(k)
                                    : QString::number(k);
         parts << QStringLiteral("SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL FROM %2%3")
-                     .arg(kind, db::yt(base),
+                     .arg(kind, db::yt(base, yearCode),
                           where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     }
     if (arms)
@@ -170,13 +175,13 @@ bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& bat
                    {item, batch}, error);
 }
 
-QString recomputeAllBatchStock(QSqlDatabase& db)
+QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
 {
-    const QString scheems = db::yt("SCHEEMS");
+    const QString scheems = db::yt(QStringLiteral("SCHEEMS"), yearCode);
 
     // One pass over all lines, summed per product and batch, instead of six look-ups per row.
     int armCount = 0;
-    const QString movements = stockMovementsSql(db, QString(), &armCount);
+    const QString movements = stockMovementsSql(db, QString(), &armCount, yearCode);
     QStringList sums;
     QStringList sets;
     for (const Feed& f : kFeeds) {
@@ -211,14 +216,21 @@ QString recomputeAllBatchStock(QSqlDatabase& db)
     statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
                       .arg(scheems, QString::fromLatin1(kStockFormula));
 
-    db::Transaction t(db);
-    if (!t.ok())
-        return t.error();
     QSqlQuery q(db);
     QString error;
     for (const QString& sql : statements)
         if (!db::run(q, sql, {}, &error))
             return error;
+    return {};
+}
+
+QString recomputeAllBatchStock(QSqlDatabase& db)
+{
+    db::Transaction t(db);
+    if (!t.ok())
+        return t.error();
+    if (const QString error = recountBatchStock(db, G().YEAR_CODE); !error.isEmpty())
+        return error;
     if (!t.commit())
         return t.error();
     return {};

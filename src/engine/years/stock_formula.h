@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QtGlobal>
 
 #include <initializer_list>
 #include <optional>
@@ -56,6 +57,8 @@ bool receives(StockLines lines);
 // are bound once per arm; `arms` gets the number of arms (a year without a table has none of
 // it). Empty when no line table exists.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
+// The same over the line tables of the year `yearCode`.
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);
 
 // Sum of QTY and of DIT_SL of the working year's lines of one product and batch that count as
 // `lines` (minus lines as their return); a sum over no lines is 0. None when the lines cannot be
@@ -87,5 +90,9 @@ bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& bat
 // stock; lines whose product and batch have no row count nowhere and make none. Returns the
 // error text, empty on success (nothing changed on failure).
 QString recomputeAllBatchStock(QSqlDatabase& db);
+
+// The same recount for the year `yearCode`, in the caller's transaction. Returns the error
+// text, empty on success.
+QString recountBatchStock(QSqlDatabase& db, qint16 yearCode);
 
 }  // namespace lekha::years

@@ -187,6 +187,84 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
     EXPECT_EQ(years.targetOpeningStock(item), 15) << "a second run gives the same target";
 }
 
+TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
+{
+    const QString item = QStringLiteral("Cough Syrup");
+    for (const bool targetBoughtBatchA : {false, true}) {
+        TwoYears years;
+        ASSERT_TRUE(years.file.ok());
+        years.product(item, 0);
+        test::addBatch(years.file, item, QStringLiteral("A"), 10);
+        test::addBatch(years.file, item, QStringLiteral("B"));
+        // Stale stock in the working year: the carry counts the lines, and leaves these alone.
+        years.file.exec(
+            QStringLiteral("UPDATE %1 SET STOCK = 99, MRP = 55").arg(db::yt("SCHEEMS")));
+        addLine(years.file, "PUR", item, QStringLiteral("A"), 5, 1);
+        addLine(years.file, "SALES", item, QStringLiteral("a"), 3, 0);
+        addLine(years.file, "PUR", item, QStringLiteral("B"), 4, 0);
+        addLine(years.file, "SALES", item, QStringLiteral("B"), 4, 0);
+        if (targetBoughtBatchA) {
+            years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, MRP, D_OP_STOCK) "
+                                           "VALUES (?, 'A', 60, 0)")
+                                .arg(db::yt("SCHEEMS", 5)),
+                            {item});
+            addLine(years.file, "PUR", item, QStringLiteral("A"), 7, 0, /*year=*/5);
+        }
+
+        for (int run = 1; run <= 2; ++run) {
+            ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
+            auto target = [&](const char* column, const char* batch) {
+                return years.file
+                    .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
+                                .arg(QString::fromLatin1(column), db::yt("SCHEEMS", 5)),
+                            {item, QString::fromLatin1(batch)})
+                    .toDouble();
+            };
+            const double bought = targetBoughtBatchA ? 7 : 0;
+            EXPECT_EQ(target("D_OP_STOCK", "A"), 13) << run;
+            EXPECT_EQ(target("PUR", "A"), bought) << run;
+            EXPECT_EQ(target("STOCK", "A"), 13 + bought) << run;
+            EXPECT_EQ(target("MRP", "A"), targetBoughtBatchA ? 60 : 55)
+                << "a batch the target had keeps its prices";
+            EXPECT_EQ(target("STOCK", "B"), 0) << run;
+            EXPECT_EQ(
+                years.file
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEMS", 5)))
+                    .toInt(),
+                2)
+                << "one row a batch, run " << run;
+        }
+        EXPECT_EQ(test::batchColumn(years.file, "STOCK", item, QStringLiteral("A")).toDouble(), 99)
+            << "the working year's batch rows are not touched";
+    }
+}
+
+TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.product(QStringLiteral("Soap"), 2);
+    test::addBatch(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = false}).ok);
+    EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEMS", 5)))
+                  .toInt(),
+              0);
+
+    years.product(QStringLiteral("Kept"), 1, 5);
+    years.file.exec(
+        QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'Soap'").arg(db::yt("SCHEEM", 5)));
+    years.file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                        .arg(db::yt("SCHEEMS", 5)));
+    EXPECT_FALSE(years.transfer({.masters = true, .withStock = true}).ok);
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Kept")), 1) << "the products stay as well";
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'Soap'")
+                              .arg(db::yt("SCHEEM", 5)))
+                  .toInt(),
+              0);
+}
+
 TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesNegative)
 {
     TwoYears years;
