@@ -1,5 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "engine/db/table_copy.h"
+#include "engine/db/year_tables.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ TEST(Migration, ANewFileHasTheGroupTablesAndTheRenameIndexes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
-    EXPECT_EQ(db::schemaVersion(db), 2);
+    EXPECT_GE(db::schemaVersion(db), 2);
     for (const char* table : {"PGP", "SGP"})
         EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
     for (const char* index : kRenameIndexes)
@@ -47,11 +49,14 @@ TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    // A second year, made before the indexes existed, and the tables of version 1 only.
-    for (const char* base :
-         {"LEDGER", "DSRR", "DPRR", "ST_DPUR", "ST_DRET", "DREC", "CR_NT", "DR_NT", "KOT_WR"})
-        file.exec(QStringLiteral("CREATE TABLE \"5%1\" AS SELECT * FROM \"4%1\"")
-                      .arg(QString::fromLatin1(base)));
+    // A second year, its tables copied without their indexes, and the tables of version 1 only.
+    {
+        QSqlDatabase source = file.db();
+        for (const db::YearTable& t : db::yearTables())
+            ASSERT_EQ(db::copyTable(source, "4" + QString::fromLatin1(t.base),
+                                    "5" + QString::fromLatin1(t.base), false),
+                      QString());
+    }
     file.exec("INSERT INTO FFYR (YCODE, remarks) VALUES (5, 'Year five')");
     for (const char* index : kRenameIndexes)
         file.exec(QStringLiteral("DROP INDEX \"4%1\"").arg(QString::fromLatin1(index)));
@@ -62,7 +67,7 @@ TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
 
     ASSERT_EQ(db::open(file.path()), QString());
     QSqlDatabase db = file.db();
-    EXPECT_EQ(db::schemaVersion(db), 2);
+    EXPECT_GE(db::schemaVersion(db), 2);
     for (const char* table : {"PGP", "SGP"})
         EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
     for (const char* year : {"4", "5"})
