@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -94,10 +94,11 @@ BENCHMARK(RawSqliteInsert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The print benchmarks measure text, which needs the font database of a GUI application.
+    // The print benchmarks measure text, which needs the font database of a GUI application;
+    // the window benchmarks need widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

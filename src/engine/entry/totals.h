@@ -40,8 +40,7 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 
 // A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
 // dues, nor the excess of an over-payment: such a document must be paid exactly.
-inline constexpr const char* kDuesWithoutAccount =
-    "DUES NOT ALLOWED FOR CASH OR OTHER PARTY, TAKE FULL PAYMENT OR SELECT AN ACCOUNT";
+inline constexpr const char* kDuesWithoutAccount = "DUES NEED A CUSTOMER ACCOUNT";
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
 
 // Everything in order: line totals, sundries, payments; the first refusal comes back, but

@@ -22,7 +22,6 @@ namespace lekha::ui {
 namespace {
 
 const char kPaymentModeNotFound[] = "PAYMENT MODE NOT FOUND";
-const char kDuesNeedAnAccount[] = "DUES NEED A CUSTOMER ACCOUNT";
 
 }  // namespace
 
@@ -135,8 +134,8 @@ void SaleWindow::showPaymentEditing()
 void SaleWindow::requestSave()
 {
     // A walk-in or typed customer has no account to carry what is left unpaid.
-    if (entry::checkDues(m_doc, entry::kSaleKind)) {
-        tell(QString::fromLatin1(kDuesNeedAnAccount));
+    if (const auto refused = entry::checkDues(m_doc, entry::kSaleKind)) {
+        tell(*refused);
         return;
     }
     // The bill store saves from here.

@@ -1,0 +1,128 @@
+// Opening the sale window on a year of 10,000 accounts and 20,000 products, and one key typed
+// into its customer box over those accounts; beside them, the raw sqlite3 reads of the same
+// five pick lists.
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "ui/entry/sale_window.h"
+#include "ui/kit/messages.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kAccounts = 10000;
+constexpr int kProducts = 20000;
+
+struct SaleFile {
+    QTemporaryDir dir;
+    SaleFile()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().reset();
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+        db::Transaction t;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, mobile) VALUES (?, ?, ?)")
+                      .arg(db::yt(QStringLiteral("ACCOUNT"))));
+        for (int i = 0; i < kAccounts; ++i) {
+            q.addBindValue(QStringLiteral("CUSTOMER %1 TRADERS").arg(i, 5, 10, QLatin1Char('0')));
+            q.addBindValue(i % 100 == 0 ? QStringLiteral("Bank Accounts")
+                                        : QStringLiteral("Sundry Debtors"));
+            q.addBindValue(QStringLiteral("98450%1").arg(i, 5, 10, QLatin1Char('0')));
+            q.exec();
+        }
+        q.prepare(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
+                      .arg(db::yt(QStringLiteral("SCHEEM"))));
+        for (int i = 0; i < kProducts; ++i) {
+            q.addBindValue(QStringLiteral("P%1").arg(i));
+            q.addBindValue(QStringLiteral("PRODUCT %1").arg(i, 5, 10, QLatin1Char('0')));
+            q.exec();
+        }
+        for (int i = 0; i < 20; ++i)
+            db::exec(QStringLiteral("INSERT INTO %1 (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+                                    "VALUES (?, 'Additive', 'Absolute', 10)")
+                         .arg(db::yt(QStringLiteral("SUBM"))),
+                     {QStringLiteral("SUNDRY %1").arg(i)});
+        t.commit();
+        G().PD_CODE_V_YN = QStringLiteral("Y");
+    }
+};
+
+SaleFile& saleFile()
+{
+    static SaleFile file;
+    return file;
+}
+
+void SaleWindowOpen(benchmark::State& state)
+{
+    saleFile();
+    ui::ScriptedMessagesScope messages;
+    for (auto _ : state) {
+        auto* w = new ui::SaleWindow;
+        w->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+
+// A character no account holds: the customer list is searched to its end and the key refused.
+void SaleCustomerKey(benchmark::State& state)
+{
+    saleFile();
+    ui::ScriptedMessagesScope messages;
+    ui::SaleWindow w;
+    w.show();
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    name->setFocus();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        QApplication::sendEvent(name, &press);
+    }
+}
+
+void RawSqliteSaleLists(benchmark::State& state)
+{
+    saleFile();
+    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    const char* statements[] = {
+        "SELECT CC_NAME FROM \"4CCAT\" ORDER BY CC_NAME",
+        "SELECT SG_NAME, SG_CODE FROM \"4SCHEEM\" ORDER BY SG_NAME",
+        "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Cash in Hands' OR "
+        "AC_GROUP = 'Bank Accounts' ORDER BY rowid",
+        "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
+        "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
+    };
+    for (auto _ : state) {
+        size_t bytes = 0;
+        for (const char* sql : statements) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                bytes += size_t(sqlite3_column_bytes(stmt, 0));
+            sqlite3_finalize(stmt);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(SaleWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteSaleLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleCustomerKey)->Unit(benchmark::kMillisecond);
