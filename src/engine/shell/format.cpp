@@ -28,24 +28,44 @@ QString trimTrailingBlanks(const QString& text)
     return text.left(to);
 }
 
+namespace {
+
+// Last three digits, then groups of two going left.
+QString indianGrouping(const QString& digits)
+{
+    QString grouped;
+    qsizetype end = digits.size();
+    qsizetype size = 3;
+    while (end > size) {
+        grouped.prepend(u',' + digits.mid(end - size, size));
+        end -= size;
+        size = 2;
+    }
+    grouped.prepend(digits.left(end));
+    return grouped;
+}
+
+}  // namespace
+
+std::optional<QString> groupedAmountText(double amount, GroupedForm form)
+{
+    if (!std::isfinite(amount) || amount < 0 || amount >= 100000000)
+        return std::nullopt;
+    const auto whole = qint64(std::floor(amount));
+    const QString text = indianGrouping(QString::number(whole));
+    if (form == GroupedForm::Grid || whole < 100000)
+        return text + QStringLiteral(".00");
+    return text;
+}
+
 QString amountText(double amount)
 {
     if (!std::isfinite(amount))
         return {};
     const money::Paise p = money::toPaise(amount, 6);
 
-    // Last three digits, then groups of two going left.
-    QString grouped;
-    qsizetype end = p.whole.size();
-    qsizetype size = 3;
-    while (end > size) {
-        grouped.prepend(u',' + p.whole.mid(end - size, size));
-        end -= size;
-        size = 2;
-    }
-    grouped.prepend(p.whole.left(end));
-
-    QString text = grouped + u'.' + QString::number(p.paise).rightJustified(2, u'0');
+    QString text =
+        indianGrouping(p.whole) + u'.' + QString::number(p.paise).rightJustified(2, u'0');
     return p.negative ? u'-' + text : text;
 }
 

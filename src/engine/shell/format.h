@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::format {
 
 // An amount as grids, totals and printouts show it: the whole rupees grouped the Indian way
@@ -24,6 +26,12 @@ QString pointMaskText(double amount);
 // The masks "##,###.00" and "#,##,###.00": the whole rupees grouped by threes, always two
 // decimals (money::r2), no zero before the point: 1234567 is "1,234,567.00", 0.5 is ".50".
 QString threesMaskText(double amount);
+
+// A whole-rupee amount with Indian grouping, as the receipt writes it: the fraction of a
+// rupee is dropped (12.75 is 12). The grid form always ends in ".00"; the payment form only
+// below one lakh (98,765.00 but 12,34,567). Nothing below 0 or from ten crore up.
+enum class GroupedForm { Grid, Payment };
+std::optional<QString> groupedAmountText(double amount, GroupedForm form);
 
 // The text without its leading and trailing blanks; tabs and other white space stay.
 QString trimBlanks(const QString& text);

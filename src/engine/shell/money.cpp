@@ -80,6 +80,9 @@ double r2(double amount)
 {
     if (!std::isfinite(amount))
         return amount;
+    // below 2^53 paise the quotient is the double nearest the decimal text, as the text path gives
+    if (std::fabs(amount) < 1e13)
+        return double(paise(amount)) / 100;
     const Paise p = toPaise(amount, 5);
     const double value =
         QString(p.whole + u'.' + QString::number(p.paise).rightJustified(2, u'0')).toDouble();
@@ -103,6 +106,21 @@ double rupees(double amount)
 bool isAmount(double amount)
 {
     return std::isfinite(amount) && std::fabs(amount) < kAmountLimit;
+}
+
+qint64 paise(double amount)
+{
+    if (!std::isfinite(amount))
+        return 0;
+    const double x = amount * 100;
+    if (std::fabs(x) < 1e15) {
+        const double fraction = std::fabs(x - std::trunc(x));
+        if (std::fabs(fraction - 0.5) > 1e-9 + std::fabs(x) * 1e-13)
+            return std::llround(x);
+    }
+    const Paise p = toPaise(amount, 5);
+    const qint64 n = p.whole.toLongLong() * 100 + p.paise;
+    return p.negative ? -n : n;
 }
 
 }  // namespace lekha::money

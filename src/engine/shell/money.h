@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace lekha::money {
 
@@ -34,5 +35,9 @@ double rupees(double amount);
 // them and their paise stay exact in a double.
 inline constexpr double kAmountLimit = 1e13;
 bool isAmount(double amount);
+
+// The amount as whole paise by r2's rule (1.005 is 101), for sums and comparisons to the paisa.
+// Fast away from a half paisa, where the 15-digit normalisation cannot change the result.
+qint64 paise(double amount);
 
 }  // namespace lekha::money

@@ -146,3 +146,45 @@ TEST(MaskTexts, TheThreesMaskGroupsByThreesWithTwoDecimals)
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(lekha::format::threesMaskText(amount).toStdString(), text) << amount;
 }
+
+TEST(GroupedAmountText, WritesTheReceiptsTwoFormsOfWholeRupees)
+{
+    using lekha::format::groupedAmountText;
+    using lekha::format::GroupedForm;
+    struct Grouped {
+        double amount;
+        const char* grid;
+        const char* payment;
+    };
+    const Grouped cases[] = {{0, "0.00", "0.00"},
+                             {7, "7.00", "7.00"},
+                             {1234, "1,234.00", "1,234.00"},
+                             {98765, "98,765.00", "98,765.00"},
+                             {99999, "99,999.00", "99,999.00"},
+                             {100000, "1,00,000.00", "1,00,000"},
+                             {123456, "1,23,456.00", "1,23,456"},
+                             {1234567, "12,34,567.00", "12,34,567"},
+                             {12345678, "1,23,45,678.00", "1,23,45,678"},
+                             {99999999, "9,99,99,999.00", "9,99,99,999"},
+                             {12.75, "12.00", "12.00"},
+                             {1234.5, "1,234.00", "1,234.00"}};
+    for (const Grouped& c : cases) {
+        EXPECT_EQ(groupedAmountText(c.amount, GroupedForm::Grid).value_or("none").toStdString(),
+                  c.grid)
+            << c.amount;
+        EXPECT_EQ(groupedAmountText(c.amount, GroupedForm::Payment).value_or("none").toStdString(),
+                  c.payment)
+            << c.amount;
+    }
+}
+
+TEST(GroupedAmountText, WritesNothingBelowZeroOrFromTenCroreUp)
+{
+    using lekha::format::groupedAmountText;
+    using lekha::format::GroupedForm;
+    for (double amount :
+         {-5.0, -0.5, 100000000.0, 123456789.0, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(groupedAmountText(amount, GroupedForm::Grid)) << amount;
+        EXPECT_FALSE(groupedAmountText(amount, GroupedForm::Payment)) << amount;
+    }
+}

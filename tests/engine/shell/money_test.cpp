@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+
 using namespace lekha::money;
 
 TEST(MoneyText, AmountsReadAsTheirFifteenDigitDecimalText)
@@ -32,6 +36,32 @@ TEST(MoneyRounding, PaiseRoundHalfAwayFromZeroAfterTheNoiseIsGone)
         {0.1 + 0.2, 0.3}, {12345678.994999, 12345678.99}};
     for (const auto& [amount, rounded] : cases)
         EXPECT_EQ(r2(amount), rounded) << amount;
+}
+
+TEST(MoneyRounding, PaiseAndR2AgreeWithTheDecimalTextForEveryKindOfAmount)
+{
+    // the decimal text of the 15-digit rule, read back: what r2 has always meant
+    const auto byText = [](double amount) {
+        const Paise p = toPaise(amount, 5);
+        const double value =
+            QString(p.whole + u'.' + QString::number(p.paise).rightJustified(2, u'0')).toDouble();
+        return p.negative ? -value : value;
+    };
+    std::vector<double> amounts = {0.005, 0.015, 1.005, 2.675, 1.115, 10.075, 1e12 + 0.005, -8.345};
+    for (int i = -20000; i <= 20000; ++i)
+        amounts.push_back(i / 1000.0);
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double scale = std::pow(10.0, double(seed >> 60) - 3);
+        amounts.push_back(double(seed >> 11) / double(1ULL << 53) * scale * 100);
+        amounts.push_back(std::round(double(seed >> 20) / 10.0) / 100 + 0.005);
+    }
+    for (double amount : amounts) {
+        ASSERT_EQ(r2(amount), byText(amount)) << std::setprecision(17) << amount;
+        ASSERT_EQ(paise(amount), std::llround(byText(amount) * 100))
+            << std::setprecision(17) << amount;
+    }
 }
 
 TEST(MoneyRounding, WholeRupeesRoundHalfAwayFromZeroOnce)

@@ -1,0 +1,170 @@
+// A 104-line journal voucher saved again and again through the store, beside raw SQLite doing
+// the same deletes and inserts in one transaction; and a party's balance over 100,000 ledger
+// rows.
+#include "engine/books/balance.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+const QDate kDay(2024, 6, 15);
+
+struct BenchFile {
+    QTemporaryDir dir;
+    BenchFile()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().reset();
+        G().YEAR_CODE = 4;
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        db::open(db::dataFilePath());
+        db::Transaction t;
+        for (int i = 1; i <= 104; ++i)
+            db::exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                    "VALUES (?, 'Expence(Indirect)', 0, 0)")
+                         .arg(db::yt("ACCOUNT")),
+                     {QStringLiteral("ACCOUNT %1").arg(i)});
+        t.commit();
+    }
+    ~BenchFile() { db::close(); }
+};
+
+vouchers::Voucher journal104()
+{
+    vouchers::Voucher v;
+    v.kind = vouchers::VoucherKindId::Journal;
+    v.number = 1;
+    v.date = kDay;
+    for (int i = 1; i <= 104; ++i) {
+        vouchers::VoucherLine line;
+        line.side = i % 2 ? QStringLiteral("D") : QStringLiteral("C");
+        line.account = QStringLiteral("ACCOUNT %1").arg(i);
+        (i % 2 ? line.debit : line.credit) = 1000 + (i + 1) / 2 + 0.25;
+        line.reference = QStringLiteral("REF %1").arg(i);
+        line.narration = QStringLiteral("NARRATION OF LINE %1").arg(i);
+        v.addLine(line);
+    }
+    return v;
+}
+
+void VoucherSave104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal);
+    vouchers::Voucher v = journal104();
+    for (auto _ : state) {
+        if (!store.save(v).ok)
+            state.SkipWithError("save failed");
+    }
+}
+
+void RawSqliteSave104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    const QByteArray deleteLines =
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("JOURNAL")).toUtf8();
+    const QByteArray deletePostings =
+        QStringLiteral("DELETE FROM %1 WHERE JV_NO = 1 AND ETYPE = 'JOURNAL'")
+            .arg(db::yt("LEDGER"))
+            .toUtf8();
+    const QByteArray insertLine =
+        QStringLiteral("INSERT INTO %1 VALUES (1, '2024-06-15', ?, ?, ?, ?, ?, ' ', ?, ?)")
+            .arg(db::yt("JOURNAL"))
+            .toUtf8();
+    const QByteArray insertPosting =
+        QStringLiteral(
+            "INSERT INTO %1 VALUES (0, 0, 0, 0, 0, 0, 1, 0, 0, '2024-06-15', ?, ?, ?, "
+            "?, 0, ?, 'Expence(Indirect)', ' ', ' ', ' ', 'JOURNAL', 1, ?, ' ', 0, 0, "
+            "' ')")
+            .arg(db::yt("LEDGER"))
+            .toUtf8();
+    for (auto _ : state) {
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, deleteLines.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, deletePostings.constData(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* lines = nullptr;
+        sqlite3_stmt* postings = nullptr;
+        sqlite3_prepare_v2(handle, insertLine.constData(), -1, &lines, nullptr);
+        sqlite3_prepare_v2(handle, insertPosting.constData(), -1, &postings, nullptr);
+        for (int i = 1; i <= 104; ++i) {
+            const QByteArray account = QStringLiteral("ACCOUNT %1").arg(i).toUtf8();
+            const QByteArray reference = QStringLiteral("REF %1").arg(i).toUtf8();
+            const QByteArray narration = QStringLiteral("NARRATION OF LINE %1").arg(i).toUtf8();
+            const double amount = 1000 + (i + 1) / 2 + 0.25;
+            const double debit = i % 2 ? amount : 0;
+            const double credit = i % 2 ? 0 : amount;
+            sqlite3_bind_text(lines, 1, account.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(lines, 2, debit);
+            sqlite3_bind_double(lines, 3, credit);
+            sqlite3_bind_text(lines, 4, i % 2 ? "D" : "C", -1, SQLITE_STATIC);
+            sqlite3_bind_text(lines, 5, narration.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(lines, 6, reference.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(lines, 7, i);
+            sqlite3_step(lines);
+            sqlite3_reset(lines);
+            sqlite3_bind_text(postings, 1, account.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(postings, 2, narration.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(postings, 3, debit);
+            sqlite3_bind_double(postings, 4, credit);
+            sqlite3_bind_text(postings, 5, reference.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(postings, 6, "ACCOUNT 1", -1, SQLITE_STATIC);
+            sqlite3_step(postings);
+            sqlite3_reset(postings);
+        }
+        sqlite3_finalize(lines);
+        sqlite3_finalize(postings);
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+// 100,000 postings over 100 accounts, the party holding `state.range(0)` of them.
+void PartyBalanceOver100kRows(benchmark::State& state)
+{
+    BenchFile file;
+    const int partyRows = int(state.range(0));
+    {
+        db::Transaction t;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("INSERT INTO %1 (JV_NO, LRDATE, NAME, DEBIT, CREDIT, ETYPE, "
+                                 "VOUCHER) VALUES (?, ?, ?, ?, ?, 'JOURNAL', ?)")
+                      .arg(db::yt("LEDGER")));
+        for (int i = 0; i < 100000; ++i) {
+            const QString name = i < partyRows ? QStringLiteral("ACCOUNT 1")
+                                               : QStringLiteral("ACCOUNT %1").arg(2 + i % 99);
+            q.addBindValue(i / 2 + 1);
+            q.addBindValue(kDay.addDays(i % 200));
+            q.addBindValue(name);
+            q.addBindValue(i % 2 ? 0.0 : 10.5);
+            q.addBindValue(i % 2 ? 10.25 : 0.0);
+            q.addBindValue(i / 2 + 1);
+            q.exec();
+        }
+        t.commit();
+    }
+    QSqlDatabase db = db::connection();
+    for (auto _ : state) {
+        const auto totals = books::accountTotals(db, QStringLiteral("ACCOUNT 1"));
+        if (!totals)
+            state.SkipWithError("balance failed");
+        benchmark::DoNotOptimize(totals);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(VoucherSave104Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteSave104Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartyBalanceOver100kRows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

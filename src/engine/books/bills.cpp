@@ -1,0 +1,134 @@
+#include "engine/books/bills.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::books {
+
+namespace {
+
+QString table(BillBook book)
+{
+    return db::yt(book == BillBook::Purchase ? QStringLiteral("DPUR") : QStringLiteral("DSALE"));
+}
+
+// PAYMENT grows by `amount` and DUES follows it. A bill that is not there changes nothing.
+bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(NET_AMOUNT, 0) FROM %1 "
+                                "WHERE BILL_NO = ? LIMIT 1")
+                     .arg(table(book)),
+                 {number}, message))
+        return false;
+    if (!q.next())
+        return true;
+    const double paid = money::r2(q.value(0).toDouble() + amount);
+    const double dues = money::r2(q.value(1).toDouble() - paid);
+    q.finish();
+    return db::run(
+        q, QStringLiteral("UPDATE %1 SET PAYMENT = ?, DUES = ? WHERE BILL_NO = ?").arg(table(book)),
+        {paid, dues, number}, message);
+}
+
+}  // namespace
+
+std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                                  const QString& party, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
+                                "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
+                     .arg(table(book)),
+                 {party}, error))
+        return std::nullopt;
+    std::vector<DueBill> bills;
+    while (q.next()) {
+        DueBill b;
+        b.number = q.value(0).toLongLong();
+        b.date = q.value(1).toDate();
+        b.amount = q.value(2).toDouble();
+        b.dues = q.value(3).toDouble();
+        bills.push_back(b);
+    }
+    return bills;
+}
+
+std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills)
+{
+    constexpr int kNumberedRows = 15;
+    const int count = std::max(kNumberedRows, int(bills.size()) + 2);
+    std::vector<DuesRow> rows(count);
+    for (int i = 0; i < kNumberedRows; ++i)
+        rows[i].sl = QString::number(i + 1);
+    double amount = 0;
+    double dues = 0;
+    for (size_t i = 0; i < bills.size(); ++i) {
+        const DueBill& b = bills[i];
+        // a date that cannot be read shows as nothing rather than as some other day
+        rows[i].date = b.date.isValid() ? b.date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+        rows[i].bill = QString::number(b.number);
+        rows[i].amount = format::amountText(b.amount);
+        rows[i].dues = format::amountText(b.dues);
+        amount += b.amount;
+        dues += b.dues;
+    }
+    DuesRow& total = rows[bills.size() + 1];
+    total.bill = QStringLiteral("TOTAL");
+    total.amount = format::amountText(amount);
+    total.dues = format::amountText(dues);
+    return rows;
+}
+
+QString notADueBill(qint64 number)
+{
+    return QStringLiteral("BILL NO %1 IS NOT A DUE BILL OF THIS PARTY").arg(number);
+}
+
+QString moreThanDues(qint64 number)
+{
+    return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
+}
+
+bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
+                QString* message)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT WT_NAME, DUES FROM %1 WHERE BILL_NO = ? LIMIT 1")
+                     .arg(table(book)),
+                 {number}, message))
+        return false;
+    const bool found = q.next();
+    const bool partys =
+        found && format::trimBlanks(q.value(0).toString())
+                         .compare(format::trimBlanks(party), Qt::CaseInsensitive) == 0;
+    const qint64 duesPaise = found ? money::paise(q.value(1).toDouble()) : 0;
+    q.finish();
+    if (!partys || duesPaise <= 0) {
+        if (message)
+            *message = notADueBill(number);
+        return false;
+    }
+    if (money::paise(amount) > duesPaise) {
+        if (message)
+            *message = moreThanDues(number);
+        return false;
+    }
+    return addPayment(db, book, number, amount, message);
+}
+
+bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
+{
+    return addPayment(db, book, number, -amount, message);
+}
+
+}  // namespace lekha::books

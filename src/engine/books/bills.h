@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::books {
+
+// The bill headers a voucher settles: purchase bills in `DPUR`, sale bills in `DSALE`. Each
+// holds the bill's total (`NET_AMOUNT`), what was paid on it so far (`PAYMENT`, empty read as
+// 0) and what is still owed (`DUES` = `NET_AMOUNT` less `PAYMENT`).
+enum class BillBook { Purchase, Sale };
+
+struct DueBill {
+    qint64 number = 0;
+    QDate date;  // invalid when the stored date cannot be read
+    double amount = 0;
+    double dues = 0;
+};
+
+// The party's bills whose dues are above 0, by bill number (names compare without regard to
+// case). None when they cannot be read.
+std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                                  const QString& party, QString* error = nullptr);
+
+// One line of the dues list beside a voucher: "SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES".
+struct DuesRow {
+    QString sl;
+    QString date;
+    QString bill;
+    QString amount;
+    QString dues;
+};
+
+// The list's rows 1, 2, ...: one per bill, an empty row, then the TOTAL row; the rows 1 to 15
+// carry their numbers whatever they hold, and the list grows beyond 15 rows rather than lose
+// a bill. Amounts as AMOUNT_TEXT writes them, dates as dd-mm-yyyy.
+std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
+
+// Settling runs inside the caller's transaction; on false the caller rolls back and shows
+// `message` (the refusal, or the driver's text).
+//
+// Pays `amount` on bill `number` of `party`: the bill must be the party's, have dues, and the
+// amount may not exceed them.
+bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
+                QString* message);
+// Takes back `amount` that a stored voucher had paid on bill `number`.
+bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message);
+
+// "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".
+QString notADueBill(qint64 number);
+QString moreThanDues(qint64 number);
+
+}  // namespace lekha::books

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace lekha::vouchers {
+
+inline constexpr int kMaxVoucherLines = 104;
+
+// One line of a voucher: an account on one side with its amount. The receipt's lines are all
+// credits to the header's party: `narration` holds the line's description (a payment type)
+// and `reference` the sale bill it pays.
+struct VoucherLine {
+    QString side;  // "D" or "C" as typed
+    QString account;
+    double debit = 0;
+    double credit = 0;
+    QString reference;  // VOUCHER / BILL NO: the bill paid (payment, receipt) or a free text
+    QString narration;
+    QString clearing;  // the seventh cell: a clearing date, or the group the pick list wrote
+
+    bool isDebit() const;   // side "D", letter case ignored
+    bool isCredit() const;  // side "C"
+    // The bill number the reference names: its leading number, 0 when none.
+    qint64 billNumber() const;
+};
+
+// The receipt's header: who paid, how, and what was received.
+struct ReceiptHeader {
+    QString party;  // the party's account, credited with every line
+    QString address1;
+    QString address2;
+    QString address3;
+    QString mobile;
+    QString bank;
+    QString chequeNo;
+    QString bankDate;  // as typed
+    QString payMode;   // the cash or bank account debited
+    QString course;    // the name picked from TBL_P
+};
+
+enum class VoucherState { New, Loaded, Cancelled };
+
+struct Voucher {
+    VoucherKindId kind = VoucherKindId::Payment;
+    qint64 number = 0;
+    QDate date;  // invalid when the date box holds no date
+    std::vector<VoucherLine> lines;
+    ReceiptHeader receipt;
+    VoucherState state = VoucherState::New;
+
+    // Appends a line; false when the voucher has its 104 lines already.
+    bool addLine(const VoucherLine& line);
+    // Removes line `index` (0-based); the lines below move up whole, every cell with its line.
+    void removeLine(int index);
+};
+
+// The lines as they are stored and posted: where the kind carries them, an empty reference or
+// narration takes the one of the closest line above that has it.
+std::vector<VoucherLine> linesAsSaved(const Voucher& voucher);
+
+// The receipt's line: `amount` received on `bill` (0 for none) for `description`.
+VoucherLine receiptLine(const QString& description, double amount, qint64 bill = 0);
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,110 @@
+#include "engine/vouchers/voucher_kind.h"
+
+#include "engine/shell/rights.h"
+
+namespace lekha::vouchers {
+
+namespace {
+
+const QStringList kMoneyGroups = {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)};
+
+VoucherKind payment()
+{
+    VoucherKind k;
+    k.id = VoucherKindId::Payment;
+    k.lineTable = "PAYMENT";
+    k.cancelColumn = "BL_REM";
+    k.ledgerKey = books::LedgerKey::Payment;
+    k.etype = "PAYMENT";
+    // The paid side's list follows the setting SD_V_PAY_YN; the paying side is cash or bank.
+    k.creditGroups = kMoneyGroups;
+    k.settles = Settles::PurchaseBillsOfDebitAccount;
+    k.debitBills = books::BillBook::Purchase;
+    k.creditBills = books::BillBook::Purchase;
+    k.deleteType = shell::kAccountDeleter;
+    k.cancelledNotice = QStringLiteral("PAYMENT VOUCHER Is Cancelled");
+    k.printQuestion = QStringLiteral("PRINT PAYMENT VOUCHER");
+    k.deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER");
+    k.deletedText = QStringLiteral("PAYMENT VOUCHER IS DELETED SUCCESSFULY");
+    k.cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER");
+    k.cancelledText = QStringLiteral("PAYMENT VOUCHER IS CANCEL SUCCESSFULY");
+    return k;
+}
+
+VoucherKind receipt()
+{
+    VoucherKind k;
+    k.id = VoucherKindId::Receipt;
+    k.lineTable = "RECEIVE";
+    k.headerTable = "DREC";
+    k.cancelColumn = "BREMARK";
+    k.ledgerKey = books::LedgerKey::Receipt;
+    k.etype = "RECEIVE";
+    k.debitGroups = kMoneyGroups;  // the payment mode
+    k.againstPayMode = true;
+    k.settles = Settles::SaleBillsOfParty;
+    k.creditBills = books::BillBook::Sale;
+    k.deleteType = shell::kSuperAdmin;
+    k.cancelType = shell::kSuperAdmin;
+    k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
+    k.printQuestion = QStringLiteral("PRINT VOUCHER");
+    k.saveQuestion = QStringLiteral("SAVE VOUCHER");
+    k.deletedText = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
+    k.cancelledText = QStringLiteral("BILL IS CANCEL SUCCESSFULY");
+    return k;
+}
+
+VoucherKind journal()
+{
+    VoucherKind k;
+    k.id = VoucherKindId::Journal;
+    k.lineTable = "JOURNAL";
+    k.cancelColumn = "BL_REM";
+    k.ledgerKey = books::LedgerKey::Journal;
+    k.etype = "JOURNAL";
+    k.debitBills = books::BillBook::Purchase;
+    k.creditBills = books::BillBook::Sale;
+    k.carriesNarration = true;
+    k.deleteType = shell::kSuperAdmin;
+    k.cancelledNotice = QStringLiteral("JOURNAL VOUCHER Is Cancelled");
+    k.printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER ");
+    k.deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER");
+    k.deletedText = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY");
+    k.cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER");
+    k.cancelledText = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY");
+    return k;
+}
+
+VoucherKind contra()
+{
+    VoucherKind k;
+    k.id = VoucherKindId::Contra;
+    k.lineTable = "CONTRA";
+    k.cancelColumn = "BL_REM";
+    // Credit notes keep their numbers in CRV_NO too; ETYPE tells the two apart.
+    k.ledgerKey = books::LedgerKey::Contra;
+    k.etype = "CONTRA";
+    k.debitGroups = kMoneyGroups;
+    k.creditGroups = kMoneyGroups;
+    k.cashOrBankOnly = true;
+    k.carriesNarration = true;
+    k.carriesReference = true;
+    k.deleteType = shell::kSuperAdmin;
+    k.cancelledNotice = QStringLiteral("CONTRA VOUCHER Is Cancelled");
+    k.printQuestion = QStringLiteral("PRINT CONTRA VOUCHER");
+    k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER");
+    k.deletedText = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY");
+    k.cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER");
+    k.cancelledText = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY");
+    return k;
+}
+
+}  // namespace
+
+const VoucherKind& voucherKind(VoucherKindId id)
+{
+    static const VoucherKind kinds[] = {payment(), receipt(), journal(), contra()};
+    return kinds[int(id)];
+}
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,106 @@
+#include "engine/vouchers/voucher_postings.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "engine/vouchers/voucher_totals.h"
+
+namespace lekha::vouchers {
+
+namespace {
+
+using books::Posting;
+
+Posting linePosting(const Voucher& v, const VoucherLine& line)
+{
+    Posting p;
+    p.date = v.date;
+    p.account = line.account;
+    if (line.isDebit())
+        p.debit = money::r2(line.debit);
+    else
+        p.credit = money::r2(line.credit);
+    return p;
+}
+
+// The payment writes the bills and narrations met so far on its credit rows, and the accounts
+// met so far (the first 50 characters) as their counter account.
+void paymentPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posting>& rows)
+{
+    QString accounts;
+    QString narrations;
+    for (const VoucherLine& line : linesAsSaved(v)) {
+        accounts += u' ' + line.account;
+        if (!line.reference.isEmpty())
+            narrations += QStringLiteral(" V. NO ") + QString::number(line.billNumber());
+        if (!line.narration.isEmpty())
+            narrations += u' ' + line.narration;
+        Posting p = linePosting(v, line);
+        if (line.isDebit()) {
+            p.description = u' ' + line.narration;
+            p.against = t.firstCreditAccount;
+        } else {
+            p.description = narrations;
+            p.against = accounts.left(50);
+        }
+        rows.push_back(std::move(p));
+    }
+}
+
+// Journal and contra: the reference, one blank and the narration, against the first account
+// of the other side.
+void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posting>& rows)
+{
+    for (const VoucherLine& line : linesAsSaved(v)) {
+        Posting p = linePosting(v, line);
+        p.description = format::trimBlanks(line.reference) + u' ' + line.narration;
+        p.refNo = line.reference;
+        p.against = line.isDebit() ? t.firstCreditAccount : t.firstDebitAccount;
+        rows.push_back(std::move(p));
+    }
+}
+
+void receiptPostings(const Voucher& v, std::vector<Posting>& rows)
+{
+    const ReceiptHeader& h = v.receipt;
+    const QString cheque = format::trimBlanks(h.bank) + QStringLiteral("  CHQ. ") +
+                           format::trimBlanks(h.chequeNo) + u' ' + format::trimBlanks(h.bankDate);
+    for (const VoucherLine& line : v.lines) {
+        const double amount = money::r2(line.credit);
+        Posting mode;
+        mode.date = v.date;
+        mode.account = h.payMode;
+        mode.debit = amount;
+        mode.against = h.party;
+        mode.description = cheque;
+        Posting party = mode;
+        party.account = h.party;
+        party.debit = 0;
+        party.credit = amount;
+        party.against = h.payMode;
+        rows.push_back(std::move(mode));
+        rows.push_back(std::move(party));
+    }
+}
+
+}  // namespace
+
+std::vector<books::Posting> voucherPostings(const Voucher& voucher)
+{
+    std::vector<Posting> rows;
+    const VoucherTotals totals = voucherTotals(voucher);
+    switch (voucher.kind) {
+        case VoucherKindId::Payment:
+            paymentPostings(voucher, totals, rows);
+            break;
+        case VoucherKindId::Receipt:
+            receiptPostings(voucher, rows);
+            break;
+        case VoucherKindId::Journal:
+        case VoucherKindId::Contra:
+            referencedPostings(voucher, totals, rows);
+            break;
+    }
+    return rows;
+}
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,328 @@
+#include "engine/vouchers/voucher_rows.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "engine/vouchers/voucher_totals.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+namespace lekha::vouchers::rows {
+
+namespace {
+
+// Readers expect a single blank where a text is empty.
+QString blankIfEmpty(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+// ...and a stored blank reads back as nothing.
+QString textOf(const QVariant& value)
+{
+    const QString text = value.toString();
+    return format::trimBlanks(text).isEmpty() ? QString() : text;
+}
+
+QString lineTable(const VoucherKind& kind)
+{
+    return db::yt(QString::fromLatin1(kind.lineTable));
+}
+
+QString headerTable(const VoucherKind& kind)
+{
+    return db::yt(QString::fromLatin1(kind.headerTable));
+}
+
+bool hasHeader(const VoucherKind& kind)
+{
+    return *kind.headerTable != '\0';
+}
+
+// One statement prepared once and run for each row of values.
+bool runAll(QSqlDatabase& db, const QString& sql, const std::vector<QVariantList>& rows,
+            QString* error)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    for (const QVariantList& values : rows) {
+        for (int i = 0; i < int(values.size()); ++i)
+            q.bindValue(i, values[i]);
+        if (!q.exec()) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString insertSql(const QString& table, const QString& columns)
+{
+    const int count = int(columns.count(u',')) + 1;
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns, marks.join(QStringLiteral(", ")));
+}
+
+const QString kVoucherColumns =
+    QStringLiteral("BILL_NO, BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, M_VOUCHER, dsl");
+const QString kReceiptColumns = QStringLiteral(
+    "BILL_NO, BILL_DT, TIME, TBL_NO, WT_NAME, SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX, DFNAME, "
+    "DAD1, D_TBL_P_NAME, BREMARK, DAD3, D_SALE_BILL, D_MOB");
+const QString kReceiptHeaderColumns = QStringLiteral(
+    "BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, discount, sv_amt, net_amount, noteS, "
+    "PAY_MODE, payment, dues, BREMARK, DBANK, DBKDT");
+
+// Payment, journal and contra lines: the payment keeps the bill's number, the others the
+// reference as typed; payment and contra keep the seventh cell.
+bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
+{
+    const bool payment = kind.id == VoucherKindId::Payment;
+    const bool clearing = kind.id != VoucherKindId::Journal;
+    const QString columns = kVoucherColumns + (clearing ? QStringLiteral(", DCL_DT") : QString());
+    std::vector<QVariantList> rows;
+    int dsl = 0;
+    for (const VoucherLine& line : linesAsSaved(v)) {
+        QVariantList values{
+            v.number,
+            v.date,
+            line.account,
+            money::r2(line.debit),
+            money::r2(line.credit),
+            blankIfEmpty(line.side),
+            blankIfEmpty(line.narration),
+            QStringLiteral(" "),
+            payment ? QVariant(line.billNumber()) : QVariant(blankIfEmpty(line.reference)),
+            ++dsl};
+        if (clearing)
+            values << blankIfEmpty(line.clearing);
+        rows.push_back(std::move(values));
+    }
+    return runAll(db, insertSql(lineTable(kind), columns), rows, error);
+}
+
+bool insertReceipt(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
+{
+    const ReceiptHeader& h = v.receipt;
+    const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    std::vector<QVariantList> rows;
+    int sl = 0;
+    for (const VoucherLine& line : v.lines) {
+        rows.push_back({v.number, v.date, time, QStringLiteral("1"), blankIfEmpty(h.party), ++sl,
+                        QString(), blankIfEmpty(line.narration), 0, 0, money::r2(line.credit), 0,
+                        blankIfEmpty(h.address1), blankIfEmpty(h.address2), h.course,
+                        QStringLiteral(" "), blankIfEmpty(h.address3), line.billNumber(),
+                        blankIfEmpty(format::trimBlanks(h.mobile))});
+    }
+    if (!runAll(db, insertSql(lineTable(kind), kReceiptColumns), rows, error))
+        return false;
+    const ReceiptFigures f = receiptFigures(v);
+    return runAll(db, insertSql(headerTable(kind), kReceiptHeaderColumns),
+                  {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross, 0,
+                    0, 0, f.net, blankIfEmpty(h.chequeNo), h.payMode, f.payment, f.dues,
+                    QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
+                  error);
+}
+
+std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                                        QString* error)
+{
+    const bool clearing = kind.id != VoucherKindId::Journal;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(
+            q,
+            QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
+                           "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
+                .arg(clearing ? QStringLiteral("DCL_DT") : QStringLiteral("NULL"), lineTable(kind)),
+            {number}, error))
+        return std::nullopt;
+    Voucher v;
+    v.kind = kind.id;
+    v.number = number;
+    while (q.next()) {
+        if (v.lines.empty()) {
+            v.date = q.value(0).toDate();
+            v.state =
+                q.value(6).toString() == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+        }
+        VoucherLine line;
+        line.account = q.value(1).toString();
+        line.debit = q.value(2).toDouble();
+        line.credit = q.value(3).toDouble();
+        line.side = textOf(q.value(4));
+        line.narration = textOf(q.value(5));
+        line.reference = textOf(q.value(7));
+        if (kind.id == VoucherKindId::Payment && line.reference == u"0")
+            line.reference.clear();
+        line.clearing = textOf(q.value(8));
+        v.lines.push_back(std::move(line));
+    }
+    return v;
+}
+
+std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                                   QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL, BREMARK, "
+                                "DFNAME, DAD1, DAD3, D_MOB, D_TBL_P_NAME FROM %1 "
+                                "WHERE BILL_NO = ? ORDER BY SL")
+                     .arg(lineTable(kind)),
+                 {number}, error))
+        return std::nullopt;
+    Voucher v;
+    v.kind = kind.id;
+    v.number = number;
+    ReceiptHeader& h = v.receipt;
+    while (q.next()) {
+        if (v.lines.empty()) {
+            v.date = q.value(0).toDate();
+            h.party = textOf(q.value(1));
+            v.state =
+                q.value(5).toString() == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+            h.address1 = textOf(q.value(6));
+            h.address2 = textOf(q.value(7));
+            h.address3 = textOf(q.value(8));
+            h.mobile = textOf(q.value(9));
+            h.course = q.value(10).toString();
+        }
+        v.lines.push_back(
+            receiptLine(textOf(q.value(2)), q.value(3).toDouble(), q.value(4).toLongLong()));
+    }
+    if (!db::run(q,
+                 QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT FROM %1 WHERE BILL_NO = ?")
+                     .arg(headerTable(kind)),
+                 {number}, error))
+        return std::nullopt;
+    if (q.next()) {
+        h.chequeNo = textOf(q.value(0));
+        h.payMode = q.value(1).toString();
+        h.bank = textOf(q.value(2));
+        h.bankDate = textOf(q.value(3));
+    }
+    return v;
+}
+
+}  // namespace
+
+std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(lineTable(kind));
+    QVariantList values{number};
+    if (hasHeader(kind)) {
+        sql +=
+            QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(headerTable(kind));
+        values << number;
+    }
+    if (!db::run(q, sql + QStringLiteral(" LIMIT 1"), values, error))
+        return std::nullopt;
+    return q.next();
+}
+
+std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                              QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY %3 LIMIT 1")
+                     .arg(QString::fromLatin1(kind.cancelColumn), lineTable(kind),
+                          kind.id == VoucherKindId::Receipt ? QStringLiteral("SL")
+                                                            : QStringLiteral("dsl")),
+                 {number}, error))
+        return std::nullopt;
+    return q.next() && q.value(0).toString() == u"CANCEL";
+}
+
+std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT MAX(BILL_NO) FROM %1").arg(lineTable(kind));
+    if (hasHeader(kind))
+        sql = QStringLiteral(
+                  "SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
+                  "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS numbers")
+                  .arg(lineTable(kind), headerTable(kind));
+    if (!db::run(q, sql, {}, error) || !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+std::optional<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                            QString* error)
+{
+    return kind.id == VoucherKindId::Receipt ? readReceipt(db, kind, number, error)
+                                             : readVoucherLines(db, kind, number, error);
+}
+
+bool insert(QSqlDatabase& db, const Voucher& voucher, QString* error)
+{
+    const VoucherKind& kind = voucherKind(voucher.kind);
+    return kind.id == VoucherKindId::Receipt ? insertReceipt(db, voucher, kind, error)
+                                             : insertVoucherLines(db, voucher, kind, error);
+}
+
+bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(lineTable(kind)),
+                 {number}, error))
+        return false;
+    return !hasHeader(kind) ||
+           db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(kind)),
+                   {number}, error);
+}
+
+bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    if (kind.id != VoucherKindId::Receipt)
+        return db::run(q,
+                       QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, BL_REM = 'CANCEL' "
+                                      "WHERE BILL_NO = ?")
+                           .arg(lineTable(kind)),
+                       {number}, error);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BREMARK = 'CANCEL' "
+                                  "WHERE BILL_NO = ?")
+                       .arg(lineTable(kind)),
+                   {number}, error) &&
+           db::run(q,
+                   QStringLiteral("UPDATE %1 SET gross = 0, discp = 0, discount = 0, sv_amt = 0, "
+                                  "net_amount = 0, BREMARK = 'CANCEL' WHERE BILL_NO = ?")
+                       .arg(headerTable(kind)),
+                   {number}, error);
+}
+
+std::vector<Settlement> settlements(const Voucher& voucher)
+{
+    const VoucherKind& kind = voucherKind(voucher.kind);
+    std::vector<Settlement> paid;
+    for (const VoucherLine& line : voucher.lines) {
+        const qint64 bill = line.billNumber();
+        if (bill <= 0)
+            continue;
+        if (kind.settles == Settles::PurchaseBillsOfDebitAccount && line.debit > 0)
+            paid.push_back({bill, line.account, line.debit});
+        else if (kind.settles == Settles::SaleBillsOfParty && line.credit > 0)
+            paid.push_back({bill, voucher.receipt.party, line.credit});
+    }
+    return paid;
+}
+
+}  // namespace lekha::vouchers::rows

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/vouchers/voucher.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// The stored rows of a voucher, table by table: what the store writes, reads back and marks.
+// Every statement runs in the caller's transaction and gives its driver text on failure.
+namespace lekha::vouchers::rows {
+
+// Whether any line or header row bears the number.
+std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                           QString* error);
+// Whether the stored voucher's first line carries the "CANCEL" mark.
+std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                              QString* error);
+// The highest stored number; 0 when none.
+std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, QString* error);
+
+// The stored voucher, lines in their order; nothing stored gives a voucher without lines.
+std::optional<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                            QString* error);
+
+bool insert(QSqlDatabase& db, const Voucher& voucher, QString* error);
+bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
+// Amounts to 0 and the "CANCEL" mark, lines and header.
+bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
+
+// The bills a voucher's lines pay and how much each line pays.
+struct Settlement {
+    qint64 bill = 0;
+    QString party;
+    double amount = 0;
+};
+std::vector<Settlement> settlements(const Voucher& voucher);
+
+}  // namespace lekha::vouchers::rows

@@ -1,0 +1,236 @@
+#include "engine/vouchers/voucher_store.h"
+
+#include "engine/books/bills.h"
+#include "engine/books/ledger.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "engine/vouchers/voucher_postings.h"
+#include "engine/vouchers/voucher_rows.h"
+#include "engine/vouchers/voucher_totals.h"
+
+#include <QSqlQuery>
+
+namespace lekha::vouchers {
+
+namespace {
+
+books::BillBook billBook(const VoucherKind& kind)
+{
+    return kind.settles == Settles::SaleBillsOfParty ? books::BillBook::Sale
+                                                     : books::BillBook::Purchase;
+}
+
+QString failed(const char* what, const QString& error)
+{
+    return QString::fromLatin1(what) + QStringLiteral(": ") + error;
+}
+
+// The account's group, none when the master has no such account (or cannot be read).
+std::optional<QString> accountGroup(QSqlDatabase& db, const QString& account)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {format::trimBlanks(account)}) ||
+        !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+bool isCashOrBank(const std::optional<QString>& group)
+{
+    return group && (*group == QLatin1String(kCashGroup) || *group == QLatin1String(kBankGroup));
+}
+
+}  // namespace
+
+VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
+    : m_kind(voucherKind(kind)), m_db(std::move(db))
+{
+}
+
+StoreResult VoucherStore::refuse(const QString& message) const
+{
+    return {false, message, 0};
+}
+
+std::optional<qint64> VoucherStore::nextNumber(QString* error)
+{
+    const std::optional<qint64> highest = rows::highestNumber(m_db, m_kind, error);
+    if (!highest)
+        return std::nullopt;
+    return *highest + 1;
+}
+
+std::optional<LoadResult> VoucherStore::load(qint64 number, QString* error)
+{
+    LoadResult result;
+    if (number <= 0)
+        return result;
+    std::optional<Voucher> v = rows::read(m_db, m_kind, number, error);
+    if (!v)
+        return std::nullopt;
+    result.found = !v->lines.empty();
+    if (v->state == VoucherState::Cancelled)
+        result.notice = cancelledNotice(m_kind, number);
+    result.voucher = std::move(*v);
+    return result;
+}
+
+// The stored version's payments on bills go back to the bills.
+bool VoucherStore::takeBack(qint64 number, QString* message)
+{
+    if (m_kind.settles == Settles::Nothing)
+        return true;
+    const std::optional<Voucher> before = rows::read(m_db, m_kind, number, message);
+    if (!before)
+        return false;
+    for (const rows::Settlement& s : rows::settlements(*before)) {
+        if (!books::unsettleBill(m_db, billBook(m_kind), s.bill, s.amount, message))
+            return false;
+    }
+    return true;
+}
+
+QString VoucherStore::checkAccounts(const Voucher& voucher)
+{
+    if (m_kind.againstPayMode) {
+        if (!accountGroup(m_db, voucher.receipt.party))
+            return QString::fromLatin1(kPartyNotFound);
+        if (!isCashOrBank(accountGroup(m_db, voucher.receipt.payMode)))
+            return QString::fromLatin1(kPayModeNotFound);
+    }
+    if (m_kind.cashOrBankOnly) {
+        for (int i = 0; i < int(voucher.lines.size()); ++i) {
+            if (!isCashOrBank(accountGroup(m_db, voucher.lines[i].account)))
+                return notCashOrBank(i + 1);
+        }
+    }
+    return {};
+}
+
+StoreResult VoucherStore::save(Voucher& voucher)
+{
+    if (voucher.kind != m_kind.id)
+        return refuse(failed("VOUCHER NOT SAVED", QStringLiteral("another kind of voucher")));
+    if (const QString refusal = checkVoucher(voucher, G().FDATE1, G().FDATE2); !refusal.isEmpty())
+        return refuse(refusal);
+
+    db::Transaction t(m_db);
+    if (!t.ok())
+        return refuse(failed("VOUCHER NOT SAVED", t.error()));
+    if (const QString refusal = checkAccounts(voucher); !refusal.isEmpty())
+        return refuse(refusal);
+
+    QString error;
+    Voucher toSave = voucher;
+    QString notice;
+    const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
+    if (!taken)
+        return refuse(failed("VOUCHER NOT SAVED", error));
+    if (*taken && toSave.state == VoucherState::New) {
+        // another window or counter saved this number meanwhile: never overwrite it
+        const std::optional<qint64> next = nextNumber(&error);
+        if (!next)
+            return refuse(failed("VOUCHER NOT SAVED", error));
+        toSave.number = *next;
+        notice = savedAs(*next);
+    } else if (*taken) {
+        const std::optional<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number, &error);
+        if (!cancelled)
+            return refuse(failed("VOUCHER NOT SAVED", error));
+        if (*cancelled)
+            return refuse(cancelledNotice(m_kind, toSave.number));
+    }
+
+    const std::vector<books::Posting> postings = voucherPostings(toSave);
+    if (!books::balanced(postings))
+        return refuse(QString::fromLatin1(kTotalsDiffer));
+
+    const books::PostingOwner owner = m_kind.owner(toSave.number);
+    if ((*taken && !takeBack(toSave.number, &error)) ||
+        !rows::remove(m_db, m_kind, toSave.number, &error) ||
+        !books::deletePostings(m_db, owner, &error) || !rows::insert(m_db, toSave, &error))
+        return refuse(failed("VOUCHER NOT SAVED", error));
+    for (const rows::Settlement& s : rows::settlements(toSave)) {
+        if (!books::settleBill(m_db, billBook(m_kind), s.bill, s.party, s.amount, &error))
+            return refuse(error);
+    }
+    if (!books::writePostings(m_db, owner, postings, &error))
+        return refuse(failed("VOUCHER NOT SAVED", error));
+    if (!t.commit())
+        return refuse(failed("VOUCHER NOT SAVED", t.error()));
+
+    voucher.number = toSave.number;
+    voucher.state = VoucherState::Loaded;
+    return {true, notice, toSave.number};
+}
+
+StoreResult VoucherStore::cancel(qint64 number, const QString& userType)
+{
+    if (*m_kind.cancelType != '\0' && !shell::isType(userType, m_kind.cancelType))
+        return refuse(QString::fromLatin1(shell::kNotAuthorisedCaps));
+    if (number <= 0)
+        return refuse(QString::fromLatin1(kNumberNotCorrect));
+    db::Transaction t(m_db);
+    QString error;
+    const std::optional<bool> stored =
+        t.ok() ? rows::stored(m_db, m_kind, number, &error) : std::optional<bool>();
+    if (!stored)
+        return refuse(failed("VOUCHER NOT CANCELLED", t.ok() ? error : t.error()));
+    if (!*stored)
+        return refuse(QString::fromLatin1(kVoucherNotFound));
+    if (!takeBack(number, &error) || !rows::cancel(m_db, m_kind, number, &error) ||
+        !books::cancelPostings(m_db, m_kind.owner(number), &error))
+        return refuse(failed("VOUCHER NOT CANCELLED", error));
+    if (!t.commit())
+        return refuse(failed("VOUCHER NOT CANCELLED", t.error()));
+    return {true, m_kind.cancelledText, number};
+}
+
+StoreResult VoucherStore::remove(qint64 number, const QString& userType)
+{
+    if (*m_kind.deleteType != '\0' && !shell::isType(userType, m_kind.deleteType))
+        return refuse(QString::fromLatin1(shell::kNotAuthorisedCaps));
+    if (number <= 0)
+        return refuse(QString::fromLatin1(kNumberNotCorrect));
+    db::Transaction t(m_db);
+    QString error;
+    const std::optional<bool> stored =
+        t.ok() ? rows::stored(m_db, m_kind, number, &error) : std::optional<bool>();
+    if (!stored)
+        return refuse(failed("VOUCHER NOT DELETED", t.ok() ? error : t.error()));
+    if (!*stored)
+        return refuse(QString::fromLatin1(kVoucherNotFound));
+    if (!takeBack(number, &error) || !rows::remove(m_db, m_kind, number, &error) ||
+        !books::deletePostings(m_db, m_kind.owner(number), &error))
+        return refuse(failed("VOUCHER NOT DELETED", error));
+    if (!t.commit())
+        return refuse(failed("VOUCHER NOT DELETED", t.error()));
+    return {true, m_kind.deletedText, number};
+}
+
+std::optional<qint64> voucherNumber(const QString& text)
+{
+    const QString t = format::trimBlanks(text);
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok || n <= 0)
+        return std::nullopt;
+    return n;
+}
+
+QString notCashOrBank(int row)
+{
+    return QStringLiteral("ROW %1: NOT A CASH OR BANK ACCOUNT").arg(row);
+}
+
+QString savedAs(qint64 number)
+{
+    return QStringLiteral("SAVED AS VOUCHER NO %1").arg(number);
+}
+
+}  // namespace lekha::vouchers

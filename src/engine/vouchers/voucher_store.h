@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/vouchers/voucher.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace lekha::vouchers {
+
+// What a save, cancel or delete did. `message` is the refusal or failure when !ok, and after a
+// success the text to show (the kind's confirmation, or "SAVED AS VOUCHER NO n" when a new
+// voucher's number had been taken meanwhile); a success is reported only after the commit.
+struct StoreResult {
+    bool ok = false;
+    QString message;
+    qint64 number = 0;
+};
+
+// A stored voucher brought back; `notice` is set for a cancelled one ("12 JOURNAL VOUCHER Is
+// Cancelled").
+struct LoadResult {
+    bool found = false;
+    Voucher voucher;
+    QString notice;
+};
+
+// The stored vouchers of one kind in the working year. Save, cancel and delete are each one
+// transaction over the lines, the header, the postings and the bills the lines pay: a failure
+// leaves everything as it was.
+class VoucherStore {
+public:
+    explicit VoucherStore(VoucherKindId kind, QSqlDatabase db = db::connection());
+
+    const VoucherKind& kind() const { return m_kind; }
+
+    // The highest stored number plus one (1 for the first voucher); none when unreadable.
+    std::optional<qint64> nextNumber(QString* error = nullptr);
+    // None when the voucher cannot be read.
+    std::optional<LoadResult> load(qint64 number, QString* error = nullptr);
+
+    // Replaces the stored voucher of `voucher.number`: takes back what the stored version paid
+    // on bills, removes its rows and postings, writes the lines, pays their bills, writes the
+    // header and the postings. A new voucher whose number is taken meanwhile gets the next
+    // free one. On success `voucher` carries the number it was saved under and is Loaded.
+    StoreResult save(Voucher& voucher);
+    // Keeps the rows with zero amounts and the "CANCEL" mark, and gives the bills back.
+    StoreResult cancel(qint64 number, const QString& userType);
+    // Removes the rows and postings and gives the bills back.
+    StoreResult remove(qint64 number, const QString& userType);
+
+private:
+    StoreResult refuse(const QString& message) const;
+    bool takeBack(qint64 number, QString* message);
+    QString checkAccounts(const Voucher& voucher);
+
+    const VoucherKind& m_kind;
+    QSqlDatabase m_db;
+};
+
+// A typed voucher number: a whole number above 0, else none.
+std::optional<qint64> voucherNumber(const QString& text);
+
+inline constexpr char kVoucherNotFound[] = "VOUCHER NOT FOUND";
+inline constexpr char kPartyNotFound[] = "PARTY NOT FOUND";
+inline constexpr char kPayModeNotFound[] = "PAYMENT MODE NOT FOUND";
+
+// "ROW n: NOT A CASH OR BANK ACCOUNT".
+QString notCashOrBank(int row);
+// "SAVED AS VOUCHER NO n".
+QString savedAs(qint64 number);
+
+}  // namespace lekha::vouchers

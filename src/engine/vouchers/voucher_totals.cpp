@@ -1,0 +1,97 @@
+#include "engine/vouchers/voucher_totals.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+namespace lekha::vouchers {
+
+namespace {
+
+bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
+{
+    if (!kind.againstPayMode && format::trimBlanks(line.account).isEmpty())
+        return false;
+    const qint64 d = money::paise(line.debit);
+    const qint64 c = money::paise(line.credit);
+    if (line.isDebit())
+        return d > 0 && c == 0;
+    if (line.isCredit())
+        return c > 0 && d == 0;
+    return false;
+}
+
+}  // namespace
+
+VoucherTotals voucherTotals(const Voucher& voucher)
+{
+    VoucherTotals t;
+    for (const VoucherLine& line : voucher.lines) {
+        const qint64 d = money::paise(line.debit);
+        const qint64 c = money::paise(line.credit);
+        if (d > 0) {
+            t.debitPaise += d;
+            if (t.firstDebitAccount.isEmpty())
+                t.firstDebitAccount = line.account;
+        }
+        if (c > 0) {
+            t.creditPaise += c;
+            if (t.firstCreditAccount.isEmpty()) {
+                t.firstCreditAccount = line.account;
+                t.firstCreditNarration = line.narration;
+            }
+        }
+    }
+    return t;
+}
+
+ReceiptFigures receiptFigures(const Voucher& voucher)
+{
+    ReceiptFigures f;
+    f.gross = voucherTotals(voucher).credit();
+    f.net = f.gross;
+    f.payment = money::rupees(f.net);
+    f.dues = money::rupees(f.net) - f.payment;
+    return f;
+}
+
+QString lineNotComplete(int row)
+{
+    return QStringLiteral("ROW %1: LINE NOT COMPLETE").arg(row);
+}
+
+QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd)
+{
+    const QString form = QStringLiteral("dd-MM-yyyy");
+    return QStringLiteral("YOUR DATE MUST BE >") + yearStart.toString(form) +
+           QStringLiteral(" AND  < ") + yearEnd.toString(form);
+}
+
+QString cancelledNotice(const VoucherKind& kind, qint64 number)
+{
+    return QString::number(number) + u' ' + kind.cancelledNotice;
+}
+
+QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd)
+{
+    const VoucherKind& kind = voucherKind(voucher.kind);
+    if (voucher.number <= 0)
+        return QString::fromLatin1(kNumberNotCorrect);
+    if (!voucher.date.isValid())
+        return QString::fromLatin1(kDateNotCorrect);
+    if (kind.checksYear && yearStart.isValid() && yearEnd.isValid() &&
+        (voucher.date < yearStart || voucher.date > yearEnd))
+        return dateOutsideYear(yearStart, yearEnd);
+    if (voucher.state == VoucherState::Cancelled)
+        return cancelledNotice(kind, voucher.number);
+    if (voucher.lines.empty())
+        return QString::fromLatin1(kNoLine);
+    for (int i = 0; i < int(voucher.lines.size()); ++i) {
+        if (!lineIsWhole(kind, voucher.lines[i]))
+            return lineNotComplete(i + 1);
+    }
+    if (!kind.againstPayMode && !voucherTotals(voucher).balanced())
+        return QString::fromLatin1(kTotalsDiffer);
+    return {};
+}
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/vouchers/voucher.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+namespace lekha::vouchers {
+
+// The debit and credit totals over every line, each amount taken to the paisa, and the
+// voucher's first accounts, which the postings name as counter accounts.
+struct VoucherTotals {
+    qint64 debitPaise = 0;
+    qint64 creditPaise = 0;
+    QString firstDebitAccount;     // the first line with a debit above 0
+    QString firstCreditAccount;    // the first line with a credit above 0
+    QString firstCreditNarration;  // that line's narration
+
+    double debit() const { return double(debitPaise) / 100; }
+    double credit() const { return double(creditPaise) / 100; }
+    bool balanced() const { return debitPaise == creditPaise; }
+};
+
+VoucherTotals voucherTotals(const Voucher& voucher);
+
+// The receipt's figures: no discount and no tax, so the net amount is the line total; the
+// amount received is the net amount in whole rupees and the dues what that leaves.
+struct ReceiptFigures {
+    double gross = 0;    // the line total, to the paisa
+    double net = 0;      // the same
+    double payment = 0;  // money::rupees(net)
+    double dues = 0;     // money::rupees(net) less the payment
+};
+
+ReceiptFigures receiptFigures(const Voucher& voucher);
+
+// The checks a save makes before it touches the data file, in this order: the number, the
+// date (and for the kinds that check it, the working year from `yearStart` to `yearEnd`), a
+// voucher that was cancelled, at least one line, each line whole (a side, an account where the
+// kind needs one, an amount above 0 on its side and none on the other), and equal totals.
+// Empty when the voucher may be saved, else the text to show.
+QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
+
+// The texts of the checks.
+inline constexpr char kNumberNotCorrect[] = "VOUCHER NO IS NOT CORRECT";
+inline constexpr char kDateNotCorrect[] = "DATE FIELD IS NOT CORRECT";
+inline constexpr char kNoLine[] = "NO LINE TO SAVE";
+inline constexpr char kTotalsDiffer[] = "DEBIT & CREDIT TOTAL MUST BE EQUAL";
+
+// "ROW n: LINE NOT COMPLETE" for the 1-based row.
+QString lineNotComplete(int row);
+// "YOUR DATE MUST BE >dd-mm-yyyy AND  < dd-mm-yyyy".
+QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd);
+// The number, one blank and the kind's notice: "12 JOURNAL VOUCHER Is Cancelled".
+QString cancelledNotice(const VoucherKind& kind, qint64 number);
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,133 @@
+#include "engine/books/bills.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::books;
+using lekha::test::TestDataFile;
+
+namespace {
+
+void addBill(TestDataFile& file, const char* table, qint64 number, const char* party, double net,
+             const QVariant& paid)
+{
+    const double dues = net - paid.toDouble();
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
+                       "VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(db::yt(QString::fromLatin1(table))),
+        {number, QDate(2024, 4, 5).addDays(int(number)), party, net, paid, dues});
+}
+
+double column(TestDataFile& file, const char* table, const char* name, qint64 bill)
+{
+    return file
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                    .arg(QString::fromLatin1(name), db::yt(QString::fromLatin1(table))),
+                {bill})
+        .toDouble();
+}
+
+}  // namespace
+
+TEST(BillsWithDues, ListAPartysUnpaidBillsOfTheChosenBookOnly)
+{
+    TestDataFile file;
+    addBill(file, "DPUR", 3, "MEHTA & CO", 1000, 0);
+    addBill(file, "DPUR", 1, "MEHTA & CO", 500, 500);  // paid up
+    addBill(file, "DPUR", 2, "mehta & co", 800, 300);
+    addBill(file, "DPUR", 4, "OTHER", 900, 0);
+    addBill(file, "DSALE", 9, "MEHTA & CO", 250, 0);
+    QSqlDatabase db = file.db();
+
+    const auto purchases = billsWithDues(db, BillBook::Purchase, "MEHTA & CO");
+    ASSERT_TRUE(purchases);
+    ASSERT_EQ(purchases->size(), 2u);
+    EXPECT_EQ((*purchases)[0].number, 2);
+    EXPECT_EQ((*purchases)[0].dues, 500);
+    EXPECT_EQ((*purchases)[1].number, 3);
+    EXPECT_EQ((*purchases)[1].date, QDate(2024, 4, 8));
+
+    const auto sales = billsWithDues(db, BillBook::Sale, "MEHTA & CO");
+    ASSERT_TRUE(sales);
+    ASSERT_EQ(sales->size(), 1u);
+    EXPECT_EQ(sales->front().number, 9);
+}
+
+TEST(DuesRows, ThreeBillsLeaveRowFourEmptyAndTotalInRowFive)
+{
+    const std::vector<DueBill> bills = {{11, QDate(2024, 4, 5), 1234567, 1234567},
+                                        {12, QDate(2024, 5, 1), 98765, 765},
+                                        {13, QDate(), 100, 50.5}};
+    const auto rows = duesRows(bills);
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[0].date, "05-04-2024");
+    EXPECT_EQ(rows[0].bill, "11");
+    EXPECT_EQ(rows[0].amount, "12,34,567.00");
+    EXPECT_EQ(rows[1].amount, "98,765.00");
+    EXPECT_EQ(rows[2].date, "");
+    EXPECT_EQ(rows[3].bill, "");
+    EXPECT_EQ(rows[3].sl, "4");
+    EXPECT_EQ(rows[4].bill, "TOTAL");
+    EXPECT_EQ(rows[4].amount, "13,33,432.00");
+    EXPECT_EQ(rows[4].dues, "12,35,382.50");
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(rows[i].sl, QString::number(i + 1));
+}
+
+TEST(DuesRows, ALongerListShowsEveryBillAndItsTotal)
+{
+    std::vector<DueBill> bills;
+    for (int i = 1; i <= 20; ++i)
+        bills.push_back({i, QDate(2024, 4, i), 100, 10});
+    const auto rows = duesRows(bills);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[19].bill, "20");
+    EXPECT_EQ(rows[15].sl, "");
+    EXPECT_EQ(rows[20].bill, "");
+    EXPECT_EQ(rows[21].bill, "TOTAL");
+    EXPECT_EQ(rows[21].dues, "200.00");
+
+    const auto none = duesRows({});
+    EXPECT_EQ(none[1].bill, "TOTAL");
+    EXPECT_EQ(none[1].amount, "0.00");
+}
+
+TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
+{
+    TestDataFile file;
+    addBill(file, "DPUR", 12, "MEHTA & CO", 1000, QVariant());  // nothing paid: PAYMENT empty
+    addBill(file, "DPUR", 13, "OTHER", 1000, 0);
+    addBill(file, "DPUR", 14, "MEHTA & CO", 1000, 1000);
+    file.exec(QStringLiteral("UPDATE %1 SET DUES = 1000 WHERE BILL_NO = 12").arg(db::yt("DPUR")));
+    QSqlDatabase db = file.db();
+    QString message;
+
+    EXPECT_TRUE(settleBill(db, BillBook::Purchase, 12, "MEHTA & CO", 400.5, &message))
+        << message.toStdString();
+    EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 400.5);
+    EXPECT_EQ(column(file, "DPUR", "DUES", 12), 599.5);
+
+    struct Refusal {
+        qint64 bill;
+        double amount;
+        const char* text;
+    };
+    const Refusal refusals[] = {{13, 10, "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
+                                {14, 10, "BILL NO 14 IS NOT A DUE BILL OF THIS PARTY"},
+                                {99, 10, "BILL NO 99 IS NOT A DUE BILL OF THIS PARTY"},
+                                {12, 599.51, "AMOUNT MORE THAN DUES OF BILL NO 12"}};
+    for (const Refusal& r : refusals) {
+        EXPECT_FALSE(settleBill(db, BillBook::Purchase, r.bill, "MEHTA & CO", r.amount, &message));
+        EXPECT_EQ(message, r.text);
+    }
+    EXPECT_TRUE(settleBill(db, BillBook::Purchase, 12, "MEHTA & CO", 599.5, &message));
+    EXPECT_EQ(column(file, "DPUR", "DUES", 12), 0);
+
+    EXPECT_TRUE(unsettleBill(db, BillBook::Purchase, 12, 1000, &message));
+    EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 0);
+    EXPECT_EQ(column(file, "DPUR", "DUES", 12), 1000);
+}

@@ -1,0 +1,460 @@
+#include "engine/vouchers/voucher_store.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace lekha;
+using namespace lekha::vouchers;
+using lekha::test::TestDataFile;
+
+namespace {
+
+const QDate kDay(2024, 6, 15);
+
+VoucherLine line(const char* side, const char* account, double amount, const char* reference = "",
+                 const char* narration = "")
+{
+    VoucherLine l;
+    l.side = QString::fromLatin1(side);
+    l.account = QString::fromLatin1(account);
+    (l.isDebit() ? l.debit : l.credit) = amount;
+    l.reference = QString::fromLatin1(reference);
+    l.narration = QString::fromLatin1(narration);
+    return l;
+}
+
+Voucher voucher(VoucherKindId kind, qint64 number, std::vector<VoucherLine> lines)
+{
+    Voucher v;
+    v.kind = kind;
+    v.number = number;
+    v.date = kDay;
+    v.lines = std::move(lines);
+    return v;
+}
+
+Voucher receipt(qint64 number, std::vector<VoucherLine> lines)
+{
+    Voucher v = voucher(VoucherKindId::Receipt, number, std::move(lines));
+    v.receipt.party = "RAVI TRADERS";
+    v.receipt.address1 = "MAIN ROAD";
+    v.receipt.payMode = "CASH";
+    v.receipt.mobile = "9800000001";
+    return v;
+}
+
+class VoucherStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        for (const auto& [name, group] :
+             std::vector<std::pair<const char*, const char*>>{{"Rent", "Expence(Indirect)"},
+                                                              {"Expenses", "Expence(Indirect)"},
+                                                              {"SBI", "Bank Accounts"},
+                                                              {"MEHTA & CO", "Sundry Creditors"},
+                                                              {"RAVI TRADERS", "Sundry Debtors"}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                     "VALUES (?, ?, 0, 0)")
+                          .arg(db::yt("ACCOUNT")),
+                      {name, group});
+    }
+
+    void addBill(const char* table, qint64 number, const char* party, double net)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
+                                 "DUES) VALUES (?, ?, ?, ?, 0, ?)")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {number, QDate(2024, 5, 1), party, net, net});
+    }
+
+    double dues(const char* table, qint64 bill)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT DUES FROM %1 WHERE BILL_NO = ?")
+                        .arg(db::yt(QString::fromLatin1(table))),
+                    {bill})
+            .toDouble();
+    }
+
+    // Every row of a table as text, for before-and-after comparisons.
+    QStringList dump(const char* table)
+    {
+        QStringList rows;
+        QSqlQuery q(db::connection());
+        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(table)));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    void expectLedgerBalanced()
+    {
+        const double debit =
+            file.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT), 2) FROM %1").arg(db::yt("LEDGER")))
+                .toDouble();
+        const double credit =
+            file.scalar(
+                    QStringLiteral("SELECT ROUND(SUM(CREDIT), 2) FROM %1").arg(db::yt("LEDGER")))
+                .toDouble();
+        EXPECT_EQ(debit, credit);
+    }
+
+    StoreResult save(Voucher v)
+    {
+        StoreResult r = VoucherStore(v.kind).save(v);
+        if (r.ok)
+            expectLedgerBalanced();
+        return r;
+    }
+
+    TestDataFile file;
+};
+
+}  // namespace
+
+TEST_F(VoucherStoreTest, AJournalStoresItsLinesAndPostsRentAgainstCash)
+{
+    const StoreResult r =
+        save(voucher(VoucherKindId::Journal, 3,
+                     {line("D", "Rent", 5000, "", "MAY RENT"), line("C", "CASH", 5000)}));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.message, "");
+
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT dsl, ac_NAME, debit, credit, rem, sh_nar, M_VOUCHER "
+                                      "FROM %1 WHERE BILL_NO = 3 ORDER BY dsl")
+                           .arg(db::yt("JOURNAL"))));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), "Rent");
+    EXPECT_EQ(q.value(2).toDouble(), 5000);
+    EXPECT_EQ(q.value(6).toString(), " ");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(3).toDouble(), 5000);
+    EXPECT_EQ(q.value(5).toString(), "MAY RENT");  // carried down
+
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT NAME, DEBIT, CREDIT, ac_name1, ETYPE, JV_NO, VOUCHER, AC_GROUP, "
+                       "BILL_NO + PBILL_NO + PRBILL_NO + SRBILL_NO + pv_no + RV_NO + CRV_NO + "
+                       "DRv_no, LRDATE FROM %1 ORDER BY rowid")
+            .arg(db::yt("LEDGER"))));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Rent");
+    EXPECT_EQ(q.value(1).toDouble(), 5000);
+    EXPECT_EQ(q.value(3).toString(), "CASH");
+    EXPECT_EQ(q.value(4).toString(), "JOURNAL");
+    EXPECT_EQ(q.value(5).toLongLong(), 3);
+    EXPECT_EQ(q.value(6).toLongLong(), 3);
+    EXPECT_EQ(q.value(7).toString(), "Expence(Indirect)");
+    EXPECT_EQ(q.value(8).toLongLong(), 0);
+    EXPECT_EQ(q.value(9).toDate(), kDay);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "CASH");
+    EXPECT_EQ(q.value(2).toDouble(), 5000);
+    EXPECT_EQ(q.value(3).toString(), "Rent");
+    EXPECT_EQ(q.value(7).toString(), "Cash in Hands");
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
+{
+    addBill("DPUR", 21, "MEHTA & CO", 900);
+    addBill("DSALE", 31, "RAVI TRADERS", 2000);
+    Voucher contra = voucher(VoucherKindId::Contra, 1,
+                             {line("D", "SBI", 700, "CHQ 5", "DEPOSIT"), line("C", "CASH", 700)});
+    contra.lines[0].clearing = "20/06/2024";
+    const Voucher kinds[] = {
+        voucher(VoucherKindId::Payment, 1,
+                {line("D", "MEHTA & CO", 450.75, "21", "PART"), line("C", "SBI", 450.75)}),
+        receipt(1, {receiptLine("CHEQUE", 1500.5, 31), receiptLine("CASH", 99)}),
+        voucher(
+            VoucherKindId::Journal, 1,
+            {line("D", "Rent", 10, "R1", "A"), line("D", "Expenses", 5), line("C", "CASH", 15)}),
+        contra};
+    for (Voucher v : kinds) {
+        const VoucherKind& kind = voucherKind(v.kind);
+        SCOPED_TRACE(kind.lineTable);
+        VoucherStore store(v.kind);
+        StoreResult r = store.save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        expectLedgerBalanced();
+        EXPECT_EQ(store.nextNumber(), 2);
+
+        const auto loaded = store.load(1);
+        ASSERT_TRUE(loaded && loaded->found);
+        Voucher back = loaded->voucher;
+        EXPECT_EQ(back.state, VoucherState::Loaded);
+        EXPECT_EQ(back.date, kDay);
+        const auto saved = linesAsSaved(v);
+        ASSERT_EQ(back.lines.size(), saved.size());
+        for (size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(back.lines[i].side, saved[i].side);
+            EXPECT_EQ(back.lines[i].account, saved[i].account);
+            EXPECT_EQ(back.lines[i].debit, saved[i].debit);
+            EXPECT_EQ(back.lines[i].credit, saved[i].credit);
+            EXPECT_EQ(back.lines[i].reference, saved[i].reference);
+            EXPECT_EQ(back.lines[i].narration, saved[i].narration);
+        }
+        EXPECT_EQ(back.receipt.party, v.receipt.party);
+        EXPECT_EQ(back.receipt.payMode, v.receipt.payMode);
+
+        const QStringList lines = dump(kind.lineTable);
+        const QStringList ledger = dump("LEDGER");
+        const QStringList purchases = dump("DPUR");
+        const QStringList sales = dump("DSALE");
+        r = store.save(back);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(ledger, dump("LEDGER"));
+        EXPECT_EQ(purchases, dump("DPUR"));  // re-saving keeps the dues
+        EXPECT_EQ(sales, dump("DSALE"));
+        EXPECT_EQ(lines.size(), dump(kind.lineTable).size());
+    }
+    EXPECT_EQ(dues("DPUR", 21), 449.25);
+    EXPECT_EQ(dues("DSALE", 31), 499.5);
+}
+
+TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
+{
+    ASSERT_TRUE(
+        save(voucher(VoucherKindId::Contra, 4, {line("D", "SBI", 10), line("C", "CASH", 10)})).ok);
+    const StoreResult r =
+        save(voucher(VoucherKindId::Contra, 4, {line("D", "CASH", 20), line("C", "SBI", 20)}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.number, 5);
+    EXPECT_EQ(r.message, "SAVED AS VOUCHER NO 5");
+    const auto first = VoucherStore(VoucherKindId::Contra).load(4);
+    ASSERT_TRUE(first && first->found);
+    EXPECT_EQ(first->voucher.lines[0].account, "SBI");
+}
+
+TEST_F(VoucherStoreTest, AContraNumberSharedWithACreditNoteLeavesTheNotesPostings)
+{
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (CRV_NO, NAME, DEBIT, CREDIT, ETYPE, VOUCHER, VCH_REM) "
+                       "VALUES (6, 'RAVI TRADERS', 0, 250, 'CREDIT NOTE', 6, ' ')")
+            .arg(db::yt("LEDGER")));
+    const auto note = [&] {
+        return file
+            .scalar(QStringLiteral("SELECT CREDIT || VCH_REM FROM %1 WHERE ETYPE = 'CREDIT NOTE'")
+                        .arg(db::yt("LEDGER")))
+            .toString();
+    };
+    const QString before = note();
+    VoucherStore store(VoucherKindId::Contra);
+    Voucher v = voucher(VoucherKindId::Contra, 6, {line("D", "SBI", 10), line("C", "CASH", 10)});
+    ASSERT_TRUE(store.save(v).ok);
+    ASSERT_TRUE(store.save(v).ok);
+    EXPECT_TRUE(store.cancel(6, "").ok);
+    EXPECT_EQ(note(), before);
+    EXPECT_TRUE(store.remove(6, "SUADM").ok);
+    EXPECT_EQ(note(), before);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(),
+              1);
+}
+
+TEST_F(VoucherStoreTest, PaymentLinesPayTheirBillsAndCancelOrDeleteGiveItBack)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    VoucherStore store(VoucherKindId::Payment);
+    Voucher v = voucher(VoucherKindId::Payment, 8,
+                        {line("D", "MEHTA & CO", 300, "12"), line("D", "MEHTA & CO", 200, "12"),
+                         line("C", "CASH", 500)});
+    ASSERT_TRUE(store.save(v).ok);
+    EXPECT_EQ(dues("DPUR", 12), 500);  // two lines on one bill add both
+
+    v.lines[1].debit = 250;
+    v.lines[2].credit = 550;
+    ASSERT_TRUE(store.save(v).ok);
+    EXPECT_EQ(dues("DPUR", 12), 450);  // the stored version was taken back first
+
+    EXPECT_TRUE(store.cancel(8, "").ok);
+    EXPECT_EQ(dues("DPUR", 12), 1000);
+    EXPECT_TRUE(store.cancel(8, "").ok);  // once more: nothing more to give back
+    EXPECT_EQ(dues("DPUR", 12), 1000);
+
+    Voucher second = voucher(VoucherKindId::Payment, 9,
+                             {line("D", "MEHTA & CO", 1000, "12"), line("C", "CASH", 1000)});
+    ASSERT_TRUE(store.save(second).ok);
+    EXPECT_EQ(dues("DPUR", 12), 0);
+    EXPECT_TRUE(store.remove(9, "HXJMA").ok);
+    EXPECT_EQ(dues("DPUR", 12), 1000);
+}
+
+TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    addBill("DPUR", 13, "SOMEONE ELSE", 1000);
+    addBill("DSALE", 12, "RAVI TRADERS", 100);
+    const QStringList before = dump("DPUR");
+    struct Case {
+        Voucher v;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {voucher(VoucherKindId::Payment, 1,
+                 {line("D", "MEHTA & CO", 600, "12"), line("D", "MEHTA & CO", 600, "12"),
+                  line("C", "CASH", 1200)}),
+         "AMOUNT MORE THAN DUES OF BILL NO 12"},
+        {voucher(VoucherKindId::Payment, 1,
+                 {line("D", "MEHTA & CO", 10, "13"), line("C", "CASH", 10)}),
+         "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
+        {receipt(1, {receiptLine("CASH", 100.01, 12)}), "AMOUNT MORE THAN DUES OF BILL NO 12"},
+        {receipt(1, {receiptLine("CASH", 10, 77)}), "BILL NO 77 IS NOT A DUE BILL OF THIS PARTY"},
+    };
+    for (const Case& c : cases) {
+        const StoreResult r = save(c.v);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.refusal);
+    }
+    EXPECT_EQ(dump("DPUR"), before);
+    EXPECT_TRUE(dump("PAYMENT").isEmpty());
+    EXPECT_TRUE(dump("RECEIVE").isEmpty());
+    EXPECT_TRUE(dump("LEDGER").isEmpty());
+}
+
+TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    VoucherStore store(VoucherKindId::Payment);
+    Voucher v = voucher(VoucherKindId::Payment, 2,
+                        {line("D", "MEHTA & CO", 400, "12"), line("C", "CASH", 400)});
+    ASSERT_TRUE(store.save(v).ok);
+    const QStringList lines = dump("PAYMENT");
+    const QStringList ledger = dump("LEDGER");
+    const QStringList bills = dump("DPUR");
+
+    file.exec(QStringLiteral("CREATE TRIGGER refuse_postings BEFORE INSERT ON %1 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                  .arg(db::yt("LEDGER")));
+    v.lines[0].debit = 700;
+    v.lines[1].credit = 700;
+    const StoreResult r = store.save(v);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith("VOUCHER NOT SAVED")) << r.message.toStdString();
+    EXPECT_EQ(dump("PAYMENT"), lines);
+    EXPECT_EQ(dump("LEDGER"), ledger);
+    EXPECT_EQ(dump("DPUR"), bills);
+    EXPECT_EQ(dues("DPUR", 12), 600);
+}
+
+TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode)
+{
+    addBill("DSALE", 31, "RAVI TRADERS", 2000);
+    Voucher v = receipt(5, {receiptLine("CHEQUE", 1200.4, 31), receiptLine("CASH", 300)});
+    v.receipt.payMode = "SBI";
+    v.receipt.chequeNo = "4471";
+    ASSERT_TRUE(save(v).ok);
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT gross, discp, discount, sv_amt, net_amount, payment, "
+                                      "dues, PAY_MODE, noteS, WT_NAME, BREMARK FROM %1")
+                           .arg(db::yt("DREC"))));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 1500.4);
+    EXPECT_EQ(q.value(1).toDouble() + q.value(2).toDouble() + q.value(3).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 1500.4);
+    EXPECT_EQ(q.value(5).toDouble(), 1500);
+    EXPECT_EQ(q.value(6).toDouble(), 0);
+    EXPECT_EQ(q.value(7).toString(), "SBI");
+    EXPECT_EQ(q.value(8).toString(), "4471");
+    EXPECT_EQ(q.value(10).toString(), " ");
+    EXPECT_FALSE(q.next());
+    EXPECT_DOUBLE_EQ(dues("DSALE", 31), 799.6);
+
+    Voucher noParty = receipt(6, {receiptLine("CASH", 10)});
+    noParty.receipt.party = "WALK IN";
+    Voucher noMode = receipt(6, {receiptLine("CASH", 10)});
+    noMode.receipt.payMode = "Rent";
+    EXPECT_EQ(save(noParty).message, "PARTY NOT FOUND");
+    EXPECT_EQ(save(noMode).message, "PAYMENT MODE NOT FOUND");
+}
+
+TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)
+{
+    const StoreResult r =
+        save(voucher(VoucherKindId::Contra, 1, {line("D", "SBI", 10), line("C", "Rent", 10)}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "ROW 2: NOT A CASH OR BANK ACCOUNT");
+}
+
+TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAgain)
+{
+    VoucherStore store(VoucherKindId::Journal);
+    Voucher v = voucher(VoucherKindId::Journal, 12, {line("D", "Rent", 50), line("C", "CASH", 50)});
+    ASSERT_TRUE(store.save(v).ok);
+    const StoreResult cancelled = store.cancel(12, "ADM");
+    ASSERT_TRUE(cancelled.ok);
+    EXPECT_EQ(cancelled.message, "JOURNAL VOUCHER IS CANCEL SUCCESSFULY");
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT SUM(DEBIT + CREDIT) || MIN(VCH_REM) FROM %1")
+                              .arg(db::yt("LEDGER")))
+                  .toString(),
+              "0.0CANCEL");
+
+    const auto loaded = store.load(12);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->notice, "12 JOURNAL VOUCHER Is Cancelled");
+    EXPECT_EQ(loaded->voucher.state, VoucherState::Cancelled);
+    Voucher again = loaded->voucher;
+    again.lines = v.lines;
+    EXPECT_EQ(store.save(again).message, "12 JOURNAL VOUCHER Is Cancelled");
+    // typed over as a new voucher, it is saved under the next number instead
+    v.state = VoucherState::New;
+    EXPECT_EQ(store.save(v).message, "SAVED AS VOUCHER NO 13");
+}
+
+TEST_F(VoucherStoreTest, DeleteAndCancelNeedTheirRightsAndAStoredVoucher)
+{
+    for (VoucherKindId id : {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra})
+        ASSERT_TRUE(save(voucher(id, 1, {line("D", "SBI", 10), line("C", "CASH", 10)})).ok);
+    ASSERT_TRUE(save(receipt(1, {receiptLine("CASH", 10)})).ok);
+
+    struct Case {
+        VoucherKindId kind;
+        bool remove;
+        qint64 number;
+        const char* userType;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, true, 1, "SUADM", "YOU ARE NOT AUTHORISED"},
+        {VoucherKindId::Journal, true, 1, "SADM", "YOU ARE NOT AUTHORISED"},
+        {VoucherKindId::Contra, true, 1, "suadm", "YOU ARE NOT AUTHORISED"},
+        {VoucherKindId::Receipt, true, 1, "ADM", "YOU ARE NOT AUTHORISED"},
+        {VoucherKindId::Receipt, false, 1, "SADM", "YOU ARE NOT AUTHORISED"},
+        {VoucherKindId::Journal, false, 0, "", "VOUCHER NO IS NOT CORRECT"},
+        {VoucherKindId::Contra, false, 2, "", "VOUCHER NOT FOUND"},
+        {VoucherKindId::Journal, true, 2, "SUADM", "VOUCHER NOT FOUND"},
+        {VoucherKindId::Payment, false, 1, "", "PAYMENT VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Payment, true, 1, "HXJMA", "PAYMENT VOUCHER IS DELETED SUCCESSFULY"},
+        {VoucherKindId::Journal, true, 1, "SUADM", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"},
+        {VoucherKindId::Contra, false, 1, "ADM", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Receipt, false, 1, "SUADM", "BILL IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Receipt, true, 1, "SUADM", "BILL HASBEEN DELETED SUCCESSFULLY"},
+    };
+    for (const Case& c : cases) {
+        VoucherStore store(c.kind);
+        const StoreResult r = c.remove ? store.remove(c.number, QString::fromLatin1(c.userType))
+                                       : store.cancel(c.number, QString::fromLatin1(c.userType));
+        EXPECT_EQ(r.message, c.answer) << store.kind().lineTable;
+    }
+    EXPECT_TRUE(dump("PAYMENT").isEmpty());
+    EXPECT_TRUE(dump("JOURNAL").isEmpty());
+    EXPECT_TRUE(dump("RECEIVE").isEmpty());
+    EXPECT_TRUE(dump("DREC").isEmpty());
+    EXPECT_EQ(dump("CONTRA").size(), 2);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(),
+              2);
+}
