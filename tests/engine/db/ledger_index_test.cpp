@@ -1,0 +1,42 @@
+#include "engine/db/database.h"
+#include "engine/db/schema.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// How SQLite means to run a party's balance.
+QString balancePlan()
+{
+    QSqlQuery q(db::connection());
+    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT SUM(DEBIT), SUM(CREDIT) FROM %1 "
+                          "WHERE NAME = 'RAVI'")
+               .arg(db::yt("LEDGER")));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    return plan;
+}
+
+}  // namespace
+
+TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
+{
+    TestDataFile file;
+    EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
+
+    // a file from before the amounts were in the index
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_date\""));
+    file.exec(QStringLiteral("CREATE INDEX \"4LEDGER_name_date\" ON \"4LEDGER\" (NAME, LRDATE)"));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 4"));
+    EXPECT_FALSE(balancePlan().contains("COVERING INDEX"));
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
+}
