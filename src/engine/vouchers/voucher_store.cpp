@@ -171,29 +171,33 @@ StoreResult VoucherStore::save(Voucher& voucher)
 
 StoreResult VoucherStore::cancel(qint64 number, const QString& userType)
 {
-    if (*m_kind.cancelType != '\0' && !shell::isType(userType, m_kind.cancelType))
-        return refuse(QString::fromLatin1(shell::kNotAuthorisedCaps));
-    if (number <= 0)
-        return refuse(QString::fromLatin1(kNumberNotCorrect));
-    db::Transaction t(m_db);
-    QString error;
-    const std::optional<bool> stored =
-        t.ok() ? rows::stored(m_db, m_kind, number, &error) : std::optional<bool>();
-    if (!stored)
-        return refuse(failed("VOUCHER NOT CANCELLED", t.ok() ? error : t.error()));
-    if (!*stored)
-        return refuse(QString::fromLatin1(kVoucherNotFound));
-    if (!takeBack(number, &error) || !rows::cancel(m_db, m_kind, number, &error) ||
-        !books::cancelPostings(m_db, m_kind.owner(number), &error))
-        return refuse(failed("VOUCHER NOT CANCELLED", error));
-    if (!t.commit())
-        return refuse(failed("VOUCHER NOT CANCELLED", t.error()));
-    return {true, m_kind.cancelledText, number};
+    return change(
+        number, userType, m_kind.cancelType, "VOUCHER NOT CANCELLED",
+        [&](QString* error) {
+            return rows::cancel(m_db, m_kind, number, error) &&
+                   books::cancelPostings(m_db, m_kind.owner(number), error);
+        },
+        m_kind.cancelledText);
 }
 
 StoreResult VoucherStore::remove(qint64 number, const QString& userType)
 {
-    if (*m_kind.deleteType != '\0' && !shell::isType(userType, m_kind.deleteType))
+    return change(
+        number, userType, m_kind.deleteType, "VOUCHER NOT DELETED",
+        [&](QString* error) {
+            return rows::remove(m_db, m_kind, number, error) &&
+                   books::deletePostings(m_db, m_kind.owner(number), error);
+        },
+        m_kind.deletedText);
+}
+
+// A cancel or a delete: the right, a stored voucher, its bills given back and `apply`, in one
+// transaction.
+StoreResult VoucherStore::change(qint64 number, const QString& userType, const char* requiredType,
+                                 const char* failure, const std::function<bool(QString*)>& apply,
+                                 const QString& done)
+{
+    if (*requiredType != '\0' && !shell::isType(userType, requiredType))
         return refuse(QString::fromLatin1(shell::kNotAuthorisedCaps));
     if (number <= 0)
         return refuse(QString::fromLatin1(kNumberNotCorrect));
@@ -202,15 +206,14 @@ StoreResult VoucherStore::remove(qint64 number, const QString& userType)
     const std::optional<bool> stored =
         t.ok() ? rows::stored(m_db, m_kind, number, &error) : std::optional<bool>();
     if (!stored)
-        return refuse(failed("VOUCHER NOT DELETED", t.ok() ? error : t.error()));
+        return refuse(failed(failure, t.ok() ? error : t.error()));
     if (!*stored)
         return refuse(QString::fromLatin1(kVoucherNotFound));
-    if (!takeBack(number, &error) || !rows::remove(m_db, m_kind, number, &error) ||
-        !books::deletePostings(m_db, m_kind.owner(number), &error))
-        return refuse(failed("VOUCHER NOT DELETED", error));
+    if (!takeBack(number, &error) || !apply(&error))
+        return refuse(failed(failure, error));
     if (!t.commit())
-        return refuse(failed("VOUCHER NOT DELETED", t.error()));
-    return {true, m_kind.deletedText, number};
+        return refuse(failed(failure, t.error()));
+    return {true, done, number};
 }
 
 std::optional<qint64> voucherNumber(const QString& text)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace lekha::vouchers {
@@ -56,6 +57,9 @@ private:
     StoreResult refuse(const QString& message) const;
     bool takeBack(qint64 number, QString* message);
     QString checkAccounts(const Voucher& voucher);
+    StoreResult change(qint64 number, const QString& userType, const char* requiredType,
+                       const char* failure, const std::function<bool(QString*)>& apply,
+                       const QString& done);
 
     const VoucherKind& m_kind;
     QSqlDatabase m_db;

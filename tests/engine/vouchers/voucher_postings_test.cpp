@@ -1,5 +1,7 @@
 #include "engine/vouchers/voucher_postings.h"
 
+#include "support/vouchers.h"
+
 #include <gtest/gtest.h>
 
 using namespace lekha;
@@ -9,26 +11,11 @@ namespace {
 
 const QDate kDay(2024, 6, 15);
 
-VoucherLine line(const char* side, const char* account, double amount, const char* reference = "",
-                 const char* narration = "")
-{
-    VoucherLine l;
-    l.side = QString::fromLatin1(side);
-    l.account = QString::fromLatin1(account);
-    (l.isDebit() ? l.debit : l.credit) = amount;
-    l.reference = QString::fromLatin1(reference);
-    l.narration = QString::fromLatin1(narration);
-    return l;
-}
+using test::voucherLine;
 
 Voucher voucher(VoucherKindId kind, std::vector<VoucherLine> lines)
 {
-    Voucher v;
-    v.kind = kind;
-    v.number = 12;
-    v.date = kDay;
-    v.lines = std::move(lines);
-    return v;
+    return test::makeVoucher(kind, 12, kDay, std::move(lines));
 }
 
 struct Row {
@@ -56,26 +43,27 @@ void expectRows(const std::vector<books::Posting>& rows, const std::vector<Row>&
 
 TEST(VoucherPostings, EachLinePostsOnceOnItsSideAgainstTheOtherSidesFirstAccount)
 {
-    expectRows(voucherPostings(voucher(VoucherKindId::Journal,
-                                       {line("D", "Rent", 5000), line("C", "Cash", 5000)})),
+    expectRows(voucherPostings(voucher(VoucherKindId::Journal, {voucherLine("D", "Rent", 5000),
+                                                                voucherLine("C", "Cash", 5000)})),
                {{"Rent", 5000, 0, "Cash"}, {"Cash", 0, 5000, "Rent"}});
-    expectRows(voucherPostings(voucher(VoucherKindId::Journal,
-                                       {line("C", "Cash", 100), line("C", "Bank", 50),
-                                        line("C", "Cash", 30), line("D", "Expenses", 180)})),
-               {{"Cash", 0, 100, "Expenses"},
-                {"Bank", 0, 50, "Expenses"},
-                {"Cash", 0, 30, "Expenses"},
-                {"Expenses", 180, 0, "Cash"}});
-    expectRows(voucherPostings(voucher(VoucherKindId::Contra,
-                                       {line("D", "Bank", 1000), line("C", "Cash", 1000)})),
+    expectRows(
+        voucherPostings(voucher(VoucherKindId::Journal,
+                                {voucherLine("C", "Cash", 100), voucherLine("C", "Bank", 50),
+                                 voucherLine("C", "Cash", 30), voucherLine("D", "Expenses", 180)})),
+        {{"Cash", 0, 100, "Expenses"},
+         {"Bank", 0, 50, "Expenses"},
+         {"Cash", 0, 30, "Expenses"},
+         {"Expenses", 180, 0, "Cash"}});
+    expectRows(voucherPostings(voucher(VoucherKindId::Contra, {voucherLine("D", "Bank", 1000),
+                                                               voucherLine("C", "Cash", 1000)})),
                {{"Bank", 1000, 0, "Cash"}, {"Cash", 0, 1000, "Bank"}});
 }
 
 TEST(VoucherPostings, JournalDescribesALineByItsReferenceAndNarration)
 {
-    const auto rows = voucherPostings(
-        voucher(VoucherKindId::Journal,
-                {line("D", "Rent", 500, "INV 7 ", "PART PAYMENT"), line("C", "Cash", 500)}));
+    const auto rows = voucherPostings(voucher(
+        VoucherKindId::Journal,
+        {voucherLine("D", "Rent", 500, "INV 7 ", "PART PAYMENT"), voucherLine("C", "Cash", 500)}));
     EXPECT_EQ(rows[0].description, "INV 7 PART PAYMENT");
     EXPECT_EQ(rows[0].refNo, "INV 7 ");
     // the second line carries the narration of the first
@@ -84,30 +72,31 @@ TEST(VoucherPostings, JournalDescribesALineByItsReferenceAndNarration)
 
 TEST(VoucherPostings, ContraCarriesTheReferenceAndNarrationDownToEmptyCells)
 {
-    const auto lines = linesAsSaved(voucher(
-        VoucherKindId::Contra, {line("D", "Bank", 300, "CHQ 11", "TO BANK"), line("C", "Cash", 100),
-                                line("C", "Cash", 200, "", "TILL")}));
+    const auto lines = linesAsSaved(
+        voucher(VoucherKindId::Contra,
+                {voucherLine("D", "Bank", 300, "CHQ 11", "TO BANK"), voucherLine("C", "Cash", 100),
+                 voucherLine("C", "Cash", 200, "", "TILL")}));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].reference, "CHQ 11");
     EXPECT_EQ(lines[1].narration, "TO BANK");
     EXPECT_EQ(lines[2].reference, "CHQ 11");
     EXPECT_EQ(lines[2].narration, "TILL");
-    const auto rows =
-        voucherPostings(voucher(VoucherKindId::Contra, {line("D", "Bank", 300, "CHQ 11", "TO BANK"),
-                                                        line("C", "Cash", 300)}));
+    const auto rows = voucherPostings(voucher(
+        VoucherKindId::Contra,
+        {voucherLine("D", "Bank", 300, "CHQ 11", "TO BANK"), voucherLine("C", "Cash", 300)}));
     EXPECT_EQ(rows[1].description, "CHQ 11 TO BANK");
     // nothing of one voucher reaches the next
-    const auto next = voucherPostings(
-        voucher(VoucherKindId::Contra, {line("D", "SBI", 50), line("C", "CASH", 50)}));
+    const auto next = voucherPostings(voucher(
+        VoucherKindId::Contra, {voucherLine("D", "SBI", 50), voucherLine("C", "CASH", 50)}));
     EXPECT_EQ(next[0].description, " ");
     EXPECT_EQ(next[1].against, "SBI");
 }
 
 TEST(VoucherPostings, PaymentsCreditRowListsTheBillsAndAccountsMetSoFar)
 {
-    const auto rows = voucherPostings(
-        voucher(VoucherKindId::Payment,
-                {line("D", "SUPPLIER ONE", 500, "12", "CHQ 44"), line("C", "CASH", 500)}));
+    const auto rows = voucherPostings(voucher(
+        VoucherKindId::Payment,
+        {voucherLine("D", "SUPPLIER ONE", 500, "12", "CHQ 44"), voucherLine("C", "CASH", 500)}));
     expectRows(rows, {{"SUPPLIER ONE", 500, 0, "CASH"}, {"CASH", 0, 500, " SUPPLIER ONE CASH"}});
     EXPECT_EQ(rows[0].description, " CHQ 44");
     EXPECT_EQ(rows[1].description, " V. NO 12 CHQ 44");
@@ -115,8 +104,8 @@ TEST(VoucherPostings, PaymentsCreditRowListsTheBillsAndAccountsMetSoFar)
     // the counter account keeps the first 50 characters of the list
     std::vector<VoucherLine> many;
     for (int i = 0; i < 6; ++i)
-        many.push_back(line("D", "A LONG SUPPLIER NAME", 10));
-    many.push_back(line("C", "CASH", 60));
+        many.push_back(voucherLine("D", "A LONG SUPPLIER NAME", 10));
+    many.push_back(voucherLine("C", "CASH", 60));
     const auto last = voucherPostings(voucher(VoucherKindId::Payment, many)).back();
     EXPECT_EQ(last.against.size(), 50);
     EXPECT_TRUE(last.against.startsWith(" A LONG SUPPLIER NAME"));

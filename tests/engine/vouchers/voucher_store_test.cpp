@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,11 @@ namespace {
 
 const QDate kDay(2024, 6, 15);
 
-VoucherLine line(const char* side, const char* account, double amount, const char* reference = "",
-                 const char* narration = "")
-{
-    VoucherLine l;
-    l.side = QString::fromLatin1(side);
-    l.account = QString::fromLatin1(account);
-    (l.isDebit() ? l.debit : l.credit) = amount;
-    l.reference = QString::fromLatin1(reference);
-    l.narration = QString::fromLatin1(narration);
-    return l;
-}
+using test::voucherLine;
 
 Voucher voucher(VoucherKindId kind, qint64 number, std::vector<VoucherLine> lines)
 {
-    Voucher v;
-    v.kind = kind;
-    v.number = number;
-    v.date = kDay;
-    v.lines = std::move(lines);
-    return v;
+    return test::makeVoucher(kind, number, kDay, std::move(lines));
 }
 
 Voucher receipt(qint64 number, std::vector<VoucherLine> lines)
@@ -127,9 +113,9 @@ protected:
 
 TEST_F(VoucherStoreTest, AJournalStoresItsLinesAndPostsRentAgainstCash)
 {
-    const StoreResult r =
-        save(voucher(VoucherKindId::Journal, 3,
-                     {line("D", "Rent", 5000, "", "MAY RENT"), line("C", "CASH", 5000)}));
+    const StoreResult r = save(
+        voucher(VoucherKindId::Journal, 3,
+                {voucherLine("D", "Rent", 5000, "", "MAY RENT"), voucherLine("C", "CASH", 5000)}));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.message, "");
 
@@ -174,16 +160,18 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
 {
     addBill("DPUR", 21, "MEHTA & CO", 900);
     addBill("DSALE", 31, "RAVI TRADERS", 2000);
-    Voucher contra = voucher(VoucherKindId::Contra, 1,
-                             {line("D", "SBI", 700, "CHQ 5", "DEPOSIT"), line("C", "CASH", 700)});
+    Voucher contra =
+        voucher(VoucherKindId::Contra, 1,
+                {voucherLine("D", "SBI", 700, "CHQ 5", "DEPOSIT"), voucherLine("C", "CASH", 700)});
     contra.lines[0].clearing = "20/06/2024";
     const Voucher kinds[] = {
         voucher(VoucherKindId::Payment, 1,
-                {line("D", "MEHTA & CO", 450.75, "21", "PART"), line("C", "SBI", 450.75)}),
+                {voucherLine("D", "MEHTA & CO", 450.75, "21", "PART"),
+                 voucherLine("C", "SBI", 450.75)}),
         receipt(1, {receiptLine("CHEQUE", 1500.5, 31), receiptLine("CASH", 99)}),
-        voucher(
-            VoucherKindId::Journal, 1,
-            {line("D", "Rent", 10, "R1", "A"), line("D", "Expenses", 5), line("C", "CASH", 15)}),
+        voucher(VoucherKindId::Journal, 1,
+                {voucherLine("D", "Rent", 10, "R1", "A"), voucherLine("D", "Expenses", 5),
+                 voucherLine("C", "CASH", 15)}),
         contra};
     for (Voucher v : kinds) {
         const VoucherKind& kind = voucherKind(v.kind);
@@ -229,10 +217,11 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
 
 TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
 {
-    ASSERT_TRUE(
-        save(voucher(VoucherKindId::Contra, 4, {line("D", "SBI", 10), line("C", "CASH", 10)})).ok);
-    const StoreResult r =
-        save(voucher(VoucherKindId::Contra, 4, {line("D", "CASH", 20), line("C", "SBI", 20)}));
+    ASSERT_TRUE(save(voucher(VoucherKindId::Contra, 4,
+                             {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)}))
+                    .ok);
+    const StoreResult r = save(voucher(
+        VoucherKindId::Contra, 4, {voucherLine("D", "CASH", 20), voucherLine("C", "SBI", 20)}));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.number, 5);
     EXPECT_EQ(r.message, "SAVED AS VOUCHER NO 5");
@@ -255,7 +244,8 @@ TEST_F(VoucherStoreTest, AContraNumberSharedWithACreditNoteLeavesTheNotesPosting
     };
     const QString before = note();
     VoucherStore store(VoucherKindId::Contra);
-    Voucher v = voucher(VoucherKindId::Contra, 6, {line("D", "SBI", 10), line("C", "CASH", 10)});
+    Voucher v = voucher(VoucherKindId::Contra, 6,
+                        {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)});
     ASSERT_TRUE(store.save(v).ok);
     ASSERT_TRUE(store.save(v).ok);
     EXPECT_TRUE(store.cancel(6, "").ok);
@@ -271,8 +261,8 @@ TEST_F(VoucherStoreTest, PaymentLinesPayTheirBillsAndCancelOrDeleteGiveItBack)
     addBill("DPUR", 12, "MEHTA & CO", 1000);
     VoucherStore store(VoucherKindId::Payment);
     Voucher v = voucher(VoucherKindId::Payment, 8,
-                        {line("D", "MEHTA & CO", 300, "12"), line("D", "MEHTA & CO", 200, "12"),
-                         line("C", "CASH", 500)});
+                        {voucherLine("D", "MEHTA & CO", 300, "12"),
+                         voucherLine("D", "MEHTA & CO", 200, "12"), voucherLine("C", "CASH", 500)});
     ASSERT_TRUE(store.save(v).ok);
     EXPECT_EQ(dues("DPUR", 12), 500);  // two lines on one bill add both
 
@@ -286,8 +276,9 @@ TEST_F(VoucherStoreTest, PaymentLinesPayTheirBillsAndCancelOrDeleteGiveItBack)
     EXPECT_TRUE(store.cancel(8, "").ok);  // once more: nothing more to give back
     EXPECT_EQ(dues("DPUR", 12), 1000);
 
-    Voucher second = voucher(VoucherKindId::Payment, 9,
-                             {line("D", "MEHTA & CO", 1000, "12"), line("C", "CASH", 1000)});
+    Voucher second =
+        voucher(VoucherKindId::Payment, 9,
+                {voucherLine("D", "MEHTA & CO", 1000, "12"), voucherLine("C", "CASH", 1000)});
     ASSERT_TRUE(store.save(second).ok);
     EXPECT_EQ(dues("DPUR", 12), 0);
     EXPECT_TRUE(store.remove(9, "HXJMA").ok);
@@ -306,11 +297,11 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
     };
     const Case cases[] = {
         {voucher(VoucherKindId::Payment, 1,
-                 {line("D", "MEHTA & CO", 600, "12"), line("D", "MEHTA & CO", 600, "12"),
-                  line("C", "CASH", 1200)}),
+                 {voucherLine("D", "MEHTA & CO", 600, "12"),
+                  voucherLine("D", "MEHTA & CO", 600, "12"), voucherLine("C", "CASH", 1200)}),
          "AMOUNT MORE THAN DUES OF BILL NO 12"},
         {voucher(VoucherKindId::Payment, 1,
-                 {line("D", "MEHTA & CO", 10, "13"), line("C", "CASH", 10)}),
+                 {voucherLine("D", "MEHTA & CO", 10, "13"), voucherLine("C", "CASH", 10)}),
          "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
         {receipt(1, {receiptLine("CASH", 100.01, 12)}), "AMOUNT MORE THAN DUES OF BILL NO 12"},
         {receipt(1, {receiptLine("CASH", 10, 77)}), "BILL NO 77 IS NOT A DUE BILL OF THIS PARTY"},
@@ -331,7 +322,7 @@ TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)
     addBill("DPUR", 12, "MEHTA & CO", 1000);
     VoucherStore store(VoucherKindId::Payment);
     Voucher v = voucher(VoucherKindId::Payment, 2,
-                        {line("D", "MEHTA & CO", 400, "12"), line("C", "CASH", 400)});
+                        {voucherLine("D", "MEHTA & CO", 400, "12"), voucherLine("C", "CASH", 400)});
     ASSERT_TRUE(store.save(v).ok);
     const QStringList lines = dump("PAYMENT");
     const QStringList ledger = dump("LEDGER");
@@ -384,8 +375,8 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
 
 TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)
 {
-    const StoreResult r =
-        save(voucher(VoucherKindId::Contra, 1, {line("D", "SBI", 10), line("C", "Rent", 10)}));
+    const StoreResult r = save(voucher(
+        VoucherKindId::Contra, 1, {voucherLine("D", "SBI", 10), voucherLine("C", "Rent", 10)}));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "ROW 2: NOT A CASH OR BANK ACCOUNT");
 }
@@ -393,7 +384,8 @@ TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)
 TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAgain)
 {
     VoucherStore store(VoucherKindId::Journal);
-    Voucher v = voucher(VoucherKindId::Journal, 12, {line("D", "Rent", 50), line("C", "CASH", 50)});
+    Voucher v = voucher(VoucherKindId::Journal, 12,
+                        {voucherLine("D", "Rent", 50), voucherLine("C", "CASH", 50)});
     ASSERT_TRUE(store.save(v).ok);
     const StoreResult cancelled = store.cancel(12, "ADM");
     ASSERT_TRUE(cancelled.ok);
@@ -418,7 +410,8 @@ TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAga
 TEST_F(VoucherStoreTest, DeleteAndCancelNeedTheirRightsAndAStoredVoucher)
 {
     for (VoucherKindId id : {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra})
-        ASSERT_TRUE(save(voucher(id, 1, {line("D", "SBI", 10), line("C", "CASH", 10)})).ok);
+        ASSERT_TRUE(
+            save(voucher(id, 1, {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)})).ok);
     ASSERT_TRUE(save(receipt(1, {receiptLine("CASH", 10)})).ok);
 
     struct Case {

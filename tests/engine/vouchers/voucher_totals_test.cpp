@@ -1,5 +1,7 @@
 #include "engine/vouchers/voucher_totals.h"
 
+#include "support/vouchers.h"
+
 #include <gtest/gtest.h>
 
 using namespace lekha::vouchers;
@@ -9,24 +11,11 @@ namespace {
 const QDate kYearStart(2024, 4, 1);
 const QDate kYearEnd(2025, 3, 31);
 
-VoucherLine line(const char* side, const char* account, double amount, const char* narration = "")
-{
-    VoucherLine l;
-    l.side = QString::fromLatin1(side);
-    l.account = QString::fromLatin1(account);
-    (l.isDebit() ? l.debit : l.credit) = amount;
-    l.narration = QString::fromLatin1(narration);
-    return l;
-}
+using lekha::test::voucherLine;
 
 Voucher voucher(VoucherKindId kind, std::vector<VoucherLine> lines)
 {
-    Voucher v;
-    v.kind = kind;
-    v.number = 7;
-    v.date = QDate(2024, 6, 15);
-    v.lines = std::move(lines);
-    return v;
+    return lekha::test::makeVoucher(kind, 7, QDate(2024, 6, 15), std::move(lines));
 }
 
 }  // namespace
@@ -34,8 +23,8 @@ Voucher voucher(VoucherKindId kind, std::vector<VoucherLine> lines)
 TEST(VoucherTotals, CoverEveryLineAndNameTheFirstAccountOfEachSide)
 {
     const VoucherTotals a = voucherTotals(voucher(
-        VoucherKindId::Payment,
-        {line("D", "RENT", 600), line("D", "LIGHT", 400), line("C", "CASH", 1000, "MAY BILLS")}));
+        VoucherKindId::Payment, {voucherLine("D", "RENT", 600), voucherLine("D", "LIGHT", 400),
+                                 voucherLine("C", "CASH", 1000, "", "MAY BILLS")}));
     EXPECT_EQ(a.debit(), 1000);
     EXPECT_EQ(a.credit(), 1000);
     EXPECT_EQ(a.firstCreditAccount, "CASH");
@@ -43,9 +32,9 @@ TEST(VoucherTotals, CoverEveryLineAndNameTheFirstAccountOfEachSide)
     EXPECT_EQ(a.firstDebitAccount, "RENT");
 
     // the totals do not stop where the running sums first agree
-    const VoucherTotals b =
-        voucherTotals(voucher(VoucherKindId::Journal, {line("D", "A", 1000), line("C", "B", 1000),
-                                                       line("D", "C", 500), line("C", "D", 500)}));
+    const VoucherTotals b = voucherTotals(
+        voucher(VoucherKindId::Journal, {voucherLine("D", "A", 1000), voucherLine("C", "B", 1000),
+                                         voucherLine("D", "C", 500), voucherLine("C", "D", 500)}));
     EXPECT_EQ(b.debit(), 1500);
     EXPECT_EQ(b.credit(), 1500);
     EXPECT_TRUE(b.balanced());
@@ -54,16 +43,17 @@ TEST(VoucherTotals, CoverEveryLineAndNameTheFirstAccountOfEachSide)
 TEST(VoucherTotals, AddUpInPaiseSoTenthsBalanceExactly)
 {
     const VoucherTotals t = voucherTotals(voucher(
-        VoucherKindId::Journal, {line("D", "A", 0.1), line("D", "B", 0.2), line("C", "C", 0.3)}));
+        VoucherKindId::Journal,
+        {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2), voucherLine("C", "C", 0.3)}));
     EXPECT_TRUE(t.balanced());
     EXPECT_EQ(t.debitPaise, 30);
 }
 
 TEST(VoucherDocument, DeletingALineMovesTheLinesBelowUpWhole)
 {
-    Voucher v = voucher(
-        VoucherKindId::Journal,
-        {line("D", "A", 10, "one"), line("D", "B", 20, "two"), line("C", "C", 30, "three")});
+    Voucher v = voucher(VoucherKindId::Journal,
+                        {voucherLine("D", "A", 10, "", "one"), voucherLine("D", "B", 20, "", "two"),
+                         voucherLine("C", "C", 30, "", "three")});
     v.lines[2].reference = "CHQ 9";
     v.lines[2].clearing = "01/07/2024";
     v.removeLine(1);
@@ -82,26 +72,30 @@ TEST(VoucherDocument, HoldsAtMost104Lines)
 {
     Voucher v;
     for (int i = 0; i < kMaxVoucherLines; ++i)
-        ASSERT_TRUE(v.addLine(line("D", "A", 1)));
-    EXPECT_FALSE(v.addLine(line("D", "A", 1)));
+        ASSERT_TRUE(v.addLine(voucherLine("D", "A", 1)));
+    EXPECT_FALSE(v.addLine(voucherLine("D", "A", 1)));
     EXPECT_EQ(int(v.lines.size()), kMaxVoucherLines);
 }
 
 TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
 {
-    auto both = line("D", "A", 50);
+    auto both = voucherLine("D", "A", 50);
     both.credit = 50;
-    auto noSide = line("D", "A", 50);
+    auto noSide = voucherLine("D", "A", 50);
     noSide.side.clear();
-    auto wrongSide = line("D", "A", 0);
+    auto wrongSide = voucherLine("D", "A", 0);
     wrongSide.credit = 50;
-    Voucher cancelled = voucher(VoucherKindId::Journal, {line("D", "A", 5), line("C", "B", 5)});
+    Voucher cancelled =
+        voucher(VoucherKindId::Journal, {voucherLine("D", "A", 5), voucherLine("C", "B", 5)});
     cancelled.state = VoucherState::Cancelled;
-    Voucher noNumber = voucher(VoucherKindId::Payment, {line("D", "A", 5), line("C", "B", 5)});
+    Voucher noNumber =
+        voucher(VoucherKindId::Payment, {voucherLine("D", "A", 5), voucherLine("C", "B", 5)});
     noNumber.number = 0;
-    Voucher noDate = voucher(VoucherKindId::Payment, {line("D", "A", 5), line("C", "B", 5)});
+    Voucher noDate =
+        voucher(VoucherKindId::Payment, {voucherLine("D", "A", 5), voucherLine("C", "B", 5)});
     noDate.date = QDate();
-    Voucher lastYear = voucher(VoucherKindId::Contra, {line("D", "A", 5), line("C", "B", 5)});
+    Voucher lastYear =
+        voucher(VoucherKindId::Contra, {voucherLine("D", "A", 5), voucherLine("C", "B", 5)});
     lastYear.date = QDate(2024, 3, 31);
 
     struct Case {
@@ -114,22 +108,24 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
         {lastYear, "YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"},
         {cancelled, "7 JOURNAL VOUCHER Is Cancelled"},
         {voucher(VoucherKindId::Payment, {}), "NO LINE TO SAVE"},
-        {voucher(VoucherKindId::Payment, {line("D", "A", 50), line("C", "", 50)}),
+        {voucher(VoucherKindId::Payment, {voucherLine("D", "A", 50), voucherLine("C", "", 50)}),
          "ROW 2: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal, {both, line("C", "B", 50)}), "ROW 1: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal, {line("C", "B", 50), noSide}), "ROW 2: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal, {line("C", "B", 50), wrongSide}),
+        {voucher(VoucherKindId::Journal, {both, voucherLine("C", "B", 50)}),
+         "ROW 1: LINE NOT COMPLETE"},
+        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), noSide}),
          "ROW 2: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Contra, {line("C", "B", 50), line("D", "A", -50)}),
+        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), wrongSide}),
          "ROW 2: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal,
-                 {line("D", "A", 0.1), line("D", "B", 0.2), line("C", "C", 0.31)}),
+        {voucher(VoucherKindId::Contra, {voucherLine("C", "B", 50), voucherLine("D", "A", -50)}),
+         "ROW 2: LINE NOT COMPLETE"},
+        {voucher(VoucherKindId::Journal, {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2),
+                                          voucherLine("C", "C", 0.31)}),
          "DEBIT & CREDIT TOTAL MUST BE EQUAL"},
-        {voucher(VoucherKindId::Journal,
-                 {line("D", "A", 0.1), line("D", "B", 0.2), line("C", "C", 0.3)}),
+        {voucher(VoucherKindId::Journal, {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2),
+                                          voucherLine("C", "C", 0.3)}),
          ""},
         // the year's last day is inside it
-        {voucher(VoucherKindId::Payment, {line("d", "A", 5), line("c", "B", 5)}), ""},
+        {voucher(VoucherKindId::Payment, {voucherLine("d", "A", 5), voucherLine("c", "B", 5)}), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkVoucher(c.v, kYearStart, kYearEnd), c.refusal) << c.refusal.toStdString();
