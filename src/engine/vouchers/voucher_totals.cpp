@@ -11,6 +11,8 @@ bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
 {
     if (!kind.againstPayMode && format::trimBlanks(line.account).isEmpty())
         return false;
+    if (!money::isAmount(line.debit) || !money::isAmount(line.credit))
+        return false;
     const qint64 d = money::paise(line.debit);
     const qint64 c = money::paise(line.credit);
     if (line.isDebit())
