@@ -304,10 +304,10 @@ TEST(Restore, ABackupMadeByAnOlderBuildIsBroughtUpToDateBeforeItIsPutInPlace)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QTemporaryDir dir;
-    const QString older = changedBackup(
-        dir, "older.db",
-        {"DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'",
-         QStringLiteral("UPDATE schema_version SET version = %1").arg(db::latestVersion() - 1)});
+    const QString older = changedBackup(dir, "older.db",
+                                        {"DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'",
+                                         // version 3 brought the round-off account
+                                         QStringLiteral("UPDATE schema_version SET version = 2")});
     const shell::CopyResult result = shell::restoreDataFile(older);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(file.scalar("SELECT version FROM schema_version").toInt(), db::latestVersion());
