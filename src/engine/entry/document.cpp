@@ -1,6 +1,9 @@
 #include "engine/entry/document.h"
 
 #include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -82,6 +85,15 @@ qint64 parseNumber(const QString& text)
     bool ok = false;
     const qint64 n = format::trimBlanks(text).toLongLong(&ok);
     return ok && validNumber(n) ? n : 0;
+}
+
+std::optional<qint64> takeOpenNumber()
+{
+    const double handed = G().OPEN_BILL_NO;
+    G().OPEN_BILL_NO = 0;
+    if (!(handed >= 1 && handed < 9.2e18) || handed != std::trunc(handed))
+        return std::nullopt;
+    return static_cast<qint64>(handed);
 }
 
 }  // namespace lekha::entry

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lekha::entry {
@@ -239,5 +240,11 @@ void deleteLine(Document& doc, int index);
 bool validNumber(qint64 number);
 // A typed number text read as a document number; 0 when it is not one.
 qint64 parseNumber(const QString& text);
+
+// The number another window handed over in G().OPEN_BILL_NO for an entry window to open,
+// taken once: OPEN_BILL_NO goes back to 0, so that the bill after the next save or delete
+// draws a number of its own instead of being saved over the one opened. None when nothing, or
+// no whole number above 0, was handed over.
+std::optional<qint64> takeOpenNumber();
 
 }  // namespace lekha::entry

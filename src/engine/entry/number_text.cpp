@@ -31,10 +31,11 @@ std::optional<QString> cellAmountText(double value)
 {
     if (!(value >= 0))
         return std::nullopt;
-    const money::Paise p = money::toPaise(value, 6);
-    if (p.whole.size() > 8)  // ten crore once the paise are settled
+    // the paise settled as money settles them, so a cell never shows a figure the sums lack
+    const double paise = money::r2(value);
+    if (paise >= kTenCrore)
         return std::nullopt;
-    return format::amountText(value);
+    return format::amountText(paise);
 }
 
 std::optional<QString> cellAmountText(const QString& cellText)
@@ -93,6 +94,28 @@ std::optional<QString> paidAmountText(const QString& typed, qint64* rupees)
     if (rupees)
         *rupees = static_cast<qint64>(amount);
     return amount < 100000 ? format::amountText(amount) : groupedRupees(amount);
+}
+
+std::optional<TypedQuantity> typedQuantity(const QString& typed)
+{
+    const std::optional<double> qty = shell::wholeTextNumber(digitFilter(typed));
+    if (!qty)
+        return std::nullopt;
+    return TypedQuantity{*qty, cellAmountText(*qty).value_or(typed)};
+}
+
+PaymentBox paycal(const QString& typed, qint64 previous)
+{
+    double amount = money::rupees(filteredNumber(typed));
+    QString source = typed;
+    if (!(amount < 9.2e18)) {  // beyond a whole number: the box keeps the earlier payment
+        amount = static_cast<double>(previous);
+        source = QString::number(previous);
+    }
+    PaymentBox box{static_cast<qint64>(amount), QStringLiteral("0")};
+    if (box.PAYAMT > 0)
+        box.text = paidAmountText(source).value_or(source);
+    return box;
 }
 
 DiscountAndCst discountAndCst(const std::vector<double>& lineAmounts, double discountPercent,

@@ -11,10 +11,11 @@ namespace lekha::entry {
 // The texts the entry windows write into their grid cells and boxes, and the readers that
 // take such texts back. The document holds the values; these only show them.
 
-// A number as a grid cell shows it: format::amountText (Indian grouping, two decimals) for 0
-// up to 9,99,99,999.99; nothing for a negative number or one of ten crore or more, and the
-// cell then keeps its text. One rule for every cell: quantities, rates, amounts, the sundry
-// amounts and the net total.
+// A number as a grid cell shows it: rounded to paise by money::r2 (a half away from zero:
+// 1234.555 shows 1,234.56) and written by format::amountText (Indian grouping, two decimals)
+// for 0 up to 9,99,99,999.99; nothing for a negative number or one of ten crore or more, and
+// the cell then keeps its text. One rule for every cell: quantities, rates, amounts, the
+// sundry amounts and the net total.
 std::optional<QString> cellAmountText(double value);
 // The same for the number a cell's own text begins with (a sundry amount rewritten in place).
 std::optional<QString> cellAmountText(const QString& cellText);
@@ -43,6 +44,26 @@ QString jurisdictionWord(const QString& districtState);
 // Indian grouping, ".00" up to 99,999 and no decimals from 1,00,000 to 9,99,99,999; nothing
 // above that. `rupees` receives the whole amount.
 std::optional<QString> paidAmountText(const QString& typed, qint64* rupees = nullptr);
+
+// A quantity typed into a grid cell: its digits and points (digitFilter) read as one number
+// ("1,234.5" is 1234.5, "12 kg" 12, "-5" 5); nothing when they make none (an empty text, one
+// that begins with a blank, "abc", "1.2.3"), and the line keeps its quantity. `text` is what
+// the cell shows: cellAmountText of the quantity, or the typed text when that has none.
+struct TypedQuantity {
+    double QTY = 0;
+    QString text;
+};
+std::optional<TypedQuantity> typedQuantity(const QString& typed);
+
+// Enter in a paid-amount box: the payment in whole rupees (money::rupees of filteredNumber)
+// and what the box then shows: "0" for a payment not above 0, else paidAmountText, or the
+// typed text when that has none (ten crore and more). A number beyond a whole number's range
+// keeps `previous`.
+struct PaymentBox {
+    qint64 PAYAMT = 0;
+    QString text;
+};
+PaymentBox paycal(const QString& typed, qint64 previous = 0);
 
 // A bill-level discount and CST over line amounts: the total of the amounts above 0, the
 // discount per cent (0 unless above 0) and its amount, the CST at its rate on CSTON, and

@@ -1,0 +1,72 @@
+#include "engine/entry/product_line.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT SG_CODE, SG_NAME, DUN, DAUN, COALESCE(OP_BAL, 0), "
+                                "COALESCE(DALT_OP_BAL, 0), COALESCE(DCNVF, 0), DCNV_TY, "
+                                "COALESCE(TAX, 0), COALESCE(DCGSTP, 0), COALESCE(DSGSTP, 0), "
+                                "DHSN, DBRAND FROM %1 WHERE SG_NAME = ? LIMIT 1")
+                     .arg(db::yt(QStringLiteral("SCHEEM"))),
+                 {name}, error) ||
+        !q.next())
+        return std::nullopt;
+    ProductForLine p;
+    p.SG_CODE = q.value(0).toString();
+    p.SG_NAME = q.value(1).toString();
+    p.DUN = q.value(2).toString();
+    p.DAUN = q.value(3).toString();
+    p.OP_BAL = q.value(4).toDouble();
+    p.DALT_OP_BAL = q.value(5).toDouble();
+    p.DCNVF = q.value(6).toDouble();
+    p.DCNV_TY = q.value(7).toString();
+    p.TAX = q.value(8).toDouble();
+    p.DCGSTP = q.value(9).toDouble();
+    p.DSGSTP = q.value(10).toDouble();
+    p.DHSN = q.value(11).toString();
+    p.DBRAND = q.value(12).toString();
+    return p;
+}
+
+QString packingOf(double DCNVF)
+{
+    return QStringLiteral("1X") + money::plainText(DCNVF);
+}
+
+int datasv(Document& doc, int gridRow, const ProductForLine& product)
+{
+    if (gridRow < 1 || gridRow > Document::kMaxLines)
+        return -1;
+    const int index = gridRow - 1;
+    if (static_cast<int>(doc.lines.size()) <= index)
+        doc.lines.resize(index + 1);
+    Line& l = doc.lines[index];
+    l.ICODE = product.SG_CODE;
+    l.ITEM = product.SG_NAME;
+    l.BFD_RATE = 0;
+    l.IST_UNIT = product.DUN;
+    l.UNIT_2ND = product.DAUN;
+    l.STOCK_IST = product.OP_BAL;
+    l.STOCK_2ND = product.DALT_OP_BAL;
+    l.CNVF = product.DCNVF;
+    l.CNVF_TY = product.DCNV_TY;
+    l.TAXP = product.TAX;
+    l.CGST_RATE = product.DCGSTP;
+    l.SGST_RATE = product.DSGSTP;
+    l.IGST_RATE = product.TAX;
+    l.HSN_CODE = product.DHSN;
+    l.MFG = product.DBRAND;
+    l.PACKING = packingOf(product.DCNVF);
+    return index;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace lekha::entry {
+
+// What a line takes from the year's product master (SCHEEM) when a product is put into it.
+struct ProductForLine {
+    QString SG_CODE;
+    QString SG_NAME;
+    QString DUN;   // main unit
+    QString DAUN;  // alternate unit
+    double OP_BAL = 0;
+    double DALT_OP_BAL = 0;
+    double DCNVF = 0;
+    QString DCNV_TY;
+    double TAX = 0;  // the whole GST rate, the line's IGST rate
+    double DCGSTP = 0;
+    double DSGSTP = 0;
+    QString DHSN;
+    QString DBRAND;
+};
+
+// The product stored under `name` (SG_NAME, letter case not counting); none when there is no
+// such product or the row cannot be read.
+std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name,
+                                             QString* error = nullptr);
+
+// The packing a product gives its line: "1X" and the conversion factor ("1X12", "1X0").
+QString packingOf(double DCNVF);
+
+// Puts the product into the line of item-grid row `gridRow` (1 to Document::kMaxLines; the
+// line's serial SL is that row): code, name, units, opening stocks, conversion, tax rates
+// (whatever the grid shows of them), HSN code, brand and packing, and a price of 0; the line's
+// other values stay. Returns the line's index (the row less one), or -1 for a row out of range.
+// The caller recalculates afterwards.
+int datasv(Document& doc, int gridRow, const ProductForLine& product);
+
+}  // namespace lekha::entry
