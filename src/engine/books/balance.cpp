@@ -1,15 +1,30 @@
 #include "engine/books/balance.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
 #include <QSqlQuery>
 
 namespace lekha::books {
 
-double AccountTotals::balance() const
+QString Balance::text() const
 {
-    return money::r2((openingDebit - openingCredit) + (postedDebit - postedCredit));
+    return format::amountText(amount) + QLatin1String(side());
+}
+
+QString Balance::maskedText() const
+{
+    return format::threesMaskText(amount) + QLatin1String(side());
+}
+
+Balance closingBalance(const Sides& sides)
+{
+    // Compared in paise: sums of doubles leave binary noise that must not turn a side.
+    const double difference = money::r2(sides.debit - sides.credit);
+    if (difference >= 0)
+        return {true, difference};
+    return {false, -difference};
 }
 
 std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,

@@ -1,5 +1,6 @@
 #include "engine/years/balance_transfer.h"
 
+#include "engine/books/balance.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/shell/format.h"
@@ -63,9 +64,7 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
     for (size_t i = 1; i < std::size(kAccountColumns); ++i)
         placeholders += QStringLiteral(", ?");
     for (QVariantList& row : accounts) {
-        const QString side = row[kAdc].toString();
-        const double od = side == u"D" ? row[kOpBal].toDouble() : 0;
-        const double oc = side == u"C" ? row[kOpBalCr].toDouble() : 0;
+        const books::Sides opening{row[kOpBal].toDouble(), row[kOpBalCr].toDouble()};
         if (!db::run(q,
                      QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) "
                                     "FROM %1 WHERE NAME = ?")
@@ -73,8 +72,8 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
                      {row[kName]}, &error) ||
             !q.next())
             return error;
-        const Balance closing =
-            closingBalance(od, oc, q.value(0).toDouble(), q.value(1).toDouble());
+        const books::Balance closing = books::closingBalance(
+            opening + books::Sides{q.value(0).toDouble(), q.value(1).toDouble()});
         q.finish();
 
         const QString adc = closing.debit ? QStringLiteral("D") : QStringLiteral("C");
@@ -229,17 +228,6 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
 }
 
 }  // namespace
-
-Balance closingBalance(double openingDebit, double openingCredit, double postedDebit,
-                       double postedCredit)
-{
-    const double s = (openingDebit - openingCredit) + (postedDebit - postedCredit);
-    if (s > 0)
-        return {true, s};
-    if (s < 0)
-        return {false, -s};
-    return {openingDebit == openingCredit && postedDebit == postedCredit, 0};
-}
 
 QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
 {

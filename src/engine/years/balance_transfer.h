@@ -14,17 +14,6 @@ inline constexpr const char* kChooseTargetYear = "SELECT THE YEAR TO TRANSFER TO
 inline constexpr const char* kTargetIsWorkingYear =
     "THE WORKING YEAR CANNOT BE TRANSFERRED INTO ITSELF. SELECT ANOTHER YEAR";
 
-// An account's balance as the account master keeps an opening: a side and an amount.
-struct Balance {
-    bool debit = true;
-    double amount = 0;
-};
-
-// The closing balance from the opening (debit and credit) and the sums of the postings. A zero
-// balance is a debit only when the opening and the postings each cancel out exactly.
-Balance closingBalance(double openingDebit, double openingCredit, double postedDebit,
-                       double postedCredit);
-
 // What the Transfer button carries into the target year.
 struct TransferOptions {
     bool openingBalances = false;  // every account with its closing balance as its opening
@@ -43,7 +32,8 @@ struct TransferResult {
 QString refuseTarget(QSqlDatabase& db, qint16 targetCode);
 
 // Carries the working year's balances and masters into `targetCode` in one transaction, so a
-// failure leaves the target as it was. Income and expense accounts carry their balances like
+// failure leaves the target as it was. An account's closing balance is the books' rule over its
+// opening (OP_BAL debit, OP_BAL_CR credit) and its postings. Income and expense accounts carry their balances like
 // any other: nothing is reset or moved to capital. Refuses the working year and a code the year
 // table does not hold.
 TransferResult transferBalances(QSqlDatabase& db, qint16 targetCode,

@@ -1,5 +1,7 @@
 #include "engine/years/balance_transfer.h"
 
+#include "engine/books/balance.h"
+
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/years/year_creation.h"
@@ -93,7 +95,7 @@ struct TwoYears {
 TEST_P(ClosingBalance, IsTheOpeningPlusThePostings)
 {
     const BalanceCase& c = GetParam();
-    const Balance b = closingBalance(c.od, c.oc, c.sd, c.sc);
+    const books::Balance b = books::closingBalance({c.od + c.sd, c.oc + c.sc});
     EXPECT_EQ(b.debit, c.debit);
     EXPECT_DOUBLE_EQ(b.amount, c.amount);
 }
@@ -101,7 +103,7 @@ TEST_P(ClosingBalance, IsTheOpeningPlusThePostings)
 INSTANTIATE_TEST_SUITE_P(Accounts, ClosingBalance,
                          testing::Values(BalanceCase{1000, 0, 200, 1500, false, 300},
                                          BalanceCase{0, 1000, 200, 500, false, 1300},
-                                         BalanceCase{500, 0, 200, 700, false, 0},
+                                         BalanceCase{500, 0, 200, 700, true, 0},
                                          BalanceCase{0, 0, 0, 0, true, 0},
                                          BalanceCase{0, 0, 750.25, 0.25, true, 750}));
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::books {
+
+// The documents a posting can lead back to.
+enum class DocumentKind {
+    Sale,
+    Purchase,
+    SaleReturn,
+    PurchaseReturn,
+    Payment,
+    Receipt,
+    Journal,
+    Contra
+};
+
+// The kind a posting's ETYPE names, compared exactly (letter case counts): "SALES",
+// "PURCHASE", "SALE RET" and the older "SALES RET", "PUR. RET." and the older "PURC RET",
+// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA". Any other type ("CHALLAN", "DEBIT NOTE", a
+// "TOTAL" row) names no document.
+std::optional<DocumentKind> documentKindOf(const QString& etype);
+
+// The ETYPE texts that name the kind.
+QStringList typesOf(DocumentKind kind);
+
+// The year tables of a bill's lines and header, for the four kinds that are bills.
+struct BillTables {
+    const char* lines;
+    const char* header;
+};
+std::optional<BillTables> billTablesOf(DocumentKind kind);
+
+// A short name of the kind for messages: "SALE", "PURCHASE", "RECEIPT" ...
+QString kindName(DocumentKind kind);
+
+}  // namespace lekha::books

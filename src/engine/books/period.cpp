@@ -1,0 +1,18 @@
+#include "engine/books/period.h"
+
+#include "engine/years/typed_date.h"
+
+namespace lekha::books {
+
+PeriodCheck checkPeriod(const QString& fromText, const QString& toText)
+{
+    const auto from = years::readDate(fromText);
+    const auto to = years::readDate(toText);
+    if (!from || !to)
+        return {{}, QString::fromLatin1(years::kDateNotValid)};
+    if (*to < *from)
+        return {{}, QString::fromLatin1(years::kEndBeforeStart)};
+    return {{*from, *to}, {}};
+}
+
+}  // namespace lekha::books

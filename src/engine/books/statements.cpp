@@ -1,0 +1,257 @@
+#include "engine/books/statements.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace lekha::books {
+
+namespace {
+
+const QString kChallan = QStringLiteral("CHALLAN");
+
+// Dates are stored as ISO text; a stored date and time reads as its day.
+QDate storedDate(const QVariant& v)
+{
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// Which postings of the scope count: the SQL condition and its values.
+struct Scope {
+    QString where;
+    QVariantList values;
+};
+
+Scope challanScope(ChallanChoice choice)
+{
+    switch (choice) {
+        case ChallanChoice::ChallanOnly:
+            return {QStringLiteral(" AND ETYPE = ?"), {kChallan}};
+        case ChallanChoice::WithoutChallan:
+            return {QStringLiteral(" AND COALESCE(ETYPE, '') <> ?"), {kChallan}};
+        case ChallanChoice::Both:
+            break;
+    }
+    return {};
+}
+
+// The statement of the postings `scope` selects: the opening that `openingSql` reads (one row
+// of two sums, over `openingValues`), the postings before the period, then the period's.
+Statement statementOf(QSqlDatabase& db, const QString& openingSql,
+                      const QVariantList& openingValues, const Scope& scope, const Period& period)
+{
+    Statement s;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, openingSql, openingValues, &s.error))
+        return s;
+    if (q.next())
+        s.opening = {q.value(0).toDouble(), q.value(1).toDouble()};
+    q.finish();
+
+    const QString ledger = db::yt("LEDGER");
+    QVariantList before = scope.values;
+    before << period.from;
+    if (!db::run(q,
+                 QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 "
+                                "WHERE %2 AND LRDATE < ?")
+                     .arg(ledger, scope.where),
+                 before, &s.error))
+        return s;
+    if (q.next())
+        s.opening += Sides{q.value(0).toDouble(), q.value(1).toDouble()};
+    q.finish();
+
+    QVariantList within = scope.values;
+    within << period.from << period.to;
+    if (!db::run(q,
+                 QStringLiteral("SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+                                "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
+                                "ORDER BY LRDATE, VOUCHER")
+                     .arg(ledger, scope.where),
+                 within, &s.error))
+        return s;
+    while (q.next())
+        s.postings.push_back({storedDate(q.value(0)), text(q.value(1)), q.value(2).toLongLong(),
+                              text(q.value(3)), text(q.value(4)), q.value(5).toDouble(),
+                              q.value(6).toDouble(), text(q.value(7))});
+    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
+        s.error = q.lastError().text();
+        s.postings.clear();
+    }
+    return s;
+}
+
+Scope accountScope(const QString& account, ChallanChoice choice)
+{
+    Scope s = challanScope(choice);
+    s.where.prepend(QStringLiteral("NAME = ?"));
+    s.values.prepend(account);
+    return s;
+}
+
+// The columns of a year table, upper-cased, to read the optional ones only where they exist.
+QStringList columnsOf(QSqlDatabase& db, const char* base)
+{
+    const QSqlRecord r = db.record(QString::number(G().YEAR_CODE) + QString::fromLatin1(base));
+    QStringList names;
+    for (int i = 0; i < r.count(); ++i)
+        names << r.fieldName(i).toUpper();
+    return names;
+}
+
+QString optionalColumn(const QStringList& present, const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    return present.contains(name.toUpper()) ? name : QStringLiteral("NULL");
+}
+
+// The bill numbers of the kind among the statement's postings, as a subquery and its values.
+Scope billsOf(DocumentKind kind, const QString& account, const Period& period)
+{
+    const QStringList types = typesOf(kind);
+    QStringList marks;
+    QVariantList values{account, period.from, period.to};
+    for (const QString& t : types) {
+        marks << QStringLiteral("?");
+        values << t;
+    }
+    return {QStringLiteral("BILL_NO IN (SELECT VOUCHER FROM %1 WHERE NAME = ? AND LRDATE >= ? "
+                           "AND LRDATE <= ? AND ETYPE IN (%2))")
+                .arg(db::yt("LEDGER"), marks.join(u',')),
+            values};
+}
+
+QString readLines(QSqlDatabase& db, DocumentKind kind, const BillTables& tables, const Scope& bills,
+                  std::map<BillKey, Bill>& out)
+{
+    const QStringList present = columnsOf(db, tables.lines);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(
+            q,
+            QStringLiteral("SELECT BILL_NO, BILL_DT, ITEM, QTY, RATE, AMOUNT, %1, %2 FROM %3 "
+                           "WHERE %4 ORDER BY BILL_NO, SL")
+                .arg(optionalColumn(present, "SITE_LOCATION"), optionalColumn(present, "VECH_NO"),
+                     db::yt(QString::fromLatin1(tables.lines)), bills.where),
+            bills.values, &error))
+        return error;
+    while (q.next()) {
+        BillLine line{storedDate(q.value(1)),
+                      q.value(0).toLongLong(),
+                      text(q.value(2)),
+                      q.value(3).toDouble(),
+                      q.value(4).toDouble(),
+                      q.value(5).toDouble(),
+                      std::nullopt};
+        if (!q.value(6).isNull() && !q.value(7).isNull())
+            line.site = format::trimBlanks(q.value(6).toString()) + u' ' + q.value(7).toString();
+        out[{kind, line.billNo}].lines.push_back(line);
+    }
+    return {};
+}
+
+QString readHeaders(QSqlDatabase& db, DocumentKind kind, const BillTables& tables,
+                    const Scope& bills, std::map<BillKey, Bill>& out)
+{
+    const QStringList present = columnsOf(db, tables.header);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_NO, GROSS, NET_AMOUNT, %1, %2, %3, %4, %5 FROM %6 "
+                                "WHERE %7 ORDER BY BILL_NO")
+                     .arg(optionalColumn(present, "discp"), optionalColumn(present, "discount"),
+                          optionalColumn(present, "sv_amt"), optionalColumn(present, "dfrpm"),
+                          optionalColumn(present, "dfreight"),
+                          db::yt(QString::fromLatin1(tables.header)), bills.where),
+                 bills.values, &error))
+        return error;
+    while (q.next()) {
+        Bill& bill = out[{kind, q.value(0).toLongLong()}];
+        if (bill.header)
+            continue;  // the first header row of a number is the bill's
+        bill.header =
+            BillHeader{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toDouble(), text(q.value(6)),
+                       q.value(7).toDouble()};
+    }
+    return {};
+}
+
+}  // namespace
+
+ChallanChoice challanChoiceOf(const QString& text)
+{
+    if (text == QLatin1String("CHALLAN"))
+        return ChallanChoice::ChallanOnly;
+    if (text == QLatin1String("WITHOUT CHALLAN"))
+        return ChallanChoice::WithoutChallan;
+    return ChallanChoice::Both;
+}
+
+Sides Statement::period() const
+{
+    Sides sum;
+    for (const PostedRow& p : postings)
+        sum += {p.debit, p.credit};
+    return sum;
+}
+
+Statement accountLedger(QSqlDatabase& db, const QString& account, const Period& period,
+                        ChallanChoice choice)
+{
+    return statementOf(
+        db,
+        QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) FROM %1 "
+                       "WHERE NAME = ?")
+            .arg(db::yt("ACCOUNT")),
+        {account}, accountScope(account, choice), period);
+}
+
+Statement groupBook(QSqlDatabase& db, const QString& group, const Period& period)
+{
+    const QString accounts = db::yt("ACCOUNT");
+    return statementOf(
+        db,
+        QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) FROM %1 "
+                       "WHERE AC_GROUP = ?")
+            .arg(accounts),
+        {group},
+        {QStringLiteral("NAME IN (SELECT NAME FROM %1 WHERE AC_GROUP = ?)").arg(accounts), {group}},
+        period);
+}
+
+ItemStatement ledgerWithItems(QSqlDatabase& db, const QString& account, const Period& period)
+{
+    ItemStatement s{accountLedger(db, account, period), {}};
+    if (!s.statement.error.isEmpty())
+        return s;
+    for (DocumentKind kind : {DocumentKind::Sale, DocumentKind::Purchase, DocumentKind::SaleReturn,
+                              DocumentKind::PurchaseReturn}) {
+        const BillTables tables = *billTablesOf(kind);
+        const Scope bills = billsOf(kind, account, period);
+        QString error = readLines(db, kind, tables, bills, s.bills);
+        if (error.isEmpty())
+            error = readHeaders(db, kind, tables, bills, s.bills);
+        if (!error.isEmpty()) {
+            s.statement = {error, {}, {}};
+            s.bills.clear();
+            return s;
+        }
+    }
+    return s;
+}
+
+}  // namespace lekha::books

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/books/balance.h"
+#include "engine/books/document_kind.h"
+#include "engine/books/period.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace lekha::books {
+
+// The group whose accounts the bank book lists.
+inline constexpr char kBankAccounts[] = "Bank Accounts";
+
+// Which postings the account ledger counts, as the options' "CALCULATION  ON" box names them.
+enum class ChallanChoice { Both, ChallanOnly, WithoutChallan };
+// "CHALLAN" and "WITHOUT CHALLAN" exactly; anything else is "BOTH".
+ChallanChoice challanChoiceOf(const QString& text);
+
+// One LEDGER row as the statements read it.
+struct PostedRow {
+    QDate date;
+    QString type;  // ETYPE as stored
+    qint64 voucher = 0;
+    QString account;   // NAME, the account posted
+    QString opposite;  // ac_name1
+    double debit = 0;
+    double credit = 0;
+    QString narration;  // DESCRIPTION
+};
+
+// An account's (or a group's) statement over a period. When `error` is set a statement failed
+// and nothing else is to be shown.
+struct Statement {
+    QString error;
+    Sides opening;  // the account master's openings and every counted posting before the period
+    std::vector<PostedRow> postings;  // the period's, by date and then voucher number
+
+    Sides period() const;
+    Sides closing() const { return opening + period(); }
+};
+
+// The account ledger (and the sale's party ledger, which counts every posting).
+Statement accountLedger(QSqlDatabase& db, const QString& account, const Period& period,
+                        ChallanChoice choice = ChallanChoice::Both);
+
+// The postings of every account of the group together, the opening being the accounts'
+// openings and their postings before the period. The accounts are those the account master
+// files under the group now, whatever the postings' own group column says.
+Statement groupBook(QSqlDatabase& db, const QString& group, const Period& period);
+
+// A bill behind a posting: its lines in line order and its header, as far as they are stored.
+struct BillLine {
+    QDate date;
+    qint64 billNo = 0;
+    QString item;
+    double qty = 0;
+    double rate = 0;
+    double amount = 0;
+    std::optional<QString> site;  // SITE_LOCATION and VECH_NO where the line table has them
+};
+struct BillHeader {
+    double gross = 0;
+    double net = 0;
+    // Where the header table has them.
+    double discountPercent = 0;
+    double discount = 0;
+    double vat = 0;
+    QString freightRate;
+    double freight = 0;
+};
+struct Bill {
+    std::vector<BillLine> lines;
+    std::optional<BillHeader> header;
+};
+using BillKey = std::pair<DocumentKind, qint64>;
+
+// The account ledger over every posting, with the bill of every sale, purchase and return
+// posting; the bills' lines and headers are read in one statement per table.
+struct ItemStatement {
+    Statement statement;
+    std::map<BillKey, Bill> bills;
+};
+ItemStatement ledgerWithItems(QSqlDatabase& db, const QString& account, const Period& period);
+
+}  // namespace lekha::books

@@ -1,0 +1,254 @@
+#include "engine/books/statements.h"
+#include "engine/books/statement_rows.h"
+#include "support/ledger_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::books;
+using lekha::test::addAccount;
+using lekha::test::post;
+using lekha::test::TestDataFile;
+using lekha::test::TestPosting;
+
+namespace {
+
+const Period kApril{QDate(2024, 4, 1), QDate(2024, 4, 30)};
+
+StatementView ledgerOf(const QString& account, ChallanChoice choice = ChallanChoice::Both)
+{
+    QSqlDatabase db = db::connection();
+    const Statement s = accountLedger(db, account, kApril, choice);
+    EXPECT_EQ(s.error, QString());
+    return accountLedgerView(s, true);
+}
+
+struct OpeningCase {
+    double opBal;
+    double opBalCr;
+    const char* adc;
+    const char* opening;
+};
+
+class LedgerOpening : public testing::TestWithParam<OpeningCase> {};
+
+}  // namespace
+
+TEST_P(LedgerOpening, ComesFromBothOpeningColumnsWhateverTheSideLetter)
+{
+    const OpeningCase& c = GetParam();
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", c.opBal, c.opBalCr, "Sundry Debtors", c.adc);
+
+    const StatementView v = ledgerOf("Ravi Traders");
+    EXPECT_EQ(v.openingText, c.opening);
+    EXPECT_EQ(v.closingText, c.opening);
+    ASSERT_EQ(v.rows.size(), 3u);
+    EXPECT_EQ(v.rows[0].cells.join(QString()), QString()) << "row 1 stays empty";
+    EXPECT_EQ(v.rows[1].cells[3], "TOTAL");
+    EXPECT_EQ(v.rows[2].cells[0], "END");
+    EXPECT_EQ(v.debitTotalText, "0.00");
+    EXPECT_EQ(v.creditTotalText, "0.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, LedgerOpening,
+                         testing::Values(OpeningCase{0, 0, "D", "0.00 Dr."},
+                                         OpeningCase{500, 0, "D", "500.00 Dr."},
+                                         OpeningCase{0, 500, "C", "500.00 Cr."},
+                                         OpeningCase{0, 500, "D", "500.00 Cr."},
+                                         OpeningCase{500, 0, "C", "500.00 Dr."},
+                                         OpeningCase{-500, 0, "D", "500.00 Cr."}));
+
+TEST(AccountLedger, AnUnknownAccountOpensAtZeroWithTotalZeroRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const StatementView v = ledgerOf("Nobody");
+    EXPECT_EQ(v.openingText, "0.00 Dr.");
+    ASSERT_EQ(v.rows.size(), 3u);
+    EXPECT_EQ(v.rows[1].cells[4], "0");
+    EXPECT_EQ(v.rows[1].cells[5], "0");
+}
+
+TEST(AccountLedger, ThePeriodTakesBothEndDaysAndEarlierPostingsGoToTheOpening)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 1000, 0);
+    post(file, {"Ravi Traders", QDate(2024, 3, 31), "SALES", 7, 100, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 1), "RECEIVE", 9, 0, 50, "CASH", "part paid"});
+    post(file, {"Ravi Traders", QDate(2024, 4, 30), "SALES", 12, 234.5, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 30), "SALES", 11, 10, 0});
+    post(file, {"Ravi Traders", QDate(2024, 5, 1), "SALES", 13, 999, 0});
+    post(file, {"Someone Else", QDate(2024, 4, 2), "SALES", 14, 5, 0});
+
+    const StatementView v = ledgerOf("Ravi Traders");
+    EXPECT_EQ(v.openingText, "1,100.00 Dr.");
+    ASSERT_EQ(v.postingRows, 3);
+    EXPECT_EQ(v.rows[0].cells, QStringList({"01-04-2024", "RECEIVE", "9", "CASH", "0.00", "50.00",
+                                            "1,050.00", "part paid"}));
+    EXPECT_EQ(v.rows[1].cells[2], "11") << "one day's postings by voucher number";
+    EXPECT_EQ(v.rows[2].cells[2], "12");
+    EXPECT_EQ(v.rows[2].cells[6], "1,294.50");
+    ASSERT_EQ(v.rows.size(), 6u);
+    EXPECT_EQ(v.rows[4].cells[3], "TOTAL");
+    EXPECT_EQ(v.rows[4].cells[4], "1344.5") << "openings included, plain decimals";
+    EXPECT_EQ(v.rows[4].cells[5], "50");
+    EXPECT_EQ(v.rows[5].cells[0], "END");
+    EXPECT_EQ(v.debitTotalText, "244.50");
+    EXPECT_EQ(v.creditTotalText, "50.00");
+    EXPECT_EQ(v.closingText, "1,294.50 Dr.");
+}
+
+TEST(AccountLedger, ARunningBalanceThroughZeroShowsTheAmountOnly)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 100, 0);
+    post(file, {"Ravi Traders", QDate(2024, 4, 2), "RECEIVE", 1, 0, 100});
+    post(file, {"Ravi Traders", QDate(2024, 4, 3), "RECEIVE", 2, 0, 40});
+    const StatementView v = ledgerOf("Ravi Traders");
+    EXPECT_EQ(v.rows[0].cells[6], "0.00");
+    EXPECT_EQ(v.rows[1].cells[6], "40.00");
+    EXPECT_EQ(v.closingText, "40.00 Cr.");
+}
+
+TEST(AccountLedger, TheChallanChoiceSelectsThePostingsAndKeepsTheOpenings)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 500, 200);
+    post(file, {"Ravi Traders", QDate(2024, 3, 1), "CHALLAN", 1, 30, 0});
+    post(file, {"Ravi Traders", QDate(2024, 3, 2), "SALES", 2, 70, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 5), "CHALLAN", 3, 10, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 6), "SALES", 4, 20, 0});
+
+    struct Case {
+        ChallanChoice choice;
+        const char* opening;
+        QStringList types;
+    };
+    for (const Case& c : {Case{ChallanChoice::Both, "400.00 Dr.", {"CHALLAN", "SALES"}},
+                          Case{ChallanChoice::ChallanOnly, "330.00 Dr.", {"CHALLAN"}},
+                          Case{ChallanChoice::WithoutChallan, "370.00 Dr.", {"SALES"}}}) {
+        const StatementView v = ledgerOf("Ravi Traders", c.choice);
+        EXPECT_EQ(v.openingText, c.opening);
+        QStringList types;
+        for (int i = 0; i < v.postingRows; ++i)
+            types << v.rows[i].cells[1];
+        EXPECT_EQ(types, c.types);
+    }
+    EXPECT_EQ(challanChoiceOf("CHALLAN"), ChallanChoice::ChallanOnly);
+    EXPECT_EQ(challanChoiceOf("WITHOUT CHALLAN"), ChallanChoice::WithoutChallan);
+    EXPECT_EQ(challanChoiceOf("BOTH"), ChallanChoice::Both);
+}
+
+TEST(PartyLedger, HasNoTotalRowAndEndsTwoRowsBelowTheLastPosting)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 0, 0);
+    for (int i = 1; i <= 3; ++i)
+        post(file, {"Ravi Traders", QDate(2024, 4, i), i == 2 ? "CHALLAN" : "SALES", i, 10, 0});
+    QSqlDatabase db = db::connection();
+    const StatementView v = accountLedgerView(accountLedger(db, "Ravi Traders", kApril), false);
+    ASSERT_EQ(v.rows.size(), 5u);
+    EXPECT_EQ(v.rows[1].cells[1], "CHALLAN") << "every posting counts";
+    EXPECT_EQ(v.rows[4].cells[0], "END") << "row n+2";
+    for (const StatementRow& r : v.rows)
+        EXPECT_NE(r.cells[3], "TOTAL");
+}
+
+TEST(AccountLedger, AFailedStatementGivesTheDatabaseTextAndNoRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 0, 0);
+    post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 1, 10, 0});
+    file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
+    QSqlDatabase db = db::connection();
+    const Statement s = accountLedger(db, "Ravi Traders", kApril);
+    EXPECT_TRUE(s.error.contains("no such table")) << s.error.toStdString();
+    EXPECT_TRUE(s.postings.empty());
+}
+
+TEST(BankBook, WithoutBankAccountsOpensAndClosesAtAZeroDebit)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    post(file, {"CASH", QDate(2024, 4, 2), "PAYMENT", 1, 10, 0});
+    QSqlDatabase db = db::connection();
+    const StatementView v = bankBookView(groupBook(db, kBankAccounts, kApril));
+    EXPECT_EQ(v.openingText, ".00 Dr.");
+    EXPECT_EQ(v.closingText, ".00 Dr.");
+    EXPECT_TRUE(v.rows.empty());
+}
+
+TEST(BankBook, InterleavesEveryBankAccountByItsGroupInTheAccountMaster)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "State Bank", 1000, 0, kBankAccounts);
+    addAccount(file, "Canara Bank", 0, 300, kBankAccounts);
+    addAccount(file, "Ravi Traders", 5000, 0);
+    post(file, {"State Bank", QDate(2024, 3, 30), "RECEIVE", 1, 200, 0});
+    post(file, {"Canara Bank", QDate(2024, 4, 3), "PAYMENT", 2, 0, 150, "Rent",
+                "a name longer than twenty-five"});
+    post(file, {"State Bank", QDate(2024, 4, 2), "CONTRA", 3, 0, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 4, 99, 0});
+
+    QSqlDatabase db = db::connection();
+    const StatementView v = bankBookView(groupBook(db, kBankAccounts, kApril));
+    EXPECT_EQ(v.openingText, "900.00 Dr.");
+    ASSERT_EQ(v.rows.size(), 2u);
+    EXPECT_EQ(v.rows[0].cells, QStringList({"02-04-2024", "CONTRA", "3", "CASH", "0.00", "0.00",
+                                            "900.00 Dr.", "State Bank"}));
+    EXPECT_EQ(v.rows[1].cells[5], "150.00");
+    EXPECT_EQ(v.rows[1].cells[7], "Canara Bank");
+    EXPECT_EQ(v.closingText, "750.00 Dr.");
+    EXPECT_EQ(v.debitTotalText, "0.00");
+    EXPECT_EQ(v.creditTotalText, "150.00");
+}
+
+TEST(BookAmount, ShowsAmountsAboveZeroMaskedAndTheRestPlain)
+{
+    EXPECT_EQ(bookAmount(123456.5), "123,456.50");
+    EXPECT_EQ(bookAmount(0), "0.00");
+    EXPECT_EQ(bookAmount(-1234.5), "-1234.50");
+}
+
+TEST(PeriodCheck, RefusesAMissingDateAndAnEndBeforeTheStart)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    for (const Case& c : {Case{"  /  /    ", "30/04/2024", "DATE IS NOT VALIED"},
+                          Case{"01/04/2024", "31/02/2024", "DATE IS NOT VALIED"},
+                          Case{"02/04/2024", "01/04/2024", "END DATE MUST BE >= STARTING DATE"},
+                          Case{"01/04/2024", "01/04/2024", ""}}) {
+        const PeriodCheck p = checkPeriod(c.from, c.to);
+        EXPECT_EQ(p.error, c.error) << c.from << " " << c.to;
+    }
+    EXPECT_EQ(checkPeriod("01/04/2024", "30/04/2024").period.to, QDate(2024, 4, 30));
+}
+
+TEST(DocumentKinds, OneTypeTableServesEveryLedger)
+{
+    struct Case {
+        const char* etype;
+        std::optional<DocumentKind> kind;
+    };
+    for (const Case& c :
+         {Case{"SALES", DocumentKind::Sale}, Case{"PURCHASE", DocumentKind::Purchase},
+          Case{"SALE RET", DocumentKind::SaleReturn}, Case{"SALES RET", DocumentKind::SaleReturn},
+          Case{"PUR. RET.", DocumentKind::PurchaseReturn},
+          Case{"PURC RET", DocumentKind::PurchaseReturn}, Case{"PAYMENT", DocumentKind::Payment},
+          Case{"RECEIVE", DocumentKind::Receipt}, Case{"JOURNAL", DocumentKind::Journal},
+          Case{"CONTRA", DocumentKind::Contra}, Case{"Sales", std::nullopt},
+          Case{"CHALLAN", std::nullopt}, Case{"DEBIT NOTE", std::nullopt},
+          Case{"CREDIT NOTE", std::nullopt}, Case{"TOTAL", std::nullopt}, Case{"", std::nullopt}})
+        EXPECT_EQ(documentKindOf(c.etype), c.kind) << c.etype;
+}
