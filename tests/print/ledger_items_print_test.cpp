@@ -1,0 +1,67 @@
+#include "print/fills/ledger_items_print.h"
+
+#include "pdf_words.h"
+#include "print/engine/paginator.h"
+#include "print/engine/pdf_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+books::StatementView someLedger()
+{
+    books::StatementView v;
+    auto row = [](QStringList cells) {
+        while (cells.size() < 12)
+            cells << QString();
+        return books::StatementRow{cells, std::nullopt};
+    };
+    v.rows = {row({"02-04-2024", "SALES", "21", "CASH", "", "", "", "", "400.00", "0.00",
+                   "500.00 Dr.", "counter sale"}),
+              row({"02-04-2024", "SALES", "21", "Pen", "20", "10", "200"}),
+              row({"", "", "", "", "", "TOTAL", "500"}), row({"END"})};
+    v.openingText = "100.00 Dr.";
+    v.closingText = "500.00 Dr.";
+    v.debitTotalText = "400.00";
+    v.creditTotalText = "0.00";
+    return v;
+}
+
+}  // namespace
+
+TEST(LedgerItemsPrint, ListsTheRowsAboveTheEndWithTheNarrationAndTheStatementsTotals)
+{
+    const LedgerItemsPrint p = fillLedgerWithItems(someLedger(), "Ganesh Stores", "Ravi Traders",
+                                                   "01/04/2024", "30/04/2024");
+    EXPECT_TRUE(p.layout.skipped().empty());
+    ASSERT_EQ(p.records.rowCount(), 3);
+    EXPECT_EQ(p.records.value(0, "tdate"), "02.4.2024");
+    EXPECT_EQ(p.records.value(0, "nar"), "counter sale");
+    EXPECT_EQ(p.records.value(1, "description"), "Pen");
+    EXPECT_EQ(p.layout.control("LBLHD2")->caption, "ACCOUNT LEDGER");
+    EXPECT_TRUE(p.layout.control("LBLHD3")->caption.endsWith("FROM 01/04/2024 TO 30/04/2024"));
+    EXPECT_EQ(p.layout.control("LBLDBTOT")->caption, "400.00");
+    EXPECT_TRUE(p.layout.control("LBLHD5")->caption.endsWith("CLOSING BALANCE 500.00 Dr."));
+
+    const LedgerItemsPrint again = fillLedgerWithItems(someLedger(), "Ganesh Stores",
+                                                       "Ravi Traders", "01/04/2024", "30/04/2024");
+    EXPECT_EQ(again.records.rowCount(), 3) << "a second print starts afresh";
+}
+
+TEST(LedgerItemsPrint, TheRealPdfShowsTheNarrationAndTheBalances)
+{
+    const LedgerItemsPrint p = fillLedgerWithItems(someLedger(), "Ganesh Stores", "Ravi Traders",
+                                                   "01/04/2024", "30/04/2024");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ledger.pdf");
+    ASSERT_EQ(writePdf(paginate(p.layout, p.records), pdf), QString());
+    const auto words = test::pdfWords(pdf);
+    for (const char* word :
+         {"Ganesh", "counter", "Pen", "02.4.2024", "TOTAL", "OPENING", "CLOSING"})
+        EXPECT_NE(test::findWord(words, word), nullptr) << word;
+}
