@@ -418,8 +418,11 @@ struct Globals {
     double BALANCE = 0;
     double CREDIT_TOTAL = 0;
     double DEBIT_TOTAL = 0;
-    qint16 LEDGER_ROW_BILL_NO = 0;
+    qint64 LEDGER_ROW_BILL_NO = 0;  // document numbers are 64-bit
+    bool LEDGER_FROM_OPTIONS = false;
     double LINE_QTY = 0;
+    QString OPENING_BALANCE_TEXT;
+    QString CLOSING_BALANCE_TEXT;
     QString PICK_TEXT;
     QString SELECTED_ACCOUNT;
     QString TYPED_DATE2;

@@ -22,6 +22,7 @@ constexpr std::array kMenuGates = {
     MenuGate{"EMPM", kAdmin, kNotAuthorisedCaps},      // Report > GST REPORT
     MenuGate{"DBTL", kAdmin, kNotAuthorised},          // Report > DEBTOR LIST
     MenuGate{"rptled", kAdmin, kNotAuthorisedCaps},    // Report > Ledger
+    MenuGate{"ULEDI", kAdmin, kNotAuthorisedCaps},     // UTILITY > LEDGER WITH ITEMS, as the ledger
     MenuGate{"trb", kAdmin, kNotAuthorisedCaps},       // Report > Trail Balance
     MenuGate{"F_PL", kAdmin, kNotAuthorisedCaps},      // Report > P/ L ACCOUNT
     MenuGate{"ITM_PFL", kAdmin, kNotAuthorisedCaps},   // Report > ITEM WISE PROFIT REPORT

@@ -48,6 +48,33 @@ QString chars(const QString& text, int from, int count)
     return text.mid(from - 1, count);
 }
 
+// The day both typed dates begin with: the number the first two characters begin with, a zero
+// put before one digit.
+QString typedDay(const QString& typed)
+{
+    const int day = leadingNumber(chars(typed, 1, 2));
+    return day > 9 ? QString::number(day) : u'0' + QString::number(day);
+}
+
+// The year both typed dates end with: the current one unless six or more characters are typed.
+QString typedYear(const QString& typed, const QDate& today)
+{
+    const int n = int(typed.size());
+    if (n >= 7)
+        return QString::number(leadingNumber(chars(typed, 7, 4)));
+    if (n == 6)
+        return QString::number(leadingNumber(chars(typed, 5, 2)));
+    return QString::number(today.year());
+}
+
+// A whole number and nothing else.
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QDate> readDate(const QString& text)
@@ -119,8 +146,7 @@ std::optional<QDate> typedDate(const QString& typed, const QDate& today)
     const int n = int(typed.size());
     const QString currentMonth = QString::number(today.month());
 
-    const int day = leadingNumber(chars(typed, 1, 2));
-    const QString dayText = day > 9 ? QString::number(day) : u'0' + QString::number(day);
+    const QString dayText = typedDay(typed);
 
     QString monthText = currentMonth;
     if (n == 3) {
@@ -140,13 +166,30 @@ std::optional<QDate> typedDate(const QString& typed, const QDate& today)
         monthText = m > 0 && m <= 9 ? u'0' + p : QString::number(m);
     }
 
-    QString yearText = QString::number(today.year());
-    if (n >= 7)
-        yearText = QString::number(leadingNumber(chars(typed, 7, 4)));
-    else if (n == 6)
-        yearText = QString::number(leadingNumber(chars(typed, 5, 2)));
+    return readDate(dayText + u'/' + monthText + u'/' + typedYear(typed, today));
+}
 
-    return readDate(dayText + u'/' + monthText + u'/' + yearText);
+std::optional<QDate> typedEndDate(const QString& typed, const QDate& today)
+{
+    const int n = int(typed.size());
+    QString monthText = QString::number(today.month());
+    if (n == 3) {
+        const auto m = wholeNumber(chars(typed, 3, 1));
+        if (!m)
+            return std::nullopt;
+        if (*m > 0)
+            monthText = u'0' + QString::number(*m);
+    } else if (n == 4 || n == 5) {
+        const auto m = wholeNumber(n == 4 ? chars(typed, 3, 2) : chars(typed, 4, 2));
+        if (!m)
+            return std::nullopt;
+        monthText = *m >= 1 && *m <= 9 ? u'0' + QString::number(*m) : QString::number(*m);
+    } else if (n >= 6) {
+        const QString p = n == 6 ? chars(typed, 4, 3) : chars(typed, 4, 2);
+        const int m = leadingNumber(p);
+        monthText = m >= 1 && m <= 9 ? u'0' + p : p;
+    }
+    return readDate(typedDay(typed) + u'/' + monthText + u'/' + typedYear(typed, today));
 }
 
 }  // namespace lekha::years

@@ -45,4 +45,9 @@ QString typedDateAfterKey(const QString& typed, QChar key, bool backspace);
 // separators gives another date or none.
 std::optional<QDate> typedDate(const QString& typed, const QDate& today);
 
+// The same for an end-date box, whose month must be typed as a number: a month part that is no
+// number (01/5, 0/1x) gives no date where the start date would take the current month, and a
+// month typed as 0 or above 12 gives none either.
+std::optional<QDate> typedEndDate(const QString& typed, const QDate& today);
+
 }  // namespace lekha::years

@@ -10,8 +10,8 @@
 
 namespace lekha::ui {
 
-TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox)
-    : QObject(overlay), m_overlay(overlay), m_startBox(startBox)
+TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox, QLineEdit* endBox)
+    : QObject(overlay), m_overlay(overlay), m_startBox(startBox), m_endBox(endBox)
 {
     overlay->installEventFilter(this);
 }
@@ -44,17 +44,25 @@ void TypedDateOverlay::showTyped()
 
 void TypedDateOverlay::enter()
 {
-    if (!m_startBox || m_overlay->geometry().topLeft() != m_startBox->geometry().topLeft())
+    const QPoint at = m_overlay->geometry().topLeft();
+    QLineEdit* target = nullptr;
+    if (m_startBox && at == m_startBox->geometry().topLeft())
+        target = m_startBox;
+    else if (m_endBox && at == m_endBox->geometry().topLeft())
+        target = m_endBox;
+    if (!target)
         return;
-    const auto date = years::typedDate(m_overlay->text(), QDate::currentDate());
+    const QDate today = QDate::currentDate();
+    const auto date = target == m_startBox ? years::typedDate(m_overlay->text(), today)
+                                           : years::typedEndDate(m_overlay->text(), today);
     if (date) {
         const QString text = years::shortDateText(*date);
-        m_startBox->setText(text);
-        if (m_startBox->displayText() == text) {
+        target->setText(text);
+        if (target->displayText() == text) {
             G().TYPED_DATE2 = text;
             m_overlay->hide();
-            m_startBox->show();
-            m_startBox->setFocus(Qt::OtherFocusReason);
+            target->show();
+            target->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

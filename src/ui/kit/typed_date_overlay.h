@@ -11,10 +11,11 @@ namespace lekha::ui {
 // box, which collects digits, "/" and "-" in the shared TYPED_DATE and turns them into a date on
 // Enter. On success the date goes into the start-date box, the overlay hides and the start-date
 // box takes the focus; otherwise "DATE IS NOT CORRECT" and the focus stays in the overlay.
-// Enter does nothing while the overlay lies anywhere but over the start-date box.
+// Enter does nothing while the overlay lies anywhere but over the start-date box. Given an
+// end-date box as well, the overlay laid over that one fills it by the end date's reading.
 class TypedDateOverlay : public QObject {
 public:
-    TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox);
+    TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox, QLineEdit* endBox = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +26,7 @@ private:
 
     QPointer<QLineEdit> m_overlay;
     QPointer<QLineEdit> m_startBox;
+    QPointer<QLineEdit> m_endBox;
 };
 
 }  // namespace lekha::ui

@@ -17,6 +17,8 @@
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
 #include "ui/masters/product_master_window.h"
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/ledger_windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -77,6 +79,14 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
         {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
+        {QStringLiteral("FRMRPL"),
+         [] { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report); }},
+        {QStringLiteral("FRMBL_RPL"),
+         [] { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party); }},
+        {QStringLiteral("FRMOLED"), [] { openAccountLedger(); }},
+        {QStringLiteral("FRMOLED_BL"), [] { openPartyLedger(); }},
+        {QStringLiteral("FRMLEDGER"), [] { openLedgerWithItems(); }},
+        {QStringLiteral("FRMBK"), [] { openBankBook(); }},
     };
 }
 

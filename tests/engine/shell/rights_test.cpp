@@ -14,16 +14,17 @@ struct GateCase {
 
 // Every gated command of the main menu with the one type it lets through and its own text.
 const GateCase kGates[] = {
-    {"fnc", "SUADM", "You are not Authorised"},    {"CNFG", "SADM", "You are not Authorised"},
-    {"SLAD", "SADM", "You are not Authorised"},    {"REMI", "SADM", "You are not Authorised"},
-    {"rptst", "SADM", "You are not Authorised"},   {"EMPM", "SADM", "YOU ARE NOT AUTHORISED"},
-    {"DBTL", "SADM", "You are not Authorised"},    {"rptled", "SADM", "YOU ARE NOT AUTHORISED"},
-    {"trb", "SADM", "YOU ARE NOT AUTHORISED"},     {"F_PL", "SADM", "YOU ARE NOT AUTHORISED"},
-    {"ITM_PFL", "SADM", "YOU ARE NOT AUTHORISED"}, {"F_ABL", "SADM", "YOU ARE NOT AUTHORISED"},
-    {"RSMS", "SADM", "YOU ARE NOT AUTHORISED"},    {"REMIL", "SADM", "YOU ARE NOT AUTHORISED"},
-    {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},    {"UBCP", "SADM", "You are not Authorised"},
-    {"URCP", "SADM", "You are not Authorised"},    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"},
-    {"USADM", "SADM", "You are not Authorised"},   {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"fnc", "SUADM", "You are not Authorised"},  {"CNFG", "SADM", "You are not Authorised"},
+    {"SLAD", "SADM", "You are not Authorised"},  {"REMI", "SADM", "You are not Authorised"},
+    {"rptst", "SADM", "You are not Authorised"}, {"EMPM", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"DBTL", "SADM", "You are not Authorised"},  {"rptled", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"ULEDI", "SADM", "YOU ARE NOT AUTHORISED"}, {"trb", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"F_PL", "SADM", "YOU ARE NOT AUTHORISED"},  {"ITM_PFL", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"F_ABL", "SADM", "YOU ARE NOT AUTHORISED"}, {"RSMS", "SADM", "YOU ARE NOT AUTHORISED"},
+    {"REMIL", "SADM", "YOU ARE NOT AUTHORISED"}, {"ADM", "SUADM", "YOU ARE NOT AUTHORISED"},
+    {"UBCP", "SADM", "You are not Authorised"},  {"URCP", "SADM", "You are not Authorised"},
+    {"UCLR", "SUADM", "YOU ARE NOT AUTHORISED"}, {"USADM", "SADM", "You are not Authorised"},
+    {"UDTS", "SADM", "YOU ARE NOT AUTHORISED"},
 };
 
 }  // namespace

@@ -1,0 +1,314 @@
+#include "ui/reports/ledger_options_window.h"
+
+#include "engine/books/period.h"
+#include "engine/dialogs/name_pick.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/period_date_check.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/ledger_windows.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kWindowColour(128, 128, 255);
+const QColor kListColour(255, 192, 255);
+const QStringList kCalculations = {QStringLiteral("BOTH"), QStringLiteral("CHALLAN"),
+                                   QStringLiteral("WITHOUT CHALLAN")};
+
+QLabel* label(QWidget* parent, const char* name, const char* text, const QRect& place)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont font = l->font();
+    font.setBold(true);
+    l->setFont(font);
+    l->setGeometry(place);
+    return l;
+}
+
+void colour(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+bool blankDate(const QString& text)
+{
+    return text.trimmed().isEmpty() || text == QLatin1String(years::kBlankDateText);
+}
+
+// The party name box of the sale entry window, when one is open.
+QString saleParty()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FRMNKOTO"))
+            if (auto* name = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME")))
+                return name->text();
+    return {};
+}
+
+}  // namespace
+
+LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
+    : QWidget(parent),
+      m_mode(mode),
+      m_account(new QLineEdit(this)),
+      m_start(new DateBox(this)),
+      m_end(new DateBox(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this))
+{
+    const bool report = mode == Mode::Report;
+    setObjectName(windowName(mode));
+    setWindowTitle(report ? QStringLiteral("Report Option") : QStringLiteral("Form2"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kWindowColour);
+    setPalette(p);
+
+    // The school's admission number is there but not offered.
+    label(this, "LBL1", "ADMISSION NO", pxRect(240, 240, 1800, 285))->hide();
+    auto* admission = new QLineEdit(this);
+    admission->setObjectName(QStringLiteral("txtadno"));
+    admission->hide();
+
+    const int left = report ? 3120 : 2040;
+    const int accountTop = report ? 1320 : 600;
+    QLabel* accountLabel =
+        label(this, "LBL2", "Select Account", pxRect(240, accountTop + 60, left - 300, 285));
+    accountLabel->setBuddy(m_account);
+    m_account->setObjectName(QStringLiteral("TXTNAME"));
+    m_account->setGeometry(pxRect(left, accountTop, 4800, 405));
+    m_pick = new PickBox(m_account, QStringLiteral("wlist"), 500, &G().PICK_TEXT,
+                         TextRestore::OnFocusAndChange);
+    m_pick->setSearch(report ? PickBox::Search::Contains : PickBox::Search::BeginsWith);
+    m_pick->setMiss(PickBox::Miss::CutTrimmed);
+    m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_pick->setDownStepsIn(true);
+    colour(m_pick->list(), kListColour);
+    connect(m_pick, &PickBox::enterInBox, this, &LedgerOptionsWindow::enterInAccount);
+    connect(m_pick, &PickBox::enterInList, this, [this] {
+        m_pick->take(m_pick->highlightedText());
+        m_start->setFocus();
+    });
+    FocusPaint::install(m_account, FocusPaint::OnLeaveOrChange);
+
+    const int startTop = report ? 2040 : 1200;
+    label(this, "Label5", "STARTING DATE", pxRect(240, startTop + 60, left - 300, 285))
+        ->setBuddy(m_start);
+    m_start->setObjectName(QStringLiteral("txtdt1"));
+    m_start->setGeometry(pxRect(left, startTop, 1575, 405));
+    label(this, "Label1", "ENDING DATE", pxRect(240, startTop + 540, left - 300, 285))
+        ->setBuddy(m_end);
+    m_end->setObjectName(QStringLiteral("TXTDT2"));
+    m_end->setGeometry(pxRect(left, startTop + 480, 1575, 405));
+
+    QWidget* afterEnd = m_ok;
+    if (report) {
+        m_calculation = new QLineEdit(this);
+        m_calculation->setObjectName(QStringLiteral("TXT_C_TY"));
+        m_calculation->setGeometry(pxRect(left, 3000, 2600, 405));
+        label(this, "Label2", "CALCULATION  ON", pxRect(240, 3060, left - 300, 285))
+            ->setBuddy(m_calculation);
+        m_calculations = new QListWidget(this);
+        m_calculations->setObjectName(QStringLiteral("LIST_C"));
+        m_calculations->setGeometry(pxRect(left, 3405, 2600, 900));
+        colour(m_calculations, kListColour);
+        m_calculations->addItems(kCalculations);
+        m_calculations->hide();
+        m_calculation->setText(kCalculations.first());
+        m_calculation->installEventFilter(this);
+        m_calculations->installEventFilter(this);
+        connect(m_calculations, &QListWidget::itemClicked, this,
+                &LedgerOptionsWindow::pickCalculation);
+        afterEnd = m_calculation;
+    }
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(pxRect(left, report ? 4440 : 2280, 1215, 375));
+    m_ok->setAutoDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &LedgerOptionsWindow::ok);
+
+    auto* overlay = new QLineEdit(this);
+    overlay->setObjectName(QStringLiteral("TXTRDTW"));
+    overlay->setGeometry(report ? pxRect(360, 4080, 1215, 375) : pxRect(0, 3000, 1215, 375));
+    overlay->hide();
+    new TypedDateOverlay(overlay, m_start, m_end);
+    auto* table = new QLineEdit(QStringLiteral("Text1"), this);
+    table->setObjectName(QStringLiteral("TEXTA"));
+    table->hide();
+
+    FocusPaint::install({m_start, m_end});
+    PeriodDateCheck::install(m_start, m_end);
+    PeriodDateCheck::install(m_end, afterEnd);
+    setTabOrder(m_account, m_start);
+    setTabOrder(m_start, m_end);
+    setTabOrder(m_end, afterEnd);
+    if (afterEnd != m_ok)
+        setTabOrder(afterEnd, m_ok);
+
+    G().PICK_TEXT.clear();
+    m_start->clearDate();
+    m_end->clearDate();
+    m_start->setDateText(years::shortDateText(G().FDATE1));
+    m_end->setDateText(years::shortDateText(G().FDATE2));
+    m_pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
+    m_pick->hideList();
+    if (report && G().CALLER_FORM == QLatin1String("FRMSLR")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{accountLabel, m_account})
+            w->hide();
+        m_start->setFocus();
+    } else {
+        if (!report)
+            m_pick->setText(saleParty());
+        m_account->setFocus();
+    }
+    resize(pxSize(8500, 6000));
+    onActivation(this, [this] { setGeometry(px(100), px(600), px(8500), px(6000)); });
+}
+
+LedgerOptionsWindow::~LedgerOptionsWindow()
+{
+    G().PICK_TEXT.clear();
+}
+
+QString LedgerOptionsWindow::windowName(Mode mode)
+{
+    return mode == Mode::Report ? QStringLiteral("FRMRPL") : QStringLiteral("FRMBL_RPL");
+}
+
+LedgerOptionsWindow* LedgerOptionsWindow::open(Mode mode)
+{
+    return Windows::showNamed<LedgerOptionsWindow>(windowName(mode), mode);
+}
+
+LedgerOptionsWindow* LedgerOptionsWindow::find(Mode mode)
+{
+    return Windows::findNamed<LedgerOptionsWindow>(windowName(mode));
+}
+
+LedgerOptionsWindow::Choice LedgerOptionsWindow::choice(Mode mode)
+{
+    if (const LedgerOptionsWindow* open = find(mode))
+        return open->current();
+    return {QString(), years::shortDateText(G().FDATE1), years::shortDateText(G().FDATE2),
+            kCalculations.first()};
+}
+
+LedgerOptionsWindow::Choice LedgerOptionsWindow::current() const
+{
+    return {m_account->text(), m_start->dateText(), m_end->dateText(),
+            m_calculation ? m_calculation->text() : kCalculations.first()};
+}
+
+void LedgerOptionsWindow::enterInAccount()
+{
+    FocusPaint::paint(m_account, Qt::white);
+    if (m_pick->openOnFirstEnter())
+        return;
+    const auto name =
+        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text());
+    if (!name)
+        return;
+    if (!m_pick->items().contains(*name))
+        m_pick->addItem(*name);
+    m_pick->take(*name);
+    m_start->setFocus();
+}
+
+void LedgerOptionsWindow::pickCalculation()
+{
+    if (QListWidgetItem* item = m_calculations->currentItem())
+        m_calculation->setText(item->text());
+    m_calculations->hide();
+    m_calculation->setFocus();
+}
+
+void LedgerOptionsWindow::ok()
+{
+    if (blankDate(m_start->dateText())) {
+        tell(QStringLiteral("STARTING DATE IS EMPTY"));
+        m_start->setFocus();
+        return;
+    }
+    if (blankDate(m_end->dateText())) {
+        tell(QStringLiteral("ENDING DATE IS EMPTY"));
+        m_end->setFocus();
+        return;
+    }
+    // No ledger opens over a period that cannot be read.
+    const books::PeriodCheck period = books::checkPeriod(m_start->dateText(), m_end->dateText());
+    if (!period.ok()) {
+        tell(period.error);
+        (years::readDate(m_start->dateText()) ? m_end : m_start)->setFocus();
+        return;
+    }
+    const QString typed = m_account->text();
+    G().FROM_DATE_TEXT = m_start->dateText();
+    G().TO_DATE_TEXT = m_end->dateText();
+    G().SELECTED_ACCOUNT = typed;
+    G().BALANCE = 0;
+    // The box shows the account as stored; the ledgers take the text as it was typed.
+    if (const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed))
+        m_pick->setText(*stored);
+
+    if (m_mode == Mode::Party) {
+        openPartyLedger();
+        return;
+    }
+    if (G().CALLER_FORM == QLatin1String("FRMOLED")) {
+        G().LEDGER_FROM_OPTIONS = true;
+        openAccountLedger();
+    } else if (G().CALLER_FORM == QLatin1String("FRMLEDGER")) {
+        openLedgerWithItems();
+    }
+}
+
+bool LedgerOptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_calculation) {
+        if (isEnterKey(key)) {
+            m_ok->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down) {
+            m_calculations->setCurrentRow(0);
+            if (m_calculations->isVisible())
+                m_calculations->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->text().isEmpty())
+            return false;
+        // Any other key opens the choices on the first; nothing is typed.
+        m_calculations->show();
+        m_calculations->setCurrentRow(0);
+        m_calculation->setText(kCalculations.first());
+        return true;
+    }
+    if (watched == m_calculations && isEnterKey(key)) {
+        pickCalculation();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

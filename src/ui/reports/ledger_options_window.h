@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class PickBox;
+
+// The ledger options: an account, a period and (for the menu's ledger) which postings count.
+// One window, two ways: the menu's "Report Option" (FRMRPL, names matched anywhere, a caller
+// tag decides what OK opens) and the sale entry's party-ledger options (FRMBL_RPL, the bill's
+// customer proposed, names matched from their start, OK opens the party ledger). OK checks the
+// period before anything opens.
+class LedgerOptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Report, Party };
+
+    explicit LedgerOptionsWindow(Mode mode, QWidget* parent = nullptr);
+    ~LedgerOptionsWindow() override;
+
+    static LedgerOptionsWindow* open(Mode mode);
+    static LedgerOptionsWindow* find(Mode mode);
+    static QString windowName(Mode mode);
+
+    // What a ledger reads of the options: the open window's boxes, or those a fresh window
+    // would propose (the working year and "BOTH").
+    struct Choice {
+        QString account;
+        QString fromText;
+        QString toText;
+        QString calculation;
+    };
+    static Choice choice(Mode mode);
+    Choice current() const;
+
+    void ok();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enterInAccount();
+    void pickCalculation();
+
+    Mode m_mode;
+    QLineEdit* m_account;
+    PickBox* m_pick;
+    DateBox* m_start;
+    DateBox* m_end;
+    QLineEdit* m_calculation = nullptr;
+    QListWidget* m_calculations = nullptr;
+    QPushButton* m_ok;
+};
+
+}  // namespace lekha::ui

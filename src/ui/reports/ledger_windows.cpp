@@ -1,0 +1,386 @@
+#include "ui/reports/ledger_windows.h"
+
+#include "engine/books/statements.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/shell/globals.h"
+#include "exchange/textprint/ledger_text.h"
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/fills/ledger_items_print.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/report_window.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPushButton>
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+using books::StatementView;
+using Label = ReportSpec::Label;
+using Column = ReportSpec::Column;
+
+const QColor kDarkGreen(0, 64, 0);
+
+QString blanks(int n)
+{
+    return n > 0 ? QString(n, u' ') : QString();
+}
+
+// A dd/mm/yyyy period text as the account ledgers' heading shows it: 01-Apr-2024.
+QString headingDate(const QString& boxText)
+{
+    const auto d = books::checkPeriod(boxText, boxText).period.from;
+    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : boxText;
+}
+
+// The statement last shown and its period, for the window's print.
+struct Shown {
+    StatementView view;
+    QString account;
+    QString fromText;
+    QString toText;
+};
+
+// The results a ledger leaves for other windows.
+void leaveResults(const books::Statement& s, const StatementView& v)
+{
+    const books::Sides closing = s.closing();
+    G().DEBIT_TOTAL = closing.debit;
+    G().CREDIT_TOTAL = closing.credit;
+    G().BALANCE = v.closing.amount;
+    G().OPENING_BALANCE_TEXT = v.openingText;
+    G().CLOSING_BALANCE_TEXT = v.closingText;
+}
+
+ReportContent refused(const QString& text)
+{
+    return {text, {}, {}};
+}
+
+ReportContent failed(const QString& databaseText)
+{
+    return {QStringLiteral("ERROR ") + databaseText, {}, {}};
+}
+
+void printText(const Shown& shown, const QString& title, int typeWidth)
+{
+    exchange::LedgerText text{G().COMP_N,
+                              title,
+                              shown.account,
+                              shown.fromText,
+                              shown.toText,
+                              shown.view.openingText,
+                              shown.view.closingText,
+                              shown.view.debitTotalText,
+                              shown.view.creditTotalText,
+                              {},
+                              typeWidth};
+    for (int r = 0; r < shown.view.postingRows; ++r)
+        text.rows.push_back(shown.view.rows[r].cells);
+    const QString path = exchange::ledgerTextPath();
+    QString error = exchange::writeLedgerText(text, path);
+    if (error.isEmpty() && TextViewer::open(path, &error))
+        return;
+    tell(QStringLiteral("ERROR ") + error);
+}
+
+std::vector<Column> statementColumns(int particulars, int narration)
+{
+    return {{"SL", 500},
+            {"DATE", 1500},
+            {"TYPE", 1500},
+            {"VCH/BILL", 1500},
+            {"PARTICULARS", particulars},
+            {"DEBIT (Rs.)", 1500},
+            {"CREDIT (Rs.)", 1500},
+            {"BALANCE", 1500},
+            {"NARRATION", narration}};
+}
+
+// The account ledger and the party ledger differ in their place, their heading's blanks, the
+// total row and the GO TO BILL button.
+struct LedgerLook {
+    const char* name;
+    QRect place;
+    int companyBlanks;
+    int titleBlanks;
+    int accountBlanks;
+    int openingBlanks;
+    bool totalRow;
+};
+
+ReportContent ledgerContent(const LedgerLook& look, const QString& account, const QString& fromText,
+                            const QString& toText, books::ChallanChoice choice, Shown& shown)
+{
+    const books::PeriodCheck period = books::checkPeriod(fromText, toText);
+    if (!period.ok())
+        return refused(period.error);
+    QSqlDatabase db = db::connection();
+    const books::Statement s = books::accountLedger(db, account, period.period, choice);
+    if (!s.error.isEmpty())
+        return failed(s.error);
+    shown = {books::accountLedgerView(s, look.totalRow), account, fromText, toText};
+    leaveResults(s, shown.view);
+
+    const QString company = G().COMP_N;
+    const int l = int(company.size());
+    ReportContent c{{}, shown.view.rows, {}};
+    c.captions[QStringLiteral("LBLHD7")] = blanks(look.companyBlanks - l) + company;
+    c.captions[QStringLiteral("LBLHD1")] =
+        blanks(look.titleBlanks + l / 2 - l) + QStringLiteral("ACCOUNT LEDGER");
+    c.captions[QStringLiteral("LBLHD2")] = QStringLiteral(" ACCOUNT : ") + account +
+                                           blanks(look.accountBlanks) + QStringLiteral("FROM ") +
+                                           headingDate(fromText) + QStringLiteral(" TO ") +
+                                           headingDate(toText);
+    c.captions[QStringLiteral("LBLHD3")] =
+        blanks(look.openingBlanks) + QStringLiteral("OPENING BALANCE ") + shown.view.openingText;
+    c.captions[QStringLiteral("LBLHD4")] =
+        blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown.view.closingText;
+    c.captions[QStringLiteral("LBLDBTOT")] = shown.view.debitTotalText;
+    c.captions[QStringLiteral("LBLCBTOT")] = shown.view.creditTotalText;
+    return c;
+}
+
+std::vector<Label> accountLedgerLabels(bool party)
+{
+    const int left = party ? 360 : 0;
+    const int width = party ? 12135 : 15135;
+    const int totalsTop = party ? 8160 : 7300;
+    return {
+        {"LBLHD7", {left, 0, width, 375}, 12, true, Qt::AlignLeft, kDarkGreen},
+        {"LBLHD1", {left, 360, width, 375}, 9.75, true, Qt::AlignLeft, kDarkGreen},
+        {"LBLHD2",
+         {0, party ? 795 : 720, party ? 12495 : 15135, 375},
+         9.75,
+         true,
+         Qt::AlignHCenter},
+        {"LBLHD3", {left, party ? 1225 : 1080, width, 375}, 9.75},
+        {"LBLDBTOT", {8700, totalsTop, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10200, totalsTop, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLHD4", {0, party ? 8880 : 8760, party ? 10095 : 15135, 375}, 8.25},
+    };
+}
+
+// The sale window's item grid takes the focus, which brings the bill back as it was.
+void backToTheBill()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("FRMNKOTO"))
+            continue;
+        w->raise();
+        w->activateWindow();
+        if (auto* grid = w->findChild<QWidget*>(QStringLiteral("MF2")))
+            grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+}  // namespace
+
+void openAccountLedger()
+{
+    auto shown = std::make_shared<Shown>();
+    static const LedgerLook look{"FRMOLED", {100, 600, 19000, 10000}, 110, 125, 120, 190, true};
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(look.name);
+    spec.caption = QStringLiteral("LEDGER");
+    spec.place = look.place;
+    spec.gridPlace = {240, 1560, 17535, 5295};
+    spec.labels = accountLedgerLabels(false);
+    spec.columns = statementColumns(3500, 4500);
+    spec.enterColour = QColor(125, 125, 255);
+    spec.leaveColour = Qt::white;
+    spec.fillOnActivation = true;
+    spec.fill = [shown] {
+        QString from;
+        QString to;
+        QString calculation = QStringLiteral("BOTH");
+        if (G().LEDGER_FROM_OPTIONS) {
+            const auto choice = LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report);
+            from = choice.fromText;
+            to = choice.toText;
+            calculation = choice.calculation;
+        } else {
+            const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+            from = period.startText;
+            to = period.endText;
+            calculation =
+                LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report).calculation;
+        }
+        return ledgerContent(look, G().SELECTED_ACCOUNT, from, to,
+                             books::challanChoiceOf(calculation), *shown);
+    };
+    spec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
+                         printText(*shown, "ACCONT LEDGER", 15);
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+void openPartyLedger()
+{
+    auto shown = std::make_shared<Shown>();
+    static const LedgerLook look{"FRMOLED_BL", {7000, 600, 15000, 10000}, 80, 96, 90, 143, false};
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(look.name);
+    spec.caption = QStringLiteral("LEDGER");
+    spec.place = look.place;
+    spec.gridPlace = {240, 2160, 17535, 5295};
+    spec.labels = accountLedgerLabels(true);
+    spec.columns = statementColumns(3500, 4500);
+    spec.enterColour = QColor(125, 125, 255);
+    spec.leaveColour = Qt::white;
+    spec.fillOnActivation = true;
+    // The options' account and period, taken while its window is open and kept after.
+    auto kept = std::make_shared<LedgerOptionsWindow::Choice>();
+    spec.fill = [shown, kept] {
+        if (LedgerOptionsWindow* options =
+                LedgerOptionsWindow::find(LedgerOptionsWindow::Mode::Party)) {
+            *kept = options->current();
+            options->close();
+        }
+        G().SELECTED_ACCOUNT = kept->account;
+        return ledgerContent(look, kept->account, kept->fromText, kept->toText,
+                             books::ChallanChoice::Both, *shown);
+    };
+    spec.buttons = {
+        {"Command1",
+         "PRINT",
+         {480, 7680, 1455, 375},
+         [shown](ReportWindow&) { printText(*shown, "ACCONT LEDGER", 15); }},
+        {"CMD_BILL",
+         "GO TO BILL",
+         {4080, 7680, 1455, 375},
+         [](ReportWindow& w) {
+             w.close();
+             backToTheBill();
+         }},
+    };
+    spec.afterFill = [](ReportWindow& w) { w.button("CMD_BILL")->setFocus(Qt::OtherFocusReason); };
+    ReportWindow::open(std::move(spec));
+}
+
+void openBankBook()
+{
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec;
+    spec.name = QStringLiteral("FRMBK");
+    spec.caption = QStringLiteral("LEDGER");
+    spec.place = {100, 600, 19000, 10000};
+    spec.gridPlace = {240, 1560, 17535, 5295};
+    spec.labels = {
+        {"LBLHD7", {0, 0, 15135, 375}, 9.75},
+        {"LBLHD1", {0, 360, 15135, 375}, 9.75},
+        {"LBLHD2", {0, 720, 15135, 375}, 8.25},
+        {"LBLHD3", {0, 1080, 15135, 375}, 8.25},
+        {"LBLDBTOT", {9400, 7300, 1500, 372}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10900, 7300, 1500, 372}, 9.75, true, Qt::AlignRight},
+        {"LBLHD4", {0, 8760, 15135, 375}, 8.25},
+    };
+    spec.columns = statementColumns(4300, 2500);
+    spec.enterColour = QColor(255, 100, 100);
+    spec.leaveColour = QColor(255, 255, 200);
+    spec.fill = [shown]() -> ReportContent {
+        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
+        if (!check.ok())
+            return refused(check.error);
+        QSqlDatabase db = db::connection();
+        const QString group = QString::fromLatin1(books::kBankAccounts);
+        const books::Statement s = books::groupBook(db, group, check.period);
+        if (!s.error.isEmpty())
+            return failed(s.error);
+        *shown = {books::bankBookView(s), group, period.startText, period.endText};
+        leaveResults(s, shown->view);
+        G().SELECTED_ACCOUNT = group;
+        G().FROM_DATE_TEXT = period.startText;
+        G().TO_DATE_TEXT = period.endText;
+
+        const QString company = G().COMP_N;
+        const int l = int(company.size());
+        ReportContent c{{}, shown->view.rows, {}};
+        c.captions[QStringLiteral("LBLHD7")] = blanks(125 - l) + company;
+        c.captions[QStringLiteral("LBLHD1")] =
+            blanks(125 - l + l / 2) + QStringLiteral("BANK RECONCILLATION");
+        c.captions[QStringLiteral("LBLHD2")] = QStringLiteral(" ACCOUNT : ") + group + blanks(150) +
+                                               QStringLiteral("FROM ") + period.startText +
+                                               QStringLiteral(" TO ") + period.endText;
+        c.captions[QStringLiteral("LBLHD3")] =
+            blanks(190) + QStringLiteral("OPENING BALANCE ") + shown->view.openingText;
+        c.captions[QStringLiteral("LBLHD4")] =
+            blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown->view.closingText;
+        c.captions[QStringLiteral("LBLDBTOT")] = shown->view.debitTotalText;
+        c.captions[QStringLiteral("LBLCBTOT")] = shown->view.creditTotalText;
+        return c;
+    };
+    spec.buttons = {{"Command1", "PRINT", {2760, 7800, 1455, 375}, [shown](ReportWindow&) {
+                         printText(*shown, "BANK RECONCILLATION", 8);
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+void openLedgerWithItems()
+{
+    if (ReportWindow* open = ReportWindow::find(QStringLiteral("FRMLEDGER")))
+        open->close();  // built for one account and period: another choice builds it afresh
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec;
+    spec.name = QStringLiteral("FRMLEDGER");
+    spec.caption = QStringLiteral("LEDGER WITH  ITEM");
+    spec.place = {100, 600, 15000, 10000};
+    spec.gridPlace = {240, 1560, 14400, 5295};
+    spec.labels = accountLedgerLabels(false);
+    spec.labels[4].place.moveLeft(9800);
+    spec.labels[5].place.moveLeft(10900);
+    spec.columns = {{"SL", 500},          {"DATE", 1100},         {"TYPE", 1000},
+                    {"VCH/BILL NO", 600}, {"ACCOUNT/ITEM", 1400}, {"RATE", 800},
+                    {"QTY.", 1000},       {"AMOUNT", 1000},       {"SITE/LOCATION", 2500},
+                    {"DEBIT (Rs.)", 0},   {"CREDIT (Rs.)", 0},    {"BALANCE", 1500},
+                    {"NARRATION", 2500}};
+    spec.enterColour = QColor(255, 100, 100);
+    spec.leaveColour = Qt::white;
+    spec.fill = [shown]() -> ReportContent {
+        const QString account = G().SELECTED_ACCOUNT;
+        const books::PeriodCheck check = books::checkPeriod(G().FROM_DATE_TEXT, G().TO_DATE_TEXT);
+        if (!check.ok())
+            return refused(check.error);
+        QSqlDatabase db = db::connection();
+        const books::ItemStatement s = books::ledgerWithItems(db, account, check.period);
+        if (!s.statement.error.isEmpty())
+            return failed(s.statement.error);
+        *shown = {books::ledgerWithItemsView(s), account, G().FROM_DATE_TEXT, G().TO_DATE_TEXT};
+        leaveResults(s.statement, shown->view);
+
+        ReportContent c{{}, shown->view.rows, {}};
+        c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ACCOUNT LEDGER");
+        c.captions[QStringLiteral("LBLHD2")] =
+            QStringLiteral(" ACCOUNT : ") + account + blanks(150) + QStringLiteral("FROM ") +
+            shown->fromText + QStringLiteral(" TO ") + shown->toText;
+        c.captions[QStringLiteral("LBLHD3")] =
+            blanks(190) + QStringLiteral("OPENING BALANCE ") + shown->view.openingText;
+        c.captions[QStringLiteral("LBLHD4")] =
+            blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown->view.closingText;
+        c.captions[QStringLiteral("LBLDBTOT")] = shown->view.debitTotalText;
+        c.captions[QStringLiteral("LBLCBTOT")] = shown->view.creditTotalText;
+        return c;
+    };
+    spec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
+                         print::LedgerItemsPrint p =
+                             print::fillLedgerWithItems(shown->view, G().COMP_N, shown->account,
+                                                        shown->fromText, shown->toText);
+                         if (print::PreviewWindow* preview =
+                                 print::PreviewWindow::open(print::paginate(p.layout, p.records)))
+                             preview->setWindowTitle(QStringLiteral("LEDGER"));
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace lekha::ui

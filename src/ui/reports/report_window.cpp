@@ -1,0 +1,170 @@
+#include "ui/reports/report_window.h"
+
+#include "ui/kit/grid.h"
+#include "ui/kit/grid_list_keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/document_openers.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kButtonFace(255, 128, 0);
+const QColor kHeadingColour(0, 255, 0);
+
+QRect px(const QRect& twips)
+{
+    return pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
+    : QWidget(parent),
+      m_spec(std::move(spec)),
+      m_grid(new Grid(2, int(m_spec.columns.size()), this))
+{
+    setObjectName(m_spec.name);
+    setWindowTitle(m_spec.caption);
+    for (const ReportSpec::Label& l : m_spec.labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(l.name);
+        label->setGeometry(px(l.place));
+        QFont font = label->font();
+        font.setPointSizeF(l.points);
+        font.setBold(l.bold);
+        label->setFont(font);
+        label->setAlignment(l.align | Qt::AlignVCenter);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, l.colour);
+        label->setPalette(p);
+        m_labels.insert(l.name, label);
+    }
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(px(m_spec.gridPlace));
+    QFont font = m_grid->font();
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    m_grid->setFont(font);
+    m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
+                              .arg(kHeadingColour.name()));
+    m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
+    GridListKeys::install(
+        m_grid, [this] { openCurrentDocument(); }, [this] { close(); }, false);
+    for (const ReportSpec::Button& b : m_spec.buttons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        button->setGeometry(px(b.place));
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, kButtonFace);
+        button->setPalette(p);
+        button->setAutoDefault(true);
+        if (b.click)
+            connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
+    }
+    setGeometry(px(m_spec.place));
+    // Filled before it shows, so it never shows an earlier fill; the activation of its first
+    // showing adds no second fill.
+    refill();
+    m_skipActivation = true;
+}
+
+ReportWindow* ReportWindow::open(ReportSpec spec)
+{
+    const QString name = spec.name;
+    ReportWindow* w = Windows::showNamed<ReportWindow>(name, std::move(spec));
+    // An open report that fills on activation is filled again even when it was already the
+    // active window (a second OK of its options).
+    if (w->m_spec.fillOnActivation && w->isActiveWindow())
+        w->refill();
+    return w;
+}
+
+ReportWindow* ReportWindow::find(const QString& name)
+{
+    return Windows::findNamed<ReportWindow>(name);
+}
+
+QLabel* ReportWindow::label(const QString& name) const
+{
+    return m_labels.value(name);
+}
+
+QPushButton* ReportWindow::button(const QString& name) const
+{
+    return findChild<QPushButton*>(name);
+}
+
+void ReportWindow::refill()
+{
+    ReportContent content = m_spec.fill ? m_spec.fill() : ReportContent{};
+    if (!content.error.isEmpty()) {
+        const QString error = content.error;
+        display(ReportContent{error, {}, {}});
+        // The message takes the activation away and gives it back: no second fill for that.
+        m_skipActivation = true;
+        tell(error);
+        return;
+    }
+    display(content);
+    if (m_spec.afterFill)
+        m_spec.afterFill(*this);
+}
+
+void ReportWindow::display(const ReportContent& content)
+{
+    m_content = content;
+    m_grid->clearCells();
+    m_grid->setRows(int(content.rows.size()) + 1);
+    for (int c = 0; c < int(m_spec.columns.size()); ++c) {
+        m_grid->setText(0, c, m_spec.columns[c].heading);
+        if (m_spec.columns[c].width > 0)
+            m_grid->setColumnWidthTwips(c, m_spec.columns[c].width);
+    }
+    m_grid->numberRows();
+    for (int r = 0; r < int(content.rows.size()); ++r) {
+        const QStringList& cells = content.rows[r].cells;
+        for (int c = 0; c < cells.size() && c + 1 < m_grid->cols(); ++c)
+            m_grid->setText(r + 1, c + 1, cells[c]);
+    }
+    for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
+        it.value()->setText(content.captions.value(it.key()));
+    if (!content.rows.empty())
+        m_grid->setCurrentCell(1, 1);
+}
+
+void ReportWindow::openCurrentDocument()
+{
+    const int r = m_grid->row();
+    if (r < 1 || r > int(m_content.rows.size()))
+        return;
+    const auto& document = m_content.rows[r - 1].document;
+    if (!document)
+        return;
+    if (!DocumentOpeners::open(document->kind, document->number))
+        tell(QStringLiteral("THE %1 WINDOW IS NOT AVAILABLE: %1 NO. %2 CANNOT BE OPENED FROM HERE")
+                 .arg(books::kindName(document->kind))
+                 .arg(document->number));
+}
+
+bool ReportWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        setGeometry(px(m_spec.place));
+        if (m_spec.fillOnActivation) {
+            if (m_skipActivation)
+                m_skipActivation = false;
+            else
+                refill();
+        }
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace lekha::ui

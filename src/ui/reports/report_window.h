@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/books/statement_rows.h"
+
+#include <QColor>
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace lekha::ui {
+
+class Grid;
+class ReportWindow;
+
+// What one fill of a report shows. When `error` is set the grid stays empty and the window
+// tells the text (a refused period, or "ERROR " and the database's text).
+struct ReportContent {
+    QString error;
+    std::vector<books::StatementRow> rows;  // grid rows 1 on, columns 1 on
+    QMap<QString, QString> captions;        // label name -> text
+};
+
+// How a report differs from the others: its names, place, labels, columns, when it fills,
+// what it fills with, its drill-down colours and its buttons.
+struct ReportSpec {
+    struct Label {
+        QString name;
+        QRect place;  // twips
+        double points = 9.75;
+        bool bold = true;
+        Qt::Alignment align = Qt::AlignLeft;
+        QColor colour = Qt::black;
+    };
+    struct Column {
+        QString heading;
+        int width;  // twips; 0 keeps the grid's default
+    };
+    struct Button {
+        QString name;
+        QString caption;
+        QRect place;  // twips
+        std::function<void(ReportWindow&)> click;
+    };
+
+    QString name;     // objectName, e.g. "FRMOLED"
+    QString caption;  // window title
+    QRect place;      // twips, taken again at every activation
+    QRect gridPlace;  // twips
+    std::vector<Label> labels;
+    std::vector<Column> columns;  // column 0 first
+    QColor enterColour;
+    QColor leaveColour;
+    // Every activation fills afresh (so a document changed through the drill-down shows
+    // changed), or the report is built once when it opens.
+    bool fillOnActivation = false;
+    std::function<ReportContent()> fill;
+    std::vector<Button> buttons;
+    std::function<void(ReportWindow&)> afterFill;
+};
+
+// The one report window: labels over a kit Grid, filled by its spec from an empty grid that
+// grows to what the report holds; Enter opens the document of the current row in its own
+// window, Esc closes. Buttons (PRINT and the report's others) act on the last fill.
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportWindow(ReportSpec spec, QWidget* parent = nullptr);
+
+    // Shows the report named by its spec (bringing an open one forward).
+    static ReportWindow* open(ReportSpec spec);
+    static ReportWindow* find(const QString& name);
+
+    Grid* grid() const { return m_grid; }
+    const ReportContent& content() const { return m_content; }
+    QLabel* label(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+
+    void refill();
+    // Enter on the grid: the document of the current row, when it has one.
+    void openCurrentDocument();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void display(const ReportContent& content);
+
+    ReportSpec m_spec;
+    Grid* m_grid;
+    ReportContent m_content;
+    QMap<QString, QLabel*> m_labels;
+    bool m_skipActivation = false;
+};
+
+}  // namespace lekha::ui
