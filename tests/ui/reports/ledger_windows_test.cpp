@@ -1,0 +1,384 @@
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/report_window.h"
+
+#include "engine/shell/globals.h"
+#include "exchange/textprint/ledger_text.h"
+#include "support/ledger_fixture.h"
+#include "support/qt_print.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/document_openers.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+// A data file with one customer's April: an opening, a sale bill with its lines, a challan, a
+// receipt, and a bank account with a payment.
+struct Books {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+
+    Books()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().COMP_N = QStringLiteral("Ganesh Stores");
+        G().USER_TYPE = QStringLiteral("SADM");
+        addAccount(file, "Ravi Traders", 100, 0);
+        addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
+        post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 21, 500, 0});
+        post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
+        post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
+        post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, SL, ITEM, QTY, RATE, AMOUNT) "
+                                 "VALUES (21, ?, 1, 'Pen', 10, 50, 500)")
+                      .arg(db::yt("SALES")),
+                  {QDate(2024, 4, 2)});
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, GROSS, NET_AMOUNT) "
+                                 "VALUES (21, ?, 500, 500)")
+                      .arg(db::yt("DSALE")),
+                  {QDate(2024, 4, 2)});
+    }
+    ~Books()
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+};
+
+LedgerOptionsWindow* options(LedgerOptionsWindow::Mode mode = LedgerOptionsWindow::Mode::Report)
+{
+    LedgerOptionsWindow* w = LedgerOptionsWindow::find(mode);
+    EXPECT_NE(w, nullptr);
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+template <class T = QLineEdit>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+void chooseAccount(LedgerOptionsWindow* w, const char* typed)
+{
+    child(w, "TXTNAME")->setFocus();
+    type(QString::fromLatin1(typed));
+    press(Qt::Key_Return);
+}
+
+ReportWindow* report(const char* name)
+{
+    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QStringList column(ReportWindow* w, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        texts << w->grid()->text(r, col);
+    return texts;
+}
+
+void enterOnRow(ReportWindow* w, int row)
+{
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(row, 1);
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+}
+
+// Stands in for the sale window's way in: counts the bills it was asked to open.
+struct SaleOpener {
+    std::vector<qint64> opened;
+    DocumentOpeners::Opener old;
+    SaleOpener()
+    {
+        old = DocumentOpeners::set(books::DocumentKind::Sale,
+                                   [this](qint64 number) { opened.push_back(number); });
+    }
+    ~SaleOpener() { DocumentOpeners::set(books::DocumentKind::Sale, old); }
+};
+
+}  // namespace
+
+TEST(AccountLedgerWindow, TheMenusLedgerShowsTheChosenAccountsStatement)
+{
+    Books books;
+    ASSERT_EQ(runCommand("rptled"), CommandResult::Opened);
+    LedgerOptionsWindow* w = options();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<DateBox>(w, "txtdt1")->dateText(), "01/04/2024");
+    EXPECT_EQ(child<DateBox>(w, "TXTDT2")->dateText(), "31/03/2025");
+    EXPECT_EQ(child(w, "TXT_C_TY")->text(), "BOTH");
+    chooseAccount(w, "avi t");
+    EXPECT_EQ(child(w, "TXTNAME")->text(), "Ravi Traders");
+    EXPECT_EQ(focused(), child<DateBox>(w, "txtdt1"));
+    child<QPushButton>(w, "Command1")->click();
+
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->windowTitle(), "LEDGER");
+    EXPECT_EQ(column(ledger, 2), QStringList({"SALES", "CHALLAN", "RECEIVE", "", "", ""}));
+    EXPECT_EQ(column(ledger, 4), QStringList({"CASH", "CASH", "State Bank", "", "TOTAL", ""}));
+    EXPECT_EQ(ledger->grid()->text(5, 5), "650");
+    EXPECT_EQ(ledger->grid()->text(6, 1), "END");
+    EXPECT_EQ(ledger->grid()->text(3, 7), "450.00");
+    EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 100.00 Dr."));
+    EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 450.00 Dr."));
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().endsWith("FROM 01-Apr-2024 TO 31-Mar-2025"));
+    EXPECT_EQ(ledger->label("LBLDBTOT")->text(), "550.00");
+    EXPECT_EQ(G().CLOSING_BALANCE_TEXT, "450.00 Dr.");
+    EXPECT_TRUE(books.messages->texts().isEmpty())
+        << books.messages->texts().join('|').toStdString();
+}
+
+TEST(AccountLedgerWindow, EnterOpensTheRowsDocumentAndRowsWithoutOneOpenNothing)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+
+    {
+        SaleOpener sale;
+        for (int row : {2, 4, 5, 6})  // a challan, the empty row, "TOTAL", "END"
+            enterOnRow(ledger, row);
+        EXPECT_TRUE(sale.opened.empty());
+        EXPECT_TRUE(books.messages->texts().isEmpty());
+        enterOnRow(ledger, 1);
+        EXPECT_EQ(sale.opened, std::vector<qint64>{21});
+    }
+    enterOnRow(ledger, 1);
+    EXPECT_EQ(books.messages->texts(),
+              QStringList({"THE SALE WINDOW IS NOT AVAILABLE: SALE NO. 21 CANNOT BE OPENED FROM "
+                           "HERE"}));
+    QTest::keyClick(ledger->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportWindow::find("FRMOLED"), nullptr);
+}
+
+TEST(AccountLedgerWindow, ReturningToItShowsThePostingsAsTheyNowStand)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    waitActive(ledger);
+    post(books.file, {"Ravi Traders", QDate(2024, 4, 9), "JOURNAL", 3, 0, 25});
+    waitActive(w);
+    waitActive(ledger);
+    EXPECT_EQ(ledger->grid()->text(4, 2), "JOURNAL");
+    EXPECT_EQ(ledger->grid()->text(7, 1), "END");
+    EXPECT_EQ(ledger->grid()->rows(), 8) << "nothing of the earlier fill stays below END";
+}
+
+TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    auto* start = child<DateBox>(w, "txtdt1");
+    auto* end = child<DateBox>(w, "TXTDT2");
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    for (const Case& c : {Case{"", "31/03/2025", "STARTING DATE IS EMPTY"},
+                          Case{"01/04/2024", "", "ENDING DATE IS EMPTY"},
+                          Case{"02/04/2024", "01/04/2024", "END DATE MUST BE >= STARTING DATE"},
+                          Case{"31/02/2024", "01/04/2024", "DATE IS NOT VALIED"}}) {
+        books.messages->clear();
+        start->clearDate();
+        end->clearDate();
+        start->setDateText(c.start);
+        end->setDateText(c.end);
+        child<QPushButton>(w, "Command1")->click();
+        EXPECT_EQ(books.messages->texts(), QStringList({c.message})) << c.start << " " << c.end;
+        EXPECT_EQ(ReportWindow::find("FRMOLED"), nullptr);
+    }
+}
+
+TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    auto* start = child<DateBox>(w, "txtdt1");
+    auto* end = child<DateBox>(w, "TXTDT2");
+    struct Case {
+        DateBox* box;
+        const char* text;
+        const char* message;
+        QWidget* next;
+    };
+    for (const Case& c : {Case{start, "", "DATE IS NOT VALIED", start},
+                          Case{start, "31/03/2024", "DATE MUST BE01/04/2024 AND 31/03/2025", start},
+                          Case{start, "01/04/2024", nullptr, end},
+                          Case{end, "01/04/2025", "DATE MUST BE01/04/2024 AND 31/03/2025", end},
+                          Case{end, "31/03/2025", nullptr, child(w, "TXT_C_TY")}}) {
+        books.messages->clear();
+        c.box->clearDate();
+        c.box->setDateText(c.text);
+        c.box->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(books.messages->texts(), c.message ? QStringList({c.message}) : QStringList())
+            << c.text;
+        EXPECT_EQ(focused(), c.next) << c.text;
+    }
+}
+
+TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    chooseAccount(w, "Ravi");
+    books.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    ASSERT_EQ(books.messages->texts().size(), 1);
+    EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR ")) << books.messages->texts()[0].toStdString();
+    EXPECT_EQ(ledger->grid()->rows(), 1);
+    EXPECT_EQ(ledger->label("LBLHD3")->text(), QString());
+}
+
+TEST(AccountLedgerWindow, PrintWritesLedgerTxtFromTheStatementAndShowsIt)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow* w = options();
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    // Boxes changed after the fill do not reach the printout.
+    child<DateBox>(w, "txtdt1")->setDateText("05/04/2024");
+    ledger->button("Command1")->click();
+    QFile file(exchange::ledgerTextPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("ACCOUNT : Ravi Traders")) << text.toStdString();
+    EXPECT_TRUE(text.contains("From 01/04/2024 to 31/03/2025"));
+    EXPECT_TRUE(text.contains("CLOSING BALANCE 450.00 Dr.\r\n"));
+    EXPECT_FALSE(text.contains("END"));
+    TextViewer* viewer = Windows::findNamed<TextViewer>("TEXTVIEW " + exchange::ledgerTextPath());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->text().contains("ACCONT LEDGER"));
+}
+
+TEST(PartyLedgerWindow, OpensOnTheBillsCustomerAndEnterGoesBackToTheBill)
+{
+    Books books;
+    EntryStandIn sale("FRMNKOTO");
+    auto* party = new QLineEdit(&sale);
+    party->setObjectName("TXTNAME");
+    party->setText("Ravi Traders");
+    sale.grid->setItem(0, 1, new QTableWidgetItem("Pen"));
+
+    ASSERT_TRUE(WindowOpeners::open("FRMBL_RPL"));
+    LedgerOptionsWindow* w = options(LedgerOptionsWindow::Mode::Party);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "FRMBL_RPL");
+    EXPECT_EQ(child(w, "TXT_C_TY"), nullptr) << "no calculation choice";
+    EXPECT_EQ(child(w, "TXTNAME")->text(), "Ravi Traders");
+    child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+
+    ReportWindow* ledger = report("FRMOLED_BL");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(LedgerOptionsWindow::find(LedgerOptionsWindow::Mode::Party), nullptr)
+        << "the fill closes the options";
+    EXPECT_EQ(column(ledger, 2), QStringList({"SALES", "CHALLAN", "RECEIVE", "", ""}));
+    EXPECT_EQ(ledger->grid()->text(5, 1), "END") << "row n+2, no total row";
+    EXPECT_FALSE(column(ledger, 4).contains("TOTAL"));
+    EXPECT_EQ(G().SELECTED_ACCOUNT, "Ravi Traders");
+
+    waitActive(ledger);
+    EXPECT_EQ(focused(), ledger->button("CMD_BILL"));
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportWindow::find("FRMOLED_BL"), nullptr);
+    EXPECT_EQ(focused(), sale.grid);
+    EXPECT_EQ(sale.grid->item(0, 1)->text(), "Pen") << "the bill is as it was";
+}
+
+TEST(BankBookWindow, ListsTheBankAccountsPostingsOverTheDateDialogsPeriod)
+{
+    Books books;
+    G().D_FNY_DT = 1;
+    ASSERT_EQ(runCommand("UBR"), CommandResult::Opened);
+    QWidget* dialog = Windows::findNamed<QWidget>("FRMDT");
+    if (!dialog)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "FRMDT" && top->isVisible())
+                dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("Command1")->click();
+    ReportWindow* bank = report("FRMBK");
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(column(bank, 8), QStringList({"State Bank"}));
+    EXPECT_EQ(bank->grid()->text(1, 7), "1,200.00 Dr.");
+    EXPECT_TRUE(bank->label("LBLHD3")->text().endsWith("OPENING BALANCE 1,000.00 Dr."));
+    EXPECT_TRUE(bank->label("LBLHD1")->text().endsWith("BANK RECONCILLATION"));
+    EXPECT_EQ(G().SELECTED_ACCOUNT, "Bank Accounts");
+}
+
+TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
+{
+    Books books;
+    G().USER_TYPE = QStringLiteral("ADM");
+    EXPECT_EQ(runCommand("ULEDI"), CommandResult::Refused);
+    EXPECT_EQ(books.messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
+
+    G().USER_TYPE = QStringLiteral("SADM");
+    ASSERT_EQ(runCommand("ULEDI"), CommandResult::Opened);
+    LedgerOptionsWindow* w = options();
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* items = report("FRMLEDGER");
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->windowTitle(), "LEDGER WITH  ITEM");
+    EXPECT_EQ(column(items, 4), QStringList({"CASH", "Pen", "", "", "CASH", "State Bank", ""}));
+    EXPECT_EQ(column(items, 6), QStringList({"", "10", "TOTAL", "Net Amount", "", "", ""}));
+    EXPECT_EQ(items->grid()->text(7, 1), "END");
+    EXPECT_TRUE(items->label("LBLHD4")->text().endsWith("CLOSING BALANCE 450.00 Dr."));
+    {
+        SaleOpener sale;
+        enterOnRow(items, 2);  // the bill's line leads to the bill
+        EXPECT_EQ(sale.opened, std::vector<qint64>{21});
+    }
+}
