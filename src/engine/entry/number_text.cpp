@@ -89,11 +89,10 @@ QString jurisdictionWord(const QString& districtState)
 std::optional<QString> paidAmountText(const QString& typed, qint64* rupees)
 {
     const double amount = money::rupees(filteredNumber(typed));
-    if (amount >= kTenCrore)
-        return std::nullopt;
-    if (rupees)
+    std::optional<QString> text = format::groupedAmountText(amount, format::GroupedForm::Payment);
+    if (text && rupees)
         *rupees = static_cast<qint64>(amount);
-    return amount < 100000 ? format::amountText(amount) : groupedRupees(amount);
+    return text;
 }
 
 std::optional<TypedQuantity> typedQuantity(const QString& typed)

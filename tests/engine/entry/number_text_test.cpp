@@ -84,6 +84,8 @@ TEST(DigitFilters, KeepDigitsAndPointsUpToTheFirstBlank)
         {"-50", "50", 50},
         {"Rs50", "50", 50},
         {"1.2.3", "1.2.3", 1.2},
+        {"1,23,456.50", "123456.50", 123456.5},
+        {"12abc3", "123", 123},
         {"9,99,99,999.99", "99999999.99", 99999999.99}};
     for (const auto& [source, kept, number] : cases) {
         EXPECT_EQ(digitFilter(QString::fromLatin1(source)).toStdString(), kept) << source;
