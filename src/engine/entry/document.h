@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -74,6 +75,7 @@ struct Line {
     QString d_pd_ty;        // product type (D_PD_TY); "Y" a stock item
     QString tooth_no;       // the grid's "M R P" cell text, stored as D_tooth_no
     QString shade;          // the grid's "SERIAL NO" cell text, stored as D_shade
+    QStringList serials;    // serial numbers of the units sold on the line (SCHEEM_SL)
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.

@@ -1,0 +1,35 @@
+#include "engine/entry/bill_sms.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QStringList>
+
+namespace lekha::entry {
+
+std::optional<QString> billSmsText(const Document& doc, const QString& company, qint16 D_AUTO_SMS,
+                                   qint16 D_SMS_PROD)
+{
+    if (D_AUTO_SMS <= 0)
+        return std::nullopt;
+    const QString& name = doc.party.name;
+    QString text = name == QLatin1String(kWalkInName)
+                       ? QStringLiteral("Hi thanks for choosing ") + company
+                       : QStringLiteral("Hi ") + format::trimBlanks(name) +
+                             QStringLiteral(" thanks for choosing ") + company;
+    if (D_SMS_PROD > 0) {
+        text += QStringLiteral(" your Bill No ") + QString::number(doc.header.number) +
+                QStringLiteral(", Product :- ");
+        QStringList products;
+        for (int i = 0; i < doc.lineCount(); ++i) {
+            const Line& l = doc.lines[size_t(i)];
+            if (l.QTY > 0)
+                products << l.ITEM + u'-' + money::plainText(l.QTY);
+        }
+        text += products.join(u',') + QStringLiteral(", Total Rs.") +
+                money::plainText(doc.totals.NETTOT) + QStringLiteral("/=");
+    }
+    return text;
+}
+
+}  // namespace lekha::entry

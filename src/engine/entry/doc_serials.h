@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace lekha::entry {
+
+inline constexpr const char* kSerialNotInStock = "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK";
+inline constexpr const char* kSerialSold = " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO ";
+inline constexpr const char* kSerialTwice = "THIS SERIAL NO IS ENTERED TWICE";
+
+// The serial numbers of a sale bill are the rows of the year's SCHEEM_SL whose S_BILL_NO is
+// the bill's number; a line holds those of its product (Line::serials), and the bill's
+// save writes them inside its own transaction.
+
+// What the serial box says of a typed number for the line's product, before the save:
+// kSerialNotInStock, kSerialSold and the bill that holds it (unless that is `billNo`), or
+// empty when the serial is free.
+QString serialWarning(QSqlDatabase& db, const QString& product, const QString& serial,
+                      qint64 billNo);
+
+// Takes every serial off the bill: S_BILL_NO 0, the sale date and customer blank.
+bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error);
+
+// Puts the lines' serials on the bill with its date and customer. A serial that has no row for
+// the line's product, is on another bill, or is listed twice on the bill is refused: false with
+// the text for the user in `refusal` (and `error` empty), and the caller rolls back.
+bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error);
+
+// The bill's serials into its lines: each product's serials go to its first line.
+void readSerials(QSqlDatabase& db, qint64 billNo, Document& doc);
+
+}  // namespace lekha::entry

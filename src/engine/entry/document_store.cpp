@@ -1,0 +1,339 @@
+#include "engine/entry/document_store.h"
+
+#include "engine/books/ledger.h"
+#include "engine/entry/bill_notes.h"
+#include "engine/entry/doc_postings.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/sale_rows.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/rights.h"
+#include "engine/years/stock_formula.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <utility>
+
+namespace lekha::entry {
+
+namespace {
+
+using Batch = std::pair<QString, QString>;  // item and batch, as the lines store them
+
+QString table(const char* base)
+{
+    return db::yt(QString::fromLatin1(base));
+}
+
+bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
+                   error);
+}
+
+// The batches of the stored lines of a document.
+std::optional<QList<Batch>> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                          QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT DISTINCT ITEM, D_batch FROM %1 WHERE BILL_NO = ?")
+                     .arg(table(kind.lineTable)),
+                 {number}, error))
+        return std::nullopt;
+    QList<Batch> batches;
+    while (q.next())
+        batches.push_back({q.value(0).toString(), q.value(1).toString()});
+    return batches;
+}
+
+// Each batch once, whatever the letter case (the stock rows compare without it).
+bool recountBatches(QSqlDatabase& db, const QList<Batch>& batches, QString* error)
+{
+    QSet<QString> done;
+    for (const auto& [item, batch] : batches) {
+        const QString key = item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
+        if (done.contains(key))
+            continue;
+        done.insert(key);
+        if (!years::updateBatchStock(db, item, batch, error))
+            return false;
+    }
+    return true;
+}
+
+// The billed mark of the orders this bill took goes back to open.
+bool releaseOrders(QSqlDatabase& db, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
+                                  "WHERE BILL_NO = ? AND BLR = 1")
+                       .arg(table("KOT")),
+                   {number}, error);
+}
+
+bool markOrder(QSqlDatabase& db, const Document& doc, QString* error)
+{
+    const qint64 order = parseNumber(doc.header.orderNumber);
+    if (!doc.header.fromOrder || !validNumber(order))
+        return true;
+    // Only the open lines: a line billed or cancelled before keeps its own mark.
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
+                                  "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
+                       .arg(table("KOT")),
+                   {doc.header.number, doc.header.date, order}, error);
+}
+
+PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
+{
+    if (name == QLatin1String(kWalkInName))
+        return PartyKind::WalkIn;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+                {name}) &&
+        q.next() && q.value(0).toInt() > 0)
+        return PartyKind::Account;
+    return PartyKind::Others;
+}
+
+QString failed(const QString& error)
+{
+    return QStringLiteral("ERROR ") + error;
+}
+
+}  // namespace
+
+DocumentStore::DocumentStore(const DocKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
+{
+}
+
+qint64 DocumentStore::nextNumber()
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
+                                   "SELECT MAX(BILL_NO) FROM %2) AS m")
+                        .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
+        !q.next())
+        return 1;
+    return q.value(0).toLongLong() + 1;
+}
+
+bool DocumentStore::exists(qint64 number)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
+                                  "SELECT 1 FROM %2 WHERE BILL_NO = ?")
+                       .arg(table(m_kind.lineTable), table(m_kind.headerTable)),
+                   {number, number}) &&
+           q.next();
+}
+
+SaveResult DocumentStore::save(const Document& input, const QTime& time)
+{
+    SaveResult result;
+    if (m_kind.id != DocKindId::Sale) {
+        result.message = QStringLiteral("This kind of document cannot be saved yet.");
+        return result;
+    }
+    if (input.state == DocState::Cancelled) {
+        result.message = QString::fromLatin1(kBillCancelled);
+        return result;
+    }
+    if (!input.header.date.isValid()) {
+        result.message = QString::fromLatin1(kDateNotCorrect);
+        return result;
+    }
+    if (!validNumber(input.header.number)) {
+        result.message = QString::fromLatin1(kNumberNotValid);
+        return result;
+    }
+    Document doc = input;
+    if (doc.lines.size() > size_t(doc.lineCount()))
+        doc.lines.resize(size_t(doc.lineCount()));
+    if (auto refused = calculate(doc, m_kind)) {
+        result.message = *refused;
+        return result;
+    }
+    if (auto refused = checkDues(doc, m_kind)) {
+        result.message = *refused;
+        return result;
+    }
+
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    // Inside the transaction: no other counter can take the number between check and write.
+    QString notice;
+    if (doc.state == DocState::New && exists(doc.header.number)) {
+        doc.header.number = nextNumber();
+        notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
+    }
+    const qint64 number = doc.header.number;
+    const auto owner = postingOwner(m_kind, number);
+    QString error;
+    auto batches = storedBatches(m_db, m_kind, number, &error);
+    const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
+    if (!owner || !books::balanced(postings)) {
+        result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
+        return result;
+    }
+    QString refusal;
+    const bool ok = batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
+                    deleteRows(m_db, m_kind.headerTable, number, &error) &&
+                    books::deletePostings(m_db, *owner, &error) &&
+                    deleteRows(m_db, m_kind.sundryTable, number, &error) &&
+                    insertSaleLines(m_db, doc, time, &error) &&
+                    [&] {
+                        for (int i = 0; i < doc.lineCount(); ++i)
+                            batches->push_back({doc.lines[size_t(i)].ITEM,
+                                                storedText(doc.lines[size_t(i)].BATCH)});
+                        return recountBatches(m_db, *batches, &error);
+                    }() &&
+                    insertSaleSundries(m_db, doc, &error) &&
+                    saveBillInformation(number, doc.information, &error) &&
+                    saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
+                    insertSaleHeader(m_db, doc, &error) &&
+                    books::writePostings(m_db, *owner, postings, &error) &&
+                    markOrder(m_db, doc, &error) && releaseSerials(m_db, number, &error) &&
+                    attachSerials(m_db, doc, &refusal, &error);
+    if (!ok) {
+        result.message = refusal.isEmpty() ? failed(error) : refusal;
+        return result;
+    }
+    if (!t.commit()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    doc.state = DocState::Loaded;
+    result.saved = true;
+    result.message = notice;
+    result.document = std::move(doc);
+    return result;
+}
+
+LoadResult DocumentStore::load(qint64 number)
+{
+    LoadResult result;
+    result.message = QString::fromLatin1(kBillNotFound);
+    if (m_kind.id != DocKindId::Sale || !validNumber(number))
+        return result;
+    Document& doc = result.document;
+    bool cancelled = false;
+    result.found = readSaleLines(m_db, number, doc, &cancelled);
+    if (!result.found)
+        return result;
+    result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
+    doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
+    doc.party.kind = partyKindOf(m_db, doc.party.name);
+    doc.information = loadBillInformation(number);
+    doc.notes = loadNotes(m_kind.notes, number);
+    readSaleHeader(m_db, number, doc);
+    readSaleSundries(m_db, number, doc);
+    readSerials(m_db, number, doc);
+    if (const auto owner = postingOwner(m_kind, number)) {
+        if (const auto rows = books::readPostings(m_db, *owner)) {
+            for (const books::Posting& p : *rows)
+                if (p.remark == QLatin1String("PAY BILL") &&
+                    int(doc.payments.size()) < Document::kMaxPayments)
+                    doc.payments.push_back({p.account, p.debit, p.group});
+        }
+    }
+    calculate(doc, m_kind);
+    return result;
+}
+
+StoreResult DocumentStore::remove(qint64 number, const QString& userType)
+{
+    StoreResult result;
+    if (!shell::mayDeleteDocuments(userType)) {
+        result.message = QString::fromLatin1(kDeleteRefused);
+        return result;
+    }
+    result.message = QString::fromLatin1(kBillNotFound);
+    if (m_kind.id != DocKindId::Sale || !validNumber(number))
+        return result;
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    if (!exists(number))
+        return result;
+    const auto owner = postingOwner(m_kind, number);
+    QString error;
+    auto batches = storedBatches(m_db, m_kind, number, &error);
+    const bool ok = owner && batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
+                    deleteRows(m_db, m_kind.headerTable, number, &error) &&
+                    books::deletePostings(m_db, *owner, &error) &&
+                    deleteRows(m_db, m_kind.sundryTable, number, &error) &&
+                    recountBatches(m_db, *batches, &error) &&
+                    releaseSerials(m_db, number, &error) && releaseOrders(m_db, number, &error);
+    if (!ok || !t.commit()) {
+        result.message = failed(ok ? t.error() : error);
+        return result;
+    }
+    result.done = true;
+    result.message = QString::fromLatin1(kBillDeleted);
+    return result;
+}
+
+StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
+{
+    StoreResult result;
+    if (!shell::isSuperAdmin(userType)) {
+        result.message = QString::fromLatin1(kCancelRefused);
+        return result;
+    }
+    result.message = QString::fromLatin1(kBillNotFound);
+    if (m_kind.id != DocKindId::Sale || !validNumber(number))
+        return result;
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    if (!exists(number))
+        return result;
+    const auto owner = postingOwner(m_kind, number);
+    QString error;
+    auto batches = storedBatches(m_db, m_kind, number, &error);
+    QSqlQuery q(m_db);
+    // The lines and the header stay, with nothing sold and nothing owed.
+    const bool ok =
+        owner && batches &&
+        db::run(q,
+                QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, DIT_SL = 0, "
+                               "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
+                               "DDIS_AMT = 0, D_SGST_AMT = 0, D_CGST_AMT = 0, BL_REM = 'CANCEL' "
+                               "WHERE BILL_NO = ?")
+                    .arg(table(m_kind.lineTable)),
+                {number}, &error) &&
+        db::run(q,
+                QStringLiteral("UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
+                               "D_SUND_TOT = 0, D_DIS_TOT = 0, TOT_TaX = 0, BREMARK = 'CANCEL' "
+                               "WHERE BILL_NO = ?")
+                    .arg(table(m_kind.headerTable)),
+                {number}, &error) &&
+        books::cancelPostings(m_db, *owner, &error) && recountBatches(m_db, *batches, &error) &&
+        releaseSerials(m_db, number, &error) && releaseOrders(m_db, number, &error);
+    if (!ok || !t.commit()) {
+        result.message = failed(ok ? t.error() : error);
+        return result;
+    }
+    result.done = true;
+    result.message = QString::fromLatin1(kBillCancelDone);
+    return result;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace lekha::entry {
+
+inline constexpr const char* kDateNotCorrect = "DATE FIELD IS NOT CORRECT";
+inline constexpr const char* kBillCancelled = "THIS BILL IS CANCELLED";
+inline constexpr const char* kNumberNotValid = "BILL NO MUST BE A WHOLE NUMBER ABOVE 0";
+inline constexpr const char* kBillNotFound = "SALE BILL_NO NOT FOUND  ";
+inline constexpr const char* kBillDeleted = "BILL HASBEEN DELETED SUCCESSFULLY";
+inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
+inline constexpr const char* kDeleteRefused = "You are not Autorised";
+inline constexpr const char* kCancelRefused = "YOU ARE NOT AUTHORISED";
+// Followed by the number the bill took when its own was taken meanwhile.
+inline constexpr const char* kSavedAsNumber = "THE BILL NO WAS TAKEN MEANWHILE, SAVED AS BILL NO ";
+
+struct SaveResult {
+    bool saved = false;
+    QString message;    // why it was not saved, or what to tell after the commit (kSavedAsNumber)
+    Document document;  // as stored: its final number, totals worked out, state Loaded
+};
+
+struct StoreResult {
+    bool done = false;
+    QString message;  // the success text, or why nothing changed
+};
+
+struct LoadResult {
+    bool found = false;
+    QString message;    // kBillNotFound, or kBillCancelled for a cancelled bill
+    Document document;  // state Loaded or Cancelled, totals worked out
+};
+
+// The stored documents of one kind in the working year. Every change is one transaction: a
+// failure leaves the stored document as it was, and the result says why.
+class DocumentStore {
+public:
+    explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
+
+    // The highest stored number plus one (1 for the first).
+    qint64 nextNumber();
+    bool exists(qint64 number);
+
+    // Replaces what is stored under the document's number: old rows deleted, lines inserted,
+    // batch stock of the old and the new lines' items, sundries, information, notes, header,
+    // postings, order mark, serials. A new document never replaces a stored one: when its
+    // number was taken meanwhile it takes the next free number and says so. Refuses a
+    // cancelled document, an invalid date or number, and what calculate() refuses. `time` is
+    // the time of the save stored with the lines.
+    SaveResult save(const Document& doc, const QTime& time = QTime::currentTime());
+
+    // The stored document, totals worked out as calculate() does.
+    LoadResult load(qint64 number);
+
+    // Deletes the document (the user type "ADM" only) or keeps it with zero quantities and
+    // amounts and the cancel remark ("SUADM" only). Either releases its serials, recounts the
+    // batch stock of its lines and takes back the billed mark of its order.
+    StoreResult remove(qint64 number, const QString& userType);
+    StoreResult cancel(qint64 number, const QString& userType);
+
+private:
+    const DocKind& m_kind;
+    QSqlDatabase m_db;
+};
+
+}  // namespace lekha::entry

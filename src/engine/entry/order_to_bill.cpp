@@ -1,0 +1,100 @@
+#include "engine/entry/order_to_bill.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
+                    const QString& saleType, qint16 D_TAX_AFD)
+{
+    OrderLoad load;
+    if (!(shell::leadingNumber(typed) > 0))
+        return load;
+    load.status = OrderLoad::NotFound;
+    load.message = QString::fromLatin1(kOrderNotFound);
+    // "12abc" is no order's number.
+    const qint64 number = parseNumber(typed);
+    if (!validNumber(number))
+        return load;
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString kot = db::yt(QStringLiteral("KOT"));
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_DT, P_NAME, ADD1, ADD2, ADD3, D_MOB, D_EMAIL, "
+                                "D_GSTIN, SL, ICODE, ITEM, QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, "
+                                "D_TOOTH_NO, D_SHADE FROM %1 WHERE KOT_NO = ? "
+                                "AND COALESCE(BLR, 0) < 1 ORDER BY SL")
+                     .arg(kot),
+                 {number}))
+        return load;
+    const PricingRules rules = pricingRules(kind, saleType, D_TAX_AFD);
+    while (q.next()) {
+        if (load.lines.empty()) {
+            load.orderDate = q.value(0).toString();
+            Party& p = load.party;
+            p.name = q.value(1).toString();
+            p.address = {q.value(2).toString(), q.value(3).toString(), q.value(4).toString()};
+            p.PARTY_MOBILE = p.smsMobile = q.value(5).toString();
+            p.PARTY_EMAIL = q.value(6).toString();
+            p.PARTY_TIN = q.value(7).toString();
+        }
+        const QString item = q.value(10).toString();
+        auto same = std::find_if(load.lines.begin(), load.lines.end(), [&](const Line& l) {
+            return l.ITEM.compare(item, Qt::CaseInsensitive) == 0;
+        });
+        if (same != load.lines.end()) {
+            same->QTY += q.value(11).toDouble();
+            continue;
+        }
+        if (int(load.lines.size()) == Document::kMaxLines)
+            continue;  // the bill holds no more lines; the order keeps them open
+        Line l;
+        l.ICODE = q.value(9).toString();
+        l.ITEM = item;
+        l.QTY = q.value(11).toDouble();
+        l.BFD_RATE = l.BFD_SCHEME = q.value(12).toDouble();
+        l.TAXP = l.IGST_RATE = q.value(13).toDouble();
+        l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
+        l.IST_UNIT = q.value(14).toString();
+        l.HSN_CODE = q.value(15).toString();
+        l.d_pd_ty = q.value(16).toString();
+        l.tooth_no = q.value(17).toString();
+        l.shade = q.value(18).toString();
+        load.lines.push_back(std::move(l));
+    }
+    for (Line& l : load.lines)
+        priceLine(l, rules);
+    if (!load.lines.empty()) {
+        load.status = OrderLoad::Loaded;
+        load.message.clear();
+        load.number = number;
+        return load;
+    }
+
+    // No open line: billed, cancelled, or no such order.
+    if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
+        q.next()) {
+        load.status = OrderLoad::Billed;
+        load.message = QString::fromLatin1(kOrderBilled) + QStringLiteral(" BILL NO IS ") +
+                       q.value(0).toString();
+    }
+    return load;
+}
+
+void takeOrder(Document& doc, const OrderLoad& order)
+{
+    if (order.status != OrderLoad::Loaded)
+        return;
+    doc.party = order.party;
+    doc.lines = order.lines;
+    doc.header.orderNumber = QString::number(order.number);
+    doc.header.orderDate = order.orderDate;
+    doc.header.fromOrder = true;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::entry {
+
+inline constexpr const char* kOrderNotFound = "ORDER NO NOT FOUND";
+// Followed by " BILL NO IS " and the bill that took the order.
+inline constexpr const char* kOrderBilled = "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED ";
+
+// A customer order (the year's KOT rows of one number) read for a new bill: its open lines
+// (BLR below 1) with the lines of one item, names compared without case, merged into one line
+// whose quantity is their sum and whose other values are the first line's.
+struct OrderLoad {
+    enum Status {
+        NoNumber,  // nothing typed, or a number not above 0: go on to the customer
+        NotFound,  // kOrderNotFound
+        Billed,    // every line billed or cancelled: `message`
+        Loaded,
+    };
+    Status status = NoNumber;
+    QString message;
+    qint64 number = 0;
+    QString orderDate;  // the order's date as stored
+    Party party;        // the order's customer
+    std::vector<Line> lines;
+};
+
+// Reads the order typed in the Order No box. The lines are priced as the kind prices a line
+// for the bill's sale type (a tax-inclusive type takes the tax out of the order's price).
+OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
+                    const QString& saleType, qint16 D_TAX_AFD);
+
+// Makes a loaded order the document's customer and lines and links the bill to it, so the
+// save marks the order billed. Anything else loads nothing.
+void takeOrder(Document& doc, const OrderLoad& order);
+
+}  // namespace lekha::entry

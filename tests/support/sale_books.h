@@ -1,0 +1,128 @@
+#pragma once
+
+// A data file with what a sale bill needs: a customer account, products with batch rows and
+// serials, and bills built as the window builds them (lines priced, then saved by the store).
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace lekha::test {
+
+inline const QDate kSaleDate(2024, 6, 15);
+inline const QTime kSaleTime(10, 30, 0);
+
+struct SaleBooks {
+    TestDataFile file;
+    entry::DocumentStore store{entry::kSaleKind};
+
+    SaleBooks()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, mobile) "
+                                 "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0, "
+                                 "'9876543210')")
+                      .arg(db::yt("ACCOUNT")));
+        for (const char* item : {"Pen", "Book", "Ink"}) {
+            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 100, "
+                                     "'Y')")
+                          .arg(db::yt("SCHEEM")),
+                      {QString::fromLatin1(item)});
+            batch(QString::fromLatin1(item), QStringLiteral("B1"), 100);
+        }
+    }
+
+    void batch(const QString& item, const QString& batch, double opening)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
+                                 "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
+                                 "SALE_RET_FREE, D_QTY_OUT, STOCK) "
+                                 "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
+                      .arg(db::yt("SCHEEMS")),
+                  {item, batch, opening, opening, opening});
+    }
+
+    void serial(const QString& item, const QString& number, qint64 soldOn = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT) "
+                                 "VALUES (1, ?, ?, ?, ' ')")
+                      .arg(db::yt("SCHEEM_SL")),
+                  {item, number, soldOn});
+    }
+
+    double stock(const QString& item, const char* column = "STOCK",
+                 const QString& batch = QStringLiteral("B1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
+                        .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
+                    {item, batch})
+            .toDouble();
+    }
+
+    // Every row of the tables a sale bill touches, as text, in stored order.
+    QStringList snapshot()
+    {
+        QStringList rows;
+        for (const char* base : {"SALES", "DSALE", "SUND", "BILL_INFO", "DNOTE_SALE", "LEDGER",
+                                 "SCHEEMS", "SCHEEM_SL", "KOT"}) {
+            QSqlQuery q(file.db());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                                   .arg(db::yt(QString::fromLatin1(base)))));
+            while (q.next()) {
+                QStringList cells{QString::fromLatin1(base)};
+                for (int i = 0; i < q.record().count(); ++i)
+                    cells << q.value(i).toString();
+                rows << cells.join(u'|');
+            }
+        }
+        return rows;
+    }
+
+    entry::SaveResult save(const entry::Document& doc) { return store.save(doc, kSaleTime); }
+};
+
+inline entry::Line saleLine(const QString& item, double qty, double price, double taxPercent,
+                            double discountPercent = 0, const QString& batch = "B1",
+                            const QString& saleType = "SGST")
+{
+    entry::Line l;
+    l.ICODE = item.left(3).toUpper();
+    l.ITEM = item;
+    l.QTY = qty;
+    l.BFD_RATE = l.BFD_SCHEME = l.sale_price = price;
+    l.SDISP = discountPercent;
+    l.TAXP = l.IGST_RATE = taxPercent;
+    l.CGST_RATE = l.SGST_RATE = taxPercent / 2;
+    l.BATCH = batch;
+    l.IST_UNIT = QStringLiteral("PCS");
+    l.d_pd_ty = QStringLiteral("Y");
+    l.HSN_CODE = QStringLiteral("9608");
+    entry::priceLine(l, entry::pricingRules(entry::kSaleKind, saleType, 0));
+    return l;
+}
+
+// A bill to Ravi Stores on kSaleDate with the given lines.
+inline entry::Document saleBill(qint64 number, std::vector<entry::Line> lines,
+                                const QString& saleType = "SGST")
+{
+    entry::Document d;
+    d.header.number = number;
+    d.header.date = kSaleDate;
+    d.header.saleType = saleType;
+    d.party.name = QStringLiteral("Ravi Stores");
+    d.party.address = {QStringLiteral("12 Market Road"), QString(), QStringLiteral("Mysuru")};
+    d.party.PARTY_MOBILE = d.party.smsMobile = QStringLiteral("9876543210");
+    d.lines = std::move(lines);
+    return d;
+}
+
+}  // namespace lekha::test
