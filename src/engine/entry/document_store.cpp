@@ -18,7 +18,7 @@ namespace lekha::entry {
 
 namespace {
 
-using Batch = std::pair<QString, QString>;  // item and batch, as the lines store them
+using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
 
 QString table(const char* base)
 {
@@ -33,8 +33,8 @@ bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* erro
 }
 
 // The batches of the stored lines of a document.
-std::optional<QList<Batch>> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                          QString* error)
+std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                     QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -43,25 +43,10 @@ std::optional<QList<Batch>> storedBatches(QSqlDatabase& db, const DocKind& kind,
                      .arg(table(kind.lineTable)),
                  {number}, error))
         return std::nullopt;
-    QList<Batch> batches;
+    Batches batches;
     while (q.next())
         batches.push_back({q.value(0).toString(), q.value(1).toString()});
     return batches;
-}
-
-// Each batch once, whatever the letter case (the stock rows compare without it).
-bool recountBatches(QSqlDatabase& db, const QList<Batch>& batches, QString* error)
-{
-    QSet<QString> done;
-    for (const auto& [item, batch] : batches) {
-        const QString key = item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
-        if (done.contains(key))
-            continue;
-        done.insert(key);
-        if (!years::updateBatchStock(db, item, batch, error))
-            return false;
-    }
-    return true;
 }
 
 // The billed mark of the orders this bill took goes back to open.
@@ -198,7 +183,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
                         for (int i = 0; i < doc.lineCount(); ++i)
                             batches->push_back({doc.lines[size_t(i)].ITEM,
                                                 storedText(doc.lines[size_t(i)].BATCH)});
-                        return recountBatches(m_db, *batches, &error);
+                        return years::updateBatchStocks(m_db, *batches, &error);
                     }() &&
                     insertSaleSundries(m_db, doc, &error) &&
                     saveBillInformation(number, doc.information, &error) &&
@@ -277,7 +262,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
                     deleteRows(m_db, m_kind.headerTable, number, &error) &&
                     books::deletePostings(m_db, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
-                    recountBatches(m_db, *batches, &error) &&
+                    years::updateBatchStocks(m_db, *batches, &error) &&
                     releaseSerials(m_db, number, &error) && releaseOrders(m_db, number, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
@@ -325,8 +310,9 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
                                "WHERE BILL_NO = ?")
                     .arg(table(m_kind.headerTable)),
                 {number}, &error) &&
-        books::cancelPostings(m_db, *owner, &error) && recountBatches(m_db, *batches, &error) &&
-        releaseSerials(m_db, number, &error) && releaseOrders(m_db, number, &error);
+        books::cancelPostings(m_db, *owner, &error) &&
+        years::updateBatchStocks(m_db, *batches, &error) && releaseSerials(m_db, number, &error) &&
+        releaseOrders(m_db, number, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;

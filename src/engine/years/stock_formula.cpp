@@ -4,10 +4,13 @@
 #include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace lekha::years {
 
@@ -63,33 +66,108 @@ QString assignment(const Feed& f, const QString& qtyValue, const QString& freeVa
         .arg(column, qtyValue, QString::fromLatin1(f.freeColumn), freeValue);
 }
 
-// The sums of one product and batch per kind, in one statement.
-std::optional<std::array<MovementSums, 6>> allSums(QSqlDatabase& db, const QString& item,
-                                                   const QString& batch, QString* error)
-{
-    int arms = 0;
-    const QString movements =
-        stockMovementsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &arms);
-    std::array<MovementSums, 6> sums{};
-    if (arms == 0)
-        return sums;
-    QVariantList values;
-    for (int i = 0; i < arms; ++i)
-        values << item << batch;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT k, COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) "
-                                "FROM (%1) AS m GROUP BY k")
-                     .arg(movements),
-                 values, error))
-        return std::nullopt;
-    while (q.next()) {
-        const int k = q.value(0).toInt();
-        if (k >= 0 && k < int(sums.size()))
-            sums[size_t(k)] = {q.value(1).toDouble(), q.value(2).toDouble()};
+// The recount of batch rows for the kinds `lines`, its three statements prepared once for as
+// many batches as a save touches.
+class BatchRecount {
+public:
+    BatchRecount(QSqlDatabase& db, std::initializer_list<StockLines> lines)
+        : m_sums(db), m_update(db), m_formula(db), m_lines(lines)
+    {
+        m_sums.setForwardOnly(true);
+        const QString sumsSql =
+            stockSumsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &m_arms);
+        QStringList sets;
+        for (StockLines kind : m_lines)
+            sets << assignment(feedOf(kind), QStringLiteral("?"), QStringLiteral("?"));
+        const QString scheems = db::yt("SCHEEMS");
+        m_ok = (m_arms == 0 || m_sums.prepare(sumsSql)) &&
+               (sets.isEmpty() ||
+                m_update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
+                                     .arg(scheems, sets.join(QStringLiteral(", "))))) &&
+               // Apart: within one UPDATE the formula would read the columns as they were.
+               m_formula.prepare(QStringLiteral("UPDATE %1 SET STOCK = %2 "
+                                                "WHERE SG_NAME = ? AND BATCH = ?")
+                                     .arg(scheems, QString::fromLatin1(kStockFormula)));
+        if (!m_ok)
+            m_error = firstError();
     }
-    return sums;
+
+    std::optional<std::array<MovementSums, 6>> sums(const QString& item, const QString& batch)
+    {
+        std::array<MovementSums, 6> sums{};
+        if (!m_ok || m_arms == 0)
+            return m_ok ? std::optional(sums) : std::nullopt;
+        for (int i = 0; i < m_arms; ++i) {
+            m_sums.bindValue(2 * i, item);
+            m_sums.bindValue(2 * i + 1, batch);
+        }
+        if (!m_sums.exec()) {
+            m_error = m_sums.lastError().text();
+            return std::nullopt;
+        }
+        while (m_sums.next()) {
+            const int k = m_sums.value(0).toInt();
+            if (k >= 0 && k < int(sums.size())) {
+                sums[size_t(k)].qty += m_sums.value(1).toDouble();
+                sums[size_t(k)].free += m_sums.value(2).toDouble();
+            }
+        }
+        m_sums.finish();
+        return sums;
+    }
+
+    bool run(const QString& item, const QString& batch)
+    {
+        const auto s = sums(item, batch);
+        if (!s)
+            return false;
+        if (m_lines.size() > 0) {
+            int i = 0;
+            for (StockLines kind : m_lines) {
+                m_update.bindValue(i++, (*s)[size_t(kind)].qty);
+                m_update.bindValue(i++, (*s)[size_t(kind)].free);
+            }
+            m_update.bindValue(i++, item);
+            m_update.bindValue(i, batch);
+            if (!m_update.exec()) {
+                m_error = m_update.lastError().text();
+                return false;
+            }
+        }
+        m_formula.bindValue(0, item);
+        m_formula.bindValue(1, batch);
+        if (!m_formula.exec()) {
+            m_error = m_formula.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    const QString& error() const { return m_error; }
+
+private:
+    QString firstError() const
+    {
+        for (const QSqlQuery* q : {&m_sums, &m_update, &m_formula})
+            if (q->lastError().isValid())
+                return q->lastError().text();
+        return {};
+    }
+
+    QSqlQuery m_sums;
+    QSqlQuery m_update;
+    QSqlQuery m_formula;
+    std::vector<StockLines> m_lines;
+    int m_arms = 0;
+    bool m_ok = false;
+    QString m_error;
+};
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
 }
 
 }  // namespace
@@ -113,10 +191,11 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
 {
     QStringList parts;
+    // A year made before a kind of document existed has nothing of it to count.
+    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
-        // A year made before a kind of document existed has nothing of it to count.
-        if (!db::tableExists(db, QString::number(yearCode) + base))
+        if (!tables.contains(QString::number(yearCode) + base, Qt::CaseInsensitive))
             continue;
         const int k = int(f.lines);
         const auto minus = minusLinesCountAs(f.lines);
@@ -133,37 +212,92 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
+QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
+{
+    QStringList parts;
+    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    const QString filter = where.isEmpty() ? QStringLiteral("1 = 1") : where;
+    auto arm = [&](int k, const QString& table, const QString& extra) {
+        parts << QStringLiteral(
+                     "SELECT %1, COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) "
+                     "FROM %2 WHERE %3%4")
+                     .arg(QString::number(k), table, filter, extra);
+    };
+    for (const Feed& f : kFeeds) {
+        const QString base = QString::fromLatin1(f.table);
+        if (!tables.contains(QString::number(G().YEAR_CODE) + base, Qt::CaseInsensitive))
+            continue;
+        const auto minus = minusLinesCountAs(f.lines);
+        if (!minus) {
+            arm(int(f.lines), db::yt(base), QString());
+            continue;
+        }
+        arm(int(f.lines), db::yt(base), QStringLiteral(" AND COALESCE(D_QTY_SIN, '') <> '-'"));
+        arm(int(*minus), db::yt(base), QStringLiteral(" AND D_QTY_SIN = '-'"));
+    }
+    if (arms)
+        *arms = int(parts.size());
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
 std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
                                          const QString& batch, QString* error)
 {
-    const auto sums = allSums(db, item, batch, error);
-    if (!sums)
+    BatchRecount recount(db, {});
+    const auto sums = recount.sums(item, batch);
+    if (!sums) {
+        fail(error, recount.error());
         return std::nullopt;
+    }
     return (*sums)[size_t(lines)];
 }
 
 bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
                       std::initializer_list<StockLines> lines, QString* error)
 {
-    const auto sums = allSums(db, item, batch, error);
-    if (!sums)
-        return false;
+    BatchRecount recount(db, lines);
+    return recount.run(item, batch) || fail(error, recount.error());
+}
+
+bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
+                       QString* error)
+{
+    // Every movement column is set, so the stock formula over the new row is the typed opening
+    // plus what came in less what went out: one write per batch.
+    BatchRecount sums(db, {});
     QStringList sets;
-    QVariantList values;
-    for (StockLines kind : lines) {
-        sets << assignment(feedOf(kind), QStringLiteral("?"), QStringLiteral("?"));
-        values << (*sums)[size_t(kind)].qty << (*sums)[size_t(kind)].free;
+    for (const Feed& f : kFeeds)
+        sets << assignment(f, QStringLiteral("?"), QStringLiteral("?"));
+    sets << QStringLiteral("STOCK = COALESCE(D_OP_STOCK, 0) + ?");
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
+                            .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")))))
+        return fail(error, update.lastError().text());
+    QSet<QString> done;
+    for (const auto& [item, batch] : batches) {
+        // Each batch once, whatever the letter case: the rows compare without it.
+        const QString key = item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
+        if (done.contains(key))
+            continue;
+        done.insert(key);
+        const auto s = sums.sums(item, batch);
+        if (!s)
+            return fail(error, sums.error());
+        int i = 0;
+        double net = 0;
+        for (const Feed& f : kFeeds) {
+            const MovementSums& m = (*s)[size_t(f.lines)];
+            update.bindValue(i++, m.qty);
+            update.bindValue(i++, m.free);
+            net += receives(f.lines) ? m.qty + m.free : -(m.qty + m.free);
+        }
+        update.bindValue(i++, net);
+        update.bindValue(i++, item);
+        update.bindValue(i, batch);
+        if (!update.exec())
+            return fail(error, update.lastError().text());
     }
-    if (!sets.isEmpty()) {
-        values << item << batch;
-        QSqlQuery q(db);
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
-                                .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")));
-        if (!db::run(q, sql, values, error))
-            return false;
-    }
-    // Apart: within one UPDATE the formula would read the columns as they were.
-    return applyStockFormula(db, item, batch, error);
+    return true;
 }
 
 bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch, QString* error)

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace lekha::years {
 
@@ -60,6 +62,10 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
 // The same over the line tables of the year `yearCode`.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);
 
+// The same rule summed: rows (k, sum of QTY, sum of DIT_SL), one or two per line table (a kind
+// may come twice; add them up), each read from the line index where `where` allows.
+QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms);
+
 // Sum of QTY and of DIT_SL of the working year's lines of one product and batch that count as
 // `lines` (minus lines as their return); a sum over no lines is 0. None when the lines cannot be
 // read (the error text in `error`).
@@ -80,6 +86,11 @@ inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QStrin
 {
     return updateBatchStock(db, item, batch, kAllStockLines, error);
 }
+
+// updateBatchStock of every kind for each of `batches` (item, batch) once, as a document save
+// needs for the batches of its old and new lines.
+bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
+                       QString* error = nullptr);
 
 // STOCK by the stock formula for the batch row of `item` and `batch` only.
 bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch,

@@ -8,3 +8,7 @@ INSERT INTO ACCOUNT
     SELECT 'Round Off', ' ', 'Expence(Indirect)', 0, 'D', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
            ' ', ' ', ' ', ' ', ' ', 'ACCOUNT', 'Expence(Indirect)', 0, 'A', ' '
     WHERE NOT EXISTS (SELECT 1 FROM ACCOUNT WHERE NAME = 'Round Off');
+
+-- The batch sums of a sale save read the line index alone.
+DROP INDEX IF EXISTS "{Y}SALES_item_batch";
+CREATE INDEX "{Y}SALES_item_batch" ON "{Y}SALES" (ITEM, D_batch, D_QTY_SIN, QTY, DIT_SL);

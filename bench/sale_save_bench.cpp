@@ -1,0 +1,177 @@
+// Saving a 100-line sale bill through the document store (old rows deleted, lines, batch stock,
+// sundries, information, notes, header, postings, serials), beside raw sqlite3 writing the same
+// lines, batch rows, header and postings in one transaction.
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kLines = 100;
+constexpr int kEarlierLines = 5000;
+
+struct ShopYear {
+    QTemporaryDir dir;
+    ShopYear()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().reset();
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+        db::Transaction t;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
+                                 "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
+                                 "SALE_RET_FREE, D_QTY_OUT, STOCK) "
+                                 "VALUES (?, 'B1', 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000)")
+                      .arg(db::yt("SCHEEMS")));
+        for (int i = 0; i < kLines; ++i) {
+            q.addBindValue(QStringLiteral("Product %1").arg(i));
+            q.exec();
+        }
+        // Earlier bills of the year, so the batch sums have rows to count.
+        q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, D_batch, QTY, DIT_SL) "
+                                 "VALUES (?, ?, 'B1', 1, 0)")
+                      .arg(db::yt("SALES")));
+        for (int i = 0; i < kEarlierLines; ++i) {
+            q.addBindValue(1000 + i / 50);
+            q.addBindValue(QStringLiteral("Product %1").arg(i % kLines));
+            q.exec();
+        }
+        t.commit();
+    }
+    ~ShopYear() { db::close(); }
+};
+
+entry::Document hundredLines()
+{
+    entry::Document d;
+    d.header.number = 1;
+    d.header.date = QDate(2024, 6, 15);
+    d.header.saleType = QStringLiteral("SGST");
+    d.party.name = QStringLiteral("Ravi Stores");
+    const auto rules = entry::pricingRules(entry::kSaleKind, d.header.saleType, 0);
+    for (int i = 0; i < kLines; ++i) {
+        entry::Line l;
+        l.ITEM = QStringLiteral("Product %1").arg(i);
+        l.QTY = 2;
+        l.BFD_RATE = 10.5 + i;
+        l.TAXP = l.IGST_RATE = i % 2 ? 5 : 18;
+        l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
+        l.BATCH = QStringLiteral("B1");
+        entry::priceLine(l, rules);
+        d.lines.push_back(l);
+    }
+    d.payments = {{QStringLiteral("CASH"), 500, QStringLiteral("Cash in Hands")}};
+    return d;
+}
+
+void SaleBillSave(benchmark::State& state)
+{
+    ShopYear year;
+    entry::DocumentStore store(entry::kSaleKind);
+    entry::Document bill = hundredLines();
+    if (!store.save(bill).saved) {
+        state.SkipWithError("the bill was not saved");
+        return;
+    }
+    bill.state = entry::DocState::Loaded;
+    for (auto _ : state) {
+        const entry::SaveResult r = store.save(bill);
+        benchmark::DoNotOptimize(r.saved);
+    }
+}
+
+struct Raw {
+    sqlite3* handle;
+    sqlite3_stmt* prepare(const QString& sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_prepare_v2(handle, utf8.constData(), -1, &stmt, nullptr);
+        return stmt;
+    }
+    static QString marks(int n)
+    {
+        QString s = QStringLiteral("?");
+        for (int i = 1; i < n; ++i)
+            s += QStringLiteral(", ?");
+        return s;
+    }
+};
+
+void RawSqliteSaleRows(benchmark::State& state)
+{
+    ShopYear year;
+    Raw raw{*static_cast<sqlite3**>(db::connection().driver()->handle().data())};
+    const QStringList deletes = {
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("SALES")),
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("DSALE")),
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1 AND ETYPE = 'SALES'")
+            .arg(db::yt("LEDGER"))};
+    for (auto _ : state) {
+        sqlite3_exec(raw.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const QString& sql : deletes) {
+            sqlite3_stmt* d = raw.prepare(sql);
+            sqlite3_step(d);
+            sqlite3_finalize(d);
+        }
+        sqlite3_stmt* line = raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("SALES"), Raw::marks(61)));
+        sqlite3_stmt* stock =
+            raw.prepare(QStringLiteral("UPDATE %1 SET SALE = ?, SALE_FREE = 0, STOCK = OP_BAL - ? "
+                                       "WHERE SG_NAME = ? AND BATCH = 'B1'")
+                            .arg(db::yt("SCHEEMS")));
+        for (int i = 0; i < kLines; ++i) {
+            const QByteArray item = QStringLiteral("Product %1").arg(i).toUtf8();
+            sqlite3_bind_int(line, 1, 1);
+            sqlite3_bind_text(line, 2, "2024-06-15", -1, SQLITE_STATIC);
+            for (int c = 3; c <= 61; ++c)
+                sqlite3_bind_double(line, c, 2.0 + c);
+            sqlite3_bind_text(line, 8, item.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+            sqlite3_bind_double(stock, 1, 52);
+            sqlite3_bind_double(stock, 2, 52);
+            sqlite3_bind_text(stock, 3, item.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(stock);
+            sqlite3_reset(stock);
+        }
+        sqlite3_finalize(line);
+        sqlite3_finalize(stock);
+        sqlite3_stmt* header = raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("DSALE"), Raw::marks(30)));
+        for (int c = 1; c <= 30; ++c)
+            sqlite3_bind_double(header, c, c);
+        sqlite3_step(header);
+        sqlite3_finalize(header);
+        sqlite3_stmt* posting = raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("LEDGER"), Raw::marks(27)));
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 1; c <= 27; ++c)
+                sqlite3_bind_double(posting, c, c);
+            sqlite3_bind_text(posting, 21, "SALES", -1, SQLITE_STATIC);
+            sqlite3_step(posting);
+            sqlite3_reset(posting);
+        }
+        sqlite3_finalize(posting);
+        sqlite3_exec(raw.handle, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(SaleBillSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteSaleRows)->Unit(benchmark::kMillisecond);
