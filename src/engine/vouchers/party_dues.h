@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/books/bills.h"
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::vouchers {
+
+// A party's balance as the receipt shows it beside the party: the amount and "Dr." (the
+// debits at least the credits, a balance of 0 included) or "Cr.".
+struct PartyBalance {
+    double amount = 0;
+    QString side;
+    QString amountText() const;  // plain decimal text: 1500, 1234.5, 0
+};
+
+// Opening balances of the account master and every posting of the working year.
+std::optional<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party,
+                                         QString* error = nullptr);
+
+// The bills shown for reference while a line of `side` ("D" or "C") takes `account`: the
+// kind's bill book for that side, the account's bills with dues. Empty when the side shows no
+// bills or the account has none (the list is then hidden); none when they cannot be read.
+std::optional<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
+                                                        const QString& side, const QString& account,
+                                                        QString* error = nullptr);
+
+}  // namespace lekha::vouchers
