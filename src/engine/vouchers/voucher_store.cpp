@@ -131,14 +131,16 @@ StoreResult VoucherStore::save(Voucher& voucher)
     const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
     if (!taken)
         return refuse(failed("VOUCHER NOT SAVED", error));
-    if (*taken && toSave.state == VoucherState::New) {
+    // a loaded voucher replaces its stored version; a new one never replaces anything
+    const bool replacing = *taken && toSave.state != VoucherState::New;
+    if (*taken && !replacing) {
         // another window or counter saved this number meanwhile: never overwrite it
         const std::optional<qint64> next = nextNumber(&error);
         if (!next)
             return refuse(failed("VOUCHER NOT SAVED", error));
         toSave.number = *next;
         notice = savedAs(*next);
-    } else if (*taken) {
+    } else if (replacing) {
         const std::optional<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number, &error);
         if (!cancelled)
             return refuse(failed("VOUCHER NOT SAVED", error));
@@ -151,7 +153,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
         return refuse(QString::fromLatin1(kTotalsDiffer));
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
-    if ((*taken && !takeBack(toSave.number, &error)) ||
+    if ((replacing && !takeBack(toSave.number, &error)) ||
         !rows::remove(m_db, m_kind, toSave.number, &error) ||
         !books::deletePostings(m_db, owner, &error) || !rows::insert(m_db, toSave, &error))
         return refuse(failed("VOUCHER NOT SAVED", error));

@@ -59,6 +59,18 @@ TEST(VoucherPostings, EachLinePostsOnceOnItsSideAgainstTheOtherSidesFirstAccount
                {{"Bank", 1000, 0, "Cash"}, {"Cash", 0, 1000, "Bank"}});
 }
 
+TEST(VoucherPostings, SeveralDebitsAllNameTheCreditAsTheirCounterAccount)
+{
+    const auto rows = voucherPostings(voucher(
+        VoucherKindId::Payment, {voucherLine("D", "RENT", 600), voucherLine("D", "LIGHT", 400),
+                                 voucherLine("C", "CASH", 1000)}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].against, "CASH");
+    EXPECT_EQ(rows[1].against, "CASH");
+    EXPECT_EQ(rows[2].credit, 1000);
+    EXPECT_TRUE(books::balanced(rows));
+}
+
 TEST(VoucherPostings, JournalDescribesALineByItsReferenceAndNarration)
 {
     const auto rows = voucherPostings(voucher(

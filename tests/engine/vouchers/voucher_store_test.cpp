@@ -365,6 +365,21 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     EXPECT_FALSE(q.next());
     EXPECT_DOUBLE_EQ(dues("DSALE", 31), 799.6);
 
+    VoucherStore store(VoucherKindId::Receipt);
+    ASSERT_TRUE(store.cancel(5, "SUADM").ok);
+    EXPECT_EQ(dues("DSALE", 31), 2000);
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT net_amount || BREMARK FROM %1").arg(db::yt("DREC")))
+            .toString(),
+        "0.0CANCEL");
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM %1").arg(db::yt("RECEIVE"))).toDouble(),
+        0);
+    const auto loaded = store.load(5);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->notice, "5 Bill Is Cancelled");
+    EXPECT_EQ(loaded->voucher.receipt.payMode, "SBI");
+
     Voucher noParty = receipt(6, {receiptLine("CASH", 10)});
     noParty.receipt.party = "WALK IN";
     Voucher noMode = receipt(6, {receiptLine("CASH", 10)});
