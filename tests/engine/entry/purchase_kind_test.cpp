@@ -1,5 +1,8 @@
+#include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
+#include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +248,22 @@ TEST(PurchasePayment, APaymentAboveTheNetIsTakenAndTheDuesGoNegativeInWholeRupee
         doc.party.kind = PartyKind::Others;
         EXPECT_EQ(checkDues(doc, kPurchaseKind).has_value(), c.dues != 0) << c.paid;
     }
+}
+
+TEST(PurchaseKind, TheNextBillIsOneAboveTheHighestPurchaseOfTheYear)
+{
+    lekha::test::TestDataFile file;
+    ASSERT_TRUE(file.ok()) << file.error().toStdString();
+    DocumentStore store(kPurchaseKind);
+    EXPECT_EQ(store.nextNumber(), 1);
+    const QString lines = lekha::db::yt(QStringLiteral("PUR"));
+    for (int number : {1, 2, 7})
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (?, 'Pen', 1)").arg(lines),
+            {number});
+    // the sale bills have numbers of their own
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (50, 'Pen', 1)")
+                  .arg(lekha::db::yt(QStringLiteral("SALES"))));
+    EXPECT_EQ(store.nextNumber(), 8);
+    EXPECT_EQ(store.nextNumber(), 8);
 }
