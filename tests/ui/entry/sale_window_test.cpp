@@ -364,6 +364,133 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
+{
+    file.exec(
+        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST-TAXINCL.'), "
+        "('igst lower')");
+    struct Case {
+        const char* typed;  // empty: Enter twice on the empty box
+        const char* taken;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"", "GST SALE", "CGST", "SGST"},
+        {"igst-", "IGST-TAXINCL.", "IGST", ""},
+        {"igst l", "igst lower", "CGST", "SGST"},  // the tax path compares with case
+        {"gx", "GST SALE", "CGST", "SGST"},        // x begins no sale type and is refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openSale();
+        box("txtclp")->setFocus();
+        if (*c.typed == 0) {
+            enter();
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(highlighted("List2"), "GST SALE");
+            EXPECT_EQ(focusName(), "txtclp");
+        }
+        type(c.typed);
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), c.taken);
+        EXPECT_EQ(sale->document().header.saleType, c.taken);
+        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
+        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(focusName(), "TXTCODE");
+        EXPECT_FALSE(list("List2")->isVisible());
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    openSale();
+    box("txtclp")->setFocus();
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTCODE");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "txtclp");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "List2");
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "txtclp") << "Up on the first entry goes back to the box";
+    EXPECT_FALSE(list("List2")->isVisible());
+    key(Qt::Key_Down);
+    enter();
+    EXPECT_TRUE(G().LIST_PICKED);
+    EXPECT_EQ(focusName(), "TXTCODE");
+}
+
+TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
+{
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    openSale();
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "wlist");
+    type("q");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(box("TXTNAME")->text(), "") << "the customer stays as it was";
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_Down);
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SaleEntry, EscAskedNoLeavesTheWindowAsItWas)
+{
+    for (const char* name : {"txtdt", "TXTAD1", "txtclp", "TXTCODE", "MF2", "MF6", "MF10"}) {
+        openSale();
+        messages->clear();
+        messages->answer(false);
+        QWidget* w = find<QWidget>(name);
+        w->setFocus();
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << name;
+        EXPECT_TRUE(sale->isVisible()) << name;
+        EXPECT_EQ(focusName(), name);
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
+{
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    openSale();
+    box("TXTNAME")->setFocus();
+    type("al");
+    ASSERT_TRUE(list("wlist")->isVisible());
+    sale->move(300, 200);
+    sale->resize(400, 300);
+    QWidget other;
+    other.show();
+    activate(&other);
+    activate(sale);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(sale->size(), QSize(20000 / 15, 11000 / 15));
+    EXPECT_EQ(sale->pos(), QPoint(0, 0));
+}
+
+TEST_F(SaleEntry, ClearingForARecallEmptiesTheEntryButKeepsTheNumber)
+{
+    openSale();
+    sale->billSundrySaved("NONE");  // nothing of that name: the grid stays as it is
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 11; ++c)
+            grid("MF2")->setText(r, c, "x");
+    box("TXT_MSG")->setText("THANK YOU");
+    sale->clearForRecall();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+    EXPECT_EQ(grid("MF2")->cellColour(6, 1), QColor(255, 255, 200));
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXT_MSG")->text(), "THANK YOU");
+}
+
 class SaleSundries : public SaleEntry {
 protected:
     SaleSundries()
