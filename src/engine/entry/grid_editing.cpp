@@ -80,4 +80,71 @@ bool GridEditing::typeAndSearch(QChar c, int from)
     return false;
 }
 
+EditCommand GridEditing::route(EditPlace where, const EditKey& key, bool cellEmpty, bool barcode)
+{
+    switch (where) {
+        case EditPlace::Grid:
+            return gridKey(key, cellEmpty, barcode);
+        case EditPlace::Box:
+            return boxKey(key);
+        case EditPlace::List:
+            return listKey(key);
+    }
+    return {};
+}
+
+void GridEditing::openNameEditor()
+{
+    showList();
+    highlight(0);
+    showBox();
+}
+
+EditCommand GridEditing::nameBoxKey(const EditKey& key)
+{
+    switch (key.kind) {
+        case EditKey::Down:
+            if (highlighted() == 0)
+                m_matched = 0;
+            highlight(m_matched + 1);
+            if (listShown())
+                m_focus = EditPlace::List;
+            return {};
+        case EditKey::Enter:
+            if (text().isEmpty() && !m_openedByEnter) {
+                showList();
+                highlight(0);
+                m_openedByEnter = true;
+                return {};
+            }
+            return {EditCommand::Take, row(), col(), highlightedText(), text()};
+        case EditKey::Backspace:
+            showList();
+            cut();
+            return {};
+        case EditKey::Character:
+            showList();
+            typeAndSearch(key.ch, 0);
+            return {};
+        default:
+            return {};
+    }
+}
+
+EditCommand GridEditing::valueBoxKey(const EditKey& key)
+{
+    switch (key.kind) {
+        case EditKey::Enter:
+            return enterOnValue();
+        case EditKey::Backspace:
+            cut();
+            return {};
+        case EditKey::Character:
+            m_text += key.ch;
+            return {};
+        default:
+            return {};
+    }
+}
+
 }  // namespace lekha::entry

@@ -46,6 +46,7 @@ struct EditCommand {
 class GridEditing {
 public:
     GridEditing(int lastRow, int lastCol) : m_lastRow(lastRow), m_lastCol(lastCol) {}
+    virtual ~GridEditing() = default;
 
     void setEntries(const QStringList& entries) { m_entries = entries; }
     void addEntry(const QString& entry) { m_entries << entry; }
@@ -70,6 +71,14 @@ public:
     void clear();
 
 protected:
+    // A key to the place it reached.
+    EditCommand route(EditPlace where, const EditKey& key, bool cellEmpty, bool barcode);
+    virtual EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode) = 0;
+    virtual EditCommand boxKey(const EditKey& key) = 0;
+    virtual EditCommand listKey(const EditKey& key) = 0;
+    // Enter on an empty name cell: the list under it on its first entry, the box over it.
+    void openNameEditor();
+
     QString highlightedText() const;
     void highlight(int index);
     void showBox(EditPlace focus = EditPlace::Box);
@@ -79,6 +88,15 @@ protected:
     // Adds the character and searches from `from`: a match highlights its entry and keeps the
     // character, a miss highlights the last match again and cuts the text by the n - 1 rule.
     bool typeAndSearch(QChar c, int from);
+    // The entry box's keys on the name (account) column, the same in every grid: Down steps
+    // into the list after the last match, the first Enter in the empty box opens the list and
+    // later ones take the highlighted entry (then the typed text), Backspace cuts, and a
+    // character is searched from the list's first entry.
+    EditCommand nameBoxKey(const EditKey& key);
+    // The entry box's keys on a value column: typed characters add up, Backspace cuts, and
+    // Enter hands the value over (enterOnValue).
+    EditCommand valueBoxKey(const EditKey& key);
+    virtual EditCommand enterOnValue() = 0;
     void moveTo(int row, int col) { setCell(row, col); }
     // Column 1 of the next row; the last row has none and keeps the cursor.
     void nextRowFirstColumn() { moveTo(m_row < m_lastRow ? m_row + 1 : m_row, 1); }

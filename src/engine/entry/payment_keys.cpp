@@ -8,23 +8,7 @@ EditCommand PaymentKeys::key(EditPlace where, const EditKey& key, bool cellEmpty
         return {EditCommand::Quit};
     if (key.kind == EditKey::F2)
         return {EditCommand::Next};
-    switch (where) {
-        case EditPlace::Grid:
-            return gridKey(key, cellEmpty, barcode);
-        case EditPlace::Box:
-            return boxKey(key);
-        case EditPlace::List:
-            return listKey(key);
-    }
-    return {};
-}
-
-void PaymentKeys::backspace()
-{
-    if (text().trimmed().isEmpty())
-        m_text.clear();
-    else
-        cut();
+    return route(where, key, cellEmpty, barcode);
 }
 
 EditCommand PaymentKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode)
@@ -32,9 +16,7 @@ EditCommand PaymentKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcod
     switch (key.kind) {
         case EditKey::Enter:
             if (col() == 1 && cellEmpty) {
-                showList();
-                highlight(0);
-                showBox();
+                openNameEditor();
             } else if (col() == 1) {
                 moveTo(row(), 2);
             } else {
@@ -42,7 +24,7 @@ EditCommand PaymentKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcod
             }
             return {};
         case EditKey::Backspace:
-            backspace();
+            cut();
             return {};
         case EditKey::Character:
             if (col() == 1) {
@@ -67,48 +49,20 @@ EditCommand PaymentKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcod
 
 EditCommand PaymentKeys::boxKey(const EditKey& key)
 {
+    if (col() == 1)
+        return nameBoxKey(key);
     if (col() == 3)
         return {};  // the group is the account's, never typed
-    switch (key.kind) {
-        case EditKey::Down:
-            if (col() == 1) {
-                if (highlighted() == 0)
-                    m_matched = 0;
-                highlight(m_matched + 1);
-                m_focus = EditPlace::List;
-            }
-            return {};
-        case EditKey::Enter:
-            if (col() == 2) {
-                EditCommand command{EditCommand::TakeAmount, row(), 2, text()};
-                m_amountRow = row();
-                m_text.clear();
-                hideBoxAndList();
-                return command;
-            }
-            if (text().isEmpty() && !m_openedByEnter) {
-                showList();
-                highlight(0);
-                m_openedByEnter = true;
-                return {};
-            }
-            return {EditCommand::Take, row(), 1, highlightedText(), text()};
-        case EditKey::Backspace:
-            if (col() == 1)
-                showList();
-            backspace();
-            return {};
-        case EditKey::Character:
-            if (col() == 1) {
-                showList();
-                typeAndSearch(key.ch, 0);
-            } else {
-                m_text += key.ch;
-            }
-            return {};
-        default:
-            return {};
-    }
+    return valueBoxKey(key);
+}
+
+EditCommand PaymentKeys::enterOnValue()
+{
+    EditCommand command{EditCommand::TakeAmount, row(), 2, text()};
+    m_amountRow = row();
+    m_text.clear();
+    hideBoxAndList();
+    return command;
 }
 
 EditCommand PaymentKeys::listKey(const EditKey& key)

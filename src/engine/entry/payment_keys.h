@@ -27,10 +27,10 @@ public:
     void amountTaken(bool kept);
 
 private:
-    EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode);
-    EditCommand boxKey(const EditKey& key);
-    EditCommand listKey(const EditKey& key);
-    void backspace();
+    EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode) override;
+    EditCommand boxKey(const EditKey& key) override;
+    EditCommand listKey(const EditKey& key) override;
+    EditCommand enterOnValue() override;
 
     int m_amountRow = 1;
 };

@@ -10,15 +10,7 @@ EditCommand SundryKeys::key(EditPlace where, const EditKey& key, bool cellEmpty,
         m_masterRow = row();
         return {EditCommand::OpenMaster, row(), col()};
     }
-    switch (where) {
-        case EditPlace::Grid:
-            return gridKey(key, cellEmpty, barcode);
-        case EditPlace::Box:
-            return boxKey(key);
-        case EditPlace::List:
-            return listKey(key);
-    }
-    return {};
+    return route(where, key, cellEmpty, barcode);
 }
 
 EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode)
@@ -30,9 +22,7 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
             return {EditCommand::DeleteRow, row(), col()};
         case EditKey::Enter:
             if (col() == 1 && cellEmpty) {
-                showList();
-                highlight(0);
-                showBox();
+                openNameEditor();
             } else if (col() < kCols) {
                 moveTo(row(), col() + 1);
             } else {
@@ -64,42 +54,7 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
 
 EditCommand SundryKeys::boxKey(const EditKey& key)
 {
-    switch (key.kind) {
-        case EditKey::Down:
-            if (col() == 1) {
-                if (highlighted() == 0)
-                    m_matched = 0;
-                highlight(m_matched + 1);
-                if (listShown())
-                    m_focus = EditPlace::List;
-            }
-            return {};
-        case EditKey::Enter:
-            if (col() != 1)
-                return enterOnValue();
-            if (text().isEmpty() && !m_openedByEnter) {
-                showList();
-                highlight(0);
-                m_openedByEnter = true;
-                return {};
-            }
-            return {EditCommand::Take, row(), 1, highlightedText(), text()};
-        case EditKey::Backspace:
-            if (col() == 1)
-                showList();
-            cut();
-            return {};
-        case EditKey::Character:
-            if (col() == 1) {
-                showList();
-                typeAndSearch(key.ch, 0);
-            } else {
-                m_text += key.ch;
-            }
-            return {};
-        default:
-            return {};
-    }
+    return col() == 1 ? nameBoxKey(key) : valueBoxKey(key);
 }
 
 EditCommand SundryKeys::listKey(const EditKey& key)

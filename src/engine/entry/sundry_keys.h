@@ -27,10 +27,10 @@ public:
     int masterRow() const { return m_masterRow; }
 
 private:
-    EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode);
-    EditCommand boxKey(const EditKey& key);
-    EditCommand listKey(const EditKey& key);
-    EditCommand enterOnValue();
+    EditCommand gridKey(const EditKey& key, bool cellEmpty, bool barcode) override;
+    EditCommand boxKey(const EditKey& key) override;
+    EditCommand listKey(const EditKey& key) override;
+    EditCommand enterOnValue() override;
 
     int m_masterRow = 1;
 };

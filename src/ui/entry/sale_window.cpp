@@ -375,23 +375,10 @@ void SaleWindow::clearFields()
     m_doc.header.date = date;
     m_billNo->setText(QStringLiteral("0"));
     m_orderNo->clear();
-    clearParty();
     m_message->clear();
-    m_saleTypeListOpened = false;
-    m_customerListOpened = false;
-    m_sundryKeys.clear();
-    m_paymentKeys.clear();
-    m_payModes->clear();
-    m_paid->clear();
-    m_dues->clear();
-    m_payTotal->clear();
-    clearItemGrid(11, Qt::white);
-    showSundries();
-    showPayments();
     for (const char* name : kSummaryLabels)
         findChild<QLabel*>(QString::fromLatin1(name))->clear();
-    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
-        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
     const auto& g = G();
@@ -409,15 +396,17 @@ void SaleWindow::clearFields()
 
 void SaleWindow::clearForRecall()
 {
-    m_doc.party = entry::Party();
     m_doc.lines.clear();
     m_doc.sundries.clear();
     m_doc.payments.clear();
     m_doc.totals = entry::Totals();
     m_doc.payment = entry::PaymentTotals();
-    m_customers->setTextKeepingPrefix(QString());
-    for (QLineEdit* box : m_address)
-        box->clear();
+    clearEntry(kRecallColour);
+}
+
+void SaleWindow::clearEntry(const QColor& firstEmptyItem)
+{
+    clearParty();
     m_customerListOpened = false;
     m_saleTypeListOpened = false;
     m_sundryKeys.clear();
@@ -428,18 +417,18 @@ void SaleWindow::clearForRecall()
     m_payTotal->clear();
     for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
         findChild<QLabel*>(QString::fromLatin1(name))->clear();
-    clearItemGrid(11, kRecallColour);
+    clearItemGrid(firstEmptyItem);
     showSundries();
     showPayments();
 }
 
-void SaleWindow::clearItemGrid(int lastCol, const QColor& firstEmpty)
+void SaleWindow::clearItemGrid(const QColor& firstEmpty)
 {
     int r = 1;
     for (; r < m_items->rows(); ++r) {
         if (m_items->text(r, 1).isEmpty())
             break;
-        for (int c = 1; c <= lastCol; ++c)
+        for (int c = 1; c < kItemCols; ++c)
             m_items->setText(r, c, QString());
     }
     m_items->setCellColour(std::min(r, m_items->rows() - 1), 1, firstEmpty);

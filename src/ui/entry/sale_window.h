@@ -78,7 +78,8 @@ private:
     void load();
     void activated();
     void clearFields();
-    void clearItemGrid(int lastCol, const QColor& firstEmpty);
+    void clearEntry(const QColor& firstEmptyItem);  // what both clearings empty
+    void clearItemGrid(const QColor& firstEmpty);
     bool quit();  // ES_CALL2; true when the window closed
     void hideOpenList();
     void goItems();
