@@ -118,9 +118,10 @@ bool insertReceipt(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, 
     int sl = 0;
     for (const VoucherLine& line : v.lines) {
         rows.push_back({v.number, v.date, time, QStringLiteral("1"), blankIfEmpty(h.party), ++sl,
-                        QString(), blankIfEmpty(line.narration), 0, 0, money::r2(line.credit), 0,
-                        blankIfEmpty(h.address1), blankIfEmpty(h.address2), h.course,
-                        QStringLiteral(" "), blankIfEmpty(h.address3), line.billNumber(),
+                        QStringLiteral(""), blankIfEmpty(line.narration), 0, 0,
+                        money::r2(line.credit), 0, blankIfEmpty(h.address1),
+                        blankIfEmpty(h.address2), h.course, QStringLiteral(" "),
+                        blankIfEmpty(h.address3), line.billNumber(),
                         blankIfEmpty(format::trimBlanks(h.mobile))});
     }
     if (!runAll(db, insertSql(lineTable(kind), kReceiptColumns), rows, error))
