@@ -122,6 +122,7 @@ void SaleWindow::buildItems()
     m_items->setGeometry(pxRect(120, 1400, 18700, 4500));
     m_items->setCellColours(kFocusColour, Qt::white);
     auto* cellEditor = make<QLineEdit>(this, "Text2", 0, 0, 1000, 300);
+    FocusPaint::paint(cellEditor, kFocusColour);
     cellEditor->hide();
     QGroupBox* product = frame(this, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
     auto* productBox = make<QLineEdit>(product, "TXT_PRODUCT", 120, 250, 5700, 300);

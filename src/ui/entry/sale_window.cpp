@@ -28,7 +28,6 @@ namespace {
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
 
-
 // The grid's headings and column widths in twips; a width of 0 keeps the grid's default.
 void layOut(Grid* grid, std::initializer_list<const char*> headings,
             std::initializer_list<int> widths)
@@ -400,6 +399,13 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::FocusOut && w == m_date) {
         dateLeft(static_cast<QFocusEvent*>(event));
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && w == m_items) {
+        // The customer and payment lists never stand over the items being typed.
+        m_customers->hideList();
+        m_paymentList->hide();
+        m_paymentKeys.listHidden();
         return false;
     }
     if (event->type() == QEvent::FocusOut && w == m_paymentList) {

@@ -247,6 +247,27 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
     }
 }
 
+TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
+{
+    G().D_BILL_INFO_SHOW = 1;
+    openSale();
+    box("TXTNAME")->setFocus();
+    type("cash");
+    enter();
+    auto* info = ui::Windows::find<ui::BillInformationDialog>();
+    ASSERT_NE(info, nullptr) << "also for the walk-in account";
+    ASSERT_TRUE(info->isVisible());
+    activate(info);
+    for (int i = 0; i < 50 && QApplication::activeWindow() != info; ++i)
+        QTest::qWait(5);
+    info->box(1)->setFocus();
+    key(Qt::Key_Escape);
+    activate(sale);
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(grid("MF2")->row(), 1);
+    EXPECT_EQ(grid("MF2")->col(), 1);
+}
+
 TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
 {
     openSale();
@@ -429,6 +450,7 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
     ASSERT_EQ(focusName(), "wlist");
     type("q");
     EXPECT_EQ(focusName(), "MF2");
+    EXPECT_FALSE(list("wlist")->isVisible());
     EXPECT_EQ(box("TXTNAME")->text(), "") << "the customer stays as it was";
     box("TXTNAME")->setFocus();
     key(Qt::Key_Down);
@@ -638,7 +660,7 @@ TEST_F(SalePayments, AnAmountOnTheLastRowStaysThere)
         pay(r, r % 2 ? "ca" : "sb", "100");
     EXPECT_EQ(grid("MF10")->row(), 5);
     EXPECT_EQ(grid("MF10")->col(), 1);
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "500");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "500.00");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH + SBI + CASH + SBI + CASH");
     EXPECT_EQ(box("TXTDUES")->text(), "500");
     EXPECT_EQ(cell("MF10", 5, 3), "Cash in Hands");
@@ -652,7 +674,7 @@ TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
     pay(2, "sb", "500");
     EXPECT_EQ(shown(), QStringList{"PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"});
     EXPECT_EQ(cell("MF10", 2, 2), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "600");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "600.00");
     EXPECT_EQ(box("TXTDUES")->text(), "400");
     EXPECT_EQ(grid("MF10")->row(), 2);
     EXPECT_EQ(grid("MF10")->col(), 2) << "the cursor waits on the amount";
