@@ -145,6 +145,9 @@ QString upgrade(QSqlDatabase& db)
     for (int version = from + 1, latest = latestVersion(); version <= latest; ++version) {
         const QString file =
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
+        if (!QFile::exists(file))
+            return QStringLiteral("The program has no step to version %1 of the data file.")
+                .arg(version);
         Transaction t(db);
         if (!t.ok())
             return t.error();

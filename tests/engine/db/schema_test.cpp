@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -346,4 +347,13 @@ TEST(TableCopy, MakingTheCopiesAgainLeavesAnExistingCopyAndSkipsAMissingTemplate
     EXPECT_EQ(db::makeUnprefixedCopies(conn), QString());
     EXPECT_EQ(file.scalar("SELECT group_concat(NAME) FROM ACCOUNT").toString(), "CASH");
     EXPECT_FALSE(db::tableExists(conn, "SUBM"));
+}
+
+TEST(Migrations, EveryVersionAfterTheFirstHasItsOwnStep)
+{
+    // A missing step would be skipped for good: files already past it would never get it.
+    for (int version = 2; version <= lekha::db::latestVersion(); ++version)
+        EXPECT_TRUE(QFile::exists(
+            QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'))))
+            << "no step for version " << version;
 }

@@ -1,0 +1,1 @@
+-- Version 4 brought no change to the data file; the step stays so that every version has one.
