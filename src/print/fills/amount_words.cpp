@@ -1,0 +1,102 @@
+#include "print/fills/amount_words.h"
+
+#include "engine/shell/money.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace lekha::print {
+
+std::optional<NumberWords> NumberWords::load(QSqlDatabase db, QString* error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT num1, num2 FROM num"))) {
+        if (error)
+            *error = q.lastError().text();
+        return std::nullopt;
+    }
+    NumberWords words;
+    while (q.next()) {
+        const qint64 n = q.value(0).toLongLong();
+        if (n >= 1 && n <= 99)
+            words.word[n] = q.value(1).toString();
+    }
+    return words;
+}
+
+namespace {
+
+void append(QString& text, const QString& piece)
+{
+    if (piece.isEmpty())
+        return;
+    if (!text.isEmpty())
+        text += u' ';
+    text += piece;
+}
+
+// One group below 100 with its scale word; nothing for 0 or a number without a word.
+void appendGroup(QString& text, qint64 group, const char* scale, const NumberWords& words)
+{
+    if (group <= 0 || group > 99 || words.word[group].isEmpty())
+        return;
+    append(text, words.word[group]);
+    if (scale)
+        append(text, QString::fromLatin1(scale));
+}
+
+// Below one crore: lakhs, thousands, hundreds, the rest.
+void appendBelowCrore(QString& text, qint64 n, const NumberWords& words)
+{
+    appendGroup(text, n / 100000, "lakh", words);
+    appendGroup(text, n / 1000 % 100, "Thousand", words);
+    appendGroup(text, n / 100 % 10, "Hundred", words);
+    appendGroup(text, n % 100, nullptr, words);
+}
+
+void appendWords(QString& text, qint64 n, const NumberWords& words)
+{
+    // The crores can themselves run past 99; they are counted the same way.
+    const qint64 crores = n / 10000000;
+    if (crores > 0) {
+        appendWords(text, crores, words);
+        append(text, QStringLiteral("Crore"));
+    }
+    appendBelowCrore(text, n % 10000000, words);
+}
+
+}  // namespace
+
+QString amountWords(qint64 rupees, const NumberWords& words)
+{
+    if (rupees == 0)
+        return QStringLiteral("Zero");
+    QString text;
+    if (rupees < 0)
+        text = QStringLiteral("Minus");
+    appendWords(text, rupees < 0 ? -rupees : rupees, words);
+    return text;
+}
+
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error)
+{
+    const std::optional<NumberWords> words = NumberWords::load(db, error);
+    if (!words)
+        return std::nullopt;
+    const double whole = money::rupees(NETTOT);
+    if (!money::isAmount(whole)) {
+        if (error)
+            *error = QStringLiteral("the amount cannot be written in words");
+        return std::nullopt;
+    }
+    return amountWords(static_cast<qint64>(whole), *words);
+}
+
+QString rupeesOnly(const QString& NUMP)
+{
+    return QStringLiteral("Rupees ") + NUMP + QStringLiteral(" only.");
+}
+
+}  // namespace lekha::print

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/db/database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace lekha::print {
+
+// The words of the numbers 1 to 99 as the data file's table `num` holds them (`num1` the
+// number, `num2` its word). Every document kind's amount in words reads them from there.
+struct NumberWords {
+    std::array<QString, 100> word;  // word[n] for n = 1..99; word[0] unused
+
+    // The table's rows; none when the table cannot be read (`error` gets the driver's text).
+    static std::optional<NumberWords> load(QSqlDatabase db = db::connection(),
+                                           QString* error = nullptr);
+};
+
+// A whole number of rupees in words, the Indian way: crores, lakhs, thousands, hundreds and
+// the rest, each group's word from `num` followed by "Crore", "lakh", "Thousand" or
+// "Hundred", joined by single blanks; a group of 0 leaves no trace. "Zero" for 0 and "Minus"
+// before the words of a negative amount, so a printed "Rupees ... only." is never empty.
+// No currency word, no "only", no paise.
+QString amountWords(qint64 rupees, const NumberWords& words);
+
+// NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
+// zero), the same whole number the net line and the round-off show. None when `num` cannot be
+// read; `error` then holds the reason.
+// NOLINTNEXTLINE(readability-identifier-naming)
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
+                               QString* error = nullptr);
+
+// What the bills print in their amount-in-words label: "Rupees", a blank, the words, a blank
+// and "only.".
+QString rupeesOnly(const QString& NUMP);
+
+}  // namespace lekha::print

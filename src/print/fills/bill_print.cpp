@@ -1,0 +1,63 @@
+#include "print/fills/bill_print.h"
+
+#include "engine/entry/sale_type.h"
+#include "print/fills/amount_words.h"
+
+#include <QImageReader>
+
+namespace lekha::print {
+
+BillPrint openBillPrint(const QString& name)
+{
+    BillPrint print;
+    QString error;
+    print.layout = LayoutInstance::open(name, &error);
+    if (!error.isEmpty())
+        print.error = QStringLiteral("ERROR ") + error;
+    return print;
+}
+
+void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& input, bool wanted)
+{
+    const QString path = input.logoPath();
+    if (wanted && !path.isEmpty() && QImageReader(path).canRead() &&
+        layout.setPicture(image, path)) {
+        layout.setVisible(image, true);
+        return;
+    }
+    layout.setVisible(image, false);
+}
+
+QString wordsCaption(const PrintInput& input, BillPrint& print)
+{
+    QString error;
+    const std::optional<QString> words = NTOWORD(input.doc.totals.NETTOT, db::connection(), &error);
+    if (!words) {
+        if (print.ok())
+            print.error = QStringLiteral("ERROR ") + error;
+        return {};
+    }
+    return rupeesOnly(*words);
+}
+
+bool isIgstBill(const PrintInput& input)
+{
+    return entry::taxPath(input.doc.header.saleType) == entry::TaxPath::Igst;
+}
+
+QString firstTaxCaption(const PrintInput& input)
+{
+    return isIgstBill(input) ? QStringLiteral("ADD IGST ") : QStringLiteral("ADD CGST ");
+}
+
+double paidAmount(const PrintInput& input)
+{
+    return input.doc.payment.PAY_TOT_VL;
+}
+
+double duesAmount(const PrintInput& input)
+{
+    return input.doc.payment.dues;
+}
+
+}  // namespace lekha::print

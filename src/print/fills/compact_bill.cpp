@@ -1,0 +1,176 @@
+#include "print/fills/compact_bill.h"
+
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "print/fills/print_lines.h"
+
+namespace lekha::print {
+
+namespace {
+
+QString amount(double value)
+{
+    return format::amountText(value);
+}
+
+void setFontSizeIfSet(LayoutInstance& l, const QString& name, qint16 points)
+{
+    if (points > 0)
+        l.setFontSize(name, points);
+}
+
+// The line set, the words and the parts of the heading both formats print alike.
+BillPrint startCompactBill(const PrintInput& in, QString* words)
+{
+    BillPrint print = openBillPrint(QStringLiteral("RPTSALES"));
+    if (!print.ok())
+        return print;
+    *words = wordsCaption(in, print);
+    PrintLines lines = PRINTDATA(in);
+    print.lines = std::move(lines.rows);
+    print.KP = lines.KP;
+    LayoutInstance& l = print.layout;
+    fillLogo(l, QStringLiteral("Image1"), in, true);
+    l.setCaption(QStringLiteral("LBLHD1"), in.company.comp_N);
+    setFontSizeIfSet(l, QStringLiteral("LBLHD1"), in.settings.D_HD_FNT_SZ);
+    l.setCaption(QStringLiteral("LBLHD2"), in.company.CADD2);
+    l.setCaption(QStringLiteral("LBLHD3"), in.company.CADD3);
+    l.setCaption(QStringLiteral("LBLHD5"), in.company.CADD5);
+    l.setCaption(QStringLiteral("lblkot"), in.numberText());
+    l.setCaption(QStringLiteral("lbldt"), in.dateText());
+    return print;
+}
+
+// A caption and its value at one top, shown or hidden together.
+void footLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
+              const QString& amountText, int top)
+{
+    const QString c = QString::fromLatin1(caption);
+    const QString v = QString::fromLatin1(value);
+    l.setCaption(c, text);
+    l.setCaption(v, amountText);
+    l.setTop(c, top);
+    l.setTop(v, top);
+    l.setVisible(c, true);
+    l.setVisible(v, true);
+}
+
+void hideLine(LayoutInstance& l, const char* caption, const char* value)
+{
+    l.setVisible(QString::fromLatin1(caption), false);
+    l.setVisible(QString::fromLatin1(value), false);
+}
+
+}  // namespace
+
+BillPrint compactBill5(const PrintInput& in)
+{
+    QString words;
+    BillPrint print = startCompactBill(in, &words);
+    if (!print.ok())
+        return print;
+    LayoutInstance& l = print.layout;
+    l.setCaption(QStringLiteral("LBLHD4"), in.company.CADD6);
+    l.setCaption(QStringLiteral("LBLHD6"), QStringLiteral("GSTIN NO : ") + in.company.CADD8);
+    l.setCaption(QStringLiteral("LBLBLHD"), in.settings.D_POS_BILL_HD);
+    l.setCaption(QStringLiteral("LBLBN"), QStringLiteral("Bill No"));
+    l.setCaption(QStringLiteral("lbltm"), in.time);
+    l.setCaption(QStringLiteral("lblwt"), in.doc.party.name);
+
+    const entry::Totals& t = in.doc.totals;
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    l.setCaption(QStringLiteral("lbltot"), amount(shown.gross));
+
+    // Each line takes the next place down the footer, 300 twips apart.
+    int top = 300;
+    if (shown.lessDiscount > 0) {
+        footLine(l, "LBL_DIS_C", "LBL_DIS_AMT", QStringLiteral("LESS DISCOUNT"),
+                 amount(shown.lessDiscount), top);
+        footLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", QStringLiteral("SUB TOTAL"),
+                 amount(shown.subTotal), top + 300);
+        top += 600;
+    } else {
+        hideLine(l, "LBL_DIS_C", "LBL_DIS_AMT");
+        hideLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V");
+    }
+    if (t.TOT_TX > 0) {
+        footLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", firstTaxCaption(in), amount(t.TOT1_TX), top);
+        top += 300;
+        if (!isIgstBill(in)) {
+            footLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
+                     amount(t.TOT2_TX), top);
+            top += 300;
+        } else {
+            hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
+        }
+    } else {
+        hideLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V");
+        hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
+    }
+    footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"), amount(t.NETTOT), top);
+    // A line left out keeps its place, so paid and dues always stand where a reader looks.
+    const double paid = paidAmount(in);
+    const double dues = duesAmount(in);
+    if (paid > 0)
+        footLine(l, "LBL_PAY_C", "LBL_PAYMENT", QStringLiteral("PAID"), amount(paid), top + 300);
+    else
+        hideLine(l, "LBL_PAY_C", "LBL_PAYMENT");
+    if (dues > 0)
+        footLine(l, "LBL_DUES_C", "LBL_DUES", QStringLiteral("DUES"), amount(dues), top + 600);
+    else
+        hideLine(l, "LBL_DUES_C", "LBL_DUES");
+    l.setCaption(QStringLiteral("lblnump"), words);
+    return print;
+}
+
+BillPrint compactBill3(const PrintInput& in)
+{
+    QString words;
+    BillPrint print = startCompactBill(in, &words);
+    if (!print.ok())
+        return print;
+    PrintLines filled{std::move(print.lines), print.KP};
+    filled.fillUpTo(in.settings.dbDl);
+    print.lines = std::move(filled.rows);
+    print.KP = filled.KP;
+
+    LayoutInstance& l = print.layout;
+    l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
+    l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
+    l.setCaption(QStringLiteral("lbl_mob"), QStringLiteral("Ph. No. : ") + in.doc.party.PARTY_MOBILE);
+
+    const entry::Totals& t = in.doc.totals;
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const bool taxed = t.TOT_TX > 0;
+    l.setCaption(QStringLiteral("lbltot"), amount(shown.gross));
+    l.setCaption(QStringLiteral("LBL_TX_CGST_C"), firstTaxCaption(in));
+    l.setCaption(QStringLiteral("LBL_TX_CGST_V"), taxed ? amount(t.TOT1_TX) : QString());
+    if (isIgstBill(in)) {
+        hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
+    } else {
+        l.setCaption(QStringLiteral("LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
+        l.setCaption(QStringLiteral("LBL_TX_SGST_V"), taxed ? amount(t.TOT2_TX) : QString());
+    }
+    if (shown.lessDiscount > 0) {
+        l.setCaption(QStringLiteral("LBL_DIS_C"), QStringLiteral("Disc."));
+        l.setCaption(QStringLiteral("LBL_DIS_AMT"), amount(shown.lessDiscount));
+    }
+    // The net in whole rupees, the same whole number its words name.
+    l.setCaption(QStringLiteral("LBL_NET_AMT"), amount(money::rupees(t.NETTOT)));
+    l.setCaption(QStringLiteral("lblnump"), words);
+
+    const double paid = paidAmount(in);
+    const double dues = duesAmount(in);
+    l.setCaption(QStringLiteral("LBL_PAYMENT"), paid > 0 ? amount(paid) : QString());
+    l.setVisible(QStringLiteral("LBL_PAY_C"), paid > 0);
+    l.setVisible(QStringLiteral("LBL_PAYMENT"), paid > 0);
+    l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? amount(dues) : QString());
+    if (dues <= 0)
+        l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
+    l.setVisible(QStringLiteral("LBL_DUES_C"), dues > 0);
+    l.setVisible(QStringLiteral("LBL_DUES"), dues > 0);
+    return print;
+}
+
+}  // namespace lekha::print

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "print/fills/bill_print.h"
+#include "print/fills/print_input.h"
+
+namespace lekha::print {
+
+// The compact bills on the roll-paper layout RPTSALES. Both print the line set of PRINTDATA,
+// every amount as format::amountText, the totals by the kind's pricing side (entry::printTotals)
+// and an IGST bill's tax as one "ADD IGST " line.
+
+// Print format 5: the company heading with the logo, bill number, date and time (the party's
+// name stays hidden), then the footer lines one under the other from the top of the footer:
+// "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), "NET AMOUNT"
+// (always), and "PAID" and "DUES" in their own places under the net when above 0.
+BillPrint compactBill5(const PrintInput& input);
+
+// Print format 3: the heading with the party's name, first address line and mobile; the
+// body filled with blank rows up to dbDl; the item total, "ADD CGST "/"ADD SGST" (or
+// "ADD IGST ") with their amounts on a taxed bill, "Disc." with a discount, the net in whole
+// rupees (money::rupees) beside its words, and the paid amount and dues when above 0.
+BillPrint compactBill3(const PrintInput& input);
+
+}  // namespace lekha::print

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace lekha::print {
+
+// The company and year values the bills print, as the year's FFYR row gives them to the
+// globals (the phone and e-mail lines as the globals hold them).
+struct CompanyLines {
+    QString comp_N;
+    QString CADD2, CADD3, CADD4;
+    QString CADD5;  // phone line
+    QString CADD6;  // e-mail line
+    QString CADD8;  // tax-number line
+    QString COMP_LOGO;  // picture file in the data folder; blank for none
+    QString D_TM1;      // first terms line
+    QString CMP_DIST_STATE;
+
+    static CompanyLines fromGlobals();
+};
+
+// The settings a bill print reads, as the settings row gives them to the globals.
+struct BillPrintSettings {
+    qint16 RPT_NO = 0;        // the print format
+    qint16 D_RPT_PV = 0;      // below 1: print at once; 1 or more: preview
+    qint16 D_ST_AD_SALE = 0;  // chooses between layouts G and 1 for the other formats
+    double dbDl = 0;          // body lines of a page
+    // the line set
+    qint16 DLIPID = 0;             // characters of an item name a row holds; 0 or less: all
+    qint16 D_PG_CH = 0;            // counted rows before the first page break
+    qint16 D_PG_BT_AD = 0;         // rows a page break adds, and its step; 0 or less: no breaks
+    qint16 D_ITEM_CODE_PRINT = 0;  // above 0: the item code in place of the name
+    QString D_SL_HD;               // heading of the serial-number rows
+    // headings
+    qint16 D_HD_FNT_SZ = 0, D_HD2_FNT_SZ = 0, D_HD3_FNT_SZ = 0, D_HD4_FNT_SZ = 0,
+           D_HD5_FNT_SZ = 0;
+    qint16 d_BL_HD_TOP = 0, d_BL_HD_H = 0;
+    QString D_POS_BILL_HD;
+    // logo of the counter bills
+    qint16 D_LOGO_P = 0, D_LOGO_TOP = 0, D_LOGO_LEFT = 0, D_LOGO_WD = 0, D_LOGO_HT = 0;
+
+    static BillPrintSettings fromGlobals();
+};
+
+// Everything a print of a stored document reads: a snapshot, so a print never looks at a
+// window, and the window may clear for the next bill while a preview is open.
+struct PrintInput {
+    const entry::DocKind* kind = &entry::kSaleKind;  // captions and pricing side
+    entry::Document doc;  // as stored: every line, serials, notes, totals and payments
+    QString time;         // TM: the time of day the save stored with the bill
+    CompanyLines company;
+    BillPrintSettings settings;
+    double previousDues = 0;  // the party's balance before this document ("Previous dues")
+    QString pictureFolder;    // where COMP_LOGO is found: the data folder unless set
+    // The serial numbers sold on each line, by line index (SCHEEM_SL of the bill); a line
+    // without an entry has none.
+    std::vector<QStringList> serials;
+
+    // The number and date as the entry window shows them.
+    QString numberText() const;
+    QString dateText() const;  // DD/MM/YYYY
+    // The logo's file, or empty when the company has none.
+    QString logoPath() const;
+};
+
+}  // namespace lekha::print

@@ -1,0 +1,257 @@
+#include "print/fills/print_lines.h"
+
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <cmath>
+
+namespace lekha::print {
+
+namespace {
+
+using entry::Line;
+
+QString plain(double value)
+{
+    return money::plainText(value);
+}
+
+QString amount(double value)
+{
+    return format::amountText(value);
+}
+
+const QStringList& valueFields()
+{
+    static const QStringList fields = {
+        QStringLiteral("SL"),          QStringLiteral("ICODE"),       QStringLiteral("ITEM"),
+        QStringLiteral("QTY"),         QStringLiteral("BFD_RATE"),    QStringLiteral("AFD_RATE"),
+        QStringLiteral("AMOUNT"),      QStringLiteral("IST_UNIT"),    QStringLiteral("2ND_UNIT"),
+        QStringLiteral("SDISP"),       QStringLiteral("DIS_AMT"),     QStringLiteral("TAXP"),
+        QStringLiteral("TAX_AMT"),     QStringLiteral("STOCK_IST"),   QStringLiteral("STOCK_2ND"),
+        QStringLiteral("CNVF"),        QStringLiteral("CNVF_TY"),     QStringLiteral("PR_EX_TX"),
+        QStringLiteral("PR_EX_TX_AMT"), QStringLiteral("QTY_DETAILS"), QStringLiteral("CGST_RATE"),
+        QStringLiteral("CGST_AMOUNT"), QStringLiteral("SGST_RATE"),   QStringLiteral("SGST_AMOUNT"),
+        QStringLiteral("IGST_RATE"),   QStringLiteral("IGST_AMOUNT"), QStringLiteral("HSN_CODE"),
+        QStringLiteral("P_SL_NO"),     QStringLiteral("BATCH"),       QStringLiteral("EXP_DT"),
+        QStringLiteral("MRP"),         QStringLiteral("DISC"),        QStringLiteral("MFG_DT"),
+        QStringLiteral("PACKING"),     QStringLiteral("MFG"),         QStringLiteral("QTY_SIN"),
+        QStringLiteral("PR_A_F_S"),    QStringLiteral("AMT_A_F_S"),   QStringLiteral("BFD_SCHEME"),
+        QStringLiteral("d_pd_ty"),     QStringLiteral("TOOTH_NO"),    QStringLiteral("SHADE_NO"),
+        QStringLiteral("RATE"),
+    };
+    return fields;
+}
+
+bool isCode(const QString& field)
+{
+    static const QStringList codes = {QStringLiteral("ICODE"), QStringLiteral("HSN_CODE"),
+                                      QStringLiteral("BATCH"), QStringLiteral("EXP_DT"),
+                                      QStringLiteral("MFG_DT")};
+    return codes.contains(field);
+}
+
+bool isStockItem(const Line& line)
+{
+    return line.d_pd_ty == u"Y" || line.d_pd_ty == u"y";
+}
+
+int addTextRow(RecordSet& rows, const QString& item)
+{
+    const int r = rows.addRow();
+    rows.set(r, QStringLiteral("ITEM"), item);
+    return r;
+}
+
+}  // namespace
+
+RecordSet printLineSet()
+{
+    RecordSet rows;
+    for (const QString& field : valueFields()) {
+        rows.addField(field,
+                      isCode(field) ? RecordSet::FieldKind::Code : RecordSet::FieldKind::Value);
+    }
+    return rows;
+}
+
+void PrintLines::addBlankRow()
+{
+    rows.addRow();
+    ++KP;
+}
+
+void PrintLines::fillUpTo(double dbDl)
+{
+    if (!(KP < dbDl))
+        return;
+    while (KP <= dbDl)
+        addBlankRow();
+}
+
+QString quantityText(const Line& line)
+{
+    if (line.QTY_SIN)
+        return u'-' + plain(line.QTY);
+    if (line.FREE_QTY > 0)
+        return plain(line.QTY) + QStringLiteral(" + ") + plain(line.FREE_QTY);
+    return plain(line.QTY);
+}
+
+QString secondUnitText(const Line& line)
+{
+    if (line.IST_UNIT == line.UNIT_2ND)
+        return {};
+    QString text = plain(line.QTY_2ND) + u' ' + line.UNIT_2ND;
+    if (line.RAFD_2ND_UN > 0)
+        text += QStringLiteral(" @  Rs.") + amount(line.RAFD_2ND_UN) + QStringLiteral("/=");
+    return text;
+}
+
+bool hasSchemeRow(const Line& line)
+{
+    // nearbyint rounds a half to the even neighbour: 0.5 makes no scheme, 1.5 does.
+    return line.DEALS > 0 && std::nearbyint(line.DQTY) != 0;
+}
+
+QString schemeText(const Line& line)
+{
+    return QStringLiteral("PRICE = Rs.") + amount(line.BFD_SCHEME) + QStringLiteral(" BONUS ") +
+           plain(line.DEALS) + u'+' + plain(line.DQTY);
+}
+
+QStringList namePieces(const QString& name, int width)
+{
+    if (width <= 0 || name.size() <= width)
+        return {name};
+    QStringList pieces;
+    for (qsizetype from = 0; from < name.size(); from += width)
+        pieces << name.mid(from, width);
+    return pieces;
+}
+
+QStringList serialTexts(const QString& heading, const QStringList& serials)
+{
+    QStringList rows;
+    QString text = heading + u' ';
+    for (qsizetype i = 0; i < serials.size(); ++i) {
+        text += (i % 4 == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + serials.at(i);
+        if (i % 4 == 3 || i + 1 == serials.size()) {
+            rows << text;
+            text.clear();
+        }
+    }
+    return rows;
+}
+
+void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString& item)
+{
+    const entry::LineTaxTexts tax = entry::lineTaxTexts(line);
+    const auto set = [&](const char* field, const QVariant& value) {
+        rows.set(r, QString::fromLatin1(field), value);
+    };
+    set("SL", sl);
+    set("ICODE", line.ICODE);
+    set("ITEM", item);
+    set("QTY", quantityText(line));
+    set("BFD_RATE", amount(line.BFD_RATE));
+    set("AFD_RATE", amount(line.AFD_RATE));
+    set("AMOUNT", amount(line.AMOUNT));
+    set("IST_UNIT", line.IST_UNIT);
+    set("2ND_UNIT", line.UNIT_2ND);
+    set("SDISP", line.SDISP > 0 ? plain(line.SDISP) : QStringLiteral(""));
+    set("DIS_AMT", amount(line.DIS_AMT));
+    set("TAXP", plain(line.TAXP));
+    set("TAX_AMT", tax.TAX_AMT);
+    set("PR_EX_TX", amount(line.PR_EX_TX));
+    set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
+    const QString units = secondUnitText(line);
+    if (!units.isNull())
+        set("QTY_DETAILS", units);
+    set("CGST_RATE", plain(line.CGST_RATE));
+    set("CGST_AMOUNT", tax.CGST_AMOUNT);
+    set("SGST_RATE", plain(line.SGST_RATE));
+    set("SGST_AMOUNT", tax.SGST_AMOUNT);
+    set("IGST_RATE", plain(line.IGST_RATE));
+    set("IGST_AMOUNT", tax.IGST_AMOUNT);
+    set("HSN_CODE", line.HSN_CODE);
+    set("BATCH", line.BATCH);
+    set("EXP_DT", line.EXP_DT);
+    // A product without an MRP shows none rather than a price of nothing.
+    set("MRP", line.MRP != 0 ? amount(line.MRP) : QStringLiteral(""));
+    set("DISC", line.DISC);
+    set("MFG_DT", line.MFG_DT);
+    set("PACKING", line.PACKING);
+    set("MFG", line.MFG);
+    set("PR_A_F_S", amount(line.PR_A_F_S));
+    set("RATE", amount(line.PR_A_F_S));
+    set("AMT_A_F_S", amount(line.AMOUNT));
+    set("BFD_SCHEME", amount(line.BFD_SCHEME));
+    set("TOOTH_NO", line.tooth_no);
+    set("SHADE_NO", line.shade);
+    if (!isStockItem(line)) {
+        for (const char* field : {"QTY", "IST_UNIT", "PR_A_F_S", "RATE", "SDISP"})
+            set(field, QStringLiteral(""));
+    }
+}
+
+void addNoteRows(RecordSet& rows, const entry::BillNotes& notes)
+{
+    for (const QString& note : notes.lines) {
+        if (!note.isEmpty())
+            addTextRow(rows, note);
+    }
+}
+
+PrintLines PRINTDATA(const PrintInput& input)
+{
+    const BillPrintSettings& s = input.settings;
+    PrintLines out{printLineSet(), 0};
+    RecordSet& rows = out.rows;
+    bool returnHeading = false;  // gr_flag
+    int pageLine = s.D_PG_CH;
+    const entry::Document& doc = input.doc;
+    const int lines = doc.lineCount();
+    for (int i = 0; i < lines; ++i) {
+        const Line& line = doc.lines[i];
+        if (format::trimBlanks(line.ITEM).isEmpty())
+            break;
+        if (line.QTY_SIN && !returnHeading) {
+            addTextRow(rows, QString::fromLatin1(kReturnHeading));
+            returnHeading = true;
+        }
+        if (s.D_PG_BT_AD > 0 && out.KP >= pageLine) {
+            addTextRow(rows, QString::fromLatin1(kContinued));
+            for (int b = 1; b < s.D_PG_BT_AD; ++b)
+                rows.addRow();
+            pageLine += s.D_PG_BT_AD;
+        }
+        const QString shown = s.D_ITEM_CODE_PRINT > 0 ? line.ICODE : QString();
+        const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
+        if (pieces.size() > 1)
+            out.addBlankRow();
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            const QString item = s.D_ITEM_CODE_PRINT > 0 ? shown : pieces.at(p);
+            ++out.KP;
+            if (p == 0)
+                fillItemRow(rows, rows.addRow(), line, i + 1, item);
+            else
+                addTextRow(rows, item);
+        }
+        if (hasSchemeRow(line)) {
+            addTextRow(rows, schemeText(line));
+            ++out.KP;
+        }
+        if (line.P_SL_NO && i < static_cast<int>(input.serials.size())) {
+            for (const QString& text : serialTexts(s.D_SL_HD, input.serials[i])) {
+                addTextRow(rows, text);
+                ++out.KP;
+            }
+        }
+    }
+    addNoteRows(rows, doc.notes);
+    return out;
+}
+
+}  // namespace lekha::print

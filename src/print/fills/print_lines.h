@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/entry/bill_notes.h"
+#include "engine/entry/document.h"
+#include "print/engine/record_set.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace lekha::print {
+
+// The print line set (PRINT_LINES) every invoice layout binds: one row per printed line of
+// the body, in print order. Amounts are in it as format::amountText shows them, quantities and
+// rates as plain decimal text; codes, batches and dates are RecordSet::FieldKind::Code, so a
+// layout's number format never touches them. RATE repeats PR_A_F_S for the layouts that bind
+// a rate by that name.
+struct PrintLines {
+    RecordSet rows;
+    int KP = 0;  // the rows that carry bill lines (headings, page-break and note rows not)
+
+    // A blank row, counted (the callers fill a page up with them).
+    void addBlankRow();
+    // Blank rows while KP is not above `dbDl`, only when KP is below it at first.
+    void fillUpTo(double dbDl);
+};
+
+inline constexpr const char* kReturnHeading = "----LESS RETURN----";
+inline constexpr const char* kContinued = "Cont.... on next page";
+
+// An empty line set with every field.
+RecordSet printLineSet();
+
+// PRINTDATA of a sale bill, built afresh for each print from the stored document:
+// - a heading row before the first returned line (once);
+// - before a line, when D_PG_BT_AD is above 0 and KP has reached the page-change line
+//   (D_PG_CH at first), a "Cont.... on next page" row and D_PG_BT_AD - 1 blank rows, and the
+//   page-change line moves on by D_PG_BT_AD;
+// - the line's item row; a name longer than DLIPID (when DLIPID is above 0) is a blank row
+//   and then rows of DLIPID characters, the first carrying the line's fields;
+// - a scheme row when deals is above 0 and dqty, taken to the closest whole number (a half
+//   to the even one), is not 0;
+// - a non-stock line (d_pd_ty neither "Y" nor "y") shows no quantity, unit, rate or discount;
+// - serial rows of four numbers each, the first opening with D_SL_HD;
+// then one row for each bill note that is not empty. KP counts the line rows.
+PrintLines PRINTDATA(const PrintInput& input);
+
+// The pieces PRINTDATA builds from, for the other kinds' line sets.
+
+// The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).
+void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, const QString& item);
+// QTY: "-" and the quantity on a returned line; the quantity, " + " and the free quantity
+// when there is one; else the quantity.
+QString quantityText(const entry::Line& line);
+// QTY_DETAILS: absent when both units are the same; else the second quantity and unit, with
+// " @  Rs.", the rate per second unit and "/=" when that rate is above 0.
+QString secondUnitText(const entry::Line& line);
+// The scheme row: "PRICE = Rs." and the price before the scheme, " BONUS ", deals, "+", dqty.
+QString schemeText(const entry::Line& line);
+bool hasSchemeRow(const entry::Line& line);
+// The name cut into pieces of `width` characters; the whole name when width is 0 or less or
+// the name fits.
+QStringList namePieces(const QString& name, int width);
+// The serial rows' texts: four numbers a row, the first row opening with the heading.
+QStringList serialTexts(const QString& heading, const QStringList& serials);
+// One row per note that is not empty, in order; not counted.
+void addNoteRows(RecordSet& rows, const entry::BillNotes& notes);
+
+}  // namespace lekha::print

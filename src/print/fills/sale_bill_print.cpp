@@ -1,0 +1,62 @@
+#include "print/fills/sale_bill_print.h"
+
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/engine/printer_backend.h"
+#include "print/fills/compact_bill.h"
+#include "print/fills/counter_bill.h"
+
+namespace lekha::print {
+
+namespace {
+
+class ProgramOutput : public PrintOutput {
+public:
+    QString print(const PageDocument& doc) override { return printDocument(doc); }
+    QString preview(const PageDocument& doc) override
+    {
+        PreviewWindow::open(doc);
+        return {};
+    }
+};
+
+}  // namespace
+
+PrintOutput& programOutput()
+{
+    static ProgramOutput output;
+    return output;
+}
+
+std::optional<BillPrint> saleBillPrint(const PrintInput& input)
+{
+    switch (input.settings.RPT_NO) {
+    case 6:
+        return counterBill(input);
+    case 5:
+        return compactBill5(input);
+    case 3:
+        return compactBill3(input);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
+{
+    if (!print.ok())
+        return print.error;
+    const PageDocument doc = paginate(print.layout, print.lines);
+    const QString error = D_RPT_PV < 1 ? output.print(doc) : output.preview(doc);
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+}
+
+SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
+{
+    const std::optional<BillPrint> print = saleBillPrint(input);
+    if (!print)
+        return {};
+    return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
+}
+
+}  // namespace lekha::print

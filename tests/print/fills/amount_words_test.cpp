@@ -1,0 +1,81 @@
+// The amount in words under every bill's net amount.
+#include "print/fills/amount_words.h"
+
+#include "support/qt_print.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+struct WordsCase {
+    double net;
+    const char* words;
+};
+
+}  // namespace
+
+TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok()) << file.error().toStdString();
+    const WordsCase cases[] = {
+        {100000, "One lakh"},
+        {1000, "One Thousand"},
+        {9999999, "Ninety Nine lakh Ninety Nine Thousand Nine Hundred Ninety Nine"},
+        {7, "Seven"},
+        {45.60, "Forty Six"},
+        {700, "Seven Hundred"},
+        {5005, "Five Thousand Five"},
+        {1000005, "Ten lakh Five"},
+        {1234567.40, "Twelve lakh Thirty Four Thousand Five Hundred Sixty Seven"},
+        {10000000, "One Crore"},
+        {250000000, "Twenty Five Crore"},
+        {1234567890, "One Hundred Twenty Three Crore Forty Five lakh Sixty Seven Thousand Eight "
+                     "Hundred Ninety"},
+        // Whole rupees the one way the net line and the round-off take them: a half goes up.
+        {1234.50, "One Thousand Two Hundred Thirty Five"},
+        {1235.50, "One Thousand Two Hundred Thirty Six"},
+        {100250.50, "One lakh Two Hundred Fifty One"},
+        {0.40, "Zero"},
+        {0, "Zero"},
+        {-5, "Minus Five"},
+    };
+    for (const WordsCase& c : cases) {
+        const std::optional<QString> words = NTOWORD(c.net, file.db());
+        ASSERT_TRUE(words) << c.net;
+        EXPECT_EQ(*words, QString::fromLatin1(c.words)) << c.net;
+    }
+}
+
+TEST(AmountWords, TheBillsPrintTheWordsBetweenRupeesAndOnly)
+{
+    EXPECT_EQ(rupeesOnly(QStringLiteral("Seven")), QStringLiteral("Rupees Seven only."));
+}
+
+TEST(AmountWords, WordsNeverStartOrEndWithABlankNorHoldTwoInARow)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    for (qint64 n = 1; n < 3000000; n += 997) {
+        const QString text = amountWords(n, *words);
+        EXPECT_FALSE(text.isEmpty()) << n;
+        EXPECT_EQ(text.trimmed(), text) << n;
+        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << n;
+    }
+}
+
+TEST(AmountWords, AMissingNumberTableIsAFailureAndNotEmptyWords)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DROP TABLE num"));
+    QString error;
+    EXPECT_FALSE(NTOWORD(100, file.db(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
