@@ -138,7 +138,8 @@ BillPrint compactBill3(const PrintInput& in)
     LayoutInstance& l = print.layout;
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
-    l.setCaption(QStringLiteral("lbl_mob"), QStringLiteral("Ph. No. : ") + in.doc.party.PARTY_MOBILE);
+    l.setCaption(QStringLiteral("lbl_mob"),
+                 QStringLiteral("Ph. No. : ") + in.doc.party.PARTY_MOBILE);
 
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);

@@ -105,7 +105,8 @@ BillPrint counterBill(const PrintInput& in)
     l.setCaption(QStringLiteral("lbldisp"), discounted ? QStringLiteral("DISCOUNT") : QString());
     l.setCaption(QStringLiteral("lbldisam"), discounted ? amount(shown.lessDiscount) : QString());
     if (taxed) {
-        l.setCaption(QStringLiteral("lbl_tot2_c"), discounted ? QStringLiteral("TOTAL") : QString());
+        l.setCaption(QStringLiteral("lbl_tot2_c"),
+                     discounted ? QStringLiteral("TOTAL") : QString());
         l.setCaption(QStringLiteral("lbl_tot2_v"), discounted ? amount(shown.subTotal) : QString());
         fillTaxLines(l, in, discounted);
     }

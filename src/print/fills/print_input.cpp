@@ -11,8 +11,8 @@ namespace lekha::print {
 CompanyLines CompanyLines::fromGlobals()
 {
     const shell::Globals& g = G();
-    return {g.COMP_N, g.CADD2,     g.CADD3, g.CADD4,          g.CADD5, g.CADD6,
-            g.CADD8,  g.COMP_LOGO, g.D_TM1, g.CMP_DIST_STATE};
+    return {g.COMP_N, g.CADD2, g.CADD3,     g.CADD4, g.CADD5,
+            g.CADD6,  g.CADD8, g.COMP_LOGO, g.D_TM1, g.CMP_DIST_STATE};
 }
 
 BillPrintSettings BillPrintSettings::fromGlobals()

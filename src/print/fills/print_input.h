@@ -16,9 +16,9 @@ namespace lekha::print {
 struct CompanyLines {
     QString comp_N;
     QString CADD2, CADD3, CADD4;
-    QString CADD5;  // phone line
-    QString CADD6;  // e-mail line
-    QString CADD8;  // tax-number line
+    QString CADD5;      // phone line
+    QString CADD6;      // e-mail line
+    QString CADD8;      // tax-number line
     QString COMP_LOGO;  // picture file in the data folder; blank for none
     QString D_TM1;      // first terms line
     QString CMP_DIST_STATE;
@@ -39,8 +39,7 @@ struct BillPrintSettings {
     qint16 D_ITEM_CODE_PRINT = 0;  // above 0: the item code in place of the name
     QString D_SL_HD;               // heading of the serial-number rows
     // headings
-    qint16 D_HD_FNT_SZ = 0, D_HD2_FNT_SZ = 0, D_HD3_FNT_SZ = 0, D_HD4_FNT_SZ = 0,
-           D_HD5_FNT_SZ = 0;
+    qint16 D_HD_FNT_SZ = 0, D_HD2_FNT_SZ = 0, D_HD3_FNT_SZ = 0, D_HD4_FNT_SZ = 0, D_HD5_FNT_SZ = 0;
     qint16 d_BL_HD_TOP = 0, d_BL_HD_H = 0;
     QString D_POS_BILL_HD;
     // logo of the counter bills

@@ -31,14 +31,14 @@ PrintOutput& programOutput()
 std::optional<BillPrint> saleBillPrint(const PrintInput& input)
 {
     switch (input.settings.RPT_NO) {
-    case 6:
-        return counterBill(input);
-    case 5:
-        return compactBill5(input);
-    case 3:
-        return compactBill3(input);
-    default:
-        return std::nullopt;
+        case 6:
+            return counterBill(input);
+        case 5:
+            return compactBill5(input);
+        case 3:
+            return compactBill3(input);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -34,8 +34,9 @@ TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
         {1234567.40, "Twelve lakh Thirty Four Thousand Five Hundred Sixty Seven"},
         {10000000, "One Crore"},
         {250000000, "Twenty Five Crore"},
-        {1234567890, "One Hundred Twenty Three Crore Forty Five lakh Sixty Seven Thousand Eight "
-                     "Hundred Ninety"},
+        {1234567890,
+         "One Hundred Twenty Three Crore Forty Five lakh Sixty Seven Thousand Eight "
+         "Hundred Ninety"},
         // Whole rupees the one way the net line and the round-off take them: a half goes up.
         {1234.50, "One Thousand Two Hundred Thirty Five"},
         {1235.50, "One Thousand Two Hundred Thirty Six"},

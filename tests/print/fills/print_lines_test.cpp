@@ -62,11 +62,11 @@ TEST(PrintLines, TheExampleBillGivesItsSixRows)
     in.serials = {{QStringLiteral("A1"), QStringLiteral("A2")}};
     in.doc.notes.lines[0] = QStringLiteral("THANK YOU");
     const PrintLines p = PRINTDATA(in);
-    EXPECT_EQ(items(p), QStringList({QStringLiteral("LED BULB 9W"),
-                                     QStringLiteral("PRICE = Rs.100.00 BONUS 10+1"),
-                                     QStringLiteral("SERIAL NO :  A1, A2"),
-                                     QStringLiteral("----LESS RETURN----"), QStringLiteral("SWITCH"),
-                                     QStringLiteral("THANK YOU")}));
+    EXPECT_EQ(
+        items(p),
+        QStringList({QStringLiteral("LED BULB 9W"), QStringLiteral("PRICE = Rs.100.00 BONUS 10+1"),
+                     QStringLiteral("SERIAL NO :  A1, A2"), QStringLiteral("----LESS RETURN----"),
+                     QStringLiteral("SWITCH"), QStringLiteral("THANK YOU")}));
     EXPECT_EQ(field(p, 0, "QTY"), QStringLiteral("10 + 1"));
     EXPECT_EQ(field(p, 4, "QTY"), QStringLiteral("-2")) << "a return shows no free quantity";
     EXPECT_EQ(p.KP, 4);
@@ -129,12 +129,8 @@ TEST(PrintLines, PageBreaksComeAtThePageChangeLineAndMoveOnByTheirRows)
         int blanksEach;
     };
     const Case cases[] = {
-        {10, 10, 3, {}, 2},
-        {11, 10, 3, {11}, 2},
-        {14, 10, 3, {11, 14}, 2},
-        {12, 10, 1, {11, 12}, 0},
-        {14, 10, 0, {}, 0},
-        {14, 10, -2, {}, 0},
+        {10, 10, 3, {}, 2},       {11, 10, 3, {11}, 2}, {14, 10, 3, {11, 14}, 2},
+        {12, 10, 1, {11, 12}, 0}, {14, 10, 0, {}, 0},   {14, 10, -2, {}, 0},
         {3, 0, 5, {1}, 4},
     };
     for (const Case& c : cases) {
@@ -162,7 +158,8 @@ TEST(PrintLines, ReturnedLinesShareOneHeading)
     Line b = test::stockLine(QStringLiteral("SOAP"), 2, 10);
     Line c = test::stockLine(QStringLiteral("OIL"), 3, 10);
     b.QTY_SIN = c.QTY_SIN = true;
-    const PrintLines p = PRINTDATA(billOf({a, b, test::stockLine(QStringLiteral("RICE"), 1, 5), c}));
+    const PrintLines p =
+        PRINTDATA(billOf({a, b, test::stockLine(QStringLiteral("RICE"), 1, 5), c}));
     EXPECT_EQ(items(p).count(QLatin1String(kReturnHeading)), 1);
     EXPECT_EQ(item(p, 1), QLatin1String(kReturnHeading));
     EXPECT_EQ(field(p, 4, "QTY"), QStringLiteral("-3"));
@@ -281,9 +278,8 @@ TEST(PrintLines, TheItemCodePrintsInPlaceOfTheNameOnEveryPiece)
     PrintInput in = billOf({l});
     in.settings.DLIPID = 10;
     in.settings.D_ITEM_CODE_PRINT = 1;
-    EXPECT_EQ(items(PRINTDATA(in)),
-              QStringList({QString(), QStringLiteral("P-77"), QStringLiteral("P-77"),
-                           QStringLiteral("P-77")}));
+    EXPECT_EQ(items(PRINTDATA(in)), QStringList({QString(), QStringLiteral("P-77"),
+                                                 QStringLiteral("P-77"), QStringLiteral("P-77")}));
 }
 
 TEST(PrintLines, BuildingTheSameBillTwiceGivesTheSameRows)

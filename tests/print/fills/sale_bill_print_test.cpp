@@ -1,0 +1,131 @@
+// The one dispatch of a stored sale bill's print, by its print format.
+#include "print/fills/sale_bill_print.h"
+
+#include "bill_checks.h"
+#include "print/pdf_words.h"
+#include "sale_bill_input.h"
+#include "support/qt_print.h"
+
+#include "print/engine/pdf_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class RecordingOutput : public PrintOutput {
+public:
+    QString print(const PageDocument& doc) override
+    {
+        printed.push_back(doc);
+        return failWith;
+    }
+    QString preview(const PageDocument& doc) override
+    {
+        previewed.push_back(doc);
+        return {};
+    }
+    std::vector<PageDocument> printed, previewed;
+    QString failWith;
+};
+
+class SaleBillPrint : public test::BillFillTest {};
+
+std::vector<test::PdfWord> pdfOf(const PageDocument& doc)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
+    EXPECT_EQ(writePdf(doc, pdf), QString());
+    return test::pdfWords(pdf);
+}
+
+}  // namespace
+
+TEST_F(SaleBillPrint, ThePreviewSettingSendsEveryFormatToThePrinterOrThePreview)
+{
+    for (qint16 format : {3, 5, 6}) {
+        for (qint16 preview : {0, -1, 1, 2}) {
+            PrintInput in = test::saleBill();
+            in.settings.RPT_NO = format;
+            in.settings.D_RPT_PV = preview;
+            RecordingOutput out;
+            const SaleBillPrinted done = printSaleBill(in, out);
+            EXPECT_TRUE(done.handled);
+            EXPECT_EQ(done.error, QString());
+            EXPECT_EQ(out.printed.size(), preview < 1 ? 1u : 0u) << format << " " << preview;
+            EXPECT_EQ(out.previewed.size(), preview < 1 ? 0u : 1u) << format << " " << preview;
+        }
+    }
+}
+
+TEST_F(SaleBillPrint, TheFormatChoosesTheLayout)
+{
+    const struct {
+        qint16 format;
+        double tax;
+        const char* layout;  // nullptr: printed by another layout family's fill
+    } cases[] = {
+        {3, 0, "RPTSALES"}, {5, 9, "RPTSALES"}, {6, 0, "RPTSALES_CU"}, {6, 9, "RPTSALES_CU_GST"},
+        {8, 9, nullptr},    {0, 9, nullptr},    {1, 0, nullptr}};
+    for (const auto& c : cases) {
+        PrintInput in = test::saleBill();
+        in.settings.RPT_NO = c.format;
+        test::taxBill(in, c.tax);
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        EXPECT_EQ(p.has_value(), c.layout != nullptr) << c.format;
+        if (p && c.layout)
+            EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
+        RecordingOutput out;
+        EXPECT_EQ(printSaleBill(in, out).handled, c.layout != nullptr);
+    }
+}
+
+TEST_F(SaleBillPrint, AFailureEndsThePrintWithItsReason)
+{
+    PrintInput in = test::saleBill();
+    in.settings.RPT_NO = 6;
+    RecordingOutput out;
+    out.failWith = QStringLiteral("the printer is off line");
+    EXPECT_EQ(printSaleBill(in, out).error, QStringLiteral("ERROR the printer is off line"));
+
+    file.exec(QStringLiteral("DROP TABLE num"));
+    RecordingOutput none;
+    const SaleBillPrinted failed = printSaleBill(in, none);
+    EXPECT_TRUE(failed.error.startsWith(QStringLiteral("ERROR "))) << failed.error.toStdString();
+    EXPECT_TRUE(none.printed.empty() && none.previewed.empty());
+}
+
+TEST_F(SaleBillPrint, ThePrintedBillsReadBackWithTheirAmountsAndWords)
+{
+    const struct {
+        qint16 format;
+        bool igst;
+        std::vector<const char*> words;  // on the bill's only page
+        std::vector<const char*> absent;
+    } cases[] = {
+        {6, false, {"CGST", "SGST", "9.00", "218.00", "Eighteen", "RAJAN"}, {"IGST"}},
+        {6, true, {"IGST", "18.00", "218.00", "Eighteen"}, {"SGST", "CGST"}},
+        {5, true, {"IGST", "18.00", "NET", "218.00", "Eighteen"}, {"SGST", "RAJAN"}},
+        {3, false, {"CGST", "SGST", "9.00", "218.00", "RAJAN", "9447000000"}, {"IGST"}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = test::saleBill();
+        in.settings.RPT_NO = c.format;
+        test::taxBill(in, c.igst ? 18 : 9, c.igst);
+        RecordingOutput out;
+        ASSERT_EQ(printSaleBill(in, out).error, QString());
+        ASSERT_EQ(out.printed.size(), 1u);
+        const std::vector<test::PdfWord> words = pdfOf(out.printed[0]);
+        for (const char* w : c.words)
+            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(w))) << c.format << " " << w;
+        for (const char* w : c.absent)
+            EXPECT_FALSE(test::findWord(words, QString::fromLatin1(w))) << c.format << " " << w;
+        EXPECT_TRUE(test::findWord(words, QStringLiteral("Rupees")) &&
+                    test::findWord(words, QStringLiteral("only.")))
+            << c.format;
+    }
+}
