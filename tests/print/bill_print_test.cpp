@@ -18,10 +18,7 @@ namespace {
 
 std::vector<test::PdfWord> printed(const PageDocument& doc)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
-    EXPECT_EQ(writePdf(doc, pdf), QString());
-    return test::pdfWords(pdf);
+    return test::printedWords(doc);
 }
 
 }  // namespace

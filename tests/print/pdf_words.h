@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/engine/fonts.h"
+#include "print/engine/pdf_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <vector>
@@ -45,6 +47,15 @@ inline std::vector<PdfWord> pdfWords(const QString& pdf)
                          m.captured(4).toDouble() * 20});
     }
     return words;
+}
+
+// The words of a laid-out document written to a PDF and read back.
+inline std::vector<PdfWord> printedWords(const print::PageDocument& doc)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
+    EXPECT_EQ(print::writePdf(doc, pdf), QString());
+    return pdfWords(pdf);
 }
 
 inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString& text, int page = 0)

@@ -2,6 +2,8 @@
 
 #include "print/engine/layout_instance.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/print_input.h"
+#include "sale_bill_input.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,14 @@ namespace lekha::test {
 class BillFillTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(file.ok()) << file.error().toStdString(); }
+
+    // The sample bill, its logo looked up in the test's data folder.
+    print::PrintInput bill(int lines = 2) const
+    {
+        print::PrintInput in = saleBill(lines);
+        in.pictureFolder = file.folder();
+        return in;
+    }
 
     static QString caption(const print::BillPrint& p, const char* name)
     {

@@ -16,15 +16,7 @@ using namespace lekha::print;
 
 namespace {
 
-class CompactBill : public test::BillFillTest {
-protected:
-    PrintInput bill(int lines = 2)
-    {
-        PrintInput in = test::saleBill(lines);
-        in.pictureFolder = file.folder();
-        return in;
-    }
-};
+class CompactBill : public test::BillFillTest {};
 
 struct FootCase {
     const char* what;

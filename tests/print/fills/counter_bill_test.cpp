@@ -18,10 +18,10 @@ namespace {
 
 class CounterBill : public test::BillFillTest {
 protected:
-    PrintInput bill(int lines = 2)
+    // With the logo asked for and placed, and the company name placed.
+    PrintInput bill(int lines = 2) const
     {
-        PrintInput in = test::saleBill(lines);
-        in.pictureFolder = file.folder();
+        PrintInput in = BillFillTest::bill(lines);
         in.settings.D_LOGO_P = 1;
         in.settings.D_LOGO_TOP = 40;
         in.settings.D_LOGO_LEFT = 60;

@@ -6,11 +6,7 @@
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
 
-#include "print/engine/pdf_backend.h"
-
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 using namespace lekha;
 using namespace lekha::print;
@@ -34,14 +30,6 @@ public:
 };
 
 class SaleBillPrint : public test::BillFillTest {};
-
-std::vector<test::PdfWord> pdfOf(const PageDocument& doc)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
-    EXPECT_EQ(writePdf(doc, pdf), QString());
-    return test::pdfWords(pdf);
-}
 
 }  // namespace
 
@@ -119,7 +107,7 @@ TEST_F(SaleBillPrint, ThePrintedBillsReadBackWithTheirAmountsAndWords)
         RecordingOutput out;
         ASSERT_EQ(printSaleBill(in, out).error, QString());
         ASSERT_EQ(out.printed.size(), 1u);
-        const std::vector<test::PdfWord> words = pdfOf(out.printed[0]);
+        const std::vector<test::PdfWord> words = test::printedWords(out.printed[0]);
         for (const char* w : c.words)
             EXPECT_TRUE(test::findWord(words, QString::fromLatin1(w))) << c.format << " " << w;
         for (const char* w : c.absent)
