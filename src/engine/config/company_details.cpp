@@ -1,6 +1,7 @@
 #include "engine/config/company_details.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/startup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,57 +25,6 @@ const CompanyColumn& columnNamed(const char* name)
         if (qstrcmp(c.name, name) == 0)
             return c;
     Q_UNREACHABLE();
-}
-
-// A null leaves the global as it was, except the terms lines, which become a single space.
-void reloadContext(const QSqlRecord& row, Globals& g)
-{
-    auto text = [&](const char* column, QString& global) {
-        const QVariant v = row.value(QString::fromLatin1(column));
-        if (!v.isNull())
-            global = v.toString();
-    };
-    auto whole = [&](const char* column, qint32& global) {
-        bool ok = false;
-        const int value = row.value(QString::fromLatin1(column)).toInt(&ok);
-        if (ok)
-            global = value;
-    };
-    auto date = [&](const char* column, QDate& global) {
-        const QDate value = row.value(QString::fromLatin1(column)).toDate();
-        if (value.isValid())
-            global = value;
-    };
-    auto terms = [&](const char* column, QString& global) {
-        const QVariant v = row.value(QString::fromLatin1(column));
-        global = v.isNull() ? QStringLiteral(" ") : v.toString();
-    };
-    whole("year1", g.YEAR1);
-    whole("year2", g.YEAR2);
-    date("fdate1", g.FDATE1);
-    date("fdate2", g.FDATE2);
-    text("remarks", g.REMARKS);
-    text("comp_N", g.COMP_N);
-    // Phone and e-mail as stored: the start-up's captions are not put in front here.
-    text("cadd2", g.CADD2);
-    text("cadd3", g.CADD3);
-    text("cadd4", g.CADD4);
-    text("cadd5", g.CADD5);
-    text("cadd6", g.CADD6);
-    text("cadd7", g.CADD7);
-    g.TAX_NO_LABEL =
-        g.GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
-    text("cadd10", g.CADD10);
-    text("cadd8", g.CADD8);
-    text("cadd9", g.CADD9);
-    text("cadd8", g.CADD8_COPY);
-    text("COMP_LOGO", g.COMP_LOGO);
-    text("D_INV_SER", g.D_INV_SER);
-    terms("D_TM1", g.D_TM1);
-    terms("D_TM2", g.D_TM2);
-    terms("D_TM3", g.D_TM3);
-    terms("D_TM4", g.D_TM4);
-    text("CMP_DIST_STATE", g.CMP_DIST_STATE);
 }
 
 }  // namespace
@@ -160,7 +110,8 @@ QString saveCompanyDetails(int yearCode, const CompanyDetails& details, Globals&
     q.finish();
     if (!transaction.commit())
         return transaction.error();
-    reloadContext(row, live);
+    // Phone and e-mail as typed: the start-up's captions are not put in front here.
+    shell::readYearRecord(row, live, shell::PhoneLines::AsStored);
     return {};
 }
 

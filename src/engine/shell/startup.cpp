@@ -1,6 +1,7 @@
 #include "engine/shell/startup.h"
 
 #include "engine/config/settings_row.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 
 #include <QDate>
@@ -34,18 +35,6 @@ QString latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-// Leading and trailing blanks only; other white space stays part of the name.
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 // A whole number of the column, rounded to the nearest (a half to the even neighbour);
 // none for a null, a text that is no number or a value outside [lowest, highest].
 std::optional<qint64> wholeNumber(const QVariant& value, qint64 lowest, qint64 highest)
@@ -64,20 +53,20 @@ std::optional<qint64> wholeNumber(const QVariant& value, qint64 lowest, qint64 h
 
 class RowReader {
 public:
-    explicit RowReader(const QSqlQuery& q) : m_q(q), m_record(q.record()) {}
+    explicit RowReader(const QSqlRecord& row) : m_row(row) {}
 
     // The column's value; null when the row has no such column (names match without case).
     QVariant value(const char* column) const
     {
-        const int index = m_record.indexOf(latin(column));
-        return index < 0 ? QVariant() : m_q.value(index);
+        const int index = m_row.indexOf(latin(column));
+        return index < 0 ? QVariant() : m_row.value(index);
     }
 
+    // A null text is an empty text: nothing of another year's row is left behind.
     void text(const char* column, QString& target) const
     {
         const QVariant v = value(column);
-        if (!v.isNull())
-            target = v.toString();
+        target = v.isNull() ? QString() : v.toString();
     }
 
     void int32(const char* column, qint32& target) const
@@ -97,24 +86,17 @@ public:
             target = d;
     }
 
-    // The company's phone and e-mail lines carry a caption; a null keeps the line as it was.
-    void captioned(const char* column, const char* caption, QString& target) const
+    // The phone and e-mail lines, with their caption in front where one is asked for; a null
+    // line is empty, without a caption.
+    void phoneLine(const char* column, const char* caption, QString& target) const
     {
-        const QVariant v = value(column);
-        if (!v.isNull())
-            target = latin(caption) + v.toString();
-    }
-
-    // Invoice series and terms lines: empty rather than left over when nothing can be read.
-    void textOrEmpty(const char* column, QString& target) const
-    {
-        const QVariant v = value(column);
-        target = v.isNull() ? QString() : v.toString();
+        text(column, target);
+        if (caption && !value(column).isNull())
+            target.prepend(latin(caption));
     }
 
 private:
-    const QSqlQuery& m_q;
-    QSqlRecord m_record;
+    const QSqlRecord& m_row;
 };
 
 }  // namespace
@@ -163,15 +145,10 @@ std::optional<qint16> highestYearCode(QSqlDatabase& db)
     return std::nullopt;
 }
 
-bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g)
+void readYearRecord(const QSqlRecord& record, Globals& g, PhoneLines phones)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"));
-    q.addBindValue(int(yearCode));
-    if (!q.exec() || !q.next())
-        return false;
-    const RowReader row(q);
+    const RowReader row(record);
+    const bool captioned = phones == PhoneLines::Captioned;
     row.int32("year1", g.YEAR1);
     row.int32("year2", g.YEAR2);
     row.date("fdate1", g.FDATE1);
@@ -182,10 +159,10 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g)
     row.text("cadd3", g.CADD3);
     row.text("cadd4", g.CADD4);
     row.text("CMP_DIST_STATE", g.CMP_DIST_STATE);
-    row.captioned("cadd5", "Ph. No. : ", g.CADD5);
-    row.captioned("cadd6", "Email : ", g.CADD6);
+    row.phoneLine("cadd5", captioned ? "Ph. No. : " : nullptr, g.CADD5);
+    row.phoneLine("cadd6", captioned ? "Email : " : nullptr, g.CADD6);
     row.text("cadd7", g.CADD7);
-    g.PAYEE_LINE = latin(kPayeeLead) + u' ' + trimBlanks(g.COMP_N);
+    g.PAYEE_LINE = latin(kPayeeLead) + u' ' + format::trimBlanks(g.COMP_N);
     g.TAX_NO_LABEL =
         g.GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
     row.text("cadd10", g.CADD10);
@@ -193,11 +170,22 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g)
     row.text("cadd9", g.CADD9);
     row.text("cadd8", g.CADD8_COPY);
     row.text("COMP_LOGO", g.COMP_LOGO);
-    row.textOrEmpty("D_INV_SER", g.D_INV_SER);
-    row.textOrEmpty("D_TM1", g.D_TM1);
-    row.textOrEmpty("D_TM2", g.D_TM2);
-    row.textOrEmpty("D_TM3", g.D_TM3);
-    row.textOrEmpty("D_TM4", g.D_TM4);
+    row.text("D_INV_SER", g.D_INV_SER);
+    row.text("D_TM1", g.D_TM1);
+    row.text("D_TM2", g.D_TM2);
+    row.text("D_TM3", g.D_TM3);
+    row.text("D_TM4", g.D_TM4);
+}
+
+bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g, PhoneLines phones)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"));
+    q.addBindValue(int(yearCode));
+    if (!q.exec() || !q.next())
+        return false;
+    readYearRecord(q.record(), g, phones);
     return true;
 }
 

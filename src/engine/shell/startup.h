@@ -6,6 +6,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlRecord;
 
 namespace lekha::shell {
 
@@ -26,9 +27,21 @@ void runStartUp(QSqlDatabase& db, Globals& g);
 // The highest year code of the year table; none when the table is empty or unreadable.
 std::optional<qint16> highestYearCode(QSqlDatabase& db);
 
-// Reads the year row of `yearCode` into the year and company globals as the start-up does.
-// Returns false, changing nothing, when there is no such row.
-bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g);
+// Whether the company's phone and e-mail lines get their captions ("Ph. No. : ", "Email : ")
+// in front: the start-up and the year selection put them there, the company save keeps the
+// lines as typed.
+enum class PhoneLines { Captioned, AsStored };
+
+// The one reader of a year row into the year and company globals, for the start-up, the year
+// selection, the company save and the restore. A null or missing text column gives an empty
+// text; a null or unreadable year or date leaves its global as it was. The payee line and the
+// tax-id caption are made afresh from what was read.
+void readYearRecord(const QSqlRecord& row, Globals& g, PhoneLines phones);
+
+// Reads the year row of `yearCode` by readYearRecord. Returns false, changing nothing, when
+// there is no such row.
+bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g,
+                 PhoneLines phones = PhoneLines::Captioned);
 
 // Makes `yearCode` the working year and reads its year row; for the windows that change the
 // working year after the start (year selection, restore).

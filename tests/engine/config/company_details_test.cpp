@@ -83,6 +83,9 @@ TEST(CompanyDetails, TheSaveReloadsTheWorkingContextWithPhoneAndMailAsTyped)
         EXPECT_EQ(G().YEAR1, 2024);
         EXPECT_EQ(G().FDATE1, QDate(2024, 4, 1));
         EXPECT_EQ(G().TAX_NO_LABEL, gstMode ? "GSTIN NO." : "Company's VAT/TIN");
+        EXPECT_EQ(G().PAYEE_LINE,
+                  "1)  Please pay by A/C Payee Cheque   only in favour of  RAM'S TRADERS")
+            << "the purchase bills' payee line names the saved company at once";
     }
 }
 

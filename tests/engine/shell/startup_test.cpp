@@ -147,7 +147,7 @@ TEST(StartUp, PhoneLineIsCaptionedAndANullPhoneLeavesItEmpty)
     }
 }
 
-TEST(StartUp, ANullCompanyLineKeepsItsValueWhileNullTermsBecomeEmpty)
+TEST(StartUp, ANullCompanyLineIsReadAsEmptyLikeANullTermsLine)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -158,8 +158,8 @@ TEST(StartUp, ANullCompanyLineKeepsItsValueWhileNullTermsBecomeEmpty)
     ASSERT_EQ(G().D_TM2, "Term two");
     ASSERT_TRUE(shell::loadWorkingYear(db, 6, G()));
     EXPECT_EQ(G().YEAR_CODE, 6);
-    EXPECT_EQ(G().CADD9, "Canara Bank 1234") << "a null line is not read";
-    EXPECT_EQ(G().CADD10, "TIN 55");
+    EXPECT_EQ(G().CADD9, QString()) << "no bank line is left over from the year before";
+    EXPECT_EQ(G().CADD10, QString());
     EXPECT_EQ(G().D_TM2, QString()) << "a null terms line is read as empty";
     EXPECT_EQ(G().D_INV_SER, QString());
     EXPECT_EQ(G().D_TM1, "Term one");

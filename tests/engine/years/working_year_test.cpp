@@ -61,6 +61,33 @@ TEST(YearSelection, ReloadsTheWholeWorkingContextAsTheStartUpDoes)
     EXPECT_EQ(db::yt("SALES"), "\"5SALES\"");
 }
 
+TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addYear(file, 5, QStringLiteral("Year five"), QStringLiteral("Old Traders"));
+    addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("New Traders"));
+    file.exec(
+        "UPDATE FFYR SET cadd9 = 'Canara Bank 1234', cadd10 = 'ABCDE1234F', "
+        "D_TM1 = 'Term one' WHERE YCODE = 5");
+    file.exec("UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL WHERE YCODE = 6");
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year five")));
+    ASSERT_EQ(G().CADD9, "Canara Bank 1234");
+
+    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year six")));
+    // Year six's bank, PAN, account and phone lines are null: the next bill prints none of them.
+    for (const auto& [global, name] : {std::pair{&G().CADD9, "bank"},
+                                       {&G().CADD10, "PAN"},
+                                       {&G().CADD8, "account"},
+                                       {&G().CADD8_COPY, "account copy"},
+                                       {&G().CADD5, "phone"},
+                                       {&G().D_TM1, "terms"}})
+        EXPECT_EQ(*global, QString()) << name;
+    EXPECT_EQ(G().CADD6, "Email : accounts@shop.in");
+    EXPECT_TRUE(G().PAYEE_LINE.endsWith(QStringLiteral(" New Traders")));
+}
+
 TEST(YearSelection, ALabelNoYearCarriesChangesNothing)
 {
     TestDataFile file;
