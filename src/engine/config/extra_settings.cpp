@@ -32,15 +32,21 @@ QStringList extraSettingColumns()
     return names;
 }
 
-QMap<QString, QString> loadExtraSettings()
+std::optional<QMap<QString, QString>> loadExtraSettings(QString* error)
 {
     QMap<QString, QString> values;
     const QStringList names = extraSettingColumns();
     for (const QString& name : names)
         values[name] = QString();
     QSqlQuery q(db::connection());
-    if (!q.exec(QStringLiteral("SELECT * FROM RPTSS")) || !q.next())
-        return values;
+    QString failure;
+    if (!db::run(q, QStringLiteral("SELECT * FROM RPTSS"), {}, &failure) || !q.next()) {
+        if (error)
+            *error = QStringLiteral("The settings could not be read: %1")
+                         .arg(failure.isEmpty() ? QStringLiteral("the settings row is missing.")
+                                                : failure);
+        return std::nullopt;
+    }
     const QSqlRecord record = q.record();
     for (const QString& name : names) {
         const int index = record.indexOf(name);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lekha::config {
 
 // The columns of the settings row kept by the extra settings panel, in the order it loads and
@@ -12,8 +14,9 @@ namespace lekha::config {
 QStringList extraSettingColumns();
 
 // The stored value of each panel column as the panel shows it: a null or missing column is an
-// empty text.
-QMap<QString, QString> loadExtraSettings();
+// empty text. None, with the message for the user in `error`, when the settings row cannot be
+// read: a save then would blank every column.
+std::optional<QMap<QString, QString>> loadExtraSettings(QString* error = nullptr);
 
 // Stores the typed texts (by column name). A blank text is stored as one space, a blank whole
 // number as 0; a whole-number box holding anything else is refused and nothing is written.

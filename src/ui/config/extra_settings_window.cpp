@@ -100,13 +100,19 @@ ExtraSettingsWindow::ExtraSettingsWindow(QWidget* parent) : QWidget(parent)
         }
         m_boxes[QString::fromLatin1(b.column)] = box;
     }
-    const QMap<QString, QString> stored = config::loadExtraSettings();
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        if (QLineEdit* box = m_boxes.value(it.key()))
-            box->setText(it.value());
     connect(update, &QPushButton::clicked, this, &ExtraSettingsWindow::update);
     placeAndCaption();
     onActivation(this, [this] { placeAndCaption(); });
+    const auto stored = config::loadExtraSettings(&m_readError);
+    if (!stored) {
+        // Empty boxes saved over the real settings would blank them all.
+        update->setEnabled(false);
+        tell(m_readError);
+        return;
+    }
+    for (auto it = stored->begin(); it != stored->end(); ++it)
+        if (QLineEdit* box = m_boxes.value(it.key()))
+            box->setText(it.value());
 }
 
 ExtraSettingsWindow* ExtraSettingsWindow::open()
@@ -124,6 +130,10 @@ void ExtraSettingsWindow::placeAndCaption()
 
 void ExtraSettingsWindow::update()
 {
+    if (!m_readError.isEmpty()) {
+        tell(m_readError);
+        return;
+    }
     QMap<QString, QString> typed;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
         typed[it.key()] = it.value()->text();

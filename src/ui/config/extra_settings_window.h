@@ -9,7 +9,8 @@ namespace lekha::ui {
 
 // The extra settings panel: captions of the extra item and bill-header fields, the text printed
 // in the licence-number place, the SMS sender name and the reminder switches. What it stores
-// takes effect at the next start.
+// takes effect at the next start. When the stored settings cannot be read, the panel says so and
+// UPDATE stays disabled.
 class ExtraSettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 private:
     void placeAndCaption();
     QMap<QString, QLineEdit*> m_boxes;  // by column name
+    QString m_readError;                // why the stored settings could not be shown
 };
 
 }  // namespace lekha::ui

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -86,4 +87,38 @@ TEST(ExtraSettings, AWholeNumberBoxHoldingTextIsRefusedAndNothingIsStored)
     EXPECT_NE(messages->texts().first(), "DATA UPDATED SUCESSFULLY");
     EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "KEEP");
     EXPECT_EQ(file.scalar("SELECT D_REMI FROM RPTSS").toInt(), 1);
+}
+
+TEST(ExtraSettings, AFailedReadIsShownAndUpdateCannotBlankTheStoredSettings)
+{
+    const struct {
+        const char* fault;
+        const char* breakIt;
+        const char* mendIt;
+    } cases[] = {
+        {"settings table unreadable", "ALTER TABLE RPTSS RENAME TO RPTSS_AWAY",
+         "ALTER TABLE RPTSS_AWAY RENAME TO RPTSS"},
+        {"settings row missing",
+         "CREATE TABLE RPTSS_AWAY AS SELECT * FROM RPTSS; DELETE FROM RPTSS",
+         "INSERT INTO RPTSS SELECT * FROM RPTSS_AWAY"},
+    };
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET DMSDR = 'SHOPIN', D_OTH_FLD1 = 'Maker'");
+        for (const QString& sql : QString::fromLatin1(c.breakIt).split(u';'))
+            file.exec(sql);
+        ScriptedMessagesScope messages;
+        ExtraSettingsWindow w;
+        ASSERT_EQ(messages->texts().size(), 1) << c.fault;
+        EXPECT_TRUE(messages->texts().front().startsWith("The settings could not be read"))
+            << messages->texts().front().toStdString();
+        EXPECT_FALSE(w.findChild<QPushButton*>("Command7")->isEnabled()) << c.fault;
+
+        file.exec(QString::fromLatin1(c.mendIt));
+        w.update();
+        EXPECT_FALSE(messages->texts().contains("DATA UPDATED SUCESSFULLY")) << c.fault;
+        EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN") << c.fault;
+        EXPECT_EQ(file.scalar("SELECT D_OTH_FLD1 FROM RPTSS").toString(), "Maker") << c.fault;
+    }
 }
