@@ -334,7 +334,7 @@ void ConfigurationWindow::wireKeys()
 
     // The purchase party list gets the sale party list's keys too, so both lists behave alike.
     const QString tag = QString::fromLatin1(kAccountMasterTag);
-    auto showMaster = [] { WindowOpeners::open(QString::fromLatin1(kAccountMaster)); };
+    auto showMaster = [] { WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster)); };
     ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), tag, showMaster);
     ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), tag, showMaster);
 
@@ -345,7 +345,7 @@ void ConfigurationWindow::openAccountMaster()
 {
     G().LIST_CALLER = QString::fromLatin1(kAccountMasterTag);
     G().CALLER_FORM = QString::fromLatin1(kAccountMasterTag);
-    WindowOpeners::open(QString::fromLatin1(kAccountMaster));
+    WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster));
 }
 
 void ConfigurationWindow::load()

@@ -105,7 +105,7 @@ void DateRangeDialog::openReport()
 {
     const QString report = dialogs::dateRangeReport(G().CALLER_FORM);
     if (!report.isEmpty())
-        WindowOpeners::open(report);
+        WindowOpeners::openOrSay(report);
 }
 
 bool DateRangeDialog::event(QEvent* event)

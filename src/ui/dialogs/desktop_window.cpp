@@ -226,7 +226,7 @@ void DesktopWindow::press(const QString& name)
     }
     for (const Handover& h : b->sets)
         h.apply(G());
-    WindowOpeners::open(QString::fromLatin1(b->window));
+    WindowOpeners::openOrSay(QString::fromLatin1(b->window));
 }
 
 void DesktopWindow::quit()

@@ -138,7 +138,7 @@ void ExpiryReportWindow::openLedger()
         return;
     G().STOCK_ITEM = m_grid->item(row, 1) ? m_grid->item(row, 1)->text() : QString();
     m_grid->setCurrentCell(row, 2);
-    WindowOpeners::open(QStringLiteral("FRMSTLED"));
+    WindowOpeners::openOrSay(QStringLiteral("FRMSTLED"));
 }
 
 void ExpiryReportWindow::print()

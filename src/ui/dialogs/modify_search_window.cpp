@@ -130,7 +130,7 @@ void ModifySearchWindow::pickHighlighted()
         return;  // nothing found: nothing changes
     m_pick->take(*name);
     G().*scope->handOver = *name;
-    WindowOpeners::open(QString::fromLatin1(scope->master));
+    WindowOpeners::openOrSay(QString::fromLatin1(scope->master));
 }
 
 void ModifySearchWindow::quit()

@@ -78,7 +78,7 @@ void SingleDateDialog::openDayBook()
 {
     // The date goes as it stands: a date never confirmed with Enter is not checked here.
     G().TO_DATE_TEXT = m_date->dateText();
-    WindowOpeners::open(QStringLiteral("FRMDB"));
+    WindowOpeners::openOrSay(QStringLiteral("FRMDB"));
 }
 
 bool SingleDateDialog::event(QEvent* event)

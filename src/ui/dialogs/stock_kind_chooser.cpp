@@ -20,9 +20,9 @@ StockKindChooser::StockKindChooser(QWidget* parent) : QWidget(parent)
     QPushButton* serial =
         addChooserButton(this, "Command2", "SERIAL WISE DETAIL", pxRect(2520, 600, 2175, 495));
     connect(stock, &QPushButton::clicked, this,
-            [] { WindowOpeners::open(QStringLiteral("FRMSTOCK")); });
+            [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK")); });
     connect(serial, &QPushButton::clicked, this,
-            [] { WindowOpeners::open(QStringLiteral("FRMSTOCK_SL")); });
+            [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK_SL")); });
     installEventFilter(this);
     resize(pxSize(5000, 2000));
     onActivation(this, [this] { resize(pxSize(5000, 2000)); });

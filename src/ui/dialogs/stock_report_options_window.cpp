@@ -252,7 +252,8 @@ void StockReportOptionsWindow::quit()
 void StockReportOptionsWindow::openReport()
 {
     // No name need be picked: a report for an empty name is an empty report.
-    WindowOpeners::open(dialogs::stockReportFor(dialogs::stockReportOptions(G()), G().LIST_CALLER));
+    WindowOpeners::openOrSay(
+        dialogs::stockReportFor(dialogs::stockReportOptions(G()), G().LIST_CALLER));
 }
 
 void StockReportOptionsWindow::markStockItems()
@@ -283,7 +284,7 @@ bool StockReportOptionsWindow::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == m_ok && isEnterKey(key)) {
         // Enter on OK always shows the plain statement; the choice belongs to the click.
-        WindowOpeners::open(QStringLiteral("FRMSTOCK"));
+        WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK"));
         return true;
     }
     if (watched == m_zero && (isEnterKey(key) || key->key() == Qt::Key_Down)) {

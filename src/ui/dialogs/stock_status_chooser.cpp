@@ -53,7 +53,7 @@ StockStatusChooser* StockStatusChooser::open()
 void StockStatusChooser::choose(const QString& scope)
 {
     G().LIST_CALLER = scope;
-    WindowOpeners::open(QStringLiteral("FRMST_RP"));
+    WindowOpeners::openOrSay(QStringLiteral("FRMST_RP"));
 }
 
 bool StockStatusChooser::eventFilter(QObject* watched, QEvent* event)

@@ -114,7 +114,7 @@ void AccountMasterWindow::schedule()
 {
     const QString name = m_name->text();
     const QString mobile = m_mobile->text();
-    if (!WindowOpeners::open(QStringLiteral("FRMREMI")))
+    if (!WindowOpeners::openOrSay(QStringLiteral("FRMREMI")))
         return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() != QLatin1String("FRMREMI"))

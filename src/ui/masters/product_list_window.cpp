@@ -143,7 +143,7 @@ void ProductListWindow::drillDown()
     g.PICKED_NAME = m_grid->text(m_grid->row(), 1);
     m_grid->setCurrentCell(m_grid->row(), 2);
     g.PICKED_CODE = m_grid->text(m_grid->row(), 2);
-    WindowOpeners::open(QStringLiteral("FRMSC"));
+    WindowOpeners::openOrSay(QStringLiteral("FRMSC"));
 }
 
 void ProductListWindow::changeEvent(QEvent* event)

@@ -193,7 +193,7 @@ void ProductMasterWindow::build()
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_find, &QPushButton::clicked, this, &ProductMasterWindow::findProduct);
     connect(m_list, &QPushButton::clicked, this,
-            [] { WindowOpeners::open(QStringLiteral("FRMPDLIST")); });
+            [] { WindowOpeners::openOrSay(QStringLiteral("FRMPDLIST")); });
 
     // Tab: the column, the buttons but LIST, the frame's boxes (while it is shown), LIST.
     QWidget* order[] = {m_code,    m_name,   m_opStock,  m_opValue,    m_price,

@@ -107,9 +107,9 @@ void MainWindow::openStartWindows()
     // The desktop first, so that the lists opened for the user stand in front of it.
     DesktopWindow::open();
     if (shell::opensReorderList(G()))
-        WindowOpeners::open(QStringLiteral("FRM_OD_L"));
+        WindowOpeners::openOrSay(QStringLiteral("FRM_OD_L"));
     if (shell::opensReminderList(G()))
-        WindowOpeners::open(QStringLiteral("FRMREMINL"));
+        WindowOpeners::openOrSay(QStringLiteral("FRMREMINL"));
 }
 
 void MainWindow::exitProgram()
@@ -119,7 +119,7 @@ void MainWindow::exitProgram()
         return;
     // The backup window is a window of its own: it stays open after the frame has closed.
     if (ask(QStringLiteral("Want to Take Backup"), {}, Messages::Icon::None))
-        WindowOpeners::open(QStringLiteral("FRMBCP"));
+        WindowOpeners::openOrSay(QStringLiteral("FRMBCP"));
     close();
 }
 

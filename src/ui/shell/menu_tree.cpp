@@ -240,8 +240,8 @@ CommandResult runCommand(const QString& name)
     }
     for (const Handover& h : entry->sets)
         h.apply(G());
-    return WindowOpeners::open(QString::fromLatin1(entry->window)) ? CommandResult::Opened
-                                                                   : CommandResult::NotBuilt;
+    return WindowOpeners::openOrSay(QString::fromLatin1(entry->window)) ? CommandResult::Opened
+                                                                        : CommandResult::NotBuilt;
 }
 
 }  // namespace lekha::ui

@@ -11,6 +11,7 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/sale_window.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -113,6 +114,14 @@ bool WindowOpeners::open(const QString& window)
     const Opener opener = it->second;
     opener();
     return true;
+}
+
+bool WindowOpeners::openOrSay(const QString& window)
+{
+    if (open(window))
+        return true;
+    tell(QString::fromLatin1(kNotBuilt));
+    return false;
 }
 
 WindowOpeners::Opener WindowOpeners::set(const QString& window, Opener opener)

@@ -9,6 +9,8 @@ namespace lekha::ui {
 // How the main menu, the start-up and the exit reach the other windows: one opener per window,
 // under the window's name ("FRMLIST", "FRMBCP"). A menu command whose window has no opener yet
 // is shown disabled.
+inline constexpr const char* kNotBuilt = "THIS WINDOW IS NOT AVAILABLE YET";
+
 class WindowOpeners {
 public:
     using Opener = std::function<void()>;
@@ -16,6 +18,9 @@ public:
     static bool has(const QString& window);
     // Opens the window (or brings it forward); false when it has no opener.
     static bool open(const QString& window);
+    // The same for a command of the user: a window that has no opener is said to be missing
+    // (kNotBuilt) rather than nothing happening.
+    static bool openOrSay(const QString& window);
     // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(const QString& window, Opener opener);
 };

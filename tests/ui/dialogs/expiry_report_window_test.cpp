@@ -9,6 +9,7 @@
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
@@ -172,4 +173,19 @@ TEST(ExpiryReportWindow, EscClosesTheReport)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(report.w.isNull());
     EXPECT_FALSE(G().DB_CONNECTED);
+}
+
+TEST(ExpiryReportWindow, EnterSaysSoWhenTheStockLedgerIsNotThere)
+{
+    Shop shop;
+    ASSERT_TRUE(shop.ok());
+    ASSERT_FALSE(WindowOpeners::has("FRMSTLED"));
+    ScriptedMessagesScope messages;
+    Report report;
+    QTableWidget* grid = report.w->grid();
+    grid->setFocus();
+    grid->setCurrentCell(1, 4);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
+    EXPECT_TRUE(report.w->isVisible());
 }

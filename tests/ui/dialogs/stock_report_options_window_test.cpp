@@ -302,3 +302,14 @@ TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
     EXPECT_TRUE(o.w.isNull());
     EXPECT_FALSE(G().STOCK_REPORT_OPTIONS.has_value());
 }
+
+TEST(StockReportOptions, OkSaysSoWhenTheReportWindowIsNotThere)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_FALSE(WindowOpeners::has("FRMSTOCK"));
+    ScriptedMessagesScope messages;
+    Options o("GROUP");
+    o.clickOk();
+    EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
+}

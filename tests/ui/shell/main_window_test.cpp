@@ -254,13 +254,17 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     };
     // Windows built since stand in here, so that the commands open nothing real.
     FakeWindow dates("FRMDT"), search("FRMAC_SEARC");
+    ScriptedMessagesScope messages;
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().LIST_CALLER = "before";
-        // A command whose window is built opens it; the hand-over values are the same.
+        messages->clear();
+        // A command whose window is built opens it; the hand-over values are the same. One
+        // whose window is not built says so.
         const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(c.command)->window));
         EXPECT_EQ(runCommand(c.command), built ? CommandResult::Opened : CommandResult::NotBuilt)
             << c.command;
+        EXPECT_EQ(messages->texts(), built ? QStringList() : QStringList{kNotBuilt}) << c.command;
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
