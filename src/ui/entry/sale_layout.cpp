@@ -6,6 +6,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/shell/window_openers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -215,7 +216,9 @@ void SaleWindow::buildButtonsAndHelp()
 {
     button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
     button(this, "Command5", "DELETE", 17750, 10300, 1000);
-    button(this, "CMD_DEL", "LEDGER", 18800, 10300, 1000);
+    // The party's ledger beside the bill; nothing of the bill is handed over.
+    connect(button(this, "CMD_DEL", "LEDGER", 18800, 10300, 1000), &QPushButton::clicked, this,
+            [] { WindowOpeners::open(QStringLiteral("FRMBL_RPL")); });
     QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
     const char* lines[][2] = {
         {"Label16", "PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD"},

@@ -6,6 +6,7 @@
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "ui/dialogs/entry_stand_in.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -270,7 +271,8 @@ TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
     ASSERT_EQ(books.messages->texts().size(), 1);
-    EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR ")) << books.messages->texts()[0].toStdString();
+    EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR "))
+        << books.messages->texts()[0].toStdString();
     EXPECT_EQ(ledger->grid()->rows(), 1);
     EXPECT_EQ(ledger->label("LBLHD3")->text(), QString());
 }
@@ -381,4 +383,23 @@ TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
         enterOnRow(items, 2);  // the bill's line leads to the bill
         EXPECT_EQ(sale.opened, std::vector<qint64>{21});
     }
+}
+
+TEST(PartyLedgerWindow, TheSaleWindowsLedgerButtonOpensItsOptions)
+{
+    Books books;
+    SaleWindow* sale = SaleWindow::open();
+    ASSERT_NE(sale, nullptr);
+    waitActive(sale);
+    sale->findChild<QPushButton*>("CMD_DEL")->click();
+    LedgerOptionsWindow* w = options(LedgerOptionsWindow::Mode::Party);
+    ASSERT_NE(w, nullptr);
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED_BL");
+    ASSERT_NE(ledger, nullptr);
+    ledger->button("CMD_BILL")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportWindow::find("FRMOLED_BL"), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), sale);
 }
