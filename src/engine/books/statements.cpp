@@ -21,6 +21,14 @@ QDate storedDate(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// The day of a stored date as SQL gives it in `dayNumber`: read as a number, a row costs no
+// date parsing.
+QDate fromDayNumber(const QVariant& v)
+{
+    return v.isNull() ? QDate() : QDate::fromJulianDay(v.toLongLong());
+}
+const QString dayNumber = QStringLiteral("CAST(julianday(LRDATE) + 0.5 AS INTEGER)");
+
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -75,14 +83,14 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
     QVariantList within = scope.values;
     within << period.from << period.to;
     if (!db::run(q,
-                 QStringLiteral("SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+                 QStringLiteral("SELECT %3, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
                                 "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
                                 "ORDER BY LRDATE, VOUCHER")
-                     .arg(ledger, scope.where),
+                     .arg(ledger, scope.where, dayNumber),
                  within, &s.error))
         return s;
     while (q.next())
-        s.postings.push_back({storedDate(q.value(0)), text(q.value(1)), q.value(2).toLongLong(),
+        s.postings.push_back({fromDayNumber(q.value(0)), text(q.value(1)), q.value(2).toLongLong(),
                               text(q.value(3)), text(q.value(4)), q.value(5).toDouble(),
                               q.value(6).toDouble(), text(q.value(7))});
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {

@@ -1,0 +1,144 @@
+// The account ledger over a year of 100,000 postings: the books' statement and its rows, beside
+// raw SQLite stepping through the same postings.
+#include "engine/books/statement_rows.h"
+#include "engine/books/statements.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kPostings = 100000;
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+sqlite3* rawHandle()
+{
+    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+}
+
+// 100,000 postings over the year: every `accounts`-th one to "Busy Account", the others spread
+// over 199 more accounts.
+struct LedgerFile {
+    QTemporaryDir dir;
+    explicit LedgerFile(int busyEvery)
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+        sqlite3* h = rawHandle();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(
+            h,
+            "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, "
+            "ac_name1, DESCRIPTION) VALUES (?, ?, 'SALES', ?, ?, 0, 'Sales Account', "
+            "'counter sale')",
+            -1, &stmt, nullptr);
+        for (int i = 0; i < kPostings; ++i) {
+            const QByteArray name = i % busyEvery == 0
+                                        ? QByteArray("Busy Account")
+                                        : QStringLiteral("Party %1").arg(i % 199).toUtf8();
+            const QByteArray date = kYear.from.addDays(i % 365).toString(Qt::ISODate).toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(stmt, 3, i + 1);
+            sqlite3_bind_double(stmt, 4, 100.5);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+    }
+    ~LedgerFile() { db::close(); }
+};
+
+void ledger(benchmark::State& state, int busyEvery)
+{
+    LedgerFile file(busyEvery);
+    QSqlDatabase db = db::connection();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
+        const books::StatementView v = books::accountLedgerView(s, true);
+        rows = s.postings.size();
+        benchmark::DoNotOptimize(v.rows.data());
+    }
+    state.counters["postings"] = double(rows);
+}
+
+void raw(benchmark::State& state, int busyEvery)
+{
+    LedgerFile file(busyEvery);
+    sqlite3* h = rawHandle();
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(h,
+                           "SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+                           "DESCRIPTION FROM \"4LEDGER\" WHERE NAME = ? AND LRDATE >= ? AND "
+                           "LRDATE <= ? ORDER BY LRDATE, VOUCHER",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, "Busy Account", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, "2024-04-01", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 3, "2025-03-31", -1, SQLITE_STATIC);
+        double sum = 0;
+        rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c : {0, 1, 3, 4, 7})
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            sum += sqlite3_column_double(stmt, 5) - sqlite3_column_double(stmt, 6) +
+                   double(sqlite3_column_int64(stmt, 2));
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["postings"] = double(rows);
+}
+
+// The statement alone, without its rows' texts.
+void StatementOnlyOneAccountHoldsAll(benchmark::State& state)
+{
+    LedgerFile file(1);
+    QSqlDatabase db = db::connection();
+    for (auto _ : state) {
+        const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
+        benchmark::DoNotOptimize(s.postings.data());
+    }
+}
+
+// Every posting is the busy account's: the whole table is its statement.
+void LedgerOneAccountHoldsAll(benchmark::State& state)
+{
+    ledger(state, 1);
+}
+void RawOneAccountHoldsAll(benchmark::State& state)
+{
+    raw(state, 1);
+}
+// One posting in 200 is the busy account's, as a party among many.
+void LedgerOneAccountAmongMany(benchmark::State& state)
+{
+    ledger(state, 200);
+}
+void RawOneAccountAmongMany(benchmark::State& state)
+{
+    raw(state, 200);
+}
+
+}  // namespace
+
+BENCHMARK(LedgerOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatementOnlyOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerOneAccountAmongMany)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawOneAccountAmongMany)->Unit(benchmark::kMillisecond);
