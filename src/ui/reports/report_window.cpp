@@ -1,5 +1,6 @@
 #include "ui/reports/report_window.h"
 
+#include "engine/shell/globals.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/messages.h"
@@ -144,7 +145,10 @@ void ReportWindow::openCurrentDocument()
     const int r = m_grid->row();
     if (r < 1 || r > int(m_content.rows.size()))
         return;
-    const auto& document = m_content.rows[r - 1].document;
+    const books::StatementRow& row = m_content.rows[r - 1];
+    G().LEDGER_ROW_TYPE = row.cells.value(1);
+    G().LEDGER_ROW_BILL_NO = row.cells.value(2).toLongLong();
+    const auto& document = row.document;
     if (!document)
         return;
     if (!DocumentOpeners::open(document->kind, document->number))

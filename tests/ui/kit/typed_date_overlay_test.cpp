@@ -74,3 +74,29 @@ TEST(TypedDateOverlay, EnterAnywhereButOverTheStartBoxDoesNothing)
     QTest::keyClick(form.overlay, Qt::Key_Backspace);
     EXPECT_EQ(G().TYPED_DATE, "");
 }
+
+TEST(TypedDateOverlay, OverTheEndDateBoxTheMonthMustBeTypedAsANumber)
+{
+    DateForm form;
+    auto* end = new DateBox(&form);
+    end->setGeometry(20, 60, 100, 24);
+    end->show();
+    new TypedDateOverlay(form.overlay, form.start, end);
+    form.overlay->setGeometry(end->geometry());
+    ScriptedMessagesScope messages;
+
+    QTest::keyClicks(form.overlay, QStringLiteral("01/5"));
+    QTest::keyClick(form.overlay, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT CORRECT"});
+    EXPECT_EQ(end->dateText(), "  /  /    ");
+
+    messages->clear();
+    G().TYPED_DATE.clear();
+    form.overlay->clear();
+    QTest::keyClicks(form.overlay, QStringLiteral("01-04-2024"));
+    QTest::keyClick(form.overlay, Qt::Key_Return);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(end->dateText(), "01/04/2024");
+    EXPECT_EQ(form.start->dateText(), "  /  /    ");
+    EXPECT_TRUE(end->hasFocus());
+}
