@@ -126,9 +126,15 @@ bool SaleWindow::dateKey(QKeyEvent* key)
     }
 }
 
+void SaleWindow::takeDate()
+{
+    // Not checked here: an impossible date stays null and the save refuses it.
+    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+}
+
 void SaleWindow::dateLeft(const QFocusEvent* event)
 {
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    takeDate();
     // Leaving the window for another, a message or a menu is not leaving the box.
     const Qt::FocusReason r = event->reason();
     if (m_leavingDate || !isVisible() || r == Qt::ActiveWindowFocusReason ||
@@ -139,7 +145,7 @@ void SaleWindow::dateLeft(const QFocusEvent* event)
 
 void SaleWindow::afterDate()
 {
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    takeDate();
     m_leavingDate = true;
     switch (entry::afterDate(entry::saleHeaderFixes())) {
         case entry::HeaderField::Type:

@@ -96,6 +96,7 @@ void SaleWindow::load()
     auto& g = G();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    takeDate();
 
     m_saleTypes->setItems(entry::saleTypeEntries());
     m_products->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));

@@ -91,6 +91,7 @@ private:
     void wireHeader();
     bool dateKey(QKeyEvent* key);
     void dateLeft(const QFocusEvent* event);
+    void takeDate();
     void afterDate();
     void saleTypeEnter();
     void saleTypePicked();

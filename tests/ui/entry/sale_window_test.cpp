@@ -81,6 +81,7 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     EXPECT_EQ(G().OPEN_BILL_NO, 0) << "a new bill resets it";
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(sale->document().header.date, QDate::currentDate());
     EXPECT_EQ(cell("MF2", 104, 0), "104");
     EXPECT_EQ(cell("MF10", 5, 0), "5");
     EXPECT_EQ(cell("MF6", 1, 0), "") << "the sundry rows are not numbered";
@@ -382,6 +383,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     EXPECT_EQ(sale->document().payment.PAY_TOT_VL, 0);
     EXPECT_EQ(sale->document().information.values[0], "CH-7");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "05/03/2024");
+    EXPECT_EQ(sale->document().header.date, QDate(2024, 3, 5));
     EXPECT_EQ(focusName(), "txtdt");
 }
 
