@@ -1,5 +1,6 @@
 #include "engine/entry/document.h"
 
+#include "engine/entry/row_gap.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 
@@ -62,17 +63,7 @@ void Document::clearForNext()
 
 void deleteLine(Document& doc, int index)
 {
-    auto& lines = doc.lines;
-    if (index < 0 || index >= static_cast<int>(lines.size()))
-        return;
-    int vacated = index + 1;
-    while (vacated < static_cast<int>(lines.size()) && !lines[vacated].isEmpty())
-        ++vacated;
-    // [index, vacated) shifts up by one; the last of them becomes the empty row
-    std::rotate(lines.begin() + index, lines.begin() + index + 1, lines.begin() + vacated);
-    lines[vacated - 1] = Line();
-    while (!lines.empty() && lines.back().isEmpty())
-        lines.pop_back();
+    closeGap(doc.lines, index);
 }
 
 bool validNumber(qint64 number)
