@@ -4,10 +4,7 @@
 #include "engine/entry/document.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
-
-#include <vector>
 
 namespace lekha::print {
 
@@ -58,9 +55,6 @@ struct PrintInput {
     BillPrintSettings settings;
     double previousDues = 0;  // the party's balance before this document ("Previous dues")
     QString pictureFolder;    // where COMP_LOGO is found: the data folder unless set
-    // The serial numbers sold on each line, by line index (SCHEEM_SL of the bill); a line
-    // without an entry has none.
-    std::vector<QStringList> serials;
 
     // The number and date as the entry window shows them.
     QString numberText() const;

@@ -250,8 +250,8 @@ PrintLines PRINTDATA(const PrintInput& input)
             addTextRow(rows, schemeText(line));
             ++out.KP;
         }
-        if (line.P_SL_NO && i < static_cast<int>(input.serials.size())) {
-            for (const QString& text : serialTexts(s.D_SL_HD, input.serials[i])) {
+        if (line.P_SL_NO) {
+            for (const QString& text : serialTexts(s.D_SL_HD, line.serials)) {
                 addTextRow(rows, text);
                 ++out.KP;
             }

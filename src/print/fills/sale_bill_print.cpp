@@ -5,6 +5,7 @@
 #include "print/engine/printer_backend.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
 
@@ -57,6 +58,14 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
     if (!print)
         return {};
     return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
+}
+
+SaleBillPrinted printStoredSaleBill(qint64 number, PrintOutput& output)
+{
+    const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+    if (!stored.input)
+        return {true, stored.message};
+    return printSaleBill(*stored.input, output);
 }
 
 }  // namespace lekha::print

@@ -39,4 +39,8 @@ struct SaleBillPrinted {
 };
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput());
 
+// The save's print and REPRINT of the working year's sale bill `number`: its stored snapshot
+// (storedBillInput) printed by its format; kBillNotSaved when the bill is not stored.
+SaleBillPrinted printStoredSaleBill(qint64 number, PrintOutput& output = programOutput());
+
 }  // namespace lekha::print

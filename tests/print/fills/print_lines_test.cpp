@@ -53,13 +53,13 @@ TEST(PrintLines, TheExampleBillGivesItsSixRows)
     bulb.DQTY = 1;
     bulb.BFD_SCHEME = 100;
     bulb.P_SL_NO = true;
+    bulb.serials = {QStringLiteral("A1"), QStringLiteral("A2")};
     Line sw = test::stockLine(QStringLiteral("SWITCH"), 2, 30);
     sw.QTY_SIN = true;
     sw.FREE_QTY = 1;
     PrintInput in = billOf({bulb, sw});
     in.settings.DLIPID = 20;
     in.settings.D_PG_CH = 30;
-    in.serials = {{QStringLiteral("A1"), QStringLiteral("A2")}};
     in.doc.notes.lines[0] = QStringLiteral("THANK YOU");
     const PrintLines p = PRINTDATA(in);
     EXPECT_EQ(
@@ -223,12 +223,9 @@ TEST(PrintLines, SerialNumbersGoFourToARowUnderTheHeading)
     for (const Case& c : cases) {
         Line l = test::stockLine(QStringLiteral("MOBILE PHONE"), c.serials, 9000);
         l.P_SL_NO = true;
-        PrintInput in = billOf({l});
-        QStringList serials;
         for (int i = 1; i <= c.serials; ++i)
-            serials << QStringLiteral("S%1").arg(i);
-        in.serials = {serials};
-        const PrintLines p = PRINTDATA(in);
+            l.serials << QStringLiteral("S%1").arg(i);
+        const PrintLines p = PRINTDATA(billOf({l}));
         EXPECT_EQ(items(p).mid(1), c.rows) << c.serials;
         EXPECT_EQ(p.KP, 1 + c.rows.size());
     }

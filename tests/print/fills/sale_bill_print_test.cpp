@@ -3,6 +3,7 @@
 
 #include "bill_checks.h"
 #include "print/pdf_words.h"
+#include "recording_output.h"
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
 
@@ -12,22 +13,6 @@ using namespace lekha;
 using namespace lekha::print;
 
 namespace {
-
-class RecordingOutput : public PrintOutput {
-public:
-    QString print(const PageDocument& doc) override
-    {
-        printed.push_back(doc);
-        return failWith;
-    }
-    QString preview(const PageDocument& doc) override
-    {
-        previewed.push_back(doc);
-        return {};
-    }
-    std::vector<PageDocument> printed, previewed;
-    QString failWith;
-};
 
 class SaleBillPrint : public test::BillFillTest {};
 
@@ -40,7 +25,7 @@ TEST_F(SaleBillPrint, ThePreviewSettingSendsEveryFormatToThePrinterOrThePreview)
             PrintInput in = test::saleBill();
             in.settings.RPT_NO = format;
             in.settings.D_RPT_PV = preview;
-            RecordingOutput out;
+            test::RecordingOutput out;
             const SaleBillPrinted done = printSaleBill(in, out);
             EXPECT_TRUE(done.handled);
             EXPECT_EQ(done.error, QString());
@@ -67,7 +52,7 @@ TEST_F(SaleBillPrint, TheFormatChoosesTheLayout)
         EXPECT_EQ(p.has_value(), c.layout != nullptr) << c.format;
         if (p && c.layout)
             EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
-        RecordingOutput out;
+        test::RecordingOutput out;
         EXPECT_EQ(printSaleBill(in, out).handled, c.layout != nullptr);
     }
 }
@@ -76,12 +61,12 @@ TEST_F(SaleBillPrint, AFailureEndsThePrintWithItsReason)
 {
     PrintInput in = test::saleBill();
     in.settings.RPT_NO = 6;
-    RecordingOutput out;
+    test::RecordingOutput out;
     out.failWith = QStringLiteral("the printer is off line");
     EXPECT_EQ(printSaleBill(in, out).error, QStringLiteral("ERROR the printer is off line"));
 
     file.exec(QStringLiteral("DROP TABLE num"));
-    RecordingOutput none;
+    test::RecordingOutput none;
     const SaleBillPrinted failed = printSaleBill(in, none);
     EXPECT_TRUE(failed.error.startsWith(QStringLiteral("ERROR "))) << failed.error.toStdString();
     EXPECT_TRUE(none.printed.empty() && none.previewed.empty());
@@ -104,7 +89,7 @@ TEST_F(SaleBillPrint, ThePrintedBillsReadBackWithTheirAmountsAndWords)
         PrintInput in = test::saleBill();
         in.settings.RPT_NO = c.format;
         test::taxBill(in, c.igst ? 18 : 9, c.igst);
-        RecordingOutput out;
+        test::RecordingOutput out;
         ASSERT_EQ(printSaleBill(in, out).error, QString());
         ASSERT_EQ(out.printed.size(), 1u);
         const std::vector<test::PdfWord> words = test::printedWords(out.printed[0]);

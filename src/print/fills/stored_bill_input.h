@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "print/fills/print_input.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace lekha::print {
+
+// What the save's print and REPRINT say of a number with no stored document.
+inline constexpr const char* kBillNotSaved = "BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT";
+
+struct StoredBillInput {
+    std::optional<PrintInput> input;
+    QString message;  // kBillNotSaved when there is no such document
+};
+
+// The print snapshot of a stored document of the working year: the document as the store
+// loads it (lines, serials, notes, sundries, payments, totals worked out), the time of day its
+// save stored, the company lines and print settings as the globals hold them, and the party's
+// balance before this document (0 for a party without an account).
+StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number,
+                                QSqlDatabase db = db::connection());
+
+}  // namespace lekha::print

@@ -1,0 +1,98 @@
+// The print snapshot of a stored sale bill, as the save's print and REPRINT take it.
+#include "print/fills/stored_bill_input.h"
+
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/fills/print_lines.h"
+#include "print/fills/sale_bill_print.h"
+
+#include "recording_output.h"
+#include "support/qt_print.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+entry::Document priced(entry::Document doc)
+{
+    entry::calculate(doc, entry::kSaleKind);
+    return doc;
+}
+
+}  // namespace
+
+TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    // An earlier bill left unpaid: the party's dues before the bill printed.
+    ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 0)}))).saved);
+    books.serial(QStringLiteral("Pen"), QStringLiteral("PN-01"));
+    books.serial(QStringLiteral("Pen"), QStringLiteral("PN-02"));
+    entry::Line pen = test::saleLine("Pen", 2, 10, 18);
+    pen.P_SL_NO = true;
+    pen.serials = {QStringLiteral("PN-01"), QStringLiteral("PN-02")};
+    entry::Document bill = test::saleBill(2, {pen, test::saleLine("Ink", 1, 30, 18)});
+    bill.notes.lines[0] = QStringLiteral("THANK YOU");
+    ASSERT_TRUE(books.save(priced(bill)).saved);
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().RPT_NO = 6;
+    G().D_SL_HD = QStringLiteral("SL NO:");
+    G().DLIPID = 30;
+
+    const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
+    ASSERT_TRUE(stored.input) << stored.message.toStdString();
+    const PrintInput& in = *stored.input;
+    EXPECT_EQ(in.kind, &entry::kSaleKind);
+    EXPECT_EQ(in.doc.header.number, 2);
+    EXPECT_EQ(in.time, QStringLiteral("10:30:00"));
+    EXPECT_EQ(in.company.comp_N, QStringLiteral("SHREE GANESH TRADERS"));
+    EXPECT_EQ(in.settings.RPT_NO, 6);
+    EXPECT_DOUBLE_EQ(in.previousDues, 100);
+    EXPECT_GT(in.doc.totals.NETTOT, 0);
+
+    const PrintLines lines = PRINTDATA(in);
+    QStringList items;
+    for (int r = 0; r < lines.rows.rowCount(); ++r)
+        items << lines.rows.value(r, QStringLiteral("ITEM")).toString();
+    EXPECT_EQ(items, QStringList({QStringLiteral("Pen"), QStringLiteral("SL NO:  PN-01, PN-02"),
+                                  QStringLiteral("Ink"), QStringLiteral("THANK YOU")}));
+    EXPECT_EQ(lines.KP, 3);
+}
+
+TEST(StoredBillInput, ANumberWithoutABillIsRefusedWithTheReprintMessage)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    for (qint64 number : {7, 0, -1}) {
+        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        EXPECT_FALSE(stored.input);
+        EXPECT_EQ(stored.message,
+                  QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
+    }
+}
+
+TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 12)}))).saved);
+    G().RPT_NO = 5;
+    G().D_RPT_PV = 1;
+    test::RecordingOutput out;
+    SaleBillPrinted done = printStoredSaleBill(1, out);
+    EXPECT_TRUE(done.handled);
+    EXPECT_EQ(done.error, QString());
+    EXPECT_EQ(out.previewed.size(), 1u);
+
+    done = printStoredSaleBill(2, out);
+    EXPECT_EQ(done.error, QString::fromLatin1(kBillNotSaved));
+    EXPECT_EQ(out.previewed.size(), 1u);
+
+    G().RPT_NO = 8;
+    EXPECT_FALSE(printStoredSaleBill(1, out).handled) << "layout D prints through its own fill";
+}
