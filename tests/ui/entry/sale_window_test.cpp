@@ -283,9 +283,13 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
     enters(2);
     type("sun");
     enter();
+    master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
+    master->findChild<QLineEdit*>("TXTMOBILE")->setText("9845000009");
     QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     activate(sale);
     EXPECT_EQ(box("TXTNAME")->text(), "GAMMA AGENCIES");
+    EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
+    EXPECT_EQ(box("TXT_MOB")->text(), "9845000009");
     EXPECT_EQ(focusName(), "TXTAD1");
     EXPECT_EQ(list("wlist")->findItems("GAMMA AGENCIES", Qt::MatchExactly).size(), 1);
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
