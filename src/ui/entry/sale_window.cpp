@@ -364,6 +364,7 @@ std::optional<entry::EditKey> SaleWindow::editKeyOf(const QKeyEvent* key)
 void SaleWindow::layEditor(Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
                            QListWidget* list)
 {
+    grid->setCurrentCell(keys.row(), keys.col());  // scrolls the cell into view first
     const QModelIndex cell = grid->model()->index(keys.row() - 1, keys.col());
     QRect r = grid->visualRect(cell);
     r.moveTopLeft(grid->viewport()->mapTo(this, r.topLeft()));
@@ -379,7 +380,6 @@ void SaleWindow::layEditor(Grid* grid, const entry::GridEditing& keys, QLineEdit
     list->setVisible(keys.listShown());
     if (keys.listShown())
         list->raise();
-    grid->setCurrentCell(keys.row(), keys.col());
     switch (keys.focus()) {
         case entry::EditPlace::Grid:
             grid->setFocus(Qt::OtherFocusReason);

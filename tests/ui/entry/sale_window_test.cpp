@@ -606,6 +606,11 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
     EXPECT_EQ(cell("MF6", 1, 2), "");
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1500);
 
+    onCell("MF6", 104, 1);
+    type("f");
+    EXPECT_TRUE(grid("MF6")->geometry().contains(box("TEXT6")->geometry().center()))
+        << "the box lies over the cell, scrolled into view";
+    key(Qt::Key_Backspace);
     takeSundry(104, "fr");
     EXPECT_EQ(cell("MF6", 104, 1), "FREIGHT");
     onCell("MF6", 104, 1);
