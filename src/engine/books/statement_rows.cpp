@@ -31,6 +31,13 @@ StatementRow postingRow(const PostedRow& p, QStringList cells)
     return row;
 }
 
+// Most postings leave one side at zero: its text needs no working out.
+QString amountCell(double amount)
+{
+    static const QString zero = format::amountText(0);
+    return amount == 0 ? zero : format::amountText(amount);
+}
+
 QStringList emptyCells(int n)
 {
     QStringList cells;
@@ -53,12 +60,13 @@ StatementView accountLedgerView(const Statement& s, bool totalRow)
     StatementView v = frame(s);
     v.openingText = v.opening.text();
     v.closingText = v.closing.text();
+    v.rows.reserve(s.postings.size() + 3);
     Sides running = s.opening;
     for (const PostedRow& p : s.postings) {
         running += {p.debit, p.credit};
         v.rows.push_back(
             postingRow(p, {dayText(p.date), p.type, QString::number(p.voucher), p.opposite,
-                           format::amountText(p.debit), format::amountText(p.credit),
+                           amountCell(p.debit), amountCell(p.credit),
                            format::amountText(closingBalance(running).amount), p.narration}));
     }
     v.postingRows = int(v.rows.size());

@@ -200,6 +200,7 @@ void openAccountLedger()
     spec.enterColour = QColor(125, 125, 255);
     spec.leaveColour = Qt::white;
     spec.fillOnActivation = true;
+    spec.clearsPickText = true;
     spec.fill = [shown] {
         QString from;
         QString to;
@@ -239,6 +240,7 @@ void openPartyLedger()
     spec.enterColour = QColor(125, 125, 255);
     spec.leaveColour = Qt::white;
     spec.fillOnActivation = true;
+    spec.clearsPickText = true;
     // The options' account and period, taken while its window is open and kept after.
     auto kept = std::make_shared<LedgerOptionsWindow::Choice>();
     spec.fill = [shown, kept] {
@@ -288,6 +290,7 @@ void openBankBook()
     spec.columns = statementColumns(4300, 2500);
     spec.enterColour = QColor(255, 100, 100);
     spec.leaveColour = QColor(255, 255, 200);
+    spec.clearsPickText = true;
     spec.fill = [shown]() -> ReportContent {
         const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
@@ -347,6 +350,7 @@ void openLedgerWithItems()
                     {"NARRATION", 2500}};
     spec.enterColour = QColor(255, 100, 100);
     spec.leaveColour = Qt::white;
+    spec.clearsPickText = true;
     spec.fill = [shown]() -> ReportContent {
         const QString account = G().SELECTED_ACCOUNT;
         const books::PeriodCheck check = books::checkPeriod(G().FROM_DATE_TEXT, G().TO_DATE_TEXT);

@@ -76,6 +76,12 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
     m_skipActivation = true;
 }
 
+ReportWindow::~ReportWindow()
+{
+    if (m_spec.clearsPickText)
+        G().PICK_TEXT.clear();
+}
+
 ReportWindow* ReportWindow::open(ReportSpec spec)
 {
     const QString name = spec.name;

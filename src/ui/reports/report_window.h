@@ -63,6 +63,8 @@ struct ReportSpec {
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
+    // Closing the report empties the shared type-ahead text, as the ledgers' do.
+    bool clearsPickText = false;
 };
 
 // The one report window: labels over a kit Grid, filled by its spec from an empty grid that
@@ -72,6 +74,7 @@ class ReportWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ReportWindow(ReportSpec spec, QWidget* parent = nullptr);
+    ~ReportWindow() override;
 
     // Shows the report named by its spec (bringing an open one forward).
     static ReportWindow* open(ReportSpec spec);
