@@ -137,3 +137,18 @@ TEST(LedgerText, TheFileEndsEveryLineWithCrLfAndAFailedWriteIsTold)
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
     EXPECT_NE(writeLedgerText(statement(1), dir.filePath("no/such/folder/LEDGER.txt")), QString());
 }
+
+TEST(LedgerText, TheBankBooksTypesAndNumbersStandUnderTheirCaptions)
+{
+    LedgerText t = statement(1);
+    t.title = "BANK RECONCILLATION";
+    t.account = "Bank Accounts";
+    t.typeWidth = 8;
+    t.rows[0][1] = "PAYMENT";
+    const QStringList lines = ledgerTextLines(t);
+    EXPECT_EQ(lines[2], QString(50, ' ') + "BANK RECONCILLATION");
+    EXPECT_TRUE(lines[4].startsWith("    ACCOUNT : Bank Accounts"));
+    EXPECT_TRUE(lines[11].startsWith("    |  02-04-2024   | PAYMENT  | 1        | CASH"))
+        << lines[11].toStdString();
+    EXPECT_EQ(lines[11].size(), 144) << "as long as a double rule";
+}
