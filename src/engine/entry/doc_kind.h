@@ -2,6 +2,8 @@
 
 #include "engine/entry/bill_notes.h"
 
+#include <span>
+
 namespace lekha::entry {
 
 // Which side of the trade a document prices from. The sale side shows and sums the line
@@ -36,6 +38,19 @@ struct DocKind {
     const char* ledgerKeyColumn;  // "BILL_NO": the LEDGER column that carries the number
     const char* ETYPE;            // "SALES": with the key column, selects the postings
     BatchStockColumns batchStock;
+    // The stored columns of the line, header and sundry tables in their order; the store
+    // writes and reads each by its name (doc_rows.h). Empty for a kind not stored yet.
+    std::span<const char* const> lineColumns;
+    std::span<const char* const> headerColumns;
+    std::span<const char* const> sundryColumns;
+    const char* orderTable;    // "KOT": orders the bill marks billed; nullptr when none
+    const char* serialColumn;  // the SCHEEM_SL column that holds the document's number
+    // The document brings its serials in (a row per serial, made by its save), rather than
+    // taking serials that are in stock.
+    bool recordsSerials;
+    // A line whose batch has no SCHEEMS row makes one (else only existing rows are counted),
+    // and each saved line gives its batch row its prices, expiry and packing.
+    bool createsBatchRows;
 
     // rules
     PricingSide pricing;
@@ -43,6 +58,11 @@ struct DocKind {
     // the party (purchase, both returns).
     bool acceptsOverPayment;
     bool paymentGrid;  // up to five payment modes in a grid; else one paid-amount box
+    // The goods and their tax are posted as debits (purchase); else as credits (sale). The
+    // payments and the party's dues go to the other side.
+    bool tradeDebited;
+    const char* paymentRemark;  // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
+    bool deleteRemovesNotes;    // a delete also removes the notes row
 
     // window, messages and captions
     const char* windowName;          // objectName and CALLER_FORM tag: "FRMNKOTO"
@@ -52,6 +72,9 @@ struct DocKind {
     const char* printQuestion;       // "PRINT INVOICE"; nullptr when saving prints nothing
     const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"; nullptr
                                      // when the kind accepts an over-payment
+    const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
+    const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
+    const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     const char* tradeAccount;        // the account the goods are posted to: "Sales Account"
 };

@@ -2,6 +2,34 @@
 
 namespace lekha::entry {
 
+namespace {
+
+// The purchase lines keep the cancel remark BL_REM where the sale lines have theirs; the
+// supplier's own bill number rides on every line.
+constexpr const char* kLineColumns[] = {
+    "BILL_NO",       "BILL_DT",     "TIME",         "TBL_NO",      "WT_NAME",   "SL",
+    "ICODE",         "ITEM",        "QTY",          "RATE",        "AMOUNT",    "TAX",
+    "DFNAME",        "DAD1",        "DCLASS",       "D_SPARE1",    "DAD3",      "PH",
+    "MOB",           "FAX",         "EMAIL",        "LST",         "CST",       "TIN",
+    "BL_REM",        "DIT_SL",      "DBFD_RATE",    "DAfd_rate",   "DIST_unit", "D2nd_unit",
+    "Dsdisp",        "DDIS_AMT",    "DTAX_AMT",     "DCNVF",       "DCNV_TY",   "DPR_EX_TX",
+    "DPR_EX_TX_AMT", "dQTY_2ND_UN", "DRATE_2ND_UN", "RAFD_2ND_UN", "D_SGST_P",  "D_CGST_P",
+    "D_SGST_AMT",    "D_CGST_AMT",  "D_HSN_CODE",   "d_pty_bill",  "D_batch",   "D_exp_dt",
+    "D_MFG_DT",      "D_MRP",       "D_SALE_PR",    "D_PACKING",   "D_MFG",     "D_QTY_SIN",
+    "D_SCH_DEALS",   "D_SCH_QTY",   "D_TOOTH_NO",   "D_SHADE"};
+
+constexpr const char* kHeaderColumns[] = {
+    "BILL_NO",    "BILL_DT",    "WT_NAME",   "GROSS",       "NET_AMOUNT", "PAY_MODE",
+    "PAYMENT",    "DUES",       "BREMARK",   "DTX1_ON",     "DTX1_PER",   "DTX1_AMT",
+    "DTX2_ON",    "DTX2_PER",   "DTX2_AMT",  "DTX3_ON",     "DTX3_PER",   "DTX3_AMT",
+    "DTX11_PER",  "DTX11_AMT",  "DTX22_PER", "DTX22_AMT",   "DTX33_PER",  "DTX33_AMT",
+    "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DIS_TOT",  "TOT_TaX"};
+
+constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",   "DES1",
+                                          "DES2",    "DES3",    "DES4",    "DES5", "DES6"};
+
+}  // namespace
+
 const DocKind kPurchaseKind{
     .id = DocKindId::Purchase,
     .lineTable = "PUR",
@@ -13,15 +41,28 @@ const DocKind kPurchaseKind{
     .ledgerKeyColumn = "PBILL_NO",
     .ETYPE = "PURCHASE",
     .batchStock = {"PUR", "PUR_FREE"},
+    .lineColumns = kLineColumns,
+    .headerColumns = kHeaderColumns,
+    .sundryColumns = kSundryColumns,
+    .orderTable = nullptr,
+    .serialColumn = "P_BILL_NO",
+    .recordsSerials = true,
+    .createsBatchRows = true,
     .pricing = PricingSide::Purchase,
     .acceptsOverPayment = true,
     .paymentGrid = false,
+    .tradeDebited = true,
+    .paymentRemark = nullptr,
+    .deleteRemovesNotes = true,
     .windowName = "FRMPUR2",
     .caption = "PURCHASE ENTRY SYSTEM",
     .priceCaption = "PUR. PRICE",
     .saveQuestion = "SAVE INVOICE",
     .printQuestion = nullptr,
     .overPaymentMessage = nullptr,
+    .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
+    .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
+    .deletedMessage = "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
 };

@@ -1,6 +1,35 @@
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/totals.h"
 
 namespace lekha::entry {
+
+namespace {
+
+constexpr const char* kLineColumns[] = {
+    "BILL_NO",       "BILL_DT",     "TIME",         "TBL_NO",      "WT_NAME",   "SL",
+    "ICODE",         "ITEM",        "QTY",          "RATE",        "AMOUNT",    "TAX",
+    "DFNAME",        "DAD1",        "DCLASS",       "DAD2",        "DAD3",      "PH",
+    "MOB",           "FAX",         "EMAIL",        "LST",         "CST",       "TIN",
+    "BL_REM",        "DIT_SL",      "DBFD_RATE",    "DAfd_rate",   "DIST_unit", "D2nd_unit",
+    "Dsdisp",        "DDIS_AMT",    "DTAX_AMT",     "dcnvf",       "dcnv_ty",   "dpr_ex_tx",
+    "dpr_ex_tx_amt", "dQTY_2ND_UN", "DRATE_2ND_UN", "RAFD_2ND_UN", "D_SGST_P",  "D_CGST_P",
+    "D_SGST_AMT",    "D_CGST_AMT",  "D_HSN_CODE",   "D_batch",     "D_exp_dt",  "D_MFG_DT",
+    "D_MRP",         "D_SALE_PR",   "D_PACKING",    "D_mfg",       "D_QTY_SIN", "D_SCH_DEALS",
+    "D_SCH_QTY",     "d_pd_ty",     "D_tooth_no",   "D_shade",     "D_OD_NO",   "D_OD_DT",
+    "D_SL_NO"};
+
+constexpr const char* kHeaderColumns[] = {
+    "BILL_NO",   "BILL_DT",   "WT_NAME",    "GROSS",     "NET_AMOUNT", "PAY_MODE",
+    "PAYMENT",   "DUES",      "BREMARK",    "DTX1_ON",   "DTX1_PER",   "DTX1_AMT",
+    "DTX2_ON",   "DTX2_PER",  "DTX2_AMT",   "DTX3_ON",   "DTX3_PER",   "DTX3_AMT",
+    "DTX11_PER", "DTX11_AMT", "DTX22_PER",  "DTX22_AMT", "DTX33_PER",  "DTX33_AMT",
+    "DCLASS",    "LST",       "D_SUND_TOT", "d_prv_bal", "D_DIS_TOT",  "TOT_TaX"};
+
+constexpr const char* kSundryColumns[] = {"BILL_NO", "SUN_DT", "SUN_PARTY", "SUN_SL", "DES1",
+                                          "DES2",    "DES3",   "DES4",      "DES5",   "DES6"};
+
+}  // namespace
 
 const DocKind kSaleKind{
     .id = DocKindId::Sale,
@@ -13,15 +42,28 @@ const DocKind kSaleKind{
     .ledgerKeyColumn = "BILL_NO",
     .ETYPE = "SALES",
     .batchStock = {"SALE", "SALE_FREE"},
+    .lineColumns = kLineColumns,
+    .headerColumns = kHeaderColumns,
+    .sundryColumns = kSundryColumns,
+    .orderTable = "KOT",
+    .serialColumn = "S_BILL_NO",
+    .recordsSerials = false,
+    .createsBatchRows = false,
     .pricing = PricingSide::Sale,
     .acceptsOverPayment = false,
     .paymentGrid = true,
+    .tradeDebited = false,
+    .paymentRemark = "PAY BILL",
+    .deleteRemovesNotes = false,
     .windowName = "FRMNKOTO",
     .caption = "SALE ENTRY STSTEM",
     .priceCaption = "SALE PRICE",
     .saveQuestion = "SAVE INVOICE",
     .printQuestion = "PRINT INVOICE",
     .overPaymentMessage = "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT",
+    .duesNeedAccount = kDuesWithoutAccount,
+    .notFoundMessage = kBillNotFound,
+    .deletedMessage = kBillDeleted,
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Account",
 };

@@ -33,14 +33,6 @@ struct Rows {
         rows.push_back(std::move(p));
         return rows.back();
     }
-    books::Posting& debit(const QString& account, double amount, const QString& against)
-    {
-        return add(account, amount, true, against);
-    }
-    books::Posting& credit(const QString& account, double amount, const QString& against)
-    {
-        return add(account, amount, false, against);
-    }
 };
 
 }  // namespace
@@ -59,24 +51,30 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     const Totals& t = doc.totals;
     const QString party = doc.party.name;
     const QString trade = QString::fromLatin1(kind.tradeAccount);
+    // The goods and their tax on one side; what was paid and what is owed on the other.
+    const bool goods = kind.tradeDebited;
 
-    r.credit(trade, t.NETTOT - t.TOT1_TX - t.TOT2_TX, party);
+    r.add(trade, t.NETTOT - t.TOT1_TX - t.TOT2_TX, goods, party);
     if (taxPath(doc.header.saleType) == TaxPath::Igst) {
-        r.credit(QStringLiteral("IGST"), t.TOT1_TX, party);
+        r.add(QStringLiteral("IGST"), t.TOT1_TX, goods, party);
     } else {
-        r.credit(QStringLiteral("CGST"), t.TOT1_TX, party);
-        r.credit(QStringLiteral("SGST"), t.TOT2_TX, party);
+        r.add(QStringLiteral("CGST"), t.TOT1_TX, goods, party);
+        r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
     }
     if (doc.payment.PAY_TOT_VL > 0) {
         for (int i = 0; i < doc.paymentCount(); ++i) {
             const PaymentRow& pay = doc.payments[size_t(i)];
-            books::Posting& p = r.debit(pay.NAME, pay.amount, party);
-            p.remark = QStringLiteral("PAY BILL");
+            books::Posting& p = r.add(pay.NAME, pay.amount, !goods, party);
+            if (kind.paymentRemark)
+                p.remark = QString::fromLatin1(kind.paymentRemark);
             p.group = pay.AC_GROUP;
         }
     }
-    if (doc.payment.dues > 0) {
-        books::Posting& p = r.debit(party, doc.payment.dues, trade);
+    // An accepted over-payment leaves the dues below 0: the party takes the excess on the
+    // goods' side.
+    const double dues = doc.payment.dues;
+    if (dues > 0 || (dues < 0 && kind.acceptsOverPayment)) {
+        books::Posting& p = r.add(party, dues, !goods, trade);
         p.group = QString::fromLatin1(kind.partyGroup);
     }
 
@@ -88,7 +86,7 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     }
     const double roundOff = money::r2(credit - debit);
     if (roundOff != 0)
-        r.debit(QString::fromLatin1(books::kRoundOffAccount), roundOff, party);
+        r.add(QString::fromLatin1(books::kRoundOffAccount), roundOff, true, party);
     return r.rows;
 }
 

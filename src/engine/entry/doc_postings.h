@@ -14,11 +14,13 @@ namespace lekha::entry {
 std::optional<books::PostingOwner> postingOwner(const DocKind& kind, qint64 number);
 
 // A document's postings, from its totals as calculate() leaves them, in the order they are
-// written. On the sale side:
+// written. On the sale side (the purchase's are the same on the other sides, DocKind::
+// tradeDebited):
 //   the trade account credited with the taxable value after line discounts, sundries included
 //   (NETTOT less the taxes); the tax rows, "IGST", or "CGST" then "SGST", also when 0;
-//   one debit per payment row when something was paid ("PAY BILL");
-//   the party debited with the dues (whole rupees) under the kind's party group;
+//   one debit per payment row when something was paid (the kind's payment remark);
+//   the party debited with the dues (whole rupees) under the kind's party group, or credited
+//   with the excess of an over-payment the kind accepts;
 //   and the rupee rounding of the dues to the round-off account, so that the rows balance to
 //   the paisa.
 // An amount below 0 (a bill that takes back more than it sells) goes to the other side.

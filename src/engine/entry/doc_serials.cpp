@@ -94,13 +94,80 @@ bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QStr
     return true;
 }
 
-void readSerials(QSqlDatabase& db, qint64 billNo, Document& doc)
+bool removeUnmovedSerials(QSqlDatabase& db, qint64 billNo, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(
+        q,
+        QStringLiteral("DELETE FROM %1 WHERE P_BILL_NO = ? AND COALESCE(S_BILL_NO, 0) = 0 "
+                       "AND COALESCE(SR_BILL_NO, 0) = 0 AND COALESCE(PR_BILL_NO, 0) = 0 "
+                       "AND COALESCE(J_OUT_NO, 0) = 0")
+            .arg(serialTable()),
+        {billNo}, error);
+}
+
+bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error)
+{
+    const Party& p = doc.party;
+    auto text = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; };
+    const qint64 number = doc.header.number;
+    QSet<QString> seen;
+    QSqlQuery find(db);
+    find.setForwardOnly(true);
+    QSqlQuery insert(db);
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& line = doc.lines[size_t(i)];
+        for (const QString& serial : line.serials) {
+            // One row per serial whatever its product, compared as the table compares it.
+            const QString key = serial.toCaseFolded();
+            if (seen.contains(key)) {
+                *refusal = QStringLiteral("%1 : %2").arg(QLatin1String(kSerialTwice), serial);
+                return false;
+            }
+            seen.insert(key);
+            if (!db::run(find,
+                         QStringLiteral("SELECT COALESCE(P_BILL_NO, 0), COALESCE(J_IN_NO, 0), "
+                                        "COALESCE(S_BILL_NO, 0) FROM %1 WHERE SL_NO = ?")
+                             .arg(serialTable()),
+                         {serial}, error))
+                return false;
+            if (find.next()) {
+                const qint64 bought = find.value(0).toLongLong();
+                if (bought == number)
+                    continue;  // on this bill already, moved on by a later document
+                const qint64 holder = bought > 0                       ? bought
+                                      : find.value(1).toLongLong() > 0 ? find.value(1).toLongLong()
+                                                                       : find.value(2).toLongLong();
+                *refusal = QString::fromLatin1(kSerialRecorded) + QString::number(holder) +
+                           QStringLiteral(" : ") + serial;
+                return false;
+            }
+            find.finish();
+            if (!db::run(insert,
+                         QStringLiteral(
+                             "INSERT INTO %1 (P_BILL_NO, P_DT, SL_SPARE, SG_NAME, SL_NO, "
+                             "S_BILL_NO, S_DT, SR_BILL_NO, SR_DT, PR_BILL_NO, PR_DT, J_IN_NO, "
+                             "J_DT, J_OUT_NO, J_OUT_DT, D_PUR_DES1, D_PUR_DES2, D_PUR_DES3, "
+                             "D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, D_SALE_DES3, D_SALE_DES4) "
+                             "VALUES (?, ?, ' ', ?, ?, 0, ' ', 0, ' ', 0, ' ', 0, ' ', 0, ' ', "
+                             "?, ?, ?, ?, ' ', ' ', ' ', ' ')")
+                             .arg(serialTable()),
+                         {number, doc.header.date, line.ITEM, serial, text(p.name),
+                          text(p.address[0]), text(p.address[1]), text(p.address[2])},
+                         error))
+                return false;
+        }
+    }
+    return true;
+}
+
+void readSerials(QSqlDatabase& db, const char* column, qint64 billNo, Document& doc)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT SG_NAME, SL_NO FROM %1 WHERE S_BILL_NO = ? ORDER BY SL_NO")
-                     .arg(serialTable()),
+                 QStringLiteral("SELECT SG_NAME, SL_NO FROM %1 WHERE %2 = ? ORDER BY SL_NO")
+                     .arg(serialTable(), QString::fromLatin1(column)),
                  {billNo}))
         return;
     while (q.next()) {

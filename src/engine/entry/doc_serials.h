@@ -10,6 +10,8 @@ namespace lekha::entry {
 inline constexpr const char* kSerialNotInStock = "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK";
 inline constexpr const char* kSerialSold = " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO ";
 inline constexpr const char* kSerialTwice = "THIS SERIAL NO IS ENTERED TWICE";
+inline constexpr const char* kSerialRecorded =
+    " THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO ";
 
 // The serial numbers of a sale bill are the rows of the year's SCHEEM_SL whose S_BILL_NO is
 // the bill's number; a line holds those of its product (Line::serials), and the bill's
@@ -29,7 +31,19 @@ bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error);
 // the text for the user in `refusal` (and `error` empty), and the caller rolls back.
 bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error);
 
-// The bill's serials into its lines: each product's serials go to its first line.
-void readSerials(QSqlDatabase& db, qint64 billNo, Document& doc);
+// A purchase brings its serials in: each has a row with the bill's number in P_BILL_NO, its date
+// and supplier. A serial is "moved" once a later document took it (sold, returned, taken out).
+
+// Removes the bill's serials that no later document moved; the moved ones stay on the bill.
+bool removeUnmovedSerials(QSqlDatabase& db, qint64 billNo, QString* error);
+
+// Records the lines' serials on the bill: a new serial gets its row, one already on this bill
+// stays as it is. A serial another document recorded, or one listed twice, is refused: false
+// with the text for the user in `refusal` (and `error` empty), and the caller rolls back.
+bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error);
+
+// The bill's serials into its lines, from the rows whose `column` (S_BILL_NO, P_BILL_NO) holds
+// its number: each product's serials go to its first line.
+void readSerials(QSqlDatabase& db, const char* column, qint64 billNo, Document& doc);
 
 }  // namespace lekha::entry

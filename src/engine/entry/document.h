@@ -153,6 +153,7 @@ struct Header {
     QString orderNumber;     // D_OD_NO: the customer order the bill was made from, or empty
     QString orderDate;       // D_OD_DT (ORDER_DATE), as the order stored it
     bool fromOrder = false;  // OD_FI: the order is marked billed on saving
+    QString partyBill;       // d_pty_bill: the supplier's own number of a purchase bill
     bool operator==(const Header&) const = default;
 };
 

@@ -2,9 +2,10 @@
 
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_notes.h"
+#include "engine/entry/doc_batches.h"
 #include "engine/entry/doc_postings.h"
+#include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/entry/sale_rows.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 #include "engine/years/stock_formula.h"
@@ -50,28 +51,53 @@ std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint
 }
 
 // The billed mark of the orders this bill took goes back to open.
-bool releaseOrders(QSqlDatabase& db, qint64 number, QString* error)
+bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
+    if (!kind.orderTable)
+        return true;
     QSqlQuery q(db);
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
                                   "WHERE BILL_NO = ? AND BLR = 1")
-                       .arg(table("KOT")),
+                       .arg(table(kind.orderTable)),
                    {number}, error);
 }
 
-bool markOrder(QSqlDatabase& db, const Document& doc, QString* error)
+bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
     const qint64 order = parseNumber(doc.header.orderNumber);
-    if (!doc.header.fromOrder || !validNumber(order))
+    if (!kind.orderTable || !doc.header.fromOrder || !validNumber(order))
         return true;
     // Only the open lines: a line billed or cancelled before keeps its own mark.
     QSqlQuery q(db);
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
                                   "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
-                       .arg(table("KOT")),
+                       .arg(table(kind.orderTable)),
                    {doc.header.number, doc.header.date, order}, error);
+}
+
+// A payment needs the account it was paid from.
+bool paymentWithoutAccount(const Document& doc)
+{
+    for (const PaymentRow& p : doc.payments)
+        if (p.isEmpty() && p.amount > 0)
+            return true;
+    return false;
+}
+
+// The serials of the bill off it (a sale's go back to stock, a purchase's unmoved ones go).
+bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+{
+    return kind.recordsSerials ? removeUnmovedSerials(db, number, error)
+                               : releaseSerials(db, number, error);
+}
+
+bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                QString* error)
+{
+    return kind.recordsSerials ? recordSerials(db, doc, refusal, error)
+                               : attachSerials(db, doc, refusal, error);
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -85,6 +111,26 @@ PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
         q.next() && q.value(0).toInt() > 0)
         return PartyKind::Account;
     return PartyKind::Others;
+}
+
+// The payments of a loaded document: a payment grid's are its payment postings; the account
+// of a paid-amount box stands in the header (readHeader) and its group in its posting.
+void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, Document& doc)
+{
+    auto paid = [&](const books::Posting& p) { return kind.tradeDebited ? p.credit : p.debit; };
+    if (kind.paymentGrid) {
+        for (const books::Posting& p : rows)
+            if (kind.paymentRemark && p.remark == QLatin1String(kind.paymentRemark) &&
+                int(doc.payments.size()) < Document::kMaxPayments)
+                doc.payments.push_back({p.account, paid(p), p.group});
+        return;
+    }
+    for (PaymentRow& pay : doc.payments)
+        for (const books::Posting& p : rows)
+            if (p.account == pay.NAME && paid(p) > 0) {
+                pay.AC_GROUP = p.group;
+                break;
+            }
 }
 
 QString failed(const QString& error)
@@ -125,7 +171,7 @@ bool DocumentStore::exists(qint64 number)
 SaveResult DocumentStore::save(const Document& input, const QTime& time)
 {
     SaveResult result;
-    if (m_kind.id != DocKindId::Sale) {
+    if (m_kind.lineColumns.empty()) {
         result.message = QStringLiteral("This kind of document cannot be saved yet.");
         return result;
     }
@@ -150,6 +196,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
     }
     if (auto refused = checkDues(doc, m_kind)) {
         result.message = *refused;
+        return result;
+    }
+    if (paymentWithoutAccount(doc)) {
+        result.message = QString::fromLatin1(kPaymentNeedsAccount);
         return result;
     }
 
@@ -178,20 +228,22 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
                     deleteRows(m_db, m_kind.headerTable, number, &error) &&
                     books::deletePostings(m_db, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
-                    insertSaleLines(m_db, doc, time, &error) &&
+                    insertLines(m_db, m_kind, doc, time, &error) &&
+                    (!m_kind.createsBatchRows || prepareBatchRows(m_db, doc, &error)) &&
                     [&] {
                         for (int i = 0; i < doc.lineCount(); ++i)
                             batches->push_back({doc.lines[size_t(i)].ITEM,
                                                 storedText(doc.lines[size_t(i)].BATCH)});
                         return years::updateBatchStocks(m_db, *batches, &error);
                     }() &&
-                    insertSaleSundries(m_db, doc, &error) &&
-                    saveBillInformation(number, doc.information, &error) &&
+                    insertSundries(m_db, m_kind, doc, &error) &&
+                    (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
                     saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
-                    insertSaleHeader(m_db, doc, &error) &&
+                    insertHeader(m_db, m_kind, doc, &error) &&
                     books::writePostings(m_db, *owner, postings, &error) &&
-                    markOrder(m_db, doc, &error) && releaseSerials(m_db, number, &error) &&
-                    attachSerials(m_db, doc, &refusal, &error);
+                    markOrder(m_db, m_kind, doc, &error) &&
+                    takeSerialsBack(m_db, m_kind, number, &error) &&
+                    putSerials(m_db, m_kind, doc, &refusal, &error);
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
@@ -210,29 +262,26 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
 LoadResult DocumentStore::load(qint64 number)
 {
     LoadResult result;
-    result.message = QString::fromLatin1(kBillNotFound);
-    if (m_kind.id != DocKindId::Sale || !validNumber(number))
+    result.message = QString::fromLatin1(m_kind.notFoundMessage);
+    if (m_kind.lineColumns.empty() || !validNumber(number))
         return result;
     Document& doc = result.document;
     bool cancelled = false;
-    result.found = readSaleLines(m_db, number, doc, &cancelled);
+    result.found = readLines(m_db, m_kind, number, doc, &cancelled);
     if (!result.found)
         return result;
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
     doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
     doc.party.kind = partyKindOf(m_db, doc.party.name);
-    doc.information = loadBillInformation(number);
+    if (m_kind.infoTable)
+        doc.information = loadBillInformation(number);
     doc.notes = loadNotes(m_kind.notes, number);
-    readSaleHeader(m_db, number, doc);
-    readSaleSundries(m_db, number, doc);
-    readSerials(m_db, number, doc);
+    readHeader(m_db, m_kind, number, doc);
+    readSundries(m_db, m_kind, number, doc);
+    readSerials(m_db, m_kind.serialColumn, number, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
-        if (const auto rows = books::readPostings(m_db, *owner)) {
-            for (const books::Posting& p : *rows)
-                if (p.remark == QLatin1String("PAY BILL") &&
-                    int(doc.payments.size()) < Document::kMaxPayments)
-                    doc.payments.push_back({p.account, p.debit, p.group});
-        }
+        if (const auto rows = books::readPostings(m_db, *owner))
+            readPayments(m_kind, *rows, doc);
     }
     calculate(doc, m_kind);
     return result;
@@ -245,8 +294,8 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
         result.message = QString::fromLatin1(kDeleteRefused);
         return result;
     }
-    result.message = QString::fromLatin1(kBillNotFound);
-    if (m_kind.id != DocKindId::Sale || !validNumber(number))
+    result.message = QString::fromLatin1(m_kind.notFoundMessage);
+    if (m_kind.lineColumns.empty() || !validNumber(number))
         return result;
     db::Transaction t(m_db);
     if (!t.ok()) {
@@ -262,14 +311,16 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
                     deleteRows(m_db, m_kind.headerTable, number, &error) &&
                     books::deletePostings(m_db, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
+                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, &error)) &&
                     years::updateBatchStocks(m_db, *batches, &error) &&
-                    releaseSerials(m_db, number, &error) && releaseOrders(m_db, number, &error);
+                    takeSerialsBack(m_db, m_kind, number, &error) &&
+                    releaseOrders(m_db, m_kind, number, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
     }
     result.done = true;
-    result.message = QString::fromLatin1(kBillDeleted);
+    result.message = QString::fromLatin1(m_kind.deletedMessage);
     return result;
 }
 
@@ -280,7 +331,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
         result.message = QString::fromLatin1(kCancelRefused);
         return result;
     }
-    result.message = QString::fromLatin1(kBillNotFound);
+    result.message = QString::fromLatin1(m_kind.notFoundMessage);
     if (m_kind.id != DocKindId::Sale || !validNumber(number))
         return result;
     db::Transaction t(m_db);
@@ -312,7 +363,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
                 {number}, &error) &&
         books::cancelPostings(m_db, *owner, &error) &&
         years::updateBatchStocks(m_db, *batches, &error) && releaseSerials(m_db, number, &error) &&
-        releaseOrders(m_db, number, &error);
+        releaseOrders(m_db, m_kind, number, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;

@@ -15,8 +15,10 @@ namespace lekha::entry {
 inline constexpr const char* kDateNotCorrect = "DATE FIELD IS NOT CORRECT";
 inline constexpr const char* kBillCancelled = "THIS BILL IS CANCELLED";
 inline constexpr const char* kNumberNotValid = "BILL NO MUST BE A WHOLE NUMBER ABOVE 0";
+// The sale's not-found and deleted texts (each kind has its own, DocKind).
 inline constexpr const char* kBillNotFound = "SALE BILL_NO NOT FOUND  ";
 inline constexpr const char* kBillDeleted = "BILL HASBEEN DELETED SUCCESSFULLY";
+inline constexpr const char* kPaymentNeedsAccount = "SELECT THE PAYMENT ACCOUNT OF THE PAID AMOUNT";
 inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
 inline constexpr const char* kDeleteRefused = "You are not Autorised";
 inline constexpr const char* kCancelRefused = "YOU ARE NOT AUTHORISED";
@@ -36,7 +38,7 @@ struct StoreResult {
 
 struct LoadResult {
     bool found = false;
-    QString message;    // kBillNotFound, or kBillCancelled for a cancelled bill
+    QString message;    // the kind's not-found text, or kBillCancelled for a cancelled bill
     Document document;  // state Loaded or Cancelled, totals worked out
 };
 
@@ -62,8 +64,9 @@ public:
     LoadResult load(qint64 number);
 
     // Deletes the document (the user type "ADM" only) or keeps it with zero quantities and
-    // amounts and the cancel remark ("SUADM" only). Either releases its serials, recounts the
-    // batch stock of its lines and takes back the billed mark of its order.
+    // amounts and the cancel remark ("SUADM" only, the sale only). Either takes its serials
+    // back (a purchase's unmoved ones are removed), recounts the batch stock of its lines and
+    // takes back the billed mark of its order; a purchase's delete removes its notes too.
     StoreResult remove(qint64 number, const QString& userType);
     StoreResult cancel(qint64 number, const QString& userType);
 

@@ -173,7 +173,7 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind)
         return std::nullopt;
     const double dues = doc.payment.dues;
     if (dues > 0 || (dues < 0 && kind.acceptsOverPayment))
-        return QString::fromLatin1(kDuesWithoutAccount);
+        return QString::fromLatin1(kind.duesNeedAccount);
     return std::nullopt;
 }
 

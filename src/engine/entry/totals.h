@@ -39,7 +39,8 @@ void calculateSundries(Document& doc, PricingSide side);
 std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 
 // A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
-// dues, nor the excess of an over-payment: such a document must be paid exactly.
+// dues, nor the excess of an over-payment: such a document must be paid exactly. The refusal
+// is the kind's (the sale's is kDuesWithoutAccount).
 inline constexpr const char* kDuesWithoutAccount = "DUES NEED A CUSTOMER ACCOUNT";
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
 

@@ -1,6 +1,6 @@
-// Saving a 100-line sale bill through the document store (old rows deleted, lines, batch stock,
-// sundries, information, notes, header, postings, serials), beside raw sqlite3 writing the same
-// lines, batch rows, header and postings in one transaction.
+// Saving a 100-line sale bill and a 100-line purchase bill through the document store (old rows
+// deleted, lines, batch stock, sundries, information, notes, header, postings, serials), each
+// beside raw sqlite3 writing the same lines, batch rows, header and postings in one transaction.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
@@ -24,7 +24,7 @@ constexpr int kEarlierLines = 5000;
 
 struct ShopYear {
     QTemporaryDir dir;
-    ShopYear()
+    explicit ShopYear(const entry::DocKind& kind)
     {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         G().reset();
@@ -44,7 +44,7 @@ struct ShopYear {
         // Earlier bills of the year, so the batch sums have rows to count.
         q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, D_batch, QTY, DIT_SL) "
                                  "VALUES (?, ?, 'B1', 1, 0)")
-                      .arg(db::yt("SALES")));
+                      .arg(db::yt(QString::fromLatin1(kind.lineTable))));
         for (int i = 0; i < kEarlierLines; ++i) {
             q.addBindValue(1000 + i / 50);
             q.addBindValue(QStringLiteral("Product %1").arg(i % kLines));
@@ -55,14 +55,14 @@ struct ShopYear {
     ~ShopYear() { db::close(); }
 };
 
-entry::Document hundredLines()
+entry::Document hundredLines(const entry::DocKind& kind)
 {
     entry::Document d;
     d.header.number = 1;
     d.header.date = QDate(2024, 6, 15);
     d.header.saleType = QStringLiteral("SGST");
     d.party.name = QStringLiteral("Ravi Stores");
-    const auto rules = entry::pricingRules(entry::kSaleKind, d.header.saleType, 0);
+    const auto rules = entry::pricingRules(kind, d.header.saleType, 0);
     for (int i = 0; i < kLines; ++i) {
         entry::Line l;
         l.ITEM = QStringLiteral("Product %1").arg(i);
@@ -78,11 +78,11 @@ entry::Document hundredLines()
     return d;
 }
 
-void SaleBillSave(benchmark::State& state)
+void BillSave(benchmark::State& state, const entry::DocKind& kind)
 {
-    ShopYear year;
-    entry::DocumentStore store(entry::kSaleKind);
-    entry::Document bill = hundredLines();
+    ShopYear year(kind);
+    entry::DocumentStore store(kind);
+    entry::Document bill = hundredLines(kind);
     if (!store.save(bill).saved) {
         state.SkipWithError("the bill was not saved");
         return;
@@ -112,15 +112,21 @@ struct Raw {
     }
 };
 
-void RawSqliteSaleRows(benchmark::State& state)
+void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
 {
-    ShopYear year;
+    ShopYear year(kind);
     Raw raw{*static_cast<sqlite3**>(db::connection().driver()->handle().data())};
+    const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
+    const QString header = db::yt(QString::fromLatin1(kind.headerTable));
+    const int lineColumns = int(kind.lineColumns.size());
+    const int headerColumns = int(kind.headerColumns.size());
+    const QByteArray etype(kind.ETYPE);
     const QStringList deletes = {
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("SALES")),
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("DSALE")),
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1 AND ETYPE = 'SALES'")
-            .arg(db::yt("LEDGER"))};
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(lines),
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(header),
+        QStringLiteral("DELETE FROM %1 WHERE %2 = 1 AND ETYPE = '%3'")
+            .arg(db::yt("LEDGER"), QString::fromLatin1(kind.ledgerKeyColumn),
+                 QString::fromLatin1(kind.ETYPE))};
     for (auto _ : state) {
         sqlite3_exec(raw.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (const QString& sql : deletes) {
@@ -129,16 +135,17 @@ void RawSqliteSaleRows(benchmark::State& state)
             sqlite3_finalize(d);
         }
         sqlite3_stmt* line = raw.prepare(
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("SALES"), Raw::marks(61)));
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(lines, Raw::marks(lineColumns)));
         sqlite3_stmt* stock =
-            raw.prepare(QStringLiteral("UPDATE %1 SET SALE = ?, SALE_FREE = 0, STOCK = OP_BAL - ? "
+            raw.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = 0, STOCK = OP_BAL - ? "
                                        "WHERE SG_NAME = ? AND BATCH = 'B1'")
-                            .arg(db::yt("SCHEEMS")));
+                            .arg(db::yt("SCHEEMS"), QString::fromLatin1(kind.batchStock.quantity),
+                                 QString::fromLatin1(kind.batchStock.freeQuantity)));
         for (int i = 0; i < kLines; ++i) {
             const QByteArray item = QStringLiteral("Product %1").arg(i).toUtf8();
             sqlite3_bind_int(line, 1, 1);
             sqlite3_bind_text(line, 2, "2024-06-15", -1, SQLITE_STATIC);
-            for (int c = 3; c <= 61; ++c)
+            for (int c = 3; c <= lineColumns; ++c)
                 sqlite3_bind_double(line, c, 2.0 + c);
             sqlite3_bind_text(line, 8, item.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(line);
@@ -151,18 +158,18 @@ void RawSqliteSaleRows(benchmark::State& state)
         }
         sqlite3_finalize(line);
         sqlite3_finalize(stock);
-        sqlite3_stmt* header = raw.prepare(
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("DSALE"), Raw::marks(30)));
-        for (int c = 1; c <= 30; ++c)
-            sqlite3_bind_double(header, c, c);
-        sqlite3_step(header);
-        sqlite3_finalize(header);
+        sqlite3_stmt* head = raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(header, Raw::marks(headerColumns)));
+        for (int c = 1; c <= headerColumns; ++c)
+            sqlite3_bind_double(head, c, c);
+        sqlite3_step(head);
+        sqlite3_finalize(head);
         sqlite3_stmt* posting = raw.prepare(
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("LEDGER"), Raw::marks(27)));
         for (int r = 0; r < 5; ++r) {
             for (int c = 1; c <= 27; ++c)
                 sqlite3_bind_double(posting, c, c);
-            sqlite3_bind_text(posting, 21, "SALES", -1, SQLITE_STATIC);
+            sqlite3_bind_text(posting, 21, etype.constData(), -1, SQLITE_STATIC);
             sqlite3_step(posting);
             sqlite3_reset(posting);
         }
@@ -173,5 +180,7 @@ void RawSqliteSaleRows(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(SaleBillSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawSqliteSaleRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);

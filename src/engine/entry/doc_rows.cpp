@@ -1,0 +1,457 @@
+#include "engine/entry/doc_rows.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <vector>
+
+namespace lekha::entry {
+
+namespace {
+
+const QString kSpace = QStringLiteral(" ");
+
+// What a stored value is made from: the document, and the line or sundry of the row.
+struct Source {
+    Source(const DocKind& k, const Document& d) : kind(k), doc(d) {}
+    const DocKind& kind;
+    const Document& doc;
+    const Line* line = nullptr;
+    const SundryRow* sundry = nullptr;
+    int sl = 0;  // the row's number, counted from 1
+    QString time;
+};
+
+using Get = QVariant (*)(const Source&);
+// Puts a read value back: into the line, or, for a value of the whole bill, into the document
+// (taken from the first line row).
+using Put = void (*)(Document&, Line&, const QVariant&);
+
+struct Field {
+    const char* name;
+    Get get;
+    Put put = nullptr;
+    bool ofBill = false;
+};
+
+// Values not above 0 are stored as 0: the line's rates and amounts are never negative (a minus
+// line says so in D_QTY_SIN), and a negative discount prices as none.
+double positive(double v)
+{
+    return v > 0 ? v : 0;
+}
+
+const Line& L(const Source& s)
+{
+    return *s.line;
+}
+const Party& P(const Source& s)
+{
+    return s.doc.party;
+}
+
+// clang-format off
+const Field kLineFields[] = {
+    {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
+    {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; },
+     [](Document& d, Line&, const QVariant& v) { d.header.date = v.toDate(); }, true},
+    {"TIME", [](const Source& s) -> QVariant { return s.time; }},
+    {"TBL_NO", [](const Source&) -> QVariant { return QStringLiteral("1"); }},
+    {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
+     [](Document& d, Line&, const QVariant& v) { d.party.name = shownText(v); }, true},
+    {"SL", [](const Source& s) -> QVariant { return s.sl; }},
+    {"ICODE", [](const Source& s) -> QVariant { return storedText(L(s).ICODE); },
+     [](Document&, Line& l, const QVariant& v) { l.ICODE = shownText(v); }},
+    {"ITEM", [](const Source& s) -> QVariant { return L(s).ITEM; },
+     [](Document&, Line& l, const QVariant& v) { l.ITEM = v.toString(); }},
+    {"QTY", [](const Source& s) -> QVariant { return L(s).QTY; },
+     [](Document&, Line& l, const QVariant& v) { l.QTY = v.toDouble(); }},
+    {"RATE", [](const Source& s) -> QVariant { return L(s).PR_A_F_S; },
+     [](Document&, Line& l, const QVariant& v) { l.PR_A_F_S = v.toDouble(); }},
+    {"AMOUNT", [](const Source& s) -> QVariant { return L(s).AMOUNT; },
+     [](Document&, Line& l, const QVariant& v) { l.AMOUNT = v.toDouble(); }},
+    {"TAX", [](const Source& s) -> QVariant { return L(s).IGST_RATE; },
+     [](Document&, Line& l, const QVariant& v) { l.IGST_RATE = l.TAXP = v.toDouble(); }},
+    {"DFNAME", [](const Source& s) -> QVariant { return storedText(P(s).address[0]); },
+     [](Document& d, Line&, const QVariant& v) { d.party.address[0] = shownText(v); }, true},
+    {"DAD1", [](const Source& s) -> QVariant { return storedText(P(s).address[1]); },
+     [](Document& d, Line&, const QVariant& v) { d.party.address[1] = shownText(v); }, true},
+    {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); },
+     [](Document& d, Line&, const QVariant& v) { d.header.saleType = shownText(v); }, true},
+    {"DAD2", [](const Source&) -> QVariant { return kSpace; }},
+    {"D_SPARE1", [](const Source&) -> QVariant { return kSpace; }},
+    {"DAD3", [](const Source& s) -> QVariant { return storedText(P(s).address[2]); },
+     [](Document& d, Line&, const QVariant& v) { d.party.address[2] = shownText(v); }, true},
+    {"PH", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TEL); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_TEL = shownText(v); }, true},
+    {"MOB", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_MOBILE); },
+     [](Document& d, Line&, const QVariant& v) {
+         d.party.PARTY_MOBILE = d.party.smsMobile = shownText(v);
+     }, true},
+    {"FAX", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_FAX); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_FAX = shownText(v); }, true},
+    {"EMAIL", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_EMAIL); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_EMAIL = shownText(v); }, true},
+    {"LST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_GSTIN = shownText(v); }, true},
+    {"CST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_DL_NO); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_DL_NO = shownText(v); }, true},
+    {"TIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TIN); },
+     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_TIN = shownText(v); }, true},
+    {"BL_REM", [](const Source&) -> QVariant { return kSpace; }},
+    {"DIT_SL", [](const Source& s) -> QVariant { return L(s).FREE_QTY; },
+     [](Document&, Line& l, const QVariant& v) { l.FREE_QTY = v.toDouble(); }},
+    {"DBFD_RATE", [](const Source& s) -> QVariant { return L(s).BFD_RATE; },
+     [](Document&, Line& l, const QVariant& v) { l.BFD_RATE = l.BFD_SCHEME = v.toDouble(); }},
+    {"DAfd_rate", [](const Source& s) -> QVariant { return L(s).AFD_RATE; },
+     [](Document&, Line& l, const QVariant& v) { l.AFD_RATE = v.toDouble(); }},
+    {"DIST_unit", [](const Source& s) -> QVariant { return storedText(L(s).IST_UNIT); },
+     [](Document&, Line& l, const QVariant& v) { l.IST_UNIT = shownText(v); }},
+    {"D2nd_unit", [](const Source& s) -> QVariant { return storedText(L(s).UNIT_2ND); },
+     [](Document&, Line& l, const QVariant& v) { l.UNIT_2ND = shownText(v); }},
+    {"Dsdisp", [](const Source& s) -> QVariant { return positive(L(s).SDISP); },
+     [](Document&, Line& l, const QVariant& v) { l.SDISP = v.toDouble(); }},
+    {"DDIS_AMT", [](const Source& s) -> QVariant { return positive(L(s).DIS_AMT); },
+     [](Document&, Line& l, const QVariant& v) { l.DIS_AMT = v.toDouble(); }},
+    {"DTAX_AMT", [](const Source& s) -> QVariant { return positive(L(s).TAX_AMT); },
+     [](Document&, Line& l, const QVariant& v) { l.TAX_AMT = v.toDouble(); }},
+    {"dcnvf", [](const Source& s) -> QVariant { return positive(L(s).CNVF); },
+     [](Document&, Line& l, const QVariant& v) { l.CNVF = v.toDouble(); }},
+    {"dcnv_ty", [](const Source& s) -> QVariant { return storedText(L(s).CNVF_TY); },
+     [](Document&, Line& l, const QVariant& v) { l.CNVF_TY = shownText(v); }},
+    {"dpr_ex_tx", [](const Source& s) -> QVariant { return positive(L(s).PR_EX_TX); },
+     [](Document&, Line& l, const QVariant& v) { l.PR_EX_TX = v.toDouble(); }},
+    {"dpr_ex_tx_amt", [](const Source& s) -> QVariant { return positive(L(s).PR_EX_TX_AMT); },
+     [](Document&, Line& l, const QVariant& v) { l.PR_EX_TX_AMT = v.toDouble(); }},
+    {"dQTY_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).QTY_2ND); },
+     [](Document&, Line& l, const QVariant& v) { l.QTY_2ND = v.toDouble(); }},
+    {"DRATE_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).RATE_2ND_UN); },
+     [](Document&, Line& l, const QVariant& v) { l.RATE_2ND_UN = v.toDouble(); }},
+    {"RAFD_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).RAFD_2ND_UN); },
+     [](Document&, Line& l, const QVariant& v) { l.RAFD_2ND_UN = v.toDouble(); }},
+    {"D_SGST_P", [](const Source& s) -> QVariant { return positive(L(s).SGST_RATE); },
+     [](Document&, Line& l, const QVariant& v) { l.SGST_RATE = v.toDouble(); }},
+    {"D_CGST_P", [](const Source& s) -> QVariant { return positive(L(s).CGST_RATE); },
+     [](Document&, Line& l, const QVariant& v) { l.CGST_RATE = v.toDouble(); }},
+    {"D_SGST_AMT", [](const Source& s) -> QVariant { return positive(L(s).SGST_AMOUNT); },
+     [](Document&, Line& l, const QVariant& v) { l.SGST_AMOUNT = v.toDouble(); }},
+    {"D_CGST_AMT", [](const Source& s) -> QVariant { return positive(L(s).CGST_AMOUNT); },
+     [](Document&, Line& l, const QVariant& v) { l.CGST_AMOUNT = v.toDouble(); }},
+    {"D_HSN_CODE", [](const Source& s) -> QVariant { return storedText(L(s).HSN_CODE); },
+     [](Document&, Line& l, const QVariant& v) { l.HSN_CODE = shownText(v); }},
+    {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); },
+     [](Document& d, Line&, const QVariant& v) { d.header.partyBill = shownText(v); }, true},
+    {"D_batch", [](const Source& s) -> QVariant { return storedText(L(s).BATCH); },
+     [](Document&, Line& l, const QVariant& v) { l.BATCH = shownText(v); }},
+    {"D_exp_dt", [](const Source& s) -> QVariant { return storedText(L(s).EXP_DT); },
+     [](Document&, Line& l, const QVariant& v) { l.EXP_DT = shownText(v); }},
+    {"D_MFG_DT", [](const Source& s) -> QVariant { return storedText(L(s).MFG_DT); },
+     [](Document&, Line& l, const QVariant& v) { l.MFG_DT = shownText(v); }},
+    {"D_MRP", [](const Source& s) -> QVariant { return L(s).MRP; },
+     [](Document&, Line& l, const QVariant& v) { l.MRP = v.toDouble(); }},
+    // The sale keeps its price before the scheme here; the purchase the batch's sale price.
+    {"D_SALE_PR",
+     [](const Source& s) -> QVariant {
+         return s.kind.pricing == PricingSide::Sale ? L(s).BFD_RATE : L(s).sale_price;
+     },
+     [](Document&, Line& l, const QVariant& v) { l.sale_price = v.toDouble(); }},
+    {"D_PACKING", [](const Source& s) -> QVariant { return storedText(L(s).PACKING); },
+     [](Document&, Line& l, const QVariant& v) { l.PACKING = shownText(v); }},
+    {"D_mfg", [](const Source& s) -> QVariant { return storedText(L(s).MFG); },
+     [](Document&, Line& l, const QVariant& v) { l.MFG = shownText(v); }},
+    {"D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kSpace; },
+     [](Document&, Line& l, const QVariant& v) { l.QTY_SIN = v.toString() == QLatin1String("-"); }},
+    {"D_SCH_DEALS", [](const Source& s) -> QVariant { return L(s).DEALS; },
+     [](Document&, Line& l, const QVariant& v) { l.DEALS = v.toDouble(); }},
+    {"D_SCH_QTY", [](const Source& s) -> QVariant { return L(s).DQTY; },
+     [](Document&, Line& l, const QVariant& v) { l.DQTY = v.toDouble(); }},
+    {"d_pd_ty",
+     [](const Source& s) -> QVariant {
+         return L(s).d_pd_ty.trimmed().isEmpty() ? QStringLiteral("Y") : L(s).d_pd_ty;
+     },
+     [](Document&, Line& l, const QVariant& v) { l.d_pd_ty = shownText(v); }},
+    {"D_tooth_no", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
+     [](Document&, Line& l, const QVariant& v) { l.tooth_no = shownText(v); }},
+    {"D_shade", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
+     [](Document&, Line& l, const QVariant& v) { l.shade = shownText(v); }},
+    {"D_OD_NO", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderNumber.trimmed()); },
+     [](Document& d, Line&, const QVariant& v) { d.header.orderNumber = shownText(v); }, true},
+    {"D_OD_DT", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderDate); },
+     [](Document& d, Line&, const QVariant& v) { d.header.orderDate = shownText(v); }, true},
+    {"D_SL_NO", [](const Source& s) -> QVariant { return L(s).P_SL_NO ? 1 : 0; },
+     [](Document&, Line& l, const QVariant& v) { l.P_SL_NO = v.toInt() != 0; }},
+};
+// clang-format on
+
+const Totals& T(const Source& s)
+{
+    return s.doc.totals;
+}
+
+// The three-rate tax summary, slot n (0-based) and its value.
+template <int n, double TaxSlot::*value>
+QVariant taxValue(const Source& s)
+{
+    return money::r2(s.doc.totals.summary.rates[size_t(n)].*value);
+}
+
+bool paid(const Source& s)
+{
+    return s.doc.payment.PAY_TOT_VL > 0;
+}
+
+// clang-format off
+const Field kHeaderFields[] = {
+    {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
+    {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
+    {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
+    {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
+    {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
+    {"PAYMENT", [](const Source& s) -> QVariant { return paid(s) ? money::rupees(s.doc.payment.PAY_TOT_VL) : 0.0; }},
+    {"DUES", [](const Source& s) -> QVariant { return money::rupees(s.doc.payment.dues); }},
+    {"BREMARK", [](const Source&) -> QVariant { return kSpace; }},
+    {"DTX1_ON", taxValue<0, &TaxSlot::DTX_ON>}, {"DTX1_PER", taxValue<0, &TaxSlot::DTX_PER>},
+    {"DTX1_AMT", taxValue<0, &TaxSlot::DTX_AMT>},
+    {"DTX2_ON", taxValue<1, &TaxSlot::DTX_ON>}, {"DTX2_PER", taxValue<1, &TaxSlot::DTX_PER>},
+    {"DTX2_AMT", taxValue<1, &TaxSlot::DTX_AMT>},
+    {"DTX3_ON", taxValue<2, &TaxSlot::DTX_ON>}, {"DTX3_PER", taxValue<2, &TaxSlot::DTX_PER>},
+    {"DTX3_AMT", taxValue<2, &TaxSlot::DTX_AMT>},
+    {"DTX11_PER", taxValue<0, &TaxSlot::TXP_PER>}, {"DTX11_AMT", taxValue<0, &TaxSlot::TXP_AMT>},
+    {"DTX22_PER", taxValue<1, &TaxSlot::TXP_PER>}, {"DTX22_AMT", taxValue<1, &TaxSlot::TXP_AMT>},
+    {"DTX33_PER", taxValue<2, &TaxSlot::TXP_PER>}, {"DTX33_AMT", taxValue<2, &TaxSlot::TXP_AMT>},
+    {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
+    {"D_SALES_TY", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
+    {"LST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); }},
+    {"D_GSTIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); }},
+    {"D_SUND_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).SNDNETTOT); }},
+    {"D_OTHER_AMT", [](const Source& s) -> QVariant { return money::r2(T(s).SNDNETTOT); }},
+    {"d_prv_bal", [](const Source& s) -> QVariant { return P(s).previousBalance > 0 ? money::r2(P(s).previousBalance) : 0.0; }},
+    {"D_DIS_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).DIS_TOT); }},
+    {"TOT_TaX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
+    {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
+};
+
+const Field kSundryFields[] = {
+    {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
+    {"SUN_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
+    {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
+    {"SUN_PARTY", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"SUN_SL", [](const Source& s) -> QVariant { return s.sl; }},
+    {"SL", [](const Source& s) -> QVariant { return s.sl; }},
+    {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
+    {"DES2", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_per); }},
+    {"DES3", [](const Source& s) -> QVariant { return storedText(s.sundry->mark); }},
+    {"DES4", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_amt); }},
+    {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
+    {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
+};
+// clang-format on
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// The fields of `columns` in their order; false when a column has no value rule.
+template <size_t N>
+bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
+              std::vector<const Field*>& fields, QString* error)
+{
+    fields.clear();
+    for (const char* column : columns) {
+        const Field* found = nullptr;
+        for (const Field& f : table)
+            if (qstricmp(f.name, column) == 0)
+                found = &f;
+        if (!found)
+            return fail(error, QStringLiteral("no value for the column %1").arg(column));
+        fields.push_back(found);
+    }
+    return !fields.empty() || fail(error, QStringLiteral("no columns"));
+}
+
+QString columnList(std::span<const char* const> columns)
+{
+    QStringList names;
+    for (const char* c : columns)
+        names << QString::fromLatin1(c);
+    return names.join(QStringLiteral(", "));
+}
+
+int indexOf(std::span<const char* const> columns, const char* name)
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (qstricmp(columns[i], name) == 0)
+            return int(i);
+    return -1;
+}
+
+bool prepareInsert(QSqlQuery& q, const char* base, std::span<const char* const> columns,
+                   QString* error)
+{
+    QStringList marks;
+    for (size_t i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::yt(QString::fromLatin1(base)), columnList(columns),
+                                 marks.join(QStringLiteral(", ")));
+    return q.prepare(sql) || fail(error, q.lastError().text());
+}
+
+bool insertRow(QSqlQuery& q, const std::vector<const Field*>& fields, const Source& source,
+               QString* error)
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        q.bindValue(int(i), fields[i]->get(source));
+    return q.exec() || fail(error, q.lastError().text());
+}
+
+}  // namespace
+
+QString storedText(const QString& text)
+{
+    return text.isEmpty() ? kSpace : text;
+}
+
+QString shownText(const QVariant& stored)
+{
+    const QString s = stored.toString();
+    return s == kSpace ? QString() : s;
+}
+
+bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
+                 QString* error)
+{
+    std::vector<const Field*> fields;
+    QSqlQuery q(db);
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error) ||
+        !prepareInsert(q, kind.lineTable, kind.lineColumns, error))
+        return false;
+    Source source{kind, doc};
+    source.time = time.toString(QStringLiteral("hh:mm:ss"));
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        source.line = &doc.lines[size_t(i)];
+        source.sl = i + 1;
+        if (!insertRow(q, fields, source, error))
+            return false;
+    }
+    return true;
+}
+
+bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+{
+    std::vector<const Field*> fields;
+    QSqlQuery q(db);
+    return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
+           prepareInsert(q, kind.headerTable, kind.headerColumns, error) &&
+           insertRow(q, fields, Source{kind, doc}, error);
+}
+
+bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+{
+    if (doc.sundryCount() == 0)
+        return true;
+    std::vector<const Field*> fields;
+    QSqlQuery q(db);
+    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error) ||
+        !prepareInsert(q, kind.sundryTable, kind.sundryColumns, error))
+        return false;
+    Source source{kind, doc};
+    for (int i = 0; i < doc.sundryCount(); ++i) {
+        source.sundry = &doc.sundries[size_t(i)];
+        source.sl = i + 1;
+        if (!insertRow(q, fields, source, error))
+            return false;
+    }
+    return true;
+}
+
+bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, bool* cancelled)
+{
+    std::vector<const Field*> fields;
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(
+            q,
+            QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
+                .arg(columnList(kind.lineColumns), db::yt(QString::fromLatin1(kind.lineTable))),
+            {number}))
+        return false;
+    const int remark = indexOf(kind.lineColumns, "BL_REM");
+    doc.lines.clear();
+    bool first = true;
+    while (q.next() && int(doc.lines.size()) < Document::kMaxLines) {
+        if (first && cancelled)
+            *cancelled = remark >= 0 && q.value(remark).toString() == QLatin1String("CANCEL");
+        Line l;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i]->put && (first || !fields[i]->ofBill))
+                fields[i]->put(doc, l, q.value(int(i)));
+        first = false;
+        doc.lines.push_back(std::move(l));
+    }
+    doc.header.number = number;
+    return !first;
+}
+
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                     .arg(db::yt(QString::fromLatin1(kind.headerTable))),
+                 {number}) ||
+        !q.next())
+        return;
+    auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
+    auto v = [&](const char* column) { return q.value(QLatin1String(column)); };
+    if (doc.lines.empty())
+        doc.party.name = shownText(v("WT_NAME"));
+    if (has("d_prv_bal")) {
+        doc.party.previousBalance = v("d_prv_bal").toDouble();
+        doc.party.previousBalanceSide =
+            doc.party.previousBalance > 0 ? QStringLiteral("Dr.") : QString();
+    }
+    if (has("d_pty_bill"))
+        doc.header.partyBill = shownText(v("d_pty_bill"));
+    // The one paid-amount box: its account and whole rupees stand in the header.
+    if (!kind.paymentGrid && v("PAYMENT").toDouble() > 0)
+        doc.payments = {{shownText(v("PAY_MODE")), v("PAYMENT").toDouble(), QString()}};
+}
+
+void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    doc.sundries.clear();
+    if (!db::run(q,
+                 QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
+                                "WHERE BILL_NO = ? ORDER BY %2")
+                     .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
+                          QString::fromLatin1(kind.sundryColumns[3])),
+                 {number}))
+        return;
+    while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
+        SundryRow s;
+        s.sun_name = shownText(q.value(0));
+        s.sun_per = q.value(1).toDouble();
+        s.mark = shownText(q.value(2));
+        s.sun_amt = q.value(3).toDouble();
+        s.sun_type = shownText(q.value(4));
+        s.sun_ef = shownText(q.value(5));
+        doc.sundries.push_back(std::move(s));
+    }
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+
+namespace lekha::entry {
+
+// The stored rows of a document: one line row per line (the party's copy on every line), the
+// header, one sundry row per bill sundry, in the kind's tables. Each column is written and read
+// by its name (the kind lists its tables' columns), so one value rule serves every kind: a
+// column two kinds share holds the same value in both. They run in the caller's transaction and
+// return false with the driver's text on failure. An empty text is stored as a single space, as
+// every reader of these tables expects, and read back as empty.
+
+bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
+                 QString* error);
+bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
+bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
+
+// The document's lines, party and header values from its line rows (in line order) into
+// `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.
+bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+               bool* cancelled);
+// Its header row: the previous balance, the supplier's bill number, the paid amount of a kind
+// with one paid-amount box, and the party's name when the document has no lines.
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+
+// A stored single space is an empty text.
+QString storedText(const QString& text);
+QString shownText(const QVariant& stored);
+
+}  // namespace lekha::entry
