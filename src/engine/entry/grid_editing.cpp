@@ -66,10 +66,11 @@ void GridEditing::cut()
     m_text = cutTrimmed(m_text);
 }
 
-bool GridEditing::typeAndSearch(QChar c, int from)
+bool GridEditing::typeAndSearch(QChar c, int from, bool contains)
 {
     m_text += c;
-    const int found = findBeginning(m_entries, m_text, from);
+    const int found =
+        contains ? findContaining(m_entries, m_text, from) : findBeginning(m_entries, m_text, from);
     if (found >= 0) {
         m_matched = found;
         highlight(found);

@@ -85,9 +85,10 @@ protected:
     void showList() { m_listShown = true; }
     void hideBoxAndList();
     void cut();  // the n - 1 rule on the typed text
-    // Adds the character and searches from `from`: a match highlights its entry and keeps the
+    // Adds the character and searches from `from` for an entry that begins with the text (or
+    // holds it anywhere, with `contains`): a match highlights its entry and keeps the
     // character, a miss highlights the last match again and cuts the text by the n - 1 rule.
-    bool typeAndSearch(QChar c, int from);
+    bool typeAndSearch(QChar c, int from, bool contains = false);
     // The entry box's keys on the name (account) column, the same in every grid: Down steps
     // into the list after the last match, the first Enter in the empty box opens the list and
     // later ones take the highlighted entry (then the typed text), Backspace cuts, and a

@@ -19,4 +19,13 @@ int findBeginning(const QStringList& entries, const QString& typed, int from)
     return -1;
 }
 
+int findContaining(const QStringList& entries, const QString& typed, int from)
+{
+    const QString sought = format::trimTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < entries.size(); ++i)
+        if (entries[i].contains(sought, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
 }  // namespace lekha::entry

@@ -15,4 +15,8 @@ QString cutTrimmed(const QString& text);
 // blanks, letter case ignored; -1 when none does.
 int findBeginning(const QStringList& entries, const QString& typed, int from = 0);
 
+// The first entry, from index `from` on, that holds the typed text less its trailing blanks
+// anywhere, letter case ignored; -1 when none does.
+int findContaining(const QStringList& entries, const QString& typed, int from = 0);
+
 }  // namespace lekha::entry

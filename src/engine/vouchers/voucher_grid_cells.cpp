@@ -1,0 +1,109 @@
+#include "engine/vouchers/voucher_grid_cells.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+namespace lekha::vouchers {
+
+namespace {
+
+VoucherGridLayout sideGrid(const char* reference, const char* seventh, const char* tag)
+{
+    VoucherGridLayout l;
+    l.headings = {QStringLiteral("SL"),           QStringLiteral("D/C"),
+                  QStringLiteral("ACCOUNT"),      QStringLiteral("DEBIT (Rs.)"),
+                  QStringLiteral("CREDIT (Rs.)"), QString::fromLatin1(reference),
+                  QStringLiteral("NARRATION"),    QString::fromLatin1(seventh)};
+    l.widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900};
+    l.callerTag = tag;
+    return l;
+}
+
+VoucherGridLayout journalGrid()
+{
+    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP", "JOURNAL");
+    l.groupColumn = true;
+    l.gstinNarration = true;
+    return l;
+}
+
+VoucherGridLayout receiptGrid()
+{
+    VoucherGridLayout l;
+    l.headings = {QStringLiteral("SL"), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
+                  QStringLiteral("BILL NO")};
+    l.widths = {500, 6000, 1500, 0};
+    l.sideColumn = false;
+    l.callerTag = "RECEIVE";
+    return l;
+}
+
+QString amountCell(double amount)
+{
+    return amount == 0 ? QString() : money::plainText(amount);
+}
+
+}  // namespace
+
+const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
+{
+    static const VoucherGridLayout layouts[] = {
+        sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT"),
+        receiptGrid(),
+        journalGrid(),
+        sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA"),
+    };
+    return layouts[int(kind)];
+}
+
+QString voucherCellText(const Voucher& voucher, int row, int col)
+{
+    if (row < 1 || row > int(voucher.lines.size()))
+        return {};
+    const VoucherLine& line = voucher.lines[size_t(row - 1)];
+    if (!voucherGridLayout(voucher.kind).sideColumn) {
+        switch (col) {
+            case col::kDescription:
+                return line.narration;
+            case col::kAmount:
+                return line.credit == 0 ? QString() : format::amountText(line.credit);
+            case col::kBill:
+                return line.reference;
+            default:
+                return {};
+        }
+    }
+    switch (col) {
+        case col::kSide:
+            return line.side;
+        case col::kAccount:
+            return line.account;
+        case col::kDebit:
+            return amountCell(line.debit);
+        case col::kCredit:
+            return amountCell(line.credit);
+        case col::kReference:
+            return line.reference;
+        case col::kNarration:
+            return line.narration;
+        case col::kSeventh:
+            return line.clearing;
+        default:
+            return {};
+    }
+}
+
+bool rowStarted(const Voucher& voucher, int row)
+{
+    if (row < 1 || row > int(voucher.lines.size()))
+        return false;
+    const VoucherLine& line = voucher.lines[size_t(row - 1)];
+    return !(voucherGridLayout(voucher.kind).sideColumn ? line.side : line.narration).isEmpty();
+}
+
+QString invalidSerial(int emptyRow)
+{
+    return QStringLiteral("INVALID SL.NO") + QString::number(emptyRow - 1);
+}
+
+}  // namespace lekha::vouchers

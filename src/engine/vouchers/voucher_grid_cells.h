@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/vouchers/voucher.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace lekha::vouchers {
+
+// How a kind's grid is laid out: rows 1 to 104 are the voucher's lines; column 0 numbers
+// them. Payment, journal and contra have the D/C grid (1 side, 2 account, 3 debit, 4 credit,
+// 5 reference, 6 narration, 7 clearing date or the account's group); the receipt has
+// 1 description, 2 amount, 3 bill number.
+struct VoucherGridLayout {
+    QStringList headings;         // column 0 first
+    std::vector<int> widths;      // twips, column 0 first; 0 leaves the grid's default
+    bool sideColumn = true;       // the D/C grid; false for the receipt's
+    bool groupColumn = false;     // column 7 is the account's group, filled when it is taken
+    bool gstinNarration = false;  // an account taken writes its GSTIN into an empty narration
+    const char* callerTag = "";   // LIST_CALLER and CALLER_FORM for the masters opened by F3
+
+    int cols() const { return int(headings.size()); }
+    int lastCol() const { return cols() - 1; }
+};
+
+const VoucherGridLayout& voucherGridLayout(VoucherKindId kind);
+
+// Grid columns by name.
+namespace col {
+inline constexpr int kSide = 1;
+inline constexpr int kAccount = 2;
+inline constexpr int kDebit = 3;
+inline constexpr int kCredit = 4;
+inline constexpr int kReference = 5;
+inline constexpr int kNarration = 6;
+inline constexpr int kSeventh = 7;
+inline constexpr int kDescription = 1;  // receipt
+inline constexpr int kAmount = 2;       // receipt
+inline constexpr int kBill = 3;         // receipt
+}  // namespace col
+
+// What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, amounts as plain
+// decimal text (the receipt's with Indian grouping and paise), nothing for an amount of 0 and
+// for a row below the last line.
+QString voucherCellText(const Voucher& voucher, int row, int col);
+
+// Row `row` is started: its side (D/C grid) or its description (receipt) holds text.
+bool rowStarted(const Voucher& voucher, int row);
+
+// The "INVALID SL.NO" message for a line started below the empty row `emptyRow`.
+QString invalidSerial(int emptyRow);
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,521 @@
+#include "engine/vouchers/voucher_grid_keys.h"
+
+#include "engine/entry/type_ahead.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "engine/vouchers/voucher_totals.h"
+
+#include <algorithm>
+
+namespace lekha::vouchers {
+
+using entry::EditCommand;
+using entry::EditKey;
+using entry::EditPlace;
+
+namespace {
+
+// The last column before the end of a D/C line: Enter on the narration or the seventh column
+// ends the line.
+constexpr int kLineEnd = col::kNarration;
+
+bool isEmptyLine(const VoucherLine& l)
+{
+    return l.side.isEmpty() && l.account.isEmpty() && l.debit == 0 && l.credit == 0 &&
+           l.reference.isEmpty() && l.narration.isEmpty() && l.clearing.isEmpty();
+}
+
+}  // namespace
+
+double typedAmount(const QString& text)
+{
+    const double n = shell::groupedNumber(text).value_or(shell::leadingNumber(text));
+    return money::r2(n);
+}
+
+VoucherGridKeys::VoucherGridKeys(Voucher& voucher, VoucherGridSource& source)
+    : GridEditing(kRows, voucherGridLayout(voucher.kind).lastCol()),
+      m_voucher(voucher),
+      m_source(source),
+      m_layout(voucherGridLayout(voucher.kind))
+{
+    loadList();
+}
+
+void VoucherGridKeys::restart()
+{
+    clear();
+    m_sideKey.clear();
+    m_productAsked = false;
+    loadList();
+}
+
+GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
+{
+    m_reaction = {};
+    if (key.kind == EditKey::Escape)
+        return {GridReaction::Quit};
+    if (key.kind == EditKey::F3) {
+        // The receipt's editor and list know no F3; its grid asks for a product.
+        if (!m_layout.sideColumn && where != EditPlace::Grid)
+            return {};
+        m_masterRow = row();
+        m_productAsked = !m_layout.sideColumn;
+        return {m_layout.sideColumn ? GridReaction::AccountMaster : GridReaction::ProductMaster};
+    }
+    route(where, key, cellText(row(), col()).isEmpty(), false);
+    dropEmptyTail();
+    return m_reaction;
+}
+
+GridReaction VoucherGridKeys::arrived(int r, int c)
+{
+    setCell(r, c);
+    const VoucherTotals t = voucherTotals(m_voucher);
+    if (m_layout.sideColumn && col() == col::kSide && t.debitPaise > 0 && t.balanced())
+        return {GridReaction::Save};
+    return {};
+}
+
+void VoucherGridKeys::accountSaved(const QString& name)
+{
+    editLine(m_masterRow).account = name;
+    loadList();  // the new account is listed where its group belongs
+    closeEditor();
+    moveTo(m_masterRow, col::kAccount);
+}
+
+void VoucherGridKeys::productSaved(const QString& name)
+{
+    if (!m_productAsked)
+        return;
+    m_productAsked = false;
+    VoucherLine& line = editLine(m_masterRow);
+    line.narration = name;
+    line.side = QStringLiteral("C");
+    closeEditor();
+    moveTo(m_masterRow, col::kAmount);
+}
+
+// ---- the grid
+
+EditCommand VoucherGridKeys::gridKey(const EditKey& key, bool cellEmpty, bool)
+{
+    switch (key.kind) {
+        case EditKey::F2:
+            if (m_layout.sideColumn)
+                balanceCheck();
+            else
+                m_reaction.kind = GridReaction::Next;
+            return {};
+        case EditKey::F7:
+            deleteRow();
+            return {};
+        default:
+            break;
+    }
+    if (m_layout.sideColumn)
+        sideGridKey(key, cellEmpty);
+    else
+        receiptGridKey(key, cellEmpty);
+    return {};
+}
+
+void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
+{
+    if (col() == col::kSide) {
+        if (!rowCheck())
+            return;
+        if (key.kind == EditKey::Enter) {
+            m_sideKey = sideOf(row());
+            moveTo(row(), col::kAccount);
+        } else if (key.kind == EditKey::Backspace) {
+            cut();
+        } else if (key.kind == EditKey::Character) {
+            const QChar c = key.ch.toUpper();
+            if (c == u'D' || c == u'C') {
+                m_sideKey = c;
+                m_text = c;
+                showBox();
+            }
+        }
+        return;
+    }
+    if (col() == col::kAccount) {
+        if (key.kind == EditKey::Enter) {
+            if (cellEmpty)
+                openNameEditor();
+            else
+                moveTo(row(), sideOf(row()) == u"C" ? col::kCredit : col::kDebit);
+        } else if (key.kind == EditKey::Backspace) {
+            showList();
+            showBox();
+        } else if (key.kind == EditKey::Character) {
+            showList();
+            showBox();
+            typeAndSearch(key.ch, 0);
+        }
+        return;
+    }
+    if (key.kind == EditKey::Enter) {
+        if (col() < kLineEnd)
+            moveTo(row(), col() + 1);
+        else
+            endOfLine();
+    } else if (key.kind == EditKey::Character) {
+        m_text += key.ch;
+        showBox();
+    }
+}
+
+void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
+{
+    if (col() == col::kDescription) {
+        if (!rowCheck())
+            return;
+        if (key.kind == EditKey::Enter) {
+            if (cellEmpty)
+                openNameEditor();
+            else
+                moveTo(row(), col::kAmount);
+        } else if (key.kind == EditKey::Backspace) {
+            cut();
+        } else if (key.kind == EditKey::Character) {
+            m_text.clear();
+            showList();
+            showBox();
+            typeAndSearch(key.ch, 0);
+        }
+        return;
+    }
+    if (key.kind == EditKey::Enter) {
+        if (col() < col::kBill)
+            moveTo(row(), col() + 1);
+        else
+            moveTo(std::min(row() + 1, kRows), col::kDescription);
+    } else if (key.kind == EditKey::Character) {
+        m_text += key.ch;
+        showBox();
+    }
+}
+
+bool VoucherGridKeys::rowCheck()
+{
+    if (row() <= 1 || rowStarted(m_voucher, row() - 1))
+        return true;
+    moveTo(row() - 1, 1);
+    m_reaction.kind = GridReaction::Tell;
+    m_reaction.text = invalidSerial(row());
+    return false;
+}
+
+void VoucherGridKeys::balanceCheck()
+{
+    if (voucherTotals(m_voucher).balanced())
+        m_reaction.kind = GridReaction::Save;
+    else
+        tell(kTotalsDiffer);
+}
+
+void VoucherGridKeys::deleteRow()
+{
+    if (row() <= int(m_voucher.lines.size()))
+        m_voucher.removeLine(row() - 1);
+    closeEditor();
+}
+
+// ---- the editor
+
+EditCommand VoucherGridKeys::boxKey(const EditKey& key)
+{
+    if (m_layout.sideColumn)
+        sideBoxKey(key);
+    else
+        receiptBoxKey(key);
+    return {};
+}
+
+void VoucherGridKeys::sideBoxKey(const EditKey& key)
+{
+    if (col() == col::kSide) {
+        if (key.kind == EditKey::Enter) {
+            commitSide();
+            nextCell();
+        } else if (key.kind == EditKey::Character) {
+            m_text += key.ch.toUpper();  // shown only: Enter writes the key that opened it
+        } else if (key.kind == EditKey::Backspace) {
+            m_text.chop(1);
+        }
+        return;
+    }
+    if (col() == col::kAccount) {
+        switch (key.kind) {
+            case EditKey::Enter:
+                takeAccount(false);
+                break;
+            case EditKey::Down:
+                nameBoxKey(key);
+                break;
+            case EditKey::Backspace:
+                showList();
+                cut();
+                break;
+            case EditKey::Character:
+                showList();
+                typeAndSearch(key.ch, 0, true);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    valueKey(key);
+}
+
+void VoucherGridKeys::receiptBoxKey(const EditKey& key)
+{
+    if (col() != col::kDescription) {
+        valueKey(key);
+        return;
+    }
+    switch (key.kind) {
+        case EditKey::Enter:
+            takeDescription(false);
+            break;
+        case EditKey::Down:
+            nameBoxKey(key);
+            break;
+        case EditKey::Backspace:
+            showList();
+            m_text.chop(1);
+            highlight(std::max(entry::findBeginning(entries(), m_text), 0));
+            break;
+        case EditKey::Character:
+            showList();
+            typeAndSearch(key.ch, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void VoucherGridKeys::valueKey(const EditKey& key)
+{
+    if (key.kind == EditKey::Enter)
+        enterOnValue();
+    else if (key.kind == EditKey::Character)
+        m_text += key.ch;
+    else if (key.kind == EditKey::Backspace)
+        m_text.chop(1);
+}
+
+EditCommand VoucherGridKeys::enterOnValue()
+{
+    if (!m_layout.sideColumn) {
+        if (col() == col::kAmount) {
+            VoucherLine& line = editLine(row());
+            line.credit = typedAmount(m_text);
+            line.side = QStringLiteral("C");
+            closeEditor();
+            moveTo(row(), col::kBill);
+        } else {
+            editLine(row()).reference = m_text;
+            closeEditor();
+            moveTo(std::min(row() + 1, kRows), col::kDescription);
+        }
+        return {};
+    }
+    if (col() == col::kDebit || col() == col::kCredit)
+        commitAmount();
+    else
+        commitText();
+    nextCell();
+    return {};
+}
+
+EditCommand VoucherGridKeys::listKey(const EditKey& key)
+{
+    if (key.kind == EditKey::Enter) {
+        if (m_layout.sideColumn)
+            takeAccount(true);
+        else
+            takeDescription(true);
+    }
+    return {};
+}
+
+// ---- commits
+
+void VoucherGridKeys::commitSide()
+{
+    VoucherLine& line = editLine(row());
+    line.side = m_sideKey;
+    loadList();
+    // The line's amount follows it to its side; what is no amount above 0 is dropped.
+    double& from = m_sideKey == u"D" ? line.credit : line.debit;
+    double& to = m_sideKey == u"D" ? line.debit : line.credit;
+    if (from > 0)
+        to = from;
+    from = 0;
+    m_text.clear();
+}
+
+void VoucherGridKeys::commitAmount()
+{
+    VoucherLine& line = editLine(row());
+    const double amount = typedAmount(m_text);
+    // The side decides the column; a line without one keeps the amount where it was typed.
+    const QString side = sideOf(row());
+    if (side == u"D")
+        line.debit = amount;
+    else if (side == u"C")
+        line.credit = amount;
+    else
+        (col() == col::kDebit ? line.debit : line.credit) = amount;
+    moveTo(row(), col::kCredit);  // on to the reference next
+}
+
+void VoucherGridKeys::commitText()
+{
+    VoucherLine& line = editLine(row());
+    QString& cell = col() == col::kReference   ? line.reference
+                    : col() == col::kNarration ? line.narration
+                                               : line.clearing;
+    cell = m_text;
+    m_reaction.dues = GridReaction::Dues::Hide;
+}
+
+void VoucherGridKeys::takeAccount(bool fromList)
+{
+    const auto found = m_source.account(highlightedText());
+    listHidden();
+    if (!found) {
+        tell(kAccountNotFound);
+        if (fromList) {
+            m_focus = EditPlace::Box;  // back to the typing
+        } else {
+            closeEditor();
+            moveTo(row(), col::kDebit);
+        }
+        return;
+    }
+    const QString side = sideOf(row());
+    VoucherLine& line = editLine(row());
+    const qint64 ownDebit = money::paise(line.debit);
+    const qint64 ownCredit = money::paise(line.credit);
+    line.account = found->name;
+    if (m_layout.groupColumn)
+        line.clearing = found->group;
+    if (m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
+        !format::trimBlanks(found->gstin).isEmpty())
+        line.narration = QStringLiteral("GSTIN: ") + found->gstin;
+    if (side == u"C") {
+        // The amount that balances the voucher with this line: only ever above 0.
+        const VoucherTotals t = voucherTotals(m_voucher);
+        const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
+        if (short_ > 0)
+            line.credit = double(short_) / 100;
+    }
+    m_reaction.dues = GridReaction::Dues::Show;
+    m_reaction.account = found->name;
+    m_reaction.side = side;
+    closeEditor();
+    moveTo(row(), side == u"C" ? col::kCredit : col::kDebit);
+}
+
+void VoucherGridKeys::takeDescription(bool fromList)
+{
+    if (!fromList && highlighted() < 0)
+        highlight(0);
+    const auto found = m_source.paymentType(highlightedText());
+    if (!found) {
+        tell(kPaymentTypeNotFound);
+        listHidden();
+        if (fromList)
+            m_focus = EditPlace::Box;
+        return;
+    }
+    VoucherLine& line = editLine(row());
+    line.narration = *found;
+    line.side = QStringLiteral("C");
+    closeEditor();
+    moveTo(row(), col::kAmount);
+}
+
+// ---- moving on
+
+void VoucherGridKeys::nextCell()
+{
+    closeEditor();
+    if (col() < kLineEnd)
+        moveTo(row(), col() + 1);
+    else
+        endOfLine();
+}
+
+void VoucherGridKeys::endOfLine()
+{
+    closeEditor();
+    const QString finished = sideOf(row());
+    const bool last = row() >= kRows;
+    moveTo(last ? row() : row() + 1, col::kSide);
+    const VoucherTotals t = voucherTotals(m_voucher);
+    if (t.balanced()) {
+        m_reaction.kind = GridReaction::Save;
+        return;
+    }
+    const QString side = finished.isEmpty() ? m_sideKey : finished;
+    // Row 104 has no next line: its own side stays as it is.
+    if (!last && (side == u"D" || side == u"C")) {
+        m_sideKey = t.debitPaise > t.creditPaise ? QStringLiteral("C") : QStringLiteral("D");
+        editLine(row()).side = m_sideKey;
+    }
+    loadList();
+}
+
+// ---- helpers
+
+void VoucherGridKeys::loadList()
+{
+    setEntries(m_layout.sideColumn ? m_source.accounts(m_voucher.kind, m_sideKey)
+                                   : m_source.paymentTypes());
+    m_matched = 0;
+    highlight(0);
+}
+
+void VoucherGridKeys::closeEditor()
+{
+    m_text.clear();
+    hideBoxAndList();
+}
+
+void VoucherGridKeys::tell(const char* text)
+{
+    m_reaction.kind = GridReaction::Tell;
+    m_reaction.text = QString::fromLatin1(text);
+}
+
+VoucherLine& VoucherGridKeys::editLine(int r)
+{
+    while (int(m_voucher.lines.size()) < r)
+        m_voucher.lines.emplace_back();
+    VoucherLine& line = m_voucher.lines[size_t(r - 1)];
+    return line;
+}
+
+QString VoucherGridKeys::sideOf(int r) const
+{
+    if (r < 1 || r > int(m_voucher.lines.size()))
+        return {};
+    const QString side = format::trimBlanks(m_voucher.lines[size_t(r - 1)].side).toUpper();
+    return side == u"D" || side == u"C" ? side : QString();
+}
+
+void VoucherGridKeys::dropEmptyTail()
+{
+    while (!m_voucher.lines.empty() && isEmptyLine(m_voucher.lines.back()))
+        m_voucher.lines.pop_back();
+}
+
+}  // namespace lekha::vouchers

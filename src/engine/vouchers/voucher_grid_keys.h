@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/entry/grid_editing.h"
+#include "engine/vouchers/voucher.h"
+#include "engine/vouchers/voucher_grid_cells.h"
+#include "engine/vouchers/voucher_grid_source.h"
+
+#include <QString>
+
+namespace lekha::vouchers {
+
+// What the window does for a key besides showing the grid's new state.
+struct GridReaction {
+    enum Kind {
+        None,
+        Tell,           // show `text`
+        Save,           // the voucher balances: the SAVE button takes the focus
+        Next,           // the receipt's F2: on to the payment details
+        AccountMaster,  // F3: the account master, whose new account comes back to masterRow()
+        ProductMaster,  // F3 on the receipt's grid: the product master, likewise
+        Quit,           // Esc: the window's quit question; a No leaves everything as it was
+    };
+    enum class Dues {
+        Keep,
+        Show,  // the bills with dues of `account` for a line of side `side`
+        Hide,
+    };
+    Kind kind = None;
+    QString text;
+    Dues dues = Dues::Keep;
+    QString account;
+    QString side;
+    bool operator==(const GridReaction&) const = default;
+};
+
+// The keys of a voucher's grid, its cell editor and its pick list, for all four kinds. The
+// grid edits `voucher` (row r is line r - 1; rows below the last line are empty) and shows
+// voucherCellText of it. Typing on a cell opens the editor over it; Enter commits the cell
+// and moves on. The D/C grid's account column finds accounts of the line's side: typed on the
+// grid, the first one that begins with the text; typed in the editor, the first one that
+// holds it anywhere; a character no account continues is refused. The end of a line proposes
+// the side that balances, or sends the focus to SAVE when the voucher balances. The receipt's
+// description column takes payment types the same way, by their beginnings.
+class VoucherGridKeys : public entry::GridEditing {
+public:
+    static constexpr int kRows = kMaxVoucherLines;
+
+    // Both outlive the keys. The lists are loaded at once.
+    VoucherGridKeys(Voucher& voucher, VoucherGridSource& source);
+
+    GridReaction key(entry::EditPlace where, const entry::EditKey& key);
+    // The user moved the grid's cursor (arrows, mouse): onto the side column of a voucher
+    // that balances above 0, the focus goes to SAVE.
+    GridReaction arrived(int row, int col);
+
+    // The masters' hand-backs after F3, into the row that asked; a product only once, for the
+    // F3 that asked for it.
+    void accountSaved(const QString& name);
+    void productSaved(const QString& name);
+
+    // A new or recalled voucher: nothing typed or shown, the cursor on row 1, lists afresh.
+    void restart();
+
+    const QString& sideKey() const { return m_sideKey; }
+    int masterRow() const { return m_masterRow; }
+    const VoucherGridLayout& layout() const { return m_layout; }
+    QString cellText(int row, int col) const { return voucherCellText(m_voucher, row, col); }
+
+private:
+    entry::EditCommand gridKey(const entry::EditKey& key, bool cellEmpty, bool barcode) override;
+    entry::EditCommand boxKey(const entry::EditKey& key) override;
+    entry::EditCommand listKey(const entry::EditKey& key) override;
+    entry::EditCommand enterOnValue() override;
+
+    void sideGridKey(const entry::EditKey& key, bool cellEmpty);
+    void receiptGridKey(const entry::EditKey& key, bool cellEmpty);
+    void sideBoxKey(const entry::EditKey& key);
+    void receiptBoxKey(const entry::EditKey& key);
+    void valueKey(const entry::EditKey& key);
+
+    bool rowCheck();
+    void commitSide();
+    void commitAmount();
+    void commitText();
+    void takeAccount(bool fromList);
+    void takeDescription(bool fromList);
+    void endOfLine();
+    void nextCell();
+    void deleteRow();
+    void balanceCheck();
+    void loadList();
+    void closeEditor();
+    void tell(const char* text);
+
+    VoucherLine& editLine(int row);
+    QString sideOf(int row) const;
+    void dropEmptyTail();
+
+    Voucher& m_voucher;
+    VoucherGridSource& m_source;
+    const VoucherGridLayout& m_layout;
+    QString m_sideKey;  // the side of the line being entered: "D", "C" or empty
+    int m_masterRow = 1;
+    bool m_productAsked = false;
+    GridReaction m_reaction;
+};
+
+// The amount a typed text gives: the whole text as one number (grouping commas allowed), else
+// the number it begins with, to the paisa.
+double typedAmount(const QString& text);
+
+}  // namespace lekha::vouchers

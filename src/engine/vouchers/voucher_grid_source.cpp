@@ -1,0 +1,103 @@
+#include "engine/vouchers/voucher_grid_source.h"
+
+#include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "engine/shell/globals.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace lekha::vouchers {
+
+namespace {
+
+const QString kDebtors = QStringLiteral("Sundry Debtors");
+
+// The letter in either case and nothing else ("A" or "a", never "A " or "All").
+bool isLetter(const QString& text, char letter)
+{
+    return text.size() == 1 && text.at(0).toUpper() == QLatin1Char(letter);
+}
+
+QStringList names(const QString& sql, const QVariantList& values)
+{
+    QStringList list;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, sql, values))
+        return list;
+    while (q.next())
+        if (const QString name = q.value(0).toString(); !name.isEmpty())
+            list << name;
+    return list;
+}
+
+}  // namespace
+
+AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QString& payList)
+{
+    const QStringList money = {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)};
+    switch (kind) {
+        case VoucherKindId::Payment:
+            if (isLetter(side, 'C'))
+                return {AccountFilter::In, money};
+            if (isLetter(payList, 'A'))
+                return {AccountFilter::NotIn, money};
+            if (isLetter(payList, 'N'))
+                return {AccountFilter::NotIn, QStringList{kDebtors} + money};
+            return {};
+        case VoucherKindId::Journal:
+            return {AccountFilter::NotIn, {QString::fromLatin1(kCashGroup)}};
+        case VoucherKindId::Contra:
+            return {AccountFilter::In, money};
+        case VoucherKindId::Receipt:
+            break;
+    }
+    return {};
+}
+
+QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
+{
+    const AccountFilter filter = accountFilter(kind, side, G().SD_V_PAY_YN);
+    if (filter.mode == AccountFilter::Nothing || filter.groups.isEmpty())
+        return {};
+    QStringList marks;
+    QVariantList values;
+    for (const QString& g : filter.groups) {
+        marks << QStringLiteral("?");
+        values << g;
+    }
+    const QString op =
+        filter.mode == AccountFilter::In ? QStringLiteral("IN") : QStringLiteral("NOT IN");
+    return names(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP %2 (%3) ORDER BY NAME")
+                     .arg(db::yt(QStringLiteral("ACCOUNT")), op, marks.join(u',')),
+                 values);
+}
+
+std::optional<GridAccount> DataFileGridSource::account(const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    const auto stored = masters::loadAccount(name);
+    if (!stored)
+        return std::nullopt;
+    return GridAccount{stored->row.NAME, stored->row.AC_GROUP, stored->row.lst};
+}
+
+QStringList DataFileGridSource::paymentTypes()
+{
+    return names(QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {});
+}
+
+std::optional<QString> DataFileGridSource::paymentType(const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    const QStringList found =
+        names(QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+}  // namespace lekha::vouchers

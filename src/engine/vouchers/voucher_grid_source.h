@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lekha::vouchers {
+
+// What a voucher grid's pick lists offer for a line's side: the accounts whose group is one
+// of `groups` (In), or whose group is none of them (NotIn; an account without a group is not
+// listed then either), or no account at all.
+struct AccountFilter {
+    enum Mode { In, NotIn, Nothing };
+    Mode mode = Nothing;
+    QStringList groups;
+    bool operator==(const AccountFilter&) const = default;
+};
+
+// The payment's paid side follows the setting SD_V_PAY_YN ("A": every account but cash and
+// bank, "N": the same without the sundry debtors, anything else: none) and its paying side is
+// cash or bank; the journal lists every account but the cash in hand; the contra only cash and
+// bank accounts. `side` is the line's side key, compared as "C" or "c".
+AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QString& payList);
+
+// An account as a grid line takes it.
+struct GridAccount {
+    QString name;   // as stored
+    QString group;  // AC_GROUP
+    QString gstin;  // LST
+};
+
+// Where a voucher grid gets its lists and looks its entries up. The grid never reads the data
+// file itself, so that its keys can be tried on lists of any content.
+class VoucherGridSource {
+public:
+    virtual ~VoucherGridSource() = default;
+    virtual QStringList accounts(VoucherKindId kind, const QString& side) = 0;
+    virtual std::optional<GridAccount> account(const QString& name) = 0;
+    virtual QStringList paymentTypes() = 0;  // the receipt's descriptions
+    virtual std::optional<QString> paymentType(const QString& name) = 0;
+};
+
+// The working year's accounts and the payment types of TBL, by name; the payment's paid side
+// reads SD_V_PAY_YN at each call. A read that fails gives an empty list or no entry.
+class DataFileGridSource : public VoucherGridSource {
+public:
+    QStringList accounts(VoucherKindId kind, const QString& side) override;
+    std::optional<GridAccount> account(const QString& name) override;
+    QStringList paymentTypes() override;
+    std::optional<QString> paymentType(const QString& name) override;
+};
+
+// The texts of the messages the grid shows.
+inline constexpr char kAccountNotFound[] = "ACCOUNT NOT FOUND";
+inline constexpr char kPaymentTypeNotFound[] = "PAYMENT TYPE NOT FOUND";
+
+}  // namespace lekha::vouchers

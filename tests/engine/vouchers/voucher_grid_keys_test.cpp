@@ -1,0 +1,588 @@
+// The voucher grid's keys, its cell editor and its pick lists, for the four kinds, without a
+// window: keys go where the focus stands, as the window sends them.
+#include "engine/vouchers/voucher_grid_keys.h"
+
+#include "engine/vouchers/voucher_totals.h"
+#include "support/voucher_grid_source.h"
+#include "support/vouchers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lekha::vouchers {
+namespace {
+
+using test::FakeGridSource;
+using test::press;
+using R = GridReaction;
+using P = entry::EditPlace;
+
+#define F2 \
+    "\x01" \
+    "2"
+#define F3 \
+    "\x01" \
+    "3"
+#define F7 \
+    "\x01" \
+    "7"
+
+// A grid of `kind` over its own voucher and source.
+struct Rig {
+    explicit Rig(VoucherKindId kind, FakeGridSource s = test::fakeAccounts({"CASH", "HDFC"}))
+        : source(std::move(s))
+    {
+        voucher.kind = kind;
+        keys = std::make_unique<VoucherGridKeys>(voucher, source);
+    }
+    Voucher voucher;
+    FakeGridSource source;
+    std::unique_ptr<VoucherGridKeys> keys;
+
+    QString cell(int row, int col) const { return keys->cellText(row, col); }
+    void lines(std::vector<VoucherLine> l)
+    {
+        voucher.lines = std::move(l);
+        keys->restart();
+    }
+};
+
+const VoucherKindId kSideKinds[] = {VoucherKindId::Payment, VoucherKindId::Journal,
+                                    VoucherKindId::Contra};
+
+TEST(VoucherGridKeys, OnlyASideLetterOpensTheSideEditorAndEnterWritesTheLetterThatOpenedIt)
+{
+    struct Case {
+        const char* keys;
+        bool boxShown;
+        const char* boxText;
+        const char* side;  // the cell after the keys
+    };
+    const Case cases[] = {
+        {"c", true, "C", ""},    {"x", false, "", ""},     {"d", true, "D", ""},
+        {"c\n", false, "", "C"}, {"dc\n", false, "", "D"},  // what is typed after shows only
+        {"D", true, "D", ""},
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind);
+            press(*rig.keys, c.keys);
+            EXPECT_EQ(rig.keys->boxShown(), c.boxShown) << c.keys;
+            EXPECT_EQ(rig.keys->text(), QLatin1String(c.boxText)) << c.keys;
+            EXPECT_EQ(rig.cell(1, col::kSide), QLatin1String(c.side)) << c.keys;
+        }
+    }
+}
+
+TEST(VoucherGridKeys, ALineStartedBelowAnEmptyRowIsRefusedForEveryKind)
+{
+    for (VoucherKindId kind : {VoucherKindId::Payment, VoucherKindId::Receipt,
+                               VoucherKindId::Journal, VoucherKindId::Contra}) {
+        Rig rig(kind);
+        rig.voucher.lines = {test::voucherLine("D", "CASH", 100)};
+        if (kind == VoucherKindId::Receipt)
+            rig.voucher.lines = {receiptLine(QStringLiteral("CASH"), 100)};
+        rig.keys->setCell(3, 1);
+        const R r = press(*rig.keys, kind == VoucherKindId::Receipt ? "c" : "D");
+        EXPECT_EQ(r.kind, R::Tell);
+        EXPECT_EQ(r.text, "INVALID SL.NO1");
+        EXPECT_EQ(rig.keys->row(), 2);
+        EXPECT_EQ(rig.keys->col(), 1);
+        EXPECT_FALSE(rig.keys->boxShown());
+        EXPECT_EQ(rig.cell(3, 1), "");
+        // row 2 follows row 1, which is started
+        EXPECT_EQ(press(*rig.keys, kind == VoucherKindId::Receipt ? "c" : "D").kind, R::None);
+    }
+}
+
+TEST(VoucherGridKeys, CommittingASideMovesAnAmountAboveZeroToItsColumn)
+{
+    struct Case {
+        const char* keys;
+        double debit, credit;  // before
+        double wantDebit, wantCredit;
+    };
+    const Case cases[] = {
+        {"d\n", 0, 500, 500, 0}, {"c\n", 500, 0, 0, 500},
+        {"d\n", 70, -50, 70, 0},  // no amount: emptied, the debit kept
+        {"d\n", 70, 0, 70, 0},   {"c\n", 0, 20, 0, 20},
+    };
+    for (const Case& c : cases) {
+        Rig rig(VoucherKindId::Journal);
+        VoucherLine line;
+        line.debit = c.debit;
+        line.credit = c.credit;
+        rig.lines({line});
+        press(*rig.keys, c.keys);
+        EXPECT_EQ(rig.voucher.lines[0].debit, c.wantDebit) << c.keys << c.credit;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.wantCredit) << c.keys << c.credit;
+        EXPECT_EQ(rig.keys->col(), col::kAccount);
+    }
+}
+
+TEST(VoucherGridKeys, AnAmountThatIsNoNumberLeavesTheCellEmpty)
+{
+    Rig rig(VoucherKindId::Contra);
+    rig.keys->setCell(1, col::kCredit);
+    press(*rig.keys, "abc\n");
+    EXPECT_EQ(rig.cell(1, col::kCredit), "");
+    rig.keys->setCell(1, col::kDebit);
+    press(*rig.keys, "12abc\n");
+    EXPECT_EQ(rig.cell(1, col::kDebit), "12");
+    rig.keys->setCell(1, col::kDebit);
+    press(*rig.keys, "1,500.5\n");
+    EXPECT_EQ(rig.cell(1, col::kDebit), "1500.5");
+}
+
+TEST(VoucherGridKeys, TheSideDecidesTheAmountColumnAndAnAmountWithoutASideIsKept)
+{
+    struct Case {
+        const char* side;
+        int typedCol;
+        double wantDebit, wantCredit;
+    };
+    const Case cases[] = {
+        {"C", col::kDebit, 0, 250},
+        {"D", col::kCredit, 250, 0},
+        {"", col::kDebit, 250, 0},
+        {"", col::kCredit, 0, 250},
+    };
+    for (const Case& c : cases) {
+        Rig rig(VoucherKindId::Payment);
+        VoucherLine line;
+        line.side = QString::fromLatin1(c.side);
+        rig.lines({line});
+        rig.keys->setCell(1, c.typedCol);
+        press(*rig.keys, "250\n");
+        EXPECT_EQ(rig.voucher.lines[0].debit, c.wantDebit) << c.side << c.typedCol;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.wantCredit) << c.side << c.typedCol;
+        EXPECT_EQ(rig.keys->col(), col::kReference) << "the reference comes next";
+    }
+}
+
+TEST(VoucherGridKeys, TheEditorFindsAnAccountHoldingTheTextAndRefusesACharacterNoneHolds)
+{
+    struct Case {
+        const char* typed;  // the first character on the grid, the rest in the editor
+        const char* kept;
+        int highlighted;
+    };
+    const Case cases[] = {
+        {"ban", "ban", 1}, {"BAN", "BAN", 1}, {"bz", "b", 2}, {"b", "b", 2},
+        {"cur", "cur", 1}, {"sov", "s", 1},   {"q", "", 0},
+    };
+    for (const Case& c : cases) {
+        Rig rig(VoucherKindId::Contra,
+                test::fakeAccounts({"Cash in Hand", "State Bank Current", "Bank Overdraft"}));
+        rig.keys->setCell(1, col::kAccount);
+        press(*rig.keys, c.typed);
+        EXPECT_EQ(rig.keys->text(), QLatin1String(c.kept)) << c.typed;
+        EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.typed;
+        EXPECT_TRUE(rig.keys->listShown()) << c.typed;
+        EXPECT_EQ(rig.keys->focus(), P::Box) << c.typed;
+    }
+}
+
+TEST(VoucherGridKeys, TheGridFindsTheFirstAccountBeginningWithTheCharacterFromTheFirstEntry)
+{
+    struct Case {
+        const char* typed;
+        const char* kept;
+        int highlighted;
+    };
+    const Case cases[] = {{"c", "c", 0}, {"s", "s", 2}, {"S", "S", 2}, {"z", "", 0}};
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind, test::fakeAccounts({"Cash", "Canara Bank", "State Bank"}));
+            rig.keys->setCell(1, col::kAccount);
+            press(*rig.keys, c.typed);
+            EXPECT_EQ(rig.keys->text(), QLatin1String(c.kept)) << c.typed;
+            EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.typed;
+        }
+    }
+}
+
+TEST(VoucherGridKeys, TheEndOfALineProposesTheSideThatBalances)
+{
+    struct Case {
+        const char* firstSide;
+        double first;
+        const char* secondSide;
+        double second;
+        const char* proposed;
+    };
+    const Case cases[] = {{"D", 100, "C", 60, "C"}, {"C", 100, "D", 60, "D"}};
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind);
+            rig.lines({test::voucherLine(c.firstSide, "CASH", c.first),
+                       test::voucherLine(c.secondSide, "HDFC", c.second)});
+            rig.keys->setCell(2, col::kNarration);
+            const R r = press(*rig.keys, "x\n");
+            EXPECT_EQ(r.kind, R::None);
+            EXPECT_EQ(rig.keys->row(), 3);
+            EXPECT_EQ(rig.keys->col(), col::kSide);
+            EXPECT_EQ(rig.cell(3, col::kSide), QLatin1String(c.proposed));
+            EXPECT_EQ(rig.keys->sideKey(), QLatin1String(c.proposed));
+            EXPECT_EQ(rig.cell(2, col::kNarration), "x");
+        }
+    }
+}
+
+TEST(VoucherGridKeys, EqualTotalsAtTheEndOfALineSendTheFocusToSave)
+{
+    for (VoucherKindId kind : kSideKinds) {
+        Rig rig(kind);
+        rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 100)});
+        rig.keys->setCell(2, col::kNarration);
+        EXPECT_EQ(press(*rig.keys, "\n").kind, R::Save);  // the grid's Enter
+        EXPECT_EQ(rig.keys->row(), 3);
+        EXPECT_EQ(rig.keys->col(), col::kSide);
+        EXPECT_EQ(rig.cell(3, col::kSide), "") << "no side proposed";
+        rig.keys->setCell(2, col::kNarration);
+        EXPECT_EQ(press(*rig.keys, "y\n").kind, R::Save);  // the editor's Enter
+        EXPECT_EQ(rig.keys->row(), 3);
+    }
+}
+
+TEST(VoucherGridKeys, TheLastRowKeepsTheCursorAndItsSide)
+{
+    Rig rig(VoucherKindId::Journal);
+    std::vector<VoucherLine> lines(kMaxVoucherLines, test::voucherLine("D", "CASH", 1));
+    lines.back() = test::voucherLine("D", "CASH", 5);
+    rig.lines(lines);
+    rig.keys->setCell(kMaxVoucherLines, col::kNarration);
+    press(*rig.keys, "n\n");
+    EXPECT_EQ(rig.keys->row(), kMaxVoucherLines);
+    EXPECT_EQ(rig.keys->col(), col::kSide);
+    EXPECT_EQ(rig.cell(kMaxVoucherLines, col::kSide), "D");
+    EXPECT_EQ(rig.cell(kMaxVoucherLines, col::kNarration), "n");
+}
+
+TEST(VoucherGridKeys, F2ChecksTheCoreTotalsOverEveryLine)
+{
+    struct Case {
+        std::vector<VoucherLine> lines;
+        R::Kind want;
+    };
+    const Case cases[] = {
+        {{}, R::Save},
+        {{test::voucherLine("D", "CASH", 1000), test::voucherLine("C", "HDFC", 900)}, R::Tell},
+        {{test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 100),
+          test::voucherLine("D", "CASH", 50)},
+         R::Tell},  // a line below the first balance still counts
+        {{test::voucherLine("D", "CASH", 0.1), test::voucherLine("D", "CASH", 0.2),
+          test::voucherLine("C", "HDFC", 0.3)},
+         R::Save},  // to the paisa
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind);
+            rig.lines(c.lines);
+            const R r = press(*rig.keys, F2);
+            EXPECT_EQ(r.kind, c.want);
+            if (c.want == R::Tell)
+                EXPECT_EQ(r.text, "DEBIT & CREDIT TOTAL MUST BE EQUAL");
+        }
+    }
+}
+
+TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesOnlyWhenTheDebitsAreMore)
+{
+    struct Case {
+        double debit, credit;  // the other lines
+        const char* route;     // Enter in the editor, or Down into the list and Enter there
+        const char* want;
+        const char* account = "State Bank";
+    };
+    const Case cases[] = {
+        {1500, 500, "s\n", "1000"},
+        {1500, 500, "s\x02\n", "1000", "State Bank 2"},  // Down: the entry after the match
+        {500, 1500, "s\n", ""},
+        {1000, 1000, "s\n", ""},
+        {1000.5, 0.25, "s\n", "1000.25"},
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind, test::fakeAccounts({"Cash", "State Bank", "State Bank 2"}));
+            rig.lines({test::voucherLine("D", "Cash", c.debit),
+                       test::voucherLine("C", "Cash", c.credit), test::voucherLine("C", "", 0)});
+            rig.keys->setCell(3, col::kAccount);
+            const R r = press(*rig.keys, c.route);
+            EXPECT_EQ(rig.cell(3, col::kAccount), QLatin1String(c.account)) << c.route;
+            EXPECT_EQ(rig.cell(3, col::kCredit), QLatin1String(c.want)) << c.debit << c.route;
+            EXPECT_EQ(rig.keys->col(), col::kCredit);
+            EXPECT_FALSE(rig.keys->boxShown());
+            EXPECT_FALSE(rig.keys->listShown());
+            EXPECT_EQ(r.dues, R::Dues::Show);
+            EXPECT_EQ(r.account, QLatin1String(c.account));
+        }
+    }
+}
+
+TEST(VoucherGridKeys, ADebitLineTakesItsAccountWithoutAnAmount)
+{
+    Rig rig(VoucherKindId::Payment,
+            test::fakeAccounts({"Cash", "Ravi Traders"}, "Sundry Creditors"));
+    rig.lines({test::voucherLine("C", "Cash", 700), test::voucherLine("D", "", 0)});
+    rig.keys->setCell(2, col::kAccount);
+    const R r = press(*rig.keys, "r\n");
+    EXPECT_EQ(rig.cell(2, col::kAccount), "Ravi Traders");
+    EXPECT_EQ(rig.cell(2, col::kDebit), "");
+    EXPECT_EQ(rig.cell(2, col::kSeventh), "") << "the clearing date is no place for a group";
+    EXPECT_EQ(rig.keys->col(), col::kDebit);
+    EXPECT_EQ(r.dues, R::Dues::Show);
+    EXPECT_EQ(r.side, "D");
+}
+
+TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarration)
+{
+    struct Case {
+        const char* narration;
+        const char* gstin;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
+        {"paid in full", "29ABCDE1234F1Z5", "paid in full"},
+        {"", " ", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        FakeGridSource s;
+        s.accountRows = {{QStringLiteral("Ravi Traders"), QStringLiteral("Sundry Creditors"),
+                          QString::fromLatin1(c.gstin)}};
+        Rig rig(VoucherKindId::Journal, s);
+        VoucherLine line = test::voucherLine("D", "", 0, "", c.narration);
+        rig.lines({line});
+        rig.keys->setCell(1, col::kAccount);
+        press(*rig.keys, "\n\n");  // the list on its first entry, then taken
+        EXPECT_EQ(rig.cell(1, col::kNarration), QLatin1String(c.want)) << c.narration << c.gstin;
+        EXPECT_EQ(rig.cell(1, col::kSeventh), "Sundry Creditors");
+    }
+}
+
+TEST(VoucherGridKeys, AnAccountThatIsNotStoredIsNotTaken)
+{
+    struct Case {
+        FakeGridSource source;
+        const char* route;
+        int wantCol;
+        P wantFocus;
+    };
+    FakeGridSource gone = test::fakeAccounts({"Old Bank"});
+    gone.unknown = {QStringLiteral("Old Bank")};
+    const Case cases[] = {
+        {FakeGridSource(), "\n\n", col::kDebit, P::Grid},  // an empty list
+        {gone, "o\n", col::kDebit, P::Grid},
+        {gone, "o\x02\n", col::kAccount, P::Box},  // from the list: back to the typing
+    };
+    for (const Case& c : cases) {
+        Rig rig(VoucherKindId::Contra, c.source);
+        rig.lines({test::voucherLine("C", "", 0)});
+        rig.keys->setCell(1, col::kAccount);
+        const R r = press(*rig.keys, c.route);
+        EXPECT_EQ(r.kind, R::Tell) << c.route;
+        EXPECT_EQ(r.text, "ACCOUNT NOT FOUND");
+        EXPECT_EQ(rig.cell(1, col::kAccount), "");
+        EXPECT_EQ(rig.keys->col(), c.wantCol) << c.route;
+        EXPECT_EQ(rig.keys->focus(), c.wantFocus) << c.route;
+        EXPECT_FALSE(rig.keys->listShown());
+    }
+}
+
+TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
+{
+    for (VoucherKindId kind : {VoucherKindId::Receipt, VoucherKindId::Journal}) {
+        Rig rig(kind);
+        for (int i = 1; i <= 5; ++i) {
+            VoucherLine l = test::voucherLine(i % 2 ? "D" : "C", "CASH", 1234 + i,
+                                              qPrintable(QString::number(i)),
+                                              qPrintable(QStringLiteral("line %1").arg(i)));
+            l.clearing = QStringLiteral("group %1").arg(i);
+            if (kind == VoucherKindId::Receipt)
+                l = receiptLine(QStringLiteral("line %1").arg(i), 1234 + i, i);
+            rig.voucher.lines.push_back(l);
+        }
+        const Voucher before = rig.voucher;
+        rig.keys->setCell(3, 2);
+        press(*rig.keys, F7);
+        for (int c = 1; c < rig.keys->layout().cols(); ++c) {
+            EXPECT_EQ(rig.cell(3, c), voucherCellText(before, 4, c)) << c;
+            EXPECT_EQ(rig.cell(4, c), voucherCellText(before, 5, c)) << c;
+            EXPECT_EQ(rig.cell(5, c), "") << c;
+            EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
+        }
+        EXPECT_EQ(rig.voucher.lines.size(), 4u);
+    }
+}
+
+TEST(VoucherGridKeys, F7OnTheLastRowOfAFullGridEmptiesIt)
+{
+    Rig rig(VoucherKindId::Contra);
+    std::vector<VoucherLine> lines(kMaxVoucherLines, test::voucherLine("D", "CASH", 1));
+    rig.lines(lines);
+    rig.keys->setCell(kMaxVoucherLines, 1);
+    press(*rig.keys, F7);
+    EXPECT_EQ(rig.voucher.lines.size(), size_t(kMaxVoucherLines - 1));
+    EXPECT_EQ(rig.cell(kMaxVoucherLines, 1), "");
+    EXPECT_EQ(rig.cell(kMaxVoucherLines - 1, 1), "D");
+}
+
+TEST(VoucherGridKeys, ArrivingOnTheSideColumnOfABalancedVoucherGoesToSave)
+{
+    struct Case {
+        std::vector<VoucherLine> lines;
+        int col;
+        R::Kind want;
+    };
+    const Case cases[] = {
+        {{test::voucherLine("D", "CASH", 500), test::voucherLine("C", "HDFC", 500)}, 1, R::Save},
+        {{test::voucherLine("D", "CASH", 500), test::voucherLine("C", "HDFC", 500)}, 2, R::None},
+        {{test::voucherLine("D", "CASH", 500), test::voucherLine("C", "HDFC", 400)}, 1, R::None},
+        {{}, 1, R::None},  // nothing above 0
+    };
+    for (const Case& c : cases) {
+        Rig rig(VoucherKindId::Contra);
+        rig.lines(c.lines);
+        EXPECT_EQ(rig.keys->arrived(2, c.col).kind, c.want);
+    }
+}
+
+TEST(VoucherGridKeys, F3AsksForTheMasterAndTheNewEntryComesBackIntoTheRowThatAsked)
+{
+    Rig rig(VoucherKindId::Journal);
+    rig.lines({test::voucherLine("D", "CASH", 10), test::voucherLine("C", "", 0)});
+    rig.keys->setCell(2, col::kAccount);
+    EXPECT_EQ(press(*rig.keys, "h" F3).kind, R::AccountMaster);
+    rig.keys->setCell(1, col::kNarration);  // the user moved on meanwhile
+    rig.source.accountRows << FakeGridSource::Entry{QStringLiteral("New Bank"), {}, {}};
+    rig.keys->accountSaved(QStringLiteral("New Bank"));
+    EXPECT_EQ(rig.cell(2, col::kAccount), "New Bank");
+    EXPECT_EQ(rig.cell(1, col::kAccount), "CASH");
+    EXPECT_EQ(rig.keys->row(), 2);
+    EXPECT_EQ(rig.keys->col(), col::kAccount);
+    EXPECT_FALSE(rig.keys->boxShown());
+    EXPECT_TRUE(rig.keys->entries().contains("New Bank")) << "the list is read again";
+}
+
+// ---- the receipt
+
+Rig receiptRig()
+{
+    FakeGridSource s;
+    s.types = {QStringLiteral("CASH RECEIVED"), QStringLiteral("CHEQUE"),
+               QStringLiteral("DISCOUNT")};
+    return Rig(VoucherKindId::Receipt, s);
+}
+
+TEST(VoucherGridKeys, EnterOnAnEmptyDescriptionOpensTheListOnItsFirstEntryAndTakesIt)
+{
+    Rig rig = receiptRig();
+    press(*rig.keys, "\n");
+    EXPECT_TRUE(rig.keys->listShown());
+    EXPECT_TRUE(rig.keys->boxShown());
+    EXPECT_EQ(rig.keys->highlighted(), 0);
+    press(*rig.keys, "\n");
+    EXPECT_EQ(rig.cell(1, col::kDescription), "CASH RECEIVED");
+    EXPECT_EQ(rig.keys->col(), col::kAmount);
+    EXPECT_FALSE(rig.keys->listShown());
+}
+
+TEST(VoucherGridKeys, TheDescriptionTakesThePaymentTypeItsTextBeginsWith)
+{
+    struct Case {
+        const char* keys;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"ch\n", "CHEQUE"},     {"d\n", "DISCOUNT"},   {"chz\n", "CHEQUE"},
+        {"di\b\n", "DISCOUNT"}, {"c\x02\n", "CHEQUE"},  // Down steps into the list
+    };
+    for (const Case& c : cases) {
+        Rig rig = receiptRig();
+        press(*rig.keys, c.keys);
+        EXPECT_EQ(rig.cell(1, col::kDescription), QLatin1String(c.want)) << c.keys;
+        EXPECT_EQ(rig.keys->col(), col::kAmount) << c.keys;
+    }
+}
+
+TEST(VoucherGridKeys, APaymentTypeWithoutItsStoredRowIsNotTaken)
+{
+    for (const char* route : {"c\n", "c\x02\n"}) {
+        Rig rig = receiptRig();
+        rig.source.unknown = {QStringLiteral("CASH RECEIVED"), QStringLiteral("CHEQUE")};
+        const R r = press(*rig.keys, route);
+        EXPECT_EQ(r.kind, R::Tell);
+        EXPECT_EQ(r.text, "PAYMENT TYPE NOT FOUND");
+        EXPECT_EQ(rig.cell(1, col::kDescription), "");
+        EXPECT_TRUE(rig.keys->boxShown()) << route;
+        EXPECT_FALSE(rig.keys->listShown()) << route;
+        EXPECT_EQ(rig.keys->focus(), P::Box) << route;
+    }
+}
+
+TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"5", "5.00"},
+                          {"250.50", "250.50"},
+                          {"100000", "1,00,000.00"},
+                          {"1,234.75", "1,234.75"},
+                          {"-40", "-40.00"}};
+    for (const Case& c : cases) {
+        Rig rig = receiptRig();
+        rig.keys->setCell(1, col::kAmount);
+        press(*rig.keys, (std::string(c.typed) + "\n").c_str());
+        EXPECT_EQ(rig.cell(1, col::kAmount), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(rig.keys->col(), col::kBill);
+    }
+}
+
+TEST(VoucherGridKeys, AReceiptLineEndsOnTheNextRowAndTheLastRowStays)
+{
+    Rig rig = receiptRig();
+    press(*rig.keys, "\n\n500\n12\n");
+    EXPECT_EQ(rig.keys->row(), 2);
+    EXPECT_EQ(rig.keys->col(), col::kDescription);
+    ASSERT_EQ(rig.voucher.lines.size(), 1u);
+    EXPECT_EQ(rig.voucher.lines[0].side, "C");
+    EXPECT_EQ(rig.voucher.lines[0].credit, 500);
+    EXPECT_EQ(rig.voucher.lines[0].billNumber(), 12);
+    rig.keys->setCell(kMaxVoucherLines, col::kBill);
+    press(*rig.keys, "\n");
+    EXPECT_EQ(rig.keys->row(), kMaxVoucherLines);
+    EXPECT_EQ(rig.keys->col(), col::kDescription);
+    EXPECT_EQ(press(*rig.keys, F2).kind, R::Next);
+}
+
+TEST(VoucherGridKeys, TheReceiptsProductHandBackRunsOnceForTheF3ThatAsked)
+{
+    Rig rig = receiptRig();
+    rig.keys->setCell(1, col::kDescription);
+    EXPECT_EQ(press(*rig.keys, F3).kind, R::ProductMaster);
+    rig.keys->productSaved(QStringLiteral("SOAP"));
+    EXPECT_EQ(rig.cell(1, col::kDescription), "SOAP");
+    EXPECT_EQ(rig.keys->col(), col::kAmount);
+    rig.keys->setCell(2, col::kDescription);
+    rig.keys->productSaved(QStringLiteral("OIL"));  // nobody asked this time
+    EXPECT_EQ(rig.cell(2, col::kDescription), "");
+}
+
+TEST(VoucherGridKeys, EscAsksTheWindowAndChangesNothing)
+{
+    Rig rig(VoucherKindId::Contra, test::fakeAccounts({"Cash", "State Bank"}));
+    rig.keys->setCell(1, col::kAccount);
+    press(*rig.keys, "s");
+    EXPECT_EQ(press(*rig.keys, "\x1b").kind, R::Quit);
+    EXPECT_EQ(rig.keys->text(), "s");
+    EXPECT_TRUE(rig.keys->listShown());
+    EXPECT_TRUE(rig.keys->boxShown());
+}
+
+}  // namespace
+}  // namespace lekha::vouchers

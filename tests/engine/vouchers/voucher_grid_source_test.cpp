@@ -1,0 +1,87 @@
+// What the voucher grids' pick lists hold, read from the data file.
+#include "engine/vouchers/voucher_grid_source.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "support/ledger_fixture.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+namespace lekha::vouchers {
+namespace {
+
+class VoucherGridSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        const std::pair<const char*, const char*> accounts[] = {
+            {"Cash", "Cash in Hands"},       {"SBI", "Bank Accounts"}, {"Ravi", "Sundry Debtors"},
+            {"Mohan", "Sundry Creditors"},   {"Rent", "Expenses"},     {"Canara", "Bank Accounts"},
+            {"Ram's Cash", "Cash in Hands"},
+        };
+        for (const auto& [name, group] : accounts)
+            test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME) VALUES ('No Group')").arg(db::yt("ACCOUNT")));
+    }
+    test::TestDataFile file;
+    DataFileGridSource source;
+};
+
+TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* side;
+        const char* setting;
+        QStringList want;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "C", "", {"Canara", "Cash", "Ram's Cash", "SBI"}},
+        {VoucherKindId::Payment, "c", "N", {"Canara", "Cash", "Ram's Cash", "SBI"}},
+        {VoucherKindId::Payment, "D", "A", {"Mohan", "Ravi", "Rent"}},
+        {VoucherKindId::Payment, "D", "a", {"Mohan", "Ravi", "Rent"}},
+        {VoucherKindId::Payment, "D", "n", {"Mohan", "Rent"}},
+        {VoucherKindId::Payment, "D", "Y", {}},
+        {VoucherKindId::Payment, "", "", {}},
+        {VoucherKindId::Journal, "D", "", {"Canara", "Mohan", "Ravi", "Rent", "SBI"}},
+        {VoucherKindId::Journal, "", "", {"Canara", "Mohan", "Ravi", "Rent", "SBI"}},
+        {VoucherKindId::Contra, "", "", {"Canara", "Cash", "Ram's Cash", "SBI"}},
+        {VoucherKindId::Contra, "D", "", {"Canara", "Cash", "Ram's Cash", "SBI"}},
+    };
+    for (const Case& c : cases) {
+        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        EXPECT_EQ(source.accounts(c.kind, QString::fromLatin1(c.side)), c.want)
+            << int(c.kind) << c.side << c.setting;
+    }
+}
+
+TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
+{
+    file.exec(QStringLiteral("UPDATE %1 SET lst = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan'")
+                  .arg(db::yt("ACCOUNT")));
+    const auto mohan = source.account(QStringLiteral("Mohan"));
+    ASSERT_TRUE(mohan);
+    EXPECT_EQ(mohan->group, "Sundry Creditors");
+    EXPECT_EQ(mohan->gstin, "29ABCDE1234F1Z5");
+    EXPECT_TRUE(source.account(QStringLiteral("Ram's Cash")));
+    EXPECT_FALSE(source.account(QStringLiteral("Nobody")));
+    EXPECT_FALSE(source.account(QString()));
+}
+
+TEST_F(VoucherGridSourceTest, PaymentTypesComeFromTbl)
+{
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CHEQUE'), "
+                       "(2, 'CASH RECEIVED')"));
+    EXPECT_EQ(source.paymentTypes(), (QStringList{"CASH RECEIVED", "CHEQUE"}));
+    EXPECT_EQ(source.paymentType(QStringLiteral("CHEQUE")), QStringLiteral("CHEQUE"));
+    EXPECT_FALSE(source.paymentType(QStringLiteral("DRAFT")));
+}
+
+}  // namespace
+}  // namespace lekha::vouchers
