@@ -1,5 +1,7 @@
 #include "engine/db/year_tables.h"
 
+#include "engine/db/database.h"
+
 #include <QSql>
 #include <QSqlQuery>
 #include <QStringList>
@@ -90,6 +92,13 @@ QString yearSetProblem(QSqlDatabase& db)
                 return QStringLiteral("The year %1 has no %2 table.").arg(year).arg(name);
         }
     return {};
+}
+
+bool yearExists(QSqlDatabase& db, int code)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {code}) && q.next();
 }
 
 }  // namespace lekha::db

@@ -1,8 +1,7 @@
 #include "engine/shell/clear_data.h"
 
 #include "engine/db/database.h"
-
-#include <QSqlQuery>
+#include "engine/db/year_tables.h"
 
 namespace lekha::shell {
 
@@ -17,12 +16,6 @@ const char* const kTransactionTables[] = {
     "DR_NT",  "CR_NOTE", "CR_NT",    "JOURNAL", "CONTRA",    "LEDGER",
 };
 
-bool yearExists(int yearCode)
-{
-    QSqlQuery q(db::connection());
-    return db::run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {yearCode}) && q.next();
-}
-
 }  // namespace
 
 std::optional<int> clearYearCode(const QString& typed, QString* error)
@@ -33,7 +26,8 @@ std::optional<int> clearYearCode(const QString& typed, QString* error)
         *error = QStringLiteral("Type the year code as a number.");
         return std::nullopt;
     }
-    if (!yearExists(code)) {
+    QSqlDatabase db = db::connection();
+    if (!db::yearExists(db, code)) {
         *error = QStringLiteral("There is no financial year with the code %1.").arg(code);
         return std::nullopt;
     }

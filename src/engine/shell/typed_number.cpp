@@ -19,18 +19,25 @@ bool isBlank(QChar c)
 
 }  // namespace
 
-double leadingNumber(const QString& text)
+double leadingNumber(const QString& text, NumberText rule)
 {
+    const bool typed = rule == NumberText::Typed;
     QString number;
     bool point = false;
+    int datePart = 0;
     for (QChar c : text) {
-        if (isBlank(c))
+        if (typed && isBlank(c))
             continue;
-        if ((c == u'-' || c == u'+') && number.isEmpty())
+        if ((c == u'-' || (typed && c == u'+')) && number.isEmpty())
             number += c;
-        else if (c.isDigit() && c.unicode() < 128)
+        else if (c.isDigit() && c.unicode() < 128) {
             number += c;
-        else if (c == u'.' && !point) {
+            if (typed)
+                continue;
+            datePart = datePart * 10 + c.digitValue();
+            if (datePart > 99999)
+                break;
+        } else if (typed && c == u'.' && !point) {
             point = true;
             number += c;
         } else

@@ -7,10 +7,19 @@
 
 namespace lekha::shell {
 
-// The number a typed text begins with: blanks anywhere in it are skipped ("1 2" is 12), then
-// an optional sign, digits and at most one point are read up to the first other character.
-// A text that begins with no number gives 0 ("5 days" is 5, "five" is 0).
-double leadingNumber(const QString& text);
+// How far the number at the start of a text reaches.
+enum class NumberText {
+    // A typed amount or quantity: blanks anywhere in it are skipped ("1 2" is 12), then an
+    // optional sign, digits and at most one point are read up to the first other character.
+    Typed,
+    // One part of a typed date: from the very first character, an optional minus and digits
+    // only, read until the value passes 99999.
+    DatePart,
+};
+
+// The number a text begins with, by `rule`. A text that begins with no number gives 0
+// ("5 days" is 5, "five" is 0).
+double leadingNumber(const QString& text, NumberText rule = NumberText::Typed);
 
 // The whole text, blanks around it removed, read as one number; nothing when it is not one.
 std::optional<double> wholeTextNumber(const QString& text);

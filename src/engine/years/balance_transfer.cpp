@@ -233,7 +233,7 @@ QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
 {
     if (targetCode == G().YEAR_CODE)
         return QString::fromLatin1(kTargetIsWorkingYear);
-    if (!yearExists(db, targetCode))
+    if (!db::yearExists(db, targetCode))
         return QString::fromLatin1(kChooseTargetYear);
     return {};
 }

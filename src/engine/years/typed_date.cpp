@@ -1,5 +1,7 @@
 #include "engine/years/typed_date.h"
 
+#include "engine/shell/typed_number.h"
+
 #include <QStringList>
 
 namespace lekha::years {
@@ -29,17 +31,7 @@ std::optional<int> datePart(const QString& part, qsizetype* digits = nullptr)
 // 0 when no digit stands there.
 int leadingNumber(const QString& text)
 {
-    qsizetype i = 0;
-    const bool negative = i < text.size() && text.at(i) == u'-';
-    if (negative)
-        ++i;
-    int value = 0;
-    for (; i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; ++i) {
-        value = value * 10 + text.at(i).digitValue();
-        if (value > 99999)
-            break;
-    }
-    return negative ? -value : value;
+    return int(shell::leadingNumber(text, shell::NumberText::DatePart));
 }
 
 // Characters `from` to `from + count - 1`, counted from 1.

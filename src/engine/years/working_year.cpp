@@ -1,6 +1,7 @@
 #include "engine/years/working_year.h"
 
 #include "engine/db/database.h"
+#include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 
@@ -36,17 +37,9 @@ std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label)
     return qint16(code);
 }
 
-bool yearExists(QSqlDatabase& db, qint16 code)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    return db::run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {int(code)}) &&
-           q.next();
-}
-
 bool reloadWorkingContext(QSqlDatabase& db, qint16 code)
 {
-    if (!yearExists(db, code))
+    if (!db::yearExists(db, code))
         return false;
     return shell::loadWorkingYear(db, code, G());
 }

@@ -23,9 +23,6 @@ std::vector<YearEntry> yearList(QSqlDatabase& db);
 // of two such years the one with the lower code. None when no year carries the label.
 std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label);
 
-// Whether the year table holds a row for `code`.
-bool yearExists(QSqlDatabase& db, qint16 code);
-
 // Makes `code` the working year and reloads the whole working context from its year row as the
 // start-up does (phone and e-mail lines with their captions, the payee line, the tax-id
 // caption). False, changing nothing, when the year has no row.

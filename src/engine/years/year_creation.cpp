@@ -175,7 +175,7 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
     // Years are picked by their label, so two years may not share one.
     if (yearCodeOfLabel(db, label))
         return {false, 0, QString::fromLatin1(kYearLabelExists)};
-    if (yearExists(db, code))
+    if (db::yearExists(db, code))
         return {false, 0, QString::fromLatin1(kNextYearExists)};
 
     const QString from = QString::number(sourceCode);

@@ -64,7 +64,7 @@ QString dropYearTables(QSqlDatabase& db, qint16 code)
 {
     if (code == G().YEAR_CODE)
         return QString::fromLatin1(kDropWorkingYear);
-    if (code < 1 || yearExists(db, code))
+    if (code < 1 || db::yearExists(db, code))
         return QString::fromLatin1(kDropListedYear);
 
     QStringList bases;

@@ -18,6 +18,25 @@ TEST(TypedNumber, ABoxIsReadFromTheNumberItBeginsWith)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(TypedNumber, ADatePartIsDigitsFromTheFirstCharacterOnly)
+{
+    const struct {
+        const char* text;
+        double typed;
+        double datePart;
+    } cases[] = {
+        {"12", 12, 12},      {"1 2", 12, 1}, {" 5", 5, 0},
+        {"12.5", 12.5, 12},  {"+4", 4, 0},   {"-3x", -3, -3},
+        {"--3", 0, 0},       {"", 0, 0},     {"1234567", 1234567, 123456},
+        {"0000012", 12, 12}, {"-", 0, 0},    {"2024", 2024, 2024},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(leadingNumber(text), c.typed) << c.text;
+        EXPECT_DOUBLE_EQ(leadingNumber(text, NumberText::DatePart), c.datePart) << c.text;
+    }
+}
+
 TEST(TypedNumber, AWholeTextMustBeANumberToCount)
 {
     EXPECT_EQ(wholeTextNumber(" 2.5 "), 2.5);
