@@ -1,6 +1,7 @@
 #include "engine/masters/code_master.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
@@ -12,15 +13,12 @@ namespace lekha::masters {
 
 namespace {
 
+using format::latin;
+
 using F = Field;
 
 const char kUpdated[] = "DATA UPDATED";
 const char kDeleted[] = "DATA DELETED";
-
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 Result failed(const QString& description)
 {
@@ -72,15 +70,6 @@ std::optional<QVariant> valueOf(Field f, const CodeEntry& e, QString* error)
         default:
             return QVariant(e[f]);
     }
-}
-
-QString textOf(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return plainNumber(v.toDouble());
-    return v.toString();
 }
 
 CodeEntry entryOf(const CodeMasterConfig& c, const QSqlQuery& q)
@@ -400,6 +389,15 @@ std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name)
 QString plainNumber(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return plainNumber(v.toDouble());
+    return v.toString();
 }
 
 }  // namespace lekha::masters

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -154,5 +155,9 @@ std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name);
 
 // A number as the boxes show it: plain decimal digits, no grouping, no trailing zeros.
 QString plainNumber(double value);
+
+// A stored value as the boxes and lists show it: a null is empty, a fractional column's value
+// is a plain number (plainNumber), anything else its text.
+QString textOf(const QVariant& value);
 
 }  // namespace lekha::masters

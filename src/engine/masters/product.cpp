@@ -119,16 +119,6 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
     return values;
 }
 
-QString textOf(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ||
-        v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return plainNumber(v.toDouble());
-    return v.toString();
-}
-
 ProductEntry entryOf(const QSqlQuery& q)
 {
     ProductEntry e;

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 
@@ -13,6 +14,8 @@
 namespace lekha::masters {
 
 namespace {
+
+using format::latin;
 
 using shell::Globals;
 
@@ -101,23 +104,9 @@ std::vector<SearchTag> buildTags()
     };
 }
 
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 QString tableName(const SearchTag& tag)
 {
     return tag.yearTable ? db::yt(latin(tag.table)) : db::quoted(latin(tag.table));
-}
-
-QString textOf(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return plainNumber(v.toDouble());
-    return v.toString();
 }
 
 void put(const PickField& f, const QVariant& v, Globals& g)

@@ -7,6 +7,11 @@
 
 namespace lekha::format {
 
+QString latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
 QString trimBlanks(const QString& text)
 {
     return trimTrailingBlanks(trimLeadingBlanks(text));

@@ -33,6 +33,9 @@ QString threesMaskText(double amount);
 enum class GroupedForm { Grid, Payment };
 std::optional<QString> groupedAmountText(double amount, GroupedForm form);
 
+// A fixed text of the program as it stands in the code (Latin-1).
+QString latin(const char* text);
+
 // The text without its leading and trailing blanks; tabs and other white space stay.
 QString trimBlanks(const QString& text);
 QString trimLeadingBlanks(const QString& text);

@@ -17,6 +17,8 @@ namespace lekha::shell {
 
 namespace {
 
+using format::latin;
+
 // Credit line shown in the caption after the system's name.
 const char* const kCaptionCredit = "Lekha Software";
 
@@ -29,11 +31,6 @@ const char* const kTermLine3 =
     "centres. We don't have any legal or financial liability for the same.";
 const char* const kTermLine4 = "4)  Goods once sold cannot be exchanged or taken back";
 const char* const kPayeeLead = "1)  Please pay by A/C Payee Cheque   only in favour of ";
-
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // A whole number of the column, rounded to the nearest (a half to the even neighbour);
 // none for a null, a text that is no number or a value outside [lowest, highest].

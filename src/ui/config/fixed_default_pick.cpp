@@ -111,9 +111,7 @@ bool FixedDefaultPick::enterInBox()
 
 bool FixedDefaultPick::pickAccount()
 {
-    auto name = config::findAccountName(m_pick->highlightedText());
-    if (!name)
-        name = config::findAccountName(m_pick->text());
+    const auto name = m_pick->findPicked(config::findAccountName);
     if (!name)
         return false;
     m_pick->setTextKeepingPrefix(*name);

@@ -1,4 +1,5 @@
 #include "ui/dialogs/chooser_buttons.h"
+#include "ui/kit/named_button.h"
 
 #include <QPushButton>
 
@@ -15,8 +16,7 @@ void paintChooser(QWidget* window)
 QPushButton* addChooserButton(QWidget* window, const char* name, const char* caption,
                               const QRect& place)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), window);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = namedButton(window, name, caption);
     button->setGeometry(place);
     button->setAutoDefault(true);
     button->installEventFilter(window);

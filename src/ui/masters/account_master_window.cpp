@@ -5,6 +5,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -41,12 +42,10 @@ void colour(QWidget* w)
     w->setAutoFillBackground(true);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, bool shown = true)
+// The buttons the window keeps but never shows.
+QPushButton* hidden(QPushButton* b)
 {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setVisible(shown);
+    b->setVisible(false);
     return b;
 }
 
@@ -170,16 +169,16 @@ void AccountMasterWindow::build()
     m_studentBound = addBox(this, "Text1");
     m_studentBound->hide();
 
-    m_save = button(this, "Command1", "SAVE");
-    m_quit = button(this, "Command3", "QUIT");
-    m_delete = button(this, "Command7", "DELETE");
-    m_schedule = button(this, "Command6", "SHEDULE");
+    m_save = namedButton(this, "Command1", "SAVE");
+    m_quit = namedButton(this, "Command3", "QUIT");
+    m_delete = namedButton(this, "Command7", "DELETE");
+    m_schedule = namedButton(this, "Command6", "SHEDULE");
     // Maintenance on the whole year's table that nothing offers; kept for the support desk.
-    QPushButton* deleteStudent = button(this, "Command5", "DELETE STUDENT", false);
-    QPushButton* updateCode = button(this, "Command4", "UPDATE code", false);
-    QPushButton* opZero = button(this, "Command2", "UPDATE OP ZERO", false);
-    QPushButton* createNew = button(this, "CMDC", "CREATE NEW", false);
-    button(this, "CMDD", "DELETE", false);
+    QPushButton* deleteStudent = hidden(namedButton(this, "Command5", "DELETE STUDENT"));
+    QPushButton* updateCode = hidden(namedButton(this, "Command4", "UPDATE code"));
+    QPushButton* opZero = hidden(namedButton(this, "Command2", "UPDATE OP ZERO"));
+    QPushButton* createNew = hidden(namedButton(this, "CMDC", "CREATE NEW"));
+    hidden(namedButton(this, "CMDD", "DELETE"));
     connect(m_save, &QPushButton::clicked, this, &AccountMasterWindow::save);
     connect(m_quit, &QPushButton::clicked, this, [this] { close(); });
     connect(m_delete, &QPushButton::clicked, this, &AccountMasterWindow::deleteAccount);

@@ -1,5 +1,6 @@
 #include "ui/masters/code_master_window.h"
 
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
@@ -24,17 +25,14 @@ namespace lekha::ui {
 
 namespace {
 
+using format::latin;
+
 using masters::CodeMaster;
 using masters::Field;
 using masters::Outcome;
 
 const QColor kButtonFocus(255, 204, 204);
 const QColor kButtonLeft(240, 240, 240);
-
-QString latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 }  // namespace
 

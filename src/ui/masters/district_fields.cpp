@@ -122,11 +122,8 @@ bool DistrictFields::lookUp()
 {
     if (auto* textA = m_window.findChild<QLineEdit*>(QStringLiteral("TEXTA")))
         textA->setText(QStringLiteral("WR_MAST"));
-    std::optional<masters::CodeEntry> state;
-    if (m_states->highlighted() >= 0)
-        state = masters::findByName(masters::CodeMaster::State, m_states->highlightedText());
-    if (!state)
-        state = masters::findByName(masters::CodeMaster::State, m_states->text());
+    const auto state = m_states->findPicked(
+        [](const QString& name) { return masters::findByName(masters::CodeMaster::State, name); });
     if (!state)
         return false;
     m_states->setTextKeepingPrefix(state->name);

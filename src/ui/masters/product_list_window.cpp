@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
@@ -26,13 +27,6 @@ constexpr int kGridCols = 7;
 const QColor kBackColour(230, 230, 249);
 const QColor kCursorColour(125, 125, 255);
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
@@ -54,11 +48,11 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
     GridListKeys::install(
         m_grid, [this] { drillDown(); }, [this] { close(); }, /*letterSearch=*/false);
 
-    QPushButton* menu = button(this, "Command3", "MENU ");
+    QPushButton* menu = namedButton(this, "Command3", "MENU ");
     connect(menu, &QPushButton::clicked, this, &ProductListWindow::fillGroups);
     // The spreadsheet export and import come with the exports; until then they do nothing.
-    QPushButton* exportButton = button(this, "Command2", "EXPORT TO EXCEL");
-    QPushButton* importButton = button(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
+    QPushButton* exportButton = namedButton(this, "Command2", "EXPORT TO EXCEL");
+    QPushButton* importButton = namedButton(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
     m_excelRows = new QGroupBox(QStringLiteral("EXCEL ROW  INFO"), this);
     m_excelRows->setObjectName(QStringLiteral("Frame1"));
     auto* rows = new QHBoxLayout(m_excelRows);
@@ -67,8 +61,8 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
         b->setObjectName(QString::fromLatin1(name));
         rows->addWidget(b);
     }
-    rows->addWidget(button(m_excelRows, "Command5", "START IMPORTING"));
-    rows->addWidget(button(m_excelRows, "Command6", "VIEW ECEL FILE "));
+    rows->addWidget(namedButton(m_excelRows, "Command5", "START IMPORTING"));
+    rows->addWidget(namedButton(m_excelRows, "Command6", "VIEW ECEL FILE "));
     exportButton->setEnabled(false);
     importButton->setEnabled(false);
     m_excelRows->hide();

@@ -36,6 +36,20 @@ std::optional<QString> pickedOrTyped(CodeMaster kind, const PickBox* pick)
     return pick->findPicked([kind](const QString& text) { return stored(kind, text); });
 }
 
+// Enter in a code list: the highlighted entry is taken, or else the typed text, when stored,
+// gets its stored spelling and the list stays open. False when neither is stored.
+bool takeFromList(CodeMaster kind, PickBox* pick)
+{
+    G().LIST_PICKED = true;
+    if (const auto name = stored(kind, pick->highlightedText()))
+        pick->take(*name);
+    else if (const auto typed = stored(kind, pick->text()))
+        pick->setText(*typed);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 void ProductMasterWindow::wirePicks()
@@ -115,14 +129,8 @@ void ProductMasterWindow::unitEnter()
 
 void ProductMasterWindow::unitListEnter()
 {
-    G().LIST_PICKED = true;
-    if (const auto name = stored(CodeMaster::Unit, m_units->highlightedText())) {
-        m_units->take(*name);
-    } else if (const auto typed = stored(CodeMaster::Unit, m_units->text())) {
-        m_units->setText(*typed);  // the list stays open
-    } else {
+    if (!takeFromList(CodeMaster::Unit, m_units))
         return;
-    }
     m_altUnits->setText(m_units->text());
     go(m_altYn);
 }
@@ -153,14 +161,8 @@ void ProductMasterWindow::altUnitEnter()
 
 void ProductMasterWindow::altUnitListEnter()
 {
-    G().LIST_PICKED = true;
-    if (const auto name = stored(CodeMaster::Unit, m_altUnits->highlightedText()))
-        m_altUnits->take(*name);
-    else if (const auto typed = stored(CodeMaster::Unit, m_altUnits->text()))
-        m_altUnits->setText(*typed);  // the list stays open
-    else
-        return;
-    altUnitTaken();
+    if (takeFromList(CodeMaster::Unit, m_altUnits))
+        altUnitTaken();
 }
 
 void ProductMasterWindow::altUnitTaken()
@@ -226,14 +228,8 @@ void ProductMasterWindow::groupEnter()
 
 void ProductMasterWindow::groupListEnter()
 {
-    G().LIST_PICKED = true;
-    if (const auto name = stored(CodeMaster::ProductGroup, m_groups->highlightedText()))
-        m_groups->take(*name);
-    else if (const auto typed = stored(CodeMaster::ProductGroup, m_groups->text()))
-        m_groups->setText(*typed);  // the list stays open
-    else
-        return;
-    go(m_reorder);
+    if (takeFromList(CodeMaster::ProductGroup, m_groups))
+        go(m_reorder);
 }
 
 void ProductMasterWindow::groupListKey(int key)

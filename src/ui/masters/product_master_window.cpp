@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -38,14 +39,6 @@ QLabel* caption(QGridLayout* grid, int row, int column, const char* text, QLineE
     grid->addWidget(label, row, column);
     grid->addWidget(box, row, column + 1);
     return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -174,14 +167,14 @@ void ProductMasterWindow::build()
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* buttons = new QHBoxLayout(frame1);
-    m_save = button(frame1, "Command1", "SAVE");
-    m_update = button(frame1, "Command2", "UPDATE");
-    m_delete = button(frame1, "Command3", "DELETE");
-    m_exit = button(frame1, "Command4", "EXIT");
-    m_find = button(frame1, "Command5", "FIND");
+    m_save = namedButton(frame1, "Command1", "SAVE");
+    m_update = namedButton(frame1, "Command2", "UPDATE");
+    m_delete = namedButton(frame1, "Command3", "DELETE");
+    m_exit = namedButton(frame1, "Command4", "EXIT");
+    m_find = namedButton(frame1, "Command5", "FIND");
     for (QPushButton* b : {m_save, m_update, m_delete, m_exit, m_find})
         buttons->addWidget(b);
-    m_list = button(this, "Command6", "LIST");
+    m_list = namedButton(this, "Command6", "LIST");
     grid->addWidget(frame1, 13, 0, 1, 4);
     grid->addWidget(m_list, 13, 4);
     grid->setRowStretch(14, 1);

@@ -5,7 +5,9 @@
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/password_echo.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -50,16 +52,9 @@ QLabel* label(const QString& text, const char* name, QWidget* buddy, QWidget* pa
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = namedButton(parent, name, text);
     b->setAutoDefault(true);  // Enter on a focused button presses it
     return b;
-}
-
-bool isEnter(const QEvent* e)
-{
-    const int key = static_cast<const QKeyEvent*>(e)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 // Whether `w` is `window` or one of the windows it owns (its message boxes).
@@ -270,7 +265,7 @@ void AdministrationWindow::optionCaptions()
 
 bool AdministrationWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && isEnter(e)) {
+    if (isEnterPress(e)) {
         if (m_checking)
             return true;
         if (watched == m_name) {

@@ -9,6 +9,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
@@ -41,8 +42,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, QRect at)
 
 QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption, QRect at)
 {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = namedButton(parent, name, caption);
     b->setGeometry(at);
     b->hide();
     return b;
