@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace lekha::db {
 
@@ -101,6 +102,14 @@ QString quoted(const QString& table)
     if (db.isValid() && db.driver())
         return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
     return u'"' + table + u'"';
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
 }
 
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)

@@ -26,6 +26,9 @@ QString yt(const QString& base);                // the working year, G().YEAR_CO
 QString yt(const QString& base, int yearCode);  // another year (creation, transfer)
 QString quoted(const QString& table);           // an unprefixed table name, quoted
 
+// "?, ?, ?": `count` placeholders for the values of an INSERT.
+QString placeholders(qsizetype count);
+
 // Prepares `sql`, binds `values` in order and runs it on `query`. On failure returns false and
 // puts the driver's text into `error` (when given).
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {},

@@ -81,11 +81,9 @@ void seedTemplateYear(QSqlDatabase& db, QString* error)
                         from,          to, label};
     for (int i = 8; i <= 24; ++i)
         values << QStringLiteral(" ");
-    QString placeholders = QStringLiteral("?");
-    for (int i = 1; i < values.size(); ++i)
-        placeholders += QStringLiteral(",?");
     QSqlQuery q(db);
-    run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(placeholders), values, error);
+    run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(placeholders(values.size())), values,
+        error);
 }
 
 QString seedSettingsRows(QSqlDatabase& db)

@@ -60,9 +60,7 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
 
     const QString ledger = db::yt("LEDGER");
     const QString targetAccounts = db::yt("ACCOUNT", target);
-    QString placeholders = QStringLiteral("?");
-    for (size_t i = 1; i < std::size(kAccountColumns); ++i)
-        placeholders += QStringLiteral(", ?");
+    const QString placeholders = db::placeholders(qsizetype(std::size(kAccountColumns)));
     for (QVariantList& row : accounts) {
         const books::Sides opening{row[kOpBal].toDouble(), row[kOpBalCr].toDouble()};
         if (!db::run(q,

@@ -71,12 +71,10 @@ QString insertYearRow(QSqlDatabase& db, qint16 code, const NewYear& year, const 
                               c.tm3,
                               c.tm4,
                               c.distState};
-    QString placeholders = QStringLiteral("?");
-    for (qsizetype i = 1; i < values.size(); ++i)
-        placeholders += QStringLiteral(", ?");
     QSqlQuery q(db);
     QString error;
-    db::run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(placeholders), values, &error);
+    db::run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(db::placeholders(values.size())),
+            values, &error);
     return error;
 }
 
