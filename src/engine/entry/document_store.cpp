@@ -50,6 +50,46 @@ std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint
     return batches;
 }
 
+// The stock rows compare names without letter case.
+QString batchKey(const QString& item, const QString& batch)
+{
+    return item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
+}
+
+std::optional<years::StockLines> stockLines(const DocKind& kind)
+{
+    for (years::StockLines lines : years::kAllStockLines)
+        if (QLatin1String(years::lineTable(lines)) == QLatin1String(kind.lineTable))
+            return lines;
+    return std::nullopt;
+}
+
+// The batch columns a kind's save recounts: its own lines' and the return its minus lines
+// count as; the other kinds' columns are kept by their own saves.
+std::vector<years::StockLines> fedKinds(const DocKind& kind)
+{
+    const auto lines = stockLines(kind);
+    return lines ? years::kindsFedBy(*lines) : std::vector(years::kAllStockLines);
+}
+
+// The batch stock of the document's lines, and of the batches its stored version named that it
+// no longer does.
+bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Document& doc,
+                    const Batches& old, QString* error)
+{
+    const auto lines = stockLines(kind);
+    if (!lines || !years::updateDocumentBatchStock(db, *lines, number, error))
+        return false;
+    QSet<QString> current;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        current.insert(batchKey(doc.lines[size_t(i)].ITEM, storedText(doc.lines[size_t(i)].BATCH)));
+    Batches dropped;
+    for (const auto& b : old)
+        if (!current.contains(batchKey(b.first, b.second)))
+            dropped.push_back(b);
+    return years::updateBatchStocks(db, dropped, years::kindsFedBy(*lines), error);
+}
+
 // The billed mark of the orders this bill took goes back to open.
 bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
@@ -230,12 +270,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
                     insertLines(m_db, m_kind, doc, time, &error) &&
                     (!m_kind.createsBatchRows || prepareBatchRows(m_db, doc, &error)) &&
-                    [&] {
-                        for (int i = 0; i < doc.lineCount(); ++i)
-                            batches->push_back({doc.lines[size_t(i)].ITEM,
-                                                storedText(doc.lines[size_t(i)].BATCH)});
-                        return years::updateBatchStocks(m_db, *batches, &error);
-                    }() &&
+                    recountBatches(m_db, m_kind, number, doc, *batches, &error) &&
                     insertSundries(m_db, m_kind, doc, &error) &&
                     (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
                     saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
@@ -312,7 +347,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
                     books::deletePostings(m_db, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
                     (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, &error)) &&
-                    years::updateBatchStocks(m_db, *batches, &error) &&
+                    years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
                     takeSerialsBack(m_db, m_kind, number, &error) &&
                     releaseOrders(m_db, m_kind, number, &error);
     if (!ok || !t.commit()) {
@@ -362,8 +397,8 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
                     .arg(table(m_kind.headerTable)),
                 {number}, &error) &&
         books::cancelPostings(m_db, *owner, &error) &&
-        years::updateBatchStocks(m_db, *batches, &error) && releaseSerials(m_db, number, &error) &&
-        releaseOrders(m_db, m_kind, number, &error);
+        years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
+        releaseSerials(m_db, number, &error) && releaseOrders(m_db, m_kind, number, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;

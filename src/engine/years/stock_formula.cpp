@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,102 +67,72 @@ QString assignment(const Feed& f, const QString& qtyValue, const QString& freeVa
         .arg(column, qtyValue, QString::fromLatin1(f.freeColumn), freeValue);
 }
 
-// The recount of batch rows for the kinds `lines`, its three statements prepared once for as
-// many batches as a save touches.
-class BatchRecount {
-public:
-    BatchRecount(QSqlDatabase& db, std::initializer_list<StockLines> lines)
-        : m_sums(db), m_update(db), m_formula(db), m_lines(lines)
-    {
-        m_sums.setForwardOnly(true);
-        const QString sumsSql =
-            stockSumsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &m_arms);
-        QStringList sets;
-        for (StockLines kind : m_lines)
-            sets << assignment(feedOf(kind), QStringLiteral("?"), QStringLiteral("?"));
-        const QString scheems = db::yt("SCHEEMS");
-        m_ok = (m_arms == 0 || m_sums.prepare(sumsSql)) &&
-               (sets.isEmpty() ||
-                m_update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
-                                     .arg(scheems, sets.join(QStringLiteral(", "))))) &&
-               // Apart: within one UPDATE the formula would read the columns as they were.
-               m_formula.prepare(QStringLiteral("UPDATE %1 SET STOCK = %2 "
-                                                "WHERE SG_NAME = ? AND BATCH = ?")
-                                     .arg(scheems, QString::fromLatin1(kStockFormula)));
-        if (!m_ok)
-            m_error = firstError();
+// The two statements that set the batch rows `rowsWhere` names from their own lines, each
+// column a correlated sum read from the line index: the movement columns of `lines`, then STOCK
+// (apart: within one UPDATE the formula would read the columns as they were).
+QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& lines,
+                              const QString& rowsWhere)
+{
+    const QString scheems = db::yt("SCHEEMS");
+    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    const QString own = QStringLiteral("ITEM = %1.SG_NAME AND D_batch = %1.BATCH").arg(scheems);
+    // The lines that count as `kind`: one FROM clause per line table.
+    auto source = [&](StockLines kind) {
+        QStringList arms;
+        for (const Feed& f : kFeeds) {
+            const QString base = QString::fromLatin1(f.table);
+            if (!tables.contains(QString::number(G().YEAR_CODE) + base, Qt::CaseInsensitive))
+                continue;
+            const auto minus = minusLinesCountAs(f.lines);
+            QString condition;
+            if (f.lines == kind)
+                condition =
+                    minus ? QStringLiteral(" AND COALESCE(D_QTY_SIN, '') <> '-'") : QString();
+            else if (minus && *minus == kind)
+                condition = QStringLiteral(" AND D_QTY_SIN = '-'");
+            else
+                continue;
+            arms << QStringLiteral("FROM %1 WHERE %2%3").arg(db::yt(base), own, condition);
+        }
+        return arms;
+    };
+    QStringList sets;
+    for (StockLines kind : lines) {
+        const Feed& f = feedOf(kind);
+        const QStringList arms = source(kind);
+        // One arm is read straight from its index; more are summed over their union.
+        QString from = arms.isEmpty() ? QString() : arms.front();
+        if (arms.size() > 1) {
+            QStringList selects;
+            for (const QString& arm : arms)
+                selects << QStringLiteral("SELECT QTY, DIT_SL ") + arm;
+            from =
+                QStringLiteral("FROM (%1) AS m").arg(selects.join(QStringLiteral(" UNION ALL ")));
+        }
+        const QString both =
+            QStringLiteral("(SELECT COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) %1)").arg(from);
+        const QString total =
+            QStringLiteral("(SELECT COALESCE(SUM(QTY), 0) + COALESCE(SUM(DIT_SL), 0) %1)")
+                .arg(from);
+        const QString column = QString::fromLatin1(f.qtyColumn);
+        if (arms.isEmpty())
+            sets << assignment(f, QStringLiteral("0"), QStringLiteral("0"));
+        else if (f.lines == StockLines::StockJournalIn)
+            sets << QStringLiteral("OP_BAL = COALESCE(D_OP_STOCK, 0) + %1").arg(total);
+        else if (!f.freeColumn)
+            sets << QStringLiteral("%1 = %2").arg(column, total);
+        else
+            sets << QStringLiteral("(%1, %2) = %3")
+                        .arg(column, QString::fromLatin1(f.freeColumn), both);
     }
-
-    std::optional<std::array<MovementSums, 6>> sums(const QString& item, const QString& batch)
-    {
-        std::array<MovementSums, 6> sums{};
-        if (!m_ok || m_arms == 0)
-            return m_ok ? std::optional(sums) : std::nullopt;
-        for (int i = 0; i < m_arms; ++i) {
-            m_sums.bindValue(2 * i, item);
-            m_sums.bindValue(2 * i + 1, batch);
-        }
-        if (!m_sums.exec()) {
-            m_error = m_sums.lastError().text();
-            return std::nullopt;
-        }
-        while (m_sums.next()) {
-            const int k = m_sums.value(0).toInt();
-            if (k >= 0 && k < int(sums.size())) {
-                sums[size_t(k)].qty += m_sums.value(1).toDouble();
-                sums[size_t(k)].free += m_sums.value(2).toDouble();
-            }
-        }
-        m_sums.finish();
-        return sums;
-    }
-
-    bool run(const QString& item, const QString& batch)
-    {
-        const auto s = sums(item, batch);
-        if (!s)
-            return false;
-        if (m_lines.size() > 0) {
-            int i = 0;
-            for (StockLines kind : m_lines) {
-                m_update.bindValue(i++, (*s)[size_t(kind)].qty);
-                m_update.bindValue(i++, (*s)[size_t(kind)].free);
-            }
-            m_update.bindValue(i++, item);
-            m_update.bindValue(i, batch);
-            if (!m_update.exec()) {
-                m_error = m_update.lastError().text();
-                return false;
-            }
-        }
-        m_formula.bindValue(0, item);
-        m_formula.bindValue(1, batch);
-        if (!m_formula.exec()) {
-            m_error = m_formula.lastError().text();
-            return false;
-        }
-        return true;
-    }
-
-    const QString& error() const { return m_error; }
-
-private:
-    QString firstError() const
-    {
-        for (const QSqlQuery* q : {&m_sums, &m_update, &m_formula})
-            if (q->lastError().isValid())
-                return q->lastError().text();
-        return {};
-    }
-
-    QSqlQuery m_sums;
-    QSqlQuery m_update;
-    QSqlQuery m_formula;
-    std::vector<StockLines> m_lines;
-    int m_arms = 0;
-    bool m_ok = false;
-    QString m_error;
-};
+    QStringList statements;
+    if (!sets.isEmpty())
+        statements << QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(scheems, sets.join(QStringLiteral(", ")), rowsWhere);
+    statements << QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE %3")
+                      .arg(scheems, QString::fromLatin1(kStockFormula), rowsWhere);
+    return statements;
+}
 
 bool fail(QString* error, const QString& text)
 {
@@ -175,6 +146,14 @@ bool fail(QString* error, const QString& text)
 const char* lineTable(StockLines lines)
 {
     return feedOf(lines).table;
+}
+
+std::vector<StockLines> kindsFedBy(StockLines lines)
+{
+    std::vector<StockLines> kinds{lines};
+    if (const auto minus = minusLinesCountAs(lines))
+        kinds.push_back(*minus);
+    return kinds;
 }
 
 bool receives(StockLines lines)
@@ -243,36 +222,44 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
 std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
                                          const QString& batch, QString* error)
 {
-    BatchRecount recount(db, {});
-    const auto sums = recount.sums(item, batch);
-    if (!sums) {
-        fail(error, recount.error());
+    int arms = 0;
+    const QString sql = stockSumsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &arms);
+    MovementSums sums;
+    if (arms == 0)
+        return sums;
+    QVariantList values;
+    for (int i = 0; i < arms; ++i)
+        values << item << batch;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, sql, values, error))
         return std::nullopt;
+    while (q.next()) {
+        if (q.value(0).toInt() == int(lines)) {
+            sums.qty += q.value(1).toDouble();
+            sums.free += q.value(2).toDouble();
+        }
     }
-    return (*sums)[size_t(lines)];
+    return sums;
 }
 
 bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
                       std::initializer_list<StockLines> lines, QString* error)
 {
-    BatchRecount recount(db, lines);
-    return recount.run(item, batch) || fail(error, recount.error());
+    return updateBatchStocks(db, {{item, batch}}, std::vector<StockLines>(lines), error);
 }
 
 bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
-                       QString* error)
+                       const std::vector<StockLines>& lines, QString* error)
 {
-    // Every movement column is set, so the stock formula over the new row is the typed opening
-    // plus what came in less what went out: one write per batch.
-    BatchRecount sums(db, {});
-    QStringList sets;
-    for (const Feed& f : kFeeds)
-        sets << assignment(f, QStringLiteral("?"), QStringLiteral("?"));
-    sets << QStringLiteral("STOCK = COALESCE(D_OP_STOCK, 0) + ?");
-    QSqlQuery update(db);
-    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ?")
-                            .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")))))
-        return fail(error, update.lastError().text());
+    const QStringList sql =
+        correlatedRecount(db, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
+    std::vector<QSqlQuery> statements;
+    for (const QString& text : sql) {
+        statements.emplace_back(db);
+        if (!statements.back().prepare(text))
+            return fail(error, statements.back().lastError().text());
+    }
     QSet<QString> done;
     for (const auto& [item, batch] : batches) {
         // Each batch once, whatever the letter case: the rows compare without it.
@@ -280,23 +267,27 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
         if (done.contains(key))
             continue;
         done.insert(key);
-        const auto s = sums.sums(item, batch);
-        if (!s)
-            return fail(error, sums.error());
-        int i = 0;
-        double net = 0;
-        for (const Feed& f : kFeeds) {
-            const MovementSums& m = (*s)[size_t(f.lines)];
-            update.bindValue(i++, m.qty);
-            update.bindValue(i++, m.free);
-            net += receives(f.lines) ? m.qty + m.free : -(m.qty + m.free);
+        for (QSqlQuery& q : statements) {
+            q.bindValue(0, item);
+            q.bindValue(1, batch);
+            if (!q.exec())
+                return fail(error, q.lastError().text());
         }
-        update.bindValue(i++, net);
-        update.bindValue(i++, item);
-        update.bindValue(i, batch);
-        if (!update.exec())
-            return fail(error, update.lastError().text());
     }
+    return true;
+}
+
+bool updateDocumentBatchStock(QSqlDatabase& db, StockLines lines, qint64 number, QString* error)
+{
+    // Every batch the document's stored lines name, in two statements.
+    const QString rows = QStringLiteral(
+                             "(SG_NAME, BATCH) IN (SELECT ITEM, D_batch FROM %1 "
+                             "WHERE BILL_NO = ?)")
+                             .arg(db::yt(QString::fromLatin1(lineTable(lines))));
+    QSqlQuery q(db);
+    for (const QString& sql : correlatedRecount(db, kindsFedBy(lines), rows))
+        if (!db::run(q, sql, {number}, error))
+            return false;
     return true;
 }
 

@@ -87,10 +87,19 @@ inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QStrin
     return updateBatchStock(db, item, batch, kAllStockLines, error);
 }
 
-// updateBatchStock of every kind for each of `batches` (item, batch) once, as a document save
-// needs for the batches of its old and new lines.
+// updateBatchStock of the kinds `lines` for each of `batches` (item, batch) once, as a document
+// save needs for the batches of its old and new lines, with its statements prepared once.
 bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
-                       QString* error = nullptr);
+                       const std::vector<StockLines>& lines, QString* error = nullptr);
+
+// The batch stock of every batch that the stored lines of one document of the kind `lines`
+// (BILL_NO `number`) name: the columns of kindsFedBy(lines), then STOCK, for all of them at
+// once. A batch the document no longer names is recounted by updateBatchStocks.
+bool updateDocumentBatchStock(QSqlDatabase& db, StockLines lines, qint64 number,
+                              QString* error = nullptr);
+
+// The kinds a document's lines feed: its own, and the return its minus lines count as.
+std::vector<StockLines> kindsFedBy(StockLines lines);
 
 // STOCK by the stock formula for the batch row of `item` and `batch` only.
 bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch,
