@@ -9,6 +9,7 @@
 #include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
 
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ void SaleWindow::wirePayments()
 
 bool SaleWindow::paymentKey(entry::EditPlace where, QKeyEvent* key)
 {
-    const auto k = editKeyOf(key);
+    const auto k = gridEditKey(key);
     if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
         return where == entry::EditPlace::Box;
     if (where == entry::EditPlace::Grid)
@@ -128,7 +129,7 @@ void SaleWindow::showPayments()
 
 void SaleWindow::showPaymentEditing()
 {
-    layEditor(m_payments, m_paymentKeys, m_paymentBox, m_paymentList);
+    layGridEditor(this, m_payments, m_paymentKeys, m_paymentBox, m_paymentList);
 }
 
 void SaleWindow::requestSave()

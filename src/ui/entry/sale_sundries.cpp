@@ -10,6 +10,7 @@
 #include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_editor.h"
 #include "ui/masters/code_master_window.h"
 
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ void SaleWindow::wireSundries()
 
 bool SaleWindow::sundryKey(entry::EditPlace where, QKeyEvent* key)
 {
-    const auto k = editKeyOf(key);
+    const auto k = gridEditKey(key);
     // Arrows move the grid's cursor and the list's highlight as they do by themselves.
     if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
         return where == entry::EditPlace::Box;
@@ -130,7 +131,7 @@ void SaleWindow::showSundries()
 
 void SaleWindow::showSundryEditing()
 {
-    layEditor(m_sundries, m_sundryKeys, m_sundryBox, m_sundryList);
+    layGridEditor(this, m_sundries, m_sundryKeys, m_sundryBox, m_sundryList);
 }
 
 }  // namespace lekha::ui

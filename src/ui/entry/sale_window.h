@@ -129,8 +129,6 @@ private:
     void requestSave();
 
     // Both grid editings: the box over the current cell, the list under it.
-    void layEditor(Grid* grid, const entry::GridEditing& keys, QLineEdit* box, QListWidget* list);
-    static std::optional<entry::EditKey> editKeyOf(const QKeyEvent* key);
 
     entry::Document m_doc;
     entry::SundryKeys m_sundryKeys;

@@ -1,0 +1,73 @@
+#include "ui/kit/grid_editor.h"
+
+#include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key)
+{
+    using K = entry::EditKey;
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return K{K::Enter, {}};
+        case Qt::Key_Backspace:
+            return K{K::Backspace, {}};
+        case Qt::Key_Escape:
+            return K{K::Escape, {}};
+        case Qt::Key_Down:
+            return K{K::Down, {}};
+        case Qt::Key_F2:
+            return K{K::F2, {}};
+        case Qt::Key_F3:
+            return K{K::F3, {}};
+        case Qt::Key_F7:
+            return K{K::F7, {}};
+        default:
+            break;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0).isPrint() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return K::character(text.at(0));
+    return std::nullopt;
+}
+
+void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
+                   QListWidget* list)
+{
+    const QModelIndex cell = grid->model()->index(keys.row() - 1, keys.col());
+    QRect r = grid->visualRect(cell);
+    r.moveTopLeft(grid->viewport()->mapTo(floor, r.topLeft()));
+    box->setGeometry(r);
+    box->setText(keys.text());
+    box->setCursorPosition(int(keys.text().size()));
+    box->setVisible(keys.boxShown());
+    if (keys.boxShown())
+        box->raise();
+    list->setGeometry(r.left(), r.top() + px(350), r.width(), list->height());
+    if (keys.highlighted() >= 0 && keys.highlighted() < list->count())
+        list->setCurrentRow(keys.highlighted());
+    list->setVisible(keys.listShown());
+    if (keys.listShown())
+        list->raise();
+    grid->setCurrentCell(keys.row(), keys.col());
+    switch (keys.focus()) {
+        case entry::EditPlace::Grid:
+            grid->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::EditPlace::Box:
+            box->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::EditPlace::List:
+            list->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+}  // namespace lekha::ui

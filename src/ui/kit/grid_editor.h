@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/entry/grid_editing.h"
+
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace lekha::ui {
+
+class Grid;
+
+// The keys a grid editing knows, from a key press; none for the keys the grid, the box or
+// the list handle themselves (arrows but Down, page keys, Ctrl and Alt combinations).
+std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key);
+
+// Shows a grid editing's state: the grid's current cell, the entry box over it with the
+// typed text, the pick list 350 twips below the cell's top on its highlighted entry, each
+// shown or hidden, and the focus where the editing has it. The box and the list are children
+// of `floor`, which also holds the grid.
+void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
+                   QListWidget* list);
+
+}  // namespace lekha::ui

@@ -1,0 +1,200 @@
+#include "ui/vouchers/voucher_grid.h"
+
+#include "engine/shell/globals.h"
+#include "ui/kit/grid_editor.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/product_master_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kFocusColour(255, 100, 100);
+
+}  // namespace
+
+VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWidget* parent,
+                         std::unique_ptr<vouchers::VoucherGridSource> source)
+    : Grid(vouchers::VoucherGridKeys::kRows + 1, vouchers::voucherGridLayout(voucher.kind).cols(),
+           parent),
+      m_voucher(voucher),
+      m_host(host),
+      m_source(source ? std::move(source) : std::make_unique<vouchers::DataFileGridSource>()),
+      m_keys(voucher, *m_source),
+      m_editor(new QLineEdit(parent)),
+      m_list(new QListWidget(parent))
+{
+    setObjectName(QStringLiteral("MF2"));
+    m_editor->setObjectName(QStringLiteral("Text2"));
+    m_list->setObjectName(QStringLiteral("List1"));
+    const vouchers::VoucherGridLayout& layout = m_keys.layout();
+    for (int c = 0; c < layout.cols(); ++c) {
+        setText(0, c, layout.headings[c]);
+        if (layout.widths[size_t(c)] > 0)
+            setColumnWidthTwips(c, layout.widths[size_t(c)]);
+    }
+    numberRows();
+    setCellColours(kFocusColour, Qt::white);
+    // The editor never edits by itself: it shows what the keys made of the typed text.
+    m_editor->setReadOnly(true);
+    QPalette palette = m_editor->palette();
+    palette.setColor(QPalette::Base, kFocusColour);
+    m_editor->setPalette(palette);
+    m_editor->hide();
+    m_list->resize(m_list->width(), px(1500));
+    m_list->hide();
+    m_editor->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(this, &Grid::cellEntered, this, [this](int row, int col) {
+        if (!m_laying)
+            react(m_keys.arrived(row, col));
+    });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_laying)
+            m_keys.setHighlighted(row);
+    });
+    restart();
+}
+
+VoucherGrid::~VoucherGrid() = default;
+
+void VoucherGrid::restart()
+{
+    m_keys.restart();
+    refresh();
+}
+
+void VoucherGrid::refresh()
+{
+    showCells();
+    lay();
+}
+
+void VoucherGrid::focusCursor()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherGrid::showCells()
+{
+    for (int r = 1; r <= vouchers::VoucherGridKeys::kRows; ++r)
+        for (int c = 1; c < cols(); ++c)
+            if (const QString t = m_keys.cellText(r, c); t != text(r, c))
+                setText(r, c, t);
+}
+
+void VoucherGrid::lay()
+{
+    m_laying = true;
+    QStringList shown;
+    for (int i = 0; i < m_list->count(); ++i)
+        shown << m_list->item(i)->text();
+    if (shown != m_keys.entries()) {
+        m_list->clear();
+        m_list->addItems(m_keys.entries());
+    }
+    layGridEditor(parentWidget(), this, m_keys, m_editor, m_list);
+    m_laying = false;
+}
+
+void VoucherGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!handle(entry::EditPlace::Grid, event))
+        Grid::keyPressEvent(event);
+}
+
+bool VoucherGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_editor)
+            return handle(entry::EditPlace::Box, key) || true;
+        if (watched == m_list)
+            return handle(entry::EditPlace::List, key);
+    }
+    return Grid::eventFilter(watched, event);
+}
+
+bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
+{
+    const auto k = gridEditKey(event);
+    // Arrows move the grid's cursor and the list's highlight as they do by themselves.
+    if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
+        return false;
+    if (where == entry::EditPlace::Grid)
+        m_keys.setCell(row(), col());
+    const vouchers::GridReaction reaction = m_keys.key(where, *k);
+    if (reaction.kind == vouchers::GridReaction::Quit) {
+        m_host.quitAsked();  // a No leaves the editing as it stands
+        return true;
+    }
+    showCells();
+    lay();
+    react(reaction);
+    return true;
+}
+
+void VoucherGrid::react(const vouchers::GridReaction& reaction)
+{
+    using R = vouchers::GridReaction;
+    if (reaction.dues == R::Dues::Show)
+        m_host.showDues(reaction.account, reaction.side);
+    else if (reaction.dues == R::Dues::Hide)
+        m_host.hideDues();
+    m_host.voucherChanged();
+    switch (reaction.kind) {
+        case R::Tell:
+            tell(reaction.text);
+            break;
+        case R::Save:
+            m_host.focusSave();
+            break;
+        case R::Next:
+            m_host.nextStage();
+            break;
+        case R::AccountMaster:
+            openMaster(false);
+            break;
+        case R::ProductMaster:
+            openMaster(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void VoucherGrid::openMaster(bool product)
+{
+    auto& g = G();
+    if (product) {
+        // Only the product asked for by this F3 comes back, and only into this grid.
+        g.GRID_KEY_DOWN = true;
+        g.PRODUCT_CALLER = QStringLiteral("RECEIVE");
+        ProductMasterWindow::openFor(this, this);
+        return;
+    }
+    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_keys.layout().callerTag);
+    AccountMasterWindow::openFor(this, this);
+}
+
+void VoucherGrid::takeAccount(const masters::Account& account)
+{
+    m_keys.accountSaved(account.NAME);
+    refresh();
+    m_host.voucherChanged();
+}
+
+void VoucherGrid::takeProduct(const QString& name, bool)
+{
+    m_keys.productSaved(name);
+    refresh();
+    m_host.voucherChanged();
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/vouchers/voucher_grid_keys.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_taker.h"
+#include "ui/masters/product_taker.h"
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+
+namespace lekha::ui {
+
+// What the window that holds a voucher grid does for it.
+class VoucherGridHost {
+public:
+    virtual ~VoucherGridHost() = default;
+    // Esc: the window's quit question; true when the window closed.
+    virtual bool quitAsked() = 0;
+    // The voucher balances: the SAVE button takes the focus.
+    virtual void focusSave() = 0;
+    // The receipt's F2: on to the payment details.
+    virtual void nextStage() {}
+    // The bills with dues of the account a line took, for a line of `side`; hidden again when
+    // a reference, narration or seventh cell is committed.
+    virtual void showDues(const QString& /*account*/, const QString& /*side*/) {}
+    virtual void hideDues() {}
+    // A key changed the voucher: the totals are to be shown again.
+    virtual void voucherChanged() {}
+};
+
+// The voucher grid MF2 with its cell editor Text2 and its pick list List1, for any of the four
+// kinds: the keys of VoucherGridKeys on the kit's grid, messages through the message sink.
+// It edits the window's voucher; the editor and the list are made beside it, on the same
+// parent, so that the list may reach below the grid. F3 opens the account master (the
+// receipt's: the product master), whose new entry comes back into the row that asked.
+class VoucherGrid : public Grid, public AccountTaker, public ProductTaker {
+    Q_OBJECT
+public:
+    VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWidget* parent,
+                std::unique_ptr<vouchers::VoucherGridSource> source = nullptr);
+    ~VoucherGrid() override;
+
+    QLineEdit* editor() const { return m_editor; }
+    QListWidget* pickList() const { return m_list; }
+    const vouchers::VoucherGridKeys& keys() const { return m_keys; }
+
+    // The voucher was replaced (a new one, a recalled one): shown afresh, cursor on row 1.
+    void restart();
+    // The voucher's cells shown again, the editing as it stands.
+    void refresh();
+    // The grid takes the focus where its cursor stands (the window's closing step).
+    void focusCursor();
+
+    void takeAccount(const masters::Account& account) override;
+    void takeProduct(const QString& name, bool hideProductFrame) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handle(entry::EditPlace where, QKeyEvent* event);
+    void react(const vouchers::GridReaction& reaction);
+    void showCells();
+    void lay();
+    void openMaster(bool product);
+
+    vouchers::Voucher& m_voucher;
+    VoucherGridHost& m_host;
+    std::unique_ptr<vouchers::VoucherGridSource> m_source;
+    vouchers::VoucherGridKeys m_keys;
+    QLineEdit* m_editor;
+    QListWidget* m_list;
+    bool m_laying = false;
+};
+
+}  // namespace lekha::ui
