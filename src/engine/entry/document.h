@@ -57,7 +57,9 @@ struct Line {
     double CNVF = 0;   // unit conversion factor (DCNVF)
     QString CNVF_TY;   // conversion type (DCNV_TY)
     double QTY_2ND = 0;
-    double STOCK_IST = 0;  // stock shown when the item was taken
+    bool SALE_2ND = false;  // sold in the alternate unit: QTY_2ND is what was typed, QTY its
+                            // quantity in the main unit
+    double STOCK_IST = 0;   // stock shown when the item was taken
     double STOCK_2ND = 0;
     double FREE_QTY = 0;
 

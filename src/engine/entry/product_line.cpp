@@ -7,7 +7,10 @@
 
 namespace lekha::entry {
 
-std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name, QString* error)
+namespace {
+
+std::optional<ProductForLine> productWhere(QSqlDatabase& db, const char* column, const QString& key,
+                                           QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -15,9 +18,11 @@ std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& na
                  QStringLiteral("SELECT SG_CODE, SG_NAME, DUN, DAUN, COALESCE(OP_BAL, 0), "
                                 "COALESCE(DALT_OP_BAL, 0), COALESCE(DCNVF, 0), DCNV_TY, "
                                 "COALESCE(TAX, 0), COALESCE(DCGSTP, 0), COALESCE(DSGSTP, 0), "
-                                "DHSN, DBRAND FROM %1 WHERE SG_NAME = ? LIMIT 1")
-                     .arg(db::yt(QStringLiteral("SCHEEM"))),
-                 {name}, error) ||
+                                "DHSN, DBRAND, COALESCE(PRICE, 0), COALESCE(SDISP, 0), "
+                                "COALESCE(D_MRP, 0), COALESCE(DRDL, 0), D_PD_TY "
+                                "FROM %1 WHERE %2 = ? LIMIT 1")
+                     .arg(db::yt(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
+                 {key}, error) ||
         !q.next())
         return std::nullopt;
     ProductForLine p;
@@ -34,7 +39,24 @@ std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& na
     p.DSGSTP = q.value(10).toDouble();
     p.DHSN = q.value(11).toString();
     p.DBRAND = q.value(12).toString();
+    p.PRICE = q.value(13).toDouble();
+    p.SDISP = q.value(14).toDouble();
+    p.D_MRP = q.value(15).toDouble();
+    p.DRDL = q.value(16).toDouble();
+    p.D_PD_TY = q.value(17).toString();
     return p;
+}
+
+}  // namespace
+
+std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name, QString* error)
+{
+    return productWhere(db, "SG_NAME", name, error);
+}
+
+std::optional<ProductForLine> productForCode(QSqlDatabase& db, const QString& code, QString* error)
+{
+    return productWhere(db, "SG_CODE", code, error);
 }
 
 QString packingOf(double DCNVF)

@@ -24,11 +24,20 @@ struct ProductForLine {
     double DSGSTP = 0;
     QString DHSN;
     QString DBRAND;
+    // what a sale line takes besides
+    double PRICE = 0;
+    double SDISP = 0;
+    double D_MRP = 0;
+    double DRDL = 0;  // re-order level
+    QString D_PD_TY;  // "Y": a stock item
 };
 
 // The product stored under `name` (SG_NAME, letter case not counting); none when there is no
 // such product or the row cannot be read.
 std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name,
+                                             QString* error = nullptr);
+// The product stored under the code `code` (SG_CODE); none as above.
+std::optional<ProductForLine> productForCode(QSqlDatabase& db, const QString& code,
                                              QString* error = nullptr);
 
 // The packing a product gives its line: "1X" and the conversion factor ("1X12", "1X0").

@@ -1,0 +1,370 @@
+#include "engine/entry/item_keys.h"
+
+#include <algorithm>
+
+namespace lekha::entry {
+
+bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
+{
+    switch (place) {
+        case ItemPlace::Grid:
+            m_focus = ItemPlace::Grid;
+            return gridKey(key, settings);
+        case ItemPlace::Editor:
+            return editorKey(key, settings);
+        case ItemPlace::ProductBox:
+            return boxKey(key, settings);
+        case ItemPlace::ProductList:
+            return listKey(key, settings);
+    }
+    return false;
+}
+
+void ItemKeys::setCell(int row, int col)
+{
+    m_row = std::clamp(row, 1, m_layout.lastRow);
+    m_col = std::clamp(col, 1, m_layout.lastCol);
+}
+
+void ItemKeys::clear()
+{
+    m_row = m_col = 1;
+    m_focus = ItemPlace::Grid;
+    m_editorShown = m_boxShown = m_listShown = false;
+    m_editorText.clear();
+    m_typed.clear();
+    m_firstEnterTaken = false;
+    m_recalled = false;
+}
+
+void ItemKeys::productHandedBack(int row)
+{
+    closeBox();
+    closeEditor();
+    setCell(row, m_layout.mrp);
+    m_focus = ItemPlace::Grid;
+}
+
+void ItemKeys::lineDialogFinished(int row)
+{
+    setCell(row, m_layout.amount);
+    m_focus = ItemPlace::Grid;
+}
+
+bool ItemKeys::functionKey(const ItemKey& key)
+{
+    switch (key.kind) {
+        case ItemKey::F2:
+            m_host.leaveItems();
+            return true;
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row, true);
+            return true;
+        case ItemKey::F6:
+            m_host.showHistory(m_row);
+            return true;
+        case ItemKey::F7:
+            m_host.deleteLine(m_row);
+            return true;
+        case ItemKey::F12:
+            m_host.openNotes(m_row);
+            return true;
+        case ItemKey::UpReleased:
+            if (m_row == 1) {
+                m_listShown = false;
+                m_host.leaveUp();
+            }
+            return true;
+        case ItemKey::F9:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
+{
+    if (functionKey(key))
+        return true;
+    if (key.kind == ItemKey::Escape) {
+        m_host.quit();
+        return true;
+    }
+    if (m_col == m_layout.product)
+        return productColumnKey(key, settings);
+    const bool typed = key.kind == ItemKey::Character;
+    if (key.kind == ItemKey::Enter) {
+        enterInGrid(settings);
+        return true;
+    }
+    if (!typed)
+        return key.kind == ItemKey::Backspace;  // never typed outside the product column
+    if (m_col == m_layout.serial)
+        m_host.openSerials(m_row, key.ch);
+    else if (m_col != m_layout.amount)
+        openEditor(key.ch);
+    return true;
+}
+
+void ItemKeys::enterInGrid(const ItemSettings& settings)
+{
+    if (m_col == m_layout.quantity) {
+        if (const auto refused = m_host.stockRefusal(m_row)) {
+            m_host.tell(*refused);
+            m_col = m_layout.mrp;
+        } else {
+            m_col = m_layout.unit;
+        }
+        return;
+    }
+    if (m_col == m_layout.unit) {
+        const bool priced = m_layout.recalledPricedLineSkipsBatches && m_recalled &&
+                            m_host.recalledWithPrice(m_row);
+        m_host.openLineDialog(settings.D_batch_w_s < 1 || priced ? LineDialog::PriceAndDiscount
+                                                                 : LineDialog::PickBatch,
+                              m_row);
+        return;
+    }
+    if (m_col < m_layout.rate) {
+        ++m_col;
+        return;
+    }
+    nextRow();
+}
+
+void ItemKeys::nextRow()
+{
+    m_host.recalculate();
+    if (m_row < m_layout.lastRow)
+        setCell(m_row + 1, 1);
+    m_focus = ItemPlace::Grid;
+}
+
+bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings)
+{
+    // A line is typed only under a filled one: the cursor goes up to the empty row.
+    if (m_row > 1 && !m_host.described(m_row - 1)) {
+        setCell(m_row - 1, 1);
+        m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
+        return true;
+    }
+    switch (key.kind) {
+        case ItemKey::Enter:
+            if (m_host.described(m_row))
+                m_col = m_layout.mrp;
+            else
+                openBox(QString());
+            return true;
+        case ItemKey::Backspace:
+            m_host.searchBackspace();
+            return true;
+        case ItemKey::Character:
+            if (settings.barcode) {
+                openBox(QString(key.ch));  // a scanner's further characters go to the box
+                return true;
+            }
+            m_boxShown = true;
+            if (!m_host.searchType(key.ch, false)) {
+                m_listShown = true;
+                m_focus = ItemPlace::ProductBox;
+                m_typed = m_host.searchText();
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
+void ItemKeys::openBox(const QString& text)
+{
+    m_host.searchReset(text);
+    m_boxShown = m_listShown = true;
+    m_focus = ItemPlace::ProductBox;
+    m_typed = text;
+}
+
+void ItemKeys::closeBox()
+{
+    m_boxShown = m_listShown = false;
+    m_typed.clear();
+}
+
+void ItemKeys::openEditor(QChar c)
+{
+    m_editorText += c;
+    m_editorShown = true;
+    m_focus = ItemPlace::Editor;
+}
+
+void ItemKeys::closeEditor()
+{
+    m_editorShown = false;
+    m_editorText.clear();
+}
+
+void ItemKeys::afterFill(const ItemSettings& settings)
+{
+    closeBox();
+    m_host.searchReset(QString());
+    m_recalled = false;
+    const bool inGrid = settings.D_flex >= 1 && settings.D_flex <= m_layout.lastCol;
+    m_col = inGrid ? settings.D_flex : m_layout.mrp;
+    m_focus = ItemPlace::Grid;
+}
+
+bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
+{
+    switch (key.kind) {
+        case ItemKey::Enter:
+            takeFromBox(settings);
+            return true;
+        case ItemKey::Escape:
+            closeBox();
+            closeEditor();
+            m_focus = ItemPlace::Grid;
+            return true;
+        case ItemKey::F3:
+            closeBox();
+            m_focus = ItemPlace::Grid;
+            m_host.openProductMaster(m_row, true);
+            return true;
+        case ItemKey::Down:
+            m_host.highlightNext();
+            m_listShown = true;
+            m_focus = ItemPlace::ProductList;
+            return true;
+        case ItemKey::Character:
+            m_typed += key.ch;
+            return false;  // the pick box does the type-ahead
+        case ItemKey::Backspace:
+            m_typed.chop(1);
+            return false;
+        case ItemKey::UpReleased:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ItemKeys::takeFromBox(const ItemSettings& settings)
+{
+    ProductLookup how = ProductLookup::HighlightedCodeThenName;
+    if (m_host.searchText().isEmpty() && !m_firstEnterTaken) {
+        how = ProductLookup::FirstEntryByName;
+        m_firstEnterTaken = true;
+    }
+    if (m_host.takeProduct(m_row, how, m_typed)) {
+        afterFill(settings);
+        return;
+    }
+    closeBox();
+    m_host.searchReset(QString());
+    m_col = m_layout.product;
+    m_focus = ItemPlace::Grid;
+}
+
+bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
+{
+    switch (key.kind) {
+        case ItemKey::Enter:
+            if (m_host.takeProduct(m_row, ProductLookup::HighlightedCodeThenName, QString())) {
+                afterFill(settings);
+                return true;
+            }
+            m_host.tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
+            closeBox();
+            m_focus = ItemPlace::Grid;
+            return true;
+        case ItemKey::Escape:
+            closeBox();
+            m_focus = ItemPlace::Grid;
+            return true;
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row, true);
+            return true;
+        default:
+            return false;  // the list moves its own highlight
+    }
+}
+
+bool ItemKeys::editorKey(const ItemKey& key, const ItemSettings& settings)
+{
+    const bool productColumn = m_col == m_layout.product;
+    switch (key.kind) {
+        case ItemKey::Enter:
+            return editorEnter();
+        case ItemKey::Escape:
+            m_host.quit();
+            return true;
+        case ItemKey::Down:
+            if (productColumn) {
+                m_host.highlightNext();
+                m_listShown = true;
+                m_focus = ItemPlace::ProductList;
+            }
+            return true;
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row, false);
+            return true;
+        case ItemKey::Character:
+            if (!productColumn)
+                return false;
+            // the editor's search finds the text anywhere in a name
+            m_host.searchType(key.ch, true);
+            m_listShown = true;
+            m_editorText = m_host.searchText();
+            return true;
+        case ItemKey::Backspace:
+            if (!productColumn)
+                return false;
+            m_host.searchBackspace();
+            m_listShown = true;
+            m_editorText = m_host.searchText();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ItemKeys::editorEnter()
+{
+    const int col = m_col;
+    if (col == m_layout.product) {
+        ProductLookup how = ProductLookup::HighlightedCodeThenName;
+        if (m_editorText.isEmpty() && !m_firstEnterTaken) {
+            how = ProductLookup::FirstEntryByName;
+            m_firstEnterTaken = true;
+        }
+        const bool found = m_host.takeProduct(m_row, how, QString());
+        m_listShown = false;
+        closeEditor();
+        m_focus = ItemPlace::Grid;
+        if (!found) {
+            m_host.tell(how == ProductLookup::FirstEntryByName
+                            ? QStringLiteral("OTHER CHARGES NOT FOUND HEAR")
+                            : QStringLiteral("OTHER CHARGES NOT FOUND"));
+            m_col = col + 1;
+            return true;
+        }
+        m_host.searchReset(QString());
+        m_recalled = false;
+        m_col = m_layout.quantity;
+        return true;
+    }
+    const auto refused = m_host.takeCell(m_row, col, m_editorText);
+    closeEditor();
+    m_focus = ItemPlace::Grid;
+    if (refused) {
+        m_host.tell(*refused);
+        return true;  // the quantity stays to be typed again
+    }
+    if (col < m_layout.lastCol)
+        m_col = col + 1;
+    else if (m_row < m_layout.lastRow)
+        setCell(m_row + 1, 1);
+    else
+        m_col = 1;
+    return true;
+}
+
+}  // namespace lekha::entry

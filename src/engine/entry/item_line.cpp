@@ -1,0 +1,134 @@
+#include "engine/entry/item_line.h"
+
+#include "engine/books/item_stock.h"
+#include "engine/db/database.h"
+#include "engine/entry/number_text.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+namespace {
+double lineUnitQuantity(const Line& line, double main);
+}  // namespace
+
+int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules)
+{
+    const int index = datasv(doc, gridRow, product);
+    if (index < 0)
+        return index;
+    Line& l = doc.lines[size_t(index)];
+    if (rules.takesPrice) {
+        l.BFD_RATE = product.PRICE;
+        l.SDISP = product.SDISP;
+    }
+    l.d_pd_ty = product.D_PD_TY;
+    l.tooth_no = money::plainText(product.D_MRP);
+    const bool twoUnits =
+        !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
+    l.SALE_2ND = rules.sellsInAlternate && twoUnits;
+    if (l.SALE_2ND)
+        l.QTY_2ND = lineUnitQuantity(l, l.QTY);
+    return index;
+}
+
+bool factorCountsAlternates(const Line& line)
+{
+    return line.CNVF_TY ==
+           format::trimBlanks(line.UNIT_2ND) + u'/' + format::trimBlanks(line.IST_UNIT);
+}
+
+double mainUnitQuantity(const Line& line, double typed)
+{
+    if (!line.SALE_2ND || !(line.CNVF > 0))
+        return typed;
+    return factorCountsAlternates(line) ? typed / line.CNVF : typed * line.CNVF;
+}
+
+namespace {
+
+// A main-unit quantity in the unit the line is sold in.
+double lineUnitQuantity(const Line& line, double main)
+{
+    if (!line.SALE_2ND || !(line.CNVF > 0))
+        return main;
+    return factorCountsAlternates(line) ? main * line.CNVF : main / line.CNVF;
+}
+
+double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& kind,
+                        const Line& line)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+                            "SELECT COALESCE(SUM(CASE WHEN D_QTY_SIN = '-' THEN -1 ELSE 1 END * "
+                            "(COALESCE(QTY, 0) + COALESCE(DIT_SL, 0))), 0) FROM %1 "
+                            "WHERE %2 = ? AND ITEM = ? AND TRIM(COALESCE(D_batch, '')) = ?")
+                            .arg(db::yt(QString::fromLatin1(kind.lineTable)),
+                                 QString::fromLatin1(kind.numberColumn));
+    if (!db::run(q, sql, {doc.header.number, line.ITEM, format::trimBlanks(line.BATCH)}) ||
+        !q.next())
+        return 0;
+    return q.value(0).toDouble();
+}
+
+}  // namespace
+
+bool takeQuantity(Line& line, const QString& typed)
+{
+    const std::optional<TypedQuantity> q = typedQuantity(typed);
+    if (!q)
+        return false;
+    line.QTY_SIN = format::trimLeadingBlanks(typed).startsWith(u'-');
+    if (line.SALE_2ND)
+        line.QTY_2ND = q->QTY;
+    line.QTY = mainUnitQuantity(line, q->QTY);
+    return true;
+}
+
+std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
+                                    qint16 d_n_stock_bill)
+{
+    if (d_n_stock_bill >= 1 || !available)
+        return std::nullopt;
+    if (line.QTY + line.FREE_QTY > *available)
+        return QString::fromLatin1(kQtyOverStock);
+    return std::nullopt;
+}
+
+std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
+                                     const Line& line)
+{
+    std::optional<double> stock = books::stockOnDate(db, line.ITEM, doc.header.date);
+    if (stock && doc.state != DocState::New)
+        *stock += storedOnDocument(db, doc, kind, line);
+    return stock;
+}
+
+ItemRowTexts itemRowTexts(const Line& line, bool showTax)
+{
+    ItemRowTexts t;
+    if (line.isEmpty())
+        return t;
+    const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
+    auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
+    auto rate = [showTax](double v) { return showTax ? money::plainText(v) : QStringLiteral("0"); };
+    t[1] = line.ITEM;
+    t[2] = line.tooth_no;
+    t[3] = line.shade;
+    if (line.QTY > 0)
+        t[4] = sign + amount(line.SALE_2ND ? line.QTY_2ND : line.QTY);
+    t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
+    t[6] = amount(line.PR_A_F_S);
+    t[7] = (line.AMOUNT > 0 ? sign : QString()) + amount(line.AMOUNT);
+    t[8] = rate(line.IGST_RATE);
+    if (line.FREE_QTY > 0)
+        t[9] = money::plainText(money::r2(lineUnitQuantity(line, line.FREE_QTY)));
+    t[10] = rate(line.CGST_RATE);
+    t[11] = rate(line.SGST_RATE);
+    return t;
+}
+
+}  // namespace lekha::entry

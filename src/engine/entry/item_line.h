@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/product_line.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace lekha::entry {
+
+// An item line as the item grid works it: the product put into the line, the typed cells
+// stored into it, the stock check, and the texts the grid shows for it. The grid never keeps
+// a value of its own: every cell is drawn from its line.
+
+inline constexpr const char* kQtyOverStock = "QTY MUST BE LESS THAN OR EQUAL TO STOCK";
+
+// How a product goes into a sale-side line.
+struct LineFillRules {
+    bool takesPrice = true;         // the product's price and discount become the line's
+    bool sellsInAlternate = false;  // D_Sale_un 2: the line is sold in the alternate unit
+};
+
+// The product into the line of item-grid row `gridRow` (datasv, and the price, discount,
+// stock-item flag and M R P for a sale-side line). The line's quantity, batch, free quantity
+// and scheme stay. Returns the line's index, or -1 for a row out of range.
+int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules);
+
+// A quantity typed in the line's own unit as a quantity of the main unit, by the conversion
+// the product master stores: "PCS/BOX" with 12 PCS a BOX takes 24 PCS as 2 BOX.
+double mainUnitQuantity(const Line& line, double typed);
+
+// Whether the line's conversion type reads alternate unit, slash, main unit (the factor is
+// the number of alternate units in one main unit); any other type is the other way round.
+bool factorCountsAlternates(const Line& line);
+
+// The quantity column's text stored into the line: its number (typedQuantity) in the line's
+// unit, the main-unit quantity from it, and the sign: a text that begins with "-" makes a
+// minus line. False, and the line unchanged, when the text holds no number.
+bool takeQuantity(Line& line, const QString& typed);
+
+// The one stock check: a stock item's quantity and free quantity, in the main unit, against
+// `available` (stock on the bill date, with a recalled bill's own stored quantity of the item
+// and batch added back). None when the line passes, the item is no stock item (`available`
+// none) or the settings allow billing beyond the stock.
+std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
+                                    qint16 d_n_stock_bill);
+
+// The stock a line may take: the item's stock on the bill date, and on a document read back
+// from the data file its own stored quantity and free quantity of the item and batch (a minus
+// line counted the other way). None for a product that is no stock item.
+std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
+                                     const Line& line);
+
+// The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
+// the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a
+// minus line, the unit the line is sold in, the rate, the tax rates (0 when `showTax` is
+// off) and the free quantity.
+using ItemRowTexts = std::array<QString, 12>;
+ItemRowTexts itemRowTexts(const Line& line, bool showTax);
+
+}  // namespace lekha::entry

@@ -1,0 +1,540 @@
+// The item grid's keys without a window: each case types keys where the focus is, as a user
+// would, and reads where the cursor, the editor and the product box end and what the window
+// was asked to do.
+#include "engine/entry/item_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <set>
+
+using namespace lekha::entry;
+
+namespace {
+
+// A window stand-in: a product list with begins-with and contains search, lines that are
+// described or not, and a log of what the keys asked for.
+class FakeHost : public ItemGridHost {
+public:
+    QStringList entries{"Apple", "Abacus", "Bread"};
+    QStringList products{"Apple", "Abacus", "Bread"};  // names a lookup finds
+    QStringList codes;                                 // codes a lookup finds
+    std::set<int> filled;
+    double stock = 10;
+    bool quitCloses = false;
+    bool priced = false;
+    QStringList log;
+    QString text;
+    int highlight = 0;
+    int matched = 0;
+
+    bool described(int row) const override { return filled.count(row) > 0; }
+    bool searchType(QChar c, bool contains) override
+    {
+        const QString sought = (text + c).trimmed();
+        for (int i = 0; i < entries.size(); ++i) {
+            const bool hit = contains ? entries[i].contains(sought, Qt::CaseInsensitive)
+                                      : entries[i].startsWith(sought, Qt::CaseInsensitive);
+            if (hit) {
+                text += c;
+                highlight = matched = i;
+                return true;
+            }
+        }
+        highlight = matched;
+        return false;
+    }
+    void searchBackspace() override { text.chop(1); }
+    void searchReset(const QString& t) override
+    {
+        text = t;
+        highlight = matched = 0;
+    }
+    QString searchText() const override { return text; }
+    void highlightNext() override { highlight = matched + 1; }
+    bool takeProduct(int row, ProductLookup how, const QString& typed) override
+    {
+        QString entry =
+            how == ProductLookup::FirstEntryByName ? entries.value(0) : entries.value(highlight);
+        if (!typed.isEmpty() && codes.contains(typed))
+            entry = typed;
+        log << QStringLiteral("take %1 %2").arg(row).arg(entry);
+        const bool found = products.contains(entry) || codes.contains(entry);
+        if (found)
+            filled.insert(row);
+        return found;
+    }
+    std::optional<QString> takeCell(int row, int col, const QString& t) override
+    {
+        log << QStringLiteral("cell %1,%2 %3").arg(row).arg(col).arg(t);
+        if (col == 4 && t.toDouble() > stock)
+            return QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+        return std::nullopt;
+    }
+    std::optional<QString> stockRefusal(int row) override
+    {
+        log << QStringLiteral("stock %1").arg(row);
+        if (stock < 0)
+            return QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+        return std::nullopt;
+    }
+    bool recalledWithPrice(int) const override { return priced; }
+    void recalculate() override { log << QStringLiteral("totals"); }
+    void openLineDialog(LineDialog d, int row) override
+    {
+        log << QStringLiteral("%1 %2")
+                   .arg(d == LineDialog::PriceAndDiscount ? "FRMDIS" : "FRMITMRP")
+                   .arg(row);
+    }
+    void openProductMaster(int row, bool clearFirst) override
+    {
+        log << QStringLiteral("master %1%2").arg(row).arg(clearFirst ? " cleared" : "");
+    }
+    void showHistory(int row) override { log << QStringLiteral("history %1").arg(row); }
+    void deleteLine(int row) override { log << QStringLiteral("delete %1").arg(row); }
+    void leaveItems() override { log << QStringLiteral("sundries"); }
+    void openNotes(int row) override { log << QStringLiteral("notes %1").arg(row); }
+    void openSerials(int row, QChar c) override
+    {
+        log << QStringLiteral("serials %1 %2").arg(row).arg(c);
+    }
+    bool quit() override
+    {
+        log << QStringLiteral("quit?");
+        return quitCloses;
+    }
+    void leaveUp() override { log << QStringLiteral("Txtad3"); }
+    void tell(const QString& m) override { log << m; }
+};
+
+// Keys written as the user presses them: a word in angle brackets is a key, anything else is
+// typed character by character.
+std::vector<ItemKey> keysOf(const QString& spec)
+{
+    static const std::pair<const char*, ItemKey::Kind> named[] = {
+        {"<Enter>", ItemKey::Enter}, {"<Bksp>", ItemKey::Backspace}, {"<Esc>", ItemKey::Escape},
+        {"<Down>", ItemKey::Down},   {"<Up>", ItemKey::UpReleased},  {"<F2>", ItemKey::F2},
+        {"<F3>", ItemKey::F3},       {"<F6>", ItemKey::F6},          {"<F7>", ItemKey::F7},
+        {"<F9>", ItemKey::F9},       {"<F12>", ItemKey::F12},
+    };
+    std::vector<ItemKey> keys;
+    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+        bool found = false;
+        for (const auto& [name, kind] : named)
+            if (word == QLatin1String(name)) {
+                keys.push_back({kind, QChar()});
+                found = true;
+            }
+        if (!found)
+            for (QChar c : word)
+                keys.push_back(ItemKey::character(c));
+    }
+    return keys;
+}
+
+const char* placeName(ItemPlace p)
+{
+    switch (p) {
+        case ItemPlace::Grid:
+            return "grid";
+        case ItemPlace::Editor:
+            return "editor";
+        case ItemPlace::ProductBox:
+            return "box";
+        case ItemPlace::ProductList:
+            return "list";
+    }
+    return "";
+}
+
+struct Case {
+    const char* name;
+    int row, col;
+    std::set<int> filled;
+    ItemSettings settings;
+    const char* keys;
+    int endRow, endCol;
+    const char* endFocus;
+    QStringList log;
+};
+
+void run(const Case& c, FakeHost& host, ItemKeys& keys)
+{
+    host.filled = c.filled;
+    keys.setCell(c.row, c.col);
+    for (const ItemKey& k : keysOf(QString::fromLatin1(c.keys))) {
+        const bool handled = keys.key(keys.focus(), k, c.settings);
+        // what a text box does with a key left to it
+        if (!handled && k.kind == ItemKey::Character && keys.focus() == ItemPlace::Editor)
+            keys.setEditorText(keys.editorText() + k.ch);
+        if (!handled && k.kind == ItemKey::Character && keys.focus() == ItemPlace::ProductBox)
+            host.searchType(k.ch, false);
+    }
+}
+
+const ItemSettings kManual{.D_flex = 4, .D_batch_w_s = 0, .barcode = false};
+const ItemSettings kBarcode{.D_flex = 4, .D_batch_w_s = 0, .barcode = true};
+const ItemSettings kBatches{.D_flex = 4, .D_batch_w_s = 1, .barcode = true};
+
+}  // namespace
+
+TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+{
+    const Case cases[] = {
+        {"Enter on an empty description opens the product box",
+         1,
+         1,
+         {},
+         kBarcode,
+         "<Enter>",
+         1,
+         1,
+         "box",
+         {}},
+        {"Enter on a description goes to M R P", 1, 1, {1}, kBarcode, "<Enter>", 1, 2, "grid", {}},
+        {"a key under an empty row goes up to it",
+         5,
+         1,
+         {1, 2, 3},
+         kBarcode,
+         "x",
+         4,
+         1,
+         "grid",
+         {"INVALID SL.NO3"}},
+        {"row 1 is never checked", 1, 1, {}, kBarcode, "a", 1, 1, "box", {}},
+        {"M R P and SERIAL NO lead on to QTY.",
+         1,
+         2,
+         {1},
+         kBarcode,
+         "<Enter> <Enter>",
+         1,
+         4,
+         "grid",
+         {}},
+        {"a key in SERIAL NO opens the serial frame",
+         1,
+         3,
+         {1},
+         kBarcode,
+         "7",
+         1,
+         3,
+         "grid",
+         {"serials 1 7"}},
+        {"QTY. within the stock goes to UNIT",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "<Enter>",
+         1,
+         5,
+         "grid",
+         {"stock 1"}},
+        {"UNIT opens the price dialog without the batch window",
+         2,
+         5,
+         {1, 2},
+         kBarcode,
+         "<Enter>",
+         2,
+         5,
+         "grid",
+         {"FRMDIS 2"}},
+        {"UNIT opens the batch list with it",
+         2,
+         5,
+         {1, 2},
+         kBatches,
+         "<Enter>",
+         2,
+         5,
+         "grid",
+         {"FRMITMRP 2"}},
+        {"RATE recalculates and goes to the next row",
+         3,
+         6,
+         {1, 2, 3},
+         kBarcode,
+         "<Enter>",
+         4,
+         1,
+         "grid",
+         {"totals"}},
+        {"RATE on row 104 recalculates and stays",
+         104,
+         6,
+         {104},
+         kBarcode,
+         "<Enter>",
+         104,
+         6,
+         "grid",
+         {"totals"}},
+        {"AMOUNT takes no typing", 1, 7, {1}, kBarcode, "5", 1, 7, "grid", {}},
+        {"a key in RATE opens the cell editor", 1, 6, {1}, kBarcode, "9", 1, 6, "editor", {}},
+        {"the editor's Enter stores the cell and moves right",
+         1,
+         8,
+         {1},
+         kBarcode,
+         "18 <Enter>",
+         1,
+         9,
+         "grid",
+         {"cell 1,8 18"}},
+        {"the editor's Enter in SGST goes to the next row",
+         1,
+         11,
+         {1},
+         kBarcode,
+         "9 <Enter>",
+         2,
+         1,
+         "grid",
+         {"cell 1,11 9"}},
+        {"the editor's Enter in SGST of row 104 stays on the row",
+         104,
+         11,
+         {104},
+         kBarcode,
+         "9 <Enter>",
+         104,
+         1,
+         "grid",
+         {"cell 104,11 9"}},
+        {"a quantity within the stock goes to UNIT",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "5 <Enter>",
+         1,
+         5,
+         "grid",
+         {"cell 1,4 5"}},
+        {"a quantity beyond the stock stays on QTY.",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "11 <Enter>",
+         1,
+         4,
+         "grid",
+         {"cell 1,4 11", "QTY MUST BE LESS THAN OR EQUAL TO STOCK"}},
+        {"F2 leaves the items", 3, 4, {1, 2, 3}, kBarcode, "<F2>", 3, 4, "grid", {"sundries"}},
+        {"F3 opens the product master emptied",
+         2,
+         1,
+         {1},
+         kBarcode,
+         "<F3>",
+         2,
+         1,
+         "grid",
+         {"master 2 cleared"}},
+        {"F6 shows the current row's history",
+         2,
+         6,
+         {1, 2},
+         kBarcode,
+         "<F6>",
+         2,
+         6,
+         "grid",
+         {"history 2"}},
+        {"F7 deletes the current row", 2, 6, {1, 2}, kBarcode, "<F7>", 2, 6, "grid", {"delete 2"}},
+        {"F12 opens the notes", 2, 6, {1, 2}, kBarcode, "<F12>", 2, 6, "grid", {"notes 2"}},
+        {"Up on row 1 goes back to the header",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "<Up>",
+         1,
+         4,
+         "grid",
+         {"Txtad3"}},
+        {"Up on row 2 stays", 2, 4, {1}, kBarcode, "<Up>", 2, 4, "grid", {}},
+        {"Esc asks to quit", 1, 4, {1}, kBarcode, "<Esc>", 1, 4, "grid", {"quit?"}},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        ItemKeys keys(host);
+        run(c, host, keys);
+        EXPECT_EQ(keys.row(), c.endRow) << c.name;
+        EXPECT_EQ(keys.col(), c.endCol) << c.name;
+        EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
+        EXPECT_EQ(host.log, c.log) << c.name;
+    }
+}
+
+TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
+{
+    FakeHost host;
+    ItemKeys keys(host);
+    keys.key(ItemPlace::Grid, ItemKey::character('a'), kManual);
+    EXPECT_EQ(host.highlight, 0) << "a selects Apple";
+    EXPECT_EQ(keys.focus(), ItemPlace::Grid);
+    keys.key(ItemPlace::Grid, ItemKey::character('B'), kManual);
+    EXPECT_EQ(host.highlight, 1) << "b next selects Abacus, case ignored";
+    EXPECT_EQ(keys.focus(), ItemPlace::Grid);
+    keys.key(ItemPlace::Grid, ItemKey::character('x'), kManual);
+    EXPECT_EQ(host.text, "aB") << "x matched nothing";
+    EXPECT_EQ(keys.focus(), ItemPlace::ProductBox);
+    EXPECT_TRUE(keys.boxShown());
+}
+
+TEST(ItemGridKeys, TheEditorsProductSearchFindsTheTextAnywhere)
+{
+    FakeHost host;
+    host.entries = host.products = {"BUTTERMILK", "MILK POWDER"};
+    ItemKeys keys(host);
+    // An editor left open (opened on M R P) takes the focus from the mouse on the product cell.
+    keys.setCell(1, 2);
+    keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
+    keys.setCell(1, 1);
+    keys.setEditorText(QString());
+    keys.focusEditor();
+    for (QChar c : QStringLiteral("mil"))
+        keys.key(ItemPlace::Editor, ItemKey::character(c), kBarcode);
+    EXPECT_EQ(host.highlight, 0) << "BUTTERMILK comes first and holds mil";
+    EXPECT_EQ(keys.editorText(), "mil");
+    EXPECT_TRUE(keys.listShown());
+    keys.key(ItemPlace::Editor, {ItemKey::Enter, {}}, kBarcode);
+    EXPECT_EQ(host.log, QStringList({"take 1 BUTTERMILK"}));
+    EXPECT_EQ(keys.col(), 4) << "on to the quantity";
+    EXPECT_FALSE(keys.editorShown());
+}
+
+TEST(ItemGridKeys, TheProductBoxTakesTheFirstEntryOnceThenTheHighlightedOne)
+{
+    struct Row {
+        const char* keys;
+        QStringList log;
+        int endCol;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"<Enter> <Enter>", {"take 1 Apple"}, 4, "grid"},
+        {"<Enter> <Enter> <Enter> <Enter>", {"take 1 Apple", "take 2 Apple"}, 4, "grid"},
+        {"<Enter> br <Enter>", {"take 1 Bread"}, 4, "grid"},
+        {"<Enter> <Down> <Enter>", {"take 1 Abacus"}, 4, "grid"},
+        {"<Enter> <Esc>", {}, 1, "grid"},
+        {"<Enter> <F3>", {"master 1 cleared"}, 1, "grid"},
+        {"<Enter> <Down> <F3>", {"master 1 cleared"}, 1, "list"},
+    };
+    for (const Row& r : rows) {
+        FakeHost host;
+        ItemKeys keys(host);
+        int row = 1;
+        for (const ItemKey& k : keysOf(QString::fromLatin1(r.keys))) {
+            // each taken line leaves its row filled: the next Enter starts the next row
+            if (keys.focus() == ItemPlace::Grid && keys.col() == 4) {
+                keys.setCell(++row, 1);
+            }
+            if (!keys.key(keys.focus(), k, kBarcode) && k.kind == ItemKey::Character)
+                host.searchType(k.ch, false);
+        }
+        EXPECT_EQ(host.log, r.log) << r.keys;
+        EXPECT_EQ(keys.col(), r.endCol) << r.keys;
+        EXPECT_STREQ(placeName(keys.focus()), r.focus) << r.keys;
+    }
+}
+
+TEST(ItemGridKeys, AScannedCodeAndEnterFindTheProductByItsCode)
+{
+    FakeHost host;
+    host.codes = {"8901"};
+    ItemKeys keys(host);
+    for (const ItemKey& k : keysOf(QStringLiteral("8901 <Enter>")))
+        if (!keys.key(keys.focus(), k, kBarcode) && k.kind == ItemKey::Character)
+            host.searchType(k.ch, false);  // no name holds the digits: each is refused
+    EXPECT_EQ(host.log, QStringList({"take 1 8901"}));
+    EXPECT_EQ(keys.col(), 4);
+}
+
+TEST(ItemGridKeys, ALookupThatFindsNothing)
+{
+    struct Row {
+        ItemPlace from;
+        QStringList log;
+        int endCol;
+    };
+    const Row rows[] = {
+        {ItemPlace::ProductBox, {"take 1 Apple"}, 1},  // the box closes silently
+        {ItemPlace::ProductList, {"take 1 Apple", "OTHER CHARGES NOT FOUND"}, 1},
+        {ItemPlace::Editor, {"take 1 Apple", "OTHER CHARGES NOT FOUND HEAR"}, 2},
+    };
+    for (const Row& r : rows) {
+        FakeHost host;
+        host.products.clear();
+        ItemKeys keys(host);
+        if (r.from != ItemPlace::Editor)
+            keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
+        else {
+            keys.setCell(1, 2);
+            keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
+            keys.setCell(1, 1);
+            keys.setEditorText(QString());
+        }
+        keys.key(r.from, {ItemKey::Enter, {}}, kBarcode);
+        EXPECT_EQ(host.log, r.log) << int(r.from);
+        EXPECT_EQ(keys.col(), r.endCol) << int(r.from);
+        EXPECT_EQ(keys.focus(), ItemPlace::Grid);
+        EXPECT_FALSE(keys.boxShown());
+    }
+}
+
+TEST(ItemGridKeys, ARecalledLineWithAPriceGoesStraightToThePriceDialog)
+{
+    for (const bool priced : {false, true}) {
+        FakeHost host;
+        host.priced = priced;
+        ItemKeys keys(host);
+        keys.setRecalled(true);
+        keys.setCell(1, 5);
+        keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBatches);
+        EXPECT_EQ(host.log, QStringList({priced ? "FRMDIS 1" : "FRMITMRP 1"}));
+    }
+    FakeHost host;
+    ItemKeys keys(host);
+    keys.setRecalled(true);
+    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBatches);
+    keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, kBatches);
+    EXPECT_FALSE(keys.recalled()) << "a product taken into a line ends the recalled state";
+}
+
+TEST(ItemGridKeys, AQuantityBeyondTheStockInTheGridGoesBackToMRP)
+{
+    FakeHost host;
+    host.stock = -1;
+    ItemKeys keys(host);
+    keys.setCell(1, 4);
+    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
+    EXPECT_EQ(keys.col(), 2);
+    EXPECT_EQ(host.log, QStringList({"stock 1", "QTY MUST BE LESS THAN OR EQUAL TO STOCK"}));
+}
+
+TEST(ItemGridKeys, TheCursorComesBackWhereTheOtherWindowsLeaveIt)
+{
+    FakeHost host;
+    ItemKeys keys(host);
+    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
+    keys.productHandedBack(3);
+    EXPECT_EQ(keys.row(), 3);
+    EXPECT_EQ(keys.col(), 2) << "the master's product: on to M R P";
+    EXPECT_FALSE(keys.boxShown());
+    keys.lineDialogFinished(5);
+    EXPECT_EQ(keys.row(), 5);
+    EXPECT_EQ(keys.col(), 7) << "the price dialog leaves the AMOUNT cell current";
+    const ItemSettings outside{.D_flex = 0, .D_batch_w_s = 0, .barcode = true};
+    keys.setCell(1, 1);
+    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, outside);
+    keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, outside);
+    EXPECT_EQ(keys.col(), 2) << "a D_flex outside the grid goes on at M R P";
+}

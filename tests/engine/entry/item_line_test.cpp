@@ -1,0 +1,166 @@
+#include "engine/entry/item_line.h"
+
+#include "engine/books/item_stock.h"
+#include "engine/entry/pricing.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+ProductForLine boxOfPieces()
+{
+    ProductForLine p;
+    p.SG_CODE = QStringLiteral("12");
+    p.SG_NAME = QStringLiteral("PENCIL");
+    p.DUN = QStringLiteral("BOX");
+    p.DAUN = QStringLiteral("PCS");
+    p.DCNVF = 12;
+    p.DCNV_TY = QStringLiteral("PCS/BOX");
+    p.PRICE = 120;
+    p.SDISP = 10;
+    p.D_MRP = 150;
+    p.TAX = 18;
+    p.DCGSTP = 9;
+    p.DSGSTP = 9;
+    p.D_PD_TY = QStringLiteral("Y");
+    return p;
+}
+
+}  // namespace
+
+TEST(ItemLine, AProductFillsTheLineAndKeepsWhatWasTypedOnIt)
+{
+    Document doc;
+    doc.lines.resize(7);
+    Line& typed = doc.lines[6];
+    typed.ITEM = QStringLiteral("OLD");
+    typed.QTY = 3;
+    typed.FREE_QTY = 1;
+    typed.BATCH = QStringLiteral("B7");
+    ASSERT_EQ(fillLine(doc, 7, boxOfPieces(), {}), 6) << "grid row 7 is line 6";
+    const Line& l = doc.lines[6];
+    EXPECT_EQ(l.ITEM, u"PENCIL");
+    EXPECT_EQ(l.BFD_RATE, 120);
+    EXPECT_EQ(l.SDISP, 10);
+    EXPECT_EQ(l.tooth_no, u"150") << "the M R P cell";
+    EXPECT_EQ(l.d_pd_ty, u"Y");
+    EXPECT_EQ(l.PACKING, u"1X12");
+    EXPECT_EQ(l.QTY, 3);
+    EXPECT_EQ(l.FREE_QTY, 1);
+    EXPECT_EQ(l.BATCH, u"B7");
+    EXPECT_FALSE(l.SALE_2ND);
+    EXPECT_EQ(itemRowTexts(l, true)[5], u"BOX");
+    fillLine(doc, 7, boxOfPieces(), {.takesPrice = true, .sellsInAlternate = true});
+    EXPECT_EQ(itemRowTexts(doc.lines[6], true)[5], u"PCS") << "D_Sale_un 2 sells in DAUN";
+}
+
+TEST(ItemLine, TheRowShowsTheLinesValues)
+{
+    Document doc;
+    fillLine(doc, 1, boxOfPieces(), {});
+    Line& l = doc.lines[0];
+    l.QTY = 1250;
+    l.QTY_SIN = true;
+    priceLine(l, {});
+    const ItemRowTexts shown = itemRowTexts(l, true);
+    EXPECT_EQ(shown[1], u"PENCIL");
+    EXPECT_EQ(shown[4], u"-1,250.00") << "a minus line shows its sign before the quantity";
+    EXPECT_EQ(shown[6], u"120.00");
+    EXPECT_EQ(shown[7], u"-1,50,000.00") << "and before the amount";
+    EXPECT_EQ(shown[8], u"18");
+    EXPECT_EQ(shown[10], u"9");
+    const ItemRowTexts hidden = itemRowTexts(l, false);
+    EXPECT_EQ(hidden[8], u"0") << "D_BL_TX_SHOW 0 blanks the tax cells only";
+    EXPECT_EQ(hidden[11], u"0");
+    EXPECT_EQ(l.IGST_RATE, 18) << "the line keeps the product's rates";
+    EXPECT_EQ(hidden[6], u"120.00");
+}
+
+TEST(ItemLine, ATypedQuantityIsReadUpToItsFirstBlank)
+{
+    struct Row {
+        const char* typed;
+        bool taken;
+        double qty;
+        bool minus;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"5", true, 5, false, "5.00"},      {"1,250", true, 1250, false, "1,250.00"},
+        {"12 5", true, 12, false, "12.00"}, {"-2", true, 2, true, "-2.00"},
+        {"abc", false, 7, false, "7.00"},   {"", false, 7, false, "7.00"},
+    };
+    for (const Row& r : rows) {
+        Line l;
+        l.ITEM = QStringLiteral("SOAP");
+        l.QTY = 7;
+        EXPECT_EQ(takeQuantity(l, QString::fromLatin1(r.typed)), r.taken) << r.typed;
+        EXPECT_EQ(l.QTY, r.qty) << r.typed;
+        EXPECT_EQ(l.QTY_SIN, r.minus) << r.typed;
+        EXPECT_EQ(itemRowTexts(l, true)[4], QString::fromLatin1(r.shown)) << r.typed;
+    }
+}
+
+TEST(ItemLine, TheStockCheckCountsTheFreeQuantityInTheMainUnit)
+{
+    struct Row {
+        const char* name;
+        bool alternate;
+        const char* typed;
+        double free;
+        std::optional<double> stock;
+        qint16 d_n_stock_bill;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"within the stock", false, "5", 0, 10, 0, false},
+        {"all of the stock", false, "10", 0, 10, 0, false},
+        {"8 and 3 free on 10", false, "8", 3, 10, 0, true},
+        {"beyond the stock allowed", false, "1,000", 0, 3, 1, false},
+        {"a service is never checked", false, "1,000", 0, std::nullopt, 0, false},
+        {"30 PCS on 2 BOX", true, "30", 0, 2, 0, true},
+        {"24 PCS on 2 BOX", true, "24", 0, 2, 0, false},
+    };
+    for (const Row& r : rows) {
+        Document doc;
+        fillLine(doc, 1, boxOfPieces(), {.takesPrice = true, .sellsInAlternate = r.alternate});
+        Line& l = doc.lines[0];
+        l.FREE_QTY = r.free;
+        ASSERT_TRUE(takeQuantity(l, QString::fromLatin1(r.typed))) << r.name;
+        const auto refusal = stockRefusal(l, r.stock, r.d_n_stock_bill);
+        EXPECT_EQ(refusal.has_value(), r.refused) << r.name;
+        if (refusal)
+            EXPECT_EQ(*refusal, u"QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+    }
+}
+
+TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok()) << file.error().toStdString();
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('PENCIL', 10, 'Y'), "
+        "('SERVICE', 0, 'N')");
+    // bill 5 sold 4 in batch B1 and 1 in batch B2; bill 6 sold 2
+    file.exec(
+        "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) VALUES "
+        "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1), (5, '2026-11-01', 'PENCIL', 'B2', 1, 0), "
+        "(6, '2026-11-02', 'PENCIL', 'B1', 2, 0)");
+    QSqlDatabase db = file.db();
+    Document doc;
+    doc.header.number = 5;
+    doc.header.date = QDate(2026, 11, 2);
+    Line l;
+    l.ITEM = QStringLiteral("PENCIL");
+    l.BATCH = QStringLiteral("B1");
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 3) << "a new bill: the stock on its date";
+    doc.state = DocState::Loaded;
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 7) << "bill 5's own 3 + 1 of B1 back";
+    l.ITEM = QStringLiteral("SERVICE");
+    EXPECT_FALSE(availableStock(db, doc, kSaleKind, l));
+    EXPECT_EQ(books::stockLabel(10), u"STOCK   10");
+}
