@@ -1,0 +1,274 @@
+#include "engine/dialogs/line_dialogs.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "engine/years/stock_formula.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace lekha::dialogs {
+
+using entry::DocKind;
+using entry::DocKindId;
+using entry::Line;
+
+namespace {
+
+bool shell::Globals::*activeFlag(DocKindId id)
+{
+    switch (id) {
+        case DocKindId::Sale:
+            return &shell::Globals::ACTIVE_SALE;
+        case DocKindId::Purchase:
+            return &shell::Globals::ACTIVE_PURCHASE;
+        case DocKindId::SalesReturn:
+            return &shell::Globals::ACTIVE_SALE_RETURN;
+        case DocKindId::PurchaseReturn:
+            return &shell::Globals::ACTIVE_PURCHASE_RETURN;
+        case DocKindId::StockIn:
+            return &shell::Globals::ACTIVE_STOCK_JOURNAL;
+        case DocKindId::StockOut:
+            return &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT;
+    }
+    return &shell::Globals::ACTIVE_SALE;
+}
+
+// "#.##" with a 0 put before a figure below 1.
+QString maskedWithZero(double value)
+{
+    const QString text = format::pointMaskText(value);
+    return value < 1 ? QStringLiteral("0") + text : text;
+}
+
+}  // namespace
+
+QString callerTag(const DocKind& kind)
+{
+    // The sale window's hand-over has always named itself so; the dialogs know their caller
+    // by what they are given, the tag is for the windows that read it.
+    return kind.id == DocKindId::Sale ? QStringLiteral("FRMSNKOTO")
+                                      : QString::fromLatin1(kind.windowName);
+}
+
+double boxNumber(const QString& text)
+{
+    return shell::leadingNumber(QString(text).remove(u','));
+}
+
+QString alternateQuantityText(const Line& line)
+{
+    if (!(line.CNVF > 0))
+        return QStringLiteral("0");
+    if (line.CNVF_TY ==
+        format::trimBlanks(line.UNIT_2ND) + u'/' + format::trimBlanks(line.IST_UNIT))
+        return money::plainText(line.QTY * line.CNVF);
+    return maskedWithZero(line.QTY / line.CNVF);
+}
+
+QString mainUnitPriceText(const Line& line, double price, double factor)
+{
+    if (!(factor > 0))
+        return QStringLiteral("0");
+    if (line.CNVF_TY ==
+        format::trimBlanks(line.UNIT_2ND) + u'/' + format::trimBlanks(line.IST_UNIT))
+        return money::plainText(price * factor);
+    return maskedWithZero(price / factor);
+}
+
+HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
+{
+    auto& g = G();
+    for (DocKindId id : {DocKindId::Sale, DocKindId::Purchase, DocKindId::SalesReturn,
+                         DocKindId::PurchaseReturn, DocKindId::StockIn, DocKindId::StockOut})
+        g.*activeFlag(id) = id == kind.id;
+    g.CALLER_FORM = callerTag(kind);
+    g.LINE_RS_ROW = gridRow - 1;
+    g.CURRENT_ITEM = line.ITEM;
+
+    HandOver h;
+    h.twoUnits = line.UNIT_2ND != line.IST_UNIT;
+    g.BATCH_FROM_SALE = h.twoUnits;
+    // The price box is always a price of the first unit.
+    h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
+    h.TXTPRICE = money::plainText(line.BFD_RATE);
+    h.TXTDIS = money::plainText(line.SDISP);
+    const bool journal = kind.id == DocKindId::StockIn || kind.id == DocKindId::StockOut;
+    if (!journal) {
+        h.TXT_SCH1 = money::plainText(line.DEALS);
+        h.TXT_SCH2 = money::plainText(line.DQTY);
+    }
+    if (!h.twoUnits)
+        return h;
+    h.TXTCNVF = money::plainText(line.CNVF);
+    h.LBL1 = QStringLiteral("No Of ") + line.UNIT_2ND + QStringLiteral(" per ") + line.IST_UNIT;
+    h.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
+    h.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") +
+             money::plainText(line.QTY);
+    h.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
+    h.TXTAQTY = alternateQuantityText(line);
+    h.TXTAPR = money::plainText(line.RATE_2ND_UN);
+    return h;
+}
+
+std::optional<QString> finishPrice(Line& line, const QString& price, const QString& sch1,
+                                   const QString& sch2, const QString& discount,
+                                   const entry::PricingRules& rules)
+{
+    Line priced = line;
+    priced.BFD_RATE = boxNumber(price);
+    priced.BFD_SCHEME = priced.BFD_RATE;
+    priced.DEALS = shell::leadingNumber(sch1);
+    priced.DQTY = shell::leadingNumber(sch2);
+    priced.SDISP = boxNumber(discount);
+    if (auto refused = entry::priceLine(priced, rules))
+        return refused;
+    line = priced;
+    auto& g = G();
+    if (line.DIS_AMT > 0)
+        g.PRICE_CHANGED = true;
+    g.QTY_VALUE = line.QTY;
+    g.ITEM_TAX_PERCENT = line.TAXP;
+    return std::nullopt;
+}
+
+BatchFields batchFieldsOf(const Line& line)
+{
+    return {line.BATCH,
+            line.EXP_DT,
+            line.MFG_DT,
+            line.MRP > 0 ? money::plainText(line.MRP) : QString(),
+            line.sale_price > 0 ? money::plainText(line.sale_price) : QString(),
+            line.PACKING};
+}
+
+void writeBatchFields(Line& line, const BatchFields& f)
+{
+    auto orBlank = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
+    line.BATCH = orBlank(f.BATCH);
+    line.EXP_DT = orBlank(f.EXP_DT);
+    line.MFG_DT = orBlank(f.MFG_DT);
+    line.MRP = boxNumber(f.MRP);
+    line.sale_price = boxNumber(f.SALE_PRICE);
+    line.PACKING = orBlank(f.PACKING);
+}
+
+std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QString>& item)
+{
+    QString sql = QStringLiteral(
+                      "SELECT SG_NAME, MRP, SALE_PRICE, STOCK, BATCH, EXPIRY, MFGDT, PACK, "
+                      "D_PUR_PRICE, D_SCH_DEALS, D_SCH_QTY FROM %1 WHERE STOCK > 0")
+                      .arg(db::yt(QStringLiteral("SCHEEMS")));
+    QVariantList values;
+    if (item) {
+        sql += QStringLiteral(" AND SG_NAME = ? ORDER BY rowid");
+        values << *item;
+    } else {
+        sql += QStringLiteral(" ORDER BY SG_NAME, rowid");
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::vector<BatchRow> rows;
+    if (!db::run(q, sql, values))
+        return rows;
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    while (q.next()) {
+        BatchRow r;
+        r.SG_NAME = text(0);
+        r.MRP = text(1);
+        r.SALE_PRICE = text(2);
+        r.STOCK = text(3);
+        r.stock = q.value(3).toDouble();
+        r.BATCH = text(4);
+        r.EXPIRY = text(5);
+        r.MFGDT = text(6);
+        r.PACK = text(7);
+        r.D_PUR_PRICE = text(8);
+        r.scheme = text(9) + QStringLiteral(" + ") + text(10);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void pickBatch(Line& line, const BatchRow& batch)
+{
+    line.MRP = boxNumber(batch.MRP);
+    line.BFD_RATE = line.sale_price = boxNumber(batch.SALE_PRICE);
+    line.BATCH = batch.BATCH;
+    line.EXP_DT = batch.EXPIRY;
+    line.MFG_DT = batch.MFGDT;
+    line.PACKING = batch.PACK;
+}
+
+bool nearReorder(double stock, double reorderLevel)
+{
+    return reorderLevel > 0 && stock <= reorderLevel;
+}
+
+bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn)
+{
+    const QString t = format::trimBlanks(expiry);
+    bool monthOk = false;
+    bool yearOk = false;
+    const int month = t.left(2).toInt(&monthOk);
+    const int year = t.right(2).toInt(&yearOk);
+    if (!monthOk || !yearOk || t.size() < 4)
+        return false;
+    const QDate limit = QDate(today.year(), today.month(), 1).addMonths(d_exp_mn);
+    const int limitYear = limit.year() % 100;
+    return year < limitYear || (year == limitYear && month <= limit.month());
+}
+
+std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item, const BatchFields& f,
+                                      double stock, double factor, bool minusLine)
+{
+    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    const QString batch = f.BATCH;
+    db::Transaction t(db);
+    if (!t.ok())
+        return t.error();
+    QString error;
+    QSqlQuery q(db);
+    if (!db::run(
+            q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
+            {item, batch}, &error) ||
+        !q.next())
+        return error;
+    const bool exists = q.value(0).toInt() > 0;
+    q.finish();
+    const double salePrice = boxNumber(f.SALE_PRICE);
+    const double mrp = boxNumber(f.MRP);
+    bool ok = true;
+    if (!exists) {
+        // every movement 0: the batch starts from its typed opening stock
+        ok = db::run(q,
+                     QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, SALE_PRICE, PTR, MRP, "
+                                    "PUR_PRICE, MANUF, BATCH, EXPIRY, STOCK, PACK, MFGDT, PUR, "
+                                    "SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, SALE_FREE, "
+                                    "PUR_RET_FREE, SALE_RET_FREE, D_QTY_OUT, D_PUR_PRICE, "
+                                    "D_SCH_DEALS, D_SCH_QTY, D_OP_STOCK) VALUES (?, ?, ?, 0, "
+                                    "?, 0, ' ', ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, 0, 0, 0, 0, 0, 0, "
+                                    "0, 0, ?)")
+                         .arg(table),
+                     {item, stock, salePrice, mrp, batch, f.EXP_DT, stock, f.PACKING, f.MFG_DT,
+                      factor, stock},
+                     &error);
+    } else if (!minusLine) {
+        ok = db::run(q,
+                     QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
+                                    "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
+                         .arg(table),
+                     {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
+             years::updateBatchStock(db, item, batch, {years::StockLines::Purchase}, &error);
+    } else {
+        ok = years::updateBatchStock(db, item, batch, {years::StockLines::PurchaseReturn}, &error);
+    }
+    if (!ok || !t.commit())
+        return error.isEmpty() ? QStringLiteral("ERROR") : error;
+    return std::nullopt;
+}
+
+}  // namespace lekha::dialogs

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/pricing.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::dialogs {
+
+// The line dialogs of the entry windows (price and discount, alternate unit, batch and
+// expiry, batch opening stock, the batch pick): what they show of the line they were opened
+// for and what they write into it. Each dialog is given its document and row and writes only
+// there.
+
+// What the entry window hands over with a line: the globals other windows read (the kind's
+// active flag, CALLER_FORM, LINE_RS_ROW, CURRENT_ITEM, BATCH_FROM_SALE) are set, and the
+// dialogs' boxes and captions come back.
+struct HandOver {
+    bool twoUnits = false;  // the line's second unit differs from its first
+    // the price and discount dialog
+    std::optional<QString> priceCaption;  // "Price/ " and the unit; single-unit lines only
+    QString TXTPRICE, TXTDIS, TXT_SCH1, TXT_SCH2;
+    // the alternate-unit dialog (two-unit lines)
+    QString TXTCNVF, LBL1, LBL2, LBL3, LBL4, TXTAQTY, TXTAPR;
+};
+HandOver handOver(const entry::DocKind& kind, const entry::Line& line, int gridRow);
+
+// The window's tag of a kind in CALLER_FORM while its line dialogs are open.
+QString callerTag(const entry::DocKind& kind);
+
+// The line's quantity in its second unit: QTY x CNVF as plain digits when the factor counts
+// second units per first unit ("PCS/BOX": 3 BOX are 36 PCS), else QTY / CNVF in the "#.##"
+// mask with a 0 before a figure below 1 (8 PCS are 0.67 BOX). "0" when it cannot be worked out.
+QString alternateQuantityText(const entry::Line& line);
+// A price per second unit as a price per first unit by the factor `factor`, the same way
+// round: 5 a PCS at 10 PCS a BOX is 50; 24 at 12 the other way is "2.".
+QString mainUnitPriceText(const entry::Line& line, double price, double factor);
+
+// A number as the dialogs read a box: grouping commas ignored, the number the text begins
+// with, 0 when it begins with none.
+double boxNumber(const QString& text);
+
+// The price and discount dialog's finish: the price, scheme and discount into the line, the
+// line priced afresh. A refusal (a discount above 100 %) comes back and the line is left as it
+// was. PRICE_CHANGED, QTY_VALUE and ITEM_TAX_PERCENT are set for the other windows.
+std::optional<QString> finishPrice(entry::Line& line, const QString& price, const QString& sch1,
+                                   const QString& sch2, const QString& discount,
+                                   const entry::PricingRules& rules);
+
+// The six boxes of the batch and expiry dialog.
+struct BatchFields {
+    QString BATCH, EXP_DT, MFG_DT, MRP, SALE_PRICE, PACKING;
+};
+BatchFields batchFieldsOf(const entry::Line& line);
+// Into the line; an empty box writes a single blank.
+void writeBatchFields(entry::Line& line, const BatchFields& fields);
+
+// One batch of a product in the working year's batch stock.
+struct BatchRow {
+    QString MRP, SALE_PRICE, STOCK, BATCH, EXPIRY, MFGDT, PACK, D_PUR_PRICE, scheme;
+    QString SG_NAME;  // the stock lists only
+    double stock = 0;
+};
+// The batches of `item` with stock above 0, in the order stored; every product's batches in
+// stock, by product name, when `item` is none.
+std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QString>& item);
+// The picked batch into the line: MRP, sale price (also the price before discount), batch,
+// expiry, manufacturing date and packing.
+void pickBatch(entry::Line& line, const BatchRow& batch);
+
+inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";
+inline constexpr const char* kShortExpiry = " THIS PRODUCT IS SHORT EXPIRY";
+// The product's re-order level is set and the batch's stock is at or below it.
+bool nearReorder(double stock, double reorderLevel);
+// An expiry typed as "MM/YY" (or "MM/YYYY") falls in or before the month `d_exp_mn` months
+// after `today`'s.
+bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
+
+// The batch opening-stock window's save of a batch into the working year's batch stock, in one
+// transaction: a new batch is inserted with the typed stock as its opening stock (kept in
+// D_OP_STOCK as well); an existing one takes the typed prices, dates and packing and its
+// purchases (or, for a minus line, its purchase returns) counted again, then its stock by the
+// stock formula. The error text comes back on failure, and nothing is written.
+inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
+inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
+std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item,
+                                      const BatchFields& fields, double stock, double factor,
+                                      bool minusLine);
+
+}  // namespace lekha::dialogs
