@@ -6,9 +6,9 @@ namespace lekha::entry {
 
 bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
 {
+    m_focus = place;  // the mouse may have moved the focus since the last key
     switch (place) {
         case ItemPlace::Grid:
-            m_focus = ItemPlace::Grid;
             return gridKey(key, settings);
         case ItemPlace::Editor:
             return editorKey(key, settings);

@@ -10,10 +10,6 @@
 
 namespace lekha::entry {
 
-namespace {
-double lineUnitQuantity(const Line& line, double main);
-}  // namespace
-
 int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules)
 {
     const int index = datasv(doc, gridRow, product);
@@ -47,15 +43,14 @@ double mainUnitQuantity(const Line& line, double typed)
     return factorCountsAlternates(line) ? typed / line.CNVF : typed * line.CNVF;
 }
 
-namespace {
-
-// A main-unit quantity in the unit the line is sold in.
 double lineUnitQuantity(const Line& line, double main)
 {
     if (!line.SALE_2ND || !(line.CNVF > 0))
         return main;
     return factorCountsAlternates(line) ? main * line.CNVF : main / line.CNVF;
 }
+
+namespace {
 
 double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                         const Line& line)

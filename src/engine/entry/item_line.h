@@ -33,6 +33,8 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
 // A quantity typed in the line's own unit as a quantity of the main unit, by the conversion
 // the product master stores: "PCS/BOX" with 12 PCS a BOX takes 24 PCS as 2 BOX.
 double mainUnitQuantity(const Line& line, double typed);
+// The other way: a main-unit quantity in the unit the line is sold in.
+double lineUnitQuantity(const Line& line, double main);
 
 // Whether the line's conversion type reads alternate unit, slash, main unit (the factor is
 // the number of alternate units in one main unit); any other type is the other way round.

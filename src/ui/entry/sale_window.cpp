@@ -3,6 +3,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -80,6 +81,9 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     wireHeader();
     wireSundries();
     wirePayments();
+    m_itemGrid = new ItemGrid(
+        this, m_doc, entry::kSaleKind,
+        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); }});
     load();
     onActivation(this, [this] { activated(); });
 }
@@ -206,6 +210,8 @@ void SaleWindow::clearEntry(const QColor& firstEmptyItem)
     for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
         findChild<QLabel*>(QString::fromLatin1(name))->clear();
     clearItemGrid(firstEmptyItem);
+    if (m_itemGrid)
+        m_itemGrid->clear();
     showSundries();
     showPayments();
 }

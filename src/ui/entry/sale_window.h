@@ -25,6 +25,7 @@ namespace lekha::ui {
 
 class DateBox;
 class Grid;
+class ItemGrid;
 class PickBox;
 
 // SALE ENTRY: the window a sale bill is typed in. It owns its bill (a Document): the header,
@@ -158,6 +159,7 @@ private:
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_mobile = nullptr;      // TXT_MOB
     // items
+    ItemGrid* m_itemGrid = nullptr;     // the item lines' keys and dialogs
     Grid* m_items = nullptr;            // MF2
     QListWidget* m_products = nullptr;  // List1
     QRadioButton* m_barcode = nullptr;  // Option1

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace lekha::ui {
+
+// The boxes and labels of the line dialogs, placed in twips.
+QLineEdit* lineDialogBox(QWidget* parent, const char* name, int left, int top, int width);
+QLabel* lineDialogLabel(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, QWidget* buddy = nullptr);
+// A dialog of the line: placed and sized in twips every time it is activated.
+void placeLineDialog(QWidget* dialog, int left, int top, int width, int height);
+// Digits typed with nothing selected replace the character right of the caret.
+void installOvertype(QLineEdit* box);
+
+}  // namespace lekha::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace lekha::ui {
+
+// The entry window a line dialog serves. A dialog is given the window and the row it was
+// opened for and writes only there: a click on another row meanwhile changes nothing, and
+// a window that has closed gets nothing.
+class LineOwner {
+public:
+    virtual ~LineOwner() = default;
+    virtual entry::Document& lineDocument() = 0;
+    virtual const entry::DocKind& lineKind() const = 0;
+    // The price and discount dialog has written the row: the window shows it, works out the
+    // totals and takes the focus on the row.
+    virtual void lineFinished(int gridRow) = 0;
+};
+
+struct LineTarget {
+    LineOwner* owner = nullptr;
+    QPointer<QWidget> window;  // the owner as a window, to know that it is still open
+    int gridRow = 0;
+
+    // The line, or null when the window has closed or holds no such line.
+    entry::Line* line() const
+    {
+        if (!window || !owner || gridRow < 1)
+            return nullptr;
+        auto& lines = owner->lineDocument().lines;
+        return gridRow <= int(lines.size()) ? &lines[size_t(gridRow - 1)] : nullptr;
+    }
+};
+
+}  // namespace lekha::ui

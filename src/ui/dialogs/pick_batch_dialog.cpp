@@ -1,0 +1,174 @@
+#include "ui/dialogs/pick_batch_dialog.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/product_line.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/dialogs/batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kPlainColour(255, 255, 192);
+
+}  // namespace
+
+void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form)
+{
+    const int n = int(rows.size());
+    grid->setRows(std::max(form == BatchGrid::AllItems ? 5000 : 105, n + 4));
+    grid->numberRows();
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+        const dialogs::BatchRow& b = rows[size_t(i)];
+        QStringList cells{QString::number(i + 1)};
+        if (form == BatchGrid::Pick)
+            cells << b.MRP << b.SALE_PRICE << b.STOCK << b.BATCH << b.EXPIRY << b.MFGDT << b.PACK
+                  << b.D_PUR_PRICE << b.scheme;
+        else {
+            if (form == BatchGrid::AllItems)
+                cells << b.SG_NAME;
+            cells << b.MRP << b.SALE_PRICE << b.STOCK << b.BATCH << b.MFGDT << b.EXPIRY;
+        }
+        for (int c = 0; c < cells.size(); ++c)
+            grid->setText(i + 1, c + 1, cells[c]);
+        total += b.stock;
+    }
+    if (n > 0 && form == BatchGrid::Pick) {
+        grid->setText(n + 3, 2, QStringLiteral("Total"));
+        grid->setText(n + 3, 4, money::plainText(total));
+    }
+}
+
+PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOver& hand,
+                                 std::vector<dialogs::BatchRow> rows)
+    : m_target(target), m_hand(hand), m_rows(std::move(rows))
+{
+    setObjectName(QStringLiteral("FRMITMRP"));
+    setWindowTitle(QStringLiteral("PICK ITEM MRP"));
+    const auto& g = G();
+    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + g.CURRENT_ITEM, this);
+    heading->setObjectName(QStringLiteral("LBLHD2"));
+    heading->setGeometry(pxRect(100, 100, 11000, 300));
+    for (const char* name : {"LBLHD1", "LBLHD3"}) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+    }
+    m_grid = new Grid(105, 11, this);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(pxRect(100, 500, 11000, 6300));
+    m_grid->setCellColours(kFocusColour, kPlainColour);
+    const QString headings[] = {QString(),
+                                QStringLiteral("Sr.No."),
+                                g.D_OTH_FLD1,
+                                g.D_OTH_FLD2,
+                                g.D_OTH_FLD3,
+                                g.D_OTH_FLD4,
+                                g.D_OTH_FLD5,
+                                g.D_OTH_FLD6,
+                                g.D_OTH_FLD7,
+                                QStringLiteral("Pur Price"),
+                                QStringLiteral("Scheme")};
+    for (int c = 0; c < 11; ++c)
+        m_grid->setText(0, c, headings[c]);
+    for (int c : {0, 1})
+        m_grid->setColumnWidthTwips(c, 500);
+    for (int c : {2, 3, 4})
+        m_grid->setColumnWidthTwips(c, 1000);
+    fillBatchGrid(m_grid, m_rows, BatchGrid::Pick);
+    m_grid->installEventFilter(this);
+    auto* add = new QPushButton(QStringLiteral("ADD NEW BATCH"), this);
+    add->setObjectName(QStringLiteral("CMDRP"));
+    add->setGeometry(pxRect(100, 7000, 2500, 400));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, [this] { addNewBatch(); });
+    auto place = [this] {
+        move(px(9100), px(600));
+        resize(pxSize(11400, 8000));
+    };
+    place();
+    onActivation(this, place);
+}
+
+PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::HandOver& hand)
+{
+    if (auto* open = Windows::find<PickBatchDialog>())
+        open->close();
+    entry::Line* line = target.line();
+    if (!line)
+        return nullptr;
+    QSqlDatabase db = db::connection();
+    std::vector<dialogs::BatchRow> rows = dialogs::batchesInStock(db, line->ITEM);
+    if (rows.empty()) {
+        BatchDialog::open(BatchDialog::Form::Line, target, hand, dialogs::batchFieldsOf(*line));
+        return nullptr;
+    }
+    auto* d = Windows::show<PickBatchDialog>(target, hand, std::move(rows));
+    d->activateWindow();
+    d->m_grid->setCurrentCell(1, 1);
+    d->m_grid->setFocus();
+    return d;
+}
+
+bool PickBatchDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        pick(m_grid->row());
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void PickBatchDialog::pick(int row)
+{
+    // Only a batch row is taken: the total row and the empty rows hold no batch.
+    if (row < 1 || row > int(m_rows.size()))
+        return;
+    entry::Line* line = m_target.line();
+    if (!line) {
+        close();
+        return;
+    }
+    const dialogs::BatchRow& batch = m_rows[size_t(row - 1)];
+    dialogs::pickBatch(*line, batch);
+    dialogs::HandOver next = m_hand;
+    next.TXTPRICE = batch.SALE_PRICE;
+    QSqlDatabase db = db::connection();
+    const auto product = entry::productForLine(db, line->ITEM);
+    if (dialogs::nearReorder(batch.stock, product ? product->DRDL : 0))
+        tell(QString::fromLatin1(dialogs::kNearReorder));
+    if (dialogs::shortExpiry(batch.EXPIRY, QDate::currentDate(), G().d_exp_mn))
+        tell(QString::fromLatin1(dialogs::kShortExpiry));
+    const LineTarget target = m_target;
+    close();
+    openPriceDialogs(target, next);
+}
+
+void PickBatchDialog::addNewBatch()
+{
+    const LineTarget target = m_target;
+    const dialogs::HandOver hand = m_hand;
+    close();
+    BatchDialog::open(BatchDialog::Form::OpeningStock, target, hand);
+}
+
+}  // namespace lekha::ui

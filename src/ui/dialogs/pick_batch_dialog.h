@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/dialogs/line_dialogs.h"
+#include "ui/dialogs/line_owner.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace lekha::ui {
+
+class Grid;
+
+// PICK ITEM MRP: the batches in stock of the line's product. Enter on a batch row takes the
+// batch into the line (with the re-order and short-expiry warnings) and goes on to the price
+// dialogs; ADD NEW BATCH opens the opening-stock form of the batch dialog. A product with no
+// batch in stock goes straight to the batch dialog with the line's own batch.
+class PickBatchDialog : public QWidget {
+    Q_OBJECT
+public:
+    PickBatchDialog(const LineTarget& target, const dialogs::HandOver& hand,
+                    std::vector<dialogs::BatchRow> rows);
+    // Reads the batches afresh on every hand-over; none is shown when there is no batch.
+    static PickBatchDialog* open(const LineTarget& target, const dialogs::HandOver& hand);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pick(int row);
+    void addNewBatch();
+
+    LineTarget m_target;
+    dialogs::HandOver m_hand;
+    std::vector<dialogs::BatchRow> m_rows;
+    Grid* m_grid = nullptr;
+};
+
+// The batch grids: the batch pick (with "Total" and the stock total two rows below the last
+// batch) and the two stock lists, all items and one item's batches. A grid has the rows its
+// form has always had, and grows when the batches need more.
+enum class BatchGrid { Pick, AllItems, OneItem };
+void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form);
+
+}  // namespace lekha::ui

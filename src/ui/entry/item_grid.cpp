@@ -1,0 +1,590 @@
+#include "ui/entry/item_grid.h"
+
+#include "engine/books/item_stock.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/earlier_lines.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/number_text.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/dialogs/notes_dialog.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/masters/product_master_window.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+namespace lekha::ui {
+
+using entry::ItemKey;
+using entry::ItemPlace;
+
+namespace {
+
+template <class W>
+W* named(QWidget* window, const char* name)
+{
+    return window->findChild<W*>(QString::fromLatin1(name));
+}
+
+std::optional<ItemKey> itemKeyOf(const QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return ItemKey{ItemKey::Enter, {}};
+        case Qt::Key_Backspace:
+            return ItemKey{ItemKey::Backspace, {}};
+        case Qt::Key_Escape:
+            return ItemKey{ItemKey::Escape, {}};
+        case Qt::Key_Down:
+            return ItemKey{ItemKey::Down, {}};
+        case Qt::Key_F2:
+            return ItemKey{ItemKey::F2, {}};
+        case Qt::Key_F3:
+            return ItemKey{ItemKey::F3, {}};
+        case Qt::Key_F6:
+            return ItemKey{ItemKey::F6, {}};
+        case Qt::Key_F7:
+            return ItemKey{ItemKey::F7, {}};
+        case Qt::Key_F9:
+            return ItemKey{ItemKey::F9, {}};
+        case Qt::Key_F12:
+            return ItemKey{ItemKey::F12, {}};
+        default:
+            break;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0).isPrint() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return ItemKey::character(text.at(0));
+    return std::nullopt;
+}
+
+}  // namespace
+
+ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
+                   WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_doc(doc),
+      m_kind(kind),
+      m_side(std::move(side)),
+      m_keys(*this),
+      m_grid(named<Grid>(window, "MF2")),
+      m_editor(named<QLineEdit>(window, "Text2")),
+      m_frame(named<QGroupBox>(window, "Frame4")),
+      m_box(named<QLineEdit>(window, "TXT_PRODUCT")),
+      m_products(m_box->findChild<PickBox*>()),
+      m_barcode(named<QRadioButton>(window, "Option1")),
+      m_stockLabel(named<QLabel>(window, "LBLSTOCK")),
+      m_history(named<Grid>(window, "MF3"))
+{
+    // The product box: begins-with (F9 switches to contains), a refused character cut off
+    // as the box's rule says; Down and the list's Enter are the key machine's.
+    m_products->setF9Switches(true);
+    m_products->setMiss(PickBox::Miss::CutTrimmed);
+    m_products->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_products->setListKeys(PickBox::ListKeys::Own);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list(), m_history})
+        w->installEventFilter(this);
+    connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
+        if (!m_showing && row > 0 && col > 0)
+            m_keys.setCell(row, col);
+    });
+    connect(m_editor, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_keys.setEditorText(text); });
+    for (const char* name : {"Option1", "Option2"}) {
+        auto* option = named<QRadioButton>(window, name);
+        connect(option, &QRadioButton::clicked, this, [this, option] {
+            m_keys.setCell(m_keys.row(), 1);
+            m_grid->setCurrentCell(m_keys.row(), 1);
+            if (option != m_barcode || G().LIST_PICKED)
+                m_grid->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+entry::ItemSettings ItemGrid::settings() const
+{
+    const auto& g = G();
+    return {g.D_flex, g.D_batch_w_s, m_barcode->isChecked()};
+}
+
+void ItemGrid::clear()
+{
+    m_keys.clear();
+    m_stock.reset();
+    m_stockLabel->clear();
+    m_history->hide();
+    m_editor->hide();
+    m_editor->clear();
+    m_frame->hide();
+    m_products->setText(QString());
+    m_products->hideList();
+    showRows();
+}
+
+void ItemGrid::documentLoaded()
+{
+    m_keys.setRecalled(true);
+    showRows();
+}
+
+entry::Line* ItemGrid::lineAt(int row)
+{
+    if (row < 1 || row > int(m_doc.lines.size()))
+        return nullptr;
+    return &m_doc.lines[size_t(row - 1)];
+}
+
+void ItemGrid::showRow(int row)
+{
+    const entry::Line* line = lineAt(row);
+    const entry::ItemRowTexts texts =
+        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0);
+    for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
+        if (m_grid->text(row, c) != texts[size_t(c)])
+            m_grid->setText(row, c, texts[size_t(c)]);
+}
+
+void ItemGrid::showRows()
+{
+    for (int r = 1; r < m_grid->rows(); ++r)
+        showRow(r);
+}
+
+void ItemGrid::layEditor()
+{
+    const QModelIndex cell = m_grid->model()->index(m_keys.row() - 1, m_keys.col());
+    QRect r = m_grid->visualRect(cell);
+    r.moveTopLeft(m_grid->viewport()->mapTo(m_window, r.topLeft()));
+    m_editor->setGeometry(r);
+    if (m_editor->text() != m_keys.editorText())
+        m_editor->setText(m_keys.editorText());
+    m_editor->setVisible(m_keys.editorShown());
+    if (m_keys.editorShown()) {
+        m_editor->raise();
+        // the grid puts the caret after the first character it typed in
+        if (m_keys.col() != 1 && m_keys.editorText().size() == 1)
+            m_editor->setCursorPosition(1);
+    }
+}
+
+void ItemGrid::show()
+{
+    m_showing = true;
+    m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    m_grid->scrollToItem(m_grid->currentItem());
+    layEditor();
+    m_frame->setVisible(m_keys.boxShown());
+    if (m_keys.boxShown())
+        m_frame->raise();
+    if (m_keys.listShown())
+        m_products->showList();
+    else
+        m_products->hideList();
+    QWidget* to = m_grid;
+    switch (m_keys.focus()) {
+        case ItemPlace::Grid:
+            break;
+        case ItemPlace::Editor:
+            to = m_editor;
+            break;
+        case ItemPlace::ProductBox:
+            to = m_box;
+            break;
+        case ItemPlace::ProductList:
+            to = m_products->list();
+            break;
+    }
+    if (!m_away && to->isVisible())
+        to->setFocus(Qt::OtherFocusReason);
+    m_away = false;
+    m_showing = false;
+}
+
+bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up) {
+        if (m_upFromFirst && m_grid->row() == 1)
+            m_keys.key(ItemPlace::Grid, {ItemKey::UpReleased, {}}, settings());
+        m_upFromFirst = false;
+        return false;
+    }
+    if (watched == m_editor && event->type() == QEvent::FocusIn)
+        m_keys.focusEditor();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_history)
+        return historyKey(key);
+    ItemPlace place = ItemPlace::Grid;
+    if (watched == m_editor)
+        place = ItemPlace::Editor;
+    else if (watched == m_box)
+        place = ItemPlace::ProductBox;
+    else if (watched == m_products->list())
+        place = ItemPlace::ProductList;
+    if (place == ItemPlace::Grid && key->key() == Qt::Key_Up)
+        m_upFromFirst = m_grid->row() == 1;
+    const std::optional<ItemKey> k = itemKeyOf(key);
+    // The grid's own moves stay its own: Down walks down the rows.
+    if (!k || (place == ItemPlace::Grid && k->kind == ItemKey::Down))
+        return false;
+    if (!m_keys.key(place, *k, settings()))
+        return false;
+    if (!m_window->isVisible())
+        return true;  // the window closed on the key
+    show();
+    return true;
+}
+
+bool ItemGrid::historyKey(QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    m_history->hide();
+    m_keys.setCell(m_keys.row(), 2);
+    m_keys.focusGrid();
+    show();
+    return true;
+}
+
+// ---- the keys' host
+
+bool ItemGrid::described(int row) const
+{
+    return row >= 1 && row <= int(m_doc.lines.size()) && !m_doc.lines[size_t(row - 1)].isEmpty();
+}
+
+bool ItemGrid::searchType(QChar c, bool contains)
+{
+    const PickBox::Search was = m_products->search();
+    m_products->setSearch(contains ? PickBox::Search::Contains : PickBox::Search::BeginsWith);
+    bool matched = false;
+    const auto connection =
+        connect(m_products, &PickBox::matched, this, [&matched] { matched = true; });
+    m_products->type(c);
+    disconnect(connection);
+    m_products->setSearch(was);
+    return matched;
+}
+
+void ItemGrid::searchBackspace()
+{
+    m_products->backspace();
+}
+
+void ItemGrid::searchReset(const QString& text)
+{
+    m_products->setText(text);
+    m_products->highlight(0);
+}
+
+QString ItemGrid::searchText() const
+{
+    return m_products->text();
+}
+
+void ItemGrid::highlightNext()
+{
+    const int at = m_products->highlighted() <= 0 ? 0 : m_products->matchedRow();
+    m_products->highlight(std::min(at + 1, int(m_products->list()->count()) - 1));
+}
+
+bool ItemGrid::takeProduct(int row, entry::ProductLookup how, const QString& typed)
+{
+    QSqlDatabase db = db::connection();
+    std::optional<entry::ProductForLine> p;
+    // Keys the list refused were no name: a scanned code, looked up as one.
+    if (!typed.isEmpty() && typed.compare(searchText(), Qt::CaseInsensitive) != 0)
+        p = entry::productForCode(db, typed);
+    if (!p && how == entry::ProductLookup::FirstEntryByName) {
+        m_products->highlight(0);
+        p = entry::productForLine(db, m_products->highlightedText());
+    } else if (!p) {
+        const QString entry = m_products->highlightedText();
+        p = entry::productForCode(db, entry);
+        if (!p)
+            p = entry::productForLine(db, entry);
+    }
+    return p && fill(row, *p, true);
+}
+
+bool ItemGrid::fill(int row, const entry::ProductForLine& product, bool withHistory)
+{
+    auto& g = G();
+    const entry::LineFillRules rules{m_kind.pricing == entry::PricingSide::Sale, g.D_Sale_un == 2};
+    if (entry::fillLine(m_doc, row, product, rules) < 0)
+        return false;
+    g.QTY_VALUE = 0;
+    g.CURRENT_ITEM = product.SG_NAME;
+    g.ITEM_REORDER = static_cast<qint16>(product.DRDL);
+    g.ITEM_TAX_PERCENT = g.D_BL_TX_SHOW > 0 ? product.DSGSTP : 0;
+    recalculate();
+    showStock(*lineAt(row));
+    if (withHistory)
+        showHistory(row);
+    return true;
+}
+
+void ItemGrid::showStock(const entry::Line& line)
+{
+    QSqlDatabase db = db::connection();
+    const std::optional<double> stock = books::stockOnDate(db, line.ITEM, m_doc.header.date);
+    m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
+    if (stock)
+        m_stock = stock;
+}
+
+std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
+{
+    entry::Line* l = lineAt(row);
+    const auto& layout = entry::kSaleItemGrid;
+    if (!l || l->isEmpty()) {
+        showRow(row);
+        return std::nullopt;
+    }
+    const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
+    bool reprice = true;
+    if (col == layout.mrp) {
+        l->tooth_no = text;
+        reprice = false;
+    } else if (col == layout.serial) {
+        l->shade = text;
+        reprice = false;
+    } else if (col == layout.quantity) {
+        entry::Line typed = *l;
+        if (!entry::takeQuantity(typed, text)) {
+            showRow(row);
+            return std::nullopt;
+        }
+        QSqlDatabase db = db::connection();
+        if (auto refused = entry::stockRefusal(
+                typed, entry::availableStock(db, m_doc, m_kind, typed), G().d_n_stock_bill)) {
+            m_grid->setText(row, col, text);  // the typed text stays to be put right
+            return refused;
+        }
+        *l = typed;
+        G().QTY_VALUE = l->QTY;
+    } else if (col == layout.unit) {
+        const QString unit = text.trimmed();
+        if (unit.compare(l->IST_UNIT.trimmed(), Qt::CaseInsensitive) == 0) {
+            l->SALE_2ND = false;
+        } else if (unit.compare(l->UNIT_2ND.trimmed(), Qt::CaseInsensitive) == 0) {
+            l->SALE_2ND = true;
+            l->QTY_2ND = entry::lineUnitQuantity(*l, l->QTY);
+        }
+    } else if (number) {
+        if (col == layout.rate)
+            l->BFD_RATE = number->QTY;
+        else if (col == 8)
+            l->IGST_RATE = l->TAXP = number->QTY;
+        else if (col == 9)
+            l->FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
+        else if (col == 10)
+            l->CGST_RATE = number->QTY;
+        else if (col == 11)
+            l->SGST_RATE = number->QTY;
+    }
+    if (reprice)
+        recalculate();
+    else
+        showRow(row);
+    return std::nullopt;
+}
+
+std::optional<QString> ItemGrid::stockRefusal(int row)
+{
+    const entry::Line* l = lineAt(row);
+    if (!l || l->isEmpty())
+        return std::nullopt;
+    QSqlDatabase db = db::connection();
+    return entry::stockRefusal(*l, entry::availableStock(db, m_doc, m_kind, *l),
+                               G().d_n_stock_bill);
+}
+
+bool ItemGrid::recalledWithPrice(int row) const
+{
+    return described(row) && m_doc.lines[size_t(row - 1)].BFD_RATE > 0;
+}
+
+void ItemGrid::recalculate()
+{
+    if (m_side.recalculate)
+        m_side.recalculate();
+    showRows();
+    m_history->hide();
+}
+
+void ItemGrid::openLineDialog(entry::LineDialog first, int row)
+{
+    const entry::Line* line = lineAt(row);
+    if (!line || line->isEmpty())
+        return;
+    const dialogs::HandOver hand = dialogs::handOver(m_kind, *line, row);
+    const LineTarget target{this, m_window, row};
+    m_away = true;
+    if (first == entry::LineDialog::PriceAndDiscount)
+        PriceDiscountDialog::open(target, hand);
+    else
+        PickBatchDialog::open(target, hand);
+}
+
+void ItemGrid::lineFinished(int gridRow)
+{
+    recalculate();
+    m_keys.lineDialogFinished(gridRow);
+    m_window->activateWindow();
+    show();
+}
+
+void ItemGrid::openProductMaster(int row, bool clearFirst)
+{
+    m_away = true;
+    auto& g = G();
+    g.GRID_KEY_DOWN = true;
+    g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_kind.ETYPE);
+    m_masterRow = row;
+    if (clearFirst)
+        g.PICKED_NAME.clear();
+    ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);
+    if (clearFirst) {
+        master->CLEAR_FIELDS();
+        master->BILLGEON();
+    }
+}
+
+void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
+{
+    m_products->addItem(name);
+    m_products->hideList();
+    if (hideProductFrame)
+        m_frame->hide();
+    QSqlDatabase db = db::connection();
+    const auto product = entry::productForLine(db, name);
+    if (!product) {
+        ui::tell(name);
+        ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
+        return;
+    }
+    fill(m_masterRow, *product, false);
+    m_keys.productHandedBack(m_masterRow);
+    m_window->activateWindow();
+    show();
+}
+
+void ItemGrid::showHistory(int row)
+{
+    const entry::Line* line = lineAt(row);
+    m_history->show();
+    m_history->raise();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c < m_history->cols(); ++c)
+            m_history->setText(r, c, QString());
+    if (!line || line->isEmpty())
+        return;
+    QSqlDatabase db = db::connection();
+    const entry::EarlierLines found = entry::earlierLines(db, QString::fromLatin1(m_kind.lineTable),
+                                                          m_doc.party.name, line->ITEM);
+    m_history->setColumnCount(found.toOthers ? 7 : 6);
+    int r = 1;
+    for (const entry::EarlierLine& e : found.lines) {
+        m_history->setText(r, 1, QString::number(e.billNo));
+        m_history->setText(r, 2, e.date.toString(QStringLiteral("dd/MM/yyyy")));
+        m_history->setText(r, 3, money::plainText(e.rate));
+        m_history->setText(r, 4, money::plainText(e.discount));
+        m_history->setText(r, 5, e.scheme);
+        if (found.toOthers)
+            m_history->setText(r, 6, e.party);
+        ++r;
+    }
+    if (!found.lines.empty()) {
+        m_away = true;
+        m_history->setCurrentCell(1, 1);
+        m_history->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ItemGrid::deleteLine(int row)
+{
+    entry::deleteLine(m_doc, row - 1);
+    recalculate();
+}
+
+void ItemGrid::leaveItems()
+{
+    m_away = true;
+    if (m_side.leaveItems)
+        m_side.leaveItems();
+}
+
+void ItemGrid::openNotes(int row)
+{
+    m_away = true;
+    G().NOTE_CALLER_ROW = static_cast<qint16>(row);
+    NotesDialog::open(m_doc.notes, m_window, [this, row] {
+        m_keys.setCell(row, 1);
+        m_keys.focusGrid();
+        show();
+    });
+}
+
+void ItemGrid::openSerials(int row, QChar c)
+{
+    m_away = true;
+    auto* frame = named<QGroupBox>(m_window, "FRAME15");
+    auto* serials = named<Grid>(m_window, "MF15");
+    auto* box = named<QLineEdit>(m_window, "TXT_SL");
+    const entry::Line* line = lineAt(row);
+    for (int r = 1; r < serials->rows(); ++r)
+        if (!serials->text(r, 1).isEmpty())
+            serials->setText(r, 1, QString());
+    if (line && !line->isEmpty()) {
+        QSqlQuery q(db::connection());
+        if (db::run(q,
+                    QStringLiteral("SELECT SL_NO FROM %1 WHERE SG_NAME = ? AND S_BILL_NO = ?")
+                        .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
+                    {line->ITEM, m_doc.header.number})) {
+            for (int r = 1; q.next() && r < serials->rows(); ++r)
+                serials->setText(r, 1, q.value(0).toString());
+        }
+    }
+    frame->show();
+    frame->raise();
+    box->setText(box->text() + c);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+bool ItemGrid::quit()
+{
+    return m_side.quit && m_side.quit();
+}
+
+void ItemGrid::leaveUp()
+{
+    m_away = true;
+    m_products->hideList();
+    if (auto* header = named<QLineEdit>(m_window, "Txtad3"))
+        header->setFocus(Qt::OtherFocusReason);
+}
+
+void ItemGrid::tell(const QString& message)
+{
+    ui::tell(message);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/item_keys.h"
+#include "engine/entry/product_line.h"
+#include "ui/dialogs/line_owner.h"
+#include "ui/masters/product_taker.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+namespace lekha::ui {
+
+class Grid;
+class PickBox;
+
+// The item lines of an entry window: its item grid MF2 with the cell editor Text2, the
+// product box TXT_PRODUCT with the product list List1 in the frame Frame4, the stock label
+// LBLSTOCK, the earlier lines MF3 and the serial frame FRAME15. The window lays these out
+// (found by their names); this works them on the window's document through the key state
+// machine, and serves the line dialogs and the product master's hand-back.
+class ItemGrid : public QObject, public entry::ItemGridHost, public ProductTaker, public LineOwner {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        std::function<void()> recalculate;  // the totals, after every change of a line
+        std::function<void()> leaveItems;   // F2
+        std::function<bool()> quit;         // Esc: true when the window closed
+    };
+
+    ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
+
+    // A new bill or a recalled one: every row drawn from the document, nothing typed.
+    void clear();
+    // A saved document has been read back into the window.
+    void documentLoaded();
+    // Every row drawn again from its line.
+    void showRows();
+
+    const entry::ItemKeys& keys() const { return m_keys; }
+    double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK
+
+    // ProductTaker: the product master's new product into the row F3 was pressed on.
+    void takeProduct(const QString& name, bool hideProductFrame) override;
+    // LineOwner
+    entry::Document& lineDocument() override { return m_doc; }
+    const entry::DocKind& lineKind() const override { return m_kind; }
+    void lineFinished(int gridRow) override;
+
+    // ItemGridHost
+    bool described(int row) const override;
+    bool searchType(QChar c, bool contains) override;
+    void searchBackspace() override;
+    void searchReset(const QString& text) override;
+    QString searchText() const override;
+    void highlightNext() override;
+    bool takeProduct(int row, entry::ProductLookup how, const QString& typed) override;
+    std::optional<QString> takeCell(int row, int col, const QString& text) override;
+    std::optional<QString> stockRefusal(int row) override;
+    bool recalledWithPrice(int row) const override;
+    void recalculate() override;
+    void openLineDialog(entry::LineDialog first, int row) override;
+    void openProductMaster(int row, bool clearFirst) override;
+    void showHistory(int row) override;
+    void deleteLine(int row) override;
+    void leaveItems() override;
+    void openNotes(int row) override;
+    void openSerials(int row, QChar c) override;
+    bool quit() override;
+    void leaveUp() override;
+    void tell(const QString& message) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    entry::ItemSettings settings() const;
+    entry::Line* lineAt(int row);
+    bool fill(int row, const entry::ProductForLine& product, bool withHistory);
+    void showRow(int row);
+    void show();
+    void layEditor();
+    void showStock(const entry::Line& line);
+    bool historyKey(QKeyEvent* key);
+
+    QWidget* m_window;
+    entry::Document& m_doc;
+    const entry::DocKind& m_kind;
+    WindowSide m_side;
+    entry::ItemKeys m_keys;
+    std::optional<double> m_stock;
+    int m_masterRow = 1;  // the row F3 was pressed on
+    bool m_upFromFirst = false;
+    bool m_showing = false;
+    bool m_away = false;  // the last key sent the focus to another control or window
+
+    Grid* m_grid;
+    QLineEdit* m_editor;
+    QGroupBox* m_frame;
+    QLineEdit* m_box;
+    PickBox* m_products;
+    QRadioButton* m_barcode;
+    QLabel* m_stockLabel;
+    Grid* m_history;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,328 @@
+// The sale window's item lines driven by keys: the product box and list, the cell editor, the
+// stock check, the earlier sales, the row delete and the line dialogs.
+#include "engine/shell/globals.h"
+#include "ui/dialogs/batch_dialog.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/sale_window.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::SaleWindow;
+
+class SaleItems : public MasterWindowTest {
+protected:
+    SaleWindow* sale = nullptr;
+
+    SaleItems()
+    {
+        auto& g = G();
+        g.D_flex = 4;
+        g.D_BL_TX_SHOW = 1;
+        g.D_OTH_FLD1 = QStringLiteral("MRP");
+        g.D_OTH_FLD3 = QStringLiteral("STOCK");
+    }
+    void addProduct(const QString& code, const QString& name, double price = 45, double stock = 10,
+                    const char* stockItem = "Y")
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
+            "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
+            "(?, ?, ?, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', ?, ?, 50, 10)",
+            {code, name, price, stock, QString::fromLatin1(stockItem)});
+    }
+    void openSale()
+    {
+        sale = SaleWindow::open();
+        activate(sale);
+        onItems(1, 1);
+    }
+    Grid* items() const { return find<Grid>("MF2"); }
+    void onItems(int row, int col)
+    {
+        items()->setFocus();
+        items()->setCurrentCell(row, col);
+    }
+    // The dialog a key opened, once it is the active window.
+    template <class D>
+    static D* opened()
+    {
+        D* d = ui::Windows::find<D>();
+        if (d)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
+    }
+    QString cell(int row, int col) const { return items()->text(row, col); }
+    // Types into whatever has the focus, key by key.
+    static void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    // A product taken through the product box on the current row, as the user types it.
+    void takeThroughBox(const QString& typed)
+    {
+        enter();
+        keys(typed);
+        enter();
+    }
+};
+
+TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
+{
+    for (const char* name : {"Apple", "Abacus", "Bread"})
+        addProduct(QString::fromLatin1(name).left(1), QString::fromLatin1(name));
+    openSale();
+    find<QRadioButton>("Option2")->setChecked(true);
+    onItems(1, 1);
+    keys("a");
+    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "names come in order";
+    EXPECT_EQ(focusName(), "MF2");
+    keys("p");
+    EXPECT_EQ(list("List1")->currentItem()->text(), "Apple");
+    keys("x");
+    EXPECT_EQ(focusName(), "TXT_PRODUCT") << "x matched nothing";
+    EXPECT_EQ(box("TXT_PRODUCT")->text(), "ap");
+}
+
+TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
+{
+    addProduct("7", "SOAP", 45, 10);
+    openSale();
+    takeThroughBox("so");
+    EXPECT_EQ(cell(1, 1), "SOAP");
+    EXPECT_EQ(cell(1, 2), "50") << "the M R P cell";
+    EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
+    EXPECT_EQ(cell(1, 6), "45.00");
+    EXPECT_EQ(cell(1, 8), "18");
+    EXPECT_EQ(find<QLabel>("LBLSTOCK")->text(), "STOCK   10");
+    EXPECT_EQ(items()->col(), 4) << "D_flex 4: on at QTY.";
+    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+
+    keys("11");
+    enter();
+    EXPECT_EQ(shown(), QStringList({"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}));
+    EXPECT_EQ(cell(1, 4), "11") << "the typed text stays to be put right";
+    EXPECT_EQ(sale->document().lines[0].QTY, 0);
+    EXPECT_EQ(items()->col(), 4);
+
+    keys("5");
+    enter();
+    EXPECT_EQ(cell(1, 4), "5.00");
+    EXPECT_EQ(cell(1, 7), "225.00");
+    EXPECT_EQ(items()->col(), 5) << "on to UNIT";
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
+}
+
+TEST_F(SaleItems, AnEntryNoProductHoldsIsRefusedFromTheList)
+{
+    addProduct("7", "SOAP");
+    openSale();
+    enter();
+    list("List1")->addItem(QStringLiteral("GHOST"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "List1");
+    list("List1")->setCurrentRow(1);
+    enter();
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
+{
+    addProduct("7", "SOAP");
+    addProduct("8", "OIL");
+    for (int bill = 1; bill <= 7; ++bill)
+        file.exec(
+            "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2026-04-01', 'RAMU', 'SOAP', ?)",
+            {bill, 40 + bill});
+    file.exec(
+        "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+        "(3, '2026-04-01', 'SITA', 'OIL', 90)");
+    openSale();
+    takeThroughBox("so");
+    keys("1");
+    enter();
+    onItems(2, 1);
+    takeThroughBox("oi");
+    keys("1");
+    enter();
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    Grid* history = find<Grid>("MF3");
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->text(1, 1), "7") << "the row's product, highest bill first; no customer";
+    EXPECT_EQ(history->text(5, 1), "3") << "five of the seven";
+    onItems(2, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->text(1, 1), "3");
+    EXPECT_EQ(history->text(1, 6), "SITA") << "another buyer, with the name";
+    EXPECT_EQ(focusName(), "MF3");
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(items()->col(), 2);
+}
+
+TEST_F(SaleItems, F7TakesTheWholeLineOut)
+{
+    addProduct("1", "ALPHA");
+    addProduct("2", "BETA");
+    addProduct("3", "GAMMA");
+    openSale();
+    for (int row = 1; row <= 3; ++row) {
+        onItems(row, 1);
+        takeThroughBox(QStringList({"al", "be", "ga"})[row - 1]);
+        keys(QString::number(row));
+        enter();
+    }
+    onItems(2, 5);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell(1, 1), "ALPHA");
+    EXPECT_EQ(cell(2, 1), "GAMMA");
+    EXPECT_EQ(cell(2, 4), "3.00") << "its quantity came up with it";
+    EXPECT_EQ(cell(3, 1), "");
+    EXPECT_EQ(sale->document().lineCount(), 2);
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "180.00");
+}
+
+TEST_F(SaleItems, ThePriceDialogWritesTheRowItWasOpenedFor)
+{
+    addProduct("1", "ALPHA", 100);
+    addProduct("2", "BETA", 20);
+    openSale();
+    takeThroughBox("al");
+    keys("2");
+    enter();
+    onItems(2, 1);
+    takeThroughBox("be");
+    keys("1");
+    enter();
+    onItems(1, 5);
+    enter();
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+    QWidget* price = QApplication::focusWidget();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->objectName(), "TXTPRICE");
+    // The user clicks another row of the bill while the dialog is open.
+    items()->setCurrentCell(2, 3);
+    QTest::keyClick(price, Qt::Key_Return);
+    keys("10");
+    enter();
+    keys("2");
+    enter();
+    keys("10");
+    enter();
+    const auto& lines = sale->document().lines;
+    EXPECT_EQ(lines[0].SDISP, 10);
+    EXPECT_EQ(lines[0].DEALS, 10);
+    EXPECT_EQ(lines[1].SDISP, 0) << "the other row is not touched";
+    EXPECT_EQ(cell(1, 6), "83.33") << "price after the scheme";
+    EXPECT_EQ(cell(1, 7), "166.67");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sale));
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 7);
+}
+
+TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
+{
+    G().D_batch_w_s = 1;
+    addProduct("1", "ALPHA", 100);
+    for (const auto& [batch, stock] :
+         std::vector<std::pair<const char*, double>>{{"B1", 20}, {"B2", 8}, {"B3", 0}, {"B4", 5}})
+        file.exec(
+            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
+            "VALUES ('ALPHA', ?, ?, 60, 55, '12/40')",
+            {QString::fromLatin1(batch), stock});
+    openSale();
+    takeThroughBox("al");
+    keys("1");
+    enter();
+    enter();  // UNIT: the batch list first
+    QWidget* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    auto* batches = pick->findChild<Grid*>(QStringLiteral("MF2"));
+    EXPECT_EQ(batches->text(1, 5), "B1");
+    EXPECT_EQ(batches->text(2, 5), "B2");
+    EXPECT_EQ(batches->text(3, 5), "B4") << "a batch without stock is not listed";
+    EXPECT_EQ(batches->text(6, 2), "Total");
+    EXPECT_EQ(batches->text(6, 4), "33");
+    batches->setCurrentCell(6, 1);
+    QTest::keyClick(batches, Qt::Key_Return);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "") << "the total row is no batch";
+    batches->setCurrentCell(2, 1);
+    QTest::keyClick(batches, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList({" YOUR STOCK IS NEAR TO REORDER LEVEL"}));
+    EXPECT_EQ(sale->document().lines[0].BATCH, "B2");
+    EXPECT_EQ(sale->document().lines[0].sale_price, 55);
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+    EXPECT_EQ(focusName(), "TXTPRICE");
+    EXPECT_EQ(box("TXTPRICE"), nullptr) << "the price dialog is a window of its own";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "55");
+}
+
+TEST_F(SaleItems, ANewBatchNeedsANameAndAStock)
+{
+    G().D_batch_w_s = 1;
+    G().D_ST_AD_SALE = 1;
+    addProduct("1", "ALPHA", 100);
+    file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('ALPHA', 'B1', 4)");
+    openSale();
+    takeThroughBox("al");
+    keys("1");
+    enter();
+    enter();
+    QWidget* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    QWidget* batch = opened<ui::BatchDialog>();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->objectName(), "FRMBATCH_S");
+    auto boxIn = [batch](const char* name) {
+        return batch->findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    boxIn("TXTBATCH")->setText(QStringLiteral("B9"));
+    boxIn("TXT_SP")->setText(QStringLiteral("40"));
+    QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList({"STOCK MUST BE >0 "}));
+    EXPECT_TRUE(boxIn("TXT_STOCK")->hasFocus());
+    boxIn("TXT_STOCK")->setText(QStringLiteral("25"));
+    QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    EXPECT_EQ(file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE BATCH = 'B9'").toDouble(), 25);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "B9");
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+    EXPECT_EQ(focusName(), "TXTPRICE");
+}
+
+TEST_F(SaleItems, AHundredLineBillIsTypedByKeysAlone)
+{
+    G().d_n_stock_bill = 1;
+    addProduct("1", "ALPHA", 10);
+    openSale();
+    for (int row = 1; row <= 100; ++row) {
+        ASSERT_EQ(items()->row(), row);
+        ASSERT_EQ(items()->col(), 1);
+        takeThroughBox("al");  // the first Enter of the bill takes the list's first entry
+        keys("2");
+        enter();  // QTY. to UNIT
+        for (int c = 5; c <= 11; ++c)
+            key(Qt::Key_Right);
+        enter();  // SGST: on to the next row
+    }
+    EXPECT_EQ(sale->document().lineCount(), 100);
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "2,000.00");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace lekha::test
