@@ -322,15 +322,11 @@ LoadResult DocumentStore::load(qint64 number)
     return result;
 }
 
-StoreResult DocumentStore::remove(qint64 number, const QString& userType)
+StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage)
 {
     StoreResult result;
-    if (!shell::mayDeleteDocuments(userType)) {
-        result.message = QString::fromLatin1(kDeleteRefused);
-        return result;
-    }
     result.message = QString::fromLatin1(m_kind.notFoundMessage);
-    if (m_kind.lineColumns.empty() || !validNumber(number))
+    if (!validNumber(number))
         return result;
     db::Transaction t(m_db);
     if (!t.ok()) {
@@ -342,11 +338,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
     const auto owner = postingOwner(m_kind, number);
     QString error;
     auto batches = storedBatches(m_db, m_kind, number, &error);
-    const bool ok = owner && batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
-                    deleteRows(m_db, m_kind.headerTable, number, &error) &&
-                    books::deletePostings(m_db, *owner, &error) &&
-                    deleteRows(m_db, m_kind.sundryTable, number, &error) &&
-                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, &error)) &&
+    const bool ok = owner && batches && work(*owner, &error) &&
                     years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
                     takeSerialsBack(m_db, m_kind, number, &error) &&
                     releaseOrders(m_db, m_kind, number, &error);
@@ -355,57 +347,57 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
         return result;
     }
     result.done = true;
-    result.message = QString::fromLatin1(m_kind.deletedMessage);
+    result.message = QString::fromLatin1(doneMessage);
     return result;
+}
+
+StoreResult DocumentStore::remove(qint64 number, const QString& userType)
+{
+    if (!shell::mayDeleteDocuments(userType))
+        return {false, QString::fromLatin1(kDeleteRefused)};
+    if (m_kind.lineColumns.empty())
+        return {false, QString::fromLatin1(m_kind.notFoundMessage)};
+    return change(
+        number,
+        [&](const books::PostingOwner& owner, QString* error) {
+            return deleteRows(m_db, m_kind.lineTable, number, error) &&
+                   deleteRows(m_db, m_kind.headerTable, number, error) &&
+                   books::deletePostings(m_db, owner, error) &&
+                   deleteRows(m_db, m_kind.sundryTable, number, error) &&
+                   (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error));
+        },
+        m_kind.deletedMessage);
 }
 
 StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
 {
-    StoreResult result;
-    if (!shell::isSuperAdmin(userType)) {
-        result.message = QString::fromLatin1(kCancelRefused);
-        return result;
-    }
-    result.message = QString::fromLatin1(m_kind.notFoundMessage);
-    if (m_kind.id != DocKindId::Sale || !validNumber(number))
-        return result;
-    db::Transaction t(m_db);
-    if (!t.ok()) {
-        result.message = failed(t.error());
-        return result;
-    }
-    if (!exists(number))
-        return result;
-    const auto owner = postingOwner(m_kind, number);
-    QString error;
-    auto batches = storedBatches(m_db, m_kind, number, &error);
-    QSqlQuery q(m_db);
-    // The lines and the header stay, with nothing sold and nothing owed.
-    const bool ok =
-        owner && batches &&
-        db::run(q,
-                QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, DIT_SL = 0, "
+    if (!shell::isSuperAdmin(userType))
+        return {false, QString::fromLatin1(kCancelRefused)};
+    if (m_kind.id != DocKindId::Sale)
+        return {false, QString::fromLatin1(m_kind.notFoundMessage)};
+    return change(
+        number,
+        [&](const books::PostingOwner& owner, QString* error) {
+            // The lines and the header stay, with nothing sold and nothing owed.
+            QSqlQuery q(m_db);
+            return db::run(q,
+                           QStringLiteral(
+                               "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, DIT_SL = 0, "
                                "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
                                "DDIS_AMT = 0, D_SGST_AMT = 0, D_CGST_AMT = 0, BL_REM = 'CANCEL' "
                                "WHERE BILL_NO = ?")
-                    .arg(table(m_kind.lineTable)),
-                {number}, &error) &&
-        db::run(q,
-                QStringLiteral("UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
+                               .arg(table(m_kind.lineTable)),
+                           {number}, error) &&
+                   db::run(q,
+                           QStringLiteral(
+                               "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
                                "D_SUND_TOT = 0, D_DIS_TOT = 0, TOT_TaX = 0, BREMARK = 'CANCEL' "
                                "WHERE BILL_NO = ?")
-                    .arg(table(m_kind.headerTable)),
-                {number}, &error) &&
-        books::cancelPostings(m_db, *owner, &error) &&
-        years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
-        releaseSerials(m_db, number, &error) && releaseOrders(m_db, m_kind, number, &error);
-    if (!ok || !t.commit()) {
-        result.message = failed(ok ? t.error() : error);
-        return result;
-    }
-    result.done = true;
-    result.message = QString::fromLatin1(kBillCancelDone);
-    return result;
+                               .arg(table(m_kind.headerTable)),
+                           {number}, error) &&
+                   books::cancelPostings(m_db, owner, error);
+        },
+        kBillCancelDone);
 }
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace lekha::entry {
@@ -71,6 +73,12 @@ public:
     StoreResult cancel(qint64 number, const QString& userType);
 
 private:
+    // What a delete or cancel does to the stored rows, with the document's postings owner.
+    using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
+    // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
+    // lines, the serials and the order mark taken back.
+    StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage);
+
     const DocKind& m_kind;
     QSqlDatabase m_db;
 };
