@@ -1,0 +1,159 @@
+#include "engine/books/trial_balance.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lekha::books {
+
+namespace {
+
+// One row per account name with its group (empty for none): the join that files a posting
+// under its account's present group.
+QString accountGroups(const char* column)
+{
+    return QStringLiteral("SELECT NAME, COALESCE(MAX(%1), '') AS grp FROM %2 GROUP BY NAME")
+        .arg(QLatin1String(column), db::yt(QStringLiteral("ACCOUNT")));
+}
+
+// The group a posting counts under: its account's, else the one it carries.
+const QString kPostingGroup =
+    QStringLiteral("(CASE WHEN acc.NAME IS NULL THEN L.M_GROUP ELSE acc.grp END) COLLATE NOCASE");
+
+BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    BalanceList list;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, sql, values, &list.error))
+        return list;
+    while (q.next())
+        list.lines.push_back({q.value(0).toString(),
+                              {q.value(1).toDouble(), q.value(2).toDouble()},
+                              {q.value(3).toDouble(), q.value(4).toDouble()}});
+    if (q.lastError().type() != QSqlError::NoError) {
+        list.error = q.lastError().text();
+        list.lines.clear();
+    }
+    return list;
+}
+
+// The groups that have accounts, with their openings and the postings `dates` selects.
+BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
+                      bool withOpenings)
+{
+    const QString account = db::yt(QStringLiteral("ACCOUNT"));
+    const QString sql =
+        QStringLiteral(
+            "WITH acc AS (%1), "
+            "opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
+            "SUM(OP_BAL_CR) AS oc FROM %2 GROUP BY 1), "
+            "posted AS (SELECT %3 AS grp, SUM(L.DEBIT) AS ld, SUM(L.CREDIT) AS lc "
+            "FROM %4 L LEFT JOIN acc ON acc.NAME = L.NAME COLLATE NOCASE WHERE %5 GROUP BY 1) "
+            "SELECT g.NAME, %6, COALESCE(p.ld, 0), COALESCE(p.lc, 0) FROM GP g "
+            "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
+            "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
+            .arg(accountGroups("AC_GROUP"), account, kPostingGroup,
+                 db::yt(QStringLiteral("LEDGER")), dates,
+                 withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
+                              : QStringLiteral("0, 0"));
+    return readLines(db, sql, values);
+}
+
+// Accounts (one line a name) whose rows `where` selects, with the postings up to `to`.
+BalanceList accountList(QSqlDatabase& db, const QString& where, QVariantList values,
+                        const QDate& to)
+{
+    const QString account = db::yt(QStringLiteral("ACCOUNT"));
+    QString postedNames;
+    QVariantList all{to.addDays(1)};
+    if (!where.isEmpty()) {
+        // Only the listed accounts' postings are summed.
+        postedNames =
+            QStringLiteral(" AND NAME IN (SELECT NAME FROM %1 WHERE %2)").arg(account, where);
+        all << values;
+    }
+    all << values;
+    const QString sql =
+        QStringLiteral(
+            "WITH posted AS (SELECT NAME, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %1 "
+            "WHERE LRDATE < ?%2 GROUP BY NAME) "
+            "SELECT a.NAME, a.od, a.oc, COALESCE(p.ld, 0), COALESCE(p.lc, 0) FROM "
+            "(SELECT NAME, COALESCE(SUM(OP_BAL), 0) AS od, COALESCE(SUM(OP_BAL_CR), 0) AS oc "
+            "FROM %3%4 GROUP BY NAME) a "
+            "LEFT JOIN posted p ON p.NAME = a.NAME COLLATE NOCASE ORDER BY a.NAME")
+            .arg(db::yt(QStringLiteral("LEDGER")), postedNames, account,
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return readLines(db, sql, all);
+}
+
+}  // namespace
+
+BalanceList groupBalances(QSqlDatabase& db, const QDate& to)
+{
+    // The day after, so that a posting stored with a time of day on `to` counts too.
+    return groupList(db, QStringLiteral("L.LRDATE < ?"), {to.addDays(1)}, true);
+}
+
+BalanceList groupMovements(QSqlDatabase& db, const Period& period)
+{
+    return groupList(db, QStringLiteral("L.LRDATE >= ? AND L.LRDATE < ?"),
+                     {period.from, period.to.addDays(1)}, false);
+}
+
+BalanceList accountBalances(QSqlDatabase& db, const QDate& to)
+{
+    return accountList(db, {}, {}, to);
+}
+
+BalanceList groupAccountBalances(QSqlDatabase& db, const QString& group, GroupColumn column,
+                                 const QDate& to)
+{
+    const QString where = column == GroupColumn::Group ? QStringLiteral("AC_GROUP = ?")
+                                                       : QStringLiteral("UN_GROUP = ?");
+    return accountList(db, where, {group}, to);
+}
+
+bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& columns, QString* error)
+{
+    db::Transaction t(db);
+    if (!t.ok()) {
+        if (error)
+            *error = t.error();
+        return false;
+    }
+    const QString ledger = db::yt(QStringLiteral("LEDGER"));
+    for (GroupColumn c : columns) {
+        const char* name = c == GroupColumn::Group ? "M_GROUP" : "UN_GROUP";
+        const char* source = c == GroupColumn::Group ? "AC_GROUP" : "UN_GROUP";
+        QSqlQuery q(db);
+        // Compared exactly, so that a group renamed only in its letters' case follows too.
+        if (!db::run(q,
+                     QStringLiteral("UPDATE %1 SET %2 = acc.grp FROM (%3) AS acc "
+                                    "WHERE %1.NAME = acc.NAME AND %1.%2 IS NOT acc.grp "
+                                    "COLLATE BINARY")
+                         .arg(ledger, QLatin1String(name), accountGroups(source)),
+                     {}, error))
+            return false;
+    }
+    if (!t.commit()) {
+        if (error)
+            *error = t.error();
+        return false;
+    }
+    return true;
+}
+
+Balance trialBalanceOf(const BalanceLine& line)
+{
+    const Balance b = closingBalance(line.sides());
+    if (b.amount != 0)
+        return b;
+    const bool balanced = money::paise(line.opening.debit - line.opening.credit) == 0 &&
+                          money::paise(line.posted.debit - line.posted.credit) == 0;
+    return {balanced, 0};
+}
+
+}  // namespace lekha::books
