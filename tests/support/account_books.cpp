@@ -11,7 +11,7 @@ void seedAccountBooks(TestDataFile& file, const QString& name, int year)
     file.exec(
         QStringLiteral("INSERT INTO %1 (P_NAME, add1, D_MOB) VALUES (?, 'old', '1')").arg(t("KOT")),
         {name});
-    for (const char* lines : {"SALES", "PUR", "SRR", "PRR", "ST_PUR", "ST_RET"})
+    for (const char* lines : {"SALES", "PUR", "PURCHASE", "SRR", "PRR", "ST_PUR", "ST_RET"})
         file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME, MOB, LST) VALUES (?, 'old', "
                                  "'1', 'old')")
                       .arg(t(lines)),
@@ -46,17 +46,17 @@ void seedAccountBooks(TestDataFile& file, const QString& name, int year)
 const QStringList& accountBookPlaces()
 {
     static const QStringList places = {
-        "KOT.P_NAME",        "SALES.WT_NAME",        "PUR.WT_NAME",        "SRR.WT_NAME",
-        "PRR.WT_NAME",       "ST_PUR.WT_NAME",       "ST_RET.WT_NAME",     "PAYMENT.ac_name",
-        "JOURNAL.ac_name",   "CONTRA.ac_name",       "RECEIVE.WT_NAME",    "LEDGER.NAME",
-        "LEDGER.ac_name1",   "CR_NOTE.WT_NAME",      "DR_NOTE.WT_NAME",    "DSALE.WT_NAME",
-        "DPUR.WT_NAME",      "DSRR.WT_NAME",         "DPRR.WT_NAME",       "ST_DPUR.WT_NAME",
-        "ST_DRET.WT_NAME",   "DREC.WT_NAME",         "CR_NT.WT_NAME",      "DR_NT.WT_NAME",
-        "DSALE.PAY_MODE",    "DPUR.PAY_MODE",        "DSRR.PAY_MODE",      "DPRR.PAY_MODE",
-        "ST_DPUR.PAY_MODE",  "ST_DRET.PAY_MODE",     "DREC.PAY_MODE",      "CR_NT.PAY_MODE",
-        "DR_NT.PAY_MODE",    "RECEIVE.D_TBL_P_NAME", "SUND.SUN_PARTY",     "PSUND.WT_NAME",
-        "SRSUND.SUND_PARTY", "PRSUND.WT_NAME",       "ST_PSUND.SUN_PARTY", "ST_RETsund.WT_NAME",
-        "KOT_WR.P_NAME",
+        "KOT.P_NAME",         "PURCHASE.WT_NAME",  "SALES.WT_NAME",        "PUR.WT_NAME",
+        "SRR.WT_NAME",        "PRR.WT_NAME",       "ST_PUR.WT_NAME",       "ST_RET.WT_NAME",
+        "PAYMENT.ac_name",    "JOURNAL.ac_name",   "CONTRA.ac_name",       "RECEIVE.WT_NAME",
+        "LEDGER.NAME",        "LEDGER.ac_name1",   "CR_NOTE.WT_NAME",      "DR_NOTE.WT_NAME",
+        "DSALE.WT_NAME",      "DPUR.WT_NAME",      "DSRR.WT_NAME",         "DPRR.WT_NAME",
+        "ST_DPUR.WT_NAME",    "ST_DRET.WT_NAME",   "DREC.WT_NAME",         "CR_NT.WT_NAME",
+        "DR_NT.WT_NAME",      "DSALE.PAY_MODE",    "DPUR.PAY_MODE",        "DSRR.PAY_MODE",
+        "DPRR.PAY_MODE",      "ST_DPUR.PAY_MODE",  "ST_DRET.PAY_MODE",     "DREC.PAY_MODE",
+        "CR_NT.PAY_MODE",     "DR_NT.PAY_MODE",    "RECEIVE.D_TBL_P_NAME", "SUND.SUN_PARTY",
+        "PSUND.WT_NAME",      "SRSUND.SUND_PARTY", "PRSUND.WT_NAME",       "ST_PSUND.SUN_PARTY",
+        "ST_RETsund.WT_NAME", "KOT_WR.P_NAME",
     };
     return places;
 }

@@ -54,6 +54,7 @@ const std::vector<Carry>& carries()
           {"D_GSTIN", Field::Gstin}}},
         {"SALES", "WT_NAME", partyCopy()},
         {"PUR", "WT_NAME", partyCopy()},
+        {"PURCHASE", "WT_NAME", partyCopy()},
         {"SRR", "WT_NAME", partyCopy()},
         {"PRR", "WT_NAME", partyCopy()},
         {"PAYMENT", "ac_name", {{"ac_name", Field::Name}}},

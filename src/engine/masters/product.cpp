@@ -169,11 +169,11 @@ bool empty(const QString& text)
 
 const QStringList& productLineTables()
 {
-    static const QStringList tables{QStringLiteral("SALES"),   QStringLiteral("PUR"),
-                                    QStringLiteral("PRR"),     QStringLiteral("SRR"),
-                                    QStringLiteral("ST_PUR"),  QStringLiteral("ST_RET"),
-                                    QStringLiteral("KOT"),     QStringLiteral("KOT_WR"),
-                                    QStringLiteral("CR_NOTE"), QStringLiteral("DR_NOTE")};
+    static const QStringList tables{
+        QStringLiteral("SALES"),   QStringLiteral("PUR"),     QStringLiteral("PRR"),
+        QStringLiteral("SRR"),     QStringLiteral("ST_PUR"),  QStringLiteral("ST_RET"),
+        QStringLiteral("KOT"),     QStringLiteral("KOT_WR"),  QStringLiteral("CR_NOTE"),
+        QStringLiteral("DR_NOTE"), QStringLiteral("PURCHASE")};
     return tables;
 }
 

@@ -74,7 +74,8 @@ std::optional<ProductEntry> productByCode(const QString& code);
 std::optional<ProductEntry> productByName(const QString& name);
 
 // The year's line tables that name a product in ITEM, which a rename carries along: the sale,
-// purchase, return and stock-journal lines, the order and warranty lines and the note lines.
+// purchase, return and stock-journal lines, the order and warranty lines, the note lines and
+// the older purchase lines.
 const QStringList& productLineTables();
 
 // The texts the window shows for the refusals that are its own.
