@@ -241,6 +241,27 @@ TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
     }
 }
 
+TEST(BalanceTransfer, ASaleLineMarkedMinusIsCarriedAsAReturn)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    const QString item = QStringLiteral("Soap");
+    years.product(item, 5);
+    test::addBatch(years.file, item, QStringLiteral("A"));
+    addLine(years.file, "SALES", item, QStringLiteral("A"), 3, 0);
+    addLine(years.file, "SALES", item, QStringLiteral("A"), 2, 0);
+    years.file.exec(
+        QStringLiteral("UPDATE %1 SET D_QTY_SIN = '-' WHERE QTY = 2").arg(db::yt("SALES")));
+
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
+    EXPECT_EQ(years.targetOpeningStock(item), 4);
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT D_OP_STOCK FROM %1 WHERE BATCH = 'A'")
+                              .arg(db::yt("SCHEEMS", 5)))
+                  .toDouble(),
+              -1);
+}
+
 TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
 {
     TwoYears years;
