@@ -47,42 +47,49 @@ bool prepareBatchRows(QSqlDatabase& db, const Document& doc, QString* error)
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
-        find.bindValue(0, l.ITEM);
-        find.bindValue(1, batch);
-        if (!find.exec())
-            return failed(find, error);
-        const bool exists = find.next();
-        find.finish();
-        if (!exists) {
-            const QVariantList values{l.ITEM,
-                                      l.sale_price,
+        bool exists = false;
+        if (l.QTY_SIN) {
+            find.bindValue(0, l.ITEM);
+            find.bindValue(1, batch);
+            if (!find.exec())
+                return failed(find, error);
+            exists = find.next();
+            find.finish();
+        } else {
+            // A plain line's prices on its row; no row changed: it has none yet.
+            const QVariantList values{l.sale_price,
                                       l.MRP,
-                                      batch,
                                       storedText(l.EXP_DT),
-                                      l.QTY + l.FREE_QTY,
-                                      storedText(l.PACKING),
                                       storedText(l.MFG_DT),
-                                      l.QTY,
-                                      l.CNVF > 0 ? l.CNVF : 0,
-                                      l.FREE_QTY,
-                                      l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
-                                      l.DEALS,
-                                      l.DQTY};
+                                      storedText(l.PACKING),
+                                      l.ITEM,
+                                      batch};
             for (int k = 0; k < values.size(); ++k)
-                insert.bindValue(k, values[k]);
-            if (!insert.exec())
-                return failed(insert, error);
-            continue;
+                update.bindValue(k, values[k]);
+            if (!update.exec())
+                return failed(update, error);
+            exists = update.numRowsAffected() > 0;
         }
-        if (l.QTY_SIN)
+        if (exists)
             continue;
-        const QVariantList values{
-            l.sale_price, l.MRP, storedText(l.EXP_DT), storedText(l.MFG_DT), storedText(l.PACKING),
-            l.ITEM,       batch};
+        const QVariantList values{l.ITEM,
+                                  l.sale_price,
+                                  l.MRP,
+                                  batch,
+                                  storedText(l.EXP_DT),
+                                  l.QTY + l.FREE_QTY,
+                                  storedText(l.PACKING),
+                                  storedText(l.MFG_DT),
+                                  l.QTY,
+                                  l.CNVF > 0 ? l.CNVF : 0,
+                                  l.FREE_QTY,
+                                  l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
+                                  l.DEALS,
+                                  l.DQTY};
         for (int k = 0; k < values.size(); ++k)
-            update.bindValue(k, values[k]);
-        if (!update.exec())
-            return failed(update, error);
+            insert.bindValue(k, values[k]);
+        if (!insert.exec())
+            return failed(insert, error);
     }
     return true;
 }

@@ -211,8 +211,12 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
             arm(int(f.lines), db::yt(base), QString());
             continue;
         }
-        arm(int(f.lines), db::yt(base), QStringLiteral(" AND COALESCE(D_QTY_SIN, '') <> '-'"));
-        arm(int(*minus), db::yt(base), QStringLiteral(" AND D_QTY_SIN = '-'"));
+        // One pass over the item's lines, minus lines summed apart (a row per sign text, in
+        // the order of an index that holds it).
+        parts << QStringLiteral("SELECT CASE WHEN D_QTY_SIN = '-' THEN %1 ELSE %2 END, "
+                                "SUM(QTY), SUM(DIT_SL) FROM %3 WHERE %4 GROUP BY D_QTY_SIN")
+                     .arg(QString::number(int(*minus)), QString::number(int(f.lines)),
+                          db::yt(base), filter);
     }
     if (arms)
         *arms = int(parts.size());
