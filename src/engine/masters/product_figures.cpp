@@ -19,8 +19,7 @@ const ProductCaller kCallers[] = {
     {"SALES RETURN", "SALES RETURN", "FRMSRR2", true, &Globals::ACTIVE_SALE_RETURN},
     {"PURCHASE RETURN", "PURCHASE RETURN", "FRMPRR2", true, &Globals::ACTIVE_PURCHASE_RETURN},
     {"STOCK JOURNAL OUT", "FRMST_J_OUT", "FRMST_J_OUT", true, &Globals::ACTIVE_STOCK_JOURNAL_OUT},
-    // The receipt's grid: its F3 names itself in PRODUCT_CALLER only.
-    {"RECEIVE", "RECEIVE GRID", "FRMNKOTR", false, nullptr},
+    {"RECEIVE", "RECEIVE", "FRMNKOTR", false, nullptr},  // the receipt's grid
 };
 
 }  // namespace

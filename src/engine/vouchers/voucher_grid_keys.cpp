@@ -71,6 +71,9 @@ GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
 
 GridReaction VoucherGridKeys::arrived(int r, int c)
 {
+    // What was typed for the cell left behind is not written into another one.
+    if ((r != row() || c != col()) && boxShown())
+        closeEditor();
     setCell(r, c);
     const VoucherTotals t = voucherTotals(m_voucher);
     if (m_layout.sideColumn && col() == col::kSide && t.debitPaise > 0 && t.balanced())

@@ -49,8 +49,9 @@ public:
     VoucherGridKeys(Voucher& voucher, VoucherGridSource& source);
 
     GridReaction key(entry::EditPlace where, const entry::EditKey& key);
-    // The user moved the grid's cursor (arrows, mouse): onto the side column of a voucher
-    // that balances above 0, the focus goes to SAVE.
+    // The user moved the grid's cursor (arrows, mouse): an editor still open is closed
+    // without writing, and onto the side column of a voucher that balances above 0, the focus
+    // goes to SAVE.
     GridReaction arrived(int row, int col);
 
     // The masters' hand-backs after F3, into the row that asked; a product only once, for the

@@ -52,8 +52,11 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
     m_editor->installEventFilter(this);
     m_list->installEventFilter(this);
     connect(this, &Grid::cellEntered, this, [this](int row, int col) {
-        if (!m_laying)
-            react(m_keys.arrived(row, col));
+        if (m_laying)
+            return;
+        const vouchers::GridReaction reaction = m_keys.arrived(row, col);
+        lay();
+        react(reaction);
     });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_laying)
@@ -175,7 +178,7 @@ void VoucherGrid::openMaster(bool product)
     if (product) {
         // Only the product asked for by this F3 comes back, and only into this grid.
         g.GRID_KEY_DOWN = true;
-        g.PRODUCT_CALLER = QStringLiteral("RECEIVE");
+        g.PRODUCT_CALLER = g.CALLER_FORM = QString::fromLatin1(m_keys.layout().callerTag);
         ProductMasterWindow::openFor(this, this);
         return;
     }

@@ -93,15 +93,11 @@ TEST(ProductFigures, ASavedProductGoesBackToTheEntryWindowItsTagsName)
         bool hidesFrame;
     };
     const Case cases[] = {
-        {"ORDER", "", "FRMNKOT", false},
-        {"", "SALES", "FRMNKOTO", true},
-        {"PURCHASE", "PRODUCT", "FRMPUR2", true},
-        {"", "FRMST_J", "FRMST_J", true},
-        {"STOCK JOURNAL", "", "FRMST_J", true},
-        {"SALES RETURN", "", "FRMSRR2", true},
-        {"", "PURCHASE RETURN", "FRMPRR2", true},
-        {"", "FRMST_J_OUT", "FRMST_J_OUT", true},
-        {"PRODUCT", "PRODUCT", nullptr, false},
+        {"ORDER", "", "FRMNKOT", false},           {"", "SALES", "FRMNKOTO", true},
+        {"PURCHASE", "PRODUCT", "FRMPUR2", true},  {"", "FRMST_J", "FRMST_J", true},
+        {"STOCK JOURNAL", "", "FRMST_J", true},    {"SALES RETURN", "", "FRMSRR2", true},
+        {"", "PURCHASE RETURN", "FRMPRR2", true},  {"", "FRMST_J_OUT", "FRMST_J_OUT", true},
+        {"RECEIVE", "RECEIVE", "FRMNKOTR", false}, {"PRODUCT", "PRODUCT", nullptr, false},
         {"sales", "Sales", nullptr, false},    // compared exactly
         {"SALES", "ORDER", "FRMNKOT", false},  // the first row either tag names wins
     };

@@ -450,6 +450,20 @@ TEST(VoucherGridKeys, ArrivingOnTheSideColumnOfABalancedVoucherGoesToSave)
     }
 }
 
+TEST(VoucherGridKeys, MovingTheCursorAwayFromAnOpenEditorWritesNothing)
+{
+    Rig rig(VoucherKindId::Payment);
+    rig.keys->setCell(1, col::kNarration);
+    press(*rig.keys, "paid");
+    ASSERT_TRUE(rig.keys->boxShown());
+    rig.keys->arrived(2, col::kNarration);
+    EXPECT_FALSE(rig.keys->boxShown());
+    EXPECT_EQ(rig.keys->text(), "");
+    press(*rig.keys, "x\n");
+    EXPECT_EQ(rig.cell(1, col::kNarration), "");
+    EXPECT_EQ(rig.cell(2, col::kNarration), "x");
+}
+
 TEST(VoucherGridKeys, F3AsksForTheMasterAndTheNewEntryComesBackIntoTheRowThatAsked)
 {
     Rig rig(VoucherKindId::Journal);

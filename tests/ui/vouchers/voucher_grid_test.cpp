@@ -5,9 +5,11 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
+#include "support/vouchers.h"
 #include "ui/kit/messages.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
+#include "ui/masters/product_master_window.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -181,6 +183,33 @@ TEST_F(VoucherGridWindow, ANewAccountFromTheMasterComesBackIntoTheRowThatAsked)
     EXPECT_FALSE(w->grid->pickList()->isVisible());
     EXPECT_EQ(w->grid->pickList()->findItems("CANARA BANK", Qt::MatchExactly).size(), 1)
         << "the list is read again with the bank account in it";
+}
+
+TEST_F(VoucherGridWindow, ArrowsOntoTheSideOfABalancedVoucherGoToSave)
+{
+    auto w = open(VoucherKindId::Contra);
+    w->voucher.lines = {voucherLine("D", "Cash", 500), voucherLine("C", "State Bank", 500)};
+    w->grid->restart();
+    EXPECT_EQ(w->grid->text(2, 4), "500");
+    key(Qt::Key_Right);
+    EXPECT_EQ(focusName(), "MF2");
+    key(Qt::Key_Left);
+    EXPECT_EQ(focusName(), "Command1");
+}
+
+TEST_F(VoucherGridWindow, TheReceiptsF3AsksTheProductMasterForTheRowItStandsOn)
+{
+    auto w = open(VoucherKindId::Receipt);
+    keys(QStringLiteral("\n\n10\n\n"));  // line 1 done, the cursor on row 2
+    key(Qt::Key_F3);
+    EXPECT_TRUE(G().GRID_KEY_DOWN);
+    EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
+    ASSERT_NE(ui::Windows::find<ui::ProductMasterWindow>(), nullptr);
+    w->grid->takeProduct(QStringLiteral("SOAP"), false);
+    EXPECT_EQ(w->grid->text(2, 1), "SOAP");
+    EXPECT_EQ(w->grid->col(), 2);
+    w->grid->takeProduct(QStringLiteral("OIL"), false);
+    EXPECT_EQ(w->grid->text(2, 1), "SOAP") << "one hand-back for one F3";
 }
 
 }  // namespace
