@@ -191,6 +191,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
         item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", {caller("FRMLEDGER")}),
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),
+        item("UTL", "UBTS", "BATCH STOCK OF ALL ITEMS", "FRMITMRP_S"),
+        item("UTL", "UBTM", "BATCH STOCK OF THE ITEM", "FRMITMRP_M"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
     };

@@ -8,6 +8,7 @@
 #include "ui/dialogs/modify_search_window.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/sale_window.h"
@@ -80,6 +81,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
         {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
+        {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
+        {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),
          [] { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report); }},
         {QStringLiteral("FRMBL_RPL"),

@@ -4,6 +4,7 @@
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -322,6 +323,36 @@ TEST_F(SaleItems, AHundredLineBillIsTypedByKeysAlone)
     EXPECT_EQ(sale->document().lineCount(), 100);
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "2,000.00");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+TEST_F(SaleItems, AProductMadeWithF3ComesBackToTheRowF3WasPressedOn)
+{
+    addProduct("1", "ALPHA");
+    openSale();
+    takeThroughBox("al");
+    keys("1");
+    enter();
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "SALES");
+    EXPECT_TRUE(G().GRID_KEY_DOWN);
+    // The user goes back to the first row before the master saves.
+    onItems(1, 4);
+    addProduct("2", "BETA");
+    auto* taker = sale->findChild<ui::ItemGrid*>();
+    ASSERT_NE(taker, nullptr);
+    static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("BETA"), true);
+    EXPECT_EQ(cell(1, 1), "ALPHA");
+    EXPECT_EQ(cell(2, 1), "BETA");
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(list("List1")->item(list("List1")->count() - 1)->text(), "BETA");
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "ui/dialogs/stock_pick_list.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+StockPickList::StockPickList(Scope scope) : m_scope(scope)
+{
+    const bool all = scope == Scope::AllItems;
+    setObjectName(all ? QStringLiteral("FRMITMRP_S") : QStringLiteral("FRMITMRP_M"));
+    setWindowTitle(QStringLiteral("Form2"));
+    const QString item = all ? QString() : namedItem();
+    const char* names[] = {"LBLHD1", "LBLHD2", "LBLHD3"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(names[i]));
+        l->setGeometry(pxRect(100, 100 + 300 * i, 18000, 300));
+    }
+    findChild<QLabel*>(QStringLiteral("LBLHD2"))
+        ->setText(all ? QStringLiteral(" TOTAL PRODUCT :") : QStringLiteral(" ITEM : ") + item);
+    m_grid = new Grid(all ? 5000 : 105, all ? 9 : 8, this);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(pxRect(100, 1000, 17000, 7500));
+    m_grid->setCellColours(kFocusColour, QColor(255, 255, 192));
+    QStringList headings{QString(), QStringLiteral("Sr.No.")};
+    if (all)
+        headings << QStringLiteral("PRODUCT NAME");
+    headings << QStringLiteral("Item MRP") << QStringLiteral("Sale Price")
+             << QStringLiteral("stock") << QStringLiteral("Batch") << QStringLiteral("Mfg Dt")
+             << QStringLiteral("Expiry");
+    for (int c = 0; c < headings.size(); ++c) {
+        m_grid->setText(0, c, headings[c]);
+        m_grid->setColumnWidthTwips(c, c < 2 ? 500 : (all && c == 2 ? 3000 : 2000));
+    }
+    QSqlDatabase db = db::connection();
+    m_rows = dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item));
+    fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
+    m_grid->installEventFilter(this);
+    auto place = [this] {
+        move(px(100), px(600));
+        resize(pxSize(18000, 9000));
+    };
+    place();
+    onActivation(this, place);
+}
+
+StockPickList* StockPickList::open(Scope scope)
+{
+    const QString name =
+        scope == Scope::AllItems ? QStringLiteral("FRMITMRP_S") : QStringLiteral("FRMITMRP_M");
+    auto* list = Windows::showNamed<StockPickList>(name, scope);
+    list->m_grid->setFocus();
+    list->m_grid->setCurrentCell(1, 1);
+    return list;
+}
+
+QString StockPickList::namedItem() const
+{
+    auto* options = Windows::find<StockReportOptionsWindow>();
+    auto* box = options ? options->findChild<QLineEdit*>(QStringLiteral("TXTNAME")) : nullptr;
+    return box ? box->text() : QString();
+}
+
+bool StockPickList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    const int row = m_grid->row();
+    const bool listed = row >= 1 && row <= int(m_rows.size());
+    auto& g = G();
+    g.STOCK_ITEM = m_scope == Scope::AllItems
+                       ? (listed ? m_rows[size_t(row - 1)].SG_NAME : QString())
+                       : namedItem();
+    g.BATCH_PICKED = listed ? m_rows[size_t(row - 1)].BATCH : QString();
+    WindowOpeners::open(QStringLiteral("FRMSTLED_B"));
+    return true;
+}
+
+}  // namespace lekha::ui
