@@ -8,6 +8,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -71,20 +72,8 @@ struct SaleBooks {
     // Every row of the tables a sale bill touches, as text, in stored order.
     QStringList snapshot()
     {
-        QStringList rows;
-        for (const char* base : {"SALES", "DSALE", "SUND", "BILL_INFO", "DNOTE_SALE", "LEDGER",
-                                 "SCHEEMS", "SCHEEM_SL", "KOT"}) {
-            QSqlQuery q(file.db());
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
-                                   .arg(db::yt(QString::fromLatin1(base)))));
-            while (q.next()) {
-                QStringList cells{QString::fromLatin1(base)};
-                for (int i = 0; i < q.record().count(); ++i)
-                    cells << q.value(i).toString();
-                rows << cells.join(u'|');
-            }
-        }
-        return rows;
+        return tableRows(file, {"SALES", "DSALE", "SUND", "BILL_INFO", "DNOTE_SALE", "LEDGER",
+                                "SCHEEMS", "SCHEEM_SL", "KOT"});
     }
 
     entry::SaveResult save(const entry::Document& doc) { return store.save(doc, kSaleTime); }

@@ -11,6 +11,7 @@
 
 using namespace lekha;
 using namespace lekha::entry;
+using lekha::test::freight;
 using lekha::test::saleBill;
 using lekha::test::SaleBooks;
 using lekha::test::saleLine;
@@ -29,16 +30,6 @@ double ledgerTotal(SaleBooks& b, const char* column)
         .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(%1), 0), 2) FROM %2")
                     .arg(QString::fromLatin1(column), db::yt("LEDGER")))
         .toDouble();
-}
-
-SundryRow freight(double amount)
-{
-    SundryRow s;
-    s.sun_name = QStringLiteral("Freight");
-    s.sun_amt = amount;
-    s.sun_type = QStringLiteral("Additive");
-    s.sun_ef = QStringLiteral("Absolute");
-    return s;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 using namespace lekha;
 using namespace lekha::entry;
+using lekha::test::freight;
 
 namespace {
 
@@ -62,19 +64,8 @@ struct PurchaseBooks {
     // Every row of the tables a purchase touches, as text, in stored order.
     QStringList snapshot()
     {
-        QStringList rows;
-        for (const char* base : kTables) {
-            QSqlQuery q(file.db());
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
-                                   .arg(db::yt(QString::fromLatin1(base)))));
-            while (q.next()) {
-                QStringList cells{QString::fromLatin1(base)};
-                for (int i = 0; i < q.record().count(); ++i)
-                    cells << q.value(i).toString();
-                rows << cells.join(u'|');
-            }
-        }
-        return rows;
+        return test::tableRows(
+            file, {"PUR", "DPUR", "PSUND", "DNOTE_PUR", "LEDGER", "SCHEEMS", "SCHEEM_SL"});
     }
 
     std::vector<books::Posting> postings(qint64 number)
@@ -123,16 +114,6 @@ Document purchaseBill(qint64 number, std::vector<Line> lines)
     d.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
     d.lines = std::move(lines);
     return d;
-}
-
-SundryRow freight(double amount)
-{
-    SundryRow s;
-    s.sun_name = QStringLiteral("Freight");
-    s.sun_amt = amount;
-    s.sun_type = QStringLiteral("Additive");
-    s.sun_ef = QStringLiteral("Absolute");
-    return s;
 }
 
 }  // namespace
@@ -516,4 +497,27 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     ASSERT_TRUE(b.store.remove(9, "ADM").done);
     EXPECT_EQ(b.count("SCHEEM_SL"), 1);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'TV-2' AND P_BILL_NO = 9"), 1) << "moved: it stays";
+}
+
+TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const DocKind* kind : {&kSaleKind, &kPurchaseKind}) {
+        const std::pair<const char*, std::span<const char* const>> tables[] = {
+            {kind->lineTable, kind->lineColumns},
+            {kind->headerTable, kind->headerColumns},
+            {kind->sundryTable, kind->sundryColumns}};
+        for (const auto& [base, columns] : tables) {
+            QSqlQuery q(file.db());
+            ASSERT_TRUE(q.exec(
+                QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(db::yt(QString::fromLatin1(base)))));
+            QStringList stored, listed;
+            for (int i = 0; i < q.record().count(); ++i)
+                stored << q.record().fieldName(i).toUpper();
+            for (const char* c : columns)
+                listed << QString::fromLatin1(c).toUpper();
+            EXPECT_EQ(listed, stored) << base;
+        }
+    }
 }
