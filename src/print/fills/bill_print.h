@@ -16,6 +16,7 @@ struct BillPrint {
     RecordSet lines;
     int KP = 0;  // the counted rows of the line set, blank rows a fill added included
     QString error;
+    QString previewCaption;  // the preview window's title; empty: the preview's own
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -11,8 +11,29 @@ namespace lekha::print {
 CompanyLines CompanyLines::fromGlobals()
 {
     const shell::Globals& g = G();
-    return {g.COMP_N, g.CADD2, g.CADD3,     g.CADD4, g.CADD5,
-            g.CADD6,  g.CADD8, g.COMP_LOGO, g.D_TM1, g.CMP_DIST_STATE};
+    CompanyLines c;
+    c.comp_N = g.COMP_N;
+    c.CADD2 = g.CADD2;
+    c.CADD3 = g.CADD3;
+    c.CADD4 = g.CADD4;
+    c.CADD5 = g.CADD5;
+    c.CADD6 = g.CADD6;
+    c.CADD7 = g.CADD7;
+    c.CADD8 = g.CADD8;
+    c.CADD9 = g.CADD9;
+    c.CADD10 = g.CADD10;
+    c.COMP_LOGO = g.COMP_LOGO;
+    c.D_TM1 = g.D_TM1;
+    c.D_TM2 = g.D_TM2;
+    c.D_TM3 = g.D_TM3;
+    c.D_TM4 = g.D_TM4;
+    c.CMP_DIST_STATE = g.CMP_DIST_STATE;
+    c.D_INV_SER = g.D_INV_SER;
+    c.TAX_NO_LABEL = g.TAX_NO_LABEL;
+    c.BANK_LABEL = g.BANK_LABEL;
+    c.PAN_LABEL = g.PAN_LABEL;
+    c.DECLARATION_LABEL = g.DECLARATION_LABEL;
+    return c;
 }
 
 BillPrintSettings BillPrintSettings::fromGlobals()
@@ -23,6 +44,21 @@ BillPrintSettings BillPrintSettings::fromGlobals()
     s.D_RPT_PV = g.D_RPT_PV;
     s.D_ST_AD_SALE = g.D_ST_AD_SALE;
     s.dbDl = g.dbDl;
+    s.DHECA = g.DHECA;
+    s.DTPM = g.DTPM;
+    s.DLFM = g.DLFM;
+    s.DRTM = g.DRTM;
+    s.DFTM = g.DFTM;
+    s.d_rpt_due_pt = g.d_rpt_due_pt;
+    s.D_prv_bal_show = g.D_prv_bal_show;
+    s.D_INDS = g.D_INDS;
+    s.D_OTH_FLD_P = {g.D_OTH_FLD1_P, g.D_OTH_FLD2_P, g.D_OTH_FLD3_P, g.D_OTH_FLD4_P,
+                     g.D_OTH_FLD5_P, g.D_OTH_FLD6_P, g.D_OTH_FLD7_P};
+    s.D_OTH_FLD = {g.D_OTH_FLD1, g.D_OTH_FLD2, g.D_OTH_FLD3, g.D_OTH_FLD4,
+                   g.D_OTH_FLD5, g.D_OTH_FLD6, g.D_OTH_FLD7};
+    s.D_bl_OTH_FLD = {g.D_bl_OTH_FLD1, g.D_bl_OTH_FLD2, g.D_bl_OTH_FLD3, g.D_bl_OTH_FLD4,
+                      g.D_bl_OTH_FLD5, g.D_bl_OTH_FLD6, g.D_bl_OTH_FLD7, g.D_bl_OTH_FLD8,
+                      g.D_bl_OTH_FLD9, g.D_bl_OTH_FLD10};
     s.DLIPID = g.DLIPID;
     s.D_PG_CH = g.D_PG_CH;
     s.D_PG_BT_AD = g.D_PG_BT_AD;

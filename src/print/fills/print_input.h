@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 namespace lekha::print {
 
 // The company and year values the bills print, as the year's FFYR row gives them to the
@@ -13,12 +15,18 @@ namespace lekha::print {
 struct CompanyLines {
     QString comp_N;
     QString CADD2, CADD3, CADD4;
-    QString CADD5;      // phone line
-    QString CADD6;      // e-mail line
-    QString CADD8;      // tax-number line
-    QString COMP_LOGO;  // picture file in the data folder; blank for none
-    QString D_TM1;      // first terms line
+    QString CADD5;                       // phone line
+    QString CADD6;                       // e-mail line
+    QString CADD7;                       // PAN
+    QString CADD8;                       // GSTIN
+    QString CADD9;                       // bank details
+    QString CADD10;                      // TIN
+    QString COMP_LOGO;                   // picture file in the data folder; blank for none
+    QString D_TM1, D_TM2, D_TM3, D_TM4;  // terms lines
     QString CMP_DIST_STATE;
+    QString D_INV_SER;  // printed directly before the bill number, its trailing blanks dropped
+    // the captions start-up sets
+    QString TAX_NO_LABEL, BANK_LABEL, PAN_LABEL, DECLARATION_LABEL;
 
     static CompanyLines fromGlobals();
 };
@@ -29,6 +37,16 @@ struct BillPrintSettings {
     qint16 D_RPT_PV = 0;      // below 1: print at once; 1 or more: preview
     qint16 D_ST_AD_SALE = 0;  // chooses between layouts G and 1 for the other formats
     double dbDl = 0;          // body lines of a page
+    qint16 DHECA = 0;         // height of a body line, twips
+    double DTPM = 0, DLFM = 0, DRTM = 0, DFTM = 0;  // top, left, right and bottom margins
+    // the foot lines
+    double d_rpt_due_pt = 0;    // above 0: the payment and the dues
+    qint16 D_prv_bal_show = 0;  // above 0: the previous dues and a grand total
+    QString D_INDS;             // caption of the party's licence number
+    // the seven extra item fields: switch (on above 0) and caption, field n at [n - 1]
+    std::array<qint16, 7> D_OTH_FLD_P{};
+    std::array<QString, 7> D_OTH_FLD;
+    std::array<QString, 10> D_bl_OTH_FLD;  // captions of the bill-head fields
     // the line set
     qint16 DLIPID = 0;             // characters of an item name a row holds; 0 or less: all
     qint16 D_PG_CH = 0;            // counted rows before the first page break

@@ -5,6 +5,7 @@
 #include "print/engine/printer_backend.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/layout1_bill.h"
 #include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
@@ -14,9 +15,9 @@ namespace {
 class ProgramOutput : public PrintOutput {
 public:
     QString print(const PageDocument& doc) override { return printDocument(doc); }
-    QString preview(const PageDocument& doc) override
+    QString preview(const PageDocument& doc, const QString& caption) override
     {
-        PreviewWindow::open(doc);
+        PreviewWindow::open(doc, caption);
         return {};
     }
 };
@@ -38,7 +39,11 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input)
             return compactBill5(input);
         case 3:
             return compactBill3(input);
+        case 8:
+            return std::nullopt;
         default:
+            if (input.settings.D_ST_AD_SALE >= 1)
+                return PRT1(input);
             return std::nullopt;
     }
 }
@@ -48,7 +53,8 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
     if (!print.ok())
         return print.error;
     const PageDocument doc = paginate(print.layout, print.lines);
-    const QString error = D_RPT_PV < 1 ? output.print(doc) : output.preview(doc);
+    const QString error =
+        D_RPT_PV < 1 ? output.print(doc) : output.preview(doc, print.previewCaption);
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 

@@ -17,15 +17,18 @@ public:
     virtual ~PrintOutput() = default;
     // Each returns an error text, empty on success.
     virtual QString print(const PageDocument& doc) = 0;
-    virtual QString preview(const PageDocument& doc) = 0;
+    // `caption` titles the preview window; empty for the preview's own title.
+    virtual QString preview(const PageDocument& doc, const QString& caption) = 0;
 };
 
 // The printer of the current printer choice, and the program's preview window.
 PrintOutput& programOutput();
 
 // The print a stored sale bill takes by its print format RPT_NO: 6 the counter bills, 5 and 3
-// the compact bills. None for the other formats, whose layouts (D, G and 1) have their own
-// fills. The one dispatch of the save's print and of REPRINT.
+// the compact bills; any other format but 8 goes to layout family 1 (PRT1) when D_ST_AD_SALE is
+// 1 or more. None for format 8 (layout D), for layout G, and for the bills family 1 hands to
+// the page-by-page prints, which have their own fills. The one dispatch of the save's print
+// and of REPRINT.
 std::optional<BillPrint> saleBillPrint(const PrintInput& input);
 
 // Lays the print out and sends it by D_RPT_PV: below 1 the printer, else the preview.

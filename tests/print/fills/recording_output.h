@@ -14,13 +14,15 @@ public:
         printed.push_back(doc);
         return failWith;
     }
-    QString preview(const print::PageDocument& doc) override
+    QString preview(const print::PageDocument& doc, const QString& caption) override
     {
         previewed.push_back(doc);
+        captions.push_back(caption);
         return {};
     }
     std::vector<print::PageDocument> printed, previewed;
-    QString failWith;  // what the printer answers
+    std::vector<QString> captions;  // of the previews
+    QString failWith;               // what the printer answers
 };
 
 }  // namespace lekha::test

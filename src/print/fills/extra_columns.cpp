@@ -1,0 +1,36 @@
+#include "print/fills/extra_columns.h"
+
+namespace lekha::print {
+
+ExtraColumns allocateExtraColumns(const BillPrintSettings& settings)
+{
+    ExtraColumns columns;
+    int next = 0;
+    for (int f = 1; f <= int(settings.D_OTH_FLD_P.size()) && next < ExtraColumns::kSlots; ++f) {
+        if (settings.D_OTH_FLD_P[f - 1] > 0)
+            columns.field[next++] = f;
+    }
+    return columns;
+}
+
+const QStringList& extraColumnHeadings()
+{
+    static const QStringList headings = {QStringLiteral("LBL_COMP"), QStringLiteral("LBL_PACK"),
+                                         QStringLiteral("LBL_BATCH"), QStringLiteral("LBL_EXP")};
+    return headings;
+}
+
+void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
+                             const BillPrintSettings& settings, const QStringList& headings)
+{
+    for (int slot = 1; slot <= ExtraColumns::kSlots && slot <= headings.size(); ++slot) {
+        const int f = columns.field[slot - 1];
+        const QString& heading = headings.at(slot - 1);
+        if (f == 0)
+            layout.setCaption(heading, QString());
+        else if (f > 1)
+            layout.setCaption(heading, settings.D_OTH_FLD[f - 1]);
+    }
+}
+
+}  // namespace lekha::print

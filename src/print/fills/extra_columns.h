@@ -1,0 +1,37 @@
+#pragma once
+
+#include "print/engine/layout_instance.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace lekha::print {
+
+// The four extra item columns of an invoice's item table, allocated afresh for each print from
+// the seven extra item fields the settings switch on (a switch above 0). Written once for every
+// layout family and document kind.
+struct ExtraColumns {
+    static constexpr int kSlots = 4;
+    // The field (1 to 7) that took each slot, 0 for a slot left free. Switched-on fields take
+    // the lowest free slot in field order, so the taken slots always run on from slot 1; a field
+    // that finds all four taken prints nowhere.
+    std::array<int, kSlots> field{};
+
+    bool taken(int slot) const { return field[slot - 1] != 0; }  // slot 1 to 4
+};
+
+ExtraColumns allocateExtraColumns(const BillPrintSettings& settings);
+
+// The page-header headings of the four slots, in slot order.
+const QStringList& extraColumnHeadings();  // LBL_COMP, LBL_PACK, LBL_BATCH, LBL_EXP
+
+// Heads the layout's slots: a slot a field took shows that field's caption (D_OTH_FLDn), except
+// field 1, which keeps the heading the layout stores; a free slot's heading is emptied.
+void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
+                             const BillPrintSettings& settings,
+                             const QStringList& headings = extraColumnHeadings());
+
+}  // namespace lekha::print

@@ -1,0 +1,205 @@
+#include "print/fills/foot_lines.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "print/engine/fonts.h"
+#include "print/fills/bill_print.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace lekha::print {
+
+namespace {
+
+QString amount(double value)
+{
+    return format::amountText(value);
+}
+
+FootLine sundryLine(const entry::SundryRow& row)
+{
+    const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
+    QString caption = (row.adds() ? QStringLiteral("Add") : QStringLiteral("less")) + u' ' +
+                      format::trimBlanks(row.sun_name) + u' ';
+    if (format::trimBlanks(row.mark) == u"%")
+        caption += QStringLiteral(" @ ") + rate + QStringLiteral(" % ");
+    else
+        caption += rate + u' ';
+    return {caption, amount(row.sun_amt)};
+}
+
+QString captionName(int n)
+{
+    return QStringLiteral("LBLSUND%1").arg(n);
+}
+
+QString valueName(int n)
+{
+    return QStringLiteral("LBLSUND%1%1").arg(n);
+}
+
+Control* footerControl(Section& footer, const QString& name)
+{
+    for (Control& c : footer.controls) {
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+bool isFootLabel(const Control& c)
+{
+    return c.name.startsWith(QLatin1String("LBLSUND"), Qt::CaseInsensitive);
+}
+
+bool printsSomething(const Control& c)
+{
+    if (!c.visible)
+        return false;
+    switch (c.kind) {
+        case ControlKind::Label:
+            return !format::trimBlanks(c.caption).isEmpty();
+        case ControlKind::Image:
+            return !c.picture.isNull();
+        case ControlKind::Line:
+            return c.width != 0 || c.height != 0;
+        default:
+            return true;
+    }
+}
+
+// Where a control prints across the page: a label's text where its alignment puts it (a text
+// shorter than its box leaves the rest of the box free), anything else its box.
+std::pair<double, double> printedSpan(const Layout& layout, const Control& c)
+{
+    if (c.kind != ControlKind::Label)
+        return {c.left, c.left + c.width};
+    const QFontMetricsF metrics(printFont(layout.fontOf(c)));
+    double width = 0;
+    for (const QString& line : c.caption.split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(format::trimTrailingBlanks(line)));
+    width = std::min<double>(width, c.width);
+    switch (c.align) {
+        case Align::Right:
+            return {c.left + c.width - width, c.left + c.width};
+        case Align::Centre:
+            return {c.left + (c.width - width) / 2, c.left + (c.width + width) / 2};
+        default:
+            return {c.left, c.left + width};
+    }
+}
+
+// Makes room for foot lines that run down to `bottom`: the controls from `below` down move.
+void growFooter(const Layout& layout, Section& footer, int firstTop, int bottom, int columnLeft,
+                int columnRight)
+{
+    int below = footer.height;
+    for (const Control& c : footer.controls) {
+        if (isFootLabel(c) || !printsSomething(c) || c.top < firstTop)
+            continue;
+        const auto [left, right] = printedSpan(layout, c);
+        if (left < columnRight && right > columnLeft)
+            below = std::min(below, c.top);
+    }
+    const int shift = bottom - below;
+    if (shift <= 0)
+        return;
+    for (Control& c : footer.controls) {
+        if (isFootLabel(c))
+            continue;
+        if (c.top >= below)
+            c.top += shift;
+        else if (c.kind == ControlKind::Line && c.top + c.height >= below)
+            c.height += shift;
+        else if (c.kind != ControlKind::Line && c.top + c.height > below)
+            c.top += shift;
+    }
+    footer.height += shift;
+}
+
+}  // namespace
+
+FootLine roundOffLine(double NETTOT)
+{
+    const double net = money::r2(NETTOT);
+    const double change = money::r2(money::rupees(net) - net);
+    const int paise = static_cast<int>(std::lround(std::abs(change) * 100));
+    return {change > 0 ? QStringLiteral("Round off (+)") : QStringLiteral("Round off (-)"),
+            u'.' + QStringLiteral("%1").arg(paise, 2, 10, QLatin1Char('0'))};
+}
+
+bool SUNDBOOLEAN(const PrintInput& input)
+{
+    return input.doc.sundryCount() > 0;
+}
+
+std::vector<FootLine> footLines(const PrintInput& input)
+{
+    const entry::Document& doc = input.doc;
+    const BillPrintSettings& s = input.settings;
+    std::vector<FootLine> lines;
+    for (int i = 0; i < doc.sundryCount(); ++i)
+        lines.push_back(sundryLine(doc.sundries[i]));
+    const double net = doc.totals.NETTOT;
+    lines.push_back(roundOffLine(net));
+    lines.push_back({s.D_prv_bal_show > 0 ? QStringLiteral("Current Bill Amount")
+                                          : QStringLiteral("NET AMOUNT"),
+                     amount(money::rupees(net))});
+    if (s.d_rpt_due_pt > 0) {
+        if (paidAmount(input) > 0)
+            lines.push_back({QStringLiteral("Payment"), amount(paidAmount(input))});
+        if (duesAmount(input) > 0)
+            lines.push_back({QStringLiteral("Dues"), amount(duesAmount(input))});
+    }
+    if (s.D_prv_bal_show > 0) {
+        lines.push_back({QStringLiteral("Previous Dues"), amount(input.previousDues)});
+        lines.push_back(
+            {QStringLiteral("Grand Total"), amount(money::rupees(input.previousDues + net))});
+    }
+    return lines;
+}
+
+void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
+                    const std::vector<int>& places, int step)
+{
+    Section& footer = layout.layout().section(SectionRole::ReportFooter);
+    const int count = static_cast<int>(std::max(lines.size(), places.size()));
+    if (count == 0 || places.empty())
+        return;
+    const Control* lastCaption = footerControl(footer, captionName(int(places.size())));
+    const Control* lastValue = footerControl(footer, valueName(int(places.size())));
+    if (!lastCaption || !lastValue)
+        return;
+    const Control captionLike = *lastCaption;
+    const Control valueLike = *lastValue;
+    int top = places.front();
+    for (int n = 1; n <= count; ++n) {
+        top = n <= int(places.size()) ? places[n - 1] : top + step;
+        const FootLine line = n <= int(lines.size()) ? lines[n - 1] : FootLine{};
+        for (const auto& [name, like, text] :
+             {std::tuple{captionName(n), &captionLike, line.caption},
+              std::tuple{valueName(n), &valueLike, line.value}}) {
+            Control* c = footerControl(footer, name);
+            if (!c) {
+                footer.controls.push_back(*like);
+                c = &footer.controls.back();
+                c->name = name;
+            }
+            c->top = top;
+            c->caption = text;
+        }
+    }
+    if (lines.empty())
+        return;
+    const int lastTop = int(lines.size()) <= int(places.size())
+                            ? places[lines.size() - 1]
+                            : top - step * (count - int(lines.size()));
+    growFooter(layout.layout(), footer, places.front(), lastTop + step, captionLike.left,
+               valueLike.left + valueLike.width);
+}
+
+}  // namespace lekha::print

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "print/engine/layout_instance.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace lekha::print {
+
+// One line of a bill's foot: a caption (label LBLSUNDn) and its value (LBLSUNDnn, the digit
+// twice). Written once for every layout family and document kind.
+struct FootLine {
+    QString caption;
+    QString value;
+    bool operator==(const FootLine&) const = default;
+};
+
+// The foot lines of a document, every one of them, in print order:
+// - each bill sundry up to the first row without a name: "Add" ("Additive") or "less" (any
+//   other type), a blank, the name, a blank, then " @ ", the rate, " % " for a sundry marked
+//   "%", else the rate (empty when it has none) and a blank; its amount as format::amountText;
+// - the round off (roundOffLine);
+// - the net: "NET AMOUNT", or "Current Bill Amount" when D_prv_bal_show is above 0; the net in
+//   whole rupees (money::rupees);
+// - with d_rpt_due_pt above 0: "Payment" when something was paid and "Dues" when something is
+//   due, each its amount;
+// - with D_prv_bal_show above 0: "Previous Dues", the party's balance before the document (0.00
+//   when it has none), and "Grand Total", the net plus the previous dues in whole rupees.
+// Every amount is format::amountText.
+std::vector<FootLine> footLines(const PrintInput& input);
+
+// The round off of a net total to whole rupees by money::rupees, from the value itself: "Round
+// off (+)" and the paise added when the net rounds up, else "Round off (-)" and the paise taken
+// off (".00" for a whole-rupee net): 1234.56 gives "(+)" ".44", 1234.23 "(-)" ".23".
+FootLine roundOffLine(double NETTOT);
+
+// SUNDBOOLEAN: the document has at least one bill sundry. The layouts place their totals by it.
+bool SUNDBOOLEAN(const PrintInput& input);
+
+// Puts the foot lines on a layout's report footer. Line n (from 1) takes LBLSUNDn and LBLSUNDnn
+// at places[n - 1]; the lines past the layout's places go on `step` twips apart, on labels made
+// like those of the last place. Places no line takes get empty captions and their place's top.
+// When the lines run lower than the footer's other controls under them (any control that
+// prints something and stands in the foot lines' column at or below the first line), those
+// controls and everything at or below them move down just enough, the footer's vertical rules
+// lengthen and the footer grows with them, so nothing prints over a foot line.
+void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
+                    const std::vector<int>& places, int step = 300);
+
+}  // namespace lekha::print

@@ -1,0 +1,95 @@
+#include "print/fills/invoice_texts.h"
+
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <cmath>
+
+namespace lekha::print {
+
+std::optional<QString> invoiceHeading(const QString& saleType, const QString& gstHeading)
+{
+    const QString path = saleType.left(4);
+    if (path == u"SGST" || path == u"IGST")
+        return gstHeading;
+    if (saleType == u"STOCK TRANSFER")
+        return saleType;
+    if (saleType == u"CST")
+        return QStringLiteral("SALE AGAINST FORM C");
+    return std::nullopt;
+}
+
+void fillInvoiceHeading(LayoutInstance& layout, const QString& saleType, const QString& gstHeading)
+{
+    if (const std::optional<QString> heading = invoiceHeading(saleType, gstHeading))
+        layout.setCaption(QStringLiteral("LBLBLHD"), *heading);
+}
+
+QString invoiceNumberText(const PrintInput& input)
+{
+    return format::trimTrailingBlanks(input.company.D_INV_SER) + input.numberText();
+}
+
+QString gstinLine(const CompanyLines& company)
+{
+    return QStringLiteral("GSTIN NO : ") + company.CADD8;
+}
+
+QString jurisdictionLine(const CompanyLines& company)
+{
+    return QStringLiteral("Subject to ") + entry::jurisdictionWord(company.CMP_DIST_STATE) +
+           QStringLiteral(" Jurisdiction");
+}
+
+QString partyPrintName(const entry::Party& party)
+{
+    return format::trimTrailingBlanks(party.PARTY_FAX).isEmpty() ? party.name : party.PARTY_FAX;
+}
+
+QString partyPhoneLine(const entry::Party& party)
+{
+    const QString mobile = format::trimBlanks(party.PARTY_MOBILE);
+    const QString number = mobile.isEmpty() ? format::trimBlanks(party.PARTY_TEL) : mobile;
+    return number.isEmpty() ? QString() : QStringLiteral("Ph. No. : ") + number;
+}
+
+void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& s)
+{
+    const auto twips = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    layout.layout().margins = QMargins(twips(s.DLFM), twips(s.DTPM), twips(s.DRTM), twips(s.DFTM));
+}
+
+void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
+                     const QString& caption, const QString& value)
+{
+    const bool shown = !value.isEmpty();
+    layout.setCaption(QString::fromLatin1(captionLabel), shown ? caption : QString());
+    layout.setCaption(QString::fromLatin1(valueLabel), shown ? value : QString());
+}
+
+void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c)
+{
+    fillCaptionPair(layout, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
+    fillCaptionPair(layout, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD9);
+    const QString terms[] = {c.D_TM1, c.D_TM2, c.D_TM3, c.D_TM4};
+    for (int i = 0; i < 4; ++i)
+        layout.setCaption(QStringLiteral("LBLTM%1").arg(i + 1), terms[i]);
+}
+
+void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
+{
+    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
+    const bool declared = !c.DECLARATION_LABEL.isEmpty();
+    layout.setCaption(QStringLiteral("LBLSVC"), declared ? c.DECLARATION_LABEL : QString());
+    layout.setCaption(QStringLiteral("LBLSVN"), QString());
+}
+
+double totalAfterTax(const PrintInput& input)
+{
+    const entry::Totals& t = input.doc.totals;
+    return money::r2(entry::printTotals(t, input.kind->pricing).subTotal + t.TOT_TX);
+}
+
+}  // namespace lekha::print

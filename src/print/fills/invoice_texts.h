@@ -1,0 +1,50 @@
+#pragma once
+
+#include "print/engine/layout_instance.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lekha::print {
+
+// Texts and steps the GST invoice layouts share, for every layout family and document kind.
+
+// The invoice heading by sale type (letter case counts): `gstHeading` when the first four
+// letters are "SGST" or "IGST", "STOCK TRANSFER" and "SALE AGAINST FORM C" for exactly
+// "STOCK TRANSFER" and "CST"; none for any other type, whose layout keeps its stored heading.
+std::optional<QString> invoiceHeading(const QString& saleType, const QString& gstHeading);
+void fillInvoiceHeading(LayoutInstance& layout, const QString& saleType, const QString& gstHeading);
+
+// The series, its trailing blanks dropped, directly before the number: "A/ " and 12 give "A/12".
+QString invoiceNumberText(const PrintInput& input);
+// The company's GSTIN line: "GSTIN NO : " and CADD8.
+QString gstinLine(const CompanyLines& company);
+// "Subject to ", the leading word of the company's district and state, " Jurisdiction".
+QString jurisdictionLine(const CompanyLines& company);
+// The party's print name (PARTY_FAX) unless it holds nothing but blanks; then the name.
+QString partyPrintName(const entry::Party& party);
+// "Ph. No. : " and the party's mobile number, or its telephone when it has no mobile; empty
+// when it has neither.
+QString partyPhoneLine(const entry::Party& party);
+
+// The layout's four margins from the settings, each to whole twips (a half to the even one).
+void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& settings);
+
+// A caption pair that prints only with its value: the caption and the value when the value is
+// not empty, else two empty texts (LBLTINC/LBLTIN and the like).
+void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
+                     const QString& caption, const QString& value);
+
+// The company's tax number (TAX_NO_LABEL, CADD10) on LBLTINC/LBLTIN, its bank details
+// (BANK_LABEL, CADD9) on LBLCSTC/LBLCST, and the terms D_TM1 to D_TM4 on LBLTM1 to LBLTM4.
+void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company);
+// The PAN (PAN_LABEL, CADD7) on LBLPANC/LBLPAN and the declaration caption on LBLSVC (LBLSVN
+// empty), on the layouts that carry them.
+void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& company);
+
+// The total after tax of the TOTAL line: the sub-total by the kind's side plus the tax, to paise.
+double totalAfterTax(const PrintInput& input);
+
+}  // namespace lekha::print

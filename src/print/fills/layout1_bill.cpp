@@ -1,0 +1,76 @@
+#include "print/fills/layout1_bill.h"
+
+#include "print/fills/tax_line.h"
+
+#include <cmath>
+
+namespace lekha::print {
+
+namespace {
+
+// Layouts of family 1 that fill a page up to a fixed number of rows.
+constexpr double kFullPageRows = 15;
+
+}  // namespace
+
+double dotMatrixRows(const BillPrintSettings& s)
+{
+    if (s.DHECA == 0)
+        return s.dbDl;
+    return s.dbDl - std::floor(s.DFTM / s.DHECA);
+}
+
+Layout1Choice chooseLayout1(const PrintInput& input, int rows)
+{
+    const BillPrintSettings& s = input.settings;
+    if (isIgstBill(input)) {
+        if (rows >= s.dbDl)
+            return {Layout1::PageByPageIgst};
+        return {Layout1::Igst, s.dbDl};
+    }
+    switch (s.RPT_NO) {
+        case 1:
+            return {Layout1::Retail, kFullPageRows};
+        case 4: {
+            const double page = dotMatrixRows(s);
+            if (rows >= page)
+                return {Layout1::PageByPageSgst};
+            return {Layout1::DotMatrix, page};
+        }
+        default:
+            return {Layout1::A5, kFullPageRows};
+    }
+}
+
+void fillRowsTo(PrintLines& lines, double rows)
+{
+    while (lines.rows.rowCount() < rows)
+        lines.addBlankRow();
+}
+
+std::optional<BillPrint> PRT1(const PrintInput& input)
+{
+    InvoiceFrame frame;
+    frame.TAXPRINT = TAXPRINT(input.doc.header.saleType, input.doc.totals.summary);
+    frame.lines = PRINTDATA(input);
+    frame.foot = footLines(input);
+    frame.SUNDBOOLEAN = SUNDBOOLEAN(input);
+    const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
+    fillRowsTo(frame.lines, choice.fillTo);
+    switch (choice.layout) {
+        case Layout1::Igst:
+            return igstInvoice(input, std::move(frame));
+        case Layout1::Retail:
+            return retailInvoice(input, std::move(frame));
+        case Layout1::DotMatrix:
+            return dotMatrixInvoice(input, std::move(frame));
+        case Layout1::A5:
+            return a5Invoice(input, std::move(frame));
+        case Layout1::PageByPageIgst:
+        case Layout1::PageByPageSgst:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lekha::print

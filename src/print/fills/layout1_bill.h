@@ -1,0 +1,59 @@
+#pragma once
+
+#include "print/fills/bill_print.h"
+#include "print/fills/foot_lines.h"
+#include "print/fills/print_input.h"
+#include "print/fills/print_lines.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::print {
+
+// What every layout-1 invoice prints alike, built afresh for each print from the snapshot.
+struct InvoiceFrame {
+    QString TAXPRINT;
+    PrintLines lines;  // PRINTDATA, padded by the choice
+    std::vector<FootLine> foot;
+    bool SUNDBOOLEAN = false;
+};
+
+// The layouts of family 1 and the page-by-page prints it hands long bills to.
+enum class Layout1 {
+    PageByPageIgst,  // an IGST bill of dbDl rows or more
+    Igst,            // RPTIGST
+    Retail,          // RPTZOR, print format 1
+    PageByPageSgst,  // print format 4, a bill of the dot-matrix page's rows or more
+    DotMatrix,       // RPTZORM_DMP, print format 4
+    A5,              // RPTZORA5, any other format
+};
+
+// The rows of the dot-matrix page: dbDl less the rows the bottom margin takes (DFTM / DHECA,
+// rounded down), dbDl itself when DHECA is 0. Worked out for each print; dbDl stays as set.
+double dotMatrixRows(const BillPrintSettings& settings);
+
+// The layout a bill of `rows` printed rows takes, by its tax path and print format, and the
+// rows its page is filled up to with blank rows (none for the page-by-page prints).
+struct Layout1Choice {
+    Layout1 layout;
+    double fillTo = 0;
+};
+Layout1Choice chooseLayout1(const PrintInput& input, int rows);
+
+// Blank rows, counted in KP, while the line set prints fewer than `rows` rows: every printed
+// row counts, notes, return heading and page-break rows included.
+void fillRowsTo(PrintLines& lines, double rows);
+
+// PRT1: the frame and the fill of the chosen layout. None when the bill goes page by page
+// (printed by those prints' own fills).
+std::optional<BillPrint> PRT1(const PrintInput& input);
+
+// The fills, each on a fresh instance of its layout, from the frame.
+BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame);
+
+}  // namespace lekha::print

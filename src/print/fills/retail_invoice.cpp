@@ -1,0 +1,117 @@
+// The invoices of family 1 with the bill-information box: RPTZOR for print format 1 and the
+// half-sheet RPTZORA5.
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "print/fills/invoice_texts.h"
+#include "print/fills/layout1_bill.h"
+
+namespace lekha::print {
+
+namespace {
+
+enum class Retail { FullPage, A5 };
+
+void set(LayoutInstance& l, const QString& name, const QString& caption)
+{
+    l.setCaption(name, caption);
+}
+
+void setLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
+             const QString& amount, int top)
+{
+    const QString c = QString::fromLatin1(caption);
+    const QString v = QString::fromLatin1(value);
+    l.setCaption(c, text);
+    l.setCaption(v, amount);
+    l.setTop(c, top);
+    l.setTop(v, top);
+}
+
+std::vector<int> steps(int first, int count)
+{
+    std::vector<int> tops;
+    for (int n = 0; n < count; ++n)
+        tops.push_back(first + 300 * n);
+    return tops;
+}
+
+BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind)
+{
+    BillPrint print = openBillPrint(kind == Retail::FullPage ? QStringLiteral("RPTZOR")
+                                                             : QStringLiteral("RPTZORA5"));
+    if (!print.ok())
+        return print;
+    const QString words = wordsCaption(in, print);
+    print.lines = std::move(frame.lines.rows);
+    print.KP = frame.lines.KP;
+    LayoutInstance& l = print.layout;
+    const entry::Document& doc = in.doc;
+    const CompanyLines& c = in.company;
+
+    fillInvoiceHeading(l, doc.header.saleType, QStringLiteral("TAX/RETAIL INVOICE"));
+    const QString company[] = {c.comp_N, c.CADD2,          c.CADD3,     c.CADD4,
+                               c.CADD5,  c.CMP_DIST_STATE, gstinLine(c)};
+    for (int i = 0; i < 7; ++i)
+        set(l, QStringLiteral("LBLCHD%1").arg(i + 1), company[i]);
+    const entry::Party& party = doc.party;
+    set(l, QStringLiteral("LBLPHD1"), party.name);
+    set(l, QStringLiteral("LBLPHD2"), party.address[0]);
+    set(l, QStringLiteral("LBLPHD3"), party.address[1]);
+    // The payment modes of the bill stand in the fourth cell, not the fourth information value.
+    const int cells = kind == Retail::FullPage ? 9 : 5;
+    for (int n = 1; n <= cells; ++n) {
+        set(l, QStringLiteral("LBLBHD%1").arg(n),
+            n == 4 ? doc.payment.PAY_NAR : doc.information.values[n - 1]);
+    }
+    set(l, QStringLiteral("LBLPHD4"), partyPhoneLine(party));
+    set(l, QStringLiteral("LBLPHD5"),
+        party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + party.PARTY_TIN);
+    set(l, QStringLiteral("lblkot"), invoiceNumberText(in));
+    set(l, QStringLiteral("lbldt"), in.dateText());
+
+    const entry::Totals& t = doc.totals;
+    const bool fullPage = kind == Retail::FullPage;
+    std::vector<int> places =
+        fullPage ? std::vector<int>{280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}
+                 : std::vector<int>{225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920};
+    if (t.TOT_TX > 0) {
+        // The half sheet has one tax line for the bill's whole tax.
+        const int totalTop = fullPage ? 900 : 600;
+        if (!fullPage) {
+            setLine(l, "LBLTXC", "LBLTXV", QStringLiteral("VAT AMOUNT"),
+                    format::amountText(money::r2(t.TOT_TX)), 300);
+        }
+        if (frame.SUNDBOOLEAN) {
+            setLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
+                    format::amountText(totalAfterTax(in)), totalTop);
+            places = steps(totalTop + 300, 9);
+        } else {
+            places = steps(totalTop, 9);
+        }
+    }
+    set(l, QStringLiteral("lblnump"), words);
+    fillCompanyFooter(l, c);
+    fillPanAndDeclaration(l, c);
+    set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
+    set(l, QStringLiteral("LBLSBV"),
+        format::amountText(entry::printTotals(t, in.kind->pricing).gross));
+    set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
+    set(l, QStringLiteral("Label11"), jurisdictionLine(c));
+    placeFootLines(l, frame.foot, places);
+    return print;
+}
+
+}  // namespace
+
+BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame)
+{
+    return retailLayoutInvoice(input, std::move(frame), Retail::FullPage);
+}
+
+BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame)
+{
+    return retailLayoutInvoice(input, std::move(frame), Retail::A5);
+}
+
+}  // namespace lekha::print

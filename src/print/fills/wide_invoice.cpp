@@ -1,0 +1,127 @@
+// The full-width GST invoices of family 1 with the same page design: RPTIGST for IGST bills
+// and RPTZORM_DMP for print format 4.
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "print/fills/extra_columns.h"
+#include "print/fills/invoice_texts.h"
+#include "print/fills/layout1_bill.h"
+
+namespace lekha::print {
+
+namespace {
+
+enum class Wide { Igst, DotMatrix };
+
+void set(LayoutInstance& l, const char* name, const QString& caption)
+{
+    l.setCaption(QString::fromLatin1(name), caption);
+}
+
+void setLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
+             const QString& amount, int top)
+{
+    set(l, caption, text);
+    set(l, value, amount);
+    l.setTop(QString::fromLatin1(caption), top);
+    l.setTop(QString::fromLatin1(value), top);
+}
+
+BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
+{
+    BillPrint print = openBillPrint(wide == Wide::Igst ? QStringLiteral("RPTIGST")
+                                                       : QStringLiteral("RPTZORM_DMP"));
+    if (!print.ok())
+        return print;
+    const QString words = wordsCaption(in, print);
+    print.lines = std::move(frame.lines.rows);
+    print.KP = frame.lines.KP;
+    LayoutInstance& l = print.layout;
+    const entry::Document& doc = in.doc;
+    const CompanyLines& c = in.company;
+    setMarginsFromSettings(l, in.settings);
+
+    if (wide == Wide::Igst) {
+        set(l, "LBLBLHD", QStringLiteral("TAX INVOICE"));
+    } else {
+        fillInvoiceHeading(l, doc.header.saleType, QStringLiteral("TAX INVOICE"));
+        print.previewCaption = QStringLiteral("SALE INVOICE");
+    }
+    fillLogo(l, QStringLiteral("Image1"), in, true);
+    set(l, "LBLCHD1", c.comp_N);
+    set(l, "LBLCHD2", c.CADD2);
+    set(l, "LBLCHD3", c.CADD3);
+    set(l, "LBLCHD4", c.CADD6);
+    set(l, "LBLCHD5", c.CADD5);
+    set(l, "LBLCHD6", c.CMP_DIST_STATE);
+    set(l, "LBLCHD7", gstinLine(c));
+
+    const entry::Party& party = doc.party;
+    set(l, "LBLPHD1", partyPrintName(party));
+    set(l, "LBLPHD2", party.address[0]);
+    set(l, "LBLPHD3", party.address[1]);
+    set(l, "LBL_P_GSTN", QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+    set(l, "LBL_DL", in.settings.D_INDS);
+    set(l, "LBL_P_DL", party.PARTY_DL_NO);
+    set(l, "LBL_P_MOB", QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+    if (wide == Wide::DotMatrix) {
+        set(l, "LBL_PAY_MOD",
+            doc.payment.PAY_NAR == u"CASH" ? QStringLiteral("CASH") : QStringLiteral("CREDIT"));
+    }
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
+    set(l, "lblnump", words);
+    set(l, "lblkot", invoiceNumberText(in));
+    set(l, "lbldt", in.dateText());
+
+    const entry::Totals& t = doc.totals;
+    std::vector<int> places = {840, 2234, 2500, 2801};
+    if (t.TOT_TX > 0) {
+        if (wide == Wide::Igst) {
+            setLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
+                    format::amountText(t.TOT_TX), 900);
+        } else {
+            setLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
+                    format::amountText(t.TOT1_TX), 900);
+            setLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
+                    format::amountText(t.TOT2_TX), 1200);
+        }
+        if (frame.SUNDBOOLEAN) {
+            setLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
+                    format::amountText(totalAfterTax(in)), 1500);
+            places = {1800, 2100, 2400, 2700};
+        } else {
+            places = {1500, 1800, 2100, 2400};
+        }
+    }
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const QString discount =
+        shown.lessDiscount > 0 ? format::amountText(shown.lessDiscount) : QString();
+    if (shown.lessDiscount > 0)
+        set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
+    set(l, "LBL_DIS_AMT", discount);
+    set(l, "LBL_DIS_TOT", discount);
+    const QString gross = format::amountText(shown.gross);
+    set(l, "LBLSBV", gross);
+    set(l, "LBL_G_TOT2", gross);
+    set(l, "LBL_G_TOT", gross);
+    set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
+    fillCompanyFooter(l, c);
+    set(l, "LBLTAX", frame.TAXPRINT);
+    set(l, "LBLJUR", jurisdictionLine(c));
+    set(l, "LBLFOR", QStringLiteral("FOR ") + c.comp_N);
+    placeFootLines(l, frame.foot, places);
+    return print;
+}
+
+}  // namespace
+
+BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideInvoice(input, std::move(frame), Wide::Igst);
+}
+
+BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideInvoice(input, std::move(frame), Wide::DotMatrix);
+}
+
+}  // namespace lekha::print
