@@ -86,6 +86,17 @@ void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
     layout.setCaption(QStringLiteral("LBLSVN"), QString());
 }
 
+void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
+                   const QString& caption, const QString& amount, int top)
+{
+    const QString c = QString::fromLatin1(captionLabel);
+    const QString v = QString::fromLatin1(valueLabel);
+    layout.setCaption(c, caption);
+    layout.setCaption(v, amount);
+    layout.setTop(c, top);
+    layout.setTop(v, top);
+}
+
 double totalAfterTax(const PrintInput& input)
 {
     const entry::Totals& t = input.doc.totals;

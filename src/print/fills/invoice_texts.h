@@ -44,6 +44,10 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company);
 // empty), on the layouts that carry them.
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& company);
 
+// A caption and its amount at one top (the tax and TOTAL lines of the footers).
+void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
+                   const QString& caption, const QString& amount, int top);
+
 // The total after tax of the TOTAL line: the sub-total by the kind's side plus the tax, to paise.
 double totalAfterTax(const PrintInput& input);
 

@@ -48,6 +48,18 @@ void fillRowsTo(PrintLines& lines, double rows)
         lines.addBlankRow();
 }
 
+BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFrame& frame,
+                       QString* words)
+{
+    BillPrint print = openBillPrint(name);
+    if (!print.ok())
+        return print;
+    *words = wordsCaption(input, print);
+    print.lines = std::move(frame.lines.rows);
+    print.KP = frame.lines.KP;
+    return print;
+}
+
 std::optional<BillPrint> PRT1(const PrintInput& input)
 {
     InvoiceFrame frame;

@@ -50,6 +50,10 @@ void fillRowsTo(PrintLines& lines, double rows);
 // (printed by those prints' own fills).
 std::optional<BillPrint> PRT1(const PrintInput& input);
 
+// A fresh instance of the layout `name` with the frame's rows and the amount in words.
+BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFrame& frame,
+                       QString* words);
+
 // The fills, each on a fresh instance of its layout, from the frame.
 BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame);
 BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame);

@@ -17,17 +17,6 @@ void set(LayoutInstance& l, const QString& name, const QString& caption)
     l.setCaption(name, caption);
 }
 
-void setLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
-             const QString& amount, int top)
-{
-    const QString c = QString::fromLatin1(caption);
-    const QString v = QString::fromLatin1(value);
-    l.setCaption(c, text);
-    l.setCaption(v, amount);
-    l.setTop(c, top);
-    l.setTop(v, top);
-}
-
 std::vector<int> steps(int first, int count)
 {
     std::vector<int> tops;
@@ -38,13 +27,12 @@ std::vector<int> steps(int first, int count)
 
 BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind)
 {
-    BillPrint print = openBillPrint(kind == Retail::FullPage ? QStringLiteral("RPTZOR")
-                                                             : QStringLiteral("RPTZORA5"));
+    QString words;
+    BillPrint print = startInvoice(
+        kind == Retail::FullPage ? QStringLiteral("RPTZOR") : QStringLiteral("RPTZORA5"), in, frame,
+        &words);
     if (!print.ok())
         return print;
-    const QString words = wordsCaption(in, print);
-    print.lines = std::move(frame.lines.rows);
-    print.KP = frame.lines.KP;
     LayoutInstance& l = print.layout;
     const entry::Document& doc = in.doc;
     const CompanyLines& c = in.company;
@@ -79,12 +67,12 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         // The half sheet has one tax line for the bill's whole tax.
         const int totalTop = fullPage ? 900 : 600;
         if (!fullPage) {
-            setLine(l, "LBLTXC", "LBLTXV", QStringLiteral("VAT AMOUNT"),
-                    format::amountText(money::r2(t.TOT_TX)), 300);
+            setAmountLine(l, "LBLTXC", "LBLTXV", QStringLiteral("VAT AMOUNT"),
+                          format::amountText(money::r2(t.TOT_TX)), 300);
         }
         if (frame.SUNDBOOLEAN) {
-            setLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
-                    format::amountText(totalAfterTax(in)), totalTop);
+            setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
+                          format::amountText(totalAfterTax(in)), totalTop);
             places = steps(totalTop + 300, 9);
         } else {
             places = steps(totalTop, 9);

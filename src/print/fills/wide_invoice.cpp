@@ -17,24 +17,14 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
     l.setCaption(QString::fromLatin1(name), caption);
 }
 
-void setLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
-             const QString& amount, int top)
-{
-    set(l, caption, text);
-    set(l, value, amount);
-    l.setTop(QString::fromLatin1(caption), top);
-    l.setTop(QString::fromLatin1(value), top);
-}
-
 BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
 {
-    BillPrint print = openBillPrint(wide == Wide::Igst ? QStringLiteral("RPTIGST")
-                                                       : QStringLiteral("RPTZORM_DMP"));
+    QString words;
+    BillPrint print =
+        startInvoice(wide == Wide::Igst ? QStringLiteral("RPTIGST") : QStringLiteral("RPTZORM_DMP"),
+                     in, frame, &words);
     if (!print.ok())
         return print;
-    const QString words = wordsCaption(in, print);
-    print.lines = std::move(frame.lines.rows);
-    print.KP = frame.lines.KP;
     LayoutInstance& l = print.layout;
     const entry::Document& doc = in.doc;
     const CompanyLines& c = in.company;
@@ -76,17 +66,17 @@ BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
     std::vector<int> places = {840, 2234, 2500, 2801};
     if (t.TOT_TX > 0) {
         if (wide == Wide::Igst) {
-            setLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
-                    format::amountText(t.TOT_TX), 900);
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
+                          format::amountText(t.TOT_TX), 900);
         } else {
-            setLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
-                    format::amountText(t.TOT1_TX), 900);
-            setLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
-                    format::amountText(t.TOT2_TX), 1200);
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
+                          format::amountText(t.TOT1_TX), 900);
+            setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
+                          format::amountText(t.TOT2_TX), 1200);
         }
         if (frame.SUNDBOOLEAN) {
-            setLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
-                    format::amountText(totalAfterTax(in)), 1500);
+            setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
+                          format::amountText(totalAfterTax(in)), 1500);
             places = {1800, 2100, 2400, 2700};
         } else {
             places = {1500, 1800, 2100, 2400};
