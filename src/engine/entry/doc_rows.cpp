@@ -294,12 +294,22 @@ int indexOf(std::span<const char* const> columns, const char* name)
     return -1;
 }
 
+// Named placeholders, made once: binding by position makes the driver build a name for every
+// value it binds.
+const QString& placeholder(int i)
+{
+    static std::vector<QString> names;
+    while (int(names.size()) <= i)
+        names.push_back(QStringLiteral(":v%1").arg(names.size()));
+    return names[size_t(i)];
+}
+
 bool prepareInsert(QSqlQuery& q, const char* base, std::span<const char* const> columns,
                    QString* error)
 {
     QStringList marks;
     for (size_t i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
+        marks << placeholder(int(i));
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(db::yt(QString::fromLatin1(base)), columnList(columns),
                                  marks.join(QStringLiteral(", ")));
@@ -310,7 +320,7 @@ bool insertRow(QSqlQuery& q, const std::vector<const Field*>& fields, const Sour
                QString* error)
 {
     for (size_t i = 0; i < fields.size(); ++i)
-        q.bindValue(int(i), fields[i]->get(source));
+        q.bindValue(placeholder(int(i)), fields[i]->get(source));
     return q.exec() || fail(error, q.lastError().text());
 }
 

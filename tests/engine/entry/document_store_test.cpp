@@ -89,6 +89,7 @@ struct BalanceCase {
     double paid;
     const char* saleType;
     double roundOffDebit, roundOffCredit;
+    friend void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class SaleBillBalance : public testing::TestWithParam<BalanceCase> {};

@@ -107,6 +107,10 @@ struct SmsCase {
     const char* name;
     qint16 autoSms, products;
     const char* text;  // nullptr: no message
+    friend void PrintTo(const SmsCase& c, std::ostream* os)
+    {
+        *os << '"' << c.name << "\" " << c.autoSms << ' ' << c.products;
+    }
 };
 
 class BillSms : public testing::TestWithParam<SmsCase> {};
