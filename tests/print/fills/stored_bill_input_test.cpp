@@ -96,3 +96,36 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     G().RPT_NO = 8;
     EXPECT_FALSE(printStoredSaleBill(1, out).handled) << "layout D prints through its own fill";
 }
+
+TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePartysDues)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 0)}))).saved);
+    ASSERT_TRUE(books.save(priced(test::saleBill(2, {test::saleLine("Ink", 2, 50, 12)}))).saved);
+    G().RPT_NO = 1;
+    G().D_ST_AD_SALE = 1;
+    G().D_prv_bal_show = 1;
+    G().D_RPT_PV = 1;
+
+    const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
+    ASSERT_TRUE(stored.input);
+    const std::optional<BillPrint> p = saleBillPrint(*stored.input);
+    ASSERT_TRUE(p && p->ok());
+    const LayoutInstance& l = p->layout;
+    EXPECT_EQ(l.layout().name, QStringLiteral("RPTZOR"));
+    EXPECT_EQ(l.control(QStringLiteral("LBLTAX"))->caption,
+              QStringLiteral("Sale @ 12 % on 100. GST = 12."));
+    QStringList foot;
+    for (int n = 1; n <= 4; ++n) {
+        foot << l.control(QStringLiteral("LBLSUND%1").arg(n))->caption + u'=' +
+                    l.control(QStringLiteral("LBLSUND%1%1").arg(n))->caption;
+    }
+    EXPECT_EQ(foot, QStringList({QStringLiteral("Round off (-)=.00"),
+                                 QStringLiteral("Current Bill Amount=112.00"),
+                                 QStringLiteral("Previous Dues=100.00"),
+                                 QStringLiteral("Grand Total=212.00")}));
+    test::RecordingOutput out;
+    EXPECT_EQ(printStoredSaleBill(2, out).error, QString());
+    EXPECT_EQ(out.previewed.size(), 1u);
+}
