@@ -239,6 +239,16 @@ TEST_F(Layout1Bill, EveryFootLinePrintsAndTheFooterMakesRoomBelowThem)
     EXPECT_GT(a5For->top, a5Net->bottom);
     EXPECT_EQ(a5For->page, a5Net->page);
 
+    // With three sundries the short tax line beside the column stays, and the bill keeps to
+    // one page.
+    PrintInput three = invoice(0);
+    test::taxBill(three, 9);
+    addSundries(three, 3);
+    p = printed(three);
+    EXPECT_EQ(top(p, "LBLTAX"), 2150);
+    EXPECT_GE(top(p, "LBLFOR"), 2100 + 300);
+    EXPECT_EQ(paginate(p.layout, p.lines).pages.size(), 1u);
+
     // A hundred sundries: every line prints, the footer moving whole onto pages of its own.
     PrintInput many = invoice(1);
     addSundries(many, 100);
