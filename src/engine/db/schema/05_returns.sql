@@ -62,7 +62,7 @@ CREATE TABLE "{Y}SRR" (
     D_SL_NO INTEGER
 );
 CREATE INDEX "{Y}SRR_bill" ON "{Y}SRR" (BILL_NO, SL);
-CREATE INDEX "{Y}SRR_item_batch" ON "{Y}SRR" (ITEM, D_batch);
+CREATE INDEX "{Y}SRR_item_batch" ON "{Y}SRR" (ITEM, D_batch, QTY, DIT_SL);
 
 -- Sales-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DSRR" (
@@ -191,7 +191,7 @@ CREATE TABLE "{Y}PRR" (
     D_SL_NO INTEGER
 );
 CREATE INDEX "{Y}PRR_bill" ON "{Y}PRR" (BILL_NO, SL);
-CREATE INDEX "{Y}PRR_item_batch" ON "{Y}PRR" (ITEM, D_batch);
+CREATE INDEX "{Y}PRR_item_batch" ON "{Y}PRR" (ITEM, D_batch, QTY, DIT_SL);
 
 -- Purchase-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DPRR" (

@@ -62,7 +62,7 @@ CREATE TABLE "{Y}ST_PUR" (
     D_SL_NO INTEGER
 );
 CREATE INDEX "{Y}ST_PUR_bill" ON "{Y}ST_PUR" (BILL_NO, SL);
-CREATE INDEX "{Y}ST_PUR_item_batch" ON "{Y}ST_PUR" (ITEM, D_batch);
+CREATE INDEX "{Y}ST_PUR_item_batch" ON "{Y}ST_PUR" (ITEM, D_batch, QTY, DIT_SL);
 
 -- Stock-journal-in header, one row per journal that has a line or a sundry.
 CREATE TABLE "{Y}ST_DPUR" (
@@ -193,7 +193,7 @@ CREATE TABLE "{Y}ST_RET" (
     D_SL_NO INTEGER
 );
 CREATE INDEX "{Y}ST_RET_bill" ON "{Y}ST_RET" (BILL_NO, SL);
-CREATE INDEX "{Y}ST_RET_item_batch" ON "{Y}ST_RET" (ITEM, D_batch);
+CREATE INDEX "{Y}ST_RET_item_batch" ON "{Y}ST_RET" (ITEM, D_batch, QTY, DIT_SL);
 
 -- Stock-out header, one row per entry that has a line or a sundry.
 CREATE TABLE "{Y}ST_DRET" (
