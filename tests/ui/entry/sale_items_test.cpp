@@ -85,13 +85,16 @@ TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
     find<QRadioButton>("Option2")->setChecked(true);
     onItems(1, 1);
     keys("a");
-    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "names come in order";
+    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "the list is in name order";
     EXPECT_EQ(focusName(), "MF2");
-    keys("p");
-    EXPECT_EQ(list("List1")->currentItem()->text(), "Apple");
+    keys("B");
+    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "case ignored";
+    EXPECT_EQ(focusName(), "MF2");
     keys("x");
     EXPECT_EQ(focusName(), "TXT_PRODUCT") << "x matched nothing";
-    EXPECT_EQ(box("TXT_PRODUCT")->text(), "ap");
+    EXPECT_EQ(box("TXT_PRODUCT")->text(), "aB");
+    enter();
+    EXPECT_EQ(cell(1, 1), "Abacus");
 }
 
 TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
@@ -150,7 +153,13 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     file.exec(
         "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(3, '2026-04-01', 'SITA', 'OIL', 90)");
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('RAMU', 'Sundry Debtors')");
     openSale();
+    box("TXTNAME")->setFocus();
+    keys("RAMU");
+    enter();
+    ASSERT_EQ(sale->document().party.name, "RAMU");
+    onItems(1, 1);
     takeThroughBox("so");
     keys("1");
     enter();
@@ -162,8 +171,9 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     key(Qt::Key_F6);
     Grid* history = find<Grid>("MF3");
     EXPECT_TRUE(history->isVisible());
-    EXPECT_EQ(history->text(1, 1), "7") << "the row's product, highest bill first; no customer";
+    EXPECT_EQ(history->text(1, 1), "7") << "the row's product to the customer, highest first";
     EXPECT_EQ(history->text(5, 1), "3") << "five of the seven";
+    EXPECT_EQ(history->columnCount(), 6) << "no buyer column for the customer's own";
     onItems(2, 6);
     key(Qt::Key_F6);
     EXPECT_EQ(history->text(1, 1), "3");
@@ -289,9 +299,24 @@ TEST_F(SaleItems, ANewBatchNeedsANameAndAStock)
     QWidget* batch = opened<ui::BatchDialog>();
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->objectName(), "FRMBATCH_S");
-    auto boxIn = [batch](const char* name) {
+    auto boxIn = [&batch](const char* name) {
         return batch->findChild<QLineEdit*>(QString::fromLatin1(name));
     };
+    boxIn("TXT_SP")->setText(QStringLiteral("40"));
+    QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList({"INVALIED BATCH FOUND"}));
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEMS\"").toInt(), 1) << "nothing stored";
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr) << "on to the price all the same";
+    messages->clear();
+    ui::Windows::find<ui::PriceDiscountDialog>()->close();
+    activate(sale);
+    onItems(1, 5);
+    enter();
+    pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    batch = opened<ui::BatchDialog>();
+    ASSERT_NE(batch, nullptr);
     boxIn("TXTBATCH")->setText(QStringLiteral("B9"));
     boxIn("TXT_SP")->setText(QStringLiteral("40"));
     QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
