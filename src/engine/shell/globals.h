@@ -299,6 +299,8 @@ struct Globals {
     QString DBL_HD8;
     QString DBL_HD9;
     bool DISC_DIALOG_LOADED = false;
+    bool MRP_GRID_FILLED = false;  // the batch grid loaded last holds its rows
+    double MRP_BAR_ROW = 0;        // the row of its highlight bar
     QString DNT1;
     QString DNT2;
     QString DNT3;

@@ -17,13 +17,50 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 namespace lekha::ui {
 
 namespace {
 
 const QColor kPlainColour(255, 255, 192);
+const QColor kLeftColour(255, 255, 200);
+
+void paintRow(Grid* grid, int row, int lastCol, const QColor& colour)
+{
+    for (int c = 1; c <= lastCol; ++c)
+        grid->setCellColour(row, c, colour);
+}
 
 }  // namespace
+
+void installHighlightBar(Grid* grid, int lastCol, bool filled)
+{
+    auto& g = G();
+    g.MRP_GRID_FILLED = false;
+    g.MRP_BAR_ROW = 1;
+    grid->setCurrentCell(1, 1);
+    if (!filled)
+        return;
+    paintRow(grid, 1, lastCol, kFocusColour);
+    g.MRP_GRID_FILLED = true;
+    auto moving = std::make_shared<bool>(false);
+    QObject::connect(grid, &Grid::cellEntered, grid, [grid, lastCol, moving](int row, int) {
+        if (*moving || row < 1)
+            return;
+        auto& g = G();
+        const int bar = int(g.MRP_BAR_ROW);
+        if (row == bar)
+            return;
+        const int next = bar + (row > bar ? 1 : -1);
+        *moving = true;
+        paintRow(grid, bar, lastCol, kLeftColour);
+        paintRow(grid, next, lastCol, kFocusColour);
+        grid->setCurrentCell(next, 1);
+        g.MRP_BAR_ROW = next;
+        *moving = false;
+    });
+}
 
 void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form)
 {
@@ -69,7 +106,6 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     m_grid = new Grid(105, 11, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(100, 500, 11000, 6300));
-    m_grid->setCellColours(kFocusColour, kPlainColour);
     const QString headings[] = {QString(),
                                 QStringLiteral("Sr.No."),
                                 g.D_OTH_FLD1,
@@ -88,6 +124,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     for (int c : {2, 3, 4})
         m_grid->setColumnWidthTwips(c, 1000);
     fillBatchGrid(m_grid, m_rows, BatchGrid::Pick);
+    installHighlightBar(m_grid, 10, !m_rows.empty());
     m_grid->installEventFilter(this);
     auto* add = new QPushButton(QStringLiteral("ADD NEW BATCH"), this);
     add->setObjectName(QStringLiteral("CMDRP"));
@@ -117,7 +154,6 @@ PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::
     }
     auto* d = Windows::show<PickBatchDialog>(target, hand, std::move(rows));
     d->activateWindow();
-    d->m_grid->setCurrentCell(1, 1);
     d->m_grid->setFocus();
     return d;
 }
@@ -128,7 +164,7 @@ bool PickBatchDialog::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        pick(m_grid->row());
+        pick(int(G().MRP_BAR_ROW));
         return true;
     }
     if (key == Qt::Key_Escape) {

@@ -44,4 +44,9 @@ private:
 enum class BatchGrid { Pick, AllItems, OneItem };
 void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form);
 
+// The highlight bar of a batch grid: it starts on row 1 and every change of the selection moves
+// it one row towards the row chosen, however far that is; Enter takes the bar's row. Columns 1
+// to `lastCol` carry it.
+void installHighlightBar(Grid* grid, int lastCol, bool filled);
+
 }  // namespace lekha::ui

@@ -34,7 +34,6 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     m_grid = new Grid(all ? 5000 : 105, all ? 9 : 8, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(100, 1000, 17000, 7500));
-    m_grid->setCellColours(kFocusColour, QColor(255, 255, 192));
     QStringList headings{QString(), QStringLiteral("Sr.No.")};
     if (all)
         headings << QStringLiteral("PRODUCT NAME");
@@ -48,6 +47,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     QSqlDatabase db = db::connection();
     m_rows = dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item));
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
+    installHighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);
     auto place = [this] {
         move(px(100), px(600));
@@ -63,7 +63,6 @@ StockPickList* StockPickList::open(Scope scope)
         scope == Scope::AllItems ? QStringLiteral("FRMITMRP_S") : QStringLiteral("FRMITMRP_M");
     auto* list = Windows::showNamed<StockPickList>(name, scope);
     list->m_grid->setFocus();
-    list->m_grid->setCurrentCell(1, 1);
     return list;
 }
 
@@ -85,7 +84,7 @@ bool StockPickList::eventFilter(QObject* watched, QEvent* event)
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    const int row = m_grid->row();
+    const int row = int(G().MRP_BAR_ROW);
     const bool listed = row >= 1 && row <= int(m_rows.size());
     auto& g = G();
     g.STOCK_ITEM = m_scope == Scope::AllItems

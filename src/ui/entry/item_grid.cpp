@@ -11,6 +11,7 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"

@@ -40,5 +40,20 @@ TEST_F(StockPickLists, TheAllItemsListShowsEveryBatchInStockAndHandsOneToTheLedg
     EXPECT_EQ(G().BATCH_PICKED, "O1");
 }
 
+TEST_F(StockPickLists, TheBarMovesOneRowAtATime)
+{
+    ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
+    activate(ui::Windows::findNamed<ui::StockPickList>(QStringLiteral("FRMITMRP_S")));
+    auto* grid = find<ui::Grid>("MF2");
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(G().MRP_BAR_ROW, 2);
+    grid->setCurrentCell(10, 4);  // a click on row 10
+    EXPECT_EQ(G().MRP_BAR_ROW, 3);
+    EXPECT_EQ(grid->row(), 3);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(G().STOCK_ITEM, "") << "a row below the listed ones hands over nothing";
+    EXPECT_EQ(G().BATCH_PICKED, "");
+}
+
 }  // namespace
 }  // namespace lekha::test

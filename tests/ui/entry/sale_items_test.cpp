@@ -224,6 +224,11 @@ TEST_F(SaleItems, ThePriceDialogWritesTheRowItWasOpenedFor)
     QWidget* price = QApplication::focusWidget();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->objectName(), "TXTPRICE");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(price)->text(), "100");
+    keys("2");  // digits type over the price from the caret on
+    EXPECT_EQ(qobject_cast<QLineEdit*>(price)->text(), "200");
+    key(Qt::Key_Home);
+    keys("1");
     // The user clicks another row of the bill while the dialog is open.
     items()->setCurrentCell(2, 3);
     QTest::keyClick(price, Qt::Key_Return);
@@ -268,10 +273,15 @@ TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
     EXPECT_EQ(batches->text(3, 5), "B4") << "a batch without stock is not listed";
     EXPECT_EQ(batches->text(6, 2), "Total");
     EXPECT_EQ(batches->text(6, 4), "33");
-    batches->setCurrentCell(6, 1);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(batches, Qt::Key_Down);
+    EXPECT_EQ(G().MRP_BAR_ROW, 6);
     QTest::keyClick(batches, Qt::Key_Return);
     EXPECT_EQ(sale->document().lines[0].BATCH, "") << "the total row is no batch";
-    batches->setCurrentCell(2, 1);
+    batches->setCurrentCell(1, 1);  // a click far up moves the bar one row
+    EXPECT_EQ(G().MRP_BAR_ROW, 5);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(batches, Qt::Key_Up);
     QTest::keyClick(batches, Qt::Key_Return);
     EXPECT_EQ(shown(), QStringList({" YOUR STOCK IS NEAR TO REORDER LEVEL"}));
     EXPECT_EQ(sale->document().lines[0].BATCH, "B2");
