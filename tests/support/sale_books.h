@@ -22,33 +22,40 @@ namespace lekha::test {
 inline const QDate kSaleDate(2024, 6, 15);
 inline const QTime kSaleTime(10, 30, 0);
 
+inline void addBatch(TestDataFile& file, const QString& item, const QString& batch, double opening)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
+                             "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
+                             "SALE_RET_FREE, D_QTY_OUT, STOCK) "
+                             "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
+                  .arg(db::yt("SCHEEMS")),
+              {item, batch, opening, opening, opening});
+}
+
+// The customer Ravi Stores and the products Pen, Book and Ink with 100 in batch B1.
+inline void addSaleMasters(TestDataFile& file)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, mobile) "
+                             "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0, "
+                             "'9876543210')")
+                  .arg(db::yt("ACCOUNT")));
+    for (const char* item : {"Pen", "Book", "Ink"}) {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 100, 'Y')")
+                      .arg(db::yt("SCHEEM")),
+                  {QString::fromLatin1(item)});
+        addBatch(file, QString::fromLatin1(item), QStringLiteral("B1"), 100);
+    }
+}
+
 struct SaleBooks {
     TestDataFile file;
     entry::DocumentStore store{entry::kSaleKind};
 
-    SaleBooks()
-    {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, mobile) "
-                                 "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0, "
-                                 "'9876543210')")
-                      .arg(db::yt("ACCOUNT")));
-        for (const char* item : {"Pen", "Book", "Ink"}) {
-            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 100, "
-                                     "'Y')")
-                          .arg(db::yt("SCHEEM")),
-                      {QString::fromLatin1(item)});
-            batch(QString::fromLatin1(item), QStringLiteral("B1"), 100);
-        }
-    }
+    SaleBooks() { addSaleMasters(file); }
 
     void batch(const QString& item, const QString& batch, double opening)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
-                                 "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
-                                 "SALE_RET_FREE, D_QTY_OUT, STOCK) "
-                                 "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
-                      .arg(db::yt("SCHEEMS")),
-                  {item, batch, opening, opening, opening});
+        addBatch(file, item, batch, opening);
     }
 
     void serial(const QString& item, const QString& number, qint64 soldOn = 0)

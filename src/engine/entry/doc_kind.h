@@ -62,7 +62,7 @@ struct DocKind {
     // payments and the party's dues go to the other side.
     bool tradeDebited;
     const char* paymentRemark;  // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
-    bool deleteRemovesNotes;    // a delete also removes the notes row
+    bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
 
     // window, messages and captions
     const char* windowName;          // objectName and CALLER_FORM tag: "FRMNKOTO"

@@ -54,7 +54,7 @@ const DocKind kSaleKind{
     .paymentGrid = true,
     .tradeDebited = false,
     .paymentRemark = "PAY BILL",
-    .deleteRemovesNotes = false,
+    .deleteRemovesNotes = true,
     .windowName = "FRMNKOTO",
     .caption = "SALE ENTRY STSTEM",
     .priceCaption = "SALE PRICE",

@@ -43,6 +43,21 @@ QString serialWarning(QSqlDatabase& db, const QString& product, const QString& s
     return {};
 }
 
+QString serialRefusal(QSqlDatabase& db, const Document& doc, int lineIndex,
+                      const QStringList& listed, const QString& serial)
+{
+    const QString& product = doc.lines[size_t(lineIndex)].ITEM;
+    bool twice = listed.contains(serial, Qt::CaseInsensitive);
+    for (int i = 0; !twice && i < doc.lineCount(); ++i) {
+        const Line& other = doc.lines[size_t(i)];
+        twice = i != lineIndex && other.ITEM.compare(product, Qt::CaseInsensitive) == 0 &&
+                other.serials.contains(serial, Qt::CaseInsensitive);
+    }
+    if (twice)
+        return QString::fromLatin1(kSerialSold) + QString::number(doc.header.number);
+    return serialWarning(db, product, serial, doc.header.number);
+}
+
 bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error)
 {
     QSqlQuery q(db);

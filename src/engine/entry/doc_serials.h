@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace lekha::entry {
 
@@ -22,6 +23,13 @@ inline constexpr const char* kSerialRecorded =
 // empty when the serial is free.
 QString serialWarning(QSqlDatabase& db, const QString& product, const QString& serial,
                       qint64 billNo);
+
+// What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
+// `listed`: kSerialNotInStock when the product has no such serial, kSerialSold and the bill
+// that holds it when that is another bill, kSerialSold and this bill's number when the bill
+// lists it already (in the frame or on another line of the product). Empty: it may be added.
+QString serialRefusal(QSqlDatabase& db, const Document& doc, int lineIndex,
+                      const QStringList& listed, const QString& serial);
 
 // Takes every serial off the bill: S_BILL_NO 0, the sale date and customer blank.
 bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error);

@@ -4,9 +4,8 @@
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 namespace lekha::entry {
 
@@ -52,6 +51,18 @@ int Document::paymentCount() const
         return r.isEmpty() || !(r.amount > 0);
     });
     return std::min(static_cast<int>(end - payments.begin()), kMaxPayments);
+}
+
+bool Document::sameEntries(const Document& other) const
+{
+    auto samePart = [](const auto& a, int na, const auto& b, int nb) {
+        return na == nb && std::equal(a.begin(), a.begin() + na, b.begin());
+    };
+    return header == other.header && party == other.party && notes == other.notes &&
+           information == other.information &&
+           samePart(lines, lineCount(), other.lines, other.lineCount()) &&
+           samePart(sundries, sundryCount(), other.sundries, other.sundryCount()) &&
+           samePart(payments, paymentCount(), other.payments, other.paymentCount());
 }
 
 void Document::clearForNext()

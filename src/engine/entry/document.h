@@ -230,6 +230,11 @@ struct Document {
     int sundryCount() const;
     int paymentCount() const;
 
+    // Whether the user's entries differ from `other`'s: header, party, the lines, sundries and
+    // payments the document consists of, notes and information. Worked-out totals are not
+    // entries.
+    bool sameEntries(const Document& other) const;
+
     // Starts a new document: everything empty but the bill information, which a shop
     // carries from one bill to the next.
     void clearForNext();

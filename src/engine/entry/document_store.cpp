@@ -7,6 +7,7 @@
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/years/stock_formula.h"
 
@@ -173,6 +174,13 @@ void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, 
             }
 }
 
+// A bill dated outside the working year would post into a year its books do not hold.
+bool inWorkingYear(const QDate& date)
+{
+    const auto& g = G();
+    return !g.FDATE1.isValid() || !g.FDATE2.isValid() || (date >= g.FDATE1 && date <= g.FDATE2);
+}
+
 QString failed(const QString& error)
 {
     return QStringLiteral("ERROR ") + error;
@@ -219,7 +227,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
         result.message = QString::fromLatin1(kBillCancelled);
         return result;
     }
-    if (!input.header.date.isValid()) {
+    if (!input.header.date.isValid() || !inWorkingYear(input.header.date)) {
         result.message = QString::fromLatin1(kDateNotCorrect);
         return result;
     }
@@ -364,7 +372,9 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
                    deleteRows(m_db, m_kind.headerTable, number, error) &&
                    books::deletePostings(m_db, owner, error) &&
                    deleteRows(m_db, m_kind.sundryTable, number, error) &&
-                   (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error));
+                   (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
+                   (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
+                    deleteBillInformation(number, error));
         },
         m_kind.deletedMessage);
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 namespace lekha::exchange {
 
 namespace {
@@ -80,47 +82,67 @@ QByteArray SmsGateway::body(const QString& mobile, const QString& text) const
 
 SmsResult SmsGateway::send(const QString& mobile, const QString& text) const
 {
-    if (!isValidMobile(mobile))
-        return {SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)};
-    const QUrl url(m_settings.address + QStringLiteral("/api/sendhttp.php?"));
-    if (!url.isValid() || url.host().isEmpty())
-        return {SmsResult::Failed, QStringLiteral("ERROR The SMS gateway address is not set.")};
+    QEventLoop loop;
+    std::optional<SmsResult> result;
+    sendLater(mobile, text, &loop, [&](const SmsResult& r) {
+        result = r;
+        loop.quit();
+    });
+    if (!result)
+        loop.exec();
+    return *result;
+}
 
-    QNetworkAccessManager manager;
+void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* context,
+                           std::function<void(const SmsResult&)> done) const
+{
+    if (!isValidMobile(mobile)) {
+        done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
+        return;
+    }
+    const QUrl url(m_settings.address + QStringLiteral("/api/sendhttp.php?"));
+    if (!url.isValid() || url.host().isEmpty()) {
+        done({SmsResult::Failed, QStringLiteral("ERROR The SMS gateway address is not set.")});
+        return;
+    }
+
+    auto* manager = new QNetworkAccessManager(context);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(m_settings.timeoutMs);
-    QNetworkReply* reply = manager.post(request, body(mobile, text));
+    QNetworkReply* reply = manager->post(request, body(mobile, text));
 
     // The transfer time-out counts idle time only; the guard ends a gateway that trickles.
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    guard.start(m_settings.timeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    const bool timedOut = !guard.isActive();
-    guard.stop();
-
-    SmsResult result;
-    if (reply->error() != QNetworkReply::NoError) {
-        result.outcome = SmsResult::Failed;
-        // The reason names the host at most; the key travels in the body and is never quoted.
-        result.message = QStringLiteral("ERROR ") +
-                         (timedOut || reply->error() == QNetworkReply::OperationCanceledError
-                              ? QStringLiteral("The SMS gateway did not answer in %1 seconds.")
-                                    .arg(m_settings.timeoutMs / 1000)
-                              : reply->errorString());
-    } else {
-        const QByteArray answer = reply->isOpen() ? reply->readAll() : QByteArray();
-        result.outcome = answer.isEmpty() ? SmsResult::NotConfirmed : SmsResult::Accepted;
-        result.message = answer.isEmpty() ? QString() : QString::fromLatin1(kMessageSent);
-    }
-    delete reply;
-    return result;
+    auto* guard = new QTimer(reply);
+    guard->setSingleShot(true);
+    QObject::connect(guard, &QTimer::timeout, reply, &QNetworkReply::abort);
+    guard->start(m_settings.timeoutMs);
+    const int seconds = m_settings.timeoutMs / 1000;
+    QObject::connect(
+        reply, &QNetworkReply::finished, context,
+        [reply, guard, manager, seconds, done = std::move(done)] {
+            const bool timedOut = !guard->isActive();
+            guard->stop();
+            SmsResult result;
+            if (reply->error() != QNetworkReply::NoError) {
+                result.outcome = SmsResult::Failed;
+                // The reason names the host at most; the key travels in the body
+                // and is never quoted.
+                result.message =
+                    QStringLiteral("ERROR ") +
+                    (timedOut || reply->error() == QNetworkReply::OperationCanceledError
+                         ? QStringLiteral("The SMS gateway did not answer in %1 seconds.")
+                               .arg(seconds)
+                         : reply->errorString());
+            } else {
+                const QByteArray answer = reply->isOpen() ? reply->readAll() : QByteArray();
+                result.outcome = answer.isEmpty() ? SmsResult::NotConfirmed : SmsResult::Accepted;
+                result.message = answer.isEmpty() ? QString() : QString::fromLatin1(kMessageSent);
+            }
+            manager->deleteLater();
+            done(result);
+        });
 }
 
 }  // namespace lekha::exchange

@@ -3,12 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace lekha::exchange {
 
 // " MESSAGE SEND SUCCESSFULLY" (with its leading blank), shown when the gateway answers.
 inline constexpr const char* kMessageSent = " MESSAGE SEND SUCCESSFULLY";
 // Shown when a message is to go to a number that is not a mobile number.
-inline constexpr const char* kNoValidMobile = "MOBILE NO IS NOT VALID";
+inline constexpr const char* kNoValidMobile = "INVALID MOBILE NO";
 
 // Where the messages go. The address, key and route are installation settings in lekha.ini
 // (group "sms": "address", "authkey", "route"); the sender id is the settings row's DMSDR.
@@ -44,8 +48,8 @@ struct SmsResult {
 };
 
 // One form-encoded POST to <address>/api/sendhttp.php? with the keys authkey, mobiles ("91"
-// and the number), message, sender and route, in that order. Waits for the answer (the caller
-// shows nothing meanwhile) at most the time-out. Nothing about a message is stored or logged.
+// and the number), message, sender and route, in that order, answered within the time-out.
+// Nothing about a message is stored or logged.
 class SmsGateway {
 public:
     explicit SmsGateway(SmsSettings settings = installedSmsSettings());
@@ -53,7 +57,12 @@ public:
     // The request body; every value is encoded, so a value cannot add a key of its own.
     QByteArray body(const QString& mobile, const QString& text) const;
 
+    // Waits for the answer (the caller shows nothing meanwhile).
     SmsResult send(const QString& mobile, const QString& text) const;
+    // Returns at once; `done` runs on `context`'s thread when the answer, a failure or the
+    // time-out comes, and never once `context` is gone.
+    void sendLater(const QString& mobile, const QString& text, QObject* context,
+                   std::function<void(const SmsResult&)> done) const;
 
 private:
     SmsSettings m_settings;

@@ -30,22 +30,39 @@ PrintOutput& programOutput()
     return output;
 }
 
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX)
+{
+    switch (settings.RPT_NO) {
+        case 6:
+            return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;
+        case 5:
+            return BillLayout::Compact5;
+        case 3:
+            return BillLayout::Compact3;
+        case 8:
+            return BillLayout::LayoutD;
+        default:
+            return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+    }
+}
+
 std::optional<BillPrint> saleBillPrint(const PrintInput& input)
 {
-    switch (input.settings.RPT_NO) {
-        case 6:
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX)) {
+        case BillLayout::CounterWithTax:
+        case BillLayout::Counter:
             return counterBill(input);
-        case 5:
+        case BillLayout::Compact5:
             return compactBill5(input);
-        case 3:
+        case BillLayout::Compact3:
             return compactBill3(input);
-        case 8:
-            return std::nullopt;
-        default:
-            if (input.settings.D_ST_AD_SALE >= 1)
-                return PRT1(input);
-            return std::nullopt;
+        case BillLayout::Layout1:
+            return PRT1(input);
+        case BillLayout::LayoutD:
+        case BillLayout::LayoutG:
+            break;
     }
+    return std::nullopt;
 }
 
 QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
@@ -66,12 +83,15 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
     return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
 }
 
-SaleBillPrinted printStoredSaleBill(qint64 number, PrintOutput& output)
+SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+    const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return {true, stored.message};
-    return printSaleBill(*stored.input, output);
+    SaleBillPrinted printed = printSaleBill(*stored.input, output);
+    if (!printed.handled)
+        printed.error = QString::fromLatin1(kFormatNotBuilt);
+    return printed;
 }
 
 }  // namespace lekha::print

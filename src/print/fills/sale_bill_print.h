@@ -24,11 +24,18 @@ public:
 // The printer of the current printer choice, and the program's preview window.
 PrintOutput& programOutput();
 
-// The print a stored sale bill takes by its print format RPT_NO: 6 the counter bills, 5 and 3
-// the compact bills; any other format but 8 goes to layout family 1 (PRT1) when D_ST_AD_SALE is
-// 1 or more. None for format 8 (layout D), for layout G, and for the bills family 1 hands to
-// the page-by-page prints, which have their own fills. The one dispatch of the save's print
-// and of REPRINT.
+// Said when a bill's print format names a layout this program cannot print yet.
+inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILABLE YET";
+
+// The layout a bill prints on, by its print format RPT_NO: 6 the counter bill (with tax when
+// the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
+// D_ST_AD_SALE is below 1 and layout 1 from 1 on.
+enum class BillLayout { CounterWithTax, Counter, Compact5, Compact3, LayoutD, LayoutG, Layout1 };
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX);
+
+// The print of a stored bill on its layout. None for the layouts D and G, whose fills are not
+// part of this program yet, and for the bills layout family 1 hands to the page-by-page
+// prints. The one dispatch of the save's print and of REPRINT.
 std::optional<BillPrint> saleBillPrint(const PrintInput& input);
 
 // Lays the print out and sends it by D_RPT_PV: below 1 the printer, else the preview.
@@ -42,8 +49,10 @@ struct SaleBillPrinted {
 };
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput());
 
-// The save's print and REPRINT of the working year's sale bill `number`: its stored snapshot
-// (storedBillInput) printed by its format; kBillNotSaved when the bill is not stored.
-SaleBillPrinted printStoredSaleBill(qint64 number, PrintOutput& output = programOutput());
+// The save's print and REPRINT of the working year's document `number` of a kind: its stored
+// snapshot (storedBillInput) printed by its format; kBillNotSaved when it is not stored,
+// kFormatNotBuilt when its layout cannot be printed.
+SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
+                                PrintOutput& output = programOutput());
 
 }  // namespace lekha::print

@@ -547,27 +547,15 @@ void ItemGrid::openNotes(int row)
 void ItemGrid::openSerials(int row, QChar c)
 {
     m_away = true;
-    auto* frame = named<QGroupBox>(m_window, "FRAME15");
-    auto* serials = named<Grid>(m_window, "MF15");
-    auto* box = named<QLineEdit>(m_window, "TXT_SL");
-    const entry::Line* line = lineAt(row);
-    for (int r = 1; r < serials->rows(); ++r)
-        if (!serials->text(r, 1).isEmpty())
-            serials->setText(r, 1, QString());
-    if (line && !line->isEmpty()) {
-        QSqlQuery q(db::connection());
-        if (db::run(q,
-                    QStringLiteral("SELECT SL_NO FROM %1 WHERE SG_NAME = ? AND S_BILL_NO = ?")
-                        .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
-                    {line->ITEM, m_doc.header.number})) {
-            for (int r = 1; q.next() && r < serials->rows(); ++r)
-                serials->setText(r, 1, q.value(0).toString());
-        }
-    }
-    frame->show();
-    frame->raise();
-    box->setText(box->text() + c);
-    box->setFocus(Qt::OtherFocusReason);
+    if (m_side.openSerials)
+        m_side.openSerials(row, c);
+}
+
+void ItemGrid::returnTo(int row, int col)
+{
+    m_keys.setCell(row, col);
+    m_keys.focusGrid();
+    show();
 }
 
 bool ItemGrid::quit()

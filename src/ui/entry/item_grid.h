@@ -36,6 +36,7 @@ public:
         std::function<void()> recalculate;  // the totals, after every change of a line
         std::function<void()> leaveItems;   // F2
         std::function<bool()> quit;         // Esc: true when the window closed
+        std::function<void(int row, QChar c)> openSerials;  // a key in a line's serial cell
     };
 
     ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
@@ -46,6 +47,8 @@ public:
     void documentLoaded();
     // Every row drawn again from its line.
     void showRows();
+    // Back from a frame of the window: the grid's cursor on the cell, the grid focused.
+    void returnTo(int row, int col);
 
     const entry::ItemKeys& keys() const { return m_keys; }
     double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK

@@ -14,6 +14,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/bill_information_dialog.h"
+#include "ui/entry/document_flow.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -378,11 +379,13 @@ bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     QWidget* to = nullptr;
-    if (w == m_billNo && enter)
+    if (w == m_billNo && enter) {
+        m_flow->recall(m_billNo->text());
         to = m_date;
-    else if (w == m_orderNo && enter)
-        to = m_name;  // an order number turns the order into the bill's lines elsewhere
-    else if (w == m_orderNo && key->key() == Qt::Key_Up)
+    } else if (w == m_orderNo && enter) {
+        m_flow->takeOrder(m_orderNo->text());
+        return true;
+    } else if (w == m_orderNo && key->key() == Qt::Key_Up)
         to = m_billNo;
     else if (w == m_orderNo && key->key() == Qt::Key_Down)
         to = m_saleType;

@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "ui/entry/document_flow.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
@@ -139,7 +140,7 @@ void SaleWindow::requestSave()
         tell(*refused);
         return;
     }
-    // The bill store saves from here.
+    m_flow->save();
 }
 
 }  // namespace lekha::ui

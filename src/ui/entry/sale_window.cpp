@@ -3,7 +3,9 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/serial_frame.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -83,7 +85,17 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,
-        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); }});
+        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
+         [this](int row, QChar c) { openSerials(row, c); }});
+    m_flow = new DocumentFlow(
+        this, m_doc, entry::kSaleKind,
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); }});
+    m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
+                                {[this] {
+                                     m_itemGrid->showRows();
+                                     recalculate();
+                                 },
+                                 [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
     load();
     onActivation(this, [this] { activated(); });
 }
@@ -93,6 +105,25 @@ SaleWindow::~SaleWindow() = default;
 SaleWindow* SaleWindow::open()
 {
     return Windows::show<SaleWindow>();
+}
+
+SaleWindow* SaleWindow::open(qint64 number)
+{
+    SaleWindow* w = open();
+    w->m_billNo->setEnabled(true);
+    w->m_billNo->setText(QString::number(number));
+    w->m_flow->open(number);
+    return w;
+}
+
+void SaleWindow::setPrintOutput(print::PrintOutput* output)
+{
+    m_flow->setPrintOutput(output);
+}
+
+void SaleWindow::openSerials(int row, QChar first)
+{
+    m_serials->open(row, first);
 }
 
 void SaleWindow::load()
@@ -156,6 +187,7 @@ void SaleWindow::startNewBill()
         entry::nextDocumentNumber(entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn);
     m_billNo->setText(QString::number(m_doc.header.number));
     m_billNo->setEnabled(false);
+    m_flow->entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);
 }

@@ -21,9 +21,15 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace lekha::print {
+class PrintOutput;
+}
+
 namespace lekha::ui {
 
 class DateBox;
+class DocumentFlow;
+class SerialFrame;
 class Grid;
 class ItemGrid;
 class PickBox;
@@ -41,6 +47,9 @@ public:
 
     // Shows the one window for a new bill, or brings the open one forward with its bill.
     static SaleWindow* open();
+    // The window with the stored bill `number` (a list's or a ledger's drill-down); the bill
+    // on screen is asked about first when it has unsaved changes.
+    static SaleWindow* open(qint64 number);
 
     const entry::Document& document() const { return m_doc; }
 
@@ -52,6 +61,10 @@ public:
     // F2 from the item grid: on to the bill sundries, or to the payment modes when the
     // settings leave the sundries out.
     void leaveItems();
+    // The serial frame for the line of item-grid row `row`, typing starting with `first`.
+    void openSerials(int row, QChar first);
+    // Where the save's print and REPRINT go (the program's printer and preview by default).
+    void setPrintOutput(print::PrintOutput* output);
 
     // A new account saved in the account master opened with F3 from the customer box, its
     // list or the payment list.
@@ -129,9 +142,14 @@ private:
     void showPaymentEditing();
     void requestSave();
 
+    // sale_document.cpp: the whole document drawn again after a recall (`stored`) or an order
+    void showDocument(bool stored);
+
     // Both grid editings: the box over the current cell, the list under it.
 
     entry::Document m_doc;
+    DocumentFlow* m_flow = nullptr;
+    SerialFrame* m_serials = nullptr;
     entry::SundryKeys m_sundryKeys;
     entry::PaymentKeys m_paymentKeys;
     AccountFor m_accountFor = AccountFor::Customer;

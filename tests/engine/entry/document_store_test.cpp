@@ -2,6 +2,7 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
 
@@ -277,11 +278,16 @@ TEST(SaleBillSave, RefusesWhatCannotBeStored)
     Document noNumber = saleBill(0, {saleLine("Pen", 1, 10, 5)});
     Document overPaid = saleBill(1, {saleLine("Pen", 1, 10, 0)});
     overPaid.payments = {{"CASH", 11, "Cash in Hands"}};
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    Document lastYear = saleBill(1, {saleLine("Pen", 1, 10, 5)});
+    lastYear.header.date = QDate(2024, 3, 31);
+    Document nextYear = lastYear;
+    nextYear.header.date = QDate(2025, 4, 1);
     const std::pair<Document, QString> cases[] = {
-        {noDate, kDateNotCorrect},
-        {cancelled, kBillCancelled},
-        {noNumber, kNumberNotValid},
-        {overPaid, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"},
+        {noDate, kDateNotCorrect},   {lastYear, kDateNotCorrect},
+        {nextYear, kDateNotCorrect}, {cancelled, kBillCancelled},
+        {noNumber, kNumberNotValid}, {overPaid, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"},
     };
     for (const auto& [doc, message] : cases) {
         const SaveResult r = b.save(doc);
@@ -318,6 +324,8 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     bill.lines[0].serials = {"SN1"};
     bill.header.orderNumber = QStringLiteral("12");
     bill.header.fromOrder = true;
+    bill.notes.lines[0] = QStringLiteral("Deliver by Monday");
+    bill.information.values[0] = QStringLiteral("CH-7");
     ASSERT_TRUE(b.save(bill).saved);
     QSqlDatabase db = b.file.db();
     ASSERT_TRUE(
@@ -340,6 +348,10 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(), 1)
         << "the challan under the same number stays";
+    for (const char* base : {"DNOTE_SALE", "BILL_INFO"})
+        EXPECT_EQ(
+            b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(base))).toInt(), 0)
+            << base << " goes with the bill";
 
     const StoreResult again = b.store.remove(5, "ADM");
     EXPECT_FALSE(again.done);
@@ -425,4 +437,35 @@ TEST(SaleBillSerials, AreWrittenWithTheBillAndOnlyWhenTheyAreFree)
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(soldOn("SN1"), "1/Ravi Stores");
     EXPECT_EQ(soldOn("SN2"), "0/ ");
+}
+
+TEST(SaleBillSerials, TheSerialBoxRefusesWhatTheBillCannotTake)
+{
+    SaleBooks b;
+    ASSERT_TRUE(b.file.ok());
+    for (const char* serial : {"SN1", "SN2", "SN3"})
+        b.serial("Pen", serial);
+    b.serial("Pen", "SN9", 12);
+    b.serial("Pen", "MINE", 15);  // this bill's own, saved before
+    b.serial("Ink", "INK1");
+    Document bill = saleBill(15, {saleLine("Pen", 1, 10, 5), saleLine("Pen", 1, 10, 5)});
+    bill.lines[1].serials = {"SN3"};
+    QSqlDatabase db = b.file.db();
+    const QString sold = QString::fromLatin1(kSerialSold);
+    const struct {
+        const char* serial;
+        QString refusal;
+    } cases[] = {
+        {"SN2", ""},
+        {"MINE", ""},
+        {"NOPE", kSerialNotInStock},
+        {"INK1", kSerialNotInStock},
+        {"SN9", sold + "12"},
+        {"SN1", sold + "15"},  // listed in the frame already
+        {"sn1", sold + "15"},
+        {"SN3", sold + "15"},  // on the bill's other line of the product
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(serialRefusal(db, bill, 0, {"SN1"}, QString::fromLatin1(c.serial)), c.refusal)
+            << c.serial;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 using namespace lekha::entry;
@@ -157,6 +159,32 @@ TEST(Document, ClearingForTheNextBillKeepsOnlyTheBillInformation)
     EXPECT_TRUE(doc.notes.isEmpty());
     EXPECT_EQ(doc.state, DocState::New);
     EXPECT_EQ(doc.information.values[0], u"challan 4");
+}
+
+TEST(Document, OnlyWhatTheUserEntersCountsAsAnEdit)
+{
+    Document shown = withLines({"A", "B"});
+    shown.payments = {{"CASH", 10, "Cash in Hands"}};
+    const Document stored = shown;
+    const std::pair<const char*, std::function<void(Document&)>> cases[] = {
+        {"a quantity", [](Document& d) { d.lines[1].QTY = 3; }},
+        {"a line", [](Document& d) { d.lines.push_back(d.lines[0]); }},
+        {"the customer", [](Document& d) { d.party.name = QStringLiteral("RAVI"); }},
+        {"the date", [](Document& d) { d.header.date = QDate(2024, 5, 1); }},
+        {"a payment", [](Document& d) { d.payments[0].amount = 5; }},
+        {"a note", [](Document& d) { d.notes.lines[2] = QStringLiteral("x"); }},
+        {"a sundry", [](Document& d) { d.sundries.push_back({QStringLiteral("Freight")}); }},
+    };
+    for (const auto& [what, edit] : cases) {
+        Document d = stored;
+        edit(d);
+        EXPECT_FALSE(d.sameEntries(stored)) << what;
+    }
+    Document same = stored;
+    same.totals.NETTOT = 99;                          // worked out, not entered
+    same.lines.push_back(Line());                     // an empty row below the lines
+    same.lines.push_back(withLines({"Z"}).lines[0]);  // below the empty row: not part of it
+    EXPECT_TRUE(same.sameEntries(stored));
 }
 
 TEST(DocumentNumber, OnlyAWholeNumberAboveZeroIsADocumentNumber)

@@ -6,9 +6,9 @@
 #include "print/engine/paginator.h"
 #include "print/pdf_words.h"
 #include "print/recording_sink.h"
-#include "recording_output.h"
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
+#include "support/recording_output.h"
 
 #include <gtest/gtest.h>
 

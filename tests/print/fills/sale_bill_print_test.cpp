@@ -3,9 +3,9 @@
 
 #include "bill_checks.h"
 #include "print/pdf_words.h"
-#include "recording_output.h"
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
+#include "support/recording_output.h"
 
 #include <gtest/gtest.h>
 
@@ -100,5 +100,26 @@ TEST_F(SaleBillPrint, ThePrintedBillsReadBackWithTheirAmountsAndWords)
         EXPECT_TRUE(test::findWord(words, QStringLiteral("Rupees")) &&
                     test::findWord(words, QStringLiteral("only.")))
             << c.format;
+    }
+}
+
+TEST(BillLayoutChoice, TheFormatAndTheLayoutSettingNameOneLayout)
+{
+    using L = BillLayout;
+    const struct {
+        qint16 format, layoutSetting;
+        double tax;
+        L layout;
+    } cases[] = {
+        {6, 0, 0, L::Counter},  {6, 1, 0.01, L::CounterWithTax}, {5, 1, 0, L::Compact5},
+        {3, 1, 9, L::Compact3}, {8, 1, 9, L::LayoutD},           {8, 0, 0, L::LayoutD},
+        {4, 1, 0, L::Layout1},  {0, 1, 0, L::Layout1},           {9, 2, 0, L::Layout1},
+        {4, 0, 0, L::LayoutG},  {7, -1, 0, L::LayoutG},          {1, 0, 9, L::LayoutG},
+    };
+    for (const auto& c : cases) {
+        BillPrintSettings s;
+        s.RPT_NO = c.format;
+        s.D_ST_AD_SALE = c.layoutSetting;
+        EXPECT_EQ(billLayout(s, c.tax), c.layout) << c.format << " " << c.layoutSetting;
     }
 }

@@ -6,8 +6,8 @@
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
 
-#include "recording_output.h"
 #include "support/qt_print.h"
+#include "support/recording_output.h"
 #include "support/sale_books.h"
 
 #include <gtest/gtest.h>
@@ -84,17 +84,19 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     G().RPT_NO = 5;
     G().D_RPT_PV = 1;
     test::RecordingOutput out;
-    SaleBillPrinted done = printStoredSaleBill(1, out);
+    SaleBillPrinted done = printStoredBill(entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 
-    done = printStoredSaleBill(2, out);
+    done = printStoredBill(entry::kSaleKind, 2, out);
     EXPECT_EQ(done.error, QString::fromLatin1(kBillNotSaved));
     EXPECT_EQ(out.previewed.size(), 1u);
 
     G().RPT_NO = 8;
-    EXPECT_FALSE(printStoredSaleBill(1, out).handled) << "layout D prints through its own fill";
+    done = printStoredBill(entry::kSaleKind, 1, out);
+    EXPECT_FALSE(done.handled) << "layout D prints through its own fill";
+    EXPECT_EQ(done.error, QString::fromLatin1(kFormatNotBuilt));
 }
 
 TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePartysDues)
@@ -126,6 +128,6 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
                                  QStringLiteral("Previous Dues=100.00"),
                                  QStringLiteral("Grand Total=212.00")}));
     test::RecordingOutput out;
-    EXPECT_EQ(printStoredSaleBill(2, out).error, QString());
+    EXPECT_EQ(printStoredBill(entry::kSaleKind, 2, out).error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 }

@@ -761,8 +761,10 @@ TEST_F(SalePayments, DuesNeedACustomerAccount)
         }
         pay(1, "ca", c.paid);
         onCell("MF10", 2, 1);
+        messages->answer(false);  // not saved: the next case starts afresh
         key(Qt::Key_F2);
-        EXPECT_EQ(shown(), c.refused ? QStringList{"DUES NEED A CUSTOMER ACCOUNT"} : QStringList{});
+        EXPECT_EQ(shown(), c.refused ? QStringList{"DUES NEED A CUSTOMER ACCOUNT"}
+                                     : QStringList{"SAVE INVOICE"});
     }
 }
 

@@ -1,0 +1,192 @@
+#include "ui/entry/document_flow.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/bill_sms.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "exchange/sms/sms_gateway.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTime>
+#include <QWidget>
+
+namespace lekha::ui {
+
+DocumentFlow::DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
+                           WindowSide side)
+    : QObject(window), m_window(window), m_doc(doc), m_kind(kind), m_side(std::move(side))
+{
+    auto wire = [this](const char* name, void (DocumentFlow::*slot)()) {
+        if (auto* b = named<QPushButton>(name))
+            connect(b, &QPushButton::clicked, this, slot);
+    };
+    wire("CMDRP", &DocumentFlow::reprint);
+    wire("Command5", &DocumentFlow::remove);
+    wire("SEND", &DocumentFlow::sendMessage);
+    wire("cmd_clear", &DocumentFlow::clearMessage);
+}
+
+template <class T>
+T* DocumentFlow::named(const char* name) const
+{
+    return m_window->findChild<T*>(QString::fromLatin1(name));
+}
+
+qint64 DocumentFlow::typedNumber() const
+{
+    return entry::parseNumber(named<QLineEdit>("txtkot")->text());
+}
+
+void DocumentFlow::save()
+{
+    auto* date = named<DateBox>("txtdt");
+    if (!ask(QStringLiteral("SAVE INVOICE"))) {
+        date->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Refused or failed: nothing stored, the bill stays on the screen to be put right.
+    const entry::SaveResult saved = entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime());
+    if (!saved.saved) {
+        tell(saved.message);
+        return;
+    }
+    if (!saved.message.isEmpty())
+        tell(saved.message);
+
+    const auto& g = G();
+    if (const auto text =
+            entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD)) {
+        named<QLineEdit>("TXT_MSG")->setText(*text);
+        if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))
+            sendLater(saved.document.party.smsMobile, *text);
+    }
+    if (ask(QStringLiteral("PRINT INVOICE")))
+        printStored(saved.document.header.number);
+    G().ACTIVE_SALE = false;
+    m_side.startNewBill();
+}
+
+void DocumentFlow::printStored(qint64 number)
+{
+    // The bill as stored, never the screen: what was not saved does not print.
+    const print::SaleBillPrinted printed = m_output
+                                               ? print::printStoredBill(m_kind, number, *m_output)
+                                               : print::printStoredBill(m_kind, number);
+    if (!printed.error.isEmpty())
+        tell(printed.error);
+}
+
+void DocumentFlow::recall(const QString& typed)
+{
+    const qint64 number = entry::parseNumber(typed);
+    if (entry::validNumber(number))
+        open(number);
+}
+
+bool DocumentFlow::open(qint64 number)
+{
+    if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
+        return false;
+    const entry::LoadResult loaded = entry::DocumentStore(m_kind).load(number);
+    if (!loaded.found) {
+        tell(loaded.message);
+        return false;
+    }
+    if (!loaded.message.isEmpty())
+        tell(loaded.message);  // cancelled: shown, and the save refuses it
+    m_doc = loaded.document;
+    G().ACTIVE_SALE = true;
+    m_side.showDocument(true);
+    entriesShown();
+    named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void DocumentFlow::reprint()
+{
+    const qint64 number = typedNumber();
+    if (!entry::validNumber(number)) {
+        tell(QString::fromLatin1(print::kBillNotSaved));
+        return;
+    }
+    printStored(number);
+}
+
+void DocumentFlow::remove()
+{
+    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+        tell(QString::fromLatin1(entry::kDeleteRefused));
+        return;
+    }
+    if (!ask(QStringLiteral("ARE YOU SURE TO DELETE INVOICE")))
+        return;
+    const entry::StoreResult removed =
+        entry::DocumentStore(m_kind).remove(typedNumber(), G().USER_TYPE);
+    tell(removed.message);
+    if (removed.done) {
+        G().ACTIVE_SALE = false;
+        m_side.startNewBill();
+    }
+}
+
+void DocumentFlow::takeOrder(const QString& typed)
+{
+    QSqlDatabase db = db::connection();
+    const entry::OrderLoad order =
+        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, G().D_TAX_AFD);
+    switch (order.status) {
+        case entry::OrderLoad::NoNumber:
+            m_doc.header.fromOrder = false;
+            named<QLineEdit>("TXTNAME")->setFocus(Qt::OtherFocusReason);
+            return;
+        case entry::OrderLoad::Billed:
+            m_doc.header.fromOrder = false;
+            tell(order.message);
+            return;
+        case entry::OrderLoad::NotFound:
+            m_doc.header.fromOrder = false;
+            tell(order.message);
+            break;
+        case entry::OrderLoad::Loaded:
+            entry::takeOrder(m_doc, order);
+            break;
+    }
+    m_side.showDocument(false);
+    named<QWidget>("MF2")->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentFlow::sendLater(const QString& mobile, const QString& text)
+{
+    // The counter goes on with the next bill; the answer is told when it comes.
+    exchange::SmsGateway().sendLater(mobile, text, this, [](const exchange::SmsResult& r) {
+        if (!r.message.isEmpty())
+            tell(r.message);
+    });
+}
+
+void DocumentFlow::sendMessage()
+{
+    const QString mobile = named<QLineEdit>("TXT_MOB")->text();
+    if (!exchange::isValidMobile(mobile)) {
+        tell(QString::fromLatin1(exchange::kNoValidMobile));
+        return;
+    }
+    sendLater(mobile, named<QLineEdit>("TXT_MSG")->text());
+}
+
+void DocumentFlow::clearMessage()
+{
+    auto* box = named<QLineEdit>("TXT_MSG");
+    box->clear();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace lekha::ui

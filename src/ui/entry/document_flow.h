@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace lekha::print {
+class PrintOutput;
+}
+
+namespace lekha::ui {
+
+// Question before a bill on screen with unsaved changes gives way to a stored one.
+inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
+
+// The stored side of an entry window: the save with its message and print, the recall of a
+// stored document by its number, REPRINT, DELETE, an order taken into a new bill, and the
+// message box's SEND SMS and CLEAR MESSAGE BOX. It works on the window's own document and
+// finds the window's controls by their names; the rules are the engine's store.
+class DocumentFlow : public QObject {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        // Every box and grid drawn again from the document: a stored one, or an order taken in.
+        std::function<void(bool stored)> showDocument;
+        std::function<void()> startNewBill;  // cleared for the next bill, the next number drawn
+    };
+
+    DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
+                 WindowSide side);
+
+    // F2 in the payments once the window's own checks passed: asked, stored in one step, the
+    // customer's message sent (not waited for), the print offered, the next bill.
+    void save();
+    // Enter in the number box: a whole number above 0 brings that stored document back;
+    // anything else does nothing.
+    void recall(const QString& typed);
+    // A stored document into the window, asked first when the one on screen has unsaved
+    // changes. False when it stays as it was.
+    bool open(qint64 number);
+    void reprint();
+    void remove();
+    // Enter in the order box.
+    void takeOrder(const QString& typed);
+    void sendMessage();
+    void clearMessage();
+
+    // What the window shows now is what it was given: a fresh bill or a stored one.
+    void entriesShown() { m_shown = m_doc; }
+    bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
+    // Where prints go; the program's printer and preview unless a test says otherwise.
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+
+private:
+    template <class T>
+    T* named(const char* name) const;
+    qint64 typedNumber() const;
+    void printStored(qint64 number);
+    void sendLater(const QString& mobile, const QString& text);
+
+    QWidget* m_window;
+    entry::Document& m_doc;
+    const entry::DocKind& m_kind;
+    WindowSide m_side;
+    entry::Document m_shown;
+    print::PrintOutput* m_output = nullptr;
+};
+
+}  // namespace lekha::ui

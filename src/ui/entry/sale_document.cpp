@@ -1,0 +1,34 @@
+// The sale window drawn again from its document after a recall or an order.
+#include "ui/entry/sale_window.h"
+
+#include "engine/shell/money.h"
+#include "ui/entry/item_grid.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/pick_box.h"
+
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+void SaleWindow::showDocument(bool stored)
+{
+    const entry::Header& h = m_doc.header;
+    m_billNo->setText(QString::number(h.number));
+    m_date->clearDate();
+    if (h.date.isValid())
+        m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
+    m_orderNo->setText(h.orderNumber);
+    m_saleTypes->setText(h.saleType);
+    showCustomer();
+    const entry::Party& p = m_doc.party;
+    m_dueAmount->setText(money::plainText(p.previousBalance));
+    m_dueSide->setText(p.previousBalanceSide);
+    m_itemGrid->clear();
+    if (stored)
+        m_itemGrid->documentLoaded();
+    else
+        m_itemGrid->showRows();
+    recalculate();
+}
+
+}  // namespace lekha::ui

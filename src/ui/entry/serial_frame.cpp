@@ -1,0 +1,133 @@
+#include "ui/entry/serial_frame.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+SerialFrame::SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
+                         WindowSide side)
+    : QObject(window),
+      m_doc(doc),
+      m_kind(kind),
+      m_side(std::move(side)),
+      m_frame(window->findChild<QGroupBox*>(QStringLiteral("FRAME15"))),
+      m_box(window->findChild<QLineEdit*>(QStringLiteral("TXT_SL"))),
+      m_grid(window->findChild<Grid*>(QStringLiteral("MF15")))
+{
+    m_box->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
+            &SerialFrame::save);
+}
+
+entry::Line* SerialFrame::line()
+{
+    const size_t i = size_t(m_row - 1);
+    return m_row >= 1 && i < m_doc.lines.size() && !m_doc.lines[i].isEmpty() ? &m_doc.lines[i]
+                                                                             : nullptr;
+}
+
+void SerialFrame::open(int row, QChar first)
+{
+    m_row = row;
+    m_first = first.isNull() ? QString() : QString(first);
+    const entry::Line* l = line();
+    m_listed = l ? l->serials : QStringList();
+    showList();
+    m_frame->show();
+    m_frame->raise();
+    m_box->setFocus(Qt::OtherFocusReason);
+}
+
+void SerialFrame::showList()
+{
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        const QString text = r <= m_listed.size() ? m_listed[r - 1] : QString();
+        if (m_grid->text(r, 1) != text)
+            m_grid->setText(r, 1, text);
+    }
+}
+
+void SerialFrame::count()
+{
+    entry::Line* l = line();
+    if (!l)
+        return;
+    l->QTY = double(m_listed.size());
+    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType, G().D_TAX_AFD));
+    m_side.lineChanged();
+}
+
+void SerialFrame::enter()
+{
+    const QString serial = m_box->text();
+    if (format::trimBlanks(serial).isEmpty()) {
+        m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!line() || m_listed.size() >= kMaxSerials)
+        return;
+    QSqlDatabase db = db::connection();
+    const QString refusal = entry::serialRefusal(db, m_doc, m_row - 1, m_listed, serial);
+    if (!refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
+    m_listed << serial;
+    showList();
+    count();
+    m_box->clear();
+}
+
+void SerialFrame::deleteRow()
+{
+    const int r = m_grid->row();
+    if (r < 1 || r > m_listed.size())
+        return;
+    m_listed.removeAt(r - 1);
+    showList();
+    count();
+}
+
+void SerialFrame::save()
+{
+    m_frame->hide();
+    if (entry::Line* l = line(); l && ask(QStringLiteral("SAVE SERIAL DETAILS"))) {
+        l->serials = m_listed;
+        l->P_SL_NO = true;
+    }
+    m_side.backTo(std::max(m_row, 1), 5);
+}
+
+bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && event->type() == QEvent::FocusIn) {
+        m_box->setText(m_first);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_box && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        enter();
+        return true;
+    }
+    if (watched == m_grid && key->key() == Qt::Key_F7) {
+        deleteRow();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class Grid;
+
+// The serial frame FRAME15 of an entry window: the serial numbers of one item line, typed
+// into TXT_SL and listed in MF15. Each serial added or taken out with F7 makes the line's
+// quantity the count; SAVE gives the list to the line, which the bill's save stores.
+class SerialFrame : public QObject {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        std::function<void()> lineChanged;             // the rows drawn again, the totals
+        std::function<void(int row, int col)> backTo;  // the item grid's cell, focused
+    };
+    SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
+
+    // Opens the frame on the line of grid row `row`, its serials listed, typing begun with
+    // the key that opened it.
+    void open(int row, QChar first);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr int kMaxSerials = 999;  // the grid's rows below its heading
+
+    entry::Line* line();
+    void enter();
+    void deleteRow();
+    void save();
+    void showList();
+    void count();
+
+    entry::Document& m_doc;
+    const entry::DocKind& m_kind;
+    WindowSide m_side;
+    QGroupBox* m_frame;
+    QLineEdit* m_box;
+    Grid* m_grid;
+    QStringList m_listed;
+    int m_row = 0;
+    QString m_first;
+};
+
+}  // namespace lekha::ui

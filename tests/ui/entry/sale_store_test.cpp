@@ -1,0 +1,542 @@
+// The sale window's stored side: the save and what follows it, the recall by number, REPRINT,
+// DELETE, an order taken into the bill, the serial frame and the message box.
+#include "ui/entry/sale_window.h"
+
+#include "engine/books/ledger.h"
+#include "engine/db/data_folder.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/shell/globals.h"
+#include "exchange/sms/sms_gateway.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "support/fake_gateway.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+#include "ui/entry/document_flow.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace lekha::test {
+namespace {
+
+using entry::Document;
+using ui::Grid;
+using ui::SaleWindow;
+
+class SaleStore : public MasterWindowTest {
+protected:
+    SaleWindow* sale = nullptr;
+    RecordingOutput printer;
+
+    SaleStore()
+    {
+        addSaleMasters(file);
+        G().USER_TYPE = QStringLiteral("ADM");
+        G().COMP_N = QStringLiteral("LEKHA TRADERS");
+    }
+
+    void store(const Document& bill)
+    {
+        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    // Bill `number`: 2 Pen at 10 and 1 Book at 50, paid 20 in cash.
+    Document twoLines(qint64 number)
+    {
+        Document d = saleBill(number, {saleLine("Pen", 2, 10, 0), saleLine("Book", 1, 50, 0)});
+        d.payments = {{"CASH", 20, "Cash in Hands"}};
+        return d;
+    }
+    void openSale()
+    {
+        sale = SaleWindow::open();
+        sale->setPrintOutput(&printer);
+        activate(sale);
+    }
+    void recall(qint64 number)
+    {
+        openSale();
+        key(Qt::Key_Up);  // from the date box to the bill number
+        retype(QString::number(number));
+        enter();
+    }
+    // F2 in the payment grid saves.
+    void saveKey()
+    {
+        Grid* g = find<Grid>("MF10");
+        g->setFocus();
+        g->setCurrentCell(1, 1);
+        key(Qt::Key_F2);
+    }
+    QString cell(const char* grid, int row, int col) const
+    {
+        return find<Grid>(grid)->text(row, col);
+    }
+    QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    int count(const char* base, const QString& where = QStringLiteral("1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    void failLedgerWrites()
+    {
+        file.exec(QStringLiteral("CREATE TRIGGER no_postings BEFORE INSERT ON %1 BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk is full'); END")
+                      .arg(db::yt("LEDGER")));
+    }
+};
+
+TEST_F(SaleStore, AFailedSaveChangesNothingAndKeepsTheBillOnScreen)
+{
+    store(twoLines(1));
+    const QVariant storedNet = file.scalar("SELECT NET_AMOUNT FROM \"4DSALE\"");
+    recall(1);
+    ASSERT_EQ(sale->document().lines.size(), 2u);
+    failLedgerWrites();
+    messages->clear();
+    saveKey();
+    const QStringList told = shown();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], "SAVE INVOICE");
+    EXPECT_TRUE(told[1].startsWith("ERROR ")) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains("disk is full"));
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(file.scalar("SELECT NET_AMOUNT FROM \"4DSALE\""), storedNet);
+    EXPECT_EQ(count("SALES"), 2);
+}
+
+TEST_F(SaleStore, RefusedBillsStayOnScreen)
+{
+    store(twoLines(1));
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    recall(1);
+    find<ui::DateBox>("txtdt")->setDateText("01/04/2025");
+    QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
+    messages->clear();
+    saveKey();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
+    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
+
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(1, "SUADM").done);
+    ui::Windows::closeAll();
+    recall(1);
+    EXPECT_TRUE(shown().contains("THIS BILL IS CANCELLED"));
+    messages->clear();
+    saveKey();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "THIS BILL IS CANCELLED"}));
+    EXPECT_EQ(box("txtkot")->text(), "1");
+}
+
+TEST_F(SaleStore, AfterTheSaveThePrintIsOfferedAndTheNextBillKeepsTheInformation)
+{
+    G().RPT_NO = 5;
+    Document bill = twoLines(1);
+    bill.information.values[0] = QStringLiteral("CH-7");
+    store(bill);
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print);
+        recall(1);
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(print);  // PRINT INVOICE
+        saveKey();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(printer.printed.size(), print ? 1u : 0u);
+        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_TRUE(sale->document().lines.empty());
+        EXPECT_EQ(sale->document().information.values[0], "CH-7");
+        EXPECT_EQ(cell("MF2", 1, 1), "");
+        EXPECT_EQ(box("TXTCODE")->text(), "");
+        EXPECT_FALSE(sale->document().header.fromOrder);
+        EXPECT_EQ(focusName(), "txtdt");
+        ui::Windows::closeAll();
+        printer.printed.clear();
+    }
+}
+
+TEST_F(SaleStore, ReprintSendsTheStoredBillByItsFormatAndPreviewSetting)
+{
+    store(twoLines(1));
+    const struct {
+        qint16 format, layoutSetting, preview;
+        size_t printed, previewed;
+        const char* message;
+    } cases[] = {
+        {6, 0, 0, 1, 0, nullptr},
+        {6, 0, 1, 0, 1, nullptr},
+        {5, 0, 0, 1, 0, nullptr},
+        {5, 0, 1, 0, 1, nullptr},
+        {3, 0, 0, 1, 0, nullptr},
+        {3, 0, 2, 0, 1, nullptr},
+        {0, 1, 0, 1, 0, nullptr},
+        {1, 1, 1, 0, 1, nullptr},
+        {8, 1, 0, 0, 0, print::kFormatNotBuilt},
+        {0, 0, 1, 0, 0, print::kFormatNotBuilt},
+    };
+    recall(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.layoutSetting << " " << c.preview);
+        G().RPT_NO = c.format;
+        G().D_ST_AD_SALE = c.layoutSetting;
+        G().D_RPT_PV = c.preview;
+        printer.printed.clear();
+        printer.previewed.clear();
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(printer.printed.size(), c.printed);
+        EXPECT_EQ(printer.previewed.size(), c.previewed);
+        EXPECT_EQ(shown(), c.message ? QStringList({c.message}) : QStringList());
+        EXPECT_EQ(box("txtkot")->text(), "1") << "a print clears nothing";
+    }
+}
+
+TEST_F(SaleStore, ReprintPrintsTheBillAsStoredNotAsEdited)
+{
+    store(twoLines(1));
+    G().RPT_NO = 6;
+    recall(1);
+    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+    type("WALKIN");
+    enter();
+    ASSERT_EQ(sale->document().party.name, "WALKIN");
+    click("CMDRP");
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const auto words = printedWords(printer.printed[0]);
+    EXPECT_TRUE(findWord(words, "Ravi"));
+    EXPECT_FALSE(findWord(words, "WALKIN"));
+
+    for (const char* typed : {"", "abc", "0", "2"}) {
+        SCOPED_TRACE(typed);
+        box("txtkot")->setText(QString::fromLatin1(typed));
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(shown(), QStringList({print::kBillNotSaved}));
+    }
+    EXPECT_EQ(printer.printed.size(), 1u);
+}
+
+TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
+{
+    Document bill = twoLines(5);
+    bill.notes.lines[0] = QStringLiteral("Deliver Monday");
+    store(bill);
+    QSqlDatabase db = file.db();
+    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Sale, 5, "CHALLAN"},
+                                     {{.date = kSaleDate, .account = "Breakage", .debit = 1}}));
+    recall(5);
+    for (const char* type : {"SUADM", "SADM", "adm", ""}) {
+        G().USER_TYPE = QString::fromLatin1(type);
+        messages->clear();
+        click("Command5");
+        EXPECT_EQ(shown(), QStringList({"You are not Autorised"})) << type << ": nothing asked";
+    }
+    G().USER_TYPE = QStringLiteral("ADM");
+    messages->clear();
+    messages->answer(false);
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE INVOICE"}));
+    EXPECT_EQ(count("SALES"), 2);
+    EXPECT_EQ(box("txtkot")->text(), "5");
+
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(),
+              QStringList({"ARE YOU SURE TO DELETE INVOICE", "BILL HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("SALES") + count("DSALE") + count("SUND") + count("DNOTE_SALE"), 0);
+    EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN'"), 1) << "the challan's posting stays";
+    EXPECT_EQ(count("LEDGER"), 1);
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+
+    box("txtkot")->setText("5");
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE INVOICE", "SALE BILL_NO NOT FOUND  "}));
+}
+
+TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
+{
+    Document bill = twoLines(7);
+    bill.header.date = QDate(2024, 11, 5);
+    bill.payments = {{"CASH", 20, "Cash in Hands"}, {"SBI", 10, "Bank Accounts"}};
+    store(bill);
+    recall(7);
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(dateShown(), "05/11/2024");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("TXTAD1")->text(), "12 Market Road");
+    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
+    EXPECT_EQ(cell("MF2", 2, 7), "50.00");
+    EXPECT_EQ(cell("MF10", 2, 1), "SBI");
+    EXPECT_EQ(sale->document().payments[1].AC_GROUP, "Bank Accounts");
+    EXPECT_EQ(sale->document().totals.NETTOT, 70);
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(SaleStore, OnlyAStoredNumberRecallsAndNothingRecallsOnItsOwn)
+{
+    store(twoLines(7));
+    openSale();
+    const Document fresh = sale->document();
+    for (const char* typed : {"0", "-5", "abc", "8"}) {
+        SCOPED_TRACE(typed);
+        key(Qt::Key_Up);
+        retype(QString::fromLatin1(typed));
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(),
+                  QString(typed) == "8" ? QStringList({entry::kBillNotFound}) : QStringList());
+        EXPECT_TRUE(sale->document().sameEntries(fresh));
+        EXPECT_EQ(focusName(), "txtdt");
+    }
+
+    key(Qt::Key_Up);
+    retype("7");
+    enter();
+    ASSERT_EQ(cell("MF2", 1, 1), "Pen");
+    // Back in the number box by Up, the bill is not loaded again over the changes.
+    find<QLineEdit>("TXTAD1")->setFocus();
+    retype("NEW ROAD");
+    find<ui::DateBox>("txtdt")->setFocus();
+    messages->clear();
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(sale->document().party.address[0], "NEW ROAD");
+
+    // Asked before the changes give way; No keeps them.
+    messages->answer(false);
+    enter();
+    EXPECT_EQ(shown(), QStringList({QString(ui::kDropChanges) + "7"}));
+    EXPECT_EQ(sale->document().party.address[0], "NEW ROAD");
+    key(Qt::Key_Up);
+    messages->clear();
+    enter();
+    EXPECT_EQ(sale->document().party.address[0], "12 Market Road");
+}
+
+class SaleOrders : public SaleStore {
+protected:
+    void order(int number, int sl, const char* item, double qty, double rate, int billed = 0,
+               int billNo = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, SL, ITEM, QTY, RATE, TAX, BLR, BILL_NO, "
+                                 "P_NAME, D_MOB, BILL_DT) VALUES (?, ?, ?, ?, ?, 0, ?, ?, "
+                                 "'Ravi Stores', '9876543210', '01-06-2024')")
+                      .arg(db::yt("KOT")),
+                  {number, sl, QString::fromLatin1(item), qty, rate, billed, billNo});
+    }
+    void orderNo(const char* typed)
+    {
+        box("TXTCODE")->setFocus();
+        retype(QString::fromLatin1(typed));
+        messages->clear();
+        enter();
+    }
+};
+
+TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
+{
+    order(12, 1, "Pen", 2, 99.5);
+    order(12, 2, "Book", 1, 50, 1, 40);  // billed before
+    order(12, 3, "PEN", 3, 12);
+    order(57, 1, "Ink", 1, 5, 1, 57);
+    openSale();
+    orderNo("12abc");
+    EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
+    EXPECT_EQ(focusName(), "MF2");
+    orderNo("57");
+    EXPECT_EQ(shown(), QStringList({QString(entry::kOrderBilled) + " BILL NO IS 57"}));
+    EXPECT_EQ(focusName(), "TXTCODE");
+
+    orderNo("12");
+    EXPECT_EQ(shown(), QStringList());
+    const Document& d = sale->document();
+    ASSERT_EQ(d.lineCount(), 1) << "only the open lines, one line per item";
+    EXPECT_EQ(d.lines[0].QTY, 5);
+    EXPECT_EQ(d.lines[0].PR_A_F_S, 99.5) << "the first line's rate";
+    EXPECT_EQ(cell("MF2", 1, 7), "497.50");
+    EXPECT_EQ(cell("MF2", 2, 1), "");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_TRUE(d.header.fromOrder);
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
+{
+    order(12, 1, "Pen", 2, 99.5);
+    store(twoLines(3));
+    recall(3);
+    orderNo("12");
+    EXPECT_EQ(sale->document().lineCount(), 1);
+    EXPECT_EQ(cell("MF2", 1, 6), "99.50");
+    EXPECT_EQ(cell("MF2", 1, 7), "199.00");
+    EXPECT_EQ(cell("MF2", 2, 1), "") << "the recalled bill's second line is gone";
+}
+
+class SaleSerials : public SaleStore {
+protected:
+    void serial(const char* number, qint64 soldOn = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT) "
+                                 "VALUES (1, 'Pen', ?, ?, ' ')")
+                      .arg(db::yt("SCHEEM_SL")),
+                  {QString::fromLatin1(number), soldOn});
+    }
+    void typeSerial(const char* number)
+    {
+        box("TXT_SL")->clear();
+        QTest::keyClicks(box("TXT_SL"), QString::fromLatin1(number));
+        messages->clear();
+        QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+    }
+};
+
+TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
+{
+    for (const char* s : {"S1", "S2", "S3", "S4"})
+        serial(s);
+    serial("S9", 12);
+    store(twoLines(1));
+    recall(1);
+    sale->openSerials(1, QChar());
+    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
+    EXPECT_EQ(focusName(), "TXT_SL");
+
+    const QString sold = QString::fromLatin1(entry::kSerialSold);
+    typeSerial("S1");
+    const std::pair<const char*, QString> refused[] = {
+        {"NOPE", QString::fromLatin1(entry::kSerialNotInStock)},
+        {"S9", sold + "12"},
+        {"S1", sold + "1"}};
+    for (const auto& [number, message] : refused) {
+        typeSerial(number);
+        EXPECT_EQ(shown(), QStringList({message})) << number;
+    }
+    for (const char* s : {"S2", "S3", "S4"})
+        typeSerial(s);
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(cell("MF15", 4, 1), "S4");
+    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+
+    Grid* list = find<Grid>("MF15");
+    list->setFocus();
+    list->setCurrentCell(2, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF15", 2, 1), "S3");
+    EXPECT_EQ(cell("MF15", 4, 1), "");
+    EXPECT_EQ(cell("MF2", 1, 4), "3.00");
+    EXPECT_EQ(sale->document().lines[0].AMOUNT, 30);
+
+    box("TXT_SL")->setFocus();
+    box("TXT_SL")->setText("   ");
+    QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+    EXPECT_EQ(focusName(), "CMD_SL");
+    messages->answer(true);
+    click("CMD_SL");
+    EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+    EXPECT_EQ(sale->document().lines[0].serials, QStringList({"S1", "S3", "S4"}));
+
+    // The bill's save writes them.
+    saveKey();
+    EXPECT_EQ(count("SCHEEM_SL", "S_BILL_NO = 1"), 3);
+}
+
+class SaleMessages : public SaleStore {
+protected:
+    FakeGateway gateway{"OK"};
+
+    SaleMessages()
+    {
+        db::installSettings().setValue("sms/address", gateway.address());
+        db::installSettings().setValue("sms/authkey", "KEY1");
+        G().DMSDR = QStringLiteral("LEKHAS");
+    }
+    ~SaleMessages() override { db::installSettings().remove("sms"); }
+    void saveBillOf(const char* name, const char* mobile)
+    {
+        Document bill = twoLines(1);
+        bill.payments = {{"CASH", 70, "Cash in Hands"}};
+        bill.party.name = QString::fromLatin1(name);
+        bill.party.smsMobile = bill.party.PARTY_MOBILE = QString::fromLatin1(mobile);
+        store(bill);
+        recall(1);
+        messages->clear();
+        messages->answer(true);
+        messages->answer(false);
+        saveKey();
+    }
+};
+
+TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCounter)
+{
+    G().D_AUTO_SMS = 1;
+    saveBillOf("cash", "9876543210");
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill meanwhile";
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    const QByteArray body = gateway.body();
+    EXPECT_EQ(body, "authkey=KEY1&mobiles=919876543210&message=" +
+                        exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
+                        "&sender=LEKHAS&route=4");
+}
+
+TEST_F(SaleMessages, NoValidMobileNoRequest)
+{
+    G().D_AUTO_SMS = 1;
+    G().D_SMS_PROD = 1;
+    saveBillOf("CASH", "98765");
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    QTest::qWait(200);
+    EXPECT_FALSE(gateway.asked());
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+
+    box("TXT_MOB")->setText("98765");
+    messages->clear();
+    click("SEND");
+    EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
+    QTest::qWait(100);
+    EXPECT_FALSE(gateway.asked());
+}
+
+TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
+{
+    openSale();
+    box("TXT_MOB")->setText(" 9876543210 ");
+    box("TXT_MSG")->setText("Sale today");
+    click("SEND");
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    EXPECT_TRUE(gateway.body().contains("&message=Sale+today&"));
+    EXPECT_EQ(box("TXT_MSG")->text(), "Sale today");
+    click("cmd_clear");
+    EXPECT_EQ(box("TXT_MSG")->text(), "");
+    EXPECT_EQ(focusName(), "TXT_MSG");
+}
+
+TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSeconds)
+{
+    FakeGateway silent("", false);
+    db::installSettings().setValue("sms/address", silent.address());
+    G().D_AUTO_SMS = 1;
+    saveBillOf("Ravi Stores", "9876543210");
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    QTest::qWait(8000);
+    EXPECT_FALSE(shown().join('|').contains("ERROR ")) << "not before the time-out";
+    QTRY_VERIFY_WITH_TIMEOUT(shown().join('|').contains("ERROR "), 5000);
+    EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
+}
+
+}  // namespace
+}  // namespace lekha::test
