@@ -256,6 +256,8 @@ bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batc
 bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
                        const std::vector<StockLines>& lines, QString* error)
 {
+    if (batches.empty())
+        return true;
     const QStringList sql =
         correlatedRecount(db, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
     std::vector<QSqlQuery> statements;
