@@ -347,8 +347,13 @@ void ItemGrid::showStock(const entry::Line& line)
     QSqlDatabase db = db::connection();
     const std::optional<double> stock = books::stockOnDate(db, line.ITEM, m_doc.header.date);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
-    if (stock)
-        m_stock = stock;
+    if (!stock)
+        return;
+    m_stock = stock;
+    // the period the ledger and stock-ledger windows read: the year up to the bill date
+    auto& g = G();
+    g.FROM_DATE_TEXT = g.FDATE1.toString(QStringLiteral("dd/MM/yyyy"));
+    g.TO_DATE_TEXT = m_doc.header.date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)

@@ -1,6 +1,7 @@
 // The sale window's item lines driven by keys: the product box and list, the cell editor, the
 // stock check, the earlier sales, the row delete and the line dialogs.
 #include "engine/shell/globals.h"
+#include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -108,6 +109,7 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(cell(1, 6), "45.00");
     EXPECT_EQ(cell(1, 8), "18");
     EXPECT_EQ(find<QLabel>("LBLSTOCK")->text(), "STOCK   10");
+    EXPECT_EQ(G().FROM_DATE_TEXT, G().FDATE1.toString("dd/MM/yyyy"));
     EXPECT_EQ(items()->col(), 4) << "D_flex 4: on at QTY.";
     EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
 
@@ -388,6 +390,56 @@ TEST_F(SaleItems, AProductMadeWithF3ComesBackToTheRowF3WasPressedOn)
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
     EXPECT_EQ(list("List1")->item(list("List1")->count() - 1)->text(), "BETA");
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
+{
+    G().D_batch_w_s = 1;
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
+        "'Y')");
+    file.exec(
+        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
+        "('PENCIL', 'P1', 6, 150, 130)");
+    openSale();
+    takeThroughBox("pe");
+    keys("2");
+    enter();
+    enter();
+    auto* pick = opened<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::keyClick(pick->findChild<Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
+    auto* second = opened<ui::AlternateUnitDialog>();
+    ASSERT_NE(second, nullptr) << "a line with two units";
+    auto text = [](QWidget* w, const char* name) {
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+        return box ? box->text() : w->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(text(second, "TXTAQTY"), "24");
+    EXPECT_EQ(text(second, "LBL1"), "No Of PCS per BOX");
+    EXPECT_EQ(text(second, "LBL3"), "Qty. in BOX = 2");
+    enter();
+    enter();
+    keys("11");
+    enter();
+    auto* price = opened<ui::PriceDiscountDialog>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(text(price, "TXTPRICE"), "132") << "11 a PCS at 12 PCS a BOX";
+    EXPECT_EQ(text(price, "LBL1"), "Price/ BOX");
+    EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, 11);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "P1");
+    enter();
+    enter();
+    enter();
+    enter();
+    EXPECT_EQ(cell(1, 7), "264.00");
 }
 
 }  // namespace
