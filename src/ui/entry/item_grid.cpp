@@ -227,6 +227,9 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_editor && event->type() == QEvent::FocusIn)
         m_keys.focusEditor();
+    if (watched == m_grid &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        gridFocus(event->type() == QEvent::FocusIn);
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -251,6 +254,17 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
         return true;  // the window closed on the key
     show();
     return true;
+}
+
+void ItemGrid::gridFocus(bool in)
+{
+    m_grid->setCellColour(m_grid->row(), m_grid->col(), in ? kFocusColour : QColor(Qt::white));
+    if (!in)
+        return;
+    // the party's and the payment modes' lists never stay open over the items
+    for (const char* name : {"tlist", "wlist"})
+        if (auto* list = named<QListWidget>(m_window, name))
+            list->hide();
 }
 
 bool ItemGrid::historyKey(QKeyEvent* key)

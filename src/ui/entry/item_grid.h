@@ -95,6 +95,7 @@ private:
     void layEditor();
     void showStock(const entry::Line& line);
     bool historyKey(QKeyEvent* key);
+    void gridFocus(bool in);
 
     QWidget* m_window;
     entry::Document& m_doc;
