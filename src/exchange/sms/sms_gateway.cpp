@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -106,7 +107,8 @@ void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* 
         return;
     }
 
-    auto* manager = new QNetworkAccessManager(context);
+    // The request outlives a window closed meanwhile: the message still goes, untold.
+    auto* manager = new QNetworkAccessManager();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));

@@ -59,8 +59,8 @@ public:
 
     // Waits for the answer (the caller shows nothing meanwhile).
     SmsResult send(const QString& mobile, const QString& text) const;
-    // Returns at once; `done` runs on `context`'s thread when the answer, a failure or the
-    // time-out comes, and never once `context` is gone.
+    // Returns at once; `done` runs when the answer, a failure or the time-out comes, unless
+    // `context` is gone by then (the message is sent all the same).
     void sendLater(const QString& mobile, const QString& text, QObject* context,
                    std::function<void(const SmsResult&)> done) const;
 

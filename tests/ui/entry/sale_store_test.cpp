@@ -16,6 +16,7 @@
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -285,6 +286,18 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
+{
+    store(twoLines(7));
+    EXPECT_EQ(ui::openDocument(entry::kPurchaseKind, 7), nullptr) << "no purchase window yet";
+    sale = qobject_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 7));
+    ASSERT_NE(sale, nullptr);
+    activate(sale);
+    EXPECT_EQ(box("txtkot")->text(), "7");
+    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(sale->document().state, entry::DocState::Loaded);
+}
+
 TEST_F(SaleStore, OnlyAStoredNumberRecallsAndNothingRecallsOnItsOwn)
 {
     store(twoLines(7));
@@ -411,9 +424,13 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     serial("S9", 12);
     store(twoLines(1));
     recall(1);
-    sale->openSerials(1, QChar());
+    Grid* items = find<Grid>("MF2");
+    items->setFocus();
+    items->setCurrentCell(1, 3);
+    QTest::keyClicks(items, "S");  // a key in the line's SERIAL NO cell
     ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
     EXPECT_EQ(focusName(), "TXT_SL");
+    EXPECT_EQ(box("TXT_SL")->text(), "S") << "the key starts the first serial";
 
     const QString sold = QString::fromLatin1(entry::kSerialSold);
     typeSerial("S1");
@@ -448,6 +465,9 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     click("CMD_SL");
     EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
     EXPECT_EQ(sale->document().lines[0].serials, QStringList({"S1", "S3", "S4"}));
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items->row(), 1);
+    EXPECT_EQ(items->col(), 5);
 
     // The bill's save writes them.
     saveKey();
@@ -488,9 +508,19 @@ TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCount
     EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill meanwhile";
     QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
     const QByteArray body = gateway.body();
+    // In key order, the number with the country's prefix, only the message encoded.
     EXPECT_EQ(body, "authkey=KEY1&mobiles=919876543210&message=" +
                         exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
                         "&sender=LEKHAS&route=4");
+}
+
+TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
+{
+    G().D_AUTO_SMS = 1;
+    saveBillOf("Ravi Stores", "9876543210");
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY_WITH_TIMEOUT(gateway.body().contains("&message=Hi+Ravi+Stores+thanks"), 5000);
 }
 
 TEST_F(SaleMessages, NoValidMobileNoRequest)

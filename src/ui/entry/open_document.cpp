@@ -1,0 +1,17 @@
+#include "ui/entry/open_document.h"
+
+#include "ui/entry/sale_window.h"
+
+namespace lekha::ui {
+
+QWidget* openDocument(const entry::DocKind& kind, qint64 number)
+{
+    switch (kind.id) {
+        case entry::DocKindId::Sale:
+            return SaleWindow::open(number);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace lekha::ui {
+
+// A list's, register's or ledger's way into a stored document: its kind's entry window shown
+// with document `number` brought back (the window asks first when it holds unsaved changes).
+// None when the kind has no entry window yet.
+QWidget* openDocument(const entry::DocKind& kind, qint64 number);
+
+}  // namespace lekha::ui
