@@ -1,6 +1,8 @@
 // Saving a 100-line sale bill and a 100-line purchase bill through the document store (old rows
 // deleted, lines, batch stock, sundries, information, notes, header, postings, serials), each
 // beside raw sqlite3 writing the same lines, batch rows, header and postings in one transaction.
+#include "fresh_year.h"
+
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
@@ -13,7 +15,6 @@
 
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 using namespace lekha;
 
@@ -22,14 +23,9 @@ namespace {
 constexpr int kLines = 100;
 constexpr int kEarlierLines = 5000;
 
-struct ShopYear {
-    QTemporaryDir dir;
+struct ShopYear : bench::FreshYear {
     explicit ShopYear(const entry::DocKind& kind)
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         db::Transaction t;
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
@@ -52,7 +48,6 @@ struct ShopYear {
         }
         t.commit();
     }
-    ~ShopYear() { db::close(); }
 };
 
 entry::Document hundredLines(const entry::DocKind& kind)

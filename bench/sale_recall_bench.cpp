@@ -1,6 +1,8 @@
 // Bringing a stored 104-line sale bill back into the sale window by its number (the store's
 // load of lines, serials, notes, sundries, payments and totals, then every box and grid drawn),
 // the store's load alone, and beside them raw sqlite3 reading the same bill's rows.
+#include "fresh_year.h"
+
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
@@ -17,7 +19,6 @@
 #include <QApplication>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 using namespace lekha;
 
@@ -27,15 +28,10 @@ constexpr int kLines = 104;
 constexpr qint64 kBill = 7;
 
 // A year with earlier bills and bill 7 of 104 lines, two sundries, notes and two payments.
-struct StoredBill {
-    QTemporaryDir dir;
+struct StoredBill : bench::FreshYear {
     bool ok = false;
     StoredBill()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         {
             db::Transaction t;
             QSqlQuery q(db::connection());
@@ -88,7 +84,6 @@ struct StoredBill {
                       {QStringLiteral("SBI"), 300, QStringLiteral("Bank Accounts")}};
         ok = entry::DocumentStore(entry::kSaleKind).save(d).saved;
     }
-    ~StoredBill() { db::close(); }
 };
 
 void SaleRecall104Lines(benchmark::State& state)
