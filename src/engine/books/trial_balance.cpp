@@ -18,10 +18,6 @@ QString accountGroups(const char* column)
         .arg(QLatin1String(column), db::yt(QStringLiteral("ACCOUNT")));
 }
 
-// The group a posting counts under: its account's, else the one it carries.
-const QString kPostingGroup =
-    QStringLiteral("(CASE WHEN acc.NAME IS NULL THEN L.M_GROUP ELSE acc.grp END) COLLATE NOCASE");
-
 BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     BalanceList list;
@@ -40,7 +36,9 @@ BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& 
     return list;
 }
 
-// The groups that have accounts, with their openings and the postings `dates` selects.
+// The groups that have accounts, with their openings and the postings `dates` selects. The
+// postings are summed by account and posting group first (the index alone), then filed under
+// the account's present group, or the one they carry when the account has left the master.
 BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
                       bool withOpenings)
 {
@@ -50,13 +48,15 @@ BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList
             "WITH acc AS (%1), "
             "opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
             "SUM(OP_BAL_CR) AS oc FROM %2 GROUP BY 1), "
-            "posted AS (SELECT %3 AS grp, SUM(L.DEBIT) AS ld, SUM(L.CREDIT) AS lc "
-            "FROM %4 L LEFT JOIN acc ON acc.NAME = L.NAME COLLATE NOCASE WHERE %5 GROUP BY 1) "
-            "SELECT g.NAME, %6, COALESCE(p.ld, 0), COALESCE(p.lc, 0) FROM GP g "
+            "sums AS (SELECT NAME, M_GROUP, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %3 "
+            "WHERE %4 GROUP BY NAME, M_GROUP), "
+            "posted AS (SELECT (CASE WHEN acc.NAME IS NULL THEN s.M_GROUP ELSE acc.grp END) "
+            "COLLATE NOCASE AS grp, SUM(s.ld) AS ld, SUM(s.lc) AS lc FROM sums s "
+            "LEFT JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE GROUP BY 1) "
+            "SELECT g.NAME, %5, COALESCE(p.ld, 0), COALESCE(p.lc, 0) FROM GP g "
             "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
             "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
-            .arg(accountGroups("AC_GROUP"), account, kPostingGroup,
-                 db::yt(QStringLiteral("LEDGER")), dates,
+            .arg(accountGroups("AC_GROUP"), account, db::yt(QStringLiteral("LEDGER")), dates,
                  withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
                               : QStringLiteral("0, 0"));
     return readLines(db, sql, values);
@@ -94,12 +94,12 @@ BalanceList accountList(QSqlDatabase& db, const QString& where, QVariantList val
 BalanceList groupBalances(QSqlDatabase& db, const QDate& to)
 {
     // The day after, so that a posting stored with a time of day on `to` counts too.
-    return groupList(db, QStringLiteral("L.LRDATE < ?"), {to.addDays(1)}, true);
+    return groupList(db, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
 }
 
 BalanceList groupMovements(QSqlDatabase& db, const Period& period)
 {
-    return groupList(db, QStringLiteral("L.LRDATE >= ? AND L.LRDATE < ?"),
+    return groupList(db, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
                      {period.from, period.to.addDays(1)}, false);
 }
 
@@ -129,11 +129,14 @@ bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& colu
         const char* name = c == GroupColumn::Group ? "M_GROUP" : "UN_GROUP";
         const char* source = c == GroupColumn::Group ? "AC_GROUP" : "UN_GROUP";
         QSqlQuery q(db);
-        // Compared exactly, so that a group renamed only in its letters' case follows too.
+        // Compared exactly, so that a group renamed only in its letters' case follows too; the
+        // rows that differ are found in the (NAME, M_GROUP) index, account by account.
         if (!db::run(q,
-                     QStringLiteral("UPDATE %1 SET %2 = acc.grp FROM (%3) AS acc "
-                                    "WHERE %1.NAME = acc.NAME AND %1.%2 IS NOT acc.grp "
-                                    "COLLATE BINARY")
+                     QStringLiteral(
+                         "WITH acc AS (%3) UPDATE %1 SET %2 = (SELECT grp FROM acc "
+                         "WHERE acc.NAME = %1.NAME COLLATE NOCASE) WHERE rowid IN (SELECT L.rowid "
+                         "FROM acc JOIN %1 L ON L.NAME = acc.NAME COLLATE NOCASE "
+                         "WHERE L.%2 IS NOT acc.grp COLLATE BINARY)")
                          .arg(ledger, QLatin1String(name), accountGroups(source)),
                      {}, error))
             return false;

@@ -31,7 +31,8 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     TestDataFile file;
     EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
 
-    // a file from before the amounts were in the index
+    // a file from before the amounts were in the index (and before the posting groups' index)
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_group\""));
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_date\""));
     file.exec(QStringLiteral("CREATE INDEX \"4LEDGER_name_date\" ON \"4LEDGER\" (NAME, LRDATE)"));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 4"));
@@ -39,4 +40,7 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     QSqlDatabase db = file.db();
     ASSERT_EQ(db::upgrade(db), "");
     EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
+    EXPECT_EQ(
+        file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_group'").toInt(),
+        1);
 }

@@ -191,6 +191,8 @@ CREATE TABLE "{Y}LEDGER" (
 );
 -- the amounts too, so that a balance reads the index alone
 CREATE INDEX "{Y}LEDGER_name_date" ON "{Y}LEDGER" (NAME, LRDATE, DEBIT, CREDIT);
+-- the trial balance's sums by account and posting group and the posting-group refresh
+CREATE INDEX "{Y}LEDGER_name_group" ON "{Y}LEDGER" (NAME, M_GROUP, LRDATE, DEBIT, CREDIT);
 CREATE INDEX "{Y}LEDGER_date" ON "{Y}LEDGER" (LRDATE, VOUCHER);
 CREATE INDEX "{Y}LEDGER_bill" ON "{Y}LEDGER" (BILL_NO);
 CREATE INDEX "{Y}LEDGER_pbill" ON "{Y}LEDGER" (PBILL_NO);
