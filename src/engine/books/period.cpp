@@ -4,13 +4,13 @@
 
 namespace lekha::books {
 
-PeriodCheck checkPeriod(const QString& fromText, const QString& toText)
+PeriodCheck checkPeriod(const QString& fromText, const QString& toText, PeriodUse use)
 {
     const auto from = years::readDate(fromText);
     const auto to = years::readDate(toText);
     if (!from || !to)
         return {{}, QString::fromLatin1(years::kDateNotValid)};
-    if (*to < *from)
+    if (use == PeriodUse::BothEnds && *to < *from)
         return {{}, QString::fromLatin1(years::kEndBeforeStart)};
     return {{*from, *to}, {}};
 }

@@ -9,6 +9,7 @@
 #include "ui/shell/document_openers.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,7 +58,16 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
                               .arg(kHeadingColour.name()));
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
     GridListKeys::install(
-        m_grid, [this] { openCurrentDocument(); }, [this] { close(); }, false);
+        m_grid,
+        [this] {
+            if (m_spec.enter)
+                m_spec.enter(*this);
+            else
+                openCurrentDocument();
+        },
+        [this] { close(); }, m_spec.letterSearch);
+    if (m_spec.f2)
+        m_grid->installEventFilter(this);
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
@@ -85,11 +95,16 @@ ReportWindow::~ReportWindow()
 ReportWindow* ReportWindow::open(ReportSpec spec)
 {
     const QString name = spec.name;
+    const bool wasOpen = find(name) != nullptr;
     ReportWindow* w = Windows::showNamed<ReportWindow>(name, std::move(spec));
-    // An open report that fills on activation is filled again even when it was already the
-    // active window (a second OK of its options).
-    if (w->m_spec.fillOnActivation && w->isActiveWindow())
+    // An open report that fills on activation is filled again at once (a second OK of its
+    // options, another group), and the activation that its raising brings adds no second fill.
+    if (wasOpen && w->m_spec.fillOnActivation) {
+        const bool active = w->isActiveWindow();
         w->refill();
+        if (!active)
+            w->m_skipActivation = true;
+    }
     return w;
 }
 
@@ -175,6 +190,16 @@ bool ReportWindow::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        m_spec.f2(*this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace lekha::ui

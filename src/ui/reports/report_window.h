@@ -65,6 +65,12 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> afterFill;
     // Closing the report empties the shared type-ahead text, as the ledgers' do.
     bool clearsPickText = false;
+    // Enter on the grid: the report's own drill-down, else the document of the current row.
+    std::function<void(ReportWindow&)> enter;
+    // F2 on the grid, where the report offers one.
+    std::function<void(ReportWindow&)> f2;
+    // A typed character moves the cursor to the first name beginning with it.
+    bool letterSearch = false;
 };
 
 // The one report window: labels over a kit Grid, filled by its spec from an empty grid that
@@ -91,6 +97,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void display(const ReportContent& content);

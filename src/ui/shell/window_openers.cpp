@@ -1,5 +1,7 @@
 #include "ui/shell/window_openers.h"
 
+#include "engine/shell/globals.h"
+
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
@@ -21,6 +23,7 @@
 #include "ui/masters/product_master_window.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/trial_windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
@@ -91,6 +94,13 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMOLED_BL"), [] { openPartyLedger(); }},
         {QStringLiteral("FRMLEDGER"), [] { openLedgerWithItems(); }},
         {QStringLiteral("FRMBK"), [] { openBankBook(); }},
+        {QStringLiteral("FRMTRIAL"), [] { openTrialBalance(); }},
+        {QStringLiteral("FRMTRIALDET"), [] { openTrialBalanceByAccounts(); }},
+        {QStringLiteral("FRMTRIALEN"),
+         [] { openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER); }},
+        {QStringLiteral("FRMDB"), [] { openDayBook(); }},
+        {QStringLiteral("FRMDBDET"), [] { openDayBookByAccounts(); }},
+        {QStringLiteral("FRMDBEN"), [] { openDayBookGroup(G().VCH_NARRATION); }},
     };
 }
 

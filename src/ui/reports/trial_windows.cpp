@@ -1,0 +1,361 @@
+#include "ui/reports/trial_windows.h"
+
+#include "engine/books/trial_balance_rows.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/shell/globals.h"
+#include "exchange/textprint/grid_report.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/report_window.h"
+
+#include <functional>
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+using books::BalanceList;
+using books::BalanceView;
+using Label = ReportSpec::Label;
+
+const QColor kDarkGreen(0, 64, 0);
+const QColor kEnterBlue(125, 125, 255);
+const QColor kEnterRed(255, 100, 100);
+const QString kTrailBalance = QStringLiteral("TRAIL BALANCE");
+const QString kDayBook = QStringLiteral("DAY BOOK");
+const QString kAllGroup = QStringLiteral("ALL GROUP");
+
+QString blanks(int n)
+{
+    return n > 0 ? QString(n, u' ') : QString();
+}
+
+// The list last shown, the period and the group it was built for: what its print takes.
+struct Shown {
+    BalanceView view;
+    QString fromText;
+    QString toText;
+    QString scope;
+};
+
+// What a list reads for one fill; the period its figures cover is checked first.
+using Reader = std::function<BalanceList(QSqlDatabase&, const books::Period&)>;
+using Layout = std::function<BalanceView(const BalanceList&)>;
+using Captions = std::function<void(QMap<QString, QString>&, const Shown&)>;
+
+struct ListFill {
+    books::PeriodUse use;
+    bool refreshGroups;
+    Reader read;
+    Layout layout;
+    Captions captions;
+};
+
+ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
+{
+    const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+    const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText, f.use);
+    if (!check.ok())
+        return {check.error, {}, {}};
+    QSqlDatabase db = db::connection();
+    QString error;
+    if (f.refreshGroups && !books::refreshPostingGroups(db, {books::GroupColumn::Group}, &error))
+        return {QStringLiteral("ERROR ") + error, {}, {}};
+    const BalanceList list = f.read(db, check.period);
+    if (!list.error.isEmpty())
+        return {QStringLiteral("ERROR ") + list.error, {}, {}};
+    shown = {f.layout(list), period.startText, period.endText, scope};
+    G().DEBIT_TOTAL = shown.view.totals.debit;
+    G().CREDIT_TOTAL = shown.view.totals.credit;
+    G().BALANCE = shown.view.lastAmount;
+    G().FROM_DATE_TEXT = period.startText;
+    G().TO_DATE_TEXT = period.endText;
+
+    ReportContent c{{}, shown.view.rows, {}};
+    c.captions[QStringLiteral("LBLDBTOT")] = shown.view.debitTotalText;
+    c.captions[QStringLiteral("LBLCBTOT")] = shown.view.creditTotalText;
+    f.captions(c.captions, shown);
+    return c;
+}
+
+void print(const Shown& shown, const QString& title)
+{
+    exchange::GridReport report{G().COMP_N,
+                                title,
+                                shown.fromText,
+                                shown.toText,
+                                shown.scope,
+                                {"ACCOUNT GROUP", "DEBIT", "CREDIT"},
+                                {},
+                                {shown.view.debitTotalText, shown.view.creditTotalText}};
+    for (const books::StatementRow& row : shown.view.rows)
+        report.rows.push_back(row.cells);
+    const QString path = exchange::gridReportPath();
+    QString error = exchange::writeGridReport(report, path);
+    if (error.isEmpty() && TextViewer::open(path, &error))
+        return;
+    tell(QStringLiteral("ERROR ") + error);
+}
+
+// " ALL GROUP :", 150 blanks, then the period, as the lists of every group head it.
+QString allGroupLine(const Shown& s)
+{
+    return QStringLiteral(" ALL GROUP : ") + blanks(150) + QStringLiteral("FROM :") + s.fromText +
+           QStringLiteral(" TO ") + s.toText;
+}
+
+QString groupLine(const QString& lead, const Shown& s)
+{
+    return lead + s.scope + blanks(150) + QStringLiteral("From ") + s.fromText +
+           QStringLiteral(" To ") + s.toText;
+}
+
+// The company right of 125 blanks and the title centred under it, as the headings of the
+// wide lists place them.
+void companyAndTitle(QMap<QString, QString>& c, const QString& title)
+{
+    const QString company = G().COMP_N;
+    const int l = int(company.size());
+    c[QStringLiteral("LBLHD3")] = blanks(125 - l) + company;
+    c[QStringLiteral("LBLHD1")] = blanks(125 + l / 2 - int(title.size())) + title;
+}
+
+// The screen row's place, or the ledgers' where the screen row holds none.
+QRect screenPlace(int width = 0)
+{
+    const auto& g = G();
+    const int w = width > 0 ? width : g.s_WIDTH;
+    if (w <= 0 || g.s_height <= 0)
+        return {100, 600, width > 0 ? width : 19000, 10000};
+    return {g.s_LEFT, g.s_TOP, w, g.s_height};
+}
+
+std::vector<Label> wideLabels()
+{
+    return {
+        {"LBLHD3", {0, 0, 15135, 375}, 12, true, Qt::AlignLeft, kDarkGreen},
+        {"LBLHD1", {-2640, 360, 17775, 375}, 9.75, true, Qt::AlignLeft, kDarkGreen},
+        {"LBLHD2", {0, 720, 15135, 255}, 9.75},
+        {"LBLDBTOT", {9000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {12000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+}
+
+std::vector<Label> groupLabels(int totalsTop)
+{
+    return {
+        {"LBLHD1", {0, 0, 15135, 615}, 12, true, Qt::AlignHCenter, kDarkGreen},
+        {"LBLHD2", {0, 600, 15135, 495}, 9.75},
+        {"LBLDBTOT", {9000, totalsTop, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {12000, totalsTop, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+}
+
+// A list window's spec: its names, place, colours, fill and PRINT.
+ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
+                    const QRect& gridPlace, std::vector<Label> labels, const QColor& enter,
+                    const QColor& leave, const QRect& printPlace, const QString& printTitle,
+                    std::function<ReportContent(Shown&)> fill)
+{
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(name);
+    spec.caption = QString::fromLatin1(caption);
+    spec.place = place;
+    spec.gridPlace = gridPlace;
+    spec.labels = std::move(labels);
+    spec.columns = {{"SL", 500}, {"ACCOUNT GROUP", 7000}, {"DEBIT", 3000}, {"CREDIT", 3000}};
+    spec.enterColour = enter;
+    spec.leaveColour = leave;
+    spec.letterSearch = true;
+    spec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
+    spec.buttons = {{"Command1", "PRINT", printPlace,
+                     [shown, printTitle](ReportWindow&) { print(*shown, printTitle); }}};
+    return spec;
+}
+
+QString currentName(ReportWindow& w)
+{
+    return w.grid()->text(w.grid()->row(), 1);
+}
+
+void toGroupBalance(ReportWindow& w)
+{
+    G().VCH_NARRATION = currentName(w);
+    openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER);
+}
+
+void toLedger(ReportWindow& w)
+{
+    G().SELECTED_ACCOUNT = currentName(w);
+    openAccountLedger();
+}
+
+const QRect kWideGrid{0, 1080, 13932, 6132};
+
+// The group the group balance lists, and how, until an opener names another.
+struct GroupRequest {
+    QString group;
+    QString listCaller;
+};
+GroupRequest& groupRequest()
+{
+    static GroupRequest request;
+    return request;
+}
+
+QString& dayBookGroupBuilt()
+{
+    static QString group;
+    return group;
+}
+
+}  // namespace
+
+void openTrialBalance()
+{
+    const ListFill f{
+        books::PeriodUse::EndOnly, true,
+        [](QSqlDatabase& db, const books::Period& p) { return books::groupBalances(db, p.to); },
+        books::trialBalanceView,
+        [](QMap<QString, QString>& c, const Shown& s) {
+            const QString company = G().COMP_N;
+            c[QStringLiteral("LBLHD3")] = blanks(100 - int(company.size())) + company;
+            c[QStringLiteral("LBLHD1")] = kTrailBalance;
+            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+        }};
+    ReportSpec spec = listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid,
+                               wideLabels(), kEnterBlue, Qt::white, {480, 7680, 1455, 375},
+                               kTrailBalance, [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    spec.fillOnActivation = true;
+    spec.enter = [](ReportWindow& w) {
+        G().VCH_NARRATION = currentName(w);
+        G().LIST_CALLER = QStringLiteral("TRAIL");
+        openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER);
+    };
+    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(spec));
+}
+
+void openTrialBalanceByAccounts()
+{
+    const ListFill f{
+        books::PeriodUse::EndOnly, false,
+        [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
+        books::trialBalanceView,
+        [](QMap<QString, QString>& c, const Shown& s) {
+            companyAndTitle(c, kTrailBalance);
+            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+        }};
+    ReportSpec spec = listSpec("FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid,
+                               wideLabels(), kEnterBlue, Qt::white, {480, 7680, 1455, 375},
+                               kTrailBalance, [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    spec.fillOnActivation = true;
+    spec.enter = toGroupBalance;
+    ReportWindow::open(std::move(spec));
+}
+
+void openGroupBalance(const QString& group, const QString& listCaller)
+{
+    groupRequest() = {group, listCaller};
+    std::vector<Label> labels = groupLabels(7305);
+    labels.push_back({"LBLHD4", {0, 8400, 15135, 375}, 8.25});
+    ReportSpec spec = listSpec(
+        "FRMTRIALEN", "TRAIL BALANCE", {100, 600, 18000, 10000}, {0, 1200, 13935, 5775},
+        std::move(labels), kEnterBlue, Qt::white, {360, 7560, 1455, 375}, kTrailBalance,
+        [](Shown& s) {
+            const GroupRequest r = groupRequest();
+            const ListFill f{
+                books::PeriodUse::EndOnly, false,
+                [r](QSqlDatabase& db, const books::Period& p) {
+                    return books::groupAccountBalances(db, r.group,
+                                                       r.listCaller == QLatin1String("BSHEET")
+                                                           ? books::GroupColumn::PrimaryGroup
+                                                           : books::GroupColumn::Group,
+                                                       p.to);
+                },
+                books::groupBalanceView,
+                [r](QMap<QString, QString>& c, const Shown& s) {
+                    c[QStringLiteral("LBLHD1")] = r.listCaller == QLatin1String("TRAIL")
+                                                      ? kTrailBalance
+                                                      : QStringLiteral("GROUP BALANCE");
+                    c[QStringLiteral("LBLHD2")] = groupLine(QStringLiteral("GROUP : "), s);
+                    c[QStringLiteral("LBLHD4")] =
+                        blanks(190) + QStringLiteral("CLOSING BALANCE ") + s.view.closingText;
+                }};
+            return fillList(f, r.group, s);
+        });
+    spec.fillOnActivation = true;
+    spec.enter = toLedger;
+    ReportWindow::open(std::move(spec));
+}
+
+void openDayBook()
+{
+    const ListFill f{
+        books::PeriodUse::BothEnds, true,
+        [](QSqlDatabase& db, const books::Period& p) { return books::groupMovements(db, p); },
+        [](const BalanceList& l) { return books::dayBookView(l, books::DayBookList::Summary); },
+        [](QMap<QString, QString>& c, const Shown& s) {
+            companyAndTitle(c, kDayBook);
+            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+        }};
+    ReportSpec spec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
+                               kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
+                               [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    spec.enter = [](ReportWindow& w) {
+        G().VCH_NARRATION = currentName(w);
+        openDayBookGroup(G().VCH_NARRATION);
+    };
+    spec.f2 = [](ReportWindow&) { openDayBookByAccounts(); };
+    ReportWindow::open(std::move(spec));
+}
+
+void openDayBookByAccounts()
+{
+    const ListFill f{
+        books::PeriodUse::EndOnly, false,
+        [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
+        [](const BalanceList& l) { return books::dayBookView(l, books::DayBookList::Summary); },
+        [](QMap<QString, QString>& c, const Shown& s) {
+            companyAndTitle(c, kDayBook);
+            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+        }};
+    ReportSpec spec = listSpec("FRMDBDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(),
+                               kEnterRed, QColor(255, 255, 200), {1440, 7680, 1455, 375}, kDayBook,
+                               [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    spec.enter = toGroupBalance;
+    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(spec));
+}
+
+void openDayBookGroup(const QString& group)
+{
+    ReportWindow* open = ReportWindow::find(QStringLiteral("FRMDBEN"));
+    if (open && dayBookGroupBuilt() != group)
+        open->close();  // built for one group: another group builds it afresh
+    dayBookGroupBuilt() = group;
+    const ListFill f{books::PeriodUse::EndOnly, false,
+                     [group](QSqlDatabase& db, const books::Period& p) {
+                         return books::groupAccountBalances(db, group, books::GroupColumn::Group,
+                                                            p.to);
+                     },
+                     [](const BalanceList& l) {
+                         return books::dayBookView(l, books::DayBookList::GroupAccounts);
+                     },
+                     [](QMap<QString, QString>& c, const Shown& s) {
+                         c[QStringLiteral("LBLHD1")] = kDayBook;
+                         c[QStringLiteral("LBLHD2")] = groupLine(QStringLiteral("GROUP : "), s);
+                     }};
+    ReportSpec spec = listSpec("FRMDBEN", "", {100, 600, 15000, 10000}, {0, 1200, 13935, 5775},
+                               groupLabels(7300), kEnterRed, Qt::white, {1320, 7800, 1455, 375},
+                               kDayBook, [f, group](Shown& s) { return fillList(f, group, s); });
+    spec.enter = toLedger;
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,336 @@
+#include "ui/reports/trial_windows.h"
+
+#include "engine/shell/globals.h"
+#include "exchange/textprint/grid_report.h"
+#include "support/ledger_fixture.h"
+#include "support/master_windows.h"
+#include "support/qt_print.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/report_window.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+const QString kCompany = QStringLiteral("Ganesh General Store");  // 20 characters
+
+// A year of two debtors, a creditor and a bank account, over April 2024 to 5 April 2025.
+struct Books {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+
+    Books()
+    {
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        G().COMP_N = kCompany;
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "05/04/2025"};
+        addAccount(file, "Ravi Traders", 100, 0, "Sundry Debtors", "D");
+        addAccount(file, "Sita Stores", 0, 0, "Sundry Debtors", "D");
+        addAccount(file, "Mohan Agencies", 0, 800, "Sundry Creditors", "C");
+        addAccount(file, "State Bank", 0, 0, "Bank Accounts", "D");
+        post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 1, 500, 0});
+        post(file, {"Ravi Traders", QDate(2024, 4, 3), "RECEIVE", 2, 0, 650, "State Bank"});
+        post(file, {"State Bank", QDate(2024, 4, 3), "RECEIVE", 2, 650, 0, "Ravi Traders"});
+        post(file, {"Sita Stores", QDate(2025, 4, 5), "SALES", 3, 1234.5, 0});
+        post(file, {"Sita Stores", QDate(2025, 4, 6), "SALES", 4, 99, 0});  // after the end
+    }
+    ~Books()
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+};
+
+ReportWindow* report(const char* name)
+{
+    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QStringList row(ReportWindow* w, int r)
+{
+    return {w->grid()->text(r, 1), w->grid()->text(r, 2), w->grid()->text(r, 3)};
+}
+
+QString labelText(ReportWindow* w, const char* name)
+{
+    return w->label(QString::fromLatin1(name))->text();
+}
+
+void key(ReportWindow* w, int row, Qt::Key k)
+{
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(row, 1);
+    QTest::keyClick(w->grid(), k);
+}
+
+QString trailText()
+{
+    QFile file(exchange::gridReportPath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsAlone)
+{
+    Books books;
+    G().ACTIVE_SALE = true;
+    G().OPEN_FROM_LIST_JOURNAL = true;
+    G().CALLER_FORM = QStringLiteral("FRMTRIAL");
+    ASSERT_TRUE(WindowOpeners::open("FRMTRIAL"));
+    ReportWindow* w = report("FRMTRIAL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "TRIAL BALANCE");
+    EXPECT_EQ(row(w, 1), QStringList({"Bank Accounts", "650.00", ""}));
+    EXPECT_EQ(row(w, 2), QStringList({"Sundry Creditors", "", "800.00"}));
+    EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
+    EXPECT_EQ(row(w, 4), QStringList({"DIFFERENCE IN OB", "", "1,034.50"}));
+    EXPECT_EQ(row(w, 5), QStringList({"END", "", ""}));
+    EXPECT_EQ(w->grid()->rows(), 6);
+    EXPECT_EQ(labelText(w, "LBLDBTOT"), "1,834.50");
+    EXPECT_EQ(labelText(w, "LBLCBTOT"), "1,834.50");
+    EXPECT_EQ(labelText(w, "LBLHD1"), "TRAIL BALANCE");
+    EXPECT_EQ(labelText(w, "LBLHD3"), QString(80, u' ') + kCompany);
+    EXPECT_EQ(labelText(w, "LBLHD2"),
+              " ALL GROUP : " + QString(150, u' ') + "FROM :01/04/2024 TO 05/04/2025");
+    EXPECT_EQ(w->grid()->row(), 1);
+    EXPECT_TRUE(G().ACTIVE_SALE);
+    EXPECT_TRUE(G().OPEN_FROM_LIST_JOURNAL);
+    EXPECT_EQ(G().CALLER_FORM, "FRMTRIAL");
+    EXPECT_EQ(books.file.scalar(QStringLiteral("SELECT M_GROUP FROM %1 WHERE NAME = 'Sita Stores'")
+                                    .arg(db::yt("LEDGER"))),
+              "Sundry Debtors");
+
+    // Every activation fills afresh: a posting made meanwhile shows, the cursor back on row 1.
+    post(books.file, {"Mohan Agencies", QDate(2024, 5, 1), "PAYMENT", 5, 800, 0});
+    w->grid()->setCurrentCell(3, 1);
+    w->refill();
+    EXPECT_EQ(row(w, 2), QStringList({"Sundry Creditors", "", "0.00"}));
+    EXPECT_EQ(w->grid()->row(), 1);
+    EXPECT_TRUE(books.messages->texts().isEmpty())
+        << books.messages->texts().join('|').toStdString();
+}
+
+TEST(TrialBalanceWindow, EnterOpensTheGroupsBalanceAndF2TheTrialBalanceByAccounts)
+{
+    Books books;
+    openTrialBalance();
+    ReportWindow* trial = report("FRMTRIAL");
+    ASSERT_NE(trial, nullptr);
+    key(trial, 3, Qt::Key_Return);
+    EXPECT_EQ(G().VCH_NARRATION, "Sundry Debtors");
+    EXPECT_EQ(G().LIST_CALLER, "TRAIL");
+    ReportWindow* group = report("FRMTRIALEN");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50.00"}));
+    EXPECT_EQ(row(group, 2), QStringList({"Sita Stores", "1,234.50", ""}));
+    EXPECT_EQ(row(group, 3), QStringList({"", "", ""}));
+    EXPECT_EQ(row(group, 4), QStringList({"END", "", ""}));
+    EXPECT_EQ(labelText(group, "LBLHD1"), "TRAIL BALANCE");
+    EXPECT_EQ(labelText(group, "LBLHD2"),
+              "GROUP : Sundry Debtors" + QString(150, u' ') + "From 01/04/2024 To 05/04/2025");
+    EXPECT_EQ(labelText(group, "LBLHD4"), QString(190, u' ') + "CLOSING BALANCE 1,184.50");
+    EXPECT_EQ(labelText(group, "LBLDBTOT"), "1,234.50");
+    EXPECT_EQ(labelText(group, "LBLCBTOT"), "50.00");
+
+    key(trial, 1, Qt::Key_F2);
+    ReportWindow* accounts = report("FRMTRIALDET");
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(row(accounts, 1), QStringList({"Mohan Agencies", "", "800.00"}));
+    EXPECT_EQ(row(accounts, 3), QStringList({"Sita Stores", "1,234.50", ""}));
+    EXPECT_EQ(row(accounts, 5), QStringList({"DIFFERENCE IN OB", "", "1,034.50"}));
+    EXPECT_EQ(labelText(accounts, "LBLHD1"), QString(125 + 10 - 13, u' ') + "TRAIL BALANCE");
+
+    // Its Enter hands the account's name on in the list caller's mode, here the balance
+    // sheet's: the accounts whose primary group bears the name, under "GROUP BALANCE".
+    books.file.exec(QStringLiteral("UPDATE %1 SET UN_GROUP = NAME WHERE NAME = 'State Bank'")
+                        .arg(db::yt("ACCOUNT")));
+    G().LIST_CALLER = QStringLiteral("BSHEET");
+    key(accounts, 4, Qt::Key_Return);
+    EXPECT_EQ(G().VCH_NARRATION, "State Bank");
+    EXPECT_EQ(row(group, 1), QStringList({"State Bank", "650.00", ""}));
+    EXPECT_EQ(labelText(group, "LBLHD1"), "GROUP BALANCE");
+
+    // Enter on an account opens its ledger.
+    key(group, 1, Qt::Key_Return);
+    EXPECT_EQ(G().SELECTED_ACCOUNT, "State Bank");
+    EXPECT_NE(ReportWindow::find("FRMOLED"), nullptr);
+}
+
+TEST(TrialBalanceWindow, AReversedPeriodListsAsAnyOtherAndABadDateIsRefused)
+{
+    Books books;
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/06/2025", "05/04/2025"};
+    openTrialBalance();
+    ReportWindow* w = report("FRMTRIAL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
+    EXPECT_TRUE(books.messages->texts().isEmpty());
+
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "  /  /    "};
+    w->refill();
+    EXPECT_EQ(books.messages->texts().value(0), "DATE IS NOT VALIED");
+    EXPECT_EQ(w->grid()->rows(), 1);
+}
+
+TEST(TrialBalanceWindow, AFailedStatementIsToldOverAnEmptyGrid)
+{
+    Books books;
+    books.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
+    openTrialBalanceByAccounts();
+    ReportWindow* w = report("FRMTRIALDET");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grid()->rows(), 1);
+    ASSERT_EQ(books.messages->texts().size(), 1);
+    EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR "))
+        << books.messages->texts()[0].toStdString();
+}
+
+TEST(TrialBalanceWindow, PrintWritesTrailTxtFromTheListShownAndItsPeriod)
+{
+    Books books;
+    G().CALLER_FORM = QStringLiteral("FRMTRIAL");
+    openTrialBalance();
+    ReportWindow* w = report("FRMTRIAL");
+    ASSERT_NE(w, nullptr);
+    // Dates typed into the dialog after the fill do not reach the printout.
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2025", "31/01/2025"};
+    w->button("Command1")->click();
+    const QString text = trailText();
+    EXPECT_TRUE(text.contains("TRAIL BALANCE\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("From 01/04/2024 to 05/04/2025\r\n"));
+    EXPECT_TRUE(text.contains("          ALL GROUP\r\n"));
+    EXPECT_TRUE(text.contains("|  DIFFERENCE IN OB | "));
+    EXPECT_TRUE(text.contains("|  TOTAL            | 1,834.50        | 1,834.50         |"));
+    EXPECT_EQ(G().CALLER_FORM, "FRMTRIAL");
+    TextViewer* viewer = Windows::findNamed<TextViewer>("TEXTVIEW " + exchange::gridReportPath());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->text().count("CREDIT"), 1);
+
+    // The group balance prints the group it was built for.
+    key(w, 3, Qt::Key_Return);
+    w->grid()->setCurrentCell(1, 1);
+    report("FRMTRIALEN")->button("Command1")->click();
+    EXPECT_TRUE(trailText().contains("          Sundry Debtors\r\n"));
+    EXPECT_TRUE(trailText().contains("TRAIL BALANCE"));
+}
+
+TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
+{
+    Books books;
+    ASSERT_EQ(runCommand("UDTS"), CommandResult::Opened);
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FRMDTS" && top->isVisible())
+            dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("Command1")->click();
+    ReportWindow* w = report("FRMDB");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "DAY BOOK");
+    EXPECT_EQ(row(w, 1), QStringList({"Bank Accounts", "650.00", ""}));
+    EXPECT_EQ(row(w, 2), QStringList({"Sundry Debtors", "1,084.50", ""}));
+    EXPECT_EQ(row(w, 3), QStringList({"DIFFERENCE IN TOTAL", "", "1734.5"}));
+    EXPECT_EQ(w->grid()->rows(), 4);
+    EXPECT_EQ(labelText(w, "LBLCBTOT"), "1,734.50");
+    EXPECT_EQ(labelText(w, "LBLHD3"), QString(105, u' ') + kCompany);
+    EXPECT_EQ(labelText(w, "LBLHD1"), QString(127, u' ') + "DAY BOOK");
+    EXPECT_TRUE(labelText(w, "LBLHD2").endsWith("FROM :01/04/2024 TO 05/04/2025"));
+
+    // Built once: showing it again keeps the figures of its opening.
+    post(books.file, {"Sita Stores", QDate(2024, 4, 2), "SALES", 9, 1, 0});
+    openDayBook();
+    EXPECT_EQ(row(w, 2), QStringList({"Sundry Debtors", "1,084.50", ""}));
+
+    // A reversed period is refused where the start counts.
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"06/04/2025", "05/04/2025"};
+    openDayBook();
+    EXPECT_TRUE(books.messages->texts().contains("END DATE MUST BE >= STARTING DATE"));
+}
+
+TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
+{
+    Books books;
+    G().LIST_CALLER = QStringLiteral("PL");
+    openDayBook();
+    ReportWindow* w = report("FRMDB");
+    ASSERT_NE(w, nullptr);
+    key(w, 2, Qt::Key_Return);
+    EXPECT_EQ(G().VCH_NARRATION, "Sundry Debtors");
+    ReportWindow* group = report("FRMDBEN");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50"}));
+    EXPECT_EQ(row(group, 2), QStringList({"Sita Stores", "1234.5", ""}));
+    EXPECT_EQ(group->grid()->rows(), 3);
+    EXPECT_EQ(labelText(group, "LBLHD1"), "DAY BOOK");
+    EXPECT_EQ(labelText(group, "LBLDBTOT"), "1,234.50");
+    EXPECT_EQ(labelText(group, "LBLCBTOT"), "50.00");
+    group->button("Command1")->click();
+    const QString text = trailText();
+    EXPECT_TRUE(text.contains("          Sundry Debtors\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("|  Sita Stores   | 1234.5          |"));
+
+    // Another group builds it afresh.
+    key(w, 1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    group = report("FRMDBEN");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(row(group, 1), QStringList({"State Bank", "650", ""}));
+
+    key(w, 1, Qt::Key_F2);
+    ReportWindow* accounts = report("FRMDBDET");
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(accounts->windowTitle(), "TRIAL BALANCE");
+    EXPECT_EQ(row(accounts, 2), QStringList({"Ravi Traders", "", "50.00"}));
+    EXPECT_EQ(row(accounts, 5), QStringList({"DIFFERENCE IN TOTAL", "", "1034.5"}));
+    accounts->button("Command1")->click();
+    EXPECT_TRUE(trailText().contains("DAY BOOK\r\n"));
+    EXPECT_TRUE(trailText().contains("          ALL GROUP\r\n"));
+
+    // Enter: the group balance for the account's name, the list caller left as it was.
+    key(accounts, 2, Qt::Key_Return);
+    EXPECT_EQ(G().VCH_NARRATION, "Ravi Traders");
+    EXPECT_EQ(G().LIST_CALLER, "PL");
+    ReportWindow* balance = report("FRMTRIALEN");
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(labelText(balance, "LBLHD1"), "GROUP BALANCE");
+    EXPECT_EQ(row(balance, 1), QStringList({"", "", ""})) << "no account's group is so named";
+    EXPECT_EQ(row(balance, 2), QStringList({"END", "", ""}));
+    key(accounts, 1, Qt::Key_F2);
+    EXPECT_NE(ReportWindow::find("FRMTRIALDET"), nullptr);
+}
+
+TEST(DayBookWindow, TypingALetterMovesToTheFirstNameBeginningWithIt)
+{
+    Books books;
+    openDayBookByAccounts();
+    ReportWindow* w = report("FRMDBDET");
+    ASSERT_NE(w, nullptr);
+    w->grid()->setFocus();
+    QTest::keyClicks(w->grid(), "S");
+    EXPECT_EQ(w->grid()->row(), 3);
+    QTest::keyClicks(w->grid(), "s");
+    EXPECT_EQ(w->grid()->row(), w->grid()->rows() - 1);
+}
