@@ -197,6 +197,17 @@ void toLedger(ReportWindow& w)
 
 const QRect kWideGrid{0, 1080, 13932, 6132};
 
+BalanceView dayBookSummary(const BalanceList& list)
+{
+    return books::dayBookView(list, books::DayBookList::Summary);
+}
+
+void dayBookHeading(QMap<QString, QString>& c, const Shown& s)
+{
+    companyAndTitle(c, kDayBook);
+    c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+}
+
 // The group the group balance lists, and how, until an opener names another.
 struct GroupRequest {
     QString group;
@@ -299,11 +310,7 @@ void openDayBook()
     const ListFill f{
         books::PeriodUse::BothEnds, true,
         [](QSqlDatabase& db, const books::Period& p) { return books::groupMovements(db, p); },
-        [](const BalanceList& l) { return books::dayBookView(l, books::DayBookList::Summary); },
-        [](QMap<QString, QString>& c, const Shown& s) {
-            companyAndTitle(c, kDayBook);
-            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
-        }};
+        dayBookSummary, dayBookHeading};
     ReportSpec spec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
                                kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
                                [f](Shown& s) { return fillList(f, kAllGroup, s); });
@@ -320,11 +327,7 @@ void openDayBookByAccounts()
     const ListFill f{
         books::PeriodUse::EndOnly, false,
         [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
-        [](const BalanceList& l) { return books::dayBookView(l, books::DayBookList::Summary); },
-        [](QMap<QString, QString>& c, const Shown& s) {
-            companyAndTitle(c, kDayBook);
-            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
-        }};
+        dayBookSummary, dayBookHeading};
     ReportSpec spec = listSpec("FRMDBDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(),
                                kEnterRed, QColor(255, 255, 200), {1440, 7680, 1455, 375}, kDayBook,
                                [f](Shown& s) { return fillList(f, kAllGroup, s); });
