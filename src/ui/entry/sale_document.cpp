@@ -24,6 +24,9 @@ void SaleWindow::showDocument(bool stored)
     m_dueAmount->setText(money::plainText(p.previousBalance));
     m_dueSide->setText(p.previousBalanceSide);
     m_itemGrid->clear();
+    // Nothing half-typed in the sundry and payment grids stays over the document drawn.
+    m_sundryKeys.clear();
+    m_paymentKeys.clear();
     if (stored)
         m_itemGrid->documentLoaded();
     else

@@ -284,6 +284,15 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     EXPECT_EQ(sale->document().payments[1].AC_GROUP, "Bank Accounts");
     EXPECT_EQ(sale->document().totals.NETTOT, 70);
     EXPECT_EQ(focusName(), "txtdt");
+
+    // The next bill recalled fills an emptied payment grid.
+    store(twoLines(8));
+    key(Qt::Key_Up);
+    retype("8");
+    enter();
+    EXPECT_EQ(cell("MF10", 1, 1), "CASH");
+    EXPECT_EQ(cell("MF10", 2, 1), "");
+    EXPECT_EQ(cell("MF10", 2, 2), "");
 }
 
 TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
