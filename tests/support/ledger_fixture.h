@@ -22,6 +22,20 @@ inline void addAccount(TestDataFile& file, const QString& name, double opBal, do
               {name, group, opBal, adc, opBalCr});
 }
 
+// The accounts and payment types the voucher windows are tried on: cash, a bank, an expense
+// and a supplier in place of the file's accounts, and two payment types.
+inline void addVoucherAccounts(TestDataFile& file)
+{
+    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    addAccount(file, QStringLiteral("Cash"), 0, 0, QStringLiteral("Cash in Hands"));
+    addAccount(file, QStringLiteral("State Bank"), 0, 0, QStringLiteral("Bank Accounts"));
+    addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expenses"));
+    addAccount(file, QStringLiteral("Mohan Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(QStringLiteral(
+        "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
+}
+
 // One posting of the working year.
 struct TestPosting {
     QString account;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace lekha::vouchers {
@@ -42,6 +43,8 @@ struct ReceiptHeader {
     QString bankDate;  // as typed
     QString payMode;   // the cash or bank account debited
     QString course;    // the name picked from TBL_P
+    // The amount received in whole rupees as confirmed in the window; none: the net amount.
+    std::optional<double> received;
 };
 
 enum class VoucherState { New, Loaded, Cancelled };

@@ -203,7 +203,8 @@ std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qi
             receiptLine(textOf(q.value(2)), q.value(3).toDouble(), q.value(4).toLongLong()));
     }
     if (!db::run(q,
-                 QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT FROM %1 WHERE BILL_NO = ?")
+                 QStringLiteral(
+                     "SELECT noteS, PAY_MODE, DBANK, DBKDT, payment FROM %1 WHERE BILL_NO = ?")
                      .arg(headerTable(kind)),
                  {number}, error))
         return std::nullopt;
@@ -212,6 +213,8 @@ std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qi
         h.payMode = q.value(1).toString();
         h.bank = textOf(q.value(2));
         h.bankDate = textOf(q.value(3));
+        if (!q.value(4).isNull())
+            h.received = money::rupees(q.value(4).toDouble());
     }
     return v;
 }

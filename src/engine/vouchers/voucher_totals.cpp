@@ -51,7 +51,7 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
     ReceiptFigures f;
     f.gross = voucherTotals(voucher).credit();
     f.net = f.gross;
-    f.payment = money::rupees(f.net);
+    f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;
 }

@@ -25,11 +25,12 @@ struct VoucherTotals {
 VoucherTotals voucherTotals(const Voucher& voucher);
 
 // The receipt's figures: no discount and no tax, so the net amount is the line total; the
-// amount received is the net amount in whole rupees and the dues what that leaves.
+// amount received is the one confirmed in the window, else the net amount in whole rupees, and
+// the dues what that leaves.
 struct ReceiptFigures {
     double gross = 0;    // the line total, to the paisa
     double net = 0;      // the same
-    double payment = 0;  // money::rupees(net)
+    double payment = 0;  // the amount received, else money::rupees(net)
     double dues = 0;     // money::rupees(net) less the payment
 };
 

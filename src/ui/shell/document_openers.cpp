@@ -1,14 +1,34 @@
 #include "ui/shell/document_openers.h"
 
+#include "ui/vouchers/voucher_window.h"
+
 #include <map>
 
 namespace lekha::ui {
 
 namespace {
 
-std::map<books::DocumentKind, DocumentOpeners::Opener>& registry()
+using books::DocumentKind;
+using vouchers::VoucherKindId;
+
+// The windows that open a document by its number; an entry is added when a window can.
+std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
 {
-    static std::map<books::DocumentKind, DocumentOpeners::Opener> openers;
+    std::map<DocumentKind, DocumentOpeners::Opener> openers;
+    const std::pair<DocumentKind, VoucherKindId> vouchers[] = {
+        {DocumentKind::Payment, VoucherKindId::Payment},
+        {DocumentKind::Receipt, VoucherKindId::Receipt},
+        {DocumentKind::Journal, VoucherKindId::Journal},
+        {DocumentKind::Contra, VoucherKindId::Contra},
+    };
+    for (const auto& [document, voucher] : vouchers)
+        openers.emplace(document, [kind = voucher](qint64 number) { openVoucher(kind, number); });
+    return openers;
+}
+
+std::map<DocumentKind, DocumentOpeners::Opener>& registry()
+{
+    static std::map<DocumentKind, DocumentOpeners::Opener> openers = builtOpeners();
     return openers;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/shell/printer_orientation_window.h"
 #include "ui/shell/printer_window.h"
 #include "ui/shell/second_login_window.h"
+#include "ui/vouchers/voucher_window.h"
 #include "ui/years/balance_transfer_window.h"
 #include "ui/years/create_year_window.h"
 #include "ui/years/select_year_window.h"
@@ -43,6 +44,7 @@ namespace lekha::ui {
 namespace {
 
 using masters::CodeMaster;
+using vouchers::VoucherKindId;
 
 // Every window the menu can show, by name; a window is added here, one line, when it is built.
 std::map<QString, WindowOpeners::Opener> builtWindows()
@@ -101,6 +103,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMDB"), [] { openDayBook(); }},
         {QStringLiteral("FRMDBDET"), [] { openDayBookByAccounts(); }},
         {QStringLiteral("FRMDBEN"), [] { openDayBookGroup(G().VCH_NARRATION); }},
+        {QStringLiteral("FRMPAY"), [] { VoucherWindow::open(VoucherKindId::Payment); }},
+        {QStringLiteral("FRMNKOTR"), [] { VoucherWindow::open(VoucherKindId::Receipt); }},
+        {QStringLiteral("FRMJVNAD"), [] { VoucherWindow::open(VoucherKindId::Journal); }},
+        {QStringLiteral("FRMCNAD"), [] { VoucherWindow::open(VoucherKindId::Contra); }},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "engine/vouchers/voucher_store.h"
+#include "engine/vouchers/voucher_totals.h"
 
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
@@ -386,6 +387,21 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     noMode.receipt.payMode = "Rent";
     EXPECT_EQ(save(noParty).message, "PARTY NOT FOUND");
     EXPECT_EQ(save(noMode).message, "PAYMENT MODE NOT FOUND");
+}
+
+TEST_F(VoucherStoreTest, AReceiptKeepsTheAmountReceivedAsConfirmed)
+{
+    Voucher v = receipt(7, {receiptLine("CASH", 1500.4)});
+    v.receipt.received = 1200;
+    ASSERT_TRUE(save(v).ok);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT payment || '/' || dues FROM %1 WHERE BILL_NO = 7")
+                              .arg(db::yt("DREC")))
+                  .toString(),
+              "1200.0/300.0");
+    const auto loaded = VoucherStore(VoucherKindId::Receipt).load(7);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->voucher.receipt.received, 1200);
+    EXPECT_EQ(receiptFigures(loaded->voucher).dues, 300);
 }
 
 TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)

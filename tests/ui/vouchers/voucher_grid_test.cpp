@@ -57,17 +57,7 @@ public:
 
 class VoucherGridWindow : public MasterWindowTest {
 protected:
-    VoucherGridWindow()
-    {
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        addAccount(file, QStringLiteral("Cash"), 0, 0, QStringLiteral("Cash in Hands"));
-        addAccount(file, QStringLiteral("State Bank"), 0, 0, QStringLiteral("Bank Accounts"));
-        addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expenses"));
-        addAccount(file, QStringLiteral("Mohan Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
-        file.exec(QStringLiteral("DELETE FROM TBL"));
-        file.exec(QStringLiteral(
-            "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
-    }
+    VoucherGridWindow() { addVoucherAccounts(file); }
     std::unique_ptr<GridWindow> open(VoucherKindId kind)
     {
         auto w = std::make_unique<GridWindow>(kind);

@@ -1,0 +1,59 @@
+#include "engine/vouchers/receipt_party.h"
+
+#include "engine/db/database.h"
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace lekha::vouchers {
+
+namespace {
+
+QStringList names(const QString& where, const QVariantList& values, const char* order)
+{
+    QStringList list;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME FROM %1%2 ORDER BY %3")
+                     .arg(db::yt(QStringLiteral("ACCOUNT")), where, QString::fromLatin1(order)),
+                 values))
+        return list;
+    while (q.next())
+        list << q.value(0).toString();
+    return list;
+}
+
+}  // namespace
+
+QStringList receiptParties(const QString& setting)
+{
+    if (setting == QLatin1String("A") || setting == QLatin1String("a"))
+        return names({}, {}, "NAME");
+    if (setting == QLatin1String("N") || setting == QLatin1String("n"))
+        return names(QStringLiteral(" WHERE AC_GROUP IS NULL OR AC_GROUP <> ?"),
+                     {QStringLiteral("Sundry Creditors")}, "NAME");
+    return {};
+}
+
+QStringList payModeAccounts()
+{
+    return names(QStringLiteral(" WHERE AC_GROUP = ? OR AC_GROUP = ?"),
+                 {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)}, "rowid");
+}
+
+std::optional<QString> accountWithMobile(const QString& mobile)
+{
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {mobile}) ||
+        !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,378 @@
+// The receipt's party panel (mobile number, name, addresses, balance, bills with dues) and its
+// payment panel (bank, cheque, bank date, payment mode, amount received, dues).
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/books/bills.h"
+#include "engine/db/database.h"
+#include "engine/entry/number_text.h"
+#include "engine/masters/account.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/vouchers/party_dues.h"
+#include "engine/vouchers/receipt_party.h"
+#include "engine/vouchers/voucher_totals.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/masters/account_master_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kPaymentBoxColour(255, 224, 192);
+
+std::optional<masters::StoredAccount> storedAccount(const QString& name)
+{
+    return name.isEmpty() ? std::nullopt : masters::loadAccount(name);
+}
+
+}  // namespace
+
+void VoucherWindow::buildReceipt()
+{
+    auto label = [this](const char* name, const char* caption, QRect place) {
+        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(place);
+        return l;
+    };
+    auto box = [this](const char* name, QRect place) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->installEventFilter(this);
+        return b;
+    };
+    label("Label11", "MOBILE NO", pxRect(7200, 0, 1200, 375));
+    m_mobile = box("TXTCODE", pxRect(8400, 0, 2000, 372));
+    label("Label4", "NAME", pxRect(120, 480, 1335, 375));
+    m_name = box("TXTNAME", pxRect(1560, 480, 5000, 372));
+    label("Label4_2", "ADDRESS", pxRect(120, 900, 1335, 375));
+    const char* addressNames[] = {"TXTAD1", "TXtad2", "Txtad3"};
+    for (int i = 0; i < 3; ++i)
+        m_address[i] = box(addressNames[i], pxRect(1560, 900 + 400 * i, 5000, 372));
+    label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375));
+    m_balance = box("TXTDUE_AMT", pxRect(7200, 900, 1800, 372));
+    m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
+
+    label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300));
+    m_lineTotal = label("lbltot", "", pxRect(1560, 5900, 1500, 300));
+    label("Label18", "PAYMENT MODE", pxRect(3600, 5900, 1500, 375));
+    m_payMode = box("TXTPAYMOD", pxRect(5200, 5900, 2400, 372));
+    m_payment = box("TXTPAYMENT", pxRect(7700, 5900, 1500, 372));
+    label("Label21", "DUES AMOUNT", pxRect(5200, 6350, 1500, 375));
+    m_receiptDues = box("TXTDUES", pxRect(7700, 6350, 1500, 372));
+    label("Label20", "BANK", pxRect(240, 6400, 1200, 375));
+    m_bank = box("TXTBANK", pxRect(1560, 6400, 2000, 372));
+    label("Label10", "CHQ/DD NO", pxRect(240, 6850, 1200, 375));
+    m_cheque = box("TXTCHQDD", pxRect(1560, 6850, 2000, 372));
+    label("Label23", "DATE", pxRect(240, 7300, 1200, 375));
+    m_bankDate = box("TXTBKDT", pxRect(1560, 7300, 2000, 372));
+    for (QLineEdit* b : {m_bank, m_cheque, m_bankDate, m_payMode, m_payment, m_receiptDues})
+        FocusPaint::paint(b, kPaymentBoxColour);
+    FocusPaint::install({m_bank, m_cheque, m_bankDate, m_payMode, m_name, m_address[0],
+                         m_address[1], m_address[2]});
+    FocusPaint::install(m_mobile, FocusPaint::OnChange);
+
+    QWidget* order[] = {m_number,      static_cast<QWidget*>(m_date),
+                        m_mobile,      m_name,
+                        m_address[0],  m_address[1],
+                        m_address[2],  m_grid,
+                        m_receiptDues, m_payment,
+                        m_payMode,     m_cheque,
+                        m_bank,        m_bankDate,
+                        m_balance,     m_balanceSide};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void VoucherWindow::wireReceipt()
+{
+    auto& g = G();
+    m_parties = new PickBox(m_name, QStringLiteral("wlist"), -1, &g.PICK_TEXT,
+                            TextRestore::OnChange | TextRestore::OnFocus);
+    m_parties->setPrefixIn(&g.PICK_PREFIX);
+    m_parties->setMiss(PickBox::Miss::CutTrimmed);
+    m_parties->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_parties->setDownOpensList(false);
+    m_parties->setListKeys(PickBox::ListKeys::ReportCharacters);
+    m_parties->setPickNeedsEnter(true);
+    m_parties->setItems(vouchers::receiptParties(g.SC_V_REC_YN));
+    m_parties->list()->installEventFilter(this);
+    connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
+    connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });
+    connect(m_parties, &PickBox::escapeInBox, this, [this] {
+        if (quit())
+            return;
+        m_parties->showList();
+    });
+    connect(m_parties, &PickBox::otherKeyInList, this, [this](int key) {
+        if (key == Qt::Key_Escape && quit())
+            return;
+        goGrid();
+    });
+
+    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
+    m_payModes->setMiss(PickBox::Miss::CutTrimmed);
+    m_payModes->setPickNeedsEnter(true);
+    m_payModes->setItems(vouchers::payModeAccounts());
+    m_payModes->list()->installEventFilter(this);
+    connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
+    connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
+    connect(m_payModes, &PickBox::escapeInBox, this, [this] {
+        if (!quit())
+            m_payModes->showList();
+    });
+    m_receiptDues->setEnabled(false);
+}
+
+void VoucherWindow::clearReceipt()
+{
+    G().PICK_LIST_OPEN = false;
+    m_parties->setText(QString());
+    for (QLineEdit* b : {m_mobile, m_address[0], m_address[1], m_address[2], m_bank, m_cheque,
+                         m_bankDate, m_payment, m_receiptDues})
+        b->clear();
+    m_payModes->setText(QString());
+    m_payModes->hideList();
+    m_parties->hideList();
+}
+
+void VoucherWindow::showReceipt()
+{
+    const vouchers::ReceiptHeader& h = m_voucher.receipt;
+    m_mobile->setText(h.mobile);
+    m_parties->setText(h.party);
+    const QString* addresses[] = {&h.address1, &h.address2, &h.address3};
+    for (int i = 0; i < 3; ++i)
+        m_address[i]->setText(*addresses[i]);
+    m_bank->setText(h.bank);
+    m_cheque->setText(h.chequeNo);
+    m_bankDate->setText(h.bankDate);
+    m_payModes->setText(h.payMode);
+    const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
+    if (const auto text = format::groupedAmountText(f.payment, format::GroupedForm::Payment))
+        m_payment->setText(*text);
+    m_receiptDues->setText(money::plainText(f.dues));
+}
+
+void VoucherWindow::collectReceipt()
+{
+    vouchers::ReceiptHeader& h = m_voucher.receipt;
+    h.mobile = m_mobile->text();
+    h.party = m_parties->text();
+    h.address1 = m_address[0]->text();
+    h.address2 = m_address[1]->text();
+    h.address3 = m_address[2]->text();
+    h.bank = m_bank->text();
+    h.chequeNo = m_cheque->text();
+    h.bankDate = m_bankDate->text();
+    h.payMode = m_payModes->text();
+}
+
+bool VoucherWindow::receiptKey(QWidget* w, QKeyEvent* key)
+{
+    if (w == m_mobile)
+        return mobileKey(key);
+    if (w == m_name)
+        return partyKey(key);
+    if (w == m_parties->list() && key->key() == Qt::Key_F3) {
+        openPartyMaster();
+        return true;
+    }
+    if (w == m_parties->list() || w == m_payMode || w == m_payModes->list())
+        return false;  // the pick boxes' own
+    if (key->key() == Qt::Key_Escape) {
+        quit();
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (w == m_address[0] || w == m_address[1])
+        (w == m_address[0] ? m_address[1] : m_address[2])->setFocus(Qt::OtherFocusReason);
+    else if (w == m_address[2])
+        goGrid();
+    else if (w == m_bank)
+        m_cheque->setFocus(Qt::OtherFocusReason);
+    else if (w == m_cheque)
+        m_bankDate->setFocus(Qt::OtherFocusReason);
+    else if (w == m_bankDate)
+        m_payMode->setFocus(Qt::OtherFocusReason);
+    else if (w == m_payment)
+        confirmPayment();
+    else
+        return false;
+    return true;
+}
+
+bool VoucherWindow::partyKey(QKeyEvent* key)
+{
+    QListWidget* list = m_parties->list();
+    const int last = m_parties->matchedRow();
+    switch (key->key()) {
+        case Qt::Key_F3:
+            openPartyMaster();
+            return true;
+        case Qt::Key_Up:
+            // The bound is 2: from the second entry on, one entry up.
+            if (last >= 2) {
+                m_parties->highlight(last - 1);
+                if (m_parties->listShown())
+                    list->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        case Qt::Key_Down:
+            if (last + 1 < list->count())
+                m_parties->highlight(last + 1);
+            if (m_parties->listShown())
+                list->setFocus(Qt::OtherFocusReason);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void VoucherWindow::partyEnter(bool fromList)
+{
+    auto& g = G();
+    FocusPaint::paint(m_name, Qt::white);
+    if (!fromList && m_parties->text().isEmpty() && !g.PICK_LIST_OPEN) {
+        m_parties->showList();
+        m_parties->highlight(0);
+        g.PICK_LIST_OPEN = true;
+        return;
+    }
+    if (fromList)
+        g.LIST_PICKED = true;
+    // The highlighted entry, not the typed text, unless the entry names no account.
+    const auto found = m_parties->findPicked(storedAccount);
+    if (found)
+        pickParty(found->row.NAME, true);
+}
+
+void VoucherWindow::pickParty(const QString& name, bool allAddresses)
+{
+    const auto found = storedAccount(name);
+    if (!found)
+        return;
+    const masters::Account& a = found->row;
+    auto& g = G();
+    m_parties->take(a.NAME);
+    m_address[0]->setText(a.add1);
+    if (allAddresses) {
+        m_address[1]->setText(a.add2);
+        m_address[2]->setText(a.add3);
+    }
+    g.PARTY_OP_BAL = a.OP_BAL;
+    g.PARTY_OP_BAL_CR = a.OP_BAL_CR;
+    showParty(a.NAME);
+    goGrid();
+}
+
+void VoucherWindow::showParty(const QString& name)
+{
+    QString error;
+    QSqlDatabase dbc = db::connection();
+    const auto balance = vouchers::partyBalance(dbc, name, &error);
+    m_balance->setText(balance ? balance->amountText() : QString());
+    m_balanceSide->setText(balance ? balance->side : QString());
+    const auto bills = books::billsWithDues(dbc, books::BillBook::Sale, name, &error);
+    if (!error.isEmpty())
+        tell(error);
+    if (bills && !bills->empty())
+        fillDues(*bills);
+    else
+        m_dues->hide();
+}
+
+void VoucherWindow::openPartyMaster()
+{
+    auto& g = G();
+    g.LIST_CALLER = g.CALLER_FORM = QStringLiteral("RECEIVE");
+    AccountMasterWindow::openFor(this, this);
+}
+
+void VoucherWindow::takeAccount(const masters::Account& account)
+{
+    m_parties->addItem(account.NAME);
+    m_parties->hideList();
+    m_parties->setText(account.NAME);
+    m_address[0]->setText(account.add1);
+    m_address[1]->setText(account.add2);
+    m_address[2]->setText(account.add3);
+    showParty(account.NAME);
+    m_address[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool VoucherWindow::mobileKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Up) {
+        m_number->setEnabled(true);
+        m_number->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        quit();
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    FocusPaint::paint(m_mobile, Qt::white);
+    const std::optional<QString> name = format::trimBlanks(m_mobile->text()).isEmpty()
+                                            ? std::nullopt
+                                            : vouchers::accountWithMobile(m_mobile->text());
+    if (name)
+        pickParty(*name, false);
+    else
+        m_name->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void VoucherWindow::payModeEnter()
+{
+    if (m_payModes->text().isEmpty() && !m_payModes->openedByEnter() &&
+        m_payModes->openOnFirstEnter())
+        return;
+    const auto found = storedAccount(m_payModes->highlightedText());
+    if (found) {
+        m_payModes->take(found->row.NAME);
+        G().PAY_MODE_GROUP = found->row.AC_GROUP;
+        const double received = money::rupees(vouchers::voucherTotals(m_voucher).credit());
+        m_voucher.receipt.received = received;
+        if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))
+            m_payment->setText(*text);
+    }
+    m_payment->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherWindow::confirmPayment()
+{
+    const double received = money::rupees(entry::filteredNumber(m_payment->text()));
+    m_voucher.receipt.received = received;
+    m_dirty = true;
+    if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))
+        m_payment->setText(*text);
+    m_receiptDues->setText(money::plainText(vouchers::receiptFigures(m_voucher).dues));
+    save();
+}
+
+void VoucherWindow::showPaymentTotals()
+{
+    const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
+    const QString total = m_voucher.lines.empty() ? QString() : money::plainText(f.gross);
+    m_lineTotal->setText(total);
+    m_payment->setText(total);
+    m_receiptDues->setText(total.isEmpty() ? QString() : money::plainText(f.dues));
+}
+
+}  // namespace lekha::ui

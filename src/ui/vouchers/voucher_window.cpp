@@ -1,0 +1,629 @@
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/books/bills.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/rights.h"
+#include "engine/vouchers/party_dues.h"
+#include "engine/vouchers/voucher_totals.h"
+#include "engine/years/typed_date.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/vouchers/voucher_print.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lekha::ui {
+
+using vouchers::VoucherKindId;
+
+namespace {
+
+// What the four windows differ in besides the kind's values.
+struct Look {
+    const char* name;
+    const char* caption;
+    QColor colour;
+    int widthTwips;
+    bool shell::Globals::*arrivalFlag;
+};
+
+const Look& lookOf(VoucherKindId kind)
+{
+    static const Look payment{"FRMPAY", "PAYMENT ENTRY SYSTEM", QColor(255, 232, 221), 20500,
+                              &shell::Globals::OPEN_FROM_LIST_PAYMENT};
+    static const Look receipt{"FRMNKOTR", "RECEIVE ENTRY SYSTEM", QColor(233, 191, 221), 20500,
+                              &shell::Globals::OPEN_FROM_LEDGER_RECEIPT};
+    static const Look journal{"FRMJVNAD", "JOURNAL  ENTRY SYSTEM", QColor(255, 224, 192), 19500,
+                              &shell::Globals::OPEN_FROM_LIST_JOURNAL};
+    static const Look contra{"FRMCNAD", "CONTRA  ENTRY SYSTEM", QColor(255, 226, 138), 17000,
+                             &shell::Globals::OPEN_FROM_LIST_CONTRA};
+    switch (kind) {
+        case VoucherKindId::Receipt:
+            return receipt;
+        case VoucherKindId::Journal:
+            return journal;
+        case VoucherKindId::Contra:
+            return contra;
+        default:
+            return payment;
+    }
+}
+
+const char kDiscardLines[] = "DISCARD THE UNSAVED LINES";
+const char kNotSavedForReprint[] = "VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT";
+const QColor kNumberColour(192, 192, 255);
+
+QString dateBoxText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The user moved the focus away (not a window, a message or the program doing it).
+bool leftByUser(const QEvent* event)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+           r == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
+    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_store(kind)
+{
+    const Look& look = lookOf(kind);
+    m_voucher.kind = kind;
+    setObjectName(QString::fromLatin1(look.name));
+    setWindowTitle(QString::fromLatin1(look.caption));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, look.colour);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(pxSize(look.widthTwips, 9000));
+    build();
+    load();
+    onActivation(this, [this] { activated(); });
+}
+
+VoucherWindow::~VoucherWindow()
+{
+    auto& g = G();
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    g.PICK_LIST_OPEN = false;
+}
+
+VoucherWindow* VoucherWindow::open(VoucherKindId kind)
+{
+    return Windows::showNamed<VoucherWindow>(QString::fromLatin1(lookOf(kind).name), kind);
+}
+
+VoucherWindow* VoucherWindow::find(VoucherKindId kind)
+{
+    return Windows::findNamed<VoucherWindow>(QString::fromLatin1(lookOf(kind).name));
+}
+
+void VoucherWindow::build()
+{
+    const bool receipt = m_kind.againstPayMode;
+    auto* numberLabel =
+        new QLabel(receipt ? QStringLiteral("Receipt No") : QStringLiteral("SERIAL  NO"), this);
+    numberLabel->setObjectName(QStringLiteral("Label1"));
+    numberLabel->setGeometry(pxRect(120, 0, 1335, 255));
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("txtkot"));
+    m_number->setGeometry(pxRect(1560, 0, 972, 372));
+    FocusPaint::paint(m_number, kNumberColour);
+    auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
+    dateLabel->setObjectName(QStringLiteral("Label2"));
+    dateLabel->setGeometry(pxRect(3960, 0, 615, 375));
+    m_date = new DateBox(this);
+    m_date->setObjectName(QStringLiteral("txtdt"));
+    m_date->setGeometry(pxRect(5400, 0, 1575, 405));
+    FocusPaint::install(m_date, FocusPaint::OnLeave);
+
+    m_grid = new VoucherGrid(m_voucher, *this, this);
+    m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400) : pxRect(240, 1320, 18375, 3975));
+    m_dues = new Grid(16, 5, this);
+    m_dues->setObjectName(QStringLiteral("MF3"));
+    m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775) : pxRect(12840, 1080, 7215, 5775));
+    m_dues->hide();
+
+    if (receipt) {
+        buildReceipt();
+    } else {
+        m_debitTotal = new QLabel(QStringLiteral("DR"), this);
+        m_debitTotal->setObjectName(QStringLiteral("LBLDRTOT"));
+        m_debitTotal->setGeometry(pxRect(5200, 5400, 1335, 255));
+        m_creditTotal = new QLabel(QStringLiteral("CR"), this);
+        m_creditTotal->setObjectName(QStringLiteral("LBLCRTOT"));
+        m_creditTotal->setGeometry(pxRect(6500, 5400, 1335, 255));
+        for (QLabel* l : {m_debitTotal, m_creditTotal})
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        buildButtons();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
+        w->installEventFilter(this);
+    if (receipt)
+        wireReceipt();
+}
+
+void VoucherWindow::buildButtons()
+{
+    struct B {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int left;
+        int width;
+        void (VoucherWindow::*click)();
+    };
+    const B buttons[] = {
+        {&m_save, "Command1", "SAVE", 1560, 975, &VoucherWindow::save},
+        {&m_quit, "Command3", "QUIT", 2640, 855, nullptr},
+        {&m_delete, "Command7", "DELETE", 3600, 975, &VoucherWindow::deleteVoucher},
+        {&m_cancel, "Command8", "CANCEL", 4680, 975, &VoucherWindow::cancelVoucher},
+        {&m_reprint, "Command9", "REPRINT", 5760, 975, &VoucherWindow::reprint},
+    };
+    for (const B& b : buttons) {
+        QPushButton* button = namedButton(this, b.name, b.caption);
+        button->setGeometry(pxRect(b.left, 6120, b.width, 495));
+        button->setAutoDefault(true);  // Enter on a focused button presses it
+        button->installEventFilter(this);
+        *b.button = button;
+        if (b.click)
+            connect(button, &QPushButton::clicked, this, b.click);
+    }
+    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    FocusPaint::installButtons({m_save, m_quit, m_delete, m_cancel, m_reprint});
+    // Tab: number, grid, SAVE, QUIT, date, DELETE, CANCEL, REPRINT.
+    QWidget* order[] = {m_number, m_grid, m_save, m_quit, m_date, m_delete, m_cancel, m_reprint};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void VoucherWindow::load()
+{
+    auto& g = G();
+    m_date->setDateText(dateBoxText(QDate::currentDate()));
+    g.PICK_TEXT.clear();
+    g.PICK_PREFIX.clear();
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+
+    // A number handed over through OPEN_BILL_NO is taken here, once.
+    const qint64 handed = static_cast<qint64>(g.OPEN_BILL_NO);
+    if (handed > 0)
+        clearVoucher(handed);
+    else
+        startNew();
+    bool& arrival = g.*lookOf(m_kind.id).arrivalFlag;
+    if (m_kind.againstPayMode) {
+        m_number->setEnabled(arrival);
+        (arrival ? static_cast<QWidget*>(m_number) : m_date)->setFocus();
+    } else {
+        m_number->setFocus();
+    }
+    if (arrival && m_voucher.number > 0) {
+        if (m_kind.againstPayMode)
+            arrival = false;
+        recall(m_voucher.number, true, handed);
+    }
+}
+
+void VoucherWindow::activated()
+{
+    move(px(1), px(1));
+    resize(pxSize(lookOf(m_kind.id).widthTwips, 9000));
+    m_grid->pickList()->hide();
+    if (m_parties) {
+        m_parties->hideList();
+        m_payModes->hideList();
+    }
+}
+
+bool VoucherWindow::hasUnsavedLines() const
+{
+    return m_dirty && !m_voucher.lines.empty();
+}
+
+bool VoucherWindow::discardAsked()
+{
+    return !hasUnsavedLines() || ask(QString::fromLatin1(kDiscardLines));
+}
+
+void VoucherWindow::arrive(qint64 number, qint64 numberAfterCancelled)
+{
+    if (!discardAsked())
+        return;
+    recall(number, true, numberAfterCancelled);
+}
+
+void VoucherWindow::startNew()
+{
+    QString error;
+    const qint64 next = m_store.nextNumber(&error).value_or(1);
+    if (!error.isEmpty())
+        tell(error);
+    clearVoucher(next);
+    if (m_kind.againstPayMode)
+        m_number->setEnabled(false);
+}
+
+void VoucherWindow::clearVoucher(qint64 number)
+{
+    vouchers::Voucher fresh;
+    fresh.kind = m_kind.id;
+    fresh.number = number;
+    fresh.date = m_voucher.date;
+    m_voucher = fresh;
+    m_dirty = false;
+    m_number->setText(QString::number(number));
+    m_grid->restart();
+    m_dues->hide();
+    if (m_parties)
+        clearReceipt();
+    showTotals();
+}
+
+void VoucherWindow::showVoucher()
+{
+    m_number->setText(QString::number(m_voucher.number));
+    if (m_voucher.date.isValid())
+        m_date->setDateText(dateBoxText(m_voucher.date));
+    m_grid->restart();
+    m_dues->hide();
+    if (m_parties)
+        showReceipt();
+    showTotals();
+}
+
+bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancelled)
+{
+    if (number <= 0) {
+        clearVoucher(0);
+        return false;
+    }
+    QString error;
+    const std::optional<vouchers::LoadResult> loaded = m_store.load(number, &error);
+    if (!loaded) {
+        tell(error);
+        clearVoucher(number);
+        return false;
+    }
+    if (!loaded->found) {
+        clearVoucher(number);
+        return false;
+    }
+    if (!loaded->notice.isEmpty()) {
+        tell(loaded->notice);
+        // A cancelled receipt, and any cancelled voucher handed over, is not shown.
+        if (arrival || m_kind.againstPayMode) {
+            if (numberAfterCancelled > 0)
+                clearVoucher(numberAfterCancelled);
+            else
+                startNew();
+            return false;
+        }
+    }
+    m_voucher = loaded->voucher;
+    m_dirty = false;
+    showVoucher();
+    return true;
+}
+
+bool VoucherWindow::numberKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Escape) {
+        quit();
+        return true;
+    }
+    if (!isEnter(key))
+        return false;
+    m_leavingNumber = true;
+    numberLeft();
+    m_date->setFocus(Qt::OtherFocusReason);
+    m_leavingNumber = false;
+    return true;
+}
+
+void VoucherWindow::numberLeft()
+{
+    FocusPaint::paint(m_number, Qt::white);
+    const qint64 number = vouchers::voucherNumber(m_number->text()).value_or(0);
+    if (number == m_voucher.number && number > 0)
+        return;  // the voucher shown stays, typed lines and all
+    if (!discardAsked()) {
+        m_number->setText(QString::number(m_voucher.number));
+        return;
+    }
+    recall(number, false, 0);
+}
+
+bool VoucherWindow::dateKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Escape:
+            quit();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!dateInYear())
+                return true;
+            if (m_kind.againstPayMode)
+                m_mobile->setFocus(Qt::OtherFocusReason);
+            else
+                goGrid();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_F2:
+        case Qt::Key_F11:
+            if (!m_kind.againstPayMode)
+                return false;
+            m_number->setEnabled(true);
+            m_number->setFocus(Qt::OtherFocusReason);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool VoucherWindow::dateInYear()
+{
+    FocusPaint::paint(m_date, Qt::white);
+    takeDate();
+    const auto& g = G();
+    // A text that is no date is the save's to refuse.
+    if (!m_voucher.date.isValid() || !g.FDATE1.isValid() || !g.FDATE2.isValid())
+        return true;
+    if (m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
+        m_date->setDateText(dateBoxText(m_voucher.date));
+        return true;
+    }
+    tell(vouchers::dateOutsideYear(g.FDATE1, g.FDATE2));
+    return false;
+}
+
+void VoucherWindow::takeDate()
+{
+    m_voucher.date = years::readDate(m_date->dateText()).value_or(QDate());
+}
+
+void VoucherWindow::goGrid()
+{
+    m_grid->setCurrentCell(1, 1);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_number)
+            return numberKey(key);
+        if (watched == m_date)
+            return dateKey(key);
+        if (m_parties)
+            return receiptKey(static_cast<QWidget*>(watched), key);
+        if (key->key() == Qt::Key_Escape && watched != m_reprint) {
+            quit();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && watched == m_number) {
+        FocusPaint::paint(m_number, kFocusColour);
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && leftByUser(event)) {
+        if (watched == m_number && !m_leavingNumber) {
+            numberLeft();
+        } else if (watched == m_date && !m_checkingDate && !dateInYear()) {
+            m_checkingDate = true;
+            QTimer::singleShot(0, this, [this] {
+                m_date->setFocus(Qt::OtherFocusReason);
+                m_checkingDate = false;
+            });
+        } else if (watched == m_name) {
+            showParty(m_parties->text());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoucherWindow::hideOpenList()
+{
+    if (m_parties && m_parties->listShown()) {
+        m_parties->hideList();
+        m_name->setFocus(Qt::OtherFocusReason);
+    } else if (m_grid->pickList()->isVisible()) {
+        m_grid->pickList()->hide();
+        m_grid->setFocus(Qt::OtherFocusReason);
+    } else if (m_payModes && m_payModes->listShown()) {
+        m_payModes->hideList();
+    }
+}
+
+bool VoucherWindow::quit()
+{
+    hideOpenList();
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return false;
+    close();
+    return true;
+}
+
+bool VoucherWindow::quitAsked()
+{
+    return quit();
+}
+
+void VoucherWindow::focusSave()
+{
+    if (m_save)
+        m_save->setFocus(Qt::OtherFocusReason);
+    else
+        nextStage();
+}
+
+void VoucherWindow::nextStage()
+{
+    if (m_bank)
+        m_bank->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherWindow::showDues(const QString& account, const QString& side)
+{
+    QSqlDatabase dbc = db::connection();
+    const auto bills = vouchers::billsForLine(dbc, m_kind, side, account);
+    if (bills && !bills->empty())
+        fillDues(*bills);
+    else
+        m_dues->hide();
+}
+
+void VoucherWindow::hideDues()
+{
+    m_dues->hide();
+}
+
+void VoucherWindow::fillDues(const std::vector<books::DueBill>& bills)
+{
+    const std::vector<books::DuesRow> rows = books::duesRows(bills);
+    m_dues->setRows(std::max<int>(16, int(rows.size()) + 1));
+    m_dues->clearCells();
+    const char* headings[] = {"SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES"};
+    for (int c = 0; c < 5; ++c)
+        m_dues->setText(0, c, QString::fromLatin1(headings[c]));
+    int r = 1;
+    for (const books::DuesRow& row : rows) {
+        const QString texts[] = {row.sl, row.date, row.bill, row.amount, row.dues};
+        for (int c = 0; c < 5; ++c)
+            m_dues->setText(r, c, texts[c]);
+        ++r;
+    }
+    m_dues->show();
+    m_dues->raise();
+}
+
+void VoucherWindow::voucherChanged()
+{
+    m_dirty = true;
+    showTotals();
+}
+
+void VoucherWindow::showTotals()
+{
+    if (m_parties) {
+        showPaymentTotals();
+        return;
+    }
+    const vouchers::VoucherTotals t = vouchers::voucherTotals(m_voucher);
+    m_debitTotal->setText(money::plainText(t.debit()));
+    m_creditTotal->setText(money::plainText(t.credit()));
+}
+
+void VoucherWindow::save()
+{
+    takeDate();
+    if (m_parties)
+        collectReceipt();
+    if (!m_kind.saveQuestion.isEmpty() && !ask(m_kind.saveQuestion)) {
+        m_date->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const vouchers::StoreResult result = m_store.save(m_voucher);
+    if (!result.ok) {
+        tell(result.message);
+        return;
+    }
+    if (!result.message.isEmpty())
+        tell(result.message);
+    const vouchers::Voucher saved = m_voucher;
+    if (ask(m_kind.printQuestion))
+        printVoucher(saved);
+    startNew();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
+{
+    // The right comes before the question.
+    if (*requiredType != '\0' && !shell::isType(G().USER_TYPE, requiredType)) {
+        tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
+        return false;
+    }
+    return question.isEmpty() || ask(question);
+}
+
+void VoucherWindow::cancelVoucher()
+{
+    if (!mayChange(m_kind.cancelType, m_kind.cancelQuestion))
+        return;
+    const vouchers::StoreResult result = m_store.cancel(m_voucher.number, G().USER_TYPE);
+    tell(result.message);
+    if (result.ok)
+        startNew();
+}
+
+void VoucherWindow::deleteVoucher()
+{
+    if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
+        return;
+    const vouchers::StoreResult result = m_store.remove(m_voucher.number, G().USER_TYPE);
+    tell(result.message);
+    if (result.ok)
+        clearVoucher(m_voucher.number);
+}
+
+void VoucherWindow::reprint()
+{
+    if (m_dirty || m_voucher.state == vouchers::VoucherState::New) {
+        tell(QString::fromLatin1(kNotSavedForReprint));
+        return;
+    }
+    printVoucher(m_voucher);
+}
+
+void openVoucher(VoucherKindId kind, qint64 number)
+{
+    auto& g = G();
+    // The flag the Parts' callers raise; the window takes the number once, here.
+    g.*lookOf(kind).arrivalFlag = false;
+    VoucherWindow* open = VoucherWindow::find(kind);
+    if (!open) {
+        const double handed = g.OPEN_BILL_NO;
+        g.OPEN_BILL_NO = 0;
+        open = VoucherWindow::open(kind);
+        g.OPEN_BILL_NO = handed;
+    } else {
+        VoucherWindow::open(kind);
+    }
+    open->arrive(number);
+    // The flag stays raised as the callers leave it; the receipt's recall lowers its own.
+    if (kind != VoucherKindId::Receipt)
+        g.*lookOf(kind).arrivalFlag = true;
+}
+
+}  // namespace lekha::ui

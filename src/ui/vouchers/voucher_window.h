@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/vouchers/voucher.h"
+#include "engine/vouchers/voucher_store.h"
+#include "ui/masters/account_taker.h"
+#include "ui/vouchers/voucher_grid.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class Grid;
+class PickBox;
+
+// The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
+// FRMCNAD): the number and date, the voucher grid, the totals and the buttons; the receipt
+// adds its party and payment panels. The window owns its voucher. A hand-over from a list or
+// a ledger is taken once, when it arrives; after a save or a cancel the next number comes
+// from the store.
+class VoucherWindow : public QWidget, public VoucherGridHost, public AccountTaker {
+    Q_OBJECT
+public:
+    explicit VoucherWindow(vouchers::VoucherKindId kind, QWidget* parent = nullptr);
+    ~VoucherWindow() override;
+
+    // Shows the kind's one window; an open one is brought forward as it stands.
+    static VoucherWindow* open(vouchers::VoucherKindId kind);
+    static VoucherWindow* find(vouchers::VoucherKindId kind);
+
+    const vouchers::Voucher& voucher() const { return m_voucher; }
+    // Lines typed or changed and not saved.
+    bool hasUnsavedLines() const;
+    // A stored voucher handed over by a list or a ledger: shown at once, after asking when
+    // unsaved lines would be dropped. A cancelled one is told and not shown; the number box
+    // then holds `numberAfterCancelled` (0: the next free number).
+    void arrive(qint64 number, qint64 numberAfterCancelled = 0);
+
+    // The voucher grid's host.
+    bool quitAsked() override;
+    void focusSave() override;
+    void nextStage() override;
+    void showDues(const QString& account, const QString& side) override;
+    void hideDues() override;
+    void voucherChanged() override;
+
+    // The receipt's new party from the account master.
+    void takeAccount(const masters::Account& account) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // voucher_window.cpp: frame, number and date, recall, buttons
+    void build();
+    void buildButtons();
+    void load();
+    void activated();
+    void startNew();
+    void clearVoucher(qint64 number);
+    void showVoucher();
+    bool recall(qint64 number, bool arrival, qint64 numberAfterCancelled);
+    bool numberKey(QKeyEvent* key);
+    void numberLeft();
+    bool dateKey(QKeyEvent* key);
+    bool dateInYear();
+    void takeDate();
+    bool discardAsked();
+    bool quit();
+    void hideOpenList();
+    void showTotals();
+    void fillDues(const std::vector<books::DueBill>& bills);
+    void goGrid();
+    void save();
+    void afterStore(const vouchers::StoreResult& result);
+    // The user's type allows it and a question, where the kind asks one, was answered Yes.
+    bool mayChange(const char* requiredType, const QString& question);
+    void cancelVoucher();
+    void deleteVoucher();
+    void reprint();
+
+    // voucher_receipt_panels.cpp
+    void buildReceipt();
+    void wireReceipt();
+    void clearReceipt();
+    void showReceipt();
+    void collectReceipt();
+    bool partyKey(QKeyEvent* key);
+    void partyEnter(bool fromList);
+    void pickParty(const QString& name, bool allAddresses);
+    void showParty(const QString& name);
+    void openPartyMaster();
+    bool mobileKey(QKeyEvent* key);
+    bool payModeKey(QKeyEvent* key);
+    void payModeEnter();
+    void confirmPayment();
+    void showPaymentTotals();
+    bool receiptKey(QWidget* w, QKeyEvent* key);
+
+    const vouchers::VoucherKind& m_kind;
+    vouchers::VoucherStore m_store;
+    vouchers::Voucher m_voucher;
+    bool m_dirty = false;
+    bool m_leavingNumber = false;
+    bool m_checkingDate = false;
+
+    QLineEdit* m_number = nullptr;  // txtkot
+    DateBox* m_date = nullptr;      // txtdt
+    VoucherGrid* m_grid = nullptr;  // MF2
+    Grid* m_dues = nullptr;         // MF3
+    QLabel* m_debitTotal = nullptr;
+    QLabel* m_creditTotal = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_quit = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_reprint = nullptr;
+
+    // receipt
+    QLineEdit* m_mobile = nullptr;       // TXTCODE
+    QLineEdit* m_name = nullptr;         // TXTNAME
+    PickBox* m_parties = nullptr;        // wlist
+    QLineEdit* m_address[3] = {};        // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_balance = nullptr;      // TXTDUE_AMT
+    QLineEdit* m_balanceSide = nullptr;  // TXTDRCR
+    QLabel* m_lineTotal = nullptr;       // lbltot
+    QLineEdit* m_bank = nullptr;         // TXTBANK
+    QLineEdit* m_cheque = nullptr;       // TXTCHQDD
+    QLineEdit* m_bankDate = nullptr;     // TXTBKDT
+    QLineEdit* m_payMode = nullptr;      // TXTPAYMOD
+    PickBox* m_payModes = nullptr;       // tlist
+    QLineEdit* m_payment = nullptr;      // TXTPAYMENT
+    QLineEdit* m_receiptDues = nullptr;  // TXTDUES
+};
+
+// Opens the kind's window on stored voucher `number`: the entry of the ledgers and the
+// voucher lists.
+void openVoucher(vouchers::VoucherKindId kind, qint64 number);
+
+}  // namespace lekha::ui

@@ -1,0 +1,568 @@
+// The four voucher windows driven by keys: the number and the date, recall and hand-over,
+// the buttons, and the receipt's party and payment panels.
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/vouchers.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/document_openers.h"
+#include "ui/shell/window_openers.h"
+#include "ui/vouchers/voucher_print.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::VoucherWindow;
+using vouchers::VoucherKindId;
+
+const QDate kDay(2024, 6, 10);
+
+class VoucherWindowTest : public MasterWindowTest {
+protected:
+    VoucherWindowTest()
+    {
+        addVoucherAccounts(file);
+        addAccount(file, QStringLiteral("Ravi Stores"), 500, 0);
+        addAccount(file, QStringLiteral("Ravindra"), 0, 0);
+        file.exec(QStringLiteral("UPDATE %1 SET MOBILE = '9876543210', ADD1 = 'MG ROAD', "
+                                 "ADD2 = 'MYSURU' WHERE NAME = 'Ravi Stores'")
+                      .arg(db::yt("ACCOUNT")));
+        G().USER_TYPE = QStringLiteral("SUADM");
+        G().SC_V_REC_YN = QStringLiteral("A");
+        G().SD_V_PAY_YN = QStringLiteral("A");
+    }
+
+    VoucherWindow* open(VoucherKindId kind)
+    {
+        VoucherWindow* w = VoucherWindow::open(kind);
+        activate(w);
+        return w;
+    }
+    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    QString number() const { return box("txtkot")->text(); }
+    QString dateText() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+
+    // Each key goes to whichever control has the focus when it is pressed; "\n" is Enter.
+    static void keys(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                enter();
+            else
+                QTest::keyClicks(focus(), QString(c));
+        }
+    }
+    // Into the number box, typed over, and Enter.
+    void typeNumber(const QString& n)
+    {
+        box("txtkot")->setFocus();
+        retype(n);
+        enter();
+    }
+    // Rent 1000 to State Bank, typed from row 1 into a journal or a payment.
+    void typeBalancedLines()
+    {
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys(QStringLiteral("d\nren\n1000\n\n\n\ns\n\n\n\n"));
+    }
+    void store(VoucherKindId kind, qint64 number, const QDate& date = kDay)
+    {
+        // A contra moves money between cash and bank only.
+        const char* debit = kind == VoucherKindId::Contra ? "Cash" : "Rent";
+        vouchers::Voucher v = makeVoucher(kind, number, date,
+                                          {voucherLine("D", debit, 1000, "", "monthly rent"),
+                                           voucherLine("C", "State Bank", 1000)});
+        vouchers::VoucherStore s(kind);
+        const vouchers::StoreResult r = s.save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+    }
+    void storeHighest(VoucherKindId kind, qint64 number)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (?)")
+                      .arg(db::yt(vouchers::voucherKind(kind).lineTable)),
+                  {number});
+    }
+    int storedLines(VoucherKindId kind, qint64 number)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                        .arg(db::yt(vouchers::voucherKind(kind).lineTable)),
+                    {number})
+            .toInt();
+    }
+};
+
+const VoucherKindId kAllKinds[] = {VoucherKindId::Payment, VoucherKindId::Receipt,
+                                   VoucherKindId::Journal, VoucherKindId::Contra};
+
+TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* window;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "FRMPAY", "PAYMENT ENTRY SYSTEM"},
+        {VoucherKindId::Receipt, "FRMNKOTR", "RECEIVE ENTRY SYSTEM"},
+        {VoucherKindId::Journal, "FRMJVNAD", "JOURNAL  ENTRY SYSTEM"},
+        {VoucherKindId::Contra, "FRMCNAD", "CONTRA  ENTRY SYSTEM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        for (const qint64 highest : {0, 57}) {
+            if (highest > 0)
+                storeHighest(c.kind, highest);
+            ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
+            auto* w = VoucherWindow::find(c.kind);
+            ASSERT_NE(w, nullptr);
+            activate(w);
+            EXPECT_EQ(w->objectName(), c.window);
+            EXPECT_EQ(w->windowTitle(), c.caption);
+            EXPECT_EQ(number(), highest ? "58" : "1");
+            EXPECT_EQ(grid()->text(0, 2), c.kind == VoucherKindId::Receipt ? "AMOUNT" : "ACCOUNT");
+            // The receipt offers neither cancel nor delete.
+            EXPECT_EQ(button("Command7") != nullptr, c.kind != VoucherKindId::Receipt);
+            EXPECT_EQ(box("TXTNAME") != nullptr, c.kind == VoucherKindId::Receipt);
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(VoucherWindowTest, AHandedNumberIsTakenOnceAndTheSaveOffersTheNextFreeNumber)
+{
+    storeHighest(VoucherKindId::Journal, 57);
+    G().OPEN_BILL_NO = 12;
+    open(VoucherKindId::Journal);
+    EXPECT_EQ(number(), "12") << "no number drawn";
+    typeBalancedLines();
+    ASSERT_EQ(focusName(), "Command1") << "the voucher balances";
+    messages->answer(false);  // no print
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown().last(), "PRINT JOURNAL VOUCHER ");
+    EXPECT_EQ(storedLines(VoucherKindId::Journal, 12), 2);
+    EXPECT_EQ(G().OPEN_BILL_NO, 12) << "left as the caller set it";
+    EXPECT_EQ(number(), "58") << "the next free number, not the handed one again";
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(VoucherWindowTest, ThePrintQuestionsYesCallsTheVoucherPrint)
+{
+    open(VoucherKindId::Payment);
+    typeBalancedLines();
+    key(Qt::Key_Return);  // SAVE, then Yes to every question
+    const QStringList texts = shown();
+    ASSERT_GE(texts.size(), 2) << texts.join(u'|').toStdString() << " focus "
+                               << focusName().toStdString();
+    EXPECT_EQ(texts[texts.size() - 2], "PRINT PAYMENT VOUCHER");
+    EXPECT_EQ(texts.last(), ui::kVoucherPrintMissing);
+    EXPECT_EQ(storedLines(VoucherKindId::Payment, 1), 2);
+    EXPECT_EQ(number(), "2");
+}
+
+TEST_F(VoucherWindowTest, ARecalledVoucherShowsItsDateLinesAndTotals)
+{
+    store(VoucherKindId::Journal, 7, QDate(2019, 2, 5));
+    open(VoucherKindId::Journal);
+    typeNumber(QStringLiteral("7"));
+    EXPECT_EQ(dateText(), "05/02/2019");
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(grid()->text(1, 2), "Rent");
+    EXPECT_EQ(grid()->text(1, 6), "monthly rent");
+    EXPECT_EQ(grid()->text(2, 4), "1000");
+    EXPECT_EQ(label("LBLDRTOT"), "1000");
+    EXPECT_EQ(label("LBLCRTOT"), "1000");
+    typeNumber(QStringLiteral("8"));  // never saved: an empty voucher under 8
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(dateText(), "05/02/2019") << "the date stays";
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
+{
+    store(VoucherKindId::Journal, 12);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).cancel(12, "SUADM").ok);
+    auto* w = open(VoucherKindId::Journal);
+    typeNumber(QStringLiteral("12"));
+    EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
+    EXPECT_EQ(grid()->text(1, 2), "Rent");
+    EXPECT_EQ(grid()->text(1, 3), "") << "no amount";
+    ASSERT_EQ(w->voucher().lines.size(), 2u);
+    EXPECT_EQ(w->voucher().lines[0].debit, 0);
+    EXPECT_EQ(w->voucher().state, vouchers::VoucherState::Cancelled);
+    EXPECT_EQ(number(), "12");
+}
+
+TEST_F(VoucherWindowTest, ACancelledVoucherHandedOverIsToldAndNotShown)
+{
+    store(VoucherKindId::Journal, 12);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).cancel(12, "SUADM").ok);
+    // As the voucher list hands it over.
+    G().OPEN_BILL_NO = 12;
+    G().OPEN_FROM_LIST_JOURNAL = true;
+    open(VoucherKindId::Journal);
+    EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(number(), "12");
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // As a ledger row hands it over: the next free number.
+    messages->clear();
+    G().OPEN_BILL_NO = 0;
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Journal, 12));
+    activate(VoucherWindow::find(VoucherKindId::Journal));
+    EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(number(), "13");
+}
+
+TEST_F(VoucherWindowTest, ALedgerRowOpensItsVoucherOfEachKind)
+{
+    struct Case {
+        books::DocumentKind document;
+        VoucherKindId kind;
+    };
+    const Case cases[] = {{books::DocumentKind::Payment, VoucherKindId::Payment},
+                          {books::DocumentKind::Journal, VoucherKindId::Journal},
+                          {books::DocumentKind::Contra, VoucherKindId::Contra}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        store(c.kind, 4);
+        ASSERT_TRUE(ui::DocumentOpeners::open(c.document, 4));
+        auto* w = VoucherWindow::find(c.kind);
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        EXPECT_EQ(number(), "4");
+        EXPECT_EQ(w->voucher().lines.size(), 2u);
+        EXPECT_EQ(grid()->text(2, 2), "State Bank");
+    }
+    EXPECT_TRUE(ui::DocumentOpeners::has(books::DocumentKind::Receipt));
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(VoucherWindowTest, UnsavedLinesAreDroppedOnlyAfterTheDiscardQuestion)
+{
+    store(VoucherKindId::Journal, 3);
+    auto* w = open(VoucherKindId::Journal);
+    typeBalancedLines();
+    ASSERT_TRUE(w->hasUnsavedLines());
+    messages->answer(false);
+    typeNumber(QStringLiteral("3"));
+    EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+    EXPECT_EQ(number(), "4") << "the typed number goes back";
+    EXPECT_EQ(grid()->text(1, 6), "") << "the typed lines stay";
+    EXPECT_EQ(w->voucher().lines.size(), 2u);
+    messages->clear();
+    messages->answer(false);
+    ui::openVoucher(VoucherKindId::Journal, 3);  // a hand-over asks the same
+    EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+    EXPECT_EQ(number(), "4");
+    messages->clear();
+    ui::openVoucher(VoucherKindId::Journal, 3);  // Yes
+    EXPECT_EQ(number(), "3");
+    EXPECT_EQ(grid()->text(1, 6), "monthly rent");
+    EXPECT_FALSE(w->hasUnsavedLines());
+}
+
+TEST_F(VoucherWindowTest, EscAsksToQuitAndNoKeepsEverything)
+{
+    auto* w = open(VoucherKindId::Contra);
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\ns\n500\n"));
+    for (const char* place : {"MF2", "txtkot", "txtdt", "Command1"}) {
+        SCOPED_TRACE(place);
+        messages->clear();
+        messages->answer(false);
+        find<QWidget>(place)->setFocus();
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->voucher().lines.size(), 1u);
+        EXPECT_EQ(grid()->text(1, 2), "State Bank");
+    }
+    messages->clear();
+    key(Qt::Key_Escape);  // Yes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(VoucherWindow::find(VoucherKindId::Contra), nullptr);
+}
+
+TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
+{
+    struct Case {
+        const char* user;
+        bool yes;
+        QStringList texts;
+        int linesLeft;
+    };
+    const Case cases[] = {
+        {"ADM", true, {"YOU ARE NOT AUTHORISED"}, 2},
+        {"SUADM", false, {"DELETE JOURNAL VOUCHER"}, 2},
+        {"SUADM", true, {"DELETE JOURNAL VOUCHER", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}, 0},
+    };
+    store(VoucherKindId::Journal, 5);
+    open(VoucherKindId::Journal);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        typeNumber(QStringLiteral("5"));
+        messages->clear();
+        messages->answer(c.yes);
+        G().USER_TYPE = QString::fromLatin1(c.user);
+        click("Command7");
+        EXPECT_EQ(shown(), c.texts);
+        EXPECT_EQ(storedLines(VoucherKindId::Journal, 5), c.linesLeft);
+        EXPECT_EQ(number(), "5");
+        EXPECT_EQ(grid()->text(1, 2), c.linesLeft ? "Rent" : "");
+    }
+}
+
+TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNextFreeNumberFollows)
+{
+    store(VoucherKindId::Contra, 9);
+    open(VoucherKindId::Contra);
+    typeNumber(QStringLiteral("9"));
+    messages->answer(false);
+    click("Command8");
+    EXPECT_EQ(shown(), QStringList{"CANCEL CONTRA VOUCHER"});
+    EXPECT_EQ(number(), "9") << "No changes nothing";
+    messages->clear();
+    click("Command8");
+    EXPECT_EQ(shown(),
+              (QStringList{"CANCEL CONTRA VOUCHER", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(number(), "10");
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9").arg(db::yt("CONTRA")))
+            .toString(),
+        "CANCEL");
+}
+
+TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
+{
+    store(VoucherKindId::Payment, 2);
+    open(VoucherKindId::Payment);
+    click("Command9");  // the new voucher
+    EXPECT_EQ(shown(), QStringList{"VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT"});
+    messages->clear();
+    typeNumber(QStringLiteral("2"));
+    click("Command9");
+    EXPECT_EQ(shown(), QStringList{ui::kVoucherPrintMissing});
+    messages->clear();
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("c\n"));  // changed
+    click("Command9");
+    EXPECT_EQ(shown(), QStringList{"VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT"});
+}
+
+TEST_F(VoucherWindowTest, AStoreFailureIsShownAndTheVoucherStays)
+{
+    open(VoucherKindId::Journal);
+    typeBalancedLines();
+    file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN "
+                             "SELECT RAISE(ABORT, 'disk full'); END")
+                  .arg(db::yt("JOURNAL")));
+    key(Qt::Key_Return);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith("VOUCHER NOT SAVED")) << shown()[0].toStdString();
+    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(grid()->text(1, 2), "Rent");
+    EXPECT_EQ(storedLines(VoucherKindId::Journal, 1), 0);
+}
+
+TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
+{
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    for (VoucherKindId kind : kAllKinds) {
+        SCOPED_TRACE(int(kind));
+        auto* w = open(kind);
+        struct Case {
+            const char* typed;
+            bool told;
+        };
+        for (const Case c :
+             {Case{"31032024", true}, Case{"01042024", false}, Case{"31032025", false},
+              Case{"01042025", true}, Case{"31022024", false}, Case{"", false}}) {
+            SCOPED_TRACE(c.typed);
+            messages->clear();
+            box("txtdt")->setFocus();
+            retype(QString::fromLatin1(c.typed));
+            enter();
+            EXPECT_EQ(shown(), c.told
+                                   ? QStringList{"YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"}
+                                   : QStringList{});
+            const char* next = kind == VoucherKindId::Receipt ? "TXTCODE" : "MF2";
+            EXPECT_EQ(focusName(), c.told ? "txtdt" : next);
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The receipt's panels.
+
+TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
+{
+    struct Case {
+        const char* setting;
+        QStringList parties;
+    };
+    const Case cases[] = {
+        {"A", {"Cash", "Mohan Traders", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
+        {"N", {"Cash", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
+        {" ", {}},
+        {"Y", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        G().SC_V_REC_YN = QString::fromLatin1(c.setting);
+        auto* w = open(VoucherKindId::Receipt);
+        QStringList items;
+        for (int i = 0; i < list("wlist")->count(); ++i)
+            items << list("wlist")->item(i)->text();
+        EXPECT_EQ(items, c.parties);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VoucherWindowTest, EnterTakesTheHighlightedPartyAndUpStopsAtTheSecondEntry)
+{
+    auto* w = open(VoucherKindId::Receipt);
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("ra"));  // Ravi Stores, index 2
+    EXPECT_EQ(list("wlist")->currentRow(), 2);
+    key(Qt::Key_Up);
+    EXPECT_EQ(list("wlist")->currentRow(), 1);
+    EXPECT_EQ(focusName(), "wlist");
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("\b\bm"));  // Mohan Traders, index 1
+    ASSERT_EQ(list("wlist")->currentRow(), 1);
+    key(Qt::Key_Up);
+    EXPECT_EQ(list("wlist")->currentRow(), 1) << "the bound is 2";
+    EXPECT_EQ(focusName(), "TXTNAME");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "Mohan Traders") << "the entry, not the typed text";
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    (void)w;
+}
+
+TEST_F(VoucherWindowTest, AStoredMobileNumberBringsThePartyItsBalanceAndBills)
+{
+    post(file, {QStringLiteral("Ravi Stores"), kDay, QStringLiteral("SALES"), 30, 1200, 0});
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
+                       "VALUES (30, '2024-06-01', 'Ravi Stores', 1200, 200, 1000)")
+            .arg(db::yt("DSALE")));
+    open(VoucherKindId::Receipt);
+    EXPECT_EQ(focusName(), "txtdt");
+    enter();
+    ASSERT_EQ(focusName(), "TXTCODE");
+    keys(QStringLiteral("9876543210\n"));
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
+    EXPECT_EQ(box("TXtad2")->text(), "") << "only the first address line";
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "1700");
+    EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
+    auto* bills = find<ui::Grid>("MF3");
+    EXPECT_TRUE(bills->isVisible());
+    EXPECT_EQ(bills->text(1, 2), "30");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 1);
+    box("TXTCODE")->setFocus();
+    keys(QStringLiteral("1111\n"));  // on no account
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "nothing changes";
+}
+
+TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
+{
+    auto* w = open(VoucherKindId::Receipt);
+    box("TXTNAME")->setFocus();
+    masters::Account a;
+    a.NAME = QStringLiteral("Ravi Stores");
+    a.add1 = QStringLiteral("MG ROAD");
+    w->takeAccount(a);
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
+    EXPECT_EQ(list("wlist")->item(list("wlist")->count() - 1)->text(), "Ravi Stores");
+    EXPECT_EQ(focusName(), "TXTAD1");
+}
+
+TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
+{
+    open(VoucherKindId::Receipt);
+    enter();
+    keys(QStringLiteral("9876543210\n"));
+    keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
+    ASSERT_EQ(grid()->text(1, 2), "1,500.00");
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTBANK");
+    enters(3);
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    enter();
+    EXPECT_TRUE(list("tlist")->isVisible()) << "the first Enter opens the list";
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,500.00");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* dues;
+    };
+    for (const Case c : {Case{"1,500.75", "1,501.00", "-1"}, Case{"Rs. 1,500", "0.00", "1500"}}) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        messages->answer(false);
+        box("TXTPAYMENT")->setFocus();
+        retype(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"});
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.shown);
+        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
+    }
+    messages->clear();
+    box("TXTPAYMENT")->setFocus();
+    retype(QStringLiteral("1,200"));  // less than the lines
+    messages->answer(true);           // save
+    messages->answer(false);          // no print
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT PAY_MODE || '/' || payment || '/' || dues FROM %1 "
+                                         "WHERE BILL_NO = 1")
+                              .arg(db::yt("DREC")))
+                  .toString(),
+              "Cash/1200.0/300.0");
+    EXPECT_EQ(number(), "2");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+}  // namespace
+}  // namespace lekha::test
