@@ -142,8 +142,12 @@ std::vector<FootLine> footLines(const PrintInput& input)
     const entry::Document& doc = input.doc;
     const BillPrintSettings& s = input.settings;
     std::vector<FootLine> lines;
-    for (int i = 0; i < doc.sundryCount(); ++i)
-        lines.push_back(sundryLine(doc.sundries[i]));
+    // Every named row: one left empty between two sundries loses neither.
+    const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
+    for (size_t i = 0; i < rows; ++i) {
+        if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
+            lines.push_back(sundryLine(doc.sundries[i]));
+    }
     const double net = doc.totals.NETTOT;
     lines.push_back(roundOffLine(net));
     lines.push_back({s.D_prv_bal_show > 0 ? QStringLiteral("Current Bill Amount")

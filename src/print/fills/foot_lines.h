@@ -18,7 +18,8 @@ struct FootLine {
 };
 
 // The foot lines of a document, every one of them, in print order:
-// - each bill sundry up to the first row without a name: "Add" ("Additive") or "less" (any
+// - each bill sundry with a name (a row without one is passed over): "Add" ("Additive") or "less"
+// (any
 //   other type), a blank, the name, a blank, then " @ ", the rate, " % " for a sundry marked
 //   "%", else the rate (empty when it has none) and a blank; its amount as format::amountText;
 // - the round off (roundOffLine);

@@ -60,13 +60,19 @@ BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFram
     return print;
 }
 
-std::optional<BillPrint> PRT1(const PrintInput& input)
+InvoiceFrame invoiceFrame(const PrintInput& input)
 {
     InvoiceFrame frame;
     frame.TAXPRINT = TAXPRINT(input.doc.header.saleType, input.doc.totals.summary);
     frame.lines = PRINTDATA(input);
     frame.foot = footLines(input);
     frame.SUNDBOOLEAN = SUNDBOOLEAN(input);
+    return frame;
+}
+
+std::optional<BillPrint> PRT1(const PrintInput& input)
+{
+    InvoiceFrame frame = invoiceFrame(input);
     const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {

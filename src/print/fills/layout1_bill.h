@@ -46,6 +46,9 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows);
 // row counts, notes, return heading and page-break rows included.
 void fillRowsTo(PrintLines& lines, double rows);
 
+// The frame of one print, built afresh from the snapshot.
+InvoiceFrame invoiceFrame(const PrintInput& input);
+
 // PRT1: the frame and the fill of the chosen layout. None when the bill goes page by page
 // (printed by those prints' own fills).
 std::optional<BillPrint> PRT1(const PrintInput& input);
@@ -54,9 +57,21 @@ std::optional<BillPrint> PRT1(const PrintInput& input);
 BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFrame& frame,
                        QString* words);
 
+// The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):
+// the tax lines (one IGST line, or CGST and SGST) and TOTAL with sundries, discount, gross,
+// company numbers, terms, tax line, jurisdiction, the FOR line and every foot line, placed under
+// the tax lines, or at the layout's own places on a bill without tax.
+void fillWideFooter(LayoutInstance& layout, const PrintInput& input, const InvoiceFrame& frame,
+                    bool igst);
+
+// The invoice families that share the retail layouts: on family G, RPTZOR also prints the CGST
+// and SGST lines above TOTAL, and its ninth foot place stays where the layout has it unless a
+// ninth line needs it.
+enum class Family { One, G };
+
 // The fills, each on a fresh instance of its layout, from the frame.
 BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame);
-BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame);
 BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame);
 

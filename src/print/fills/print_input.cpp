@@ -64,6 +64,8 @@ BillPrintSettings BillPrintSettings::fromGlobals()
     s.D_PG_BT_AD = g.D_PG_BT_AD;
     s.D_ITEM_CODE_PRINT = g.D_ITEM_CODE_PRINT;
     s.D_SL_HD = g.D_SL_HD;
+    s.D_BILL_INFO_SHOW = g.D_BILL_INFO_SHOW;
+    s.D_OD_NO_P = g.D_OD_NO_P;
     s.D_HD_FNT_SZ = g.D_HD_FNT_SZ;
     s.D_HD2_FNT_SZ = g.D_HD2_FNT_SZ;
     s.D_HD3_FNT_SZ = g.D_HD3_FNT_SZ;

@@ -47,6 +47,8 @@ struct BillPrintSettings {
     std::array<qint16, 7> D_OTH_FLD_P{};
     std::array<QString, 7> D_OTH_FLD;
     std::array<QString, 10> D_bl_OTH_FLD;  // captions of the bill-head fields
+    double D_BILL_INFO_SHOW = 0;           // above 0: the bill-head fields print
+    qint16 D_OD_NO_P = 0;                  // 1 or more: the order number and date print
     // the line set
     qint16 DLIPID = 0;             // characters of an item name a row holds; 0 or less: all
     qint16 D_PG_CH = 0;            // counted rows before the first page break

@@ -25,7 +25,8 @@ std::vector<int> steps(int first, int count)
     return tops;
 }
 
-BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind)
+BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind,
+                              Family family = Family::One)
 {
     QString words;
     BillPrint print = startInvoice(
@@ -69,6 +70,11 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         if (!fullPage) {
             setAmountLine(l, "LBLTXC", "LBLTXV", QStringLiteral("VAT AMOUNT"),
                           format::amountText(money::r2(t.TOT_TX)), 300);
+        } else if (family == Family::G) {
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("CGST TAX AMOUNT"),
+                          format::amountText(t.TOT1_TX), 300);
+            setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("SGST TAX AMOUNT"),
+                          format::amountText(t.TOT2_TX), 600);
         }
         if (frame.SUNDBOOLEAN) {
             setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
@@ -77,6 +83,9 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         } else {
             places = steps(totalTop, 9);
         }
+        const Control* ninth = l.control(QStringLiteral("LBLSUND9"));
+        if (fullPage && family == Family::G && frame.foot.size() < 9 && ninth)
+            places[8] = ninth->top;
     }
     set(l, QStringLiteral("lblnump"), words);
     fillCompanyFooter(l, c);
@@ -92,9 +101,9 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
 
 }  // namespace
 
-BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame)
+BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family family)
 {
-    return retailLayoutInvoice(input, std::move(frame), Retail::FullPage);
+    return retailLayoutInvoice(input, std::move(frame), Retail::FullPage, family);
 }
 
 BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame)

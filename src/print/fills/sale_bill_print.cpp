@@ -6,6 +6,7 @@
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_g_bill.h"
 #include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
@@ -58,8 +59,9 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input)
             return compactBill3(input);
         case BillLayout::Layout1:
             return PRT1(input);
-        case BillLayout::LayoutD:
         case BillLayout::LayoutG:
+            return PRT_G(input);
+        case BillLayout::LayoutD:
             break;
     }
     return std::nullopt;

@@ -62,10 +62,23 @@ BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
 
-    const entry::Totals& t = doc.totals;
-    std::vector<int> places = {840, 2234, 2500, 2801};
+    fillWideFooter(l, in, frame, wide == Wide::Igst);
+    return print;
+}
+
+}  // namespace
+
+void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst)
+{
+    const CompanyLines& c = in.company;
+    const entry::Totals& t = in.doc.totals;
+    std::vector<int> places;
+    for (int n = 1; n <= 4; ++n) {
+        const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));
+        places.push_back(line ? line->top : 0);
+    }
     if (t.TOT_TX > 0) {
-        if (wide == Wide::Igst) {
+        if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
                           format::amountText(t.TOT_TX), 900);
         } else {
@@ -99,10 +112,7 @@ BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
     set(l, "LBLJUR", jurisdictionLine(c));
     set(l, "LBLFOR", QStringLiteral("FOR ") + c.comp_N);
     placeFootLines(l, frame.foot, places);
-    return print;
 }
-
-}  // namespace
 
 BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame)
 {

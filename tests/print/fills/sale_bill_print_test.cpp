@@ -41,9 +41,9 @@ TEST_F(SaleBillPrint, TheFormatChoosesTheLayout)
         qint16 format;
         double tax;
         const char* layout;  // nullptr: printed by another layout family's fill
-    } cases[] = {
-        {3, 0, "RPTSALES"}, {5, 9, "RPTSALES"}, {6, 0, "RPTSALES_CU"}, {6, 9, "RPTSALES_CU_GST"},
-        {8, 9, nullptr},    {0, 9, nullptr},    {1, 0, nullptr}};
+    } cases[] = {{3, 0, "RPTSALES"},        {5, 9, "RPTSALES"}, {6, 0, "RPTSALES_CU"},
+                 {6, 9, "RPTSALES_CU_GST"}, {8, 9, nullptr},    {0, 9, "RPTZORA5"},
+                 {1, 0, "RPTZOR"},          {4, 9, "RPTZORMW"}};
     for (const auto& c : cases) {
         PrintInput in = test::saleBill();
         in.settings.RPT_NO = c.format;

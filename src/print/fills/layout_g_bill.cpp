@@ -1,0 +1,121 @@
+#include "print/fills/layout_g_bill.h"
+
+#include "print/fills/invoice_texts.h"
+
+namespace lekha::print {
+
+namespace {
+
+void set(LayoutInstance& l, const QString& name, const QString& caption)
+{
+    l.setCaption(name, caption);
+}
+
+// The second address line, and the licence number after it when the party has one.
+QString addressAndLicence(const entry::Party& party)
+{
+    QStringList parts;
+    for (const QString& part : {party.address[1], party.PARTY_DL_NO}) {
+        if (!part.trimmed().isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral("  "));
+}
+
+BillPrint wideG(const PrintInput& in, InvoiceFrame frame, bool igst)
+{
+    QString words;
+    BillPrint print = startInvoice(igst ? QStringLiteral("RPTIGST_G") : QStringLiteral("RPTZORMW"),
+                                   in, frame, &words);
+    if (!print.ok())
+        return print;
+    LayoutInstance& l = print.layout;
+    setMarginsFromSettings(l, in.settings);
+    const QString& saleType = in.doc.header.saleType;
+    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
+    fillWidePageHeader(l, in, igst || gst ? QStringLiteral("TAX INVOICE") : saleType);
+    set(l, QStringLiteral("lblnump"), words);
+    fillWideFooter(l, in, frame, igst);
+    return print;
+}
+
+}  // namespace
+
+void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
+{
+    const BillPrintSettings& s = in.settings;
+    const entry::Document& doc = in.doc;
+    QString captions[10];
+    QString values[10];
+    if (s.D_BILL_INFO_SHOW > 0) {
+        for (int n = 0; n < 10; ++n)
+            captions[n] = s.D_bl_OTH_FLD[n];
+        for (int n = 0; n < 9; ++n)
+            values[n] = doc.information.values[n];
+        values[9] = doc.payment.PAY_NAR;
+    } else if (s.D_OD_NO_P >= 1) {
+        captions[0] = QStringLiteral("Order No.");
+        captions[1] = QStringLiteral("Order Date");
+        values[0] = doc.header.orderNumber;
+        values[1] = doc.header.orderDate;
+    }
+    for (int n = 0; n < 10; ++n) {
+        set(l, QStringLiteral("LBL_BL_HD%1_C").arg(n + 1), captions[n]);
+        set(l, QStringLiteral("LBLBHD%1").arg(n + 1), values[n]);
+    }
+}
+
+void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title)
+{
+    const CompanyLines& c = in.company;
+    set(l, QStringLiteral("LBLBLHD"), title);
+    fillLogo(l, QStringLiteral("Image1"), in, true);
+    set(l, QStringLiteral("LBLCHD1"), c.comp_N);
+    if (in.settings.D_HD_FNT_SZ > 0)
+        l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
+    const QString company[] = {c.CADD2, c.CADD3, c.CADD6, c.CADD5, c.CMP_DIST_STATE, gstinLine(c)};
+    for (int n = 0; n < 6; ++n)
+        set(l, QStringLiteral("LBLCHD%1").arg(n + 2), company[n]);
+    const entry::Party& party = in.doc.party;
+    set(l, QStringLiteral("LBLPHD1"), partyPrintName(party));
+    set(l, QStringLiteral("LBLPHD2"), party.address[0]);
+    set(l, QStringLiteral("LBLPHD3"), addressAndLicence(party));
+    set(l, QStringLiteral("LBLPHD4"), QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+    set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+    fillBillHeadFields(l, in);
+    set(l, QStringLiteral("lblkot"), invoiceNumberText(in));
+    set(l, QStringLiteral("lbldt"), in.dateText());
+}
+
+BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideG(input, std::move(frame), true);
+}
+
+BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideG(input, std::move(frame), false);
+}
+
+std::optional<BillPrint> PRT_G(const PrintInput& input)
+{
+    InvoiceFrame frame = invoiceFrame(input);
+    const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
+    fillRowsTo(frame.lines, choice.fillTo);
+    switch (choice.layout) {
+        case Layout1::Igst:
+            return igstInvoiceG(input, std::move(frame));
+        case Layout1::Retail:
+            return retailInvoice(input, std::move(frame), Family::G);
+        case Layout1::DotMatrix:
+            return wideInvoiceG(input, std::move(frame));
+        case Layout1::A5:
+            return a5Invoice(input, std::move(frame));
+        case Layout1::PageByPageIgst:
+        case Layout1::PageByPageSgst:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lekha::print

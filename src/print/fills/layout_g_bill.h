@@ -1,0 +1,36 @@
+#pragma once
+
+#include "print/engine/layout_instance.h"
+#include "print/fills/bill_print.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lekha::print {
+
+// PRT_G: the sale bill on layout family G, chosen as family 1 chooses (chooseLayout1): an IGST
+// bill on RPTIGST_G filled to dbDl rows, format 1 on RPTZOR and any other format on RPTZORA5
+// filled to 15 rows, format 4 on RPTZORMW filled to the page's rows (dotMatrixRows). None when
+// the bill goes page by page (printed by those prints' own fills).
+std::optional<BillPrint> PRT_G(const PrintInput& input);
+
+// The fills of the two full-width G invoices, each on a fresh instance of its layout.
+BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTIGST_G
+BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORMW
+
+// The page header the full-width G and D invoices share: the title, the logo, the company block
+// (its name in D_HD_FNT_SZ points when that is set), the party block (the print name; the
+// second address line with the licence number after it; the mobile and GSTIN lines), the
+// bill-head fields and the bill's number and date.
+void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title);
+
+// The twenty bill-head labels (LBL_BL_HDn_C captions, LBLBHDn values), every one set on every
+// print: with D_BILL_INFO_SHOW above 0 the ten captions, the bill's nine information values and
+// its payment modes as the tenth; else with D_OD_NO_P 1 or more "Order No." and "Order Date"
+// over the bill's order number and date and the rest empty; else all empty.
+void fillBillHeadFields(LayoutInstance& layout, const PrintInput& input);
+
+}  // namespace lekha::print
