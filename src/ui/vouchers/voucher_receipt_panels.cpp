@@ -164,6 +164,8 @@ void VoucherWindow::showReceipt()
     if (const auto text = format::groupedAmountText(f.payment, format::GroupedForm::Payment))
         m_payment->setText(*text);
     m_receiptDues->setText(money::plainText(f.dues));
+    // The balance and bills beside the receipt are its own party's, never the last one's.
+    showParty(h.party);
 }
 
 void VoucherWindow::collectReceipt()

@@ -281,22 +281,25 @@ void VoucherWindow::clearVoucher(qint64 number)
     m_dirty = false;
     m_number->setText(QString::number(number));
     m_grid->restart();
-    m_dues->hide();
+    // The receipt's party bills stay until the next party is taken.
     if (m_parties)
         clearReceipt();
+    else
+        m_dues->hide();
     showTotals();
 }
 
 void VoucherWindow::showVoucher()
 {
     m_number->setText(QString::number(m_voucher.number));
+    m_number->setEnabled(true);  // the receipt's too, for the next recall
     if (m_voucher.date.isValid())
         m_date->setDateText(dateBoxText(m_voucher.date));
     m_grid->restart();
     m_dues->hide();
-    if (m_parties)
-        showReceipt();
     showTotals();
+    if (m_parties)
+        showReceipt();  // the amount received as stored, over the line total
 }
 
 bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancelled)

@@ -10,6 +10,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
@@ -416,6 +417,26 @@ TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
     }
 }
 
+TEST_F(VoucherWindowTest, LeavingTheDateBoxByTheMouseChecksTheYearToo)
+{
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    open(VoucherKindId::Payment);
+    box("txtdt")->setFocus();
+    retype(QStringLiteral("01042025"));
+    grid()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QStringList{"YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"});
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(dateText(), "01/04/2025") << "left as typed";
+    messages->clear();
+    retype(QStringLiteral("05042024"));
+    grid()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(focusName(), "MF2") << "a click goes where clicked";
+}
+
 // The receipt's panels.
 
 TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
@@ -499,6 +520,11 @@ TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
 {
     auto* w = open(VoucherKindId::Receipt);
     box("TXTNAME")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
+    EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
+    activate(w);
+    box("TXTNAME")->setFocus();
     masters::Account a;
     a.NAME = QStringLiteral("Ravi Stores");
     a.add1 = QStringLiteral("MG ROAD");
@@ -562,6 +588,43 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(box("TXTNAME")->text(), "");
     EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
+{
+    vouchers::Voucher v = makeVoucher(VoucherKindId::Receipt, 6, QDate(2024, 5, 3),
+                                      {vouchers::receiptLine(QStringLiteral("CHEQUE"), 1234.5)});
+    v.receipt.party = QStringLiteral("Ravi Stores");
+    v.receipt.address1 = QStringLiteral("MG ROAD");
+    v.receipt.payMode = QStringLiteral("State Bank");
+    v.receipt.chequeNo = QStringLiteral("4471");
+    v.receipt.received = 1000;
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
+    open(VoucherKindId::Receipt);
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    key(Qt::Key_F2);  // from the date box back to the number
+    ASSERT_EQ(focusName(), "txtkot");
+    retype(QStringLiteral("6"));
+    enter();
+    EXPECT_EQ(dateText(), "03/05/2024");
+    EXPECT_EQ(grid()->text(1, 1), "CHEQUE");
+    EXPECT_EQ(grid()->text(1, 2), "1,234.50");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("TXTCHQDD")->text(), "4471");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00");
+    EXPECT_EQ(box("TXTDUES")->text(), "235");
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "734.5") << "500 opening less the 1234.5 received";
+    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Receipt, 6));
+    activate(VoucherWindow::find(VoucherKindId::Receipt));
+    EXPECT_EQ(number(), "6");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_FALSE(G().OPEN_FROM_LEDGER_RECEIPT);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 }  // namespace
