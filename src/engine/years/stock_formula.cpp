@@ -182,9 +182,12 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
                                          .arg(int(*minus))
                                          .arg(k)
                                    : QString::number(k);
-        parts << QStringLiteral("SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL FROM %2%3")
+        parts << QStringLiteral(
+                     "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
+                     "%4 AS t FROM %2%3")
                      .arg(kind, db::yt(base, yearCode),
-                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+                          QString::number(k));
     }
     if (arms)
         *arms = int(parts.size());
@@ -213,10 +216,11 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
         }
         // One pass over the item's lines, minus lines summed apart (a row per sign text, in
         // the order of an index that holds it).
-        parts << QStringLiteral("SELECT CASE WHEN D_QTY_SIN = '-' THEN %1 ELSE %2 END, "
-                                "SUM(QTY), SUM(DIT_SL) FROM %3 WHERE %4 GROUP BY D_QTY_SIN")
-                     .arg(QString::number(int(*minus)), QString::number(int(f.lines)),
-                          db::yt(base), filter);
+        parts << QStringLiteral(
+                     "SELECT CASE WHEN D_QTY_SIN = '-' THEN %1 ELSE %2 END, "
+                     "SUM(QTY), SUM(DIT_SL) FROM %3 WHERE %4 GROUP BY D_QTY_SIN")
+                     .arg(QString::number(int(*minus)), QString::number(int(f.lines)), db::yt(base),
+                          filter);
     }
     if (arms)
         *arms = int(parts.size());

@@ -53,11 +53,11 @@ const char* lineTable(StockLines lines);
 bool receives(StockLines lines);
 
 // The one movement rule of batch stock and of every stock figure: each line of the six line
-// tables of the working year as a row (k, ITEM, D_batch, BILL_DT, QTY, DIT_SL), k the
-// StockLines it counts as. A sale or purchase line marked with a minus (D_QTY_SIN "-") counts
-// as a sales or purchase return. `where`, with ? placeholders, filters every arm, so its values
-// are bound once per arm; `arms` gets the number of arms (a year without a table has none of
-// it). Empty when no line table exists.
+// tables of the working year as a row (k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO,
+// WT_NAME, t), k the StockLines it counts as, t the StockLines of its own table. A sale or purchase
+// line marked with a minus (D_QTY_SIN "-") counts as a sales or purchase return. `where`, with ?
+// placeholders, filters every arm, so its values are bound once per arm; `arms` gets the number of
+// arms (a year without a table has none of it). Empty when no line table exists.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
 // The same over the line tables of the year `yearCode`.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);

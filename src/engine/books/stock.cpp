@@ -1,0 +1,564 @@
+#include "engine/books/stock.h"
+
+#include "engine/db/database.h"
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/years/stock_formula.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+
+namespace lekha::books {
+
+namespace {
+
+using years::StockLines;
+
+QString iso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+// A stored date may carry a time: its day is what counts.
+const char* kDay = "substr(BILL_DT, 1, 10)";
+
+QString key(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+const QString kEnd = QStringLiteral("END");
+
+StatementRow endRow()
+{
+    return {{kEnd}, std::nullopt};
+}
+
+StockProduct productOf(const QSqlQuery& q)
+{
+    StockProduct p;
+    p.name = q.value(0).toString();
+    p.mainUnit = text(q.value(1));
+    p.altUnit = text(q.value(2));
+    p.convType = text(q.value(3));
+    p.factor = q.value(4).toDouble();
+    p.opening = q.value(5).toDouble();
+    p.openingValue = q.value(6).toDouble();
+    p.reorderLevel = q.value(7).toDouble();
+    return p;
+}
+
+const char* kProductColumns =
+    "SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, COALESCE(OP_BAL, 0), COALESCE(DOP_AMT, 0), "
+    "COALESCE(DRDL, 0)";
+
+// The sums of one product's lines: before the period and within it, per kind they count as.
+struct KindSums {
+    std::array<double, 6> before{};
+    std::array<double, 6> within{};
+    double in(const std::array<double, 6>& s) const
+    {
+        return s[int(StockLines::Purchase)] + s[int(StockLines::StockJournalIn)] +
+               s[int(StockLines::SaleReturn)];
+    }
+    double out(const std::array<double, 6>& s) const
+    {
+        return s[int(StockLines::Sale)] + s[int(StockLines::PurchaseReturn)];
+    }
+};
+
+// Quantity and free quantity of every line of the working year, grouped by product and kind,
+// the period split on the bill date; `product` narrows the lines to one product.
+std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period& period,
+                                                 const std::optional<QString>& product,
+                                                 QString* error)
+{
+    QHash<QString, KindSums> sums;
+    int arms = 0;
+    const QString movements =
+        years::stockMovementsSql(db, product ? QStringLiteral("ITEM = ?") : QString(), &arms);
+    if (arms == 0)
+        return sums;
+    QVariantList values{iso(period.from), iso(period.from), iso(period.to)};
+    if (product)
+        for (int i = 0; i < arms; ++i)
+            values << *product;
+    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
+                                "FROM (%3) AS m GROUP BY ITEM, k")
+                     .arg(QString::fromLatin1(kDay), both, movements),
+                 values, error))
+        return std::nullopt;
+    while (q.next()) {
+        const int k = q.value(1).toInt();
+        if (k < 0 || k >= 6)
+            continue;
+        KindSums& s = sums[key(q.value(0).toString())];
+        s.before[k] += q.value(2).toDouble();
+        s.within[k] += q.value(3).toDouble();
+    }
+    return sums;
+}
+
+QString signedText(double v)
+{
+    return stockText(v);
+}
+
+// The price of an amount over a quantity; 0 without a quantity.
+double priceOf(double amount, double quantity)
+{
+    return quantity != 0 ? amount / quantity : 0;
+}
+
+}  // namespace
+
+bool showsAltUnit(const QString& unitChoice)
+{
+    return unitChoice == QLatin1String("ALT. UNIT");
+}
+
+double inReportUnit(double quantity, const StockProduct& p, const QString& unitChoice)
+{
+    if (!showsAltUnit(unitChoice))
+        return quantity;
+    const QString main = format::trimTrailingBlanks(p.mainUnit);
+    const QString alt = format::trimTrailingBlanks(p.altUnit);
+    if (p.convType == main + u'/' + alt)
+        return p.factor != 0 ? quantity / p.factor : quantity;
+    if (p.convType == alt + u'/' + main)
+        return quantity * p.factor;
+    return quantity;
+}
+
+QString reportUnit(const StockProduct& p, const QString& unitChoice)
+{
+    return showsAltUnit(unitChoice) ? p.altUnit : p.mainUnit;
+}
+
+QString stockText(double quantity)
+{
+    return format::amountText(quantity);
+}
+
+std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const QString& scope,
+                                                       const QString& name, QString* error)
+{
+    QString where;
+    if (scope == QLatin1String("PRODUCT"))
+        where = QStringLiteral(" WHERE SG_NAME = ?");
+    else if (scope == QLatin1String("BRAND"))
+        where = QStringLiteral(" WHERE DBRAND = ?");
+    else if (scope == QLatin1String("GROUP"))
+        where = QStringLiteral(" WHERE GR_NAME = ?");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(
+            q,
+            QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME")
+                .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM")), where),
+            where.isEmpty() ? QVariantList{} : QVariantList{name}, error))
+        return std::nullopt;
+    std::vector<StockProduct> products;
+    while (q.next())
+        products.push_back(productOf(q));
+    return products;
+}
+
+std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
+                                                      const std::vector<StockProduct>& products,
+                                                      const Period& period,
+                                                      const QString& unitChoice, QString* error)
+{
+    const std::optional<QString> one =
+        products.size() == 1 ? std::optional<QString>(products.front().name) : std::nullopt;
+    const auto sums = kindSums(db, period, one, error);
+    if (!sums)
+        return std::nullopt;
+    std::vector<StockFigures> figures;
+    figures.reserve(products.size());
+    for (const StockProduct& p : products) {
+        const KindSums s = sums->value(key(p.name));
+        auto unit = [&](double q) { return inReportUnit(q, p, unitChoice); };
+        StockFigures f;
+        f.opening = unit(p.opening + s.in(s.before) - s.out(s.before) -
+                         s.before[int(StockLines::StockOut)]);
+        f.in = unit(s.in(s.within));
+        f.out = unit(s.out(s.within));
+        f.breakage = unit(s.within[int(StockLines::StockOut)]);
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,
+                                             const std::vector<StockFigures>& figures,
+                                             const QString& unitChoice, const QString& zeroStock,
+                                             const QString& negativeStock)
+{
+    std::vector<StatementRow> rows;
+    for (size_t i = 0; i < products.size() && i < figures.size(); ++i) {
+        const StockFigures& f = figures[i];
+        const double closing = f.closing();
+        const bool shown = dialogs::isYes(zeroStock)       ? true
+                           : dialogs::isYes(negativeStock) ? closing < 0
+                                                           : closing > 0;
+        if (!shown)
+            continue;
+        rows.push_back({{products[i].name, reportUnit(products[i], unitChoice),
+                         signedText(f.opening), stockText(f.in), signedText(f.opening + f.in),
+                         stockText(f.out), stockText(f.breakage), signedText(closing)},
+                        std::nullopt});
+    }
+    rows.push_back(endRow());
+    return rows;
+}
+
+std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
+                                                         const std::vector<StockProduct>& products,
+                                                         const Period& period,
+                                                         const QString& unitChoice,
+                                                         const QString& zeroStock, QString* error)
+{
+    const auto figures = stockFigures(db, products, period, unitChoice, error);
+    if (!figures)
+        return std::nullopt;
+
+    // Amounts, and the purchases' own quantities for the prices, from the four bill tables.
+    struct Amounts {
+        double purBefore = 0, purWithin = 0, purQtyBefore = 0, purQtyWithin = 0;
+        double returnsIn = 0, out = 0;
+    };
+    QHash<QString, Amounts> amounts;
+    const QStringList tables = db.tables(QSql::Tables);
+    QStringList arms;
+    QVariantList values;
+    const QString day = QString::fromLatin1(kDay);
+    for (const char* base : {"PUR", "SALES", "PRR", "SRR"}) {
+        const QString table = db::yt(QString::fromLatin1(base));
+        if (!tables.contains(QString::number(G().YEAR_CODE) + QString::fromLatin1(base),
+                             Qt::CaseInsensitive))
+            continue;
+        arms << QStringLiteral(
+                    "SELECT '%1', ITEM, "
+                    "SUM(CASE WHEN %2 < ? THEN AMOUNT ELSE 0 END), "
+                    "SUM(CASE WHEN %2 BETWEEN ? AND ? THEN AMOUNT ELSE 0 END), "
+                    "SUM(CASE WHEN %2 < ? THEN QTY ELSE 0 END), "
+                    "SUM(CASE WHEN %2 BETWEEN ? AND ? THEN QTY ELSE 0 END) "
+                    "FROM %3 GROUP BY ITEM")
+                    .arg(QString::fromLatin1(base), day, table);
+        values << iso(period.from) << iso(period.from) << iso(period.to) << iso(period.from)
+               << iso(period.from) << iso(period.to);
+    }
+    if (!arms.isEmpty()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!db::run(q, arms.join(QStringLiteral(" UNION ALL ")), values, error))
+            return std::nullopt;
+        while (q.next()) {
+            const QString table = q.value(0).toString();
+            Amounts& a = amounts[key(q.value(1).toString())];
+            if (table == QLatin1String("PUR")) {
+                a.purBefore += q.value(2).toDouble();
+                a.purWithin += q.value(3).toDouble();
+                a.purQtyBefore += q.value(4).toDouble();
+                a.purQtyWithin += q.value(5).toDouble();
+            } else if (table == QLatin1String("SRR")) {
+                a.returnsIn += q.value(3).toDouble();
+            } else {
+                a.out += q.value(3).toDouble();
+            }
+        }
+    }
+
+    std::vector<StatementRow> rows;
+    double totals[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i < products.size(); ++i) {
+        const StockProduct& p = products[i];
+        const StockFigures& f = (*figures)[i];
+        const Amounts a = amounts.value(key(p.name));
+        auto unit = [&](double q) { return inReportUnit(q, p, unitChoice); };
+        const double openingAmount = p.openingValue + a.purBefore;
+        const double openingPrice = priceOf(openingAmount, unit(p.opening + a.purQtyBefore));
+        const double qtyIn = f.in;
+        const double amountIn = a.purWithin + a.returnsIn;
+        const double priceIn = priceOf(a.purWithin, qtyIn);
+        const double qtyOut = f.out + f.breakage;
+        const double priceOut = priceOf(a.out, qtyOut);
+        const double closing = f.opening + qtyIn - qtyOut;
+        const double closingPrice =
+            priceIn == 0 ? openingPrice
+                         : priceOf(openingAmount + a.purWithin,
+                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+        const double closingAmount = closing * closingPrice;
+        totals[0] += openingAmount;
+        totals[1] += amountIn;
+        totals[2] += a.out;
+        totals[3] += closingAmount;
+        if (!dialogs::isYes(zeroStock) && !(closing > 0))
+            continue;
+        rows.push_back(
+            {{p.name, reportUnit(p, unitChoice), stockText(f.opening), stockText(openingPrice),
+              stockText(openingAmount), stockText(qtyIn), stockText(priceIn), stockText(amountIn),
+              stockText(qtyOut), stockText(priceOut), stockText(a.out), stockText(closing),
+              stockText(closingPrice), stockText(closingAmount)},
+             std::nullopt});
+    }
+    rows.push_back({});
+    rows.push_back({{QStringLiteral("TOTAL"),
+                     {},
+                     {},
+                     {},
+                     stockText(totals[0]),
+                     {},
+                     {},
+                     stockText(totals[1]),
+                     {},
+                     {},
+                     stockText(totals[2]),
+                     {},
+                     {},
+                     stockText(totals[3])},
+                    std::nullopt});
+    rows.push_back(endRow());
+    return rows;
+}
+
+std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
+                                       const std::optional<QString>& batch, const Period& period,
+                                       const QString& unitChoice, QString* error)
+{
+    StockProduct p;
+    p.name = product;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? LIMIT 1")
+                     .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM"))),
+                 {product}, error))
+        return std::nullopt;
+    const bool known = q.next();
+    if (known) {
+        p = productOf(q);
+        p.name = product;
+    }
+    q.finish();
+    double opening = known && !batch ? p.opening : 0;
+    if (batch) {
+        // A batch opens with the stock typed for it; the journals come in as lines.
+        if (!db::run(q,
+                     QStringLiteral("SELECT COALESCE(SUM(D_OP_STOCK), 0) FROM %1 "
+                                    "WHERE SG_NAME = ? AND BATCH = ?")
+                         .arg(db::yt(QStringLiteral("SCHEEMS"))),
+                     {product, *batch}, error))
+            return std::nullopt;
+        if (q.next())
+            opening = q.value(0).toDouble();
+        q.finish();
+    }
+
+    StockLedger ledger;
+    int arms = 0;
+    const QString where =
+        batch ? QStringLiteral("ITEM = ? AND D_batch = ?") : QStringLiteral("ITEM = ?");
+    const QString movements = years::stockMovementsSql(db, where, &arms);
+    std::vector<std::tuple<QDate, int, int, qint64, QString, double>> lines;
+    if (arms > 0) {
+        QVariantList values;
+        for (int i = 0; i < arms; ++i) {
+            values << product;
+            if (batch)
+                values << *batch;
+        }
+        values << iso(period.to);
+        // Kinds on one day in the order purchases, journals in, sales returns, sales,
+        // breakage and expiry, purchase returns.
+        const QString sql =
+            QStringLiteral(
+                "SELECT %1, k, t, BILL_NO, WT_NAME, COALESCE(QTY, 0) + COALESCE(DIT_SL, 0) "
+                "FROM (%2) AS m WHERE %1 <= ? "
+                "ORDER BY %1, CASE t WHEN %3 THEN 0 WHEN %4 THEN 1 WHEN %5 THEN 2 WHEN %6 THEN 3 "
+                "WHEN %7 THEN 4 ELSE 5 END, BILL_NO")
+                .arg(QString::fromLatin1(kDay), movements)
+                .arg(int(StockLines::Purchase))
+                .arg(int(StockLines::StockJournalIn))
+                .arg(int(StockLines::SaleReturn))
+                .arg(int(StockLines::Sale))
+                .arg(int(StockLines::StockOut));
+        if (!db::run(q, sql, values, error))
+            return std::nullopt;
+        const QString from = iso(period.from);
+        while (q.next()) {
+            const auto k = StockLines(q.value(1).toInt());
+            const double qty = q.value(5).toDouble();
+            const double move = years::receives(k) ? qty : -qty;
+            if (q.value(0).toString() < from) {
+                opening += move;
+                continue;
+            }
+            lines.emplace_back(QDate::fromString(q.value(0).toString(), Qt::ISODate),
+                               q.value(1).toInt(), q.value(2).toInt(), q.value(3).toLongLong(),
+                               text(q.value(4)), qty);
+        }
+    }
+    ledger.opening = inReportUnit(opening, p, unitChoice);
+    double balance = ledger.opening;
+    for (const auto& [date, k, t, number, party, qty] : lines) {
+        const double shown = inReportUnit(qty, p, unitChoice);
+        const bool in = years::receives(StockLines(k));
+        static const char* const kCodes[] = {"CHALLAN", "PURC", "SALE", "PRRT", "SLRT", "BRKG/EXP"};
+        static const std::optional<DocumentKind> kDocuments[] = {std::nullopt,
+                                                                 DocumentKind::Purchase,
+                                                                 DocumentKind::Sale,
+                                                                 DocumentKind::PurchaseReturn,
+                                                                 DocumentKind::SaleReturn,
+                                                                 std::nullopt};
+        StatementRow row;
+        if (in) {
+            balance += shown;
+            ledger.in += shown;
+        } else {
+            balance -= shown;
+            ledger.out += shown;
+        }
+        row.cells = {date.toString(QStringLiteral("dd-MM-yyyy")),
+                     QString::fromLatin1(kCodes[t]),
+                     QString::number(number),
+                     party,
+                     in ? stockText(shown) : QString(),
+                     in ? QString() : stockText(shown),
+                     stockText(balance)};
+        if (kDocuments[t])
+            row.document = DocumentRef{*kDocuments[t], number};
+        ledger.rows.push_back(std::move(row));
+    }
+    ledger.closing = balance;
+    return ledger;
+}
+
+std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDate& today,
+                                                     const QString& unitChoice, QString* error)
+{
+    const auto products = stockProducts(db, QStringLiteral("ALL ITEM"), {}, error);
+    if (!products)
+        return std::nullopt;
+    // The period that ends yesterday: everything before today is its opening.
+    const auto sums = kindSums(db, Period{today, today.addDays(-1)}, std::nullopt, error);
+    if (!sums)
+        return std::nullopt;
+    std::vector<StatementRow> rows;
+    for (const StockProduct& p : *products) {
+        const KindSums s = sums->value(key(p.name));
+        const double stock =
+            p.opening + s.in(s.before) - s.out(s.before) - s.before[int(StockLines::StockOut)];
+        if (!(stock <= p.reorderLevel))
+            continue;
+        const double shown = inReportUnit(stock, p, unitChoice);
+        rows.push_back({{p.name, reportUnit(p, unitChoice), stockText(shown), stockText(0),
+                         stockText(0), stockText(shown)},
+                        std::nullopt});
+    }
+    rows.push_back(endRow());
+    return rows;
+}
+
+QString serialNotFound()
+{
+    return QStringLiteral("THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK");
+}
+
+namespace {
+
+const char* kSerialColumns =
+    "SL_NO, SG_NAME, P_BILL_NO, P_DT, D_PUR_DES1, S_BILL_NO, S_DT, D_SALE_DES1, D_SALE_DES2, "
+    "D_SALE_DES3, D_SALE_DES4";
+
+StatementRow purchasePart(const QSqlQuery& q)
+{
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << text(q.value(c));
+    return {cells, std::nullopt};
+}
+
+StatementRow salePart(const QSqlQuery& q)
+{
+    QStringList cells(5);
+    for (int c = 5; c < 11; ++c)
+        cells << text(q.value(c));
+    return {cells, std::nullopt};
+}
+
+}  // namespace
+
+std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QString& serial,
+                                                      QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2 WHERE SL_NO = ? LIMIT 1")
+                     .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL"))),
+                 {serial}, error) ||
+        !q.next())
+        return std::nullopt;
+    std::vector<StatementRow> rows;
+    if (q.value(2).toLongLong() > 0)
+        rows.push_back(purchasePart(q));
+    // The sale part stands on the row after the purchase part (or on the first); a serial not
+    // sold leaves that row empty.
+    rows.push_back(q.value(5).toLongLong() > 0 ? salePart(q) : StatementRow{});
+    rows.push_back(endRow());
+    return rows;
+}
+
+std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const QString& product,
+                                                         bool all, QString* error)
+{
+    QStringList where;
+    QVariantList values;
+    if (!product.isEmpty()) {
+        where << QStringLiteral("SG_NAME = ?");
+        values << product;
+    }
+    if (!all)
+        where << QStringLiteral("COALESCE(S_BILL_NO, 0) = 0");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME, SL_NO")
+                     .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
+                          where.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))),
+                 values, error))
+        return std::nullopt;
+    std::vector<StatementRow> rows;
+    bool found = false;
+    while (q.next()) {
+        found = true;
+        if (q.value(2).toLongLong() > 0)
+            rows.push_back(purchasePart(q));
+        if (all && q.value(5).toLongLong() > 0)
+            rows.push_back(salePart(q));
+    }
+    if (!found)
+        return std::nullopt;
+    rows.push_back(endRow());
+    return rows;
+}
+
+}  // namespace lekha::books

@@ -1,0 +1,307 @@
+#include "engine/books/stock.h"
+
+#include "support/stock_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using books::Period;
+using lekha::test::StockBooks;
+using Line = StockBooks::Line;
+
+namespace {
+
+const QDate kFrom(2024, 4, 1);
+const QDate kTo(2024, 4, 30);
+const Period kApril{kFrom, kTo};
+
+std::vector<books::StatementRow> statement(StockBooks& b, const QString& scope, const QString& name,
+                                           const QString& zero = "N", const QString& negative = "N",
+                                           const QString& unit = "MAIN UNIT")
+{
+    QSqlDatabase db = b.file.db();
+    const auto products = books::stockProducts(db, scope, name);
+    EXPECT_TRUE(products);
+    const auto figures = books::stockFigures(db, *products, kApril, unit);
+    EXPECT_TRUE(figures);
+    return books::stockStatementRows(*products, *figures, unit, zero, negative);
+}
+
+QStringList names(const std::vector<books::StatementRow>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        out << r.cells.value(0);
+    return out;
+}
+
+}  // namespace
+
+TEST(StockStatement, TheAnswersChooseTheRows)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Apple", 5);
+    b.product("Bread", 0);
+    b.product("Cheese", 0);
+    b.line({"SALES", "Cheese", kFrom.addDays(-3), 1234.5});
+
+    struct Case {
+        const char* zero;
+        const char* negative;
+        QStringList rows;
+    } cases[] = {
+        {"N", "N", {"Apple", "END"}},
+        {"y", "N", {"Apple", "Bread", "Cheese", "END"}},
+        {"Y", "Y", {"Apple", "Bread", "Cheese", "END"}},
+        {"N", "Y", {"Cheese", "END"}},
+        {"n", "y", {"Cheese", "END"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(names(statement(b, "ALL ITEM", "", c.zero, c.negative)), c.rows)
+            << c.zero << c.negative;
+
+    const auto negatives = statement(b, "ALL ITEM", "", "N", "Y");
+    EXPECT_EQ(negatives[0].cells, (QStringList{"Cheese", "PCS", "-1,234.50", "0.00", "-1,234.50",
+                                               "0.00", "0.00", "-1,234.50"}));
+}
+
+TEST(StockStatement, EveryLineMovesStockByTheOneRule)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Rice", 100);
+    // Before the period: free goods of every kind count, a minus sale comes back.
+    b.line({"PUR", "Rice", kFrom.addDays(-1), 10, 2});
+    b.line({"SALES", "Rice", kFrom.addDays(-1), 5, 1});
+    b.line({"SALES", "Rice", kFrom.addDays(-1), 3, 0, 9, "B1", 0, "x", "-"});
+    // Within, on both ends of the period; after it nothing counts.
+    b.line({"PUR", "Rice", kFrom, 20, 4});
+    b.line({"ST_PUR", "Rice", kTo, 6, 0});
+    b.line({"SRR", "Rice", kTo, 1, 1});
+    b.line({"SALES", "Rice", kFrom, 10, 2});
+    b.line({"PRR", "Rice", kTo, 2, 0});
+    b.line({"ST_RET", "Rice", kTo, 3, 0});
+    b.line({"SALES", "Rice", kTo.addDays(1), 50, 0});
+
+    const auto rows = statement(b, "PRODUCT", "rice");
+    ASSERT_EQ(rows.size(), 2u);
+    // 100 + 12 - 6 + 3 = 109; in 24 + 6 + 2 = 32; out 12 + 2 = 14; breakage 3.
+    EXPECT_EQ(rows[0].cells,
+              (QStringList{"Rice", "PCS", "109.00", "32.00", "141.00", "14.00", "3.00", "124.00"}));
+
+    // The closing of one period is the opening of the next.
+    QSqlDatabase db = b.file.db();
+    const auto products = books::stockProducts(db, "PRODUCT", "Rice");
+    const auto next = books::stockFigures(db, *products, {kTo.addDays(1), kTo.addDays(9)}, "");
+    EXPECT_DOUBLE_EQ((*next)[0].opening, 124);
+}
+
+TEST(StockStatement, ScopesSelectByBoundNames)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product({"Oats", 1, "Farmer's Pick"});
+    b.product({"Jam", 1, "Farmer's Pick", "Spreads"});
+    b.product({"Salt", 1, "Sunrise", "Spreads"});
+    EXPECT_EQ(names(statement(b, "BRAND", "Farmer's Pick")), (QStringList{"Jam", "Oats", "END"}));
+    EXPECT_EQ(names(statement(b, "GROUP", "Spreads")), (QStringList{"Jam", "Salt", "END"}));
+    EXPECT_EQ(names(statement(b, "ALL ITEM", "Salt")), (QStringList{"Jam", "Oats", "Salt", "END"}));
+    EXPECT_EQ(names(statement(b, "PRODUCT", "Nothing' OR '1'='1")), (QStringList{"END"}));
+}
+
+TEST(StockUnits, TheAlternateUnitRule)
+{
+    books::StockProduct p;
+    p.mainUnit = "PCS  ";
+    p.altUnit = "BOX ";
+    p.factor = 12;
+    struct Case {
+        const char* type;
+        double factor;
+        const char* unit;
+        double shown;
+    } cases[] = {
+        {"PCS/BOX", 12, "ALT. UNIT", 2},  {"BOX/PCS", 12, "ALT. UNIT", 288},
+        {"box/pcs", 12, "ALT. UNIT", 24}, {"PCS/BOX", 0, "ALT. UNIT", 24},
+        {"PCS/BOX", 12, "MAIN UNIT", 24}, {"PCS/BOX", 12, "BOTH UNIT", 24},
+    };
+    for (const Case& c : cases) {
+        p.convType = c.type;
+        p.factor = c.factor;
+        EXPECT_DOUBLE_EQ(books::inReportUnit(24, p, c.unit), c.shown) << c.type << c.unit;
+    }
+    EXPECT_EQ(books::reportUnit(p, "ALT. UNIT"), "BOX ");
+    EXPECT_EQ(books::reportUnit(p, "BOTH UNIT"), "PCS  ");
+}
+
+TEST(StockWithPrice, PricesAndTotals)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product({"Bare", 4, "x", "g", 100});
+    b.product({"Returned", 10, "x", "g", 200});
+    b.line({"SRR", "Returned", kFrom, 2, 0, 1, "B1", 50});
+    b.product({"Gone", 0, "x", "g", 0});
+    b.line({"PUR", "Gone", kFrom.addDays(-2), 5, 0, 1, "B1", 500});
+    b.line({"SALES", "Gone", kFrom, 5, 0, 1, "B1", 700});
+
+    QSqlDatabase db = b.file.db();
+    const auto products = books::stockProducts(db, "ALL ITEM", "");
+    const auto rows = books::valuedStockRows(db, *products, kApril, "MAIN UNIT", "N");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 5u);  // Bare, Returned, empty, TOTAL, END
+    EXPECT_EQ((*rows)[0].cells,
+              (QStringList{"Bare", "PCS", "4.00", "25.00", "100.00", "0.00", "0.00", "0.00", "0.00",
+                           "0.00", "0.00", "4.00", "25.00", "100.00"}));
+    // Only a sales return came in: the closing price is the opening price.
+    EXPECT_EQ((*rows)[1].cells.mid(11), (QStringList{"12.00", "20.00", "240.00"}));
+    EXPECT_TRUE((*rows)[2].cells.isEmpty());
+    // The hidden product's amounts are in the totals.
+    EXPECT_EQ((*rows)[3].cells, (QStringList{"TOTAL", "", "", "", "800.00", "", "", "50.00", "", "",
+                                             "700.00", "", "", "340.00"}));
+    EXPECT_EQ((*rows)[4].cells, QStringList{"END"});
+}
+
+TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Pen", 10);
+    b.line({"PUR", "Pen", kFrom.addDays(-1), 5, 0, 3});
+    b.line({"SALES", "Pen", kFrom.addDays(2), 10, 2, 41});
+    b.line({"ST_PUR", "Pen", kFrom.addDays(2), 4, 0, 7});
+    b.line({"ST_RET", "Pen", kFrom.addDays(1), 1, 0, 8});
+    b.line({"PUR", "Pen", kFrom.addDays(2), 6, 0, 4});
+    b.line({"SALES", "Pen", kTo.addDays(1), 99, 0, 42});
+
+    QSqlDatabase db = b.file.db();
+    const auto ledger = books::stockLedger(db, "Pen", std::nullopt, kApril, "MAIN UNIT");
+    ASSERT_TRUE(ledger);
+    EXPECT_DOUBLE_EQ(ledger->opening, 15);
+    ASSERT_EQ(ledger->rows.size(), 4u);
+    QStringList types;
+    for (const auto& r : ledger->rows)
+        types << r.cells[1] + " " + r.cells[6];
+    EXPECT_EQ(types, (QStringList{"BRKG/EXP 14.00", "PURC 20.00", "CHALLAN 24.00", "SALE 12.00"}));
+    EXPECT_EQ(ledger->rows[3].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
+    EXPECT_FALSE(ledger->rows[0].document);
+    EXPECT_FALSE(ledger->rows[2].document);
+    EXPECT_EQ(ledger->rows[3].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
+    EXPECT_DOUBLE_EQ(ledger->in, 10);
+    EXPECT_DOUBLE_EQ(ledger->out, 13);
+    EXPECT_DOUBLE_EQ(ledger->closing, ledger->opening + ledger->in - ledger->out);
+}
+
+TEST(StockLedger, OneBatchOpensWithItsOwnStock)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Syrup", 500);
+    b.batch("Syrup", "B1", 40);
+    b.line({"PUR", "Syrup", kFrom.addDays(-5), 10, 0, 1, "B1"});
+    b.line({"PUR", "Syrup", kFrom, 10, 0, 2, "B1"});
+    b.line({"PUR", "Syrup", kFrom.addDays(1), 5, 0, 3, "B1"});
+    b.line({"SALES", "Syrup", kFrom.addDays(1), 7, 0, 4, "B2"});
+
+    QSqlDatabase db = b.file.db();
+    auto ledger = books::stockLedger(db, "Syrup", QStringLiteral("B1"), kApril, "MAIN UNIT");
+    ASSERT_TRUE(ledger);
+    EXPECT_DOUBLE_EQ(ledger->opening, 50);
+    ASSERT_EQ(ledger->rows.size(), 2u);
+    EXPECT_EQ(ledger->rows[0].cells[6], "60.00");
+    EXPECT_EQ(ledger->rows[1].cells[6], "65.00");
+
+    b.batch("Syrup", "B3", 2);
+    b.line({"SALES", "Syrup", kFrom.addDays(3), 5, 0, 5, "B3"});
+    ledger = books::stockLedger(db, "Syrup", QStringLiteral("B3"), kApril, "MAIN UNIT");
+    ASSERT_EQ(ledger->rows.size(), 1u);
+    EXPECT_EQ(ledger->rows[0].cells[6], "-3.00");
+    EXPECT_DOUBLE_EQ(ledger->closing, -3);
+}
+
+TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const QDate today(2024, 6, 10);
+    b.product({"AtLevel", 3, "x", "g", 0, 3});
+    b.product({"Above", 4, "x", "g", 0, 3});
+    b.product({"ZeroLevel", 0, "x", "g", 0, 0});
+    b.product({"Half", 2.5, "x", "g", 0, 2.5});
+    b.product({"SoldToday", 5, "x", "g", 0, 4});
+    b.line({"SALES", "SoldToday", today, 3});
+    b.product({"SoldYesterday", 5, "x", "g", 0, 4});
+    b.line({"SALES", "SoldYesterday", today.addDays(-1), 1});
+    b.product({"SentBack", 7, "x", "g", 0, 4});
+    b.line({"PRR", "SentBack", today.addDays(-1), 2, 1});
+
+    QSqlDatabase db = b.file.db();
+    const auto rows = books::reorderRows(db, today, "MAIN UNIT");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(names(*rows),
+              (QStringList{"AtLevel", "Half", "SentBack", "SoldYesterday", "ZeroLevel", "END"}));
+    EXPECT_EQ((*rows)[2].cells, (QStringList{"SentBack", "PCS", "4.00", "0.00", "0.00", "4.00"}));
+    EXPECT_EQ((*rows)[1].cells[2], "2.50");
+}
+
+TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial({"SN-1", "Phone", 12, 40});
+    b.serial({"SN-2", "Phone", 12, 0});
+    b.serial({"SN-3", "Phone", 0, 41});
+    b.serial({"O'Neil 7", "Phone", 13, 0});
+    QSqlDatabase db = b.file.db();
+
+    struct Case {
+        const char* serial;
+        QStringList firstCells;  // the first two cells of each row
+    } cases[] = {
+        {"SN-1", {"SN-1|Phone", "|", "END|"}},
+        {"SN-2", {"SN-2|Phone", "|", "END|"}},
+        {"SN-3", {"|", "END|"}},
+        {"O'Neil 7", {"O'Neil 7|Phone", "|", "END|"}},
+    };
+    for (const Case& c : cases) {
+        const auto rows = books::serialLookup(db, c.serial);
+        ASSERT_TRUE(rows) << c.serial;
+        QStringList got;
+        for (const auto& r : *rows)
+            got << r.cells.value(0) + "|" + r.cells.value(1);
+        EXPECT_EQ(got, c.firstCells) << c.serial;
+    }
+    const auto sold = books::serialLookup(db, "SN-1");
+    EXPECT_EQ((*sold)[1].cells.mid(5),
+              (QStringList{"40", "09/04/2024", "Anil Kumar", "MG Road", "Kochi", "Kerala"}));
+
+    QString error;
+    EXPECT_FALSE(books::serialLookup(db, " SN-1", &error));
+    EXPECT_TRUE(error.isEmpty()) << "not found is no failure";
+}
+
+TEST(SerialNumbers, TheStockOfAProduct)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial({"A2", "Phone", 12, 40});
+    b.serial({"A1", "Phone", 12, 0});
+    b.serial({"T1", "Tablet", 15, 0});
+    b.serial({"Z1", "Watch", 16, 44});
+    QSqlDatabase db = b.file.db();
+
+    auto rows = books::serialStockRows(db, "Phone", true);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 4u);
+    EXPECT_EQ((*rows)[0].cells.value(0), "A1");
+    EXPECT_EQ((*rows)[1].cells.value(0), "A2");
+    EXPECT_EQ((*rows)[1].cells.value(2), "12");
+    EXPECT_EQ((*rows)[2].cells.value(0), "");
+    EXPECT_EQ((*rows)[2].cells.value(5), "40");
+    EXPECT_EQ((*rows)[3].cells.value(0), "END");
+
+    EXPECT_EQ(books::serialStockRows(db, "Phone", false)->size(), 2u);
+    EXPECT_FALSE(books::serialStockRows(db, "Watch", false)) << "every serial sold";
+    EXPECT_EQ(books::serialStockRows(db, "", true)->size(), 7u) << "every product's serials";
+}
