@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace lekha::ui {
@@ -48,7 +50,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
         label->setPalette(p);
         m_labels.insert(l.name, label);
     }
-    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setObjectName(m_spec.gridName);
     m_grid->setGeometry(px(m_spec.gridPlace));
     QFont font = m_grid->font();
     font.setPointSizeF(9.75);
@@ -68,6 +70,12 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
         [this] { close(); }, m_spec.letterSearch);
     if (m_spec.f2)
         m_grid->installEventFilter(this);
+    for (const ReportSpec::Box& b : m_spec.boxes) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(b.name);
+        box->setGeometry(px(b.place));
+        box->installEventFilter(this);
+    }
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
@@ -123,20 +131,54 @@ QPushButton* ReportWindow::button(const QString& name) const
     return findChild<QPushButton*>(name);
 }
 
+QLineEdit* ReportWindow::box(const QString& name) const
+{
+    return findChild<QLineEdit*>(name);
+}
+
 void ReportWindow::refill()
 {
-    ReportContent content = m_spec.fill ? m_spec.fill() : ReportContent{};
+    const ReportContent content = m_spec.fill ? m_spec.fill() : ReportContent{};
+    present(content);
+    if (content.error.isEmpty() && m_spec.afterFill)
+        m_spec.afterFill(*this);
+}
+
+void ReportWindow::present(const ReportContent& content)
+{
     if (!content.error.isEmpty()) {
         const QString error = content.error;
-        display(ReportContent{error, {}, {}});
+        display(ReportContent{error, {}, {}, {}});
         // The message takes the activation away and gives it back: no second fill for that.
         m_skipActivation = true;
         tell(error);
         return;
     }
     display(content);
-    if (m_spec.afterFill)
-        m_spec.afterFill(*this);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && m_spec.f2 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        m_spec.f2(*this);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress)
+        for (const ReportSpec::Box& b : m_spec.boxes) {
+            if (watched->objectName() != b.name)
+                continue;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape) {
+                close();
+                return true;
+            }
+            if (isEnterKey(key) && b.enter) {
+                b.enter(*this, static_cast<QLineEdit*>(watched)->text());
+                return true;
+            }
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportWindow::display(const ReportContent& content)
@@ -145,7 +187,8 @@ void ReportWindow::display(const ReportContent& content)
     m_grid->clearCells();
     m_grid->setRows(int(content.rows.size()) + 1);
     for (int c = 0; c < int(m_spec.columns.size()); ++c) {
-        m_grid->setText(0, c, m_spec.columns[c].heading);
+        m_grid->setText(
+            0, c, c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
         if (m_spec.columns[c].width > 0)
             m_grid->setColumnWidthTwips(c, m_spec.columns[c].width);
     }
@@ -190,16 +233,6 @@ bool ReportWindow::event(QEvent* event)
         }
     }
     return QWidget::event(event);
-}
-
-bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_grid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        m_spec.f2(*this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace lekha::ui

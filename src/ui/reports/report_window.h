@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace lekha::ui {
@@ -25,6 +26,7 @@ struct ReportContent {
     QString error;
     std::vector<books::StatementRow> rows;  // grid rows 1 on, columns 1 on
     QMap<QString, QString> captions;        // label name -> text
+    QStringList headings;                   // replaces the columns' headings when set
 };
 
 // How a report differs from the others: its names, place, labels, columns, when it fills,
@@ -63,6 +65,14 @@ struct ReportSpec {
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
+    QString gridName = QStringLiteral("MF2");
+    // A text box above the grid whose Enter acts on the report (Esc in it closes the window).
+    struct Box {
+        QString name;
+        QRect place;  // twips
+        std::function<void(ReportWindow&, const QString& text)> enter;
+    };
+    std::vector<Box> boxes;
     // Closing the report empties the shared type-ahead text, as the ledgers' do.
     bool clearsPickText = false;
     // Enter on the grid: the report's own drill-down, else the document of the current row.
@@ -90,8 +100,11 @@ public:
     const ReportContent& content() const { return m_content; }
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
+    QLineEdit* box(const QString& name) const;
 
     void refill();
+    // Shows content made outside a fill (a box's lookup): its error is told over an empty grid.
+    void present(const ReportContent& content);
     // Enter on the grid: the document of the current row, when it has one.
     void openCurrentDocument();
 

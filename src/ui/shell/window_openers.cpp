@@ -23,6 +23,7 @@
 #include "ui/masters/product_master_window.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/administration_window.h"
@@ -107,6 +108,13 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTR"), [] { VoucherWindow::open(VoucherKindId::Receipt); }},
         {QStringLiteral("FRMJVNAD"), [] { VoucherWindow::open(VoucherKindId::Journal); }},
         {QStringLiteral("FRMCNAD"), [] { VoucherWindow::open(VoucherKindId::Contra); }},
+        {QStringLiteral("FRMSTOCK"), [] { openStockStatement(); }},
+        {QStringLiteral("FRMSTOCKV"), [] { openStockWithPrice(); }},
+        {QStringLiteral("FRMSTLED"), [] { openStockLedger(); }},
+        {QStringLiteral("FRMSTLED_B"), [] { openBatchLedger(); }},
+        {QStringLiteral("FRM_OD_L"), [] { openReorderList(); }},
+        {QStringLiteral("FRM_PD_FI"), [] { openSerialFinder(); }},
+        {QStringLiteral("FRMSTOCK_SL"), [] { openSerialStock(); }},
     };
 }
 

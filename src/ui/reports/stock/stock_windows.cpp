@@ -1,0 +1,378 @@
+#include "ui/reports/stock/stock_windows.h"
+
+#include "engine/books/stock.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/fills/stock_statement_print.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/report_window.h"
+#include "ui/shell/window_openers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+using books::StatementRow;
+
+const QColor kEntered(125, 125, 255);
+const QColor kLeft(255, 255, 255);
+const QString kLedger = QStringLiteral("FRMSTLED");
+
+QString blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+ReportContent failed(const QString& databaseText)
+{
+    return {QStringLiteral("ERROR ") + databaseText, {}, {}, {}};
+}
+
+// What a statement's print and drill-down need of its last fill.
+struct Shown {
+    std::vector<StatementRow> rows;
+    int productRows = 0;
+    QString fromText;
+    QString toText;
+};
+
+// The statements' frame: the title and period labels over the grid, the two empty total labels.
+std::vector<ReportSpec::Label> statementLabels()
+{
+    return {
+        {"LBLHD1", {0, 0, 15135, 375}, 12},
+        {"LBLHD2", {0, 360, 15135, 375}, 8.25},
+        {"LBLHD3", {0, 720, 15135, 375}, 8.25},
+        {"LBLDBTOT", {9400, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLHD4", {0, 8760, 15135, 375}, 8.25},
+    };
+}
+
+ReportSpec statementFrame(const char* name, const char* caption, int width)
+{
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(name);
+    spec.caption = QString::fromLatin1(caption);
+    spec.place = {100, 600, width, 10000};
+    spec.gridPlace = {240, 1080, width - 1000, 6615};
+    spec.labels = statementLabels();
+    spec.enterColour = kEntered;
+    spec.leaveColour = kLeft;
+    return spec;
+}
+
+// Enter on a product row hands its product and unit to the stock ledger; the ledger works out
+// its own opening. Rows without a product open nothing.
+void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
+{
+    if (row < 1 || row > shown.productRows)
+        return;
+    const QStringList& cells = shown.rows[row - 1].cells;
+    G().STOCK_ITEM = cells.value(0);
+    G().STOCK_UNIT = cells.value(1);
+    w.grid()->setCurrentCell(row, 3);
+    WindowOpeners::openOrSay(kLedger);
+}
+
+// The product rows of a statement: those above its first row without figures (the empty row
+// over TOTAL, or END).
+int countProductRows(const std::vector<StatementRow>& rows)
+{
+    int n = 0;
+    while (n < int(rows.size()) && rows[n].cells.size() > 2)
+        ++n;
+    return n;
+}
+
+// PRINT: the shown rows (the grid's columns `opening` to `closing`) on `rptst`.
+void printStatement(const Shown& shown, const QString& title, int in, int out, int closing)
+{
+    std::vector<print::StockPrintRow> rows;
+    for (int r = 0; r < shown.productRows; ++r) {
+        const QStringList& c = shown.rows[r].cells;
+        rows.push_back(
+            {c.value(0), c.value(1), c.value(2), c.value(in), c.value(out), c.value(closing)});
+    }
+    const print::StockStatementPrint filled =
+        print::fillStockStatement(rows, G().COMP_N, title, shown.fromText, shown.toText);
+    print::PageDocument doc = print::paginate(filled.layout, filled.records);
+    doc.title = QStringLiteral("DataReport2");
+    print::PreviewWindow::open(std::move(doc));
+}
+
+QString periodHeading(const dialogs::ReportPeriod& p)
+{
+    return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
+}
+
+// The statements read the options and the period as they stand when the window opens.
+struct Choice {
+    dialogs::StockReportOptions options;
+    dialogs::ReportPeriod period;
+    books::PeriodCheck check;
+};
+
+Choice currentChoice()
+{
+    Choice c{dialogs::stockReportOptions(G()), dialogs::reportPeriod(G()), {}};
+    c.check = books::checkPeriod(c.period.startText, c.period.endText);
+    return c;
+}
+
+}  // namespace
+
+void openStockStatement()
+{
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
+    spec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
+                    {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
+                    {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
+    spec.fill = [shown]() -> ReportContent {
+        const Choice c = currentChoice();
+        if (!c.check.ok())
+            return {c.check.error, {}, {}, {}};
+        QSqlDatabase db = db::connection();
+        QString error;
+        const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
+        const auto figures =
+            products ? books::stockFigures(db, *products, c.check.period, c.options.unit, &error)
+                     : std::nullopt;
+        if (!figures)
+            return failed(error);
+        shown->rows = books::stockStatementRows(*products, *figures, c.options.unit,
+                                                c.options.zeroStock, c.options.negativeStock);
+        shown->productRows = countProductRows(shown->rows);
+        shown->fromText = c.period.startText;
+        shown->toText = c.period.endText;
+        ReportContent content{{}, shown->rows, {}, {}};
+        content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
+        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
+        content.captions[QStringLiteral("LBLHD2")] = periodHeading(c.period);
+        return content;
+    };
+    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
+                         printStatement(*shown, QStringLiteral("STOCK STATUS"), 3, 5, 7);
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+void openStockWithPrice()
+{
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec = statementFrame("FRMSTOCKV", "STOCK  STATUS WITH  PRICE", 20000);
+    spec.gridPlace = {240, 1080, 18000, 6615};
+    spec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"MAIN UNIT", 1500},
+                    {"OP_QTY.", 1500}, {"PRICE", 1500},        {"OP_AMT", 1500},
+                    {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
+                    {"QTY OUT", 0},    {"AVG. PRICE", 0},      {"AMT OUT", 1500},
+                    {"CL. QTY", 0},    {"PRICE", 0},           {"CL. AMT", 1500}};
+    spec.fill = [shown]() -> ReportContent {
+        const Choice c = currentChoice();
+        if (!c.check.ok())
+            return {c.check.error, {}, {}, {}};
+        QSqlDatabase db = db::connection();
+        QString error;
+        const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
+        const auto rows = products
+                              ? books::valuedStockRows(db, *products, c.check.period,
+                                                       c.options.unit, c.options.zeroStock, &error)
+                              : std::nullopt;
+        if (!rows)
+            return failed(error);
+        shown->rows = *rows;
+        shown->productRows = countProductRows(shown->rows);
+        ReportContent content{{}, shown->rows, {}, {}};
+        content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
+        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
+        content.captions[QStringLiteral("LBLHD2")] = periodHeading(c.period);
+        return content;
+    };
+    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    ReportWindow::open(std::move(spec));
+}
+
+namespace {
+
+// The two ledgers differ in their name, their heading and the batch they keep to.
+void openLedger(bool ofBatch)
+{
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(ofBatch ? "FRMSTLED_B" : "FRMSTLED");
+    spec.caption = QStringLiteral("FR,LEDGER");
+    spec.place = {100, 600, 19000, 10000};
+    spec.gridPlace = {240, 1080, 18000, ofBatch ? 6975 : 6615};
+    spec.labels = statementLabels();
+    spec.enterColour = kEntered;
+    spec.leaveColour = kLeft;
+    spec.fillOnActivation = true;
+    spec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
+                    {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
+                    {"QTY OUT", 1900},     {"DAILY BALANCE", 2800}};
+    spec.fill = [ofBatch]() -> ReportContent {
+        const Choice c = currentChoice();
+        if (!c.check.ok())
+            return {c.check.error, {}, {}, {}};
+        const QString item = G().STOCK_ITEM;
+        const std::optional<QString> batch =
+            ofBatch ? std::optional<QString>(G().BATCH_PICKED) : std::nullopt;
+        QSqlDatabase db = db::connection();
+        QString error;
+        const auto ledger =
+            books::stockLedger(db, item, batch, c.check.period, c.options.unit, &error);
+        if (!ledger)
+            return failed(error);
+        const QString openingText = books::stockText(ledger->opening);
+        G().STOCK_BALANCE = ledger->closing;
+        const QString unit = QStringLiteral(" ( ") + format::trimTrailingBlanks(G().STOCK_UNIT) +
+                             QStringLiteral(" ) ");
+        ReportContent content{{}, ledger->rows, {}, {}};
+        content.headings =
+            QStringList{"SL",         "DATE",           "TYPE",           "VCH/BILL NO",
+                        "PARTICULAR", "QTY. IN" + unit, "QTY OUT" + unit, "DAILY BALANCE" + unit};
+        QString heading = QStringLiteral(" ITEM : ") + item;
+        if (ofBatch)
+            heading += QStringLiteral("   BATCH NO.  ") + G().BATCH_PICKED + blanks(120);
+        else
+            heading += blanks(150);
+        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK LEDGER");
+        content.captions[QStringLiteral("LBLHD2")] = heading + periodHeading(c.period);
+        content.captions[QStringLiteral("LBLHD3")] =
+            blanks(190) + QStringLiteral("OPENING BALANCE ") + openingText;
+        content.captions[QStringLiteral("LBLDBTOT")] = format::amountText(ledger->in);
+        content.captions[QStringLiteral("LBLCBTOT")] = format::amountText(ledger->out);
+        content.captions[QStringLiteral("LBLHD4")] = blanks(190) +
+                                                     QStringLiteral("CLOSING BALANCE ") +
+                                                     format::threesMaskText(ledger->closing);
+        return content;
+    };
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace
+
+void openStockLedger()
+{
+    openLedger(false);
+}
+
+void openBatchLedger()
+{
+    openLedger(true);
+}
+
+void openReorderList()
+{
+    auto shown = std::make_shared<Shown>();
+    ReportSpec spec = statementFrame("FRM_OD_L", "STOCK STATEMENTS", 18000);
+    spec.columns = {{"SL", 500},      {"ITEM DETAILS", 7000}, {"", 1500},       {"OP_QTY.", 1500},
+                    {"QTY IN", 1500}, {"QTY OUT", 1500},      {"CL. QTY", 1500}};
+    spec.fill = [shown]() -> ReportContent {
+        // The list is of today; its print names the date dialog's period as it stands.
+        G().PERIOD_TEXT1.clear();
+        G().PERIOD_TEXT2.clear();
+        const QString unit = dialogs::stockReportOptions(G()).unit;
+        QSqlDatabase db = db::connection();
+        QString error;
+        const auto rows = books::reorderRows(db, QDate::currentDate(), unit, &error);
+        if (!rows)
+            return failed(error);
+        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        *shown = {*rows, countProductRows(*rows), period.startText, period.endText};
+        ReportContent content{{}, shown->rows, {}, {}};
+        content.headings = QStringList{"SL", "ITEM DETAILS", unit};
+        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ORDER LIST");
+        content.captions[QStringLiteral("LBLHD2")] = QStringLiteral("FROM  TO ");
+        return content;
+    };
+    spec.afterFill = [](ReportWindow&) { tell(QStringLiteral("REORDER LIST PREPARED")); };
+    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
+                         printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5);
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+namespace {
+
+// The serial-number windows: a serial box over the grid MF15, QUIT under it.
+ReportSpec serialFrame(const char* name, const char* caption)
+{
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(name);
+    spec.caption = QString::fromLatin1(caption);
+    spec.place = {1, 1, 20000, 11000};
+    spec.gridPlace = {120, 720, 19500, 8400};
+    spec.gridName = QStringLiteral("MF15");
+    spec.enterColour = QColor(192, 255, 192);
+    spec.leaveColour = kLeft;
+    spec.columns = {{"NO", 600},         {"SERIAL NO", 2500},
+                    {"PRODUCT", 3500},   {"PUR. BILL", 1500},
+                    {"DATE", 1500},      {"PUR. FROM", 3500},
+                    {"SALE BILL", 1500}, {"DATE", 1500},
+                    {"SOLD TO", 3500},   {"REMARKS", 2000},
+                    {"", 2000},          {"", 2000},
+                    {"", 2000},          {"", 0}};
+    spec.boxes = {{"TXT_SL", {120, 120, 3500, 375}, [](ReportWindow& w, const QString& text) {
+                       if (format::trimBlanks(text).isEmpty()) {
+                           if (QPushButton* quit = w.button(QStringLiteral("CMD_QUIT")))
+                               quit->setFocus();
+                           return;
+                       }
+                       QSqlDatabase db = db::connection();
+                       QString error;
+                       const auto rows = books::serialLookup(db, text, &error);
+                       if (!error.isEmpty())
+                           w.present(failed(error));
+                       else if (!rows)
+                           w.present({books::serialNotFound(), {}, {}, {}});
+                       else
+                           w.present({{}, *rows, {}, {}});
+                   }}};
+    spec.buttons = {
+        {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }}};
+    return spec;
+}
+
+}  // namespace
+
+void openSerialFinder()
+{
+    ReportWindow::open(serialFrame("FRM_PD_FI", "Form2"));
+}
+
+void openSerialStock()
+{
+    ReportSpec spec = serialFrame("FRMSTOCK_SL", "SERAIL NO WISE STOCK ");
+    spec.fill = []() -> ReportContent {
+        const dialogs::StockReportOptions options = dialogs::stockReportOptions(G());
+        // On the road of all products every product's serials are listed.
+        const QString product =
+            G().LIST_CALLER == QLatin1String("ALL ITEM") ? QString() : options.name;
+        QSqlDatabase db = db::connection();
+        QString error;
+        const auto rows =
+            books::serialStockRows(db, product, dialogs::isYes(options.zeroStock), &error);
+        if (!error.isEmpty())
+            return failed(error);
+        if (!rows)
+            return {books::serialNotFound(), {}, {}, {}};
+        return {{}, *rows, {}, {}};
+    };
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace lekha::ui
