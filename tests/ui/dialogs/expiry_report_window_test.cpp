@@ -179,6 +179,8 @@ TEST(ExpiryReportWindow, EnterSaysSoWhenTheStockLedgerIsNotThere)
 {
     Shop shop;
     ASSERT_TRUE(shop.ok());
+    // A build without the stock ledger.
+    const WindowOpeners::Opener ledger = WindowOpeners::set("FRMSTLED", {});
     ASSERT_FALSE(WindowOpeners::has("FRMSTLED"));
     ScriptedMessagesScope messages;
     Report report;
@@ -188,4 +190,5 @@ TEST(ExpiryReportWindow, EnterSaysSoWhenTheStockLedgerIsNotThere)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
     EXPECT_TRUE(report.w->isVisible());
+    WindowOpeners::set("FRMSTLED", ledger);
 }

@@ -307,9 +307,12 @@ TEST(StockReportOptions, OkSaysSoWhenTheReportWindowIsNotThere)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
+    // A build without the statement window.
+    const WindowOpeners::Opener statement = WindowOpeners::set("FRMSTOCK", {});
     ASSERT_FALSE(WindowOpeners::has("FRMSTOCK"));
     ScriptedMessagesScope messages;
     Options o("GROUP");
     o.clickOk();
     EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
+    WindowOpeners::set("FRMSTOCK", statement);
 }

@@ -1,0 +1,190 @@
+#include "ui/reports/report_window.h"
+
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/globals.h"
+#include "support/stock_books.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/document_openers.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using lekha::test::StockBooks;
+
+namespace {
+
+const QDate kFrom(2024, 4, 1);
+
+// April's stock: three products, a sale bill and a stock journal of the pen, serial numbers.
+struct Shop {
+    StockBooks books;
+    ScriptedMessagesScope messages;
+
+    Shop(const QString& scope = QStringLiteral("ALL ITEM"))
+    {
+        G().COMP_N = QStringLiteral("Ganesh Stores");
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
+        G().LIST_CALLER = scope;
+        dialogs::StockReportOptions options;
+        options.name = QStringLiteral("Pen");
+        G().STOCK_REPORT_OPTIONS = options;
+        books.product("Ink", 0);
+        books.product("Pen", 10);
+        books.product("Ruler", 4);
+        books.line({"SALES", "Pen", kFrom.addDays(1), 3, 0, 21});
+        books.line({"ST_PUR", "Pen", kFrom.addDays(2), 5, 0, 6});
+    }
+    ~Shop()
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+};
+
+ReportWindow* report(const char* name)
+{
+    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QStringList column(ReportWindow* w, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        texts << w->grid()->text(r, col);
+    return texts;
+}
+
+void enterOnRow(ReportWindow* w, int row)
+{
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(row, 1);
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+}
+
+}  // namespace
+
+TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLedger)
+{
+    Shop shop;
+    StockKindChooser* chooser = StockKindChooser::open();
+    QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 1), (QStringList{"Pen", "Ruler", "END"})) << "zero stock hidden";
+    EXPECT_EQ(w->grid()->text(0, 2), "MAIN UNIT");
+    EXPECT_EQ(w->grid()->text(1, 8), "12.00");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 30/04/2024");
+
+    enterOnRow(w, 1);
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(G().STOCK_ITEM, "Pen");
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ");
+    EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
+    EXPECT_EQ(column(ledger, 7), (QStringList{"7.00", "12.00"}));
+    EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 10.00"));
+    EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 12.00"));
+
+    // Rows without a product open nothing.
+    ledger->close();
+    enterOnRow(w, 3);
+    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr);
+}
+
+TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
+{
+    Shop shop;
+    std::vector<qint64> opened;
+    const auto old = DocumentOpeners::set(books::DocumentKind::Sale,
+                                          [&](qint64 number) { opened.push_back(number); });
+    G().STOCK_ITEM = QStringLiteral("Pen");
+    G().STOCK_UNIT = QStringLiteral("PCS");
+    ASSERT_TRUE(WindowOpeners::open("FRMSTLED"));
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    enterOnRow(ledger, 2);
+    EXPECT_TRUE(opened.empty());
+    enterOnRow(ledger, 1);
+    EXPECT_EQ(opened, std::vector<qint64>{21});
+    EXPECT_EQ(G().LEDGER_ROW_TYPE, "SALE");
+    DocumentOpeners::set(books::DocumentKind::Sale, old);
+}
+
+TEST(ReorderWindow, EveryLoadSaysTheListIsPrepared)
+{
+    Shop shop;
+    ASSERT_TRUE(WindowOpeners::open("FRM_OD_L"));
+    ReportWindow* w = report("FRM_OD_L");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shop.messages->texts(), QStringList{"REORDER LIST PREPARED"});
+    EXPECT_EQ(column(w, 1), (QStringList{"Ink", "END"}));
+    EXPECT_EQ(w->label("LBLHD1")->text(), "ORDER LIST");
+
+    WindowOpeners::open("FRM_OD_L");
+    EXPECT_EQ(shop.messages->texts().size(), 1) << "an open list is only brought forward";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowOpeners::open("FRM_OD_L");
+    EXPECT_EQ(shop.messages->texts().size(), 2);
+}
+
+TEST(SerialWindows, TheFinderLooksUpTheTypedSerial)
+{
+    Shop shop;
+    shop.books.serial({"SN-1", "Pen", 12, 40});
+    ASSERT_TRUE(WindowOpeners::open("FRM_PD_FI"));
+    ReportWindow* w = report("FRM_PD_FI");
+    ASSERT_NE(w, nullptr);
+    QLineEdit* box = w->box("TXT_SL");
+    ASSERT_NE(box, nullptr);
+    test::waitActive(w);
+
+    box->setFocus();
+    QTest::keyClicks(box, "SN-1");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(column(w, 1), (QStringList{"SN-1", "", "END"}));
+    EXPECT_EQ(w->grid()->text(2, 6), "40");
+
+    box->setText("SN-9");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(shop.messages->texts(), QStringList{"THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"});
+    EXPECT_EQ(w->grid()->rows(), 1) << "an empty grid";
+
+    box->setText("   ");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->button("CMD_QUIT"));
+}
+
+TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
+{
+    Shop shop("PRODUCT");
+    shop.books.serial({"SN-1", "Pen", 12, 40});
+    ASSERT_TRUE(WindowOpeners::open("FRMSTOCK_SL"));
+    ReportWindow* w = report("FRMSTOCK_SL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shop.messages->texts(), QStringList{"THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"});
+    EXPECT_EQ(w->grid()->rows(), 1) << "no END row";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    G().STOCK_REPORT_OPTIONS->zeroStock = QStringLiteral("y");
+    WindowOpeners::open("FRMSTOCK_SL");
+    w = report("FRMSTOCK_SL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 1), (QStringList{"SN-1", "", "END"}));
+    EXPECT_EQ(w->grid()->text(2, 6), "40");
+}
