@@ -5,6 +5,7 @@
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
 #include "support/qt_print.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
@@ -333,4 +334,27 @@ TEST(DayBookWindow, TypingALetterMovesToTheFirstNameBeginningWithIt)
     EXPECT_EQ(w->grid()->row(), 3);
     QTest::keyClicks(w->grid(), "s");
     EXPECT_EQ(w->grid()->row(), w->grid()->rows() - 1);
+}
+
+TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecondOkRefills)
+{
+    Books books;
+    G().D_FNY_DT = 1;
+    G().FDATE1 = QDate(2024, 4, 1);
+    ASSERT_EQ(runCommand("trb"), CommandResult::Opened);
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FRMDT" && top->isVisible())
+            dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    auto* end = dialog->findChild<DateBox*>("TXTDT2");
+    ASSERT_NE(end, nullptr);
+    end->setDateText("05/04/2025");
+    dialog->findChild<QPushButton*>("Command1")->click();
+    ReportWindow* w = report("FRMTRIAL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
+    end->setDateText("06/04/2025");
+    dialog->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,283.50", ""}));
 }
