@@ -242,6 +242,9 @@ void openTrialBalance()
     ReportSpec spec = listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid,
                                wideLabels(), kEnterBlue, Qt::white, {480, 7680, 1455, 375},
                                kTrailBalance, [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    // Its title has no leading blanks: it stands centred on the window, not beyond its edge.
+    spec.labels[1].place = {0, 360, 15135, 375};
+    spec.labels[1].align = Qt::AlignHCenter;
     spec.fillOnActivation = true;
     spec.enter = [](ReportWindow& w) {
         G().VCH_NARRATION = currentName(w);
