@@ -83,6 +83,14 @@ void key(ReportWindow* w, int row, Qt::Key k)
     QTest::keyClick(w->grid(), k);
 }
 
+QWidget* shownWindow(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
 QString trailText()
 {
     QFile file(exchange::gridReportPath());
@@ -240,10 +248,7 @@ TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
 {
     Books books;
     ASSERT_EQ(runCommand("UDTS"), CommandResult::Opened);
-    QWidget* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "FRMDTS" && top->isVisible())
-            dialog = top;
+    QWidget* dialog = shownWindow("FRMDTS");
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>("Command1")->click();
     ReportWindow* w = report("FRMDB");
@@ -342,10 +347,7 @@ TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecond
     G().D_FNY_DT = 1;
     G().FDATE1 = QDate(2024, 4, 1);
     ASSERT_EQ(runCommand("trb"), CommandResult::Opened);
-    QWidget* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "FRMDT" && top->isVisible())
-            dialog = top;
+    QWidget* dialog = shownWindow("FRMDT");
     ASSERT_NE(dialog, nullptr);
     auto* end = dialog->findChild<DateBox*>("TXTDT2");
     ASSERT_NE(end, nullptr);
