@@ -429,7 +429,9 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
             return dateKey(key);
         if (m_parties)
             return receiptKey(static_cast<QWidget*>(watched), key);
-        if (key->key() == Qt::Key_Escape && watched != m_reprint) {
+        // Esc on REPRINT quits only in the contra window.
+        if (key->key() == Qt::Key_Escape &&
+            (watched != m_reprint || m_kind.id == VoucherKindId::Contra)) {
             quit();
             return true;
         }

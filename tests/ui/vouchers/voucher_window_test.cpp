@@ -287,7 +287,7 @@ TEST_F(VoucherWindowTest, EscAsksToQuitAndNoKeepsEverything)
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     keys(QStringLiteral("d\ns\n500\n"));
-    for (const char* place : {"MF2", "txtkot", "txtdt", "Command1"}) {
+    for (const char* place : {"MF2", "txtkot", "txtdt", "Command1", "Command9"}) {
         SCOPED_TRACE(place);
         messages->clear();
         messages->answer(false);
