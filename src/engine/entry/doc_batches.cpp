@@ -19,8 +19,9 @@ bool failed(QSqlQuery& q, QString* error)
 
 }  // namespace
 
-bool prepareBatchRows(QSqlDatabase& db, const Document& doc, QString* error)
+bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
+    const bool bought = kind.pricing == PricingSide::Purchase;
     const QString table = db::yt(QStringLiteral("SCHEEMS"));
     QSqlQuery find(db);
     find.setForwardOnly(true);
@@ -29,15 +30,14 @@ bool prepareBatchRows(QSqlDatabase& db, const Document& doc, QString* error)
     if (!find.prepare(
             QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH = ? LIMIT 1").arg(table)))
         return failed(find, error);
-    // The movements and STOCK follow from the stock formula's recount; a new row starts with
-    // its own line's.
+    // The movements and STOCK follow from the stock formula's recount of the year's lines.
     if (!insert.prepare(
             QStringLiteral(
                 "INSERT INTO %1 (SG_NAME, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, BATCH, "
                 "EXPIRY, STOCK, PACK, MFGDT, PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, "
                 "SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, "
-                "D_SCH_QTY, D_OP_STOCK) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, ?, ?, ?, ?, 0, 0, 0, "
-                "?, ?, 0, 0, 0, 0, ?, ?, ?, 0)")
+                "D_SCH_QTY, D_OP_STOCK) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, 0, ?, ?, 0, 0, 0, 0, "
+                "?, 0, 0, 0, 0, 0, ?, ?, ?, 0)")
                 .arg(table)))
         return failed(insert, error);
     if (!update.prepare(QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, "
@@ -48,7 +48,7 @@ bool prepareBatchRows(QSqlDatabase& db, const Document& doc, QString* error)
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
         bool exists = false;
-        if (l.QTY_SIN) {
+        if (l.QTY_SIN || !bought) {
             find.bindValue(0, l.ITEM);
             find.bindValue(1, batch);
             if (!find.exec())
@@ -77,13 +77,10 @@ bool prepareBatchRows(QSqlDatabase& db, const Document& doc, QString* error)
                                   l.MRP,
                                   batch,
                                   storedText(l.EXP_DT),
-                                  l.QTY + l.FREE_QTY,
                                   storedText(l.PACKING),
                                   storedText(l.MFG_DT),
-                                  l.QTY,
                                   l.CNVF > 0 ? l.CNVF : 0,
-                                  l.FREE_QTY,
-                                  l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
+                                  bought && l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
                                   l.DEALS,
                                   l.DQTY};
         for (int k = 0; k < values.size(); ++k)

@@ -10,6 +10,7 @@ const DocKind* docKind(DocKindId id)
         case DocKindId::Purchase:
             return &kPurchaseKind;
         case DocKindId::SalesReturn:
+            return &kSalesReturnKind;
         case DocKindId::PurchaseReturn:
         case DocKindId::StockIn:
         case DocKindId::StockOut:

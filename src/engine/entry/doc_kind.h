@@ -43,8 +43,14 @@ struct DocKind {
     std::span<const char* const> lineColumns;
     std::span<const char* const> headerColumns;
     std::span<const char* const> sundryColumns;
-    const char* orderTable;    // "KOT": orders the bill marks billed; nullptr when none
-    const char* serialColumn;  // the SCHEEM_SL column that holds the document's number
+    const char* orderTable;        // "KOT": orders the bill marks billed; nullptr when none
+    const char* serialColumn;      // the SCHEEM_SL column that holds the document's number
+    const char* serialDateColumn;  // and the one that holds its date: "S_DT"
+    // The refusal of a serial another document of the kind holds, followed by its number.
+    const char* serialHeldMessage;
+    // The refusal of a serial listed twice; nullptr: the held text with the document's number.
+    const char* serialTwiceMessage;
+    bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
     // The document brings its serials in (a row per serial, made by its save), rather than
     // taking serials that are in stock.
     bool recordsSerials;
@@ -75,6 +81,7 @@ struct DocKind {
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
     const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage;      // why a document without lines is not saved; nullptr: it is
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     const char* tradeAccount;        // the account the goods are posted to: "Sales Account"
 };
@@ -84,6 +91,10 @@ extern const DocKind kSaleKind;
 // The supplier's bill (window FRMPUR2): priced after discount, one paid-amount box, no bill
 // information, and nothing printed on saving.
 extern const DocKind kPurchaseKind;
+
+// The customer's goods coming back (window FRMSRR2): priced as the sale, one paid-amount box,
+// no bill information; its lines bring stock in and mark the serials they bring back.
+extern const DocKind kSalesReturnKind;
 
 // The kind of the id; only the kinds built so far are known (a later kind adds its row and
 // its case here). Returns nullptr for a kind not yet built.

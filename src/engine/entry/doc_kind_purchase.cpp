@@ -1,4 +1,5 @@
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
 
 namespace lekha::entry {
 
@@ -46,6 +47,10 @@ const DocKind kPurchaseKind{
     .sundryColumns = kSundryColumns,
     .orderTable = nullptr,
     .serialColumn = "P_BILL_NO",
+    .serialDateColumn = "P_DT",
+    .serialHeldMessage = kSerialRecorded,
+    .serialTwiceMessage = kSerialTwice,
+    .serialsTakeParty = false,
     .recordsSerials = true,
     .createsBatchRows = true,
     .pricing = PricingSide::Purchase,

@@ -1,4 +1,5 @@
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
 
@@ -47,6 +48,10 @@ const DocKind kSaleKind{
     .sundryColumns = kSundryColumns,
     .orderTable = "KOT",
     .serialColumn = "S_BILL_NO",
+    .serialDateColumn = "S_DT",
+    .serialHeldMessage = kSerialSold,
+    .serialTwiceMessage = kSerialTwice,
+    .serialsTakeParty = true,
     .recordsSerials = false,
     .createsBatchRows = false,
     .pricing = PricingSide::Sale,

@@ -84,6 +84,7 @@ const Field kLineFields[] = {
      [](Document& d, Line&, const QVariant& v) { d.header.saleType = shownText(v); }, true},
     {"DAD2", [](const Source&) -> QVariant { return kSpace; }},
     {"D_SPARE1", [](const Source&) -> QVariant { return kSpace; }},
+    {"SPARE1", [](const Source&) -> QVariant { return kSpace; }},
     {"DAD3", [](const Source& s) -> QVariant { return storedText(P(s).address[2]); },
      [](Document& d, Line&, const QVariant& v) { d.party.address[2] = shownText(v); }, true},
     {"PH", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TEL); },
@@ -153,10 +154,11 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const QVariant& v) { l.MFG_DT = shownText(v); }},
     {"D_MRP", [](const Source& s) -> QVariant { return L(s).MRP; },
      [](Document&, Line& l, const QVariant& v) { l.MRP = v.toDouble(); }},
-    // The sale keeps its price before the scheme here; the purchase the batch's sale price.
+    // The sale keeps its price before the scheme here; a kind whose lines make batch rows the
+    // batch's sale price, which a row made from the line takes.
     {"D_SALE_PR",
      [](const Source& s) -> QVariant {
-         return s.kind.pricing == PricingSide::Sale ? L(s).BFD_RATE : L(s).sale_price;
+         return s.kind.createsBatchRows ? L(s).sale_price : L(s).BFD_RATE;
      },
      [](Document&, Line& l, const QVariant& v) { l.sale_price = v.toDouble(); }},
     {"D_PACKING", [](const Source& s) -> QVariant { return storedText(L(s).PACKING); },
@@ -232,6 +234,7 @@ const Field kHeaderFields[] = {
     {"D_OTHER_AMT", [](const Source& s) -> QVariant { return money::r2(T(s).SNDNETTOT); }},
     {"d_prv_bal", [](const Source& s) -> QVariant { return P(s).previousBalance > 0 ? money::r2(P(s).previousBalance) : 0.0; }},
     {"D_DIS_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).DIS_TOT); }},
+    {"D_DISC_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).DIS_TOT); }},
     {"TOT_TaX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
 };
@@ -239,10 +242,13 @@ const Field kHeaderFields[] = {
 const Field kSundryFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"SUN_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
+    {"SUND_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"SUN_PARTY", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"SUND_PARTY", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
     {"SUN_SL", [](const Source& s) -> QVariant { return s.sl; }},
+    {"SUND_SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
     {"DES2", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_per); }},

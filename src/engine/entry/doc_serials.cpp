@@ -14,36 +14,52 @@ QString serialTable()
     return db::yt(QStringLiteral("SCHEEM_SL"));
 }
 
-// The bill that holds the serial of the product, 0 when unsold; none when it has no row.
-std::optional<qint64> holder(QSqlDatabase& db, const QString& product, const QString& serial,
-                             QString* error)
+QString column(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The document of the kind that holds the serial of the product, 0 when none; nothing when the
+// product has no such serial.
+std::optional<qint64> holder(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                             const QString& serial, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(MAX(S_BILL_NO), 0), COUNT(*) FROM %1 "
+                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*) FROM %1 "
                                 "WHERE SG_NAME = ? AND SL_NO = ?")
-                     .arg(serialTable()),
+                     .arg(serialTable(), column(kind.serialColumn)),
                  {product, serial}, error) ||
         !q.next() || q.value(1).toInt() == 0)
         return std::nullopt;
     return q.value(0).toLongLong();
 }
 
+QString held(const DocKind& kind, qint64 number)
+{
+    return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
+}
+
+// The party columns the sale writes on a serial it takes.
+constexpr const char* kPartyColumns =
+    "D_SALE_DES1 = ?, D_SALE_DES2 = ?, D_SALE_DES3 = ?, "
+    "D_SALE_DES4 = ?";
+
 }  // namespace
 
-QString serialWarning(QSqlDatabase& db, const QString& product, const QString& serial,
-                      qint64 billNo)
+QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                      const QString& serial, qint64 number)
 {
-    const auto bill = holder(db, product, serial, nullptr);
+    const auto bill = holder(db, kind, product, serial, nullptr);
     if (!bill)
         return QString::fromLatin1(kSerialNotInStock);
-    if (*bill > 0 && *bill != billNo)
-        return QString::fromLatin1(kSerialSold) + QString::number(*bill);
+    if (*bill > 0 && *bill != number)
+        return held(kind, *bill);
     return {};
 }
 
-QString serialRefusal(QSqlDatabase& db, const Document& doc, int lineIndex,
+QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial)
 {
     const QString& product = doc.lines[size_t(lineIndex)].ITEM;
@@ -54,25 +70,37 @@ QString serialRefusal(QSqlDatabase& db, const Document& doc, int lineIndex,
                 other.serials.contains(serial, Qt::CaseInsensitive);
     }
     if (twice)
-        return QString::fromLatin1(kSerialSold) + QString::number(doc.header.number);
-    return serialWarning(db, product, serial, doc.header.number);
+        return held(kind, doc.header.number);
+    return serialWarning(db, kind, product, serial, doc.header.number);
 }
 
-bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error)
+bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
+    QString set = QStringLiteral("%1 = 0, %2 = ' '")
+                      .arg(column(kind.serialColumn), column(kind.serialDateColumn));
+    if (kind.serialsTakeParty)
+        set += QStringLiteral(
+            ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
+            "D_SALE_DES4 = ' '");
     QSqlQuery q(db);
     return db::run(q,
-                   QStringLiteral("UPDATE %1 SET S_BILL_NO = 0, S_DT = ' ', D_SALE_DES1 = ' ', "
-                                  "D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', D_SALE_DES4 = ' ' "
-                                  "WHERE S_BILL_NO = ?")
-                       .arg(serialTable()),
-                   {billNo}, error);
+                   QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                       .arg(serialTable(), set, column(kind.serialColumn)),
+                   {number}, error);
 }
 
-bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error)
+bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                   QString* error)
 {
     const Party& p = doc.party;
     auto text = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; };
+    const QString sql =
+        QStringLiteral(
+            "UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
+            "SL_NO = ?")
+            .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
+                 kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
+                                       : QString());
     QSet<QString> seen;
     QSqlQuery q(db);
     for (int i = 0; i < doc.lineCount(); ++i) {
@@ -81,28 +109,26 @@ bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QStr
             // Product names and serials compare as the table compares them: without case.
             const QString key = line.ITEM.toCaseFolded() + QChar(0) + serial.toCaseFolded();
             if (seen.contains(key)) {
-                *refusal = QStringLiteral("%1 : %2").arg(QLatin1String(kSerialTwice), serial);
+                *refusal = (kind.serialTwiceMessage ? QString::fromLatin1(kind.serialTwiceMessage)
+                                                    : held(kind, doc.header.number)) +
+                           QStringLiteral(" : ") + serial;
                 return false;
             }
             seen.insert(key);
-            const auto bill = holder(db, line.ITEM, serial, error);
+            const auto bill = holder(db, kind, line.ITEM, serial, error);
             if (!bill || *bill > 0) {
                 if (error && !error->isEmpty())
                     return false;
-                *refusal =
-                    bill ? QString::fromLatin1(kSerialSold) + QString::number(*bill) +
-                               QStringLiteral(" : ") + serial
-                         : QStringLiteral("%1 : %2").arg(QLatin1String(kSerialNotInStock), serial);
+                *refusal = (bill ? held(kind, *bill) : QString::fromLatin1(kSerialNotInStock)) +
+                           QStringLiteral(" : ") + serial;
                 return false;
             }
-            if (!db::run(q,
-                         QStringLiteral("UPDATE %1 SET S_BILL_NO = ?, S_DT = ?, D_SALE_DES1 = ?, "
-                                        "D_SALE_DES2 = ?, D_SALE_DES3 = ?, D_SALE_DES4 = ? "
-                                        "WHERE SG_NAME = ? AND SL_NO = ?")
-                             .arg(serialTable()),
-                         {doc.header.number, doc.header.date, text(p.name), text(p.address[0]),
-                          text(p.address[1]), text(p.address[2]), line.ITEM, serial},
-                         error))
+            QVariantList values{doc.header.number, doc.header.date};
+            if (kind.serialsTakeParty)
+                values << text(p.name) << text(p.address[0]) << text(p.address[1])
+                       << text(p.address[2]);
+            values << line.ITEM << serial;
+            if (!db::run(q, sql, values, error))
                 return false;
         }
     }

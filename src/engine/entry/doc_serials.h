@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
 #include <QSqlDatabase>
@@ -14,30 +15,34 @@ inline constexpr const char* kSerialTwice = "THIS SERIAL NO IS ENTERED TWICE";
 inline constexpr const char* kSerialRecorded =
     " THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO ";
 
-// The serial numbers of a sale bill are the rows of the year's SCHEEM_SL whose S_BILL_NO is
-// the bill's number; a line holds those of its product (Line::serials), and the bill's
-// save writes them inside its own transaction.
+// A document that takes serials (a sale, a sales return) marks the year's SCHEEM_SL rows of
+// them with its number and date in the kind's columns (S_BILL_NO, SR_BILL_NO); a line holds
+// those of its product (Line::serials), and the document's save writes them inside its own
+// transaction.
 
 // What the serial box says of a typed number for the line's product, before the save:
-// kSerialNotInStock, kSerialSold and the bill that holds it (unless that is `billNo`), or
-// empty when the serial is free.
-QString serialWarning(QSqlDatabase& db, const QString& product, const QString& serial,
-                      qint64 billNo);
+// kSerialNotInStock, the kind's held text and the document that holds it (unless that is
+// `number`), or empty when the serial is free.
+QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                      const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
-// `listed`: kSerialNotInStock when the product has no such serial, kSerialSold and the bill
-// that holds it when that is another bill, kSerialSold and this bill's number when the bill
-// lists it already (in the frame or on another line of the product). Empty: it may be added.
-QString serialRefusal(QSqlDatabase& db, const Document& doc, int lineIndex,
+// `listed`: kSerialNotInStock when the product has no such serial, the held text and the
+// document that holds it when that is another one, the held text and this document's number
+// when it lists it already (in the frame or on another line of the product). Empty: it may be
+// added.
+QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 
-// Takes every serial off the bill: S_BILL_NO 0, the sale date and customer blank.
-bool releaseSerials(QSqlDatabase& db, qint64 billNo, QString* error);
+// Takes every serial off the document: its number 0, its date (and the sale's customer) blank.
+bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
 
-// Puts the lines' serials on the bill with its date and customer. A serial that has no row for
-// the line's product, is on another bill, or is listed twice on the bill is refused: false with
-// the text for the user in `refusal` (and `error` empty), and the caller rolls back.
-bool attachSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error);
+// Puts the lines' serials on the document with its date (and the sale's customer). A serial
+// that has no row for the line's product, is on another document of the kind, or is listed
+// twice is refused: false with the text for the user in `refusal` (and `error` empty), and the
+// caller rolls back.
+bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                   QString* error);
 
 // A purchase brings its serials in: each has a row with the bill's number in P_BILL_NO, its date
 // and supplier. A serial is "moved" once a later document took it (sold, returned, taken out).

@@ -131,14 +131,14 @@ bool paymentWithoutAccount(const Document& doc)
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
     return kind.recordsSerials ? removeUnmovedSerials(db, number, error)
-                               : releaseSerials(db, number, error);
+                               : releaseSerials(db, kind, number, error);
 }
 
 bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                 QString* error)
 {
     return kind.recordsSerials ? recordSerials(db, doc, refusal, error)
-                               : attachSerials(db, doc, refusal, error);
+                               : attachSerials(db, kind, doc, refusal, error);
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -246,6 +246,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
         result.message = *refused;
         return result;
     }
+    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
+        result.message = QString::fromLatin1(m_kind.noLinesMessage);
+        return result;
+    }
     if (paymentWithoutAccount(doc)) {
         result.message = QString::fromLatin1(kPaymentNeedsAccount);
         return result;
@@ -277,7 +281,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
                     books::deletePostings(m_db, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
                     insertLines(m_db, m_kind, doc, time, &error) &&
-                    (!m_kind.createsBatchRows || prepareBatchRows(m_db, doc, &error)) &&
+                    (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
                     recountBatches(m_db, m_kind, number, doc, *batches, &error) &&
                     insertSundries(m_db, m_kind, doc, &error) &&
                     (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&

@@ -79,7 +79,7 @@ void SerialFrame::enter()
     if (!line() || m_listed.size() >= kMaxSerials)
         return;
     QSqlDatabase db = db::connection();
-    const QString refusal = entry::serialRefusal(db, m_doc, m_row - 1, m_listed, serial);
+    const QString refusal = entry::serialRefusal(db, m_kind, m_doc, m_row - 1, m_listed, serial);
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;

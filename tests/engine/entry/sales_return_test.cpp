@@ -1,0 +1,622 @@
+// The sales return: a row of the kind table on the entry core, its totals, sundries and row
+// delete, the lookups it shares with the sale, and its store (save, postings, batch stock,
+// recall, numbering, delete, serials).
+
+#include "engine/books/item_stock.h"
+#include "engine/books/ledger.h"
+#include "engine/entry/bill_rows.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/earlier_lines.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace lekha;
+using namespace lekha::entry;
+using lekha::test::freight;
+using lekha::test::saleBill;
+using lekha::test::saleLine;
+
+namespace {
+
+const QDate kReturnDate(2024, 7, 10);
+const QTime kReturnTime(16, 5, 0);
+
+// The sale's books (Ravi Stores; Pen, Book and Ink with 100 in batch B1) and the returns.
+struct ReturnBooks : test::SaleBooks {
+    DocumentStore returns{kSalesReturnKind};
+
+    SaveResult saveReturn(const Document& doc) { return returns.save(doc, kReturnTime); }
+
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+
+    QStringList returnRows()
+    {
+        return test::tableRows(
+            file, {"SRR", "DSRR", "SRSUND", "DNOTE_SRR", "LEDGER", "SCHEEMS", "SCHEEM_SL"});
+    }
+
+    std::vector<books::Posting> postings(qint64 number)
+    {
+        QSqlDatabase db = file.db();
+        return books::readPostings(db, {books::LedgerKey::SaleReturn, number, "SALE RET"}).value();
+    }
+
+    // A serial of the product on record, taken back by return `returnedOn` (0: none).
+    void returnedSerial(const QString& item, const QString& number, qint64 returnedOn)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, "
+                                 "SR_BILL_NO, SR_DT) VALUES (1, ?, ?, 4, ' ', ?, ' ')")
+                      .arg(db::yt("SCHEEM_SL")),
+                  {item, number, returnedOn});
+    }
+
+    QString serialMark(const char* serial)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT SR_BILL_NO || '/' || SR_DT FROM %1 WHERE SL_NO = ?")
+                        .arg(db::yt("SCHEEM_SL")),
+                    {QString::fromLatin1(serial)})
+            .toString();
+    }
+};
+
+// A return of Ravi Stores on kReturnDate, nothing paid back.
+Document salesReturn(qint64 number, std::vector<Line> lines, const QString& type = "SGST")
+{
+    Document d = saleBill(number, std::move(lines), type);
+    d.header.date = kReturnDate;
+    for (Line& l : d.lines)
+        priceLine(l, pricingRules(kSalesReturnKind, type, 0));
+    return d;
+}
+
+// One line of 1000 before tax at the given rates.
+Line thousandAt(double igst, double cgst, double sgst)
+{
+    Line l = saleLine("Pen", 1, 1000, igst);
+    l.CGST_RATE = cgst;
+    l.SGST_RATE = sgst;
+    return l;
+}
+
+SundryDefinition master(const char* type, const char* effect, double amount)
+{
+    return {QStringLiteral("Freight"), QString::fromLatin1(type), QString::fromLatin1(effect),
+            amount};
+}
+
+}  // namespace
+
+TEST(SalesReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
+{
+    const DocKind* kind = docKind(DocKindId::SalesReturn);
+    ASSERT_EQ(kind, &kSalesReturnKind);
+    EXPECT_STREQ(kind->lineTable, "SRR");
+    EXPECT_STREQ(kind->headerTable, "DSRR");
+    EXPECT_STREQ(kind->sundryTable, "SRSUND");
+    EXPECT_STREQ(kind->notes.base, "DNOTE_SRR");
+    EXPECT_EQ(kind->infoTable, nullptr);
+    EXPECT_STREQ(kind->ledgerKeyColumn, "SRBILL_NO");
+    EXPECT_STREQ(kind->ETYPE, "SALE RET");
+    EXPECT_STREQ(kind->batchStock.quantity, "SALE_RET");
+    EXPECT_STREQ(kind->batchStock.freeQuantity, "SALE_RET_FREE");
+    EXPECT_STREQ(kind->serialColumn, "SR_BILL_NO");
+    EXPECT_STREQ(kind->serialDateColumn, "SR_DT");
+    EXPECT_EQ(kind->pricing, PricingSide::Sale);
+    EXPECT_TRUE(kind->acceptsOverPayment);
+    EXPECT_FALSE(kind->paymentGrid);
+    EXPECT_TRUE(kind->tradeDebited);
+    EXPECT_STREQ(kind->windowName, "FRMSRR2");
+    EXPECT_STREQ(kind->caption, "SALES RETURN");
+    EXPECT_STREQ(kind->tradeAccount, "Sales Return");
+    EXPECT_STREQ(kind->partyGroup, "Sundry Debtors");
+}
+
+TEST(SalesReturnTotals, EachLinesTaxFollowsItsOwnRatesAndTheReturnsType)
+{
+    struct Case {
+        const char* type;
+        double igst, cgst, sgst;
+        double IGST_AMOUNT, CGST_AMOUNT, SGST_AMOUNT, TAX_AMT;
+        const char *rate, *lbltot;
+    };
+    const Case cases[] = {
+        {"IGST", 18, 9, 9, 180, 0, 0, 180, "18", "1180."},
+        {"SGST", 18, 9, 9, 0, 90, 90, 180, "9+9%", "1180."},
+        {"SGST", 18, 6, 12, 0, 60, 120, 180, "6+12%", "1180."},
+    };
+    for (const Case& c : cases) {
+        Document doc = salesReturn(1, {thousandAt(c.igst, c.cgst, c.sgst)}, c.type);
+        EXPECT_FALSE(recalculate(doc, kSalesReturnKind, 0)) << c.type;
+        const Line& l = doc.lines[0];
+        EXPECT_EQ(l.IGST_AMOUNT, c.IGST_AMOUNT) << c.type;
+        EXPECT_EQ(l.CGST_AMOUNT, c.CGST_AMOUNT) << c.type;
+        EXPECT_EQ(l.SGST_AMOUNT, c.SGST_AMOUNT) << c.type;
+        EXPECT_EQ(l.TAX_AMT, c.TAX_AMT) << c.type;
+        const SummaryTexts texts = summaryTexts(doc);
+        EXPECT_EQ(texts.LBLTXP[0], c.rate) << c.type;
+        EXPECT_EQ(texts.lbltot, c.lbltot) << c.type;
+        EXPECT_EQ(texts.LBLSBTOT, "1,000.00") << c.type;
+    }
+}
+
+TEST(SalesReturnTotals, AFourthRateIsRefusedAndTheOthersStillSum)
+{
+    Document doc = salesReturn(1, {saleLine("Pen", 1, 100, 5), saleLine("Book", 1, 100, 12),
+                                   saleLine("Ink", 1, 100, 18), saleLine("Pen", 1, 100, 28)});
+    EXPECT_EQ(recalculate(doc, kSalesReturnKind, 0), QString::fromLatin1(kFourthTaxRate));
+    EXPECT_EQ(doc.totals.TOT, 400);
+    EXPECT_EQ(doc.totals.summary.taxableTotal(), 300);
+}
+
+TEST(SalesReturnSundries, AddOnlyForTheExactTypeAndAPercentageIsOfTheItemTotal)
+{
+    struct Case {
+        SundryDefinition sundry;
+        double amount;
+        const char* net;
+    };
+    const Case cases[] = {
+        {master("Additive", "Absolute", 100), 100, "1,100.00"},
+        {master("additive", "Absolute", 100), 100, "900.00"},
+        {master("Additive", "Percentage", 5), 50, "1,050.00"},
+    };
+    for (const Case& c : cases) {
+        Document doc = salesReturn(1, {saleLine("Pen", 10, 100, 0)});
+        takeSundry(doc, 1, c.sundry);
+        EXPECT_FALSE(recalculate(doc, kSalesReturnKind, 0));
+        EXPECT_EQ(doc.sundries[0].sun_amt, c.amount) << c.sundry.SU_TYPE.toStdString();
+        EXPECT_EQ(summaryTexts(doc).LBLSBNETTOT, c.net) << c.sundry.SU_TYPE.toStdString();
+    }
+}
+
+TEST(SalesReturnRows, F7MovesTheLinesBelowUpAndATypedQuantityIsANumber)
+{
+    const char* items[] = {"L1", "L2", "L3", "L4", "L5"};
+    Document doc;
+    for (const char* item : items)
+        doc.lines.push_back(saleLine(QString::fromLatin1(item), 1, 10, 0));
+    deleteLine(doc, 1);
+    EXPECT_EQ(doc.lineCount(), 4);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(doc.lines[size_t(row)].ITEM, items[row + 1]) << "row " << row + 1;
+    EXPECT_TRUE(doc.lines[4].isEmpty());
+    EXPECT_FALSE(recalculate(doc, kSalesReturnKind, 0));
+    EXPECT_EQ(doc.totals.TOT, 40);
+
+    const auto typed = typedQuantity(QStringLiteral("1,500.00"));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->QTY, 1500);
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document back = salesReturn(1, {saleLine("Pen", typed->QTY, 2, 0)});
+    ASSERT_TRUE(b.saveReturn(back).saved);
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT QTY FROM %1").arg(db::yt("SRR"))).toDouble(),
+              1500);
+}
+
+TEST(SalesReturnLookups, StockEarlierSalesAndCellTextsAreTheSalesOwn)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.saveReturn(salesReturn(1, {saleLine("Pen", 3, 10, 0)})).saved);
+    Document nextDay = salesReturn(2, {saleLine("Pen", 2, 10, 0)});
+    nextDay.header.date = kReturnDate.addDays(1);
+    ASSERT_TRUE(b.saveReturn(nextDay).saved);
+    QSqlDatabase db = b.file.db();
+    EXPECT_EQ(books::stockOnDate(db, "Pen", kReturnDate), 103) << "the day's line, not the next";
+
+    for (qint64 n = 1; n <= 7; ++n) {
+        Line l = saleLine("Ink", 1, 10 + double(n), 0);
+        l.DEALS = 10;
+        l.DQTY = 1;
+        ASSERT_TRUE(b.save(saleBill(n, {l})).saved);
+    }
+    const EarlierLines earlier = earlierLines(db, "SALES", "Ravi Stores", "Ink");
+    ASSERT_EQ(earlier.lines.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(earlier.lines[i].billNo, qint64(7 - i));
+    EXPECT_EQ(earlier.lines[0].scheme, "10 + 1");
+    EXPECT_EQ(cellAmountText(1234.565), "1,234.57") << "a half away from zero";
+}
+
+TEST(SalesReturnStore, ReSavingWithOneLineFewerLeavesOnlyTheNewRows)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document back = salesReturn(7, {saleLine("Pen", 5, 10, 5), saleLine("Book", 2, 50, 12)});
+    back.sundries = {freight(20)};
+    back.notes.lines[0] = QStringLiteral("first");
+    ASSERT_TRUE(b.saveReturn(back).saved);
+    EXPECT_EQ(b.stock("Book"), 102);
+    EXPECT_EQ(b.stock("Pen", "SALE_RET"), 5);
+
+    Document second = b.returns.load(7).document;
+    ASSERT_EQ(second.lines.size(), 2u);
+    second.lines.pop_back();
+    second.sundries.clear();
+    second.notes.lines[0] = QStringLiteral("second");
+    ASSERT_TRUE(b.saveReturn(second).saved);
+    EXPECT_EQ(b.count("SRR"), 1);
+    EXPECT_EQ(b.count("SRR", "ITEM = 'Book'"), 0);
+    EXPECT_EQ(b.count("DSRR"), 1);
+    EXPECT_EQ(b.count("SRSUND"), 0);
+    EXPECT_EQ(b.count("DNOTE_SRR", "DNT1 = 'second'"), 1);
+    EXPECT_EQ(b.count("DNOTE_SRR"), 1);
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'SALE RET' AND SRBILL_NO = 7"), int(b.postings(7).size()));
+    EXPECT_EQ(b.stock("Book"), 100) << "the dropped line's batch recounts";
+    EXPECT_EQ(b.stock("Pen"), 105);
+}
+
+TEST(SalesReturnStore, ANewBatchGetsItsRowCountedFromTheYearsReturns)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Line first = saleLine("Jam", 4, 60, 12, 0, "N1");
+    first.FREE_QTY = 1;
+    first.MRP = 80;
+    first.sale_price = 66;
+    first.PACKING = QStringLiteral("1X6");
+    ASSERT_TRUE(b.saveReturn(salesReturn(1, {first, saleLine("Jam", 6, 60, 12, 0, "N1")})).saved);
+    EXPECT_EQ(b.count("SCHEEMS", "SG_NAME = 'Jam'"), 1);
+    EXPECT_EQ(b.stock("Jam", "SALE_RET", "N1"), 10);
+    EXPECT_EQ(b.stock("Jam", "SALE_RET_FREE", "N1"), 1);
+    EXPECT_EQ(b.stock("Jam", "STOCK", "N1"), 11);
+    EXPECT_EQ(b.stock("Jam", "PUR", "N1"), 0);
+    EXPECT_EQ(b.stock("Jam", "D_PUR_PRICE", "N1"), 0);
+    EXPECT_EQ(b.stock("Jam", "MRP", "N1"), 80);
+    EXPECT_EQ(b.stock("Jam", "SALE_PRICE", "N1"), 66);
+    EXPECT_EQ(
+        b.file.scalar(QStringLiteral("SELECT D_SALE_PR FROM %1 WHERE SL = 1").arg(db::yt("SRR")))
+            .toDouble(),
+        66);
+
+    // A row lost since: the next return's new row counts the earlier return too.
+    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'Jam'").arg(db::yt("SCHEEMS")));
+    ASSERT_TRUE(b.saveReturn(salesReturn(2, {saleLine("Jam", 2, 60, 12, 0, "N1")})).saved);
+    EXPECT_EQ(b.stock("Jam", "SALE_RET", "N1"), 12);
+    EXPECT_EQ(b.stock("Jam", "STOCK", "N1"), 13);
+
+    ASSERT_TRUE(b.returns.remove(1, "ADM").done);
+    EXPECT_EQ(b.stock("Jam", "STOCK", "N1"), 2) << "the delete recounts";
+}
+
+TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
+{
+    struct Case {
+        const char* what;
+        const char* type;
+        double discount;
+        double paid;  // rupees; below 0: the net in rupees less (paid + 1)
+        int taxRows;
+        bool paymentRow, partyRow;
+        double partyDebit;  // the excess of a refund above the net
+    };
+    const Case cases[] = {
+        {"nothing paid back", "IGST-TAXINCL.", 0, 0, 1, false, true, 0},
+        {"fully paid", "SGST", 0, -1, 2, true, false, 0},
+        {"line discount", "SGST", 10, 100, 2, true, true, 0},
+        {"refund above the net", "IGST", 0, -31, 1, true, true, 30},
+    };
+    for (const Case& c : cases) {
+        ReturnBooks b;
+        ASSERT_TRUE(b.file.ok());
+        const QString type = QString::fromLatin1(c.type);
+        Document back = salesReturn(3,
+                                    {saleLine("Pen", 3, 33.33, 18, c.discount, "B1", type),
+                                     saleLine("Book", 1, 222.25, 5, 0, "B1", type)},
+                                    type);
+        back.sundries = {freight(17.5)};
+        Document worked = back;
+        calculate(worked, kSalesReturnKind);
+        const double paid =
+            c.paid >= 0 ? c.paid : money::rupees(worked.totals.NETTOT) - (c.paid + 1);
+        if (paid > 0)
+            back.payments = {{"CASH", paid, QStringLiteral("Cash in Hands")}};
+        const SaveResult saved = b.saveReturn(back);
+        ASSERT_TRUE(saved.saved) << c.what << ": " << saved.message.toStdString();
+        const Totals& t = saved.document.totals;
+        double debit = 0, credit = 0;
+        int taxRows = 0;
+        bool payment = false, party = false;
+        for (const books::Posting& p : b.postings(3)) {
+            debit += p.debit;
+            credit += p.credit;
+            if (p.account == "Sales Return") {
+                EXPECT_NEAR(p.debit, t.TOT - t.DIS_TOT + t.SNDNETTOT, 0.005) << c.what;
+                EXPECT_EQ(p.group, "Sales Account") << c.what;
+            }
+            if (p.account == "IGST" || p.account == "CGST" || p.account == "SGST") {
+                ++taxRows;
+                EXPECT_EQ(p.credit, 0) << c.what;
+            }
+            if (p.account == "CASH") {
+                payment = true;
+                EXPECT_EQ(p.credit, paid) << c.what;
+            }
+            if (p.account == "Ravi Stores") {
+                party = true;
+                EXPECT_EQ(p.group, "Sundry Debtors") << c.what;
+                if (c.partyDebit > 0) {
+                    EXPECT_EQ(p.debit, c.partyDebit) << c.what;
+                } else {
+                    EXPECT_EQ(p.credit, saved.document.payment.dues) << c.what;
+                }
+            }
+        }
+        EXPECT_NEAR(debit, credit, 0.001) << c.what;
+        EXPECT_EQ(taxRows, c.taxRows) << c.what;
+        EXPECT_EQ(payment, c.paymentRow) << c.what;
+        EXPECT_EQ(party, c.partyRow) << c.what;
+        EXPECT_EQ(
+            b.file.scalar(QStringLiteral("SELECT DUES FROM %1").arg(db::yt("DSRR"))).toDouble(),
+            money::rupees(saved.document.payment.dues))
+            << c.what;
+    }
+}
+
+TEST(SalesReturnStore, AFailureInTheLedgerInsertChangesNothing)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    Line pen = saleLine("Pen", 1, 10, 5);
+    pen.serials = {"SN1"};
+    Document back = salesReturn(5, {pen, saleLine("Book", 2, 40, 5)});
+    back.notes.lines[1] = QStringLiteral("damaged");
+    ASSERT_TRUE(b.saveReturn(back).saved);
+    const QStringList before = b.returnRows();
+
+    b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
+                               "'SGST' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                    .arg(db::yt("LEDGER")));
+    Document changed = b.returns.load(5).document;
+    changed.lines[0].serials.clear();
+    changed.lines[1].QTY = 9;
+    changed.lines.push_back(saleLine("Ink", 4, 60, 12));
+    changed.notes.lines[1] = QStringLiteral("changed");
+    const SaveResult failed = b.saveReturn(changed);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.message.contains("disk full")) << failed.message.toStdString();
+    EXPECT_EQ(b.returnRows(), before);
+}
+
+TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    b.serial("Pen", "SN2");
+    Line pen = saleLine("Pen", 2, 12.5, 18, 4);
+    pen.serials = {"SN1", "SN2"};
+    pen.P_SL_NO = true;
+    pen.tooth_no = QStringLiteral("M R P 20");
+    pen.shade = QStringLiteral("SN1 SN2");
+    pen.DEALS = 10;
+    pen.DQTY = 1;
+    pen.FREE_QTY = 1;
+    Document back = salesReturn(8, {pen, saleLine("Book", 1.5, 99.99, 12)});
+    back.sundries = {freight(25)};
+    back.payments = {{"CASH", 100, QStringLiteral("Cash in Hands")}};
+    back.notes.lines[4] = QStringLiteral("D'Souza's note");
+    back.party.PARTY_FAX = QStringLiteral("0821-9999");
+    back.party.PARTY_DL_NO = QStringLiteral("DL-4");
+    back.party.PARTY_TIN = QStringLiteral("TIN-9");
+    back.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
+    ASSERT_TRUE(b.saveReturn(back).saved);
+    const QStringList first = b.returnRows();
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT ICODE || '|' || D_tooth_no || '|' || D_shade "
+                                         "|| '|' || D_SL_NO FROM %1 WHERE SL = 1")
+                              .arg(db::yt("SRR")))
+                  .toString(),
+              "PEN|M R P 20|SN1 SN2|1");
+
+    const LoadResult loaded = b.returns.load(8);
+    ASSERT_TRUE(loaded.found);
+    const Document& d = loaded.document;
+    EXPECT_EQ(d.state, DocState::Loaded);
+    EXPECT_EQ(d.header.date, kReturnDate);
+    EXPECT_EQ(d.party.PARTY_FAX, "0821-9999");
+    EXPECT_EQ(d.party.PARTY_GSTIN, "29ABCDE1234F1Z5");
+    EXPECT_EQ(d.lines[0].serials, (QStringList{"SN1", "SN2"}));
+    EXPECT_EQ(d.lines[0].tooth_no, "M R P 20");
+    EXPECT_EQ(d.lines[0].FREE_QTY, 1);
+    ASSERT_EQ(d.payments.size(), 1u);
+    EXPECT_EQ(d.payments[0].amount, 100);
+    EXPECT_EQ(d.payments[0].AC_GROUP, "Cash in Hands");
+    EXPECT_EQ(d.notes, back.notes);
+    EXPECT_EQ(d.sundries, back.sundries);
+    const SaveResult again = b.saveReturn(d);
+    ASSERT_TRUE(again.saved) << again.message.toStdString();
+    EXPECT_EQ(b.returnRows(), first);
+
+    // Columns an older writer left empty, and no notes row.
+    b.file.exec(QStringLiteral("UPDATE %1 SET D_SCH_DEALS = NULL, D_SCH_QTY = NULL WHERE SL = 1")
+                    .arg(db::yt("SRR")));
+    b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_SRR")));
+    const LoadResult older = b.returns.load(8);
+    EXPECT_EQ(older.document.lines[0].DEALS, 0);
+    EXPECT_EQ(older.document.lines[0].DQTY, 0);
+    EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
+
+    b.file.exec(
+        QStringLiteral("UPDATE %1 SET bl_rem = 'CANCEL' WHERE BILL_NO = 8").arg(db::yt("SRR")));
+    const LoadResult cancelled = b.returns.load(8);
+    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.saveReturn(cancelled.document).message, "THIS BILL IS CANCELLED");
+    ASSERT_TRUE(b.saveReturn(salesReturn(9, {saleLine("Ink", 1, 5, 0)})).saved);
+    const LoadResult other = b.returns.load(9);
+    EXPECT_EQ(other.document.state, DocState::Loaded) << "a return found afresh is not cancelled";
+    EXPECT_TRUE(other.message.isEmpty());
+}
+
+TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.saveReturn(salesReturn(4, {saleLine("Pen", 3, 40, 5)})).saved);
+    const QStringList before = b.returnRows();
+
+    Document badDate = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
+    badDate.header.date = QDate::fromString(QStringLiteral("31/13/2024"), "dd/MM/yyyy");
+    Document noLines = salesReturn(5, {});
+    noLines.sundries = {freight(10)};
+    Document zero = salesReturn(0, {saleLine("Pen", 3, 40, 5)});
+    Document walkIn = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
+    walkIn.party.name = QStringLiteral("CASH");
+    walkIn.party.kind = PartyKind::WalkIn;
+    Document typed = walkIn;
+    typed.party.name = QStringLiteral("A Passer-by");
+    typed.party.kind = PartyKind::Others;
+    const std::pair<const Document*, QString> cases[] = {
+        {&badDate, "DATE FIELD IS NOT CORRECT"},
+        {&noLines, kSalesReturnKind.noLinesMessage},
+        {&zero, kNumberNotValid},
+        {&walkIn, kDuesWithoutAccount},
+        {&typed, kDuesWithoutAccount},
+    };
+    for (const auto& [doc, message] : cases) {
+        const SaveResult r = b.saveReturn(*doc);
+        EXPECT_FALSE(r.saved) << message.toStdString();
+        EXPECT_EQ(r.message, message);
+    }
+    Document paidWalkIn = walkIn;
+    calculate(paidWalkIn, kSalesReturnKind);
+    paidWalkIn.payments = {{"CASH", money::rupees(paidWalkIn.totals.NETTOT), QString()}};
+    EXPECT_EQ(b.returnRows(), before);
+    EXPECT_TRUE(b.saveReturn(paidWalkIn).saved) << "paid back in full, a walk-in owes nothing";
+
+    const LoadResult missing = b.returns.load(99);
+    EXPECT_FALSE(missing.found);
+    EXPECT_EQ(missing.message, "SALE RETURN BILL_NO NOT FOUND  ");
+    EXPECT_TRUE(missing.document.lines.empty());
+}
+
+TEST(SalesReturnNumbering, IsTheHighestPlusOneAndANumberTakenMeanwhileMovesOn)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    EXPECT_EQ(b.returns.nextNumber(), 1);
+    for (qint64 n = 1; n <= 41; ++n)
+        ASSERT_TRUE(b.saveReturn(salesReturn(n, {saleLine("Pen", 1, 10, 0)})).saved);
+    EXPECT_EQ(b.returns.nextNumber(), 42);
+
+    const SaveResult taken = b.saveReturn(salesReturn(41, {saleLine("Pen", 2, 10, 0)}));
+    ASSERT_TRUE(taken.saved);
+    EXPECT_EQ(taken.document.header.number, 42);
+    EXPECT_EQ(taken.message, QString::fromLatin1(kSavedAsNumber) + "42");
+    EXPECT_EQ(b.count("SRR", "BILL_NO = 41 AND QTY = 1"), 1);
+
+    G().OPEN_BILL_NO = 7;
+    EXPECT_EQ(takeOpenNumber(), 7);
+    EXPECT_EQ(G().OPEN_BILL_NO, 0);
+}
+
+TEST(SalesReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    Line pen = saleLine("Pen", 1, 10, 5);
+    pen.serials = {"SN1"};
+    Document seven = salesReturn(7, {pen});
+    seven.notes.lines[0] = QStringLiteral("note");
+    seven.sundries = {freight(5)};
+    ASSERT_TRUE(b.saveReturn(seven).saved);
+    ASSERT_TRUE(b.saveReturn(salesReturn(8, {saleLine("Book", 1, 10, 5)})).saved);
+    const QStringList before = b.returnRows();
+
+    for (const char* user : {"SUADM", "SADM", "adm", ""}) {
+        const StoreResult refused = b.returns.remove(7, QString::fromLatin1(user));
+        EXPECT_FALSE(refused.done) << user;
+        EXPECT_EQ(refused.message, "You are not Autorised") << user;
+    }
+    EXPECT_EQ(b.returnRows(), before);
+
+    const StoreResult removed = b.returns.remove(7, "ADM");
+    EXPECT_TRUE(removed.done);
+    EXPECT_EQ(removed.message, "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY");
+    for (const char* base : {"SRR", "DSRR", "SRSUND", "DNOTE_SRR"})
+        EXPECT_EQ(b.count(base, "BILL_NO = 7"), 0) << base;
+    EXPECT_EQ(b.count("LEDGER", "SRBILL_NO = 7"), 0);
+    EXPECT_EQ(b.serialMark("SN1"), "0/ ") << "the serial goes back";
+    EXPECT_EQ(b.stock("Pen"), 100);
+    EXPECT_EQ(b.returns.nextNumber(), 9);
+
+    const StoreResult again = b.returns.remove(7, "ADM");
+    EXPECT_FALSE(again.done);
+    EXPECT_EQ(again.message, "SALE RETURN BILL_NO NOT FOUND  ");
+}
+
+TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    b.serial("Pen", "SN2");
+    b.returnedSerial("Pen", "SN9", 3);
+    b.serial("Ink", "INK1");
+    const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
+    const std::pair<QStringList, QString> refused[] = {
+        {{"SN1", "NOPE"}, QString(kSerialNotInStock) + " : NOPE"},
+        {{"INK1"}, QString(kSerialNotInStock) + " : INK1"},
+        {{"SN9"}, held + "3 : SN9"},
+        {{"SN1", "sn1"}, held + "1 : sn1"},
+    };
+    for (int warn : {0, 1}) {
+        G().D_serial_war = qint16(warn);
+        for (const auto& [serials, message] : refused) {
+            Line pen = saleLine("Pen", 2, 10, 5);
+            pen.serials = serials;
+            const SaveResult r = b.saveReturn(salesReturn(1, {pen}));
+            EXPECT_FALSE(r.saved);
+            EXPECT_EQ(r.message, message) << "D_serial_war " << warn;
+        }
+    }
+    G().D_serial_war = 0;
+    EXPECT_FALSE(b.returns.exists(1));
+
+    Line pen = saleLine("Pen", 2, 10, 5);
+    pen.serials = {"SN1", "SN2"};
+    Document back = salesReturn(1, {pen});
+    const SaveResult marked = b.saveReturn(back);
+    ASSERT_TRUE(marked.saved) << marked.message.toStdString();
+    EXPECT_EQ(b.serialMark("SN1"), "1/2024-07-10");
+    EXPECT_EQ(b.serialMark("SN2"), "1/2024-07-10");
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT S_BILL_NO FROM %1 WHERE SL_NO = 'SN1'")
+                              .arg(db::yt("SCHEEM_SL")))
+                  .toInt(),
+              0)
+        << "the sale's mark is the sale's";
+
+    // A re-save without SN2 releases it.
+    back.state = DocState::Loaded;
+    back.lines[0].serials = {"SN1"};
+    ASSERT_TRUE(b.saveReturn(back).saved);
+    EXPECT_EQ(b.serialMark("SN1"), "1/2024-07-10");
+    EXPECT_EQ(b.serialMark("SN2"), "0/ ");
+
+    QSqlDatabase db = b.file.db();
+    Document another = salesReturn(2, {saleLine("Pen", 1, 10, 5)});
+    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN1"), held + "1");
+    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN2"), "");
+    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {"SN2"}, "sn2"), held + "2");
+}
