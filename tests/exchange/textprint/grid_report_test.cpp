@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     Widths, GridReportCentring,
     testing::Values(PadCase{16, "TRAIL BALANCE", 32, 24}, PadCase{16, "DAY BOOK", 35, 24},
                     PadCase{15, "TRAIL BALANCE", 31, 23}, PadCase{17, "TRAIL BALANCE", 33, 25},
-                    PadCase{14, "DAY BOOK", 33, 23}, PadCase{18, "DAY BOOK", 35, 25}));
+                    PadCase{14, "DAY BOOK", 33, 23}, PadCase{18, "DAY BOOK", 35, 25},
+                    // the period's W - L of 27, 29 and 31: pads 14, 14 and 16
+                    PadCase{19, "DAY BOOK", 36, 25}, PadCase{21, "TRAIL BALANCE", 35, 27}));
 
 TEST(GridReport, TwentySixRowsContinueOnPageTwoUnderItsHeading)
 {
