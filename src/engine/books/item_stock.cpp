@@ -1,8 +1,8 @@
 #include "engine/books/item_stock.h"
 
+#include "engine/books/stock.h"
 #include "engine/db/database.h"
 #include "engine/shell/money.h"
-#include "engine/years/stock_formula.h"
 
 #include <QSqlQuery>
 
@@ -25,25 +25,15 @@ std::optional<double> stockOnDate(QSqlDatabase& db, const QString& product, cons
     double stock = q.value(1).toDouble();
     q.finish();
 
-    int arms = 0;
-    const QString movements =
-        years::stockMovementsSql(db, QStringLiteral("ITEM = ? AND BILL_DT <= ?"), &arms);
-    if (arms == 0)
-        return stock;
-    QVariantList values;
-    for (int i = 0; i < arms; ++i)
-        values << stored << date;
-    if (!db::run(q,
-                 QStringLiteral("SELECT k, COALESCE(SUM(QTY), 0) + COALESCE(SUM(DIT_SL), 0) "
-                                "FROM (%1) AS m GROUP BY k")
-                     .arg(movements),
-                 values, error))
+    // The stock at the end of the day is the opening of the day after.
+    StockProduct p;
+    p.name = stored;
+    p.opening = stock;
+    const auto figures =
+        stockFigures(db, {p}, Period{date.addDays(1), date.addDays(1)}, QString(), error);
+    if (!figures)
         return std::nullopt;
-    while (q.next()) {
-        const auto kind = years::StockLines(q.value(0).toInt());
-        stock += years::receives(kind) ? q.value(1).toDouble() : -q.value(1).toDouble();
-    }
-    return stock;
+    return figures->front().opening;
 }
 
 QString stockLabel(double stock)

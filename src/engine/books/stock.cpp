@@ -455,15 +455,15 @@ std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDa
     const auto products = stockProducts(db, QStringLiteral("ALL ITEM"), {}, error);
     if (!products)
         return std::nullopt;
-    // The period that ends yesterday: everything before today is its opening.
-    const auto sums = kindSums(db, Period{today, today.addDays(-1)}, std::nullopt, error);
-    if (!sums)
+    // Everything before today is the opening of a period that starts today.
+    const auto figures =
+        stockFigures(db, *products, Period{today, today}, QStringLiteral("MAIN UNIT"), error);
+    if (!figures)
         return std::nullopt;
     std::vector<StatementRow> rows;
-    for (const StockProduct& p : *products) {
-        const KindSums s = sums->value(key(p.name));
-        const double stock =
-            p.opening + s.in(s.before) - s.out(s.before) - s.before[int(StockLines::StockOut)];
+    for (size_t i = 0; i < products->size(); ++i) {
+        const StockProduct& p = (*products)[i];
+        const double stock = (*figures)[i].opening;
         if (!(stock <= p.reorderLevel))
             continue;
         const double shown = inReportUnit(stock, p, unitChoice);
