@@ -1,0 +1,129 @@
+// The stock statement of all products over 100,000 line rows spread over the six line tables,
+// beside raw SQLite summing the same lines per product.
+#include "engine/books/stock.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QTemporaryDir>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kLines = 100000;
+constexpr int kProducts = 2000;
+const books::Period kPeriod{QDate(2024, 7, 1), QDate(2024, 12, 31)};
+const char* const kTables[] = {"PUR", "SALES", "PRR", "SRR", "ST_PUR", "ST_RET"};
+
+sqlite3* rawHandle()
+{
+    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+}
+
+struct StockFile {
+    QTemporaryDir dir;
+    StockFile()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+        sqlite3* h = rawHandle();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* p = nullptr;
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, DOP_AMT, DUN, DAUN, "
+                           "DCNV_TY, DCNVF, D_PD_TY) VALUES (?, 10, 100, 'PCS', 'BOX', "
+                           "'PCS/BOX', 12, 'Y')",
+                           -1, &p, nullptr);
+        for (int i = 0; i < kProducts; ++i) {
+            const QByteArray name = QStringLiteral("Product %1").arg(i, 4, 10, QChar('0')).toUtf8();
+            sqlite3_bind_text(p, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(p);
+            sqlite3_reset(p);
+        }
+        sqlite3_finalize(p);
+        for (int t = 0; t < 6; ++t) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(h,
+                               QStringLiteral("INSERT INTO \"4%1\" (BILL_NO, BILL_DT, ITEM, QTY, "
+                                              "DIT_SL, D_batch, WT_NAME) VALUES (?, ?, ?, 3, 1, "
+                                              "'B1', 'Ravi Traders')")
+                                   .arg(QString::fromLatin1(kTables[t]))
+                                   .toUtf8()
+                                   .constData(),
+                               -1, &stmt, nullptr);
+            for (int i = t; i < kLines; i += 6) {
+                const QByteArray name =
+                    QStringLiteral("Product %1").arg(i % kProducts, 4, 10, QChar('0')).toUtf8();
+                const QByteArray date =
+                    QDate(2024, 4, 1).addDays(i % 365).toString(Qt::ISODate).toUtf8();
+                sqlite3_bind_int(stmt, 1, i + 1);
+                sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt, 3, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+    }
+    ~StockFile() { db::close(); }
+};
+
+// The whole statement: the product list, the figures and the rows' texts.
+void StockStatementAllProducts(benchmark::State& state)
+{
+    StockFile file;
+    QSqlDatabase db = db::connection();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const auto products = books::stockProducts(db, QStringLiteral("ALL ITEM"), {});
+        const auto figures =
+            books::stockFigures(db, *products, kPeriod, QStringLiteral("ALT. UNIT"));
+        const auto shown = books::stockStatementRows(*products, *figures, "ALT. UNIT", "Y", "N");
+        rows = shown.size();
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The same sums straight from SQLite: per table one statement grouped by product.
+void RawStockSumsAllProducts(benchmark::State& state)
+{
+    StockFile file;
+    sqlite3* h = rawHandle();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const char* table : kTables) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(
+                h,
+                QStringLiteral("SELECT ITEM, SUM(CASE WHEN BILL_DT < ?1 THEN QTY + DIT_SL END), "
+                               "SUM(CASE WHEN BILL_DT BETWEEN ?1 AND ?2 THEN QTY + DIT_SL END) "
+                               "FROM \"4%1\" GROUP BY ITEM")
+                    .arg(QString::fromLatin1(table))
+                    .toUtf8()
+                    .constData(),
+                -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, "2024-07-01", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, "2024-12-31", -1, SQLITE_STATIC);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+                sum += sqlite3_column_double(stmt, 1) + sqlite3_column_double(stmt, 2);
+            }
+            sqlite3_finalize(stmt);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(StockStatementAllProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawStockSumsAllProducts)->Unit(benchmark::kMillisecond);
