@@ -415,6 +415,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         }
     }
     ledger.opening = inReportUnit(opening, p, unitChoice);
+    ledger.unit = reportUnit(p, unitChoice);
     double balance = ledger.opening;
     for (const auto& [date, k, t, number, party, qty] : lines) {
         const double shown = inReportUnit(qty, p, unitChoice);

@@ -81,6 +81,7 @@ struct StockLedger {
     double in = 0;
     double out = 0;
     double closing = 0;
+    QString unit;                    // the product's unit in the report's choice
     std::vector<StatementRow> rows;  // DATE, TYPE, VCH/BILL NO, PARTICULAR, IN, OUT, BALANCE
 };
 std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,

@@ -3,6 +3,7 @@
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/globals.h"
 #include "support/stock_books.h"
+#include "ui/dialogs/desktop_window.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/kit/grid.h"
@@ -112,10 +113,10 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
     const auto old = DocumentOpeners::set(books::DocumentKind::Sale,
                                           [&](qint64 number) { opened.push_back(number); });
     G().STOCK_ITEM = QStringLiteral("Pen");
-    G().STOCK_UNIT = QStringLiteral("PCS");
     ASSERT_TRUE(WindowOpeners::open("FRMSTLED"));
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->grid()->text(0, 6), "QTY OUT ( PCS ) ") << "no unit handed: the product's";
     enterOnRow(ledger, 2);
     EXPECT_TRUE(opened.empty());
     enterOnRow(ledger, 1);
@@ -127,7 +128,8 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
 TEST(ReorderWindow, EveryLoadSaysTheListIsPrepared)
 {
     Shop shop;
-    ASSERT_TRUE(WindowOpeners::open("FRM_OD_L"));
+    DesktopWindow* desktop = DesktopWindow::open();
+    QTest::mouseClick(desktop->findChild<QPushButton*>("Command3"), Qt::LeftButton);
     ReportWindow* w = report("FRM_OD_L");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(shop.messages->texts(), QStringList{"REORDER LIST PREPARED"});

@@ -237,8 +237,12 @@ void openLedger(bool ofBatch)
             return failed(error);
         const QString openingText = books::stockText(ledger->opening);
         G().STOCK_BALANCE = ledger->closing;
-        const QString unit = QStringLiteral(" ( ") + format::trimTrailingBlanks(G().STOCK_UNIT) +
-                             QStringLiteral(" ) ");
+        // An opener that hands no unit (the expiry report) gets the product's own.
+        const QString handed = format::trimTrailingBlanks(G().STOCK_UNIT);
+        const QString unit =
+            QStringLiteral(" ( ") +
+            (handed.isEmpty() ? format::trimTrailingBlanks(ledger->unit) : handed) +
+            QStringLiteral(" ) ");
         ReportContent content{{}, ledger->rows, {}, {}};
         content.headings =
             QStringList{"SL",         "DATE",           "TYPE",           "VCH/BILL NO",
