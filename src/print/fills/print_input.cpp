@@ -44,6 +44,7 @@ BillPrintSettings BillPrintSettings::fromGlobals()
     s.D_RPT_PV = g.D_RPT_PV;
     s.D_ST_AD_SALE = g.D_ST_AD_SALE;
     s.dbDl = g.dbDl;
+    s.DTCU = g.DTCU;
     s.DHECA = g.DHECA;
     s.DTPM = g.DTPM;
     s.DLFM = g.DLFM;

@@ -37,6 +37,7 @@ struct BillPrintSettings {
     qint16 D_RPT_PV = 0;      // below 1: print at once; 1 or more: preview
     qint16 D_ST_AD_SALE = 0;  // chooses between layouts G and 1 for the other formats
     double dbDl = 0;          // body lines of a page
+    qint16 DTCU = 0;          // the page's length in lines (layout D's long bills)
     qint16 DHECA = 0;         // height of a body line, twips
     double DTPM = 0, DLFM = 0, DRTM = 0, DFTM = 0;  // top, left, right and bottom margins
     // the foot lines

@@ -6,6 +6,7 @@
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
 #include "print/fills/stored_bill_input.h"
 
@@ -62,7 +63,7 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input)
         case BillLayout::LayoutG:
             return PRT_G(input);
         case BillLayout::LayoutD:
-            break;
+            return PRT_D(input);
     }
     return std::nullopt;
 }

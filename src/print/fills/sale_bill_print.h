@@ -33,8 +33,8 @@ inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILAB
 enum class BillLayout { CounterWithTax, Counter, Compact5, Compact3, LayoutD, LayoutG, Layout1 };
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX);
 
-// The print of a stored bill on its layout. None for layout D, whose fill is not part of this
-// program yet, and for the bills the layout families 1 and G hand to the page-by-page prints. The
+// The print of a stored bill on its layout. None for the bills the layout families 1 and G hand
+// to the page-by-page prints. The
 // one dispatch of the save's print and of REPRINT.
 std::optional<BillPrint> saleBillPrint(const PrintInput& input);
 

@@ -41,8 +41,8 @@ TEST_F(SaleBillPrint, TheFormatChoosesTheLayout)
         qint16 format;
         double tax;
         const char* layout;  // nullptr: printed by another layout family's fill
-    } cases[] = {{3, 0, "RPTSALES"},        {5, 9, "RPTSALES"}, {6, 0, "RPTSALES_CU"},
-                 {6, 9, "RPTSALES_CU_GST"}, {8, 9, nullptr},    {0, 9, "RPTZORA5"},
+    } cases[] = {{3, 0, "RPTSALES"},        {5, 9, "RPTSALES"},   {6, 0, "RPTSALES_CU"},
+                 {6, 9, "RPTSALES_CU_GST"}, {8, 9, "RPTZORMW_D"}, {0, 9, "RPTZORA5"},
                  {1, 0, "RPTZOR"},          {4, 9, "RPTZORMW"}};
     for (const auto& c : cases) {
         PrintInput in = test::saleBill();

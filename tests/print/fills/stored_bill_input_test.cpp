@@ -95,8 +95,18 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
 
     G().RPT_NO = 8;
     done = printStoredBill(entry::kSaleKind, 1, out);
-    EXPECT_FALSE(done.handled) << "layout D prints through its own fill";
+    EXPECT_TRUE(done.handled);
+    EXPECT_EQ(done.error, QString());
+    EXPECT_EQ(out.previewed.size(), 2u);
+
+    // Format 4 with no body rows on its page goes page by page, not printed here.
+    G().RPT_NO = 4;
+    G().D_ST_AD_SALE = 0;
+    G().dbDl = 0;
+    done = printStoredBill(entry::kSaleKind, 1, out);
+    EXPECT_FALSE(done.handled);
     EXPECT_EQ(done.error, QString::fromLatin1(kFormatNotBuilt));
+    EXPECT_EQ(out.previewed.size(), 2u);
 }
 
 TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePartysDues)

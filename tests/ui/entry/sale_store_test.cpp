@@ -177,7 +177,7 @@ TEST_F(SaleStore, ReprintSendsTheStoredBillByItsFormatAndPreviewSetting)
     } cases[] = {
         {6, 0, 0, 1, 0, nullptr}, {6, 0, 1, 0, 1, nullptr}, {5, 0, 0, 1, 0, nullptr},
         {5, 0, 1, 0, 1, nullptr}, {3, 0, 0, 1, 0, nullptr}, {3, 0, 2, 0, 1, nullptr},
-        {0, 1, 0, 1, 0, nullptr}, {1, 1, 1, 0, 1, nullptr}, {8, 1, 0, 0, 0, print::kFormatNotBuilt},
+        {0, 1, 0, 1, 0, nullptr}, {1, 1, 1, 0, 1, nullptr}, {8, 1, 0, 1, 0, nullptr},
         {0, 0, 1, 0, 1, nullptr}, {2, 0, 0, 1, 0, nullptr},
     };
     recall(1);

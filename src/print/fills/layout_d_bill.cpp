@@ -1,0 +1,145 @@
+#include "print/fills/layout_d_bill.h"
+
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "print/fills/invoice_texts.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/layout_g_bill.h"
+
+#include <array>
+
+namespace lekha::print {
+
+namespace {
+
+void set(LayoutInstance& l, const char* name, const QString& caption)
+{
+    l.setCaption(QString::fromLatin1(name), caption);
+}
+
+void setTop(LayoutInstance& l, const char* caption, const char* value, int top)
+{
+    l.setTop(QString::fromLatin1(caption), top);
+    l.setTop(QString::fromLatin1(value), top);
+}
+
+// Where a bill with tax puts its foot lines 1 to 4 and the amount in words (between lines 3
+// and 4), by sundries and discount.
+struct TaxedColumn {
+    std::array<int, 4> lines;
+    int words;
+};
+TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
+{
+    if (sundries && discount)
+        return {{2100, 2400, 2700, 3300}, 3000};
+    if (igst && !sundries && !discount)
+        return {{1500, 1800, 2100, 2700}, 2400};
+    return {{1800, 2100, 2400, 3000}, 2700};
+}
+
+void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
+                 const QString& words)
+{
+    const entry::Totals& t = in.doc.totals;
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const bool discount = shown.lessDiscount > 0;
+    std::vector<int> places;
+    for (int n = 1; n <= 4; ++n) {
+        const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));
+        places.push_back(line ? line->top : 0);
+    }
+    const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
+    int wordsTop = wordsLabel ? wordsLabel->top : 0;
+    if (t.TOT_TX > 0) {
+        if (igst) {
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
+                          format::amountText(t.TOT_TX), discount ? 1200 : 900);
+            if (frame.SUNDBOOLEAN) {
+                setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
+                              format::amountText(totalAfterTax(in)), 1500);
+            }
+        } else {
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
+                          format::amountText(t.TOT1_TX), 1200);
+            setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
+                          format::amountText(t.TOT2_TX), 1500);
+        }
+        l.setVisible(QStringLiteral("LBL_TOT_AD_C"), discount);
+        l.setVisible(QStringLiteral("LBL_TOT_AD_V"), discount);
+        if (discount) {
+            setAmountLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", QStringLiteral("SUB TOTAL"),
+                          format::amountText(money::r2(shown.gross - shown.lessDiscount)), 940);
+        } else {
+            setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
+        }
+        const TaxedColumn column = taxedColumn(igst, frame.SUNDBOOLEAN, discount);
+        places.assign(column.lines.begin(), column.lines.end());
+        wordsTop = column.words;
+    }
+    if (discount) {
+        const QString amount = format::amountText(shown.lessDiscount);
+        set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
+        set(l, "LBL_DIS_TOT", amount);
+        set(l, "LBL_DIS_AMT", amount);
+    }
+    const QString gross = format::amountText(shown.gross);
+    set(l, "LBLSBV", gross);
+    set(l, "LBL_G_TOT", gross);
+    set(l, "LBL_G_TOT2", gross);
+    set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
+    fillCompanyFooter(l, in.company);
+    set(l, "LBLTAX", frame.TAXPRINT);
+    set(l, "LBLJUR", jurisdictionLine(in.company));
+    set(l, "LBLFOR", QStringLiteral("FOR ") + in.company.comp_N);
+    // The words stand between lines 3 and 4; placed after the lines, so lines that run lower
+    // move what stands under them and not the words.
+    placeFootLines(l, frame.foot, places);
+    l.setTop(QStringLiteral("lblnump"), wordsTop);
+    set(l, "lblnump", words);
+}
+
+}  // namespace
+
+LayoutDRows layoutDRows(const BillPrintSettings& s, int rows)
+{
+    if (rows < s.dbDl)
+        return {s.dbDl, false};
+    return {double(s.DTCU) + 1, true};
+}
+
+BillPrint PRT_D(const PrintInput& in)
+{
+    InvoiceFrame frame = invoiceFrame(in);
+    const bool igst = in.doc.header.saleType.startsWith(u"IGST");
+    const LayoutDRows rows = layoutDRows(in.settings, frame.lines.rows.rowCount());
+    fillRowsTo(frame.lines, rows.fillTo);
+    QString words;
+    BillPrint print = startInvoice(
+        igst ? QStringLiteral("RPTIGST_D") : QStringLiteral("RPTZORMW_D"), in, frame, &words);
+    if (!print.ok())
+        return print;
+    LayoutInstance& l = print.layout;
+    setMarginsFromSettings(l, in.settings);
+    const QString& saleType = in.doc.header.saleType;
+    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
+    fillWidePageHeader(l, in, gst ? QStringLiteral("TAX INVOICE") : saleType);
+    if (!igst) {
+        const entry::Party& party = in.doc.party;
+        set(l, "LBLPHD3", party.address[1]);
+        set(l, "LBLPHD4", u' ' + party.PARTY_DL_NO);
+        set(l, "LBLPHD5",
+            party.PARTY_GSTIN.isEmpty() ? QString()
+                                        : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+    }
+    fillFooterD(l, in, frame, igst, words);
+    if (!rows.pageFooter) {
+        Section& pageFooter = l.layout().section(SectionRole::PageFooter);
+        pageFooter.height = 0;
+        pageFooter.controls.clear();
+    }
+    return print;
+}
+
+}  // namespace lekha::print
