@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/globals.h"
+#include "print/engine/preview_window.h"
 #include "support/stock_books.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,4 +191,33 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(column(w, 1), (QStringList{"SN-1", "", "END"}));
     EXPECT_EQ(w->grid()->text(2, 6), "40");
+}
+
+TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
+{
+    Shop shop;
+    ASSERT_TRUE(WindowOpeners::open("FRMSTOCK"));
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    // The period changed after the statement was built is not the statement's.
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/05/2024", "31/05/2024"};
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    print::PreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    QStringList items;
+    QStringList headings;
+    for (const print::DrawOp& op : preview->document().pages.at(0).ops)
+        if (const auto* t = std::get_if<print::TextOp>(&op)) {
+            if (t->origin.control == "Text2")
+                items << t->text;
+            if (t->origin.control.startsWith("LBLHD"))
+                headings << t->text;
+        }
+    EXPECT_EQ(items, (QStringList{"Pen", "Ruler"}));
+    EXPECT_EQ(headings,
+              (QStringList{"Ganesh Stores", "STOCK STATUS", "From  01/04/2024 To 30/04/2024"}));
+    preview->close();
 }
