@@ -90,7 +90,11 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     g.CURRENT_ITEM = line.ITEM;
 
     HandOver h;
-    h.twoUnits = line.UNIT_2ND != line.IST_UNIT;
+    // Units compare as stored, blanks and all; on the purchase a unit the product never had
+    // is no match for the other.
+    const bool missingUnit =
+        kind.id == DocKindId::Purchase && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
+    h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
     g.BATCH_FROM_SALE = h.twoUnits;
     // The price box is always a price of the first unit.
     h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;

@@ -46,6 +46,27 @@ constexpr const char* kPartyColumns =
     "D_SALE_DES1 = ?, D_SALE_DES2 = ?, D_SALE_DES3 = ?, "
     "D_SALE_DES4 = ?";
 
+// The document that recorded the serial, whatever its product: the purchase that brought it
+// in, else the stock journal, else the sale; none when no row holds it (or the read failed:
+// `failed`).
+std::optional<qint64> recordedBy(QSqlQuery& find, const QString& serial, QString* error,
+                                 bool* failed)
+{
+    *failed = !db::run(find,
+                       QStringLiteral("SELECT COALESCE(P_BILL_NO, 0), COALESCE(J_IN_NO, 0), "
+                                      "COALESCE(S_BILL_NO, 0) FROM %1 WHERE SL_NO = ?")
+                           .arg(serialTable()),
+                       {serial}, error);
+    if (*failed || !find.next())
+        return std::nullopt;
+    const qint64 bought = find.value(0).toLongLong();
+    const qint64 holder = bought > 0                       ? bought
+                          : find.value(1).toLongLong() > 0 ? find.value(1).toLongLong()
+                                                           : find.value(2).toLongLong();
+    find.finish();
+    return holder;
+}
+
 }  // namespace
 
 QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
@@ -63,15 +84,26 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
                       const QStringList& listed, const QString& serial)
 {
     const QString& product = doc.lines[size_t(lineIndex)].ITEM;
+    // A serial brought in is one unit whatever its product; one taken out is the product's.
+    const bool anyProduct = kind.recordsSerials;
     bool twice = listed.contains(serial, Qt::CaseInsensitive);
     for (int i = 0; !twice && i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
-        twice = i != lineIndex && other.ITEM.compare(product, Qt::CaseInsensitive) == 0 &&
+        twice = i != lineIndex &&
+                (anyProduct || other.ITEM.compare(product, Qt::CaseInsensitive) == 0) &&
                 other.serials.contains(serial, Qt::CaseInsensitive);
     }
     if (twice)
         return held(kind, doc.header.number);
-    return serialWarning(db, kind, product, serial, doc.header.number);
+    if (!anyProduct)
+        return serialWarning(db, kind, product, serial, doc.header.number);
+    QSqlQuery find(db);
+    find.setForwardOnly(true);
+    bool failed = false;
+    const auto holder = recordedBy(find, serial, nullptr, &failed);
+    if (holder && *holder != doc.header.number)
+        return held(kind, *holder);
+    return {};
 }
 
 bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
@@ -166,24 +198,16 @@ bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QStr
                 return false;
             }
             seen.insert(key);
-            if (!db::run(find,
-                         QStringLiteral("SELECT COALESCE(P_BILL_NO, 0), COALESCE(J_IN_NO, 0), "
-                                        "COALESCE(S_BILL_NO, 0) FROM %1 WHERE SL_NO = ?")
-                             .arg(serialTable()),
-                         {serial}, error))
-                return false;
-            if (find.next()) {
-                const qint64 bought = find.value(0).toLongLong();
-                if (bought == number)
+            bool failed = false;
+            if (const auto holder = recordedBy(find, serial, error, &failed)) {
+                if (*holder == number)
                     continue;  // on this bill already, moved on by a later document
-                const qint64 holder = bought > 0                       ? bought
-                                      : find.value(1).toLongLong() > 0 ? find.value(1).toLongLong()
-                                                                       : find.value(2).toLongLong();
-                *refusal = QString::fromLatin1(kSerialRecorded) + QString::number(holder) +
+                *refusal = QString::fromLatin1(kSerialRecorded) + QString::number(*holder) +
                            QStringLiteral(" : ") + serial;
                 return false;
             }
-            find.finish();
+            if (failed)
+                return false;
             if (!db::run(insert,
                          QStringLiteral(
                              "INSERT INTO %1 (P_BILL_NO, P_DT, SL_SPARE, SG_NAME, SL_NO, "

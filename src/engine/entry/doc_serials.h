@@ -27,10 +27,12 @@ QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& prod
                       const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
-// `listed`: kSerialNotInStock when the product has no such serial, the held text and the
-// document that holds it when that is another one, the held text and this document's number
-// when it lists it already (in the frame or on another line of the product). Empty: it may be
-// added.
+// `listed`. A document that takes serials out of stock: kSerialNotInStock when the product has
+// no such serial, the held text and the document that holds it when that is another one, the
+// held text and this document's number when it lists it already (in the frame or on another
+// line of the product). A document that records its serials (the purchase): the held text and
+// another document that recorded it (any product), or this document's number when it lists it
+// already (any line). Empty: it may be added.
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 

@@ -4,6 +4,11 @@
 
 namespace lekha::entry {
 
+const ItemGridLayout& itemGridOf(DocKindId id)
+{
+    return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
+}
+
 bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
 {
     m_focus = place;  // the mouse may have moved the focus since the last key
@@ -70,7 +75,7 @@ bool ItemKeys::functionKey(const ItemKey& key)
             m_host.openNotes(m_row);
             return true;
         case ItemKey::UpReleased:
-            if (m_row == 1) {
+            if (m_row == 1 && m_layout.upLeavesToHeader) {
                 m_listShown = false;
                 m_host.leaveUp();
             }
@@ -109,7 +114,8 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
 void ItemKeys::enterInGrid(const ItemSettings& settings)
 {
     if (m_col == m_layout.quantity) {
-        if (const auto refused = m_host.stockRefusal(m_row)) {
+        if (const auto refused =
+                m_layout.quantityStockTest ? m_host.stockRefusal(m_row) : std::nullopt) {
             m_host.tell(*refused);
             m_col = m_layout.mrp;
         } else {
@@ -137,6 +143,8 @@ void ItemKeys::nextRow()
     m_host.recalculate();
     if (m_row < m_layout.lastRow)
         setCell(m_row + 1, 1);
+    else if (m_layout.lastRowBackToFirstColumn)
+        m_col = 1;
     m_focus = ItemPlace::Grid;
 }
 
@@ -191,6 +199,8 @@ void ItemKeys::closeBox()
 
 void ItemKeys::openEditor(QChar c)
 {
+    if (m_layout.editorStartsEmpty)
+        m_editorText.clear();
     m_editorText += c;
     m_editorShown = true;
     m_focus = ItemPlace::Editor;
@@ -253,7 +263,7 @@ void ItemKeys::takeFromBox(const ItemSettings& settings)
         how = ProductLookup::FirstEntryByName;
         m_firstEnterTaken = true;
     }
-    if (m_host.takeProduct(m_row, how, m_typed)) {
+    if (m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed)) {
         afterFill(settings);
         return;
     }
@@ -267,7 +277,8 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
 {
     switch (key.kind) {
         case ItemKey::Enter:
-            if (m_host.takeProduct(m_row, ProductLookup::HighlightedCodeThenName, QString())) {
+            if (m_host.takeProduct(m_row, ItemPlace::ProductList,
+                                   ProductLookup::HighlightedCodeThenName, QString())) {
                 afterFill(settings);
                 return true;
             }
@@ -335,7 +346,7 @@ bool ItemKeys::editorEnter()
             how = ProductLookup::FirstEntryByName;
             m_firstEnterTaken = true;
         }
-        const bool found = m_host.takeProduct(m_row, how, QString());
+        const bool found = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
         m_listShown = false;
         closeEditor();
         m_focus = ItemPlace::Grid;

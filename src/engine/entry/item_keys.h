@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -50,9 +52,25 @@ struct ItemGridLayout {
     // A line of a recalled document that has a price goes straight to the price dialog
     // instead of the batch list (the sale window).
     bool recalledPricedLineSkipsBatches = true;
+    // Enter in QTY. checks the quantity against the stock (goods going out).
+    bool quantityStockTest = true;
+    // The line finished on the last row goes back to its first column (else it stays put).
+    bool lastRowBackToFirstColumn = false;
+    // Up released on the first row goes back to the header.
+    bool upLeavesToHeader = true;
+    // The cell editor opens with the typed key alone (else after what it held).
+    bool editorStartsEmpty = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{};
+// The supplier's bill: goods come in, so no stock test; nothing to recall a price from.
+inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatches = false,
+                                                  .quantityStockTest = false,
+                                                  .lastRowBackToFirstColumn = true,
+                                                  .upLeavesToHeader = false,
+                                                  .editorStartsEmpty = true};
+// The item grid of a kind.
+const ItemGridLayout& itemGridOf(DocKindId id);
 
 // The settings the keys read.
 struct ItemSettings {
@@ -85,10 +103,10 @@ public:
     virtual QString searchText() const = 0;
     virtual void highlightNext() = 0;  // Down: the entry after the last match
 
-    // Looks a product up and puts it into the row's line (the line fill); false when none is
-    // found. `typed` is what was keyed into the product box, tried first as a product code
-    // (a scanned barcode).
-    virtual bool takeProduct(int row, ProductLookup how, const QString& typed) = 0;
+    // Looks a product up and puts it into the row's line (the line fill of the place the
+    // Enter came from); false when none is found. `typed` is what was keyed into the product
+    // box, tried first as a product code (a scanned barcode).
+    virtual bool takeProduct(int row, ItemPlace from, ProductLookup how, const QString& typed) = 0;
     // The cell editor's text for the row and column, stored into the line. A refusal (a
     // quantity beyond the stock) comes back and the line stays as it was.
     virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;

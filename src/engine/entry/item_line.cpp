@@ -10,18 +10,37 @@
 
 namespace lekha::entry {
 
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
+{
+    const bool alternate = D_Sale_un == 2;
+    if (kind.id != DocKindId::Purchase)
+        return {FillRate::PriceLessDiscount, alternate, true, from != ProductFill::HandBack};
+    switch (from) {
+        case ProductFill::Box:
+            return {FillRate::None, alternate, true, true};
+        case ProductFill::List:
+            return {FillRate::None, false, true, true};
+        case ProductFill::Editor:
+            return {FillRate::Price, false, false, false};
+        case ProductFill::HandBack:
+            break;
+    }
+    return {FillRate::PriceLessDiscount, false, false, false};
+}
+
 int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules)
 {
     const int index = datasv(doc, gridRow, product);
     if (index < 0)
         return index;
     Line& l = doc.lines[size_t(index)];
-    if (rules.takesPrice) {
+    if (rules.rate != FillRate::None)
         l.BFD_RATE = product.PRICE;
+    if (rules.rate == FillRate::PriceLessDiscount)
         l.SDISP = product.SDISP;
-    }
     l.d_pd_ty = product.D_PD_TY;
-    l.tooth_no = money::plainText(product.D_MRP);
+    if (rules.mrpCell)
+        l.tooth_no = money::plainText(product.D_MRP);
     const bool twoUnits =
         !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;

@@ -19,11 +19,29 @@ namespace lekha::entry {
 
 inline constexpr const char* kQtyOverStock = "QTY MUST BE LESS THAN OR EQUAL TO STOCK";
 
-// How a product goes into a sale-side line.
-struct LineFillRules {
-    bool takesPrice = true;         // the product's price and discount become the line's
-    bool sellsInAlternate = false;  // D_Sale_un 2: the line is sold in the alternate unit
+// What of the product's price a line takes.
+enum class FillRate {
+    None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
+    Price,              // the price, without the product's discount
+    PriceLessDiscount,  // the price and the product's discount
 };
+
+// How a product goes into a line.
+struct LineFillRules {
+    FillRate rate = FillRate::PriceLessDiscount;
+    bool sellsInAlternate = false;  // the line is in the alternate unit
+    bool mrpCell = true;            // the M R P cell takes the product's D_MRP
+    bool showsHistory = true;       // the earlier lines of the product are shown after it
+};
+
+// Where a product was taken from into a line.
+enum class ProductFill { Box, List, Editor, HandBack };
+
+// The fill of a kind for each way a product comes in. The sale fills every way alike; the
+// purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
+// its cell editor takes the price and the master's hand-back the price less the discount,
+// neither with M R P or earlier purchases.
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un);
 
 // The product into the line of item-grid row `gridRow` (datasv, and the price, discount,
 // stock-item flag and M R P for a sale-side line). The line's quantity, batch, free quantity

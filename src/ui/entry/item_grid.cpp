@@ -81,7 +81,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_keys(*this),
+      m_keys(*this, entry::itemGridOf(kind.id)),
       m_grid(named<Grid>(window, "MF2")),
       m_editor(named<QLineEdit>(window, "Text2")),
       m_frame(named<QGroupBox>(window, "Frame4")),
@@ -320,7 +320,7 @@ void ItemGrid::highlightNext()
     m_products->highlight(std::min(at + 1, int(m_products->list()->count()) - 1));
 }
 
-bool ItemGrid::takeProduct(int row, entry::ProductLookup how, const QString& typed)
+bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, const QString& typed)
 {
     QSqlDatabase db = db::connection();
     std::optional<entry::ProductForLine> p;
@@ -336,13 +336,16 @@ bool ItemGrid::takeProduct(int row, entry::ProductLookup how, const QString& typ
         if (!p)
             p = entry::productForLine(db, entry);
     }
-    return p && fill(row, *p, true);
+    const entry::ProductFill fillFrom = from == ItemPlace::Editor ? entry::ProductFill::Editor
+                                        : from == ItemPlace::ProductList ? entry::ProductFill::List
+                                                                         : entry::ProductFill::Box;
+    return p && fill(row, *p, fillFrom);
 }
 
-bool ItemGrid::fill(int row, const entry::ProductForLine& product, bool withHistory)
+bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
 {
     auto& g = G();
-    const entry::LineFillRules rules{m_kind.pricing == entry::PricingSide::Sale, g.D_Sale_un == 2};
+    const entry::LineFillRules rules = entry::lineFillRules(m_kind, from, g.D_Sale_un);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     g.QTY_VALUE = 0;
@@ -351,7 +354,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, bool withHist
     g.ITEM_TAX_PERCENT = g.D_BL_TX_SHOW > 0 ? product.DSGSTP : 0;
     recalculate();
     showStock(*lineAt(row));
-    if (withHistory)
+    if (rules.showsHistory)
         showHistory(row);
     return true;
 }
@@ -373,7 +376,7 @@ void ItemGrid::showStock(const entry::Line& line)
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
 {
     entry::Line* l = lineAt(row);
-    const auto& layout = entry::kSaleItemGrid;
+    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
     if (!l || l->isEmpty()) {
         showRow(row);
         return std::nullopt;
@@ -392,9 +395,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             showRow(row);
             return std::nullopt;
         }
-        QSqlDatabase db = db::connection();
-        if (auto refused = entry::stockRefusal(
-                typed, entry::availableStock(db, m_doc, m_kind, typed), G().d_n_stock_bill)) {
+        if (auto refused = layout.quantityStockTest ? stockRefusal(typed) : std::nullopt) {
             m_grid->setText(row, col, text);  // the typed text stays to be put right
             return refused;
         }
@@ -432,8 +433,13 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
+    return stockRefusal(*l);
+}
+
+std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line)
+{
     QSqlDatabase db = db::connection();
-    return entry::stockRefusal(*l, entry::availableStock(db, m_doc, m_kind, *l),
+    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line),
                                G().d_n_stock_bill);
 }
 
@@ -501,7 +507,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
         ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
         return;
     }
-    fill(m_masterRow, *product, false);
+    fill(m_masterRow, *product, entry::ProductFill::HandBack);
     m_keys.productHandedBack(m_masterRow);
     m_window->activateWindow();
     show();

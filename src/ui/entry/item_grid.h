@@ -3,6 +3,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_keys.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/product_line.h"
 #include "ui/dialogs/line_owner.h"
 #include "ui/masters/product_taker.h"
@@ -67,7 +68,8 @@ public:
     void searchReset(const QString& text) override;
     QString searchText() const override;
     void highlightNext() override;
-    bool takeProduct(int row, entry::ProductLookup how, const QString& typed) override;
+    bool takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
+                     const QString& typed) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     std::optional<QString> stockRefusal(int row) override;
     bool recalledWithPrice(int row) const override;
@@ -89,7 +91,8 @@ protected:
 private:
     entry::ItemSettings settings() const;
     entry::Line* lineAt(int row);
-    bool fill(int row, const entry::ProductForLine& product, bool withHistory);
+    std::optional<QString> stockRefusal(const entry::Line& line);
+    bool fill(int row, const entry::ProductForLine& product, entry::ProductFill from);
     void showRow(int row);
     void show();
     void layEditor();

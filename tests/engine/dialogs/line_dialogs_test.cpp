@@ -76,6 +76,35 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     G().reset();
 }
 
+TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
+{
+    G().reset();
+    G().ACTIVE_SALE = true;
+    Line same;
+    same.ITEM = QStringLiteral("SOAP");
+    same.IST_UNIT = same.UNIT_2ND = QStringLiteral("PCS");
+    same.BFD_RATE = 40;
+    const HandOver equal = handOver(entry::kPurchaseKind, same, 4);
+    EXPECT_FALSE(equal.twoUnits);
+    EXPECT_TRUE(equal.TXTCNVF.isEmpty() && equal.LBL1.isEmpty() && equal.TXTAQTY.isEmpty())
+        << "the alternate-unit dialog is left untouched";
+    EXPECT_EQ(equal.TXTPRICE, u"40");
+    EXPECT_TRUE(G().ACTIVE_PURCHASE);
+    EXPECT_FALSE(G().ACTIVE_SALE);
+    EXPECT_EQ(G().CALLER_FORM, u"FRMPUR2");
+    EXPECT_EQ(G().LINE_RS_ROW, 3);
+    Line noSecond = same;
+    noSecond.UNIT_2ND = QString();
+    EXPECT_TRUE(handOver(entry::kPurchaseKind, noSecond, 4).twoUnits);
+    Line noUnits;
+    noUnits.ITEM = QStringLiteral("LOOSE");
+    EXPECT_TRUE(handOver(entry::kPurchaseKind, noUnits, 1).twoUnits);
+    Line padded = same;
+    padded.UNIT_2ND = QStringLiteral("PCS ");
+    EXPECT_TRUE(handOver(entry::kPurchaseKind, padded, 1).twoUnits) << "blanks count";
+    G().reset();
+}
+
 TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
 {
     G().reset();

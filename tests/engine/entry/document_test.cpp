@@ -134,6 +134,22 @@ TEST(Document, DeletingALineClosesTheGapUpToTheNextEmptyRow)
     }
 }
 
+TEST(Document, DeletingALineOfAFullBillMovesEveryLineBelowUp)
+{
+    std::vector<QByteArray> names;
+    for (int i = 1; i <= Document::kMaxLines; ++i)
+        names.push_back(QByteArray::number(i));
+    std::vector<const char*> before;
+    for (const QByteArray& n : names)
+        before.push_back(n.constData());
+    Document doc = withLines(before);
+    deleteLine(doc, 9);  // grid row 10
+    std::vector<const char*> after = before;
+    after.erase(after.begin() + 9);
+    EXPECT_EQ(items(doc), texts(after)) << "rows 11 to 104 moved up, row 104 blank";
+    EXPECT_EQ(doc.lineCount(), Document::kMaxLines - 1);
+}
+
 TEST(Document, DeletingALineMovesEveryValueWithIt)
 {
     Document doc = withLines({"A", "B"});

@@ -11,13 +11,20 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-void sale(TestDataFile& file, qint64 bill, const QDate& date, const QString& party,
-          const QString& item, double rate, QVariant deals = {}, QVariant given = {})
+void line(TestDataFile& file, const char* table, qint64 bill, const QDate& date,
+          const QString& party, const QString& item, double rate, QVariant deals = {},
+          QVariant given = {})
 {
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, Dsdisp, "
                              "D_SCH_DEALS, D_SCH_QTY) VALUES (?, ?, ?, ?, ?, 5, ?, ?)")
-                  .arg(db::yt("SALES")),
+                  .arg(db::yt(QString::fromLatin1(table))),
               {bill, date, party, item, rate, deals, given});
+}
+
+void sale(TestDataFile& file, qint64 bill, const QDate& date, const QString& party,
+          const QString& item, double rate, QVariant deals = {}, QVariant given = {})
+{
+    line(file, "SALES", bill, date, party, item, rate, deals, given);
 }
 
 std::vector<qint64> bills(const EarlierLines& e)
@@ -69,4 +76,26 @@ TEST(EarlierSales, ACustomerWhoNeverBoughtItSeesTheSalesToOthersWithTheirNames)
     const EarlierLines none = earlierLines(db, "SALES", "Asha", "Nobody bought this");
     EXPECT_TRUE(none.lines.empty());
     EXPECT_FALSE(none.toOthers);
+}
+
+TEST(EarlierPurchases, FiveNewestFromTheSupplierElseEverySupplierWithItsName)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (int bill = 1; bill <= 7; ++bill)
+        line(file, "PUR", bill, QDate(2024, 5, bill), "Gupta Traders", "Rice", 30 + bill, 10, 1);
+    line(file, "PUR", 8, QDate(2024, 5, 9), "Mehta & Sons", "Rice", 29);
+    line(file, "SALES", 50, QDate(2024, 5, 9), "Gupta Traders", "Rice", 60);
+
+    QSqlDatabase db = file.db();
+    const EarlierLines mine = earlierLines(db, "PUR", "Gupta Traders", "Rice");
+    EXPECT_FALSE(mine.toOthers);
+    EXPECT_EQ(bills(mine), (std::vector<qint64>{7, 6, 5, 4, 3}));
+    EXPECT_EQ(mine.lines[0].rate, 37);
+    EXPECT_EQ(mine.lines[0].scheme, "10 + 1");
+
+    const EarlierLines others = earlierLines(db, "PUR", "New Supplier", "Rice");
+    EXPECT_TRUE(others.toOthers) << "the view with the supplier's name";
+    EXPECT_EQ(bills(others), (std::vector<qint64>{8, 7, 6, 5, 4}));
+    EXPECT_EQ(others.lines[0].party, "Mehta & Sons");
 }

@@ -25,6 +25,7 @@ public:
     bool quitCloses = false;
     bool priced = false;
     QStringList log;
+    std::vector<ItemPlace> fills;  // where each product was taken from
     QString text;
     int highlight = 0;
     int matched = 0;
@@ -53,8 +54,9 @@ public:
     }
     QString searchText() const override { return text; }
     void highlightNext() override { highlight = matched + 1; }
-    bool takeProduct(int row, ProductLookup how, const QString& typed) override
+    bool takeProduct(int row, ItemPlace from, ProductLookup how, const QString& typed) override
     {
+        fills.push_back(from);
         QString entry =
             how == ProductLookup::FirstEntryByName ? entries.value(0) : entries.value(highlight);
         if (!typed.isEmpty() && codes.contains(typed))
@@ -537,4 +539,161 @@ TEST(ItemGridKeys, TheCursorComesBackWhereTheOtherWindowsLeaveIt)
     keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, outside);
     keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, outside);
     EXPECT_EQ(keys.col(), 2) << "a D_flex outside the grid goes on at M R P";
+}
+
+// The purchase's grid: the same keys, goods coming in.
+TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
+{
+    const Case cases[] = {
+        {"row 1 passes the row check", 1, 1, {}, kBarcode, "a", 1, 1, "box", {}},
+        {"a key under an empty row goes up to it",
+         5,
+         1,
+         {1, 2, 3},
+         kManual,
+         "x",
+         4,
+         1,
+         "grid",
+         {"INVALID SL.NO3"}},
+        {"Enter on an empty description opens the list",
+         1,
+         1,
+         {},
+         kManual,
+         "<Enter>",
+         1,
+         1,
+         "box",
+         {}},
+        {"Enter walks 1 to 5 and the price dialog opens without batches",
+         1,
+         1,
+         {1},
+         kBarcode,
+         "<Enter> <Enter> <Enter> <Enter> <Enter>",
+         1,
+         5,
+         "grid",
+         {"FRMDIS 1"}},
+        {"with batches UNIT opens the batch window",
+         2,
+         5,
+         {1, 2},
+         kBatches,
+         "<Enter>",
+         2,
+         5,
+         "grid",
+         {"FRMITMRP 2"}},
+        {"QTY. has no stock test", 1, 4, {1}, kBarcode, "<Enter>", 1, 5, "grid", {}},
+        {"RATE finishes the line", 3, 6, {1, 2, 3}, kBarcode, "<Enter>", 4, 1, "grid", {"totals"}},
+        {"AMOUNT finishes the line",
+         3,
+         7,
+         {1, 2, 3},
+         kBarcode,
+         "<Enter>",
+         4,
+         1,
+         "grid",
+         {"totals"}},
+        {"IGST finishes the line", 3, 8, {1, 2, 3}, kBarcode, "<Enter>", 4, 1, "grid", {"totals"}},
+        {"FREE finishes the line", 3, 9, {1, 2, 3}, kBarcode, "<Enter>", 4, 1, "grid", {"totals"}},
+        {"CGST finishes the line", 3, 10, {1, 2, 3}, kBarcode, "<Enter>", 4, 1, "grid", {"totals"}},
+        {"SGST finishes the line", 3, 11, {1, 2, 3}, kBarcode, "<Enter>", 4, 1, "grid", {"totals"}},
+        {"on row 104 the line finishes on its first column",
+         104,
+         9,
+         {104},
+         kBarcode,
+         "<Enter>",
+         104,
+         1,
+         "grid",
+         {"totals"}},
+        {"the editor on SGST of line 7 goes on to line 8",
+         7,
+         11,
+         {7},
+         kBarcode,
+         "5 <Enter>",
+         8,
+         1,
+         "grid",
+         {"cell 7,11 5"}},
+        {"AMOUNT is read-only", 1, 7, {1}, kBarcode, "5", 1, 7, "grid", {}},
+        {"a key in SERIAL NO starts the serial box",
+         1,
+         3,
+         {1},
+         kBarcode,
+         "S",
+         1,
+         3,
+         "grid",
+         {"serials 1 S"}},
+        {"F6 shows the current row's product",
+         2,
+         4,
+         {1, 2},
+         kBarcode,
+         "<F6>",
+         2,
+         4,
+         "grid",
+         {"history 2"}},
+        {"F7 deletes the current row", 2, 4, {1, 2}, kBarcode, "<F7>", 2, 4, "grid", {"delete 2"}},
+        {"Up on row 1 stays in the grid", 1, 4, {1}, kBarcode, "<Up>", 1, 4, "grid", {}},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.stock = -1;  // a stock test would refuse everything
+        ItemKeys keys(host, itemGridOf(DocKindId::Purchase));
+        run(c, host, keys);
+        EXPECT_EQ(keys.row(), c.endRow) << c.name;
+        EXPECT_EQ(keys.col(), c.endCol) << c.name;
+        EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
+        EXPECT_EQ(host.log, c.log) << c.name;
+    }
+}
+
+TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWithTheKeyAlone)
+{
+    FakeHost host;
+    ItemKeys keys(host, kPurchaseItemGrid);
+    host.text = QStringLiteral("old");
+    keys.key(ItemPlace::Grid, ItemKey::character('8'), kBarcode);
+    EXPECT_EQ(host.text, "8");
+    EXPECT_EQ(keys.typedInBox(), "8");
+    EXPECT_EQ(keys.focus(), ItemPlace::ProductBox);
+
+    keys.setCell(2, 4);
+    keys.setEditorText(QStringLiteral("12"));  // left over from an editor the mouse left open
+    keys.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
+    EXPECT_EQ(keys.editorText(), "5");
+    ItemKeys sale(host);
+    sale.setCell(2, 4);
+    sale.setEditorText(QStringLiteral("12"));
+    sale.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
+    EXPECT_EQ(sale.editorText(), "125") << "the sale's editor goes on after what it held";
+}
+
+TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
+{
+    FakeHost host;
+    ItemKeys keys(host, kPurchaseItemGrid);
+    int row = 0;
+    for (const char* k : {"<Enter> <Enter>", "<Enter> <Down> <Enter>"}) {
+        keys.setCell(++row, 1);
+        for (const ItemKey& key : keysOf(QString::fromLatin1(k)))
+            keys.key(keys.focus(), key, kBarcode);
+    }
+    keys.setCell(3, 2);
+    keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
+    keys.setCell(3, 1);
+    keys.setEditorText(QString());
+    keys.key(ItemPlace::Editor, {ItemKey::Enter, {}}, kBarcode);
+    EXPECT_EQ(host.fills, (std::vector<ItemPlace>{ItemPlace::ProductBox, ItemPlace::ProductList,
+                                                  ItemPlace::Editor}));
 }

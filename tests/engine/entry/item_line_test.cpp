@@ -54,7 +54,7 @@ TEST(ItemLine, AProductFillsTheLineAndKeepsWhatWasTypedOnIt)
     EXPECT_EQ(l.BATCH, u"B7");
     EXPECT_FALSE(l.SALE_2ND);
     EXPECT_EQ(itemRowTexts(l, true)[5], u"BOX");
-    fillLine(doc, 7, boxOfPieces(), {.takesPrice = true, .sellsInAlternate = true});
+    fillLine(doc, 7, boxOfPieces(), {.sellsInAlternate = true});
     EXPECT_EQ(itemRowTexts(doc.lines[6], true)[5], u"PCS") << "D_Sale_un 2 sells in DAUN";
 }
 
@@ -127,7 +127,7 @@ TEST(ItemLine, TheStockCheckCountsTheFreeQuantityInTheMainUnit)
     };
     for (const Row& r : rows) {
         Document doc;
-        fillLine(doc, 1, boxOfPieces(), {.takesPrice = true, .sellsInAlternate = r.alternate});
+        fillLine(doc, 1, boxOfPieces(), {.sellsInAlternate = r.alternate});
         Line& l = doc.lines[0];
         l.FREE_QTY = r.free;
         ASSERT_TRUE(takeQuantity(l, QString::fromLatin1(r.typed))) << r.name;
@@ -163,4 +163,46 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     l.ITEM = QStringLiteral("SERVICE");
     EXPECT_FALSE(availableStock(db, doc, kSaleKind, l));
     EXPECT_EQ(books::stockLabel(10), u"STOCK   10");
+}
+
+TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
+{
+    struct Row {
+        ProductFill from;
+        qint16 D_Sale_un;
+        const char* rate;  // the RATE cell after the fill
+        const char* unit;
+        const char* mrp;
+        bool history;
+    };
+    const Row rows[] = {
+        {ProductFill::Box, 0, "0.00", "BOX", "150", true},
+        {ProductFill::Box, 2, "0.00", "PCS", "150", true},
+        {ProductFill::List, 2, "0.00", "BOX", "150", true},
+        {ProductFill::Editor, 2, "120.00", "BOX", "70", false},
+        {ProductFill::HandBack, 2, "108.00", "BOX", "70", false},
+    };
+    const PricingRules pricing = pricingRules(kPurchaseKind, QStringLiteral("CGST"), 0);
+    for (const Row& r : rows) {
+        Document doc;
+        doc.lines.resize(1);
+        doc.lines[0].ITEM = QStringLiteral("OLD");
+        doc.lines[0].QTY = 5;
+        doc.lines[0].tooth_no = QStringLiteral("70");
+        const LineFillRules rules = lineFillRules(kPurchaseKind, r.from, r.D_Sale_un);
+        ASSERT_EQ(fillLine(doc, 1, boxOfPieces(), rules), 0);
+        Line& l = doc.lines[0];
+        priceLine(l, pricing);
+        const ItemRowTexts t = itemRowTexts(l, true);
+        EXPECT_EQ(t[6], QLatin1String(r.rate)) << int(r.from);
+        EXPECT_EQ(t[5], QLatin1String(r.unit)) << int(r.from);
+        EXPECT_EQ(t[2], QLatin1String(r.mrp)) << int(r.from);
+        EXPECT_EQ(rules.showsHistory, r.history) << int(r.from);
+        EXPECT_EQ(l.QTY, 5) << "an existing quantity stays";
+        if (r.rate == QLatin1String("0.00"))
+            EXPECT_EQ(t[7], u"0.00") << "no rate, no amount";
+    }
+    const LineFillRules sale = lineFillRules(kSaleKind, ProductFill::List, 2);
+    EXPECT_EQ(sale.rate, FillRate::PriceLessDiscount) << "the sale fills every way alike";
+    EXPECT_TRUE(sale.sellsInAlternate);
 }

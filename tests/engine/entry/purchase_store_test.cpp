@@ -499,6 +499,40 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'TV-2' AND P_BILL_NO = 9"), 1) << "moved: it stays";
 }
 
+TEST(PurchaseStore, TheSerialBoxRefusesASerialTheBillHasOrAnotherDocumentRecorded)
+{
+    PurchaseBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Line tv = purchaseLine("TV", 2, 20000, 18, "T1");
+    tv.serials = {"TV-1", "TV-2"};
+    ASSERT_TRUE(b.save(purchaseBill(9, {tv})).saved);
+    Line radio = purchaseLine("Radio", 1, 900, 18, "R9");
+    radio.serials = {"R-1"};
+    ASSERT_TRUE(b.save(purchaseBill(10, {radio})).saved);
+
+    Document bill = b.store.load(9).document;  // TV-1 and TV-2 back on its line
+    bill.lines.push_back(purchaseLine("Fan", 1, 1500, 18, "F1"));
+    bill.lines[1].serials = {"FAN-1"};
+    QSqlDatabase db = b.file.db();
+    const QString recorded = QString::fromLatin1(kSerialRecorded);
+    const struct {
+        const char* serial;
+        QString refusal;
+    } cases[] = {
+        {"TV-9", ""},
+        {"R-1", recorded + "10"},   // another bill's, of another product
+        {"TV-1", recorded + "9"},   // in the frame already
+        {"FAN-1", recorded + "9"},  // on another line, of another product
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, bill.lines[0].serials,
+                                QString::fromLatin1(c.serial)),
+                  c.refusal)
+            << c.serial;
+    // The bill's own serials, taken off the frame and typed again, pass silently.
+    EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, {"TV-1"}, QStringLiteral("TV-2")), "");
+}
+
 TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
 {
     test::TestDataFile file;
