@@ -4,7 +4,13 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "print/engine/layout_instance.h"
+#include "print/engine/paginator.h"
+#include "print/engine/pdf_backend.h"
+#include "print/engine/record_set.h"
 #include "print/fills/print_input.h"
+
+#include <QBuffer>
 
 #include <QTemporaryDir>
 
@@ -68,6 +74,16 @@ inline print::PrintInput invoiceBill(qint16 format, bool igst)
     in.doc.payment.dues = money::rupees(t.NETTOT) - 100000;
     in.previousDues = 12500;
     return in;
+}
+
+// Lays a print out and writes it to a PDF in memory; the pages it took.
+inline std::size_t printToPdf(const print::LayoutInstance& layout, const print::RecordSet& rows)
+{
+    const print::PageDocument doc = print::paginate(layout, rows);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    print::writePdf(doc, &pdf);
+    return doc.pages.size();
 }
 
 }  // namespace lekha::bench

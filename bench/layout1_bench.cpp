@@ -24,11 +24,7 @@ void writeBill(benchmark::State& state, qint16 format, bool igst)
             state.SkipWithError("no invoice");
             return;
         }
-        const PageDocument doc = paginate(p->layout, p->lines);
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        writePdf(doc, &pdf);
-        pages = doc.pages.size();
+        pages = bench::printToPdf(p->layout, p->lines);
     }
     state.counters["pages"] = double(pages);
 }

@@ -27,11 +27,7 @@ void writeBillD(benchmark::State& state, bool igst)
             state.SkipWithError("no invoice");
             return;
         }
-        const PageDocument doc = paginate(p.layout, p.lines);
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        writePdf(doc, &pdf);
-        pages = doc.pages.size();
+        pages = bench::printToPdf(p.layout, p.lines);
     }
     state.counters["pages"] = double(pages);
 }

@@ -1,8 +1,6 @@
 // A sale bill's print line set, its amount in words and a whole compact bill laid out and
 // written to PDF; the words' table read through QtSql beside raw sqlite3 reading the same rows.
-#include "engine/db/data_folder.h"
-#include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "invoice_bill.h"
 #include "print/engine/paginator.h"
 #include "print/engine/pdf_backend.h"
 #include "print/fills/amount_words.h"
@@ -13,24 +11,13 @@
 #include <sqlite3.h>
 
 #include <QBuffer>
-#include <QTemporaryDir>
 
 using namespace lekha;
 using namespace lekha::print;
 
 namespace {
 
-struct ShopFile {
-    QTemporaryDir dir;
-    ShopFile()
-    {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
-    }
-    ~ShopFile() { db::close(); }
-};
+using bench::ShopFile;
 
 // A full bill: 104 lines, each with a name of two rows, a scheme and six serial numbers, so
 // the line set runs past 500 rows.
@@ -98,11 +85,7 @@ void CompactBill500LinesToPdf(benchmark::State& state)
             state.SkipWithError(bill.error.toUtf8().constData());
             return;
         }
-        const PageDocument doc = paginate(bill.layout, bill.lines);
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        writePdf(doc, &pdf);
-        pages = doc.pages.size();
+        pages = bench::printToPdf(bill.layout, bill.lines);
         rows = bill.lines.rowCount();
     }
     state.counters["rows"] = rows;
