@@ -75,6 +75,7 @@ struct DocKind {
     const char* caption;             // "SALE ENTRY STSTEM"
     const char* priceCaption;        // the price dialog's LBL1: "SALE PRICE"
     const char* saveQuestion;        // "SAVE INVOICE"
+    const char* deleteQuestion;      // "ARE YOU SURE TO DELETE INVOICE"
     const char* printQuestion;       // "PRINT INVOICE"; nullptr when saving prints nothing
     const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"; nullptr
                                      // when the kind accepts an over-payment

@@ -63,6 +63,7 @@ const DocKind kPurchaseKind{
     .caption = "PURCHASE ENTRY SYSTEM",
     .priceCaption = "PUR. PRICE",
     .saveQuestion = "SAVE INVOICE",
+    .deleteQuestion = "ARE YOU SURE TO DELETE PURCHASE INVOICE",
     .printQuestion = nullptr,
     .overPaymentMessage = nullptr,
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",

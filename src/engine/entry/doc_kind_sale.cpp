@@ -64,6 +64,7 @@ const DocKind kSaleKind{
     .caption = "SALE ENTRY STSTEM",
     .priceCaption = "SALE PRICE",
     .saveQuestion = "SAVE INVOICE",
+    .deleteQuestion = "ARE YOU SURE TO DELETE INVOICE",
     .printQuestion = "PRINT INVOICE",
     .overPaymentMessage = "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT",
     .duesNeedAccount = kDuesWithoutAccount,

@@ -1,6 +1,7 @@
 #include "engine/entry/entry_lists.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/format.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -120,6 +121,26 @@ qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn)
     if (highest < 0 || highest == std::numeric_limits<qint64>::max())
         return highest < 0 ? 1 : 0;
     return highest + 1;
+}
+
+Party partyOf(const masters::Account& a)
+{
+    Party p;
+    p.kind = a.NAME == QLatin1String(kWalkInName) ? PartyKind::WalkIn : PartyKind::Account;
+    p.name = a.NAME;
+    p.address = {format::trimBlanks(a.add1), format::trimBlanks(a.add2),
+                 format::trimBlanks(a.add3)};
+    p.PARTY_TEL = format::trimBlanks(a.tel);
+    p.PARTY_FAX = format::trimBlanks(a.fax);
+    p.PARTY_MOBILE = format::trimBlanks(a.mobile);
+    p.PARTY_EMAIL = format::trimBlanks(a.email);
+    p.PARTY_PAN = format::trimBlanks(a.it_PAN);
+    p.PARTY_GSTIN = format::trimBlanks(a.lst);
+    p.PARTY_DL_NO = format::trimBlanks(a.cst);
+    p.PARTY_TIN = format::trimBlanks(a.TIN);
+    p.PARTY_GROUP = a.AC_GROUP;
+    p.smsMobile = p.PARTY_MOBILE;
+    return p;
 }
 
 }  // namespace lekha::entry

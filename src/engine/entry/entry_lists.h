@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/entry/document.h"
+#include "engine/masters/account.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +43,10 @@ struct PaymentAccount {
 };
 std::optional<PaymentAccount> findPaymentAccount(const QString& name);
 bool isPaymentGroup(const QString& group);
+
+// The party of a document as its account stores it, every column of the row; a blank stored
+// as a space is nothing. The walk-in account is a walk-in party.
+Party partyOf(const masters::Account& account);
 
 // The next number of a document kind: one above the highest number in its line table, 1 for
 // an empty or unreadable table.

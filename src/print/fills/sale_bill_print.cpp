@@ -91,6 +91,9 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, Print
     const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return {true, stored.message};
+    // Only the sale's layouts are part of this program so far.
+    if (kind.id != entry::DocKindId::Sale)
+        return {true, QString::fromLatin1(kFormatNotBuilt)};
     SaleBillPrinted printed = printSaleBill(*stored.input, output);
     if (!printed.handled)
         printed.error = QString::fromLatin1(kFormatNotBuilt);

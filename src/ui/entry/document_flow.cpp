@@ -40,6 +40,12 @@ T* DocumentFlow::named(const char* name) const
     return m_window->findChild<T*>(QString::fromLatin1(name));
 }
 
+bool& DocumentFlow::active() const
+{
+    auto& g = G();
+    return m_kind.id == entry::DocKindId::Purchase ? g.ACTIVE_PURCHASE : g.ACTIVE_SALE;
+}
+
 qint64 DocumentFlow::typedNumber() const
 {
     return entry::parseNumber(named<QLineEdit>("txtkot")->text());
@@ -48,7 +54,7 @@ qint64 DocumentFlow::typedNumber() const
 void DocumentFlow::save()
 {
     auto* date = named<DateBox>("txtdt");
-    if (!ask(QStringLiteral("SAVE INVOICE"))) {
+    if (!ask(QString::fromLatin1(m_kind.saveQuestion))) {
         date->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -61,16 +67,18 @@ void DocumentFlow::save()
     if (!saved.message.isEmpty())
         tell(saved.message);
 
+    // Only a window with a message box messages the party.
     const auto& g = G();
-    if (const auto text =
-            entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD)) {
-        named<QLineEdit>("TXT_MSG")->setText(*text);
+    auto* messageBox = named<QLineEdit>("TXT_MSG");
+    if (const auto text = entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD);
+        text && messageBox) {
+        messageBox->setText(*text);
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))
             sendLater(saved.document.party.smsMobile, *text);
     }
-    if (ask(QStringLiteral("PRINT INVOICE")))
+    if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)))
         printStored(saved.document.header.number);
-    G().ACTIVE_SALE = false;
+    active() = false;
     m_side.startNewBill();
 }
 
@@ -103,7 +111,7 @@ bool DocumentFlow::open(qint64 number)
     if (!loaded.message.isEmpty())
         tell(loaded.message);  // cancelled: shown, and the save refuses it
     m_doc = loaded.document;
-    G().ACTIVE_SALE = true;
+    active() = true;
     m_side.showDocument(true);
     entriesShown();
     named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
@@ -126,13 +134,13 @@ void DocumentFlow::remove()
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
-    if (!ask(QStringLiteral("ARE YOU SURE TO DELETE INVOICE")))
+    if (!ask(QString::fromLatin1(m_kind.deleteQuestion)))
         return;
     const entry::StoreResult removed =
         entry::DocumentStore(m_kind).remove(typedNumber(), G().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
-        G().ACTIVE_SALE = false;
+        active() = false;
         m_side.startNewBill();
     }
 }

@@ -35,8 +35,9 @@ public:
     DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
                  WindowSide side);
 
-    // F2 in the payments once the window's own checks passed: asked, stored in one step, the
-    // customer's message sent (not waited for), the print offered, the next bill.
+    // The save once the window's own checks passed: asked, stored in one step, the party's
+    // message sent (not waited for) where the window has a message box, the print offered
+    // where the kind prints on saving, the next bill.
     void save();
     // Enter in the number box: a whole number above 0 brings that stored document back;
     // anything else does nothing.
@@ -61,6 +62,7 @@ private:
     template <class T>
     T* named(const char* name) const;
     qint64 typedNumber() const;
+    bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
     void printStored(qint64 number);
     void sendLater(const QString& mobile, const QString& text);
 

@@ -34,34 +34,6 @@
 
 namespace lekha::ui {
 
-namespace {
-
-constexpr int kSaleTypeListOnEnter = 400;  // twips below the box's top
-
-// The bill's customer as the account stores it; a blank stored as a space shows as nothing.
-entry::Party partyOf(const masters::Account& a)
-{
-    entry::Party p;
-    p.kind = a.NAME == QLatin1String(entry::kWalkInName) ? entry::PartyKind::WalkIn
-                                                         : entry::PartyKind::Account;
-    p.name = a.NAME;
-    p.address = {format::trimBlanks(a.add1), format::trimBlanks(a.add2),
-                 format::trimBlanks(a.add3)};
-    p.PARTY_TEL = format::trimBlanks(a.tel);
-    p.PARTY_FAX = format::trimBlanks(a.fax);
-    p.PARTY_MOBILE = format::trimBlanks(a.mobile);
-    p.PARTY_EMAIL = format::trimBlanks(a.email);
-    p.PARTY_PAN = format::trimBlanks(a.it_PAN);
-    p.PARTY_GSTIN = format::trimBlanks(a.lst);
-    p.PARTY_DL_NO = format::trimBlanks(a.cst);
-    p.PARTY_TIN = format::trimBlanks(a.TIN);
-    p.PARTY_GROUP = a.AC_GROUP;
-    p.smsMobile = p.PARTY_MOBILE;
-    return p;
-}
-
-}  // namespace
-
 void SaleWindow::wireHeader()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -73,14 +45,6 @@ void SaleWindow::wireHeader()
     FocusPaint::install(m_orderNo, FocusPaint::OnChange);
     FocusPaint::install({m_address[0], m_address[1], m_address[2]});
     FocusPaint::install(m_payModes, FocusPaint::OnLeave);
-
-    // The sale type: begins-with, a refused character goes back to the last match.
-    m_saleTypes->setMiss(PickBox::Miss::BackToPrefix);
-    m_saleTypes->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
-    m_saleTypes->setDownStepsIn(true);
-    m_saleTypes->setListKeys(PickBox::ListKeys::Own);
-    connect(m_saleTypes, &PickBox::enterInBox, this, &SaleWindow::saleTypeEnter);
-    connect(m_saleTypes, &PickBox::enterInList, this, &SaleWindow::saleTypePicked);
 
     // The customer: the list follows names that hold the typed text anywhere.
     m_customers->setSearch(PickBox::Search::Contains);
@@ -162,37 +126,8 @@ void SaleWindow::afterDate()
     m_leavingDate = false;
 }
 
-void SaleWindow::saleTypeEnter()
-{
-    FocusPaint::paint(m_saleType, Qt::white);
-    if (m_saleType->text().isEmpty() && !m_saleTypeListOpened) {
-        m_saleTypes->setListTop(kSaleTypeListOnEnter);
-        m_saleTypes->showList();
-        m_saleTypes->highlight(0);
-        m_saleTypeListOpened = true;
-        return;
-    }
-    if (const auto name = config::findSaleTypeName(m_saleTypes->highlightedText())) {
-        takeSaleType(*name);
-        return;
-    }
-    if (const auto name = config::findSaleTypeName(m_saleTypes->text())) {
-        m_saleTypes->addItem(*name);
-        m_saleTypeListOpened = false;
-        takeSaleType(*name);
-    }
-}
-
-void SaleWindow::saleTypePicked()
-{
-    G().LIST_PICKED = true;
-    takeSaleType(m_saleTypes->highlightedText());
-}
-
 void SaleWindow::takeSaleType(const QString& name)
 {
-    m_saleTypes->setTextKeepingPrefix(name);
-    m_saleTypes->hideList();
     m_doc.header.saleType = name;
     const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
     m_taxFirst->setText(headings.first);
@@ -281,7 +216,7 @@ bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bo
     if (!found)
         return false;
     const masters::Account& a = found->row;
-    m_doc.party = partyOf(a);
+    m_doc.party = entry::partyOf(a);
     if (!byEntry && !fromList)
         m_customers->addItem(a.NAME);
     if (byEntry && fromList)
@@ -433,7 +368,7 @@ void SaleWindow::takeAccount(const masters::Account& account)
     m_customers->addItem(account.NAME);
     m_customerListOpened = true;
     m_customers->hideList();
-    m_doc.party = partyOf(account);
+    m_doc.party = entry::partyOf(account);
     showCustomer();
     previousBalance();
     m_address[0]->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,8 @@
 // The sale window's controls and where they stand.
 #include "ui/entry/sale_window.h"
 
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/type_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -16,49 +18,6 @@
 #include <QRadioButton>
 
 namespace lekha::ui {
-
-namespace {
-
-constexpr int kItemRows = 105;
-constexpr int kItemCols = 12;
-
-template <class W>
-W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(pxRect(left, top, width, height));
-    return w;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-              QWidget* buddy = nullptr)
-{
-    auto* l = make<QLabel>(parent, name, left, top, width, 300);
-    l->setText(QString::fromLatin1(caption));
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
-                 int width, int height)
-{
-    auto* f = make<QGroupBox>(parent, name, left, top, width, height);
-    f->setTitle(QString::fromLatin1(caption));
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
-                    int width)
-{
-    auto* b = make<QPushButton>(parent, name, left, top, width, 400);
-    b->setText(QString::fromLatin1(caption));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 void SaleWindow::build()
 {
@@ -83,8 +42,8 @@ void SaleWindow::buildHeader()
     label(this, "Label3_0", "Order No", 4500, 100, 880, m_orderNo);
     m_saleType = make<QLineEdit>(this, "txtclp", 7900, 100, 3200, 300);
     label(this, "Label5_0", "SALE TYPE", 6800, 100, 1080, m_saleType);
-    m_saleTypes = new PickBox(m_saleType, QStringLiteral("List2"), 550, nullptr,
-                              TextRestore::OnFocusAndChange);
+    m_typeBox = new TypeBox(m_saleType, [this](const QString& name) { takeSaleType(name); });
+    m_saleTypes = m_typeBox->pick();
 }
 
 void SaleWindow::buildCustomer()
@@ -116,78 +75,25 @@ void SaleWindow::buildCustomer()
 
 void SaleWindow::buildItems()
 {
-    // The item lines: the grid, its cell editor and the product box are worked by the item
-    // entry; the window lays them out and clears them.
-    m_items = new Grid(kItemRows, kItemCols, this);
-    m_items->setObjectName(QStringLiteral("MF2"));
-    m_items->setGeometry(pxRect(120, 1400, 18700, 4500));
-    m_items->setCellColours(kFocusColour, Qt::white);
-    auto* cellEditor = make<QLineEdit>(this, "Text2", 0, 0, 1000, 300);
-    FocusPaint::paint(cellEditor, kFocusColour);
-    cellEditor->hide();
-    QGroupBox* product = frame(this, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
-    auto* productBox = make<QLineEdit>(product, "TXT_PRODUCT", 120, 250, 5700, 300);
-    auto* products = new PickBox(productBox, QStringLiteral("List1"));
-    m_products = products->list();
-    product->hide();
-    QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 10900, 9300, 2400, 850);
-    m_barcode = make<QRadioButton>(selection, "Option1", 120, 250, 1100, 250);
-    m_barcode->setText(QStringLiteral("Barcode"));
-    auto* manual = make<QRadioButton>(selection, "Option2", 1250, 250, 1100, 250);
-    manual->setText(QStringLiteral("Manual"));
-    make<QLabel>(this, "LBLSTOCK", 13500, 9300, 2000, 300);
-    label(this, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
-    auto* earlier = new Grid(6, 6, this);
-    earlier->setObjectName(QStringLiteral("MF3"));
-    earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
-    earlier->hide();
-
-    QGroupBox* serials = frame(this, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
-    make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
-    auto* serialGrid = new Grid(1000, 2, serials);
-    serialGrid->setObjectName(QStringLiteral("MF15"));
-    serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
-    button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
-    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
-    serials->hide();
+    layItemArea(this);
+    m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    m_products = findChild<QListWidget*>(QStringLiteral("List1"));
+    m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
 }
 
 void SaleWindow::buildTotals()
 {
-    QGroupBox* summary = frame(this, "Frame1", "TAX SUMMERY", 120, 8000, 10500, 2000);
-    label(summary, "Label3", "Tax Rate", 120, 250, 1500);
-    label(summary, "Label5", "Taxable Amount", 1700, 250, 2000);
-    m_taxFirst = label(summary, "Label6", "CGST", 3800, 250, 1500);
-    m_taxSecond = label(summary, "Label4_1", "SGST", 5400, 250, 1500);
-    const int lefts[] = {120, 1700, 3800, 5400};
-    const char* rows[3][4] = {{"LBLTXP1", "LBLTX1_ON", "LBLTX1_AMT", "LBLTX11_AMT"},
-                              {"LBLTXP2", "LBLTX2_ON", "LBLTX2_AMT", "LBLTX22_AMT"},
-                              {"LBLTXP3", "LBLTX3_ON", "LBLTX3_AMT", "LBLTX33_AMT"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c)
-            make<QLabel>(summary, rows[r][c], lefts[c], 550 + 300 * r, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_CP", 120, 1550, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_ON_CP", 1700, 1550, 2000, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_AMT1_CP", 3800, 1550, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_AMT2_CP", 5400, 1550, 1500, 300);
-    make<QLabel>(summary, "LBLTOT", 7000, 1550, 2000, 300);
-    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"}) {
-        auto* total = make<QLabel>(this, name, 10900, name[5] == 'N' ? 8500 : 8050, 2000, 350);
-        total->setText(QStringLiteral("TOTAL"));
-        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    layTaxSummary(this);
+    m_taxFirst = findChild<QLabel*>(QStringLiteral("Label6"));
+    m_taxSecond = findChild<QLabel*>(QStringLiteral("Label4_1"));
 }
 
 void SaleWindow::buildSundries()
 {
-    m_sundries = new Grid(105, 5, this);
-    m_sundries->setObjectName(QStringLiteral("MF6"));
-    m_sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
-    m_sundries->setCellColours(kFocusColour, Qt::white);
-    m_sundryBox = make<QLineEdit>(this, "TEXT6", 0, 0, 1000, 300);
-    m_sundryList = make<QListWidget>(this, "SUNDLIST", 0, 0, 3000, 1500);
-    for (QWidget* w : {static_cast<QWidget*>(m_sundryBox), static_cast<QWidget*>(m_sundryList)})
-        w->hide();
+    laySundryArea(this);
+    m_sundries = findChild<Grid*>(QStringLiteral("MF6"));
+    m_sundryBox = findChild<QLineEdit*>(QStringLiteral("TEXT6"));
+    m_sundryList = findChild<QListWidget*>(QStringLiteral("SUNDLIST"));
 }
 
 void SaleWindow::buildPayments()

@@ -4,8 +4,11 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/serial_frame.h"
+#include "ui/entry/sundry_panel.h"
+#include "ui/entry/type_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -31,42 +34,6 @@ namespace {
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
 
-// The grid's headings and column widths in twips; a width of 0 keeps the grid's default.
-void layOut(Grid* grid, std::initializer_list<const char*> headings,
-            std::initializer_list<int> widths)
-{
-    int c = 0;
-    for (const char* h : headings)
-        grid->setText(0, c++, QString::fromLatin1(h));
-    c = 0;
-    for (int w : widths) {
-        if (w > 0)
-            grid->setColumnWidthTwips(c, w);
-        ++c;
-    }
-}
-
-// The seventeen labels of the tax summary and the totals beside it.
-const char* const kSummaryLabels[] = {
-    "LBLTXP1",
-    "LBLTXP2",
-    "LBLTXP3",
-    "LBLTX1_ON",
-    "LBLTX2_ON",
-    "LBLTX3_ON",
-    "LBLTX1_AMT",
-    "LBLTX2_AMT",
-    "LBLTX3_AMT",
-    "LBLTX11_AMT",
-    "LBLTX22_AMT",
-    "LBLTX33_AMT",
-    "LBL_TOT_TX_CP",
-    "LBL_TOT_ON_CP",
-    "LBLTOT",
-    "LBL_TOT_TX_AMT1_CP",
-    "LBL_TOT_TX_AMT2_CP",
-};
-
 }  // namespace
 
 SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
@@ -81,7 +48,15 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     resize(pxSize(20000, 11000));
     build();
     wireHeader();
-    wireSundries();
+    m_sundryPanel = new SundryPanel(
+        this, m_doc,
+        {[this] { recalculate(); },
+         [this] {
+             m_paymentKeys.setCell(1, 1);
+             showPaymentEditing();
+             m_payments->setFocus(Qt::OtherFocusReason);
+         },
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES"});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,
@@ -133,27 +108,16 @@ void SaleWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     takeDate();
 
-    m_saleTypes->setItems(entry::saleTypeEntries());
+    m_typeBox->load();
     m_products->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_paymentKeys.setEntries(entry::paymentEntries());
     m_paymentList->addItems(m_paymentKeys.entries());
     m_customers->setItems(entry::customerEntries());
-    m_sundryKeys.setEntries(entry::sundryEntries());
-    m_sundryList->addItems(m_sundryKeys.entries());
+    m_sundryPanel->load();
 
-    m_items->numberRows();
-    layOut(m_items,
-           {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
-            "FREE", "CGST", "SGST"},
-           {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
-    layOut(m_sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
-    layOut(findChild<Grid*>(QStringLiteral("MF3")),
-           {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    headEntryGrids(this);
     m_payments->numberRows();
     layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
-    auto* serials = findChild<Grid*>(QStringLiteral("MF15"));
-    serials->numberRows();
-    layOut(serials, {"NO", "SERIAL NO"}, {0, 3000});
 
     startNewBill();
 
@@ -172,9 +136,8 @@ void SaleWindow::activated()
     resize(pxSize(20000, 11000));
     m_customers->hideList();
     m_products->hide();
-    m_sundryList->hide();
+    m_sundryPanel->listHidden();
     m_paymentList->hide();
-    m_sundryKeys.listHidden();
     m_paymentKeys.listHidden();
 }
 
@@ -200,8 +163,7 @@ void SaleWindow::clearFields()
     m_billNo->setText(QStringLiteral("0"));
     m_orderNo->clear();
     m_message->clear();
-    for (const char* name : kSummaryLabels)
-        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearTaxSummary(this);
     clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
@@ -232,8 +194,7 @@ void SaleWindow::clearEntry(const QColor& firstEmptyItem)
 {
     clearParty();
     m_customerListOpened = false;
-    m_saleTypeListOpened = false;
-    m_sundryKeys.clear();
+    m_typeBox->clear();
     m_paymentKeys.clear();
     m_payModes->clear();
     m_paid->clear();
@@ -244,20 +205,13 @@ void SaleWindow::clearEntry(const QColor& firstEmptyItem)
     clearItemGrid(firstEmptyItem);
     if (m_itemGrid)
         m_itemGrid->clear();
-    showSundries();
+    m_sundryPanel->clear();
     showPayments();
 }
 
 void SaleWindow::clearItemGrid(const QColor& firstEmpty)
 {
-    int r = 1;
-    for (; r < m_items->rows(); ++r) {
-        if (m_items->text(r, 1).isEmpty())
-            break;
-        for (int c = 1; c < m_items->cols(); ++c)
-            m_items->setText(r, c, QString());
-    }
-    m_items->setCellColour(std::min(r, m_items->rows() - 1), 1, firstEmpty);
+    clearFilledRows(m_items, firstEmpty);
 }
 
 void SaleWindow::hideOpenList()
@@ -268,9 +222,7 @@ void SaleWindow::hideOpenList()
     } else if (m_products->isVisible()) {
         m_products->hide();
         m_items->setFocus(Qt::OtherFocusReason);
-    } else if (m_sundryList->isVisible()) {
-        m_sundryList->hide();
-        m_sundryKeys.listHidden();
+    } else if (m_sundryPanel->hideList()) {
     } else if (m_paymentList->isVisible()) {
         m_paymentList->hide();
         m_paymentKeys.listHidden();
@@ -310,9 +262,7 @@ void SaleWindow::leaveItems()
 {
     m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
     if (G().D_BILL_SUNDRY_SALE > 0) {
-        m_sundryKeys.setCell(1, 1);
-        showSundryEditing();
-        m_sundries->setFocus(Qt::OtherFocusReason);
+        m_sundryPanel->enter();
         return;
     }
     m_paymentKeys.setCell(1, 1);
@@ -324,36 +274,19 @@ void SaleWindow::recalculate()
 {
     if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, G().D_TAX_AFD))
         tell(*refused);
-    showSundries();
+    m_sundryPanel->showRows();
     showPayments();
     showTotals();
 }
 
 void SaleWindow::showTotals()
 {
-    const entry::SummaryTexts t = entry::summaryTexts(m_doc);
-    auto set = [this](const char* name, const QString& text) {
-        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
-    };
-    set("LBLSBTOT", t.LBLSBTOT);
-    m_taxFirst->setText(t.Label6);
-    m_taxSecond->setText(t.Label4_1);
-    const char* rates[] = {"LBLTXP1", "LBLTXP2", "LBLTXP3"};
-    const char* taxable[] = {"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"};
-    const char* first[] = {"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"};
-    const char* second[] = {"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"};
-    for (size_t i = 0; i < 3; ++i) {
-        set(rates[i], t.LBLTXP[i]);
-        set(taxable[i], t.LBLTX_ON[i]);
-        set(first[i], t.LBLTX_AMT[i]);
-        set(second[i], t.LBLTXX_AMT[i]);
-    }
-    set("LBL_TOT_TX_CP", t.LBL_TOT_TX_CP);
-    set("LBL_TOT_ON_CP", t.LBL_TOT_ON_CP);
-    set("LBL_TOT_TX_AMT1_CP", t.LBL_TOT_TX_AMT1_CP);
-    set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
-    set("LBLTOT", t.lbltot);
-    set("LBLSBNETTOT", t.LBLSBNETTOT);
+    showTaxSummary(this, m_doc);
+}
+
+void SaleWindow::billSundrySaved(const QString& name)
+{
+    m_sundryPanel->sundrySaved(name);
 }
 
 bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
@@ -397,11 +330,6 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (w == m_sundries || w == m_sundryBox || w == m_sundryList)
-        return sundryKey(w == m_sundries    ? entry::EditPlace::Grid
-                         : w == m_sundryBox ? entry::EditPlace::Box
-                                            : entry::EditPlace::List,
-                         key);
     if (w == m_payments || w == m_paymentBox || w == m_paymentList)
         return paymentKey(w == m_payments     ? entry::EditPlace::Grid
                           : w == m_paymentBox ? entry::EditPlace::Box

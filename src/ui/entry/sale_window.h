@@ -3,7 +3,6 @@
 #include "engine/entry/document.h"
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/payment_keys.h"
-#include "engine/entry/sundry_keys.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
 
@@ -30,6 +29,8 @@ namespace lekha::ui {
 class DateBox;
 class DocumentFlow;
 class SerialFrame;
+class SundryPanel;
+class TypeBox;
 class Grid;
 class ItemGrid;
 class PickBox;
@@ -107,8 +108,6 @@ private:
     void dateLeft(const QFocusEvent* event);
     void takeDate();
     void afterDate();
-    void saleTypeEnter();
-    void saleTypePicked();
     void takeSaleType(const QString& name);
     bool customerKey(QKeyEvent* key);
     void customerEnter();
@@ -123,14 +122,6 @@ private:
     bool addressKey(QLineEdit* box, QKeyEvent* key);
     void openAccountMaster(AccountFor forWhat);
     bool headerKey(QWidget* w, QKeyEvent* key);
-
-    // sale_sundries.cpp
-    void wireSundries();
-    bool sundryKey(entry::EditPlace where, QKeyEvent* key);
-    void sundryCommand(const entry::EditCommand& command);
-    void takeSundryInto(int row, const QString& first, const QString& second);
-    void showSundries();
-    void showSundryEditing();
 
     // sale_payments.cpp
     void wirePayments();
@@ -150,10 +141,9 @@ private:
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
     SerialFrame* m_serials = nullptr;
-    entry::SundryKeys m_sundryKeys;
+    SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;
     AccountFor m_accountFor = AccountFor::Customer;
-    bool m_saleTypeListOpened = false;  // Enter in the empty sale-type box opened its list
     bool m_customerListOpened = false;  // the same for the customer box
     bool m_leavingDate = false;
     bool m_closing = false;
@@ -165,7 +155,8 @@ private:
     DateBox* m_date = nullptr;        // txtdt
     QLineEdit* m_orderNo = nullptr;   // TXTCODE
     QLineEdit* m_saleType = nullptr;  // txtclp
-    PickBox* m_saleTypes = nullptr;   // List2
+    TypeBox* m_typeBox = nullptr;
+    PickBox* m_saleTypes = nullptr;  // List2
     // customer
     QLineEdit* m_name = nullptr;        // TXTNAME
     PickBox* m_customers = nullptr;     // wlist

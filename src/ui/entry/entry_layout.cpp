@@ -1,0 +1,228 @@
+#include "ui/entry/entry_layout.h"
+
+#include "engine/entry/document.h"
+#include "engine/entry/totals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kItemRows = 105;
+constexpr int kItemCols = 12;
+
+// The seventeen labels of the tax summary.
+const char* const kSummaryLabels[] = {
+    "LBLTXP1",
+    "LBLTXP2",
+    "LBLTXP3",
+    "LBLTX1_ON",
+    "LBLTX2_ON",
+    "LBLTX3_ON",
+    "LBLTX1_AMT",
+    "LBLTX2_AMT",
+    "LBLTX3_AMT",
+    "LBLTX11_AMT",
+    "LBLTX22_AMT",
+    "LBLTX33_AMT",
+    "LBL_TOT_TX_CP",
+    "LBL_TOT_ON_CP",
+    "LBLTOT",
+    "LBL_TOT_TX_AMT1_CP",
+    "LBL_TOT_TX_AMT2_CP",
+};
+
+QLabel* labelNamed(QWidget* window, const char* name)
+{
+    return window->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              QWidget* buddy)
+{
+    auto* l = make<QLabel>(parent, name, left, top, width, 300);
+    l->setText(QString::fromLatin1(caption));
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width, int height)
+{
+    auto* f = make<QGroupBox>(parent, name, left, top, width, height);
+    f->setTitle(QString::fromLatin1(caption));
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width)
+{
+    auto* b = make<QPushButton>(parent, name, left, top, width, 400);
+    b->setText(QString::fromLatin1(caption));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void layOut(Grid* grid, std::initializer_list<const char*> headings,
+            std::initializer_list<int> widths)
+{
+    int c = 0;
+    for (const char* h : headings)
+        grid->setText(0, c++, QString::fromLatin1(h));
+    c = 0;
+    for (int w : widths) {
+        if (w > 0)
+            grid->setColumnWidthTwips(c, w);
+        ++c;
+    }
+}
+
+void layItemArea(QWidget* window)
+{
+    // The item lines: the grid, its cell editor and the product box are worked by the item
+    // entry; the window lays them out and clears them.
+    auto* items = new Grid(kItemRows, kItemCols, window);
+    items->setObjectName(QStringLiteral("MF2"));
+    items->setGeometry(pxRect(120, 1400, 18700, 4500));
+    items->setCellColours(kFocusColour, Qt::white);
+    auto* cellEditor = make<QLineEdit>(window, "Text2", 0, 0, 1000, 300);
+    FocusPaint::paint(cellEditor, kFocusColour);
+    cellEditor->hide();
+    QGroupBox* product = frame(window, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
+    auto* productBox = make<QLineEdit>(product, "TXT_PRODUCT", 120, 250, 5700, 300);
+    new PickBox(productBox, QStringLiteral("List1"));
+    product->hide();
+    QGroupBox* selection = frame(window, "Frame2", "SELECTION TYPE", 10900, 9300, 2400, 850);
+    make<QRadioButton>(selection, "Option1", 120, 250, 1100, 250)
+        ->setText(QStringLiteral("Barcode"));
+    make<QRadioButton>(selection, "Option2", 1250, 250, 1100, 250)
+        ->setText(QStringLiteral("Manual"));
+    make<QLabel>(window, "LBLSTOCK", 13500, 9300, 2000, 300);
+    label(window, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
+    auto* earlier = new Grid(6, 6, window);
+    earlier->setObjectName(QStringLiteral("MF3"));
+    earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    earlier->hide();
+
+    QGroupBox* serials = frame(window, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
+    make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
+    auto* serialGrid = new Grid(1000, 2, serials);
+    serialGrid->setObjectName(QStringLiteral("MF15"));
+    serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
+    button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
+    serials->hide();
+}
+
+void layTaxSummary(QWidget* window)
+{
+    QGroupBox* summary = frame(window, "Frame1", "TAX SUMMERY", 120, 8000, 10500, 2000);
+    label(summary, "Label3", "Tax Rate", 120, 250, 1500);
+    label(summary, "Label5", "Taxable Amount", 1700, 250, 2000);
+    label(summary, "Label6", "CGST", 3800, 250, 1500);
+    label(summary, "Label4_1", "SGST", 5400, 250, 1500);
+    const int lefts[] = {120, 1700, 3800, 5400};
+    const char* rows[3][4] = {{"LBLTXP1", "LBLTX1_ON", "LBLTX1_AMT", "LBLTX11_AMT"},
+                              {"LBLTXP2", "LBLTX2_ON", "LBLTX2_AMT", "LBLTX22_AMT"},
+                              {"LBLTXP3", "LBLTX3_ON", "LBLTX3_AMT", "LBLTX33_AMT"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            make<QLabel>(summary, rows[r][c], lefts[c], 550 + 300 * r, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_CP", 120, 1550, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_ON_CP", 1700, 1550, 2000, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_AMT1_CP", 3800, 1550, 1500, 300);
+    make<QLabel>(summary, "LBL_TOT_TX_AMT2_CP", 5400, 1550, 1500, 300);
+    make<QLabel>(summary, "LBLTOT", 7000, 1550, 2000, 300);
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"}) {
+        auto* total = make<QLabel>(window, name, 10900, name[5] == 'N' ? 8500 : 8050, 2000, 350);
+        total->setText(QStringLiteral("TOTAL"));
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void laySundryArea(QWidget* window)
+{
+    auto* sundries = new Grid(105, 5, window);
+    sundries->setObjectName(QStringLiteral("MF6"));
+    sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
+    sundries->setCellColours(kFocusColour, Qt::white);
+    make<QLineEdit>(window, "TEXT6", 0, 0, 1000, 300)->hide();
+    make<QListWidget>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
+}
+
+void headEntryGrids(QWidget* window)
+{
+    auto grid = [window](const char* name) {
+        return window->findChild<Grid*>(QString::fromLatin1(name));
+    };
+    Grid* items = grid("MF2");
+    items->numberRows();
+    layOut(items,
+           {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
+            "FREE", "CGST", "SGST"},
+           {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
+    layOut(grid("MF6"), {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+    layOut(grid("MF3"), {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    Grid* serials = grid("MF15");
+    serials->numberRows();
+    layOut(serials, {"NO", "SERIAL NO"}, {0, 3000});
+}
+
+void showTaxSummary(QWidget* window, const entry::Document& doc)
+{
+    const entry::SummaryTexts t = entry::summaryTexts(doc);
+    auto set = [window](const char* name, const QString& text) {
+        labelNamed(window, name)->setText(text);
+    };
+    set("LBLSBTOT", t.LBLSBTOT);
+    set("Label6", t.Label6);
+    set("Label4_1", t.Label4_1);
+    const char* rates[] = {"LBLTXP1", "LBLTXP2", "LBLTXP3"};
+    const char* taxable[] = {"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"};
+    const char* first[] = {"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"};
+    const char* second[] = {"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"};
+    for (size_t i = 0; i < 3; ++i) {
+        set(rates[i], t.LBLTXP[i]);
+        set(taxable[i], t.LBLTX_ON[i]);
+        set(first[i], t.LBLTX_AMT[i]);
+        set(second[i], t.LBLTXX_AMT[i]);
+    }
+    set("LBL_TOT_TX_CP", t.LBL_TOT_TX_CP);
+    set("LBL_TOT_ON_CP", t.LBL_TOT_ON_CP);
+    set("LBL_TOT_TX_AMT1_CP", t.LBL_TOT_TX_AMT1_CP);
+    set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
+    set("LBLTOT", t.lbltot);
+    set("LBLSBNETTOT", t.LBLSBNETTOT);
+}
+
+void clearTaxSummary(QWidget* window)
+{
+    for (const char* name : kSummaryLabels)
+        labelNamed(window, name)->clear();
+}
+
+void clearFilledRows(Grid* grid, const QColor& firstEmpty)
+{
+    int r = 1;
+    for (; r < grid->rows(); ++r) {
+        if (grid->text(r, 1).isEmpty())
+            break;
+        for (int c = 1; c < grid->cols(); ++c)
+            grid->setText(r, c, QString());
+    }
+    grid->setCellColour(std::min(r, grid->rows() - 1), 1, firstEmpty);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/kit/twips.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace lekha::entry {
+struct Document;
+}
+
+namespace lekha::ui {
+
+class Grid;
+
+// The parts of the one entry design every entry window lays out alike: controls made by name
+// at places in twips, the item area, the tax summary with its totals, the bill-sundry area.
+// The windows find them by their names afterwards.
+
+template <class W>
+W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(pxRect(left, top, width, height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              QWidget* buddy = nullptr);
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width, int height);
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width);
+// A grid's headings and column widths in twips; a width of 0 keeps the grid's default.
+void layOut(Grid* grid, std::initializer_list<const char*> headings,
+            std::initializer_list<int> widths);
+
+// MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK,
+// Label12, MF3 and FRAME15 with the serial grid MF15.
+void layItemArea(QWidget* window);
+// Frame1 "TAX SUMMERY" with its seventeen labels, LBLSBTOT and LBLSBNETTOT.
+void layTaxSummary(QWidget* window);
+// MF6 with TEXT6 and SUNDLIST.
+void laySundryArea(QWidget* window);
+// The headings of MF2, MF6, MF3 and MF15, and their row numbers where they have them.
+void headEntryGrids(QWidget* window);
+
+// The tax summary and the totals as the core worked them out for the document.
+void showTaxSummary(QWidget* window, const entry::Document& doc);
+void clearTaxSummary(QWidget* window);
+// Columns 1 on of the filled rows emptied, up to the first empty row, which turns `firstEmpty`.
+void clearFilledRows(Grid* grid, const QColor& firstEmpty);
+
+}  // namespace lekha::ui

@@ -1,0 +1,199 @@
+#include "ui/entry/sundry_panel.h"
+
+#include "engine/entry/bill_rows.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/number_text.h"
+#include "engine/masters/code_master.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/grid_editor.h"
+#include "ui/kit/messages.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/master_hand_back.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_doc(doc),
+      m_side(std::move(side)),
+      m_grid(window->findChild<Grid*>(QStringLiteral("MF6"))),
+      m_box(window->findChild<QLineEdit*>(QStringLiteral("TEXT6"))),
+      m_list(window->findChild<QListWidget*>(QStringLiteral("SUNDLIST")))
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_box, m_list})
+        w->installEventFilter(this);
+    // The box never edits by itself: it shows what the keys made of the typed text.
+    m_box->setReadOnly(true);
+    FocusPaint::paint(m_box, kFocusColour);
+    connect(m_grid, &Grid::cellEntered, this,
+            [this](int row, int col) { m_keys.setCell(row, col); });
+    connect(m_list, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_keys.setHighlighted(row); });
+}
+
+void SundryPanel::load()
+{
+    m_keys.setEntries(entry::sundryEntries());
+    m_list->clear();
+    m_list->addItems(m_keys.entries());
+}
+
+void SundryPanel::clear()
+{
+    m_keys.clear();
+    showRows();
+}
+
+bool SundryPanel::hideList()
+{
+    if (!m_list->isVisible())
+        return false;
+    m_list->hide();
+    m_keys.listHidden();
+    return true;
+}
+
+void SundryPanel::listHidden()
+{
+    m_list->hide();
+    m_keys.listHidden();
+}
+
+void SundryPanel::enter()
+{
+    m_keys.setCell(1, 1);
+    showEditing();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool SundryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    return key(watched == m_grid  ? entry::EditPlace::Grid
+               : watched == m_box ? entry::EditPlace::Box
+                                  : entry::EditPlace::List,
+               static_cast<QKeyEvent*>(event));
+}
+
+bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
+{
+    const auto k = gridEditKey(key);
+    // Arrows move the grid's cursor and the list's highlight as they do by themselves.
+    if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
+        return where == entry::EditPlace::Box;
+    if (where == entry::EditPlace::Grid)
+        m_keys.setCell(m_grid->row(), m_grid->col());
+    if (outOfSequence(where, *k))
+        return true;
+    const bool cellEmpty = m_grid->text(m_keys.row(), m_keys.col()).isEmpty();
+    const entry::EditCommand c = m_keys.key(where, *k, cellEmpty, m_side.barcode());
+    if (c.kind == entry::EditCommand::Quit) {
+        if (!m_side.quit())
+            showEditing();
+        return true;
+    }
+    command(c);
+    showEditing();
+    return true;
+}
+
+bool SundryPanel::outOfSequence(entry::EditPlace where, const entry::EditKey& key)
+{
+    const int row = m_keys.row();
+    if (!m_side.rowSequence || where != entry::EditPlace::Grid || m_keys.col() != 1 || row < 2 ||
+        (key.kind != entry::EditKey::Character && key.kind != entry::EditKey::Enter))
+        return false;
+    if (m_doc.sundryCount() >= row - 1)
+        return false;
+    tell(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    return true;
+}
+
+void SundryPanel::command(const entry::EditCommand& command)
+{
+    using C = entry::EditCommand;
+    switch (command.kind) {
+        case C::Take:
+            take(command.row, command.first, command.second);
+            break;
+        case C::TakeRate:
+            entry::typeSundryRate(m_doc, command.row, command.first);
+            m_side.recalculate();
+            break;
+        case C::TakeAmount:
+            entry::typeSundryCell(m_doc, command.row, command.col, command.first);
+            m_side.recalculate();
+            break;
+        case C::DeleteRow:
+            entry::deleteSundry(m_doc, command.row);
+            m_side.recalculate();
+            m_keys.setCell(m_doc.sundryCount() + 1, 1);
+            break;
+        case C::OpenMaster:
+            G().CALLER_FORM = QString::fromLatin1(m_side.caller);
+            CodeMasterWindow::open(masters::CodeMaster::BillSundry,
+                                   dynamic_cast<MasterHandBack*>(m_window));
+            break;
+        case C::Next:
+            m_grid->setCellColour(m_grid->row(), m_grid->col(), Qt::white);
+            m_side.next();
+            break;
+        default:
+            break;
+    }
+}
+
+void SundryPanel::take(int row, const QString& first, const QString& second)
+{
+    // The highlighted entry wins over the typed text when both name sundries.
+    auto found = entry::findSundry(first);
+    if (!found && !second.isEmpty())
+        found = entry::findSundry(second);
+    if (found) {
+        entry::takeSundry(m_doc, row, *found);
+        m_side.recalculate();
+    }
+    m_keys.taken(found.has_value());
+}
+
+void SundryPanel::sundrySaved(const QString& name)
+{
+    m_keys.addEntry(name);
+    m_list->addItem(name);
+    listHidden();
+    const int row = m_keys.masterRow();
+    m_keys.setCell(row, 1);
+    take(row, name, {});
+    showEditing();
+}
+
+void SundryPanel::showRows()
+{
+    const auto& rows = m_doc.sundries;
+    for (int r = 1; r <= entry::SundryKeys::kRows; ++r) {
+        const entry::SundryRow row =
+            r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::SundryRow();
+        const bool named = !row.isEmpty();
+        m_grid->setText(r, 1, row.sun_name);
+        m_grid->setText(r, 2, row.sun_per > 0 ? money::plainText(row.sun_per) : QString());
+        m_grid->setText(r, 3, row.mark);
+        m_grid->setText(r, 4,
+                        named ? entry::cellAmountText(row.sun_amt).value_or(QString()) : QString());
+    }
+}
+
+void SundryPanel::showEditing()
+{
+    layGridEditor(m_window, m_grid, m_keys, m_box, m_list);
+}
+
+}  // namespace lekha::ui

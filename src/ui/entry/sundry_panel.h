@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/grid_editing.h"
+#include "engine/entry/sundry_keys.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace lekha::ui {
+
+class Grid;
+
+// The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
+// cell and the sundry list SUNDLIST under it (found by their names). It works them on the
+// window's document through the sundry keys; the window lays them out and says where F2 and
+// Esc lead. Every kind with bill sundries works them alike.
+class SundryPanel : public QObject {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        std::function<void()> recalculate;  // after every change of a sundry row
+        std::function<void()> next;         // F2: on to the window's next stage
+        std::function<bool()> quit;         // Esc: true when the window closed
+        std::function<bool()> barcode;      // the item selection "Barcode" is chosen
+        const char* caller;                 // CALLER_FORM of the sundry master: "SALES"
+        // A key in the name column of a row whose row above holds no sundry is refused with
+        // "INVALID SL.NO" and that row's number.
+        bool rowSequence = false;
+    };
+
+    SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
+
+    // The sundry list filled from the year's sundry master.
+    void load();
+    // A new bill or a recalled one: nothing typed or shown, every row drawn from the document.
+    void clear();
+    // Every row drawn again from the document.
+    void showRows();
+    // The grid on row 1, column 1, with the focus.
+    void enter();
+    // Esc's first step: hides the list when it shows; true when it did.
+    bool hideList();
+    // The list hidden by the window (its activation).
+    void listHidden();
+    // The sundry master's new sundry into the row F3 was pressed on.
+    void sundrySaved(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool key(entry::EditPlace where, QKeyEvent* key);
+    bool outOfSequence(entry::EditPlace where, const entry::EditKey& key);
+    void command(const entry::EditCommand& command);
+    void take(int row, const QString& first, const QString& second);
+    void showEditing();
+
+    QWidget* m_window;
+    entry::Document& m_doc;
+    WindowSide m_side;
+    entry::SundryKeys m_keys;
+    Grid* m_grid;
+    QLineEdit* m_box;
+    QListWidget* m_list;
+};
+
+}  // namespace lekha::ui

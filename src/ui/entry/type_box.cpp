@@ -1,0 +1,70 @@
+#include "ui/entry/type_box.h"
+
+#include "engine/config/configuration.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/pick_box.h"
+
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kListOnEnter = 400;  // twips below the box's top
+
+}  // namespace
+
+TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&)> taken)
+    : QObject(box),
+      m_box(box),
+      m_pick(
+          new PickBox(box, QStringLiteral("List2"), 550, nullptr, TextRestore::OnFocusAndChange)),
+      m_taken(std::move(taken))
+{
+    m_pick->setMiss(PickBox::Miss::BackToPrefix);
+    m_pick->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+    m_pick->setDownStepsIn(true);
+    m_pick->setListKeys(PickBox::ListKeys::Own);
+    connect(m_pick, &PickBox::enterInBox, this, &TypeBox::enter);
+    connect(m_pick, &PickBox::enterInList, this, [this] {
+        G().LIST_PICKED = true;
+        take(m_pick->highlightedText());
+    });
+}
+
+void TypeBox::load()
+{
+    m_pick->setItems(entry::saleTypeEntries());
+}
+
+void TypeBox::enter()
+{
+    FocusPaint::paint(m_box, Qt::white);
+    if (m_box->text().isEmpty() && !m_openedByEnter) {
+        m_pick->setListTop(kListOnEnter);
+        m_pick->showList();
+        m_pick->highlight(0);
+        m_openedByEnter = true;
+        return;
+    }
+    if (const auto name = config::findSaleTypeName(m_pick->highlightedText())) {
+        take(*name);
+        return;
+    }
+    if (const auto name = config::findSaleTypeName(m_pick->text())) {
+        m_pick->addItem(*name);
+        m_openedByEnter = false;
+        take(*name);
+    }
+}
+
+void TypeBox::take(const QString& name)
+{
+    m_pick->setTextKeepingPrefix(name);
+    m_pick->hideList();
+    m_taken(name);
+}
+
+}  // namespace lekha::ui
