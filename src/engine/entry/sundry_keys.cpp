@@ -39,7 +39,8 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
                 showBox();
             } else if (barcode) {
                 m_text = key.ch;
-                showList();
+                if (m_barcodeShowsList)
+                    showList();
                 showBox();
             } else {
                 showList();

@@ -21,6 +21,10 @@ public:
     EditCommand key(EditPlace where, const EditKey& key, bool cellEmpty = true,
                     bool barcode = false);
 
+    // Whether the first character typed on a name cell under "Barcode" shows the list too (the
+    // sale's grid), or only the box (the purchase's); either way it searches nothing.
+    void setBarcodeShowsList(bool on) { m_barcodeShowsList = on; }
+
     // After a Take: the sundry was found and its row filled, or neither name named one.
     void taken(bool found);
     // The row the master opened from with F3; its new sundry comes back there.
@@ -33,6 +37,7 @@ private:
     EditCommand enterOnValue() override;
 
     int m_masterRow = 1;
+    bool m_barcodeShowsList = true;
 };
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #include "ui/entry/open_document.h"
 
+#include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 
 namespace lekha::ui {
@@ -9,6 +10,8 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
     switch (kind.id) {
         case entry::DocKindId::Sale:
             return SaleWindow::open(number);
+        case entry::DocKindId::Purchase:
+            return PurchaseWindow::open(number);
         default:
             return nullptr;
     }

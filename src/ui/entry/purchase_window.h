@@ -88,7 +88,7 @@ private:
     void takeType(const QString& name);
     bool supplierKey(QKeyEvent* key);
     void supplierEnter();
-    bool takeSupplier(const QString& listEntry, const QString& typed, bool fromList);
+    bool takeSupplier(const QString& listEntry, const QString& typed);
     void showSupplier();
     void othersChosen();
     void codeEnter();
@@ -97,6 +97,7 @@ private:
 
     // purchase_payment.cpp: party bill number, payment mode, payment, dues
     void wirePayment();
+    bool paymentKey(QWidget* w, QKeyEvent* key);
     void enterPayment();
     void paymentModeEnter();
     void takePaymentMode(const QString& entry);

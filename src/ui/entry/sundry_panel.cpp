@@ -31,6 +31,7 @@ SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
     for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_box, m_list})
         w->installEventFilter(this);
     // The box never edits by itself: it shows what the keys made of the typed text.
+    m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,
@@ -102,7 +103,9 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
         return true;
     }
     command(c);
-    showEditing();
+    // On to the window's next stage: the focus stays where that put it.
+    if (c.kind != entry::EditCommand::Next)
+        showEditing();
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
         // A key in the name column of a row whose row above holds no sundry is refused with
         // "INVALID SL.NO" and that row's number.
         bool rowSequence = false;
+        // Under "Barcode" the first character on a name cell shows the list with the box.
+        bool barcodeShowsList = true;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);

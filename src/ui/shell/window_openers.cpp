@@ -13,6 +13,7 @@
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -87,6 +88,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
         {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
+        {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
         {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),

@@ -163,6 +163,17 @@ TEST(SundryKeys, BarcodeStartsTheNameAfreshWithoutSearching)
     EXPECT_EQ(keys.highlighted(), -1);
 }
 
+TEST(SundryKeys, BarcodeCanOpenTheBoxAlone)
+{
+    SundryKeys keys = sundries();
+    keys.setBarcodeShowsList(false);
+    keys.key(P::Grid, ch('o'), true, /*barcode=*/true);
+    EXPECT_EQ(keys.text(), QStringLiteral("o"));
+    EXPECT_TRUE(keys.boxShown());
+    EXPECT_FALSE(keys.listShown());
+    EXPECT_EQ(keys.focus(), P::Box);
+}
+
 TEST(SundryKeys, ListKeysSearchOnAndARefusedCharacterGoesBackToTheBox)
 {
     SundryKeys keys = sundries();

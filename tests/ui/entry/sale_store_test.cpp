@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -292,7 +293,9 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
 TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
 {
     store(twoLines(7));
-    EXPECT_EQ(ui::openDocument(entry::kPurchaseKind, 7), nullptr) << "no purchase window yet";
+    EXPECT_NE(qobject_cast<ui::PurchaseWindow*>(ui::openDocument(entry::kPurchaseKind, 7)), nullptr)
+        << "a purchase opens in the purchase window";
+    ui::Windows::closeAll();
     sale = qobject_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 7));
     ASSERT_NE(sale, nullptr);
     activate(sale);

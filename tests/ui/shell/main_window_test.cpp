@@ -156,7 +156,9 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     ASSERT_TRUE(file.ok());
     FakeWindow lists("FRMLIST");
     MainWindow window;
-    EXPECT_FALSE(window.menuAction("PUADD")->isEnabled()) << "the purchase window is not built yet";
+    EXPECT_FALSE(window.menuAction("PRADD")->isEnabled())
+        << "the purchase return window is not built yet";
+    EXPECT_TRUE(window.menuAction("PUADD")->isEnabled()) << "the purchase window is built";
     EXPECT_TRUE(window.menuAction("BLAD")->isEnabled()) << "the sale window is built";
     EXPECT_TRUE(window.menuAction("CNFG")->isEnabled()) << "the configuration window is built";
     for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL"})

@@ -1,0 +1,313 @@
+// The purchase window's header: bill number, date, purchase type, the supplier and the code box.
+#include "ui/entry/purchase_window.h"
+
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
+#include "engine/entry/sale_type.h"
+#include "engine/entry/type_ahead.h"
+#include "engine/masters/account.h"
+#include "engine/shell/globals.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/sundry_panel.h"
+#include "ui/entry/type_box.h"
+#include "ui/kit/arrow_nav.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/masters/account_master_window.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+void PurchaseWindow::wireHeader()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_billNo, m_date, m_code, m_type, m_typeBox->pick()->list(), m_name,
+             m_suppliers->list(), m_address[0], m_address[1], m_address[2], m_items})
+        w->installEventFilter(this);
+    FocusPaint::install({m_billNo, m_date, m_type, m_name}, FocusPaint::OnLeave);
+    FocusPaint::install(m_code, FocusPaint::OnChange);
+    FocusPaint::install({m_address[0], m_address[1], m_address[2]});
+
+    // The supplier: the list follows names that hold the typed text anywhere.
+    m_suppliers->setSearch(PickBox::Search::Contains);
+    m_suppliers->setMiss(PickBox::Miss::CutTrimmed);
+    m_suppliers->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_suppliers->setDownStepsIn(true);
+    m_suppliers->setListKeys(PickBox::ListKeys::ReportCharacters);
+    connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
+    connect(m_suppliers, &PickBox::enterInBox, this, &PurchaseWindow::supplierEnter);
+    connect(m_suppliers, &PickBox::enterInList, this, [this] {
+        G().LIST_PICKED = true;
+        takeSupplier(m_suppliers->highlightedText(), m_suppliers->text());
+    });
+    connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
+    ArrowNav::installPartyList(m_suppliers->list(), m_name, QStringLiteral("PURCHASE"),
+                               [this] { openAccountMaster(AccountFor::Supplier); });
+    connect(m_others, &QRadioButton::clicked, this, &PurchaseWindow::othersChosen);
+
+    // What is typed over a supplier's address lines is the bill's.
+    for (int i = 0; i < 3; ++i)
+        connect(m_address[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
+}
+
+bool PurchaseWindow::dateKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_F2:
+        case Qt::Key_F11:
+            // The way back to the bill number, to recall a saved bill there.
+            m_billNo->setEnabled(true);
+            m_leavingDate = true;
+            m_billNo->setFocus(Qt::OtherFocusReason);
+            m_leavingDate = false;
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            afterDate();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PurchaseWindow::takeDate()
+{
+    // Not checked here: an impossible date stays null and the save refuses it.
+    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void PurchaseWindow::dateLeft(const QFocusEvent* event)
+{
+    takeDate();
+    // Leaving the window for another, a message or a menu is not leaving the box.
+    const Qt::FocusReason r = event->reason();
+    if (m_leavingDate || !isVisible() || r == Qt::ActiveWindowFocusReason ||
+        r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::OtherFocusReason)
+        return;
+    afterDate();
+}
+
+void PurchaseWindow::afterDate()
+{
+    takeDate();
+    m_leavingDate = true;
+    switch (entry::afterDate(entry::purchaseHeaderFixes())) {
+        case entry::HeaderField::Type:
+            m_type->setFocus(Qt::OtherFocusReason);
+            break;
+        case entry::HeaderField::Party:
+            m_name->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            goItems();
+            break;
+    }
+    m_leavingDate = false;
+}
+
+void PurchaseWindow::takeType(const QString& name)
+{
+    m_doc.header.saleType = name;
+    const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
+    findChild<QLabel*>(QStringLiteral("Label6"))->setText(headings.first);
+    findChild<QLabel*>(QStringLiteral("Label4_1"))->setText(headings.second);
+    recalculate();
+    if (isVisible())
+        m_name->setFocus(Qt::OtherFocusReason);
+}
+
+bool PurchaseWindow::supplierKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+        case Qt::Key_Up: {
+            // Into the list on the entry before the last match, from the third entry on.
+            const int matched = m_suppliers->matchedRow();
+            if (matched >= 2 && m_suppliers->listShown()) {
+                m_suppliers->highlight(matched - 1);
+                m_suppliers->list()->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+        case Qt::Key_F2:
+            goItems();
+            return true;
+        case Qt::Key_F3:
+            openAccountMaster(AccountFor::Supplier);
+            return true;
+        default:
+            break;
+    }
+    if (!m_others->isChecked())
+        return false;
+    // "Others": the name is typed freely; no list, no account.
+    QString name = m_suppliers->text();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        FocusPaint::paint(m_name, Qt::white);
+        m_address[0]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        name = entry::cutTrimmed(name);
+    else if (const QString t = key->text(); t.size() == 1 && t.at(0).isPrint())
+        name += t;
+    else
+        return false;
+    m_suppliers->setText(name);
+    m_doc.party.kind = entry::PartyKind::Others;
+    m_doc.party.name = name;
+    return true;
+}
+
+void PurchaseWindow::supplierEnter()
+{
+    FocusPaint::paint(m_name, Qt::white);
+    const bool empty = m_name->text().isEmpty();
+    if (!empty && m_supplierListOpened) {
+        goItems();  // the supplier in the window stands
+        return;
+    }
+    if (empty && !m_supplierListOpened) {
+        m_suppliers->showList();
+        m_suppliers->highlight(0);
+        m_supplierListOpened = true;
+        return;
+    }
+    if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text())) {
+        // No account of that name: a typed name carries nothing of the supplier before.
+        if (!empty && m_doc.party.name != m_suppliers->text()) {
+            m_doc.party = entry::Party();
+            m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = m_suppliers->text();
+        }
+        goItems();
+    }
+}
+
+bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed)
+{
+    // The highlighted entry wins over the typed text when both name accounts.
+    bool byEntry = true;
+    auto found = listEntry.isEmpty() ? std::nullopt : masters::loadAccount(listEntry);
+    if (!found && !typed.isEmpty()) {
+        found = masters::loadAccount(typed);
+        byEntry = false;
+    }
+    if (!found)
+        return false;
+    m_doc.party = entry::partyOf(found->row);
+    if (!byEntry)
+        m_suppliers->addItem(found->row.NAME);
+    showSupplier();
+    m_suppliers->hideList();
+    goItems();
+    return true;
+}
+
+void PurchaseWindow::showSupplier()
+{
+    const entry::Party& p = m_doc.party;
+    m_suppliers->setText(p.name);
+    for (int i = 0; i < 3; ++i)
+        m_address[i]->setText(p.address[size_t(i)]);
+}
+
+void PurchaseWindow::othersChosen()
+{
+    m_suppliers->hideList();
+    // A typed supplier is a new one: nothing of the account taken before stays on the bill.
+    m_doc.party = entry::Party();
+    m_doc.party.kind = entry::PartyKind::Others;
+    showSupplier();
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void PurchaseWindow::codeEnter()
+{
+    const auto found = masters::loadAccount(m_code->text());
+    if (!found) {
+        m_type->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_account->setChecked(true);
+    m_doc.party = entry::partyOf(found->row);
+    showSupplier();
+    m_supplierListOpened = true;
+    goItems();
+}
+
+bool PurchaseWindow::headerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (w == m_billNo && enter) {
+        m_flow->recall(m_billNo->text());
+        return true;
+    }
+    if (w == m_code && enter) {
+        FocusPaint::paint(m_code, Qt::white);
+        codeEnter();
+        return true;
+    }
+    QWidget* to = nullptr;
+    if (w == m_code && key->key() == Qt::Key_Up) {
+        m_billNo->setEnabled(true);
+        to = m_billNo;
+    } else if (w == m_type && key->key() == Qt::Key_Up) {
+        to = m_name;
+    } else if (enter && w == m_address[0]) {
+        to = m_address[1];
+    } else if (enter && w == m_address[1]) {
+        to = m_address[2];
+    } else if (enter && w == m_address[2]) {
+        goItems();
+        return true;
+    }
+    if (!to)
+        return false;
+    FocusPaint::paint(w, Qt::white);
+    to->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void PurchaseWindow::openAccountMaster(AccountFor forWhat)
+{
+    m_accountFor = forWhat;
+    auto& g = G();
+    g.LIST_CALLER = QStringLiteral("PURCHASE");
+    g.CALLER_FORM = forWhat == AccountFor::Supplier ? QStringLiteral("PURCHASE")
+                                                    : QStringLiteral("PUURCHASE PAY");
+    AccountMasterWindow::openFor(this, this);
+}
+
+void PurchaseWindow::takeAccount(const masters::Account& account)
+{
+    if (m_accountFor == AccountFor::Payment) {
+        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+            tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
+            return;
+        }
+        m_payModes->addItem(account.NAME);
+        takePaymentMode(account.NAME);
+        return;
+    }
+    // The new supplier's own details: nothing of the supplier before stays on the bill.
+    m_account->setChecked(true);
+    m_suppliers->addItem(account.NAME);
+    m_supplierListOpened = true;
+    m_suppliers->hideList();
+    m_doc.party = entry::partyOf(account);
+    showSupplier();
+    m_address[0]->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace lekha::ui

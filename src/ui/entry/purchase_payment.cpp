@@ -1,0 +1,139 @@
+// The purchase window's payment part: the party bill number, the payment mode with its list
+// of cash and bank accounts, the amount paid and the dues; Enter in the amount saves.
+#include "ui/entry/purchase_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/sundry_panel.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+void PurchaseWindow::wirePayment()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_partyBill, m_payMode, m_payModes->list(),
+                                                      m_paid, m_dues})
+        w->installEventFilter(this);
+    FocusPaint::install({m_partyBill, m_paid});
+    FocusPaint::install(m_payMode, FocusPaint::OnLeave);
+    connect(m_partyBill, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_doc.header.partyBill = text; });
+
+    // The payment mode: begins-with over the accounts, a refused character dropped.
+    m_payModes->setMiss(PickBox::Miss::CutTrimmed);
+    m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_payModes->setDownStepsIn(true);
+    m_payModes->setListKeys(PickBox::ListKeys::Own);
+    connect(m_payModes, &PickBox::enterInBox, this, &PurchaseWindow::paymentModeEnter);
+    connect(m_payModes, &PickBox::enterInList, this,
+            [this] { takePaymentMode(m_payModes->highlightedText()); });
+}
+
+bool PurchaseWindow::paymentKey(QWidget* w, QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (w == m_partyBill && enter) {
+        FocusPaint::paint(m_partyBill, Qt::white);
+        m_payMode->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
+        openAccountMaster(AccountFor::Payment);
+        return true;
+    }
+    if (w == m_payMode && key->key() == Qt::Key_Up) {
+        m_sundries->enter();
+        return true;
+    }
+    if (w == m_paid && enter) {
+        paymentEnter();
+        return true;
+    }
+    if (w == m_paid && key->key() == Qt::Key_Up) {
+        m_payMode->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_dues && key->key() == Qt::Key_Up) {
+        m_paid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void PurchaseWindow::paymentModeEnter()
+{
+    if (m_payModes->openOnFirstEnter())
+        return;
+    takePaymentMode(m_payModes->highlightedText());
+}
+
+void PurchaseWindow::takePaymentMode(const QString& entry)
+{
+    // Only a cash or bank account pays; anything else leaves the bill without one.
+    const auto found = entry::findPaymentAccount(entry);
+    if (found) {
+        m_payAccount = found->NAME;
+        m_payGroup = found->AC_GROUP;
+        G().PAY_MODE_GROUP = found->AC_GROUP;
+        m_payModes->take(found->NAME);
+        m_paid->setText(entry::paidAmountText(QStringLiteral("0")).value_or(QString()));
+    } else {
+        m_payAccount.clear();
+        m_payGroup.clear();
+    }
+    m_payModes->hideList();
+    m_paid->setFocus(Qt::OtherFocusReason);
+}
+
+void PurchaseWindow::paymentEnter()
+{
+    const entry::PaymentBox box = entry::paycal(m_paid->text());
+    m_paid->setText(box.text);
+    if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
+        tell(QString::fromLatin1(entry::kPaymentNeedsAccount));
+        m_payMode->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_doc.payments.clear();
+    if (box.PAYAMT > 0)
+        m_doc.payments.push_back({m_payAccount, double(box.PAYAMT), m_payGroup});
+    recalculate();
+    m_dues->setText(QString::number(qint64(m_doc.payment.dues)));
+    // A walk-in or typed supplier has no account to carry what is left unpaid or overpaid.
+    if (const auto refused = entry::checkDues(m_doc, entry::kPurchaseKind)) {
+        tell(*refused);
+        return;
+    }
+    m_flow->save();
+}
+
+void PurchaseWindow::showPayment()
+{
+    m_partyBill->setText(m_doc.header.partyBill);
+    m_payAccount.clear();
+    m_payGroup.clear();
+    m_payModes->setText(QString());
+    m_paid->clear();
+    m_dues->clear();
+    if (m_doc.payments.empty())
+        return;
+    const entry::PaymentRow& pay = m_doc.payments.front();
+    m_payAccount = pay.NAME;
+    m_payGroup = pay.AC_GROUP;
+    m_payModes->setText(pay.NAME);
+    m_paid->setText(entry::paycal(QString::number(qint64(pay.amount))).text);
+    m_dues->setText(QString::number(qint64(m_doc.payment.dues)));
+}
+
+}  // namespace lekha::ui

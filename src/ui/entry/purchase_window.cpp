@@ -1,0 +1,396 @@
+#include "ui/entry/purchase_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/account.h"
+#include "engine/shell/globals.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/item_grid.h"
+#include "ui/entry/serial_frame.h"
+#include "ui/entry/sundry_panel.h"
+#include "ui/entry/type_box.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+const entry::DocKind& kind()
+{
+    return entry::kPurchaseKind;
+}
+
+const QColor kWindowColour(255, 232, 221);
+
+}  // namespace
+
+PurchaseWindow::PurchaseWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(kind().windowName));
+    setWindowTitle(QString::fromLatin1(kind().caption));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kWindowColour);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(pxSize(20000, 11000));
+    build();
+    wireHeader();
+    wirePayment();
+    m_sundries = new SundryPanel(
+        this, m_doc,
+        {[this] { recalculate(); }, [this] { m_partyBill->setFocus(Qt::OtherFocusReason); },
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "PURCHASE", true,
+         false});
+    // The item lines are the one item grid on the purchase kind.
+    m_itemGrid = new ItemGrid(
+        this, m_doc, kind(),
+        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
+         [this](int row, QChar c) { m_serials->open(row, c); }});
+    m_serials = new SerialFrame(this, m_doc, kind(),
+                                {[this] {
+                                     m_itemGrid->showRows();
+                                     recalculate();
+                                 },
+                                 [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
+    m_flow = new DocumentFlow(
+        this, m_doc, kind(),
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); }});
+    load();
+    onActivation(this, [this] { activated(); });
+}
+
+PurchaseWindow::~PurchaseWindow() = default;
+
+PurchaseWindow* PurchaseWindow::open()
+{
+    return Windows::show<PurchaseWindow>();
+}
+
+PurchaseWindow* PurchaseWindow::open(qint64 number)
+{
+    PurchaseWindow* w = open();
+    w->m_billNo->setEnabled(true);
+    w->m_billNo->setText(QString::number(number));
+    w->m_flow->open(number);
+    return w;
+}
+
+void PurchaseWindow::setPrintOutput(print::PrintOutput* output)
+{
+    m_flow->setPrintOutput(output);
+}
+
+void PurchaseWindow::build()
+{
+    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
+    label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
+    m_date = new DateBox(this);
+    m_date->setObjectName(QStringLiteral("txtdt"));
+    m_date->setGeometry(pxRect(2800, 100, 1500, 300));
+    label(this, "Label2", "Date", 2300, 100, 480, m_date);
+    m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
+    label(this, "Label11", "Code", 4500, 100, 480, m_code);
+    m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
+    label(this, "Label22", "PUR. TYPE", 7200, 100, 1080, m_type);
+    m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+
+    m_name = make<QLineEdit>(this, "TXTNAME", 900, 550, 4500, 300);
+    label(this, "Label4_0", "NAME", 120, 550, 750, m_name);
+    m_suppliers =
+        new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
+    const int tops[] = {950, 550, 950};
+    const int lefts[] = {900, 5600, 5600};
+    const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
+    for (int i = 0; i < 3; ++i)
+        m_address[i] = make<QLineEdit>(this, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
+    label(this, "Label4_2", "ADDRESS", 120, 950, 750, m_address[0]);
+    QGroupBox* codeFrom = frame(this, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
+    m_account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
+    m_account->setText(QStringLiteral("Account"));
+    m_others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
+    m_others->setText(QStringLiteral("Others"));
+
+    layItemArea(this);
+    m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
+    layTaxSummary(this);
+    laySundryArea(this);
+    label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
+
+    m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
+    label(this, "Label10", "PARTY BILL NO", 13100, 7650, 1550, m_partyBill);
+    m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
+    label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
+    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
+                             TextRestore::OnFocusAndChange);
+    m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
+    label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
+    m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
+    label(this, "Label21", "DUES", 13100, 8850, 1550, m_dues);
+    // What is left due is worked out on Enter in the payment box, never typed.
+    m_dues->setReadOnly(true);
+
+    button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
+    button(this, "Command5", "DELETE", 17750, 10300, 1000);
+    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
+    const char* lines[][2] = {
+        {"Label19", "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY "},
+        {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
+        {"Label16", "PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD"},
+        {"Label14", "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY"},
+        {"Label13", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
+        {"Label9", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
+    };
+    int top = 250;
+    for (const auto& [name, caption] : lines) {
+        label(help, name, caption, 120, top, 5600);
+        top += 260;
+    }
+}
+
+void PurchaseWindow::load()
+{
+    auto& g = G();
+    m_date->clearDate();
+    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    takeDate();
+
+    m_typeBox->load();
+    findChild<QListWidget*>(QStringLiteral("List1"))
+        ->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+    m_payModes->setItems(entry::paymentEntries());
+    m_suppliers->setItems(entry::customerEntries());
+    m_sundries->load();
+    headEntryGrids(this);
+
+    startNewBill();
+
+    if (g.ACTIVE_PURCHASE)
+        m_billNo->setEnabled(true);
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    m_barcode->setChecked(true);
+    m_account->setChecked(true);
+    (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void PurchaseWindow::activated()
+{
+    move(px(1), px(1));
+    resize(pxSize(20000, 11000));
+    m_suppliers->hideList();
+    findChild<QListWidget*>(QStringLiteral("List1"))->hide();
+    m_payModes->hideList();
+    m_sundries->listHidden();
+}
+
+void PurchaseWindow::startNewBill()
+{
+    clearFields();
+    // A number left by another window never makes a new bill take a saved bill's number.
+    G().OPEN_BILL_NO = 0;
+    m_doc.header.number = entry::nextDocumentNumber(kind().lineTable, kind().numberColumn);
+    m_billNo->setText(QString::number(m_doc.header.number));
+    m_billNo->setEnabled(false);
+    m_flow->entriesShown();
+    if (isVisible())
+        m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void PurchaseWindow::clearFields()
+{
+    // The date and the purchase type stay for the next bill; a new bill is never cancelled.
+    const QDate date = m_doc.header.date;
+    m_doc.clearForNext();
+    m_doc.header.date = date;
+    m_billNo->setText(QStringLiteral("0"));
+    m_suppliers->setText(QString());
+    m_suppliers->hideList();
+    for (QLineEdit* box : m_address)
+        box->clear();
+    m_code->clear();
+    m_supplierListOpened = false;
+    m_typeBox->clear();
+    m_partyBill->clear();
+    m_payModes->setText(QString());
+    m_payModes->hideList();
+    m_payAccount.clear();
+    m_payGroup.clear();
+    m_paid->clear();
+    m_dues->clear();
+    clearTaxSummary(this);
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
+        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearFilledRows(m_items, Qt::white);
+    m_itemGrid->clear();
+    m_sundries->clear();
+    findChild<QGroupBox*>(QStringLiteral("FRAME15"))->hide();
+
+    // The fixed supplier and purchase type stand on every bill, as on the first.
+    const auto& g = G();
+    if (g.d_PUR_FIX > 0) {
+        const auto fixed = masters::loadAccount(g.d_PUR_N_FIX);
+        if (fixed) {
+            m_doc.party = entry::partyOf(fixed->row);
+        } else {
+            m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = g.d_PUR_N_FIX;
+        }
+        showSupplier();
+    }
+    if (g.d_PUR_TY_FIX > 0) {
+        m_typeBox->pick()->setText(g.d_PUR_TY_N_FIX);
+        takeType(g.d_PUR_TY_N_FIX);
+    } else {
+        m_doc.header.saleType = m_type->text();
+    }
+}
+
+void PurchaseWindow::hideOpenList()
+{
+    auto* products = findChild<QListWidget*>(QStringLiteral("List1"));
+    if (m_suppliers->listShown()) {
+        m_suppliers->hideList();
+        m_name->setFocus(Qt::OtherFocusReason);
+    } else if (products->isVisible()) {
+        products->hide();
+        m_items->setFocus(Qt::OtherFocusReason);
+    } else if (m_sundries->hideList()) {
+    } else if (m_payModes->listShown()) {
+        m_payModes->hideList();
+    } else {
+        m_typeBox->pick()->hideList();
+    }
+}
+
+bool PurchaseWindow::quit()
+{
+    hideOpenList();
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return false;
+    auto& g = G();
+    g.ACTIVE_PURCHASE = false;
+    g.LIST_OPEN = false;
+    close();
+    return true;
+}
+
+void PurchaseWindow::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    auto& g = G();
+    g.PICK_LIST_OPEN = false;
+    g.ACTIVE_PURCHASE = false;
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    QWidget::closeEvent(event);
+}
+
+void PurchaseWindow::goItems()
+{
+    m_items->setCurrentCell(1, 1);
+    m_items->setFocus(Qt::OtherFocusReason);
+}
+
+void PurchaseWindow::leaveItems()
+{
+    m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
+    m_sundries->enter();
+}
+
+void PurchaseWindow::recalculate()
+{
+    if (const auto refused = entry::recalculate(m_doc, kind(), G().D_TAX_AFD))
+        tell(*refused);
+    m_sundries->showRows();
+    showTaxSummary(this, m_doc);
+}
+
+void PurchaseWindow::showDocument(bool stored)
+{
+    const entry::Header& h = m_doc.header;
+    m_billNo->setText(QString::number(h.number));
+    m_date->clearDate();
+    if (h.date.isValid())
+        m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
+    m_typeBox->pick()->setText(h.saleType);
+    showSupplier();
+    // A recalled supplier stands: Enter in the name box moves on without a look-up.
+    m_supplierListOpened = true;
+    m_itemGrid->clear();
+    if (stored)
+        m_itemGrid->documentLoaded();
+    else
+        m_itemGrid->showRows();
+    m_sundries->clear();
+    recalculate();
+    showPayment();
+}
+
+bool PurchaseWindow::escape(QWidget* w)
+{
+    // Esc hides a list and asks; it is never typed into a box as well.
+    if (!quit() && w == m_date)
+        hideOpenList();
+    return true;
+}
+
+bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || m_closing)
+        return false;
+    if (event->type() == QEvent::FocusOut && w == m_date) {
+        dateLeft(static_cast<QFocusEvent*>(event));
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && w == m_items) {
+        // The supplier and payment lists never stand over the items being typed.
+        m_suppliers->hideList();
+        m_payModes->hideList();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape)
+        return escape(w);
+    if (w == m_date && dateKey(key))
+        return true;
+    if (w == m_name && supplierKey(key))
+        return true;
+    if (paymentKey(w, key))
+        return true;
+    return headerKey(w, key);
+}
+
+void PurchaseWindow::billSundrySaved(const QString& name)
+{
+    m_sundries->sundrySaved(name);
+}
+
+}  // namespace lekha::ui

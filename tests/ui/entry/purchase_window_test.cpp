@@ -1,0 +1,534 @@
+// The purchase entry window driven by keys: opening, the purchase type and date, the
+// supplier, the bill sundries, the payment part, Esc, clearing and the stored side.
+#include "ui/entry/purchase_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "ui/entry/open_document.h"
+#include "ui/entry/sale_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using entry::Document;
+using ui::Grid;
+using ui::PurchaseWindow;
+
+class PurchaseEntry : public MasterWindowTest {
+protected:
+    PurchaseWindow* purchase = nullptr;
+    RecordingOutput printer;
+
+    PurchaseEntry() { G().USER_TYPE = QStringLiteral("ADM"); }
+
+    // Each key goes to whichever box has the focus when it is pressed, as the user's would.
+    static void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void addAccount(const QString& name, const QString& group)
+    {
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
+            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', '98450', ?, 0, 0)",
+            {name, group, name + " HOUSE", "GST-" + name.left(3)});
+    }
+    void addSundry(const char* name, const char* type, const char* effect, double value)
+    {
+        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
+                  {QString::fromLatin1(name), QString::fromLatin1(type),
+                   QString::fromLatin1(effect), value});
+    }
+    void openPurchase()
+    {
+        purchase = PurchaseWindow::open();
+        purchase->setPrintOutput(&printer);
+        activate(purchase);
+    }
+    Grid* grid(const char* name) const { return find<Grid>(name); }
+    void onCell(const char* name, int row, int col)
+    {
+        Grid* g = grid(name);
+        g->setFocus();
+        g->setCurrentCell(row, col);
+    }
+    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
+    QString highlighted(const char* name) const
+    {
+        const QListWidgetItem* item = list(name)->currentItem();
+        return item ? item->text() : QString();
+    }
+    QStringList entries(const char* name) const
+    {
+        QStringList names;
+        for (int i = 0; i < list(name)->count(); ++i)
+            names << list(name)->item(i)->text();
+        return names;
+    }
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    // A stored bill of GUPTA TRADERS: 10 Rice at 100 without tax, a total of 1000.
+    void storeBill(qint64 number)
+    {
+        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = 10;
+        l.BFD_RATE = 100;
+        l.BATCH = QStringLiteral("R1");
+        l.IST_UNIT = QStringLiteral("KG");
+        entry::priceLine(l, entry::pricingRules(entry::kPurchaseKind, QStringLiteral("SGST"), 0));
+        Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.header.partyBill = QStringLiteral("GT-118");
+        d.party.name = QStringLiteral("GUPTA TRADERS");
+        d.lines = {l};
+        d.payments = {{"CASH", 400, "Cash in Hands"}};
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kPurchaseKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void recall(qint64 number)
+    {
+        openPurchase();
+        key(Qt::Key_Up);  // from the date box to the bill number
+        retype(QString::number(number));
+        enter();
+    }
+};
+
+TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
+{
+    file.exec("INSERT INTO \"4PUR\" (BILL_NO) VALUES (41)");
+    G().OPEN_BILL_NO = 17;
+    ASSERT_EQ(ui::runCommand("PUADD"), ui::CommandResult::Opened);
+    purchase = ui::Windows::find<PurchaseWindow>();
+    ASSERT_NE(purchase, nullptr);
+    activate(purchase);
+    EXPECT_EQ(purchase->windowTitle(), "PURCHASE ENTRY SYSTEM");
+    EXPECT_EQ(purchase->objectName(), "FRMPUR2");
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(cell("MF2", 104, 0), "104");
+    EXPECT_EQ(cell("MF2", 0, 4), "QTY.");
+    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
+    EXPECT_EQ(find<QLabel>("Label10")->text(), "PARTY BILL NO");
+    for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
+        EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("SBI", "Bank Accounts");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
+    for (const auto& [setting, listed] :
+         {std::pair{"y", QStringList{"BOOK", "B1", "PEN", "P2"}},
+          std::pair{"Y", QStringList{"BOOK", "B1", "PEN", "P2"}},
+          std::pair{"N", QStringList{"BOOK", "PEN"}}, std::pair{"", QStringList{"BOOK", "PEN"}},
+          std::pair{"YES", QStringList{"BOOK", "PEN"}}}) {
+        G().PD_CODE_V_YN = setting;
+        openPurchase();
+        EXPECT_EQ(entries("List1"), listed) << setting;
+        EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
+{
+    file.exec(
+        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), "
+        "('Igst Odd')");
+    openPurchase();
+    box("txtclp")->setFocus();
+    enter();
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(highlighted("List2"), "GST LOCAL");
+    EXPECT_EQ(focusName(), "txtclp");
+    enter();
+    EXPECT_EQ(box("txtclp")->text(), "GST LOCAL");
+    EXPECT_EQ(purchase->document().header.saleType, "GST LOCAL");
+    EXPECT_EQ(focusName(), "TXTNAME");
+
+    struct Case {
+        const char* typed;
+        const char* taken;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c :
+         {Case{"ig", "IGST INTER", "IGST", ""}, Case{"IG", "IGST INTER", "IGST", ""},
+          Case{"igst o", "Igst Odd", "CGST", "SGST"}}) {
+        ui::Windows::closeAll();
+        openPurchase();
+        box("txtclp")->setFocus();
+        type(QString::fromLatin1(c.typed).left(2));
+        EXPECT_EQ(highlighted("List2"), "IGST INTER") << c.typed;
+        type(QString::fromLatin1(c.typed).mid(2));
+        enter();
+        EXPECT_EQ(purchase->document().header.saleType, c.taken) << c.typed;
+        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first) << c.typed;
+        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second) << c.typed;
+    }
+}
+
+TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
+{
+    addAccount("GUPTA TRADERS", "Sundry Creditors");
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+    struct Case {
+        int typeFixed, partyFixed;
+        const char* focus;
+    };
+    for (const Case& c :
+         {Case{1, 1, "MF2"}, Case{1, 0, "TXTNAME"}, Case{0, 1, "txtclp"}, Case{0, 0, "txtclp"}}) {
+        SCOPED_TRACE(testing::Message() << c.typeFixed << c.partyFixed);
+        G().d_PUR_TY_FIX = c.typeFixed;
+        G().d_PUR_TY_N_FIX = "GST PURCHASE";
+        G().d_PUR_FIX = c.partyFixed;
+        G().d_PUR_N_FIX = "GUPTA TRADERS";
+        openPurchase();
+        EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST PURCHASE" : "");
+        EXPECT_EQ(box("TXTNAME")->text(), c.partyFixed ? "GUPTA TRADERS" : "");
+        ASSERT_EQ(focusName(), "txtdt");
+        enter();
+        EXPECT_EQ(focusName(), c.focus);
+        if (QString(c.focus) == "MF2") {
+            EXPECT_EQ(grid("MF2")->row(), 1);
+            EXPECT_EQ(grid("MF2")->col(), 1);
+            EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "GST-GUP")
+                << "the fixed supplier's whole row";
+        }
+        ui::Windows::closeAll();
+    }
+    G().d_PUR_TY_FIX = G().d_PUR_FIX = 0;
+    openPurchase();
+    key(Qt::Key_F2);
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(purchase->document().lines.size(), 0u) << "nothing recalled";
+}
+
+TEST_F(PurchaseEntry, TheSupplierListFollowsNamesHoldingWhatIsTyped)
+{
+    for (const char* name : {"ALPHA TRADERS", "CABLE HOUSE", "KABIR & SONS"})
+        addAccount(name, "Sundry Creditors");
+    openPurchase();
+    box("TXTNAME")->setFocus();
+    type("a");
+    EXPECT_EQ(highlighted("wlist"), "ALPHA TRADERS");
+    type("b");
+    EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
+    type("q");
+    EXPECT_EQ(box("TXTNAME")->text(), "ab") << "no name holds abq";
+    EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
+    enter();
+    const entry::Party& p = purchase->document().party;
+    EXPECT_EQ(p.name, "CABLE HOUSE");
+    EXPECT_EQ(p.PARTY_GSTIN, "GST-CAB");
+    EXPECT_EQ(p.PARTY_MOBILE, "98450");
+    EXPECT_EQ(box("TXTAD1")->text(), "CABLE HOUSE HOUSE");
+    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
+{
+    addAccount("GUPTA TRADERS", "Sundry Creditors");
+    openPurchase();
+    box("TXTCODE")->setFocus();
+    type("GUPTA");
+    enter();
+    EXPECT_EQ(focusName(), "txtclp") << "no account of that name";
+    EXPECT_EQ(purchase->document().party.name, "");
+    box("TXTCODE")->setFocus();
+    type(" TRADERS");
+    enter();
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "GST-GUP");
+    EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
+}
+
+TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
+{
+    addAccount("ALPHA TRADERS", "Sundry Creditors");
+    openPurchase();
+    box("TXTNAME")->setFocus();
+    type("al");
+    ASSERT_TRUE(list("wlist")->isVisible());
+    list("wlist")->setFocus();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
+    EXPECT_TRUE(purchase->isVisible());
+    G().ACTIVE_PURCHASE = true;
+    messages->answer(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(purchase->isVisible());
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
+{
+    addAccount("ALPHA TRADERS", "Sundry Creditors");
+    addAccount("RAVI STORES", "Sundry Debtors");
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openPurchase();
+    box("TXTNAME")->setFocus();
+    type("alp");
+    enter();
+    box("txtclp")->setFocus();
+    type("ig");
+    enter();
+    ui::SaleWindow* sale = ui::SaleWindow::open();
+    activate(sale);
+    auto* saleName = sale->findChild<QLineEdit*>("TXTNAME");
+    saleName->setFocus();
+    type("ra");
+    EXPECT_EQ(saleName->text(), "ra");
+    EXPECT_EQ(sale->document().header.saleType, "");
+    EXPECT_EQ(sale->findChild<QLabel*>("Label6")->text(), "CGST");
+    activate(purchase);
+    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
+    EXPECT_EQ(purchase->document().header.saleType, "IGST INTER");
+    EXPECT_EQ(find<QLabel>("Label6")->text(), "IGST");
+}
+
+class PurchaseSundries : public PurchaseEntry {
+protected:
+    PurchaseSundries()
+    {
+        addAccount("GUPTA TRADERS", "Sundry Creditors");
+        addAccount("CASH", "Cash in Hands");
+        addSundry("Discount", "Substractive", "Percentage", 5);
+        addSundry("Freight", "Additive", "Percentage", 5);
+        addSundry("Freight Inward", "Additive", "Absolute", 30);
+    }
+};
+
+TEST_F(PurchaseSundries, UnderBarcodeTheFirstCharacterOpensOnlyTheEditor)
+{
+    openPurchase();
+    onCell("MF6", 1, 1);
+    type("f");
+    EXPECT_TRUE(box("TEXT6")->isVisible());
+    EXPECT_EQ(box("TEXT6")->text(), "f");
+    EXPECT_FALSE(list("SUNDLIST")->isVisible());
+    type("r");
+    EXPECT_TRUE(list("SUNDLIST")->isVisible());
+    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+    type("x");
+    EXPECT_EQ(box("TEXT6")->text(), "fr");
+    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+}
+
+TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
+{
+    storeBill(1);
+    recall(1);
+    ASSERT_EQ(purchase->document().totals.TOT, 1000);
+    onCell("MF6", 1, 1);
+    type("fr");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight");
+    EXPECT_EQ(cell("MF6", 1, 2), "5");
+    EXPECT_EQ(cell("MF6", 1, 3), "%");
+    EXPECT_EQ(cell("MF6", 1, 4), "50.00");
+    onCell("MF6", 1, 2);
+    type("2");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 2), "2");
+    EXPECT_EQ(cell("MF6", 1, 4), "20.00");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,020.00");
+    onCell("MF6", 2, 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTCHQDD");
+}
+
+TEST_F(PurchaseSundries, TheGridKeepsItsRowsInOrderAndStaysOnTheLastRow)
+{
+    openPurchase();
+    messages->clear();
+    onCell("MF6", 3, 1);
+    type("f");
+    EXPECT_EQ(shown(), QStringList{"INVALID SL.NO2"}) << "row 2 holds no sundry";
+    EXPECT_FALSE(box("TEXT6")->isVisible());
+    onCell("MF6", 104, 4);
+    enter();
+    EXPECT_EQ(grid("MF6")->row(), 104);
+    EXPECT_EQ(grid("MF6")->col(), 1);
+}
+
+TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'CASH'");
+    addAccount("CASH", "Cash in Hands");
+    addAccount("Canara Bank", "Bank Accounts");
+    openPurchase();
+    box("TXTCHQDD")->setFocus();
+    type("B-77");
+    enter();
+    EXPECT_EQ(purchase->document().header.partyBill, "B-77");
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    type("ca");
+    EXPECT_EQ(highlighted("tlist"), "CASH");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(G().PAY_MODE_GROUP, "Cash in Hands");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_FALSE(list("tlist")->isVisible());
+}
+
+TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
+{
+    storeBill(1);
+    struct Case {
+        const char* mode;  // typed into the payment mode, then Enter
+        const char* supplier;
+        const char* paid;
+        const char* told;  // nullptr: the bill is saved
+        const char* dues;
+    };
+    for (const Case& c : {
+             Case{"", "GUPTA TRADERS", "300", entry::kPaymentNeedsAccount, "600"},
+             Case{"c", "", "300", "DUES NEED A SUPPLIER ACCOUNT", "700"},
+             Case{"c", "GUPTA TRADERS", "1500", nullptr, ""},  // the next bill shows none
+         }) {
+        SCOPED_TRACE(c.paid);
+        recall(1);
+        box("TXTNAME")->setFocus();
+        if (QString(c.supplier).isEmpty())
+            QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+        box("TXTPAYMOD")->setFocus();
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Backspace);  // the recalled CASH
+        type(c.mode);
+        enter();
+        if (QString(c.mode).isEmpty())
+            enter();  // the blank entry is no account
+        box("TXTPAYMENT")->setFocus();
+        retype(c.paid);
+        messages->clear();
+        enter();
+        if (c.told) {
+            EXPECT_EQ(shown(), QStringList{c.told});
+            EXPECT_EQ(count("DPUR", "PAYMENT = 400"), 1) << "nothing stored";
+        } else {
+            EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "nothing printed";
+            EXPECT_EQ(count("DPUR", "PAYMENT = 1500 AND DUES = -500"), 1);
+            EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill";
+        }
+        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(PurchaseSundries, SavingARecalledBillAgainLeavesOneSetOfRows)
+{
+    storeBill(1);
+    int postings = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        recall(1);
+        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_EQ(box("TXTCHQDD")->text(), "GT-118");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00");
+        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
+        onCell("MF6", 1, 1);
+        if (pass == 0) {
+            type("fr");
+            enter();
+        }
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"});
+        EXPECT_EQ(count("PUR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("DPUR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("PSUND", "BILL_NO = 1"), 1);
+        if (pass == 0)
+            postings = count("LEDGER", "PBILL_NO = 1");
+        EXPECT_EQ(count("LEDGER", "PBILL_NO = 1"), postings);
+        EXPECT_GT(postings, 0);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
+{
+    storeBill(1);
+    recall(1);
+    find<ui::DateBox>("txtdt")->setDateText("03/07/2024");
+    QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST')");
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE PURCHASE INVOICE",
+                                    "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("DPUR"), 0);
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "03/07/2024");
+    EXPECT_EQ(box("txtclp")->text(), "SGST");
+    EXPECT_EQ(purchase->document().header.saleType, "SGST");
+    for (const char* empty :
+         {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES", "TXTCODE"})
+        EXPECT_EQ(box(empty)->text(), "") << empty;
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "");
+    EXPECT_EQ(purchase->document().state, entry::DocState::New);
+}
+
+TEST_F(PurchaseSundries, ReprintSaysThePurchaseLayoutIsNotThereYet)
+{
+    storeBill(1);
+    recall(1);
+    messages->clear();
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList{"THIS PRINT FORMAT IS NOT AVAILABLE YET"});
+    EXPECT_TRUE(printer.printed.empty() && printer.previewed.empty());
+}
+
+TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
+{
+    storeBill(1);
+    QWidget* w = ui::openDocument(entry::kPurchaseKind, 1);
+    ASSERT_EQ(w, ui::Windows::find<PurchaseWindow>());
+    purchase = static_cast<PurchaseWindow*>(w);
+    activate(purchase);
+    EXPECT_EQ(purchase->document().header.number, 1);
+    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    EXPECT_TRUE(G().ACTIVE_PURCHASE);
+}
+
+}  // namespace
+}  // namespace lekha::test
