@@ -3,6 +3,7 @@
 
 #include "engine/shell/money.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/pick_box.h"
 
@@ -25,7 +26,7 @@ void SaleWindow::showDocument(bool stored)
     m_dueSide->setText(p.previousBalanceSide);
     m_itemGrid->clear();
     // Nothing half-typed in the sundry and payment grids stays over the document drawn.
-    m_sundryKeys.clear();
+    m_sundryPanel->clear();
     m_paymentKeys.clear();
     if (stored)
         m_itemGrid->documentLoaded();
