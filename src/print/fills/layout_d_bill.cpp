@@ -93,10 +93,12 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(in.company));
     set(l, "LBLFOR", QStringLiteral("FOR ") + in.company.comp_N);
-    // The words stand between lines 3 and 4; placed after the lines, so lines that run lower
-    // move what stands under them and not the words.
-    placeFootLines(l, frame.foot, places);
+    // The words stand between lines 3 and 4 (under line 4 without tax); lines past the fourth
+    // push them, and what stands under them, down after the last line.
     l.setTop(QStringLiteral("lblnump"), wordsTop);
+    if (frame.foot.size() > places.size())
+        set(l, "lblnump", words);
+    placeFootLines(l, frame.foot, places);
     set(l, "lblnump", words);
 }
 

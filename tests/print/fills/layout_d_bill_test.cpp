@@ -181,6 +181,28 @@ TEST_F(LayoutDBill, TheIgstFooterPlacesItsLinesByTaxSundriesAndDiscount)
     EXPECT_EQ(caption(p, "LBL_TOT_AD_C"), QStringLiteral(" "));
 }
 
+TEST_F(LayoutDBill, FootLinesPastTheFourthPrintAndTheWordsFollowThem)
+{
+    for (double tax : {0.0, 18.0}) {
+        PrintInput in = invoice(2, true);
+        in.settings.dbDl = 10;  // the footer on the first page
+        if (tax > 0)
+            test::taxBill(in, tax, true);
+        addSundry(in, "FREIGHT", 10, entry::kAdditive);
+        in.settings.D_prv_bal_show = 1;
+        in.previousDues = 100;
+        const BillPrint p = PRT_D(in);
+        SCOPED_TRACE(tax);
+        EXPECT_EQ(caption(p, "LBLSUND5"), QStringLiteral("Grand Total"));
+        EXPECT_EQ(top(p, "LBLSUND55"), top(p, "LBLSUND4") + 300);
+        EXPECT_GE(top(p, "lblnump"), top(p, "LBLSUND5") + 300);
+        EXPECT_GE(top(p, "LBLFOR"), top(p, "lblnump") + 300);
+        const std::vector<test::PdfWord> w = test::printedWords(paginate(p.layout, p.lines));
+        for (const char* word : {"Grand", "Previous", "Current", "Rupees"})
+            EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+    }
+}
+
 TEST_F(LayoutDBill, ABillWithoutTaxOrDiscountShowsNothingOfTheOneBefore)
 {
     PrintInput first = invoice(2, true);
