@@ -1,0 +1,393 @@
+// The purchase's item lines driven by keys on a small stand-in of the purchase window: the
+// product box and list, the cell editor, the serial frame and the row delete, configured by
+// the purchase kind.
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/item_grid.h"
+#include "ui/entry/serial_frame.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+
+// The controls the item lines work, by their names, on a window of the purchase's name.
+struct PurchaseLines : QWidget {
+    entry::Document doc;
+    ui::ItemGrid* lines = nullptr;
+    ui::SerialFrame* serials = nullptr;
+
+    PurchaseLines()
+    {
+        setObjectName(QStringLiteral("FRMPUR2"));
+        resize(1300, 760);
+        auto* grid = new Grid(105, 12, this);
+        grid->setObjectName(QStringLiteral("MF2"));
+        grid->setGeometry(10, 10, 1250, 320);
+        named<QLineEdit>(this, "Text2")->hide();
+        auto* frame = named<QGroupBox>(this, "Frame4");
+        frame->setGeometry(300, 80, 420, 260);
+        auto* box = named<QLineEdit>(frame, "TXT_PRODUCT");
+        box->setGeometry(10, 20, 400, 24);
+        auto* products = new ui::PickBox(box, QStringLiteral("List1"));
+        products->list()->addItems(
+            entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
+        frame->hide();
+        named<QRadioButton>(this, "Option1")->setChecked(true);
+        named<QRadioButton>(this, "Option2");
+        named<QLabel>(this, "LBLSTOCK")->setGeometry(10, 700, 200, 24);
+        auto* earlier = new Grid(6, 6, this);
+        earlier->setObjectName(QStringLiteral("MF3"));
+        earlier->setGeometry(700, 400, 560, 200);
+        earlier->hide();
+        auto* serialFrame = named<QGroupBox>(this, "FRAME15");
+        serialFrame->setGeometry(300, 340, 400, 360);
+        named<QLineEdit>(serialFrame, "TXT_SL")->setGeometry(10, 20, 380, 24);
+        auto* serialGrid = new Grid(1000, 2, serialFrame);
+        serialGrid->setObjectName(QStringLiteral("MF15"));
+        serialGrid->setGeometry(10, 50, 380, 250);
+        named<QPushButton>(serialFrame, "CMD_SL")->setGeometry(10, 310, 100, 30);
+        serialFrame->hide();
+
+        doc.header.number = 5;
+        doc.header.date = G().FDATE1;
+        doc.party.name = QStringLiteral("Gupta Traders");
+        const entry::DocKind& kind = entry::kPurchaseKind;
+        lines = new ui::ItemGrid(this, doc, kind,
+                                 {[this] { entry::recalculate(doc, entry::kPurchaseKind, 0); },
+                                  {},
+                                  [] { return false; },
+                                  [this](int row, QChar c) { serials->open(row, c); }});
+        serials = new ui::SerialFrame(this, doc, kind,
+                                      {[this] {
+                                           entry::recalculate(doc, entry::kPurchaseKind, 0);
+                                           lines->showRows();
+                                       },
+                                       [this](int row, int col) { lines->returnTo(row, col); }});
+        lines->clear();
+    }
+
+    template <class W>
+    static W* named(QWidget* parent, const char* name)
+    {
+        auto* w = new W(parent);
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    }
+};
+
+class PurchaseItems : public MasterWindowTest {
+protected:
+    std::unique_ptr<PurchaseLines> purchase;
+
+    PurchaseItems()
+    {
+        auto& g = G();
+        g.D_flex = 4;
+        g.D_BL_TX_SHOW = 1;
+        g.D_Sale_un = 0;
+        g.d_n_stock_bill = 0;
+    }
+    ~PurchaseItems() override { purchase.reset(); }
+
+    void addProduct(const QString& code, const QString& name, double price = 45,
+                    const char* alternate = "PCS")
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
+            "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
+            "(?, ?, ?, 10, 18, 9, 9, 'PCS', ?, 12, 'PCS/BOX', 0, 'Y', 50, 10)",
+            {code, name, price, QString::fromLatin1(alternate)});
+    }
+    void openPurchase()
+    {
+        purchase = std::make_unique<PurchaseLines>();
+        purchase->show();
+        activate(purchase.get());
+        onItems(1, 1);
+    }
+    Grid* items() const { return find<Grid>("MF2"); }
+    void onItems(int row, int col)
+    {
+        items()->setFocus();
+        items()->setCurrentCell(row, col);
+    }
+    QString cell(int row, int col) const { return items()->text(row, col); }
+    QString highlighted() const
+    {
+        const QListWidgetItem* item = list("List1")->currentItem();
+        return item ? item->text() : QString();
+    }
+    static void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void takeThroughBox(const QString& typed)
+    {
+        enter();
+        keys(typed);
+        enter();
+    }
+};
+
+TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
+{
+    for (const char* name : {"Apple", "Compare Kit", "Parle Biscuit", "Party Hat"})
+        addProduct(QString::fromLatin1(name).left(2), QString::fromLatin1(name));
+    openPurchase();
+    enter();
+    EXPECT_EQ(focusName(), "TXT_PRODUCT");
+    EXPECT_EQ(highlighted(), "Apple") << "the list opens on its first entry";
+    keys("par");
+    EXPECT_EQ(highlighted(), "Parle Biscuit") << "the first that begins with it";
+    key(Qt::Key_Escape);
+    onItems(1, 1);
+    enter();
+    key(Qt::Key_F9);
+    keys("par");
+    EXPECT_EQ(highlighted(), "Compare Kit") << "after F9 the first that holds it";
+}
+
+TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
+{
+    G().PD_CODE_V_YN = QStringLiteral("Y");
+    addProduct("8901", "Rice");
+    addProduct("4711", "Sugar");
+    openPurchase();
+    enter();
+    keys("47");
+    EXPECT_EQ(highlighted(), "4711");
+    enter();
+    EXPECT_EQ(cell(1, 1), "Sugar");
+}
+
+TEST_F(PurchaseItems, AScannedCodeAndEnterFindTheProductByItsCode)
+{
+    addProduct("8901", "Rice");
+    addProduct("4711", "Sugar");
+    openPurchase();  // the list holds names only
+    keys("4711");
+    EXPECT_EQ(focusName(), "TXT_PRODUCT") << "the first key started the product box";
+    enter();
+    EXPECT_EQ(cell(1, 1), "Sugar");
+    EXPECT_EQ(items()->col(), 4);
+}
+
+TEST_F(PurchaseItems, APickLeavesTheRateToBeTypedAndKeepsTheQuantity)
+{
+    addProduct("1", "Rice", 45, "BAG");
+    openPurchase();
+    takeThroughBox("ri");
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(cell(1, 2), "50") << "the M R P cell";
+    EXPECT_EQ(cell(1, 5), "PCS");
+    EXPECT_EQ(cell(1, 6), "0.00") << "the purchase rate is typed afterwards";
+    EXPECT_EQ(cell(1, 7), "0.00");
+    EXPECT_EQ(cell(1, 8), "18");
+    EXPECT_EQ(items()->col(), 4);
+    keys("500");
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << "no stock test on a purchase";
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 500);
+    EXPECT_EQ(items()->col(), 5);
+
+    G().D_Sale_un = 2;
+    onItems(1, 1);
+    items()->setText(1, 1, QString());
+    purchase->doc.lines[0].ITEM.clear();
+    takeThroughBox("ri");
+    EXPECT_EQ(cell(1, 5), "BAG") << "D_Sale_un 2: the alternate unit";
+    EXPECT_EQ(cell(1, 6), "0.00");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 500) << "the quantity stays";
+}
+
+TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
+{
+    addProduct("1", "Rice");
+    openPurchase();
+    takeThroughBox("ri");
+    keys("4");
+    enter();
+    onItems(1, 6);
+    keys("30");
+    enter();
+    EXPECT_EQ(cell(1, 6), "30.00");
+    EXPECT_EQ(cell(1, 7), "120.00");
+    EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
+    onItems(1, 7);
+    keys("9");
+    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible()) << "AMOUNT is read-only";
+}
+
+TEST_F(PurchaseItems, TheEditorsLookupTellsWhatItCouldNotFind)
+{
+    addProduct("1", "Rice");
+    openPurchase();
+    // The editor reaches the description only when the mouse left it open there.
+    onItems(1, 2);
+    keys("x");
+    onItems(1, 1);
+    file.exec("DELETE FROM \"4SCHEEM\"");
+    find<QLineEdit>("Text2")->setFocus();
+    key(Qt::Key_Backspace);  // on the description the editor shows the search text: empty
+    enter();
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND HEAR"}));
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(cell(1, 1), "");
+}
+
+TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
+{
+    addProduct("1", "Rice");
+    addProduct("2", "Sugar");
+    openPurchase();
+    enter();
+    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Sugar'");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    EXPECT_EQ(highlighted(), "Sugar");
+    enter();
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(cell(1, 1), "");
+}
+
+TEST_F(PurchaseItems, SerialsRefusedTwiceOrRecordedElsewhereAndTheQuantityIsTheirCount)
+{
+    addProduct("1", "TV", 20000);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
+        "(3, 'Radio', 'R-1', 0), (5, 'TV', 'OWN-1', 0)");
+    openPurchase();
+    takeThroughBox("tv");
+    onItems(1, 3);
+    keys("A");
+    EXPECT_EQ(focusName(), "TXT_SL");
+    EXPECT_EQ(box("TXT_SL")->text(), "A") << "the typed key starts the serial box";
+    keys("-1");
+    enter();
+    for (const char* serial : {"A-2", "A-3"}) {
+        type(QString::fromLatin1(serial));
+        enter();
+    }
+    for (const char* serial : {"A-2", "R-1"}) {
+        type(QString::fromLatin1(serial));
+        enter();
+        box("TXT_SL")->clear();
+    }
+    EXPECT_EQ(shown(), QStringList({QString::fromLatin1(entry::kSerialRecorded) + "5",
+                                    QString::fromLatin1(entry::kSerialRecorded) + "3"}));
+    Grid* mf15 = find<Grid>("MF15");
+    EXPECT_EQ(mf15->text(3, 1), "A-3");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 3);
+    type(QStringLiteral("OWN-1"));
+    enter();
+    EXPECT_EQ(shown().size(), 2) << "this bill's own serial passes silently";
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 4);
+
+    mf15->setFocus();
+    mf15->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(mf15->text(1, 1), "A-2");
+    EXPECT_EQ(mf15->text(2, 1), "A-3");
+    EXPECT_EQ(mf15->text(3, 1), "OWN-1");
+    EXPECT_EQ(mf15->text(4, 1), "");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 3) << "F7 too: the quantity is the count";
+    EXPECT_EQ(cell(1, 4), "3.00");
+
+    messages->answer(true);
+    box("TXT_SL")->setFocus();
+    box("TXT_SL")->clear();
+    enter();
+    EXPECT_EQ(focusName(), "CMD_SL") << "an empty box moves to SAVE";
+    click("CMD_SL");
+    EXPECT_EQ(purchase->doc.lines[0].serials, (QStringList{"A-2", "A-3", "OWN-1"}));
+    EXPECT_EQ(items()->col(), 5);
+}
+
+TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
+{
+    addProduct("1", "Rice");
+    addProduct("2", "Sugar");
+    for (int bill = 1; bill <= 7; ++bill)
+        file.exec(
+            "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2026-04-01', 'Gupta Traders', 'Rice', ?)",
+            {bill, 40 + bill});
+    file.exec(
+        "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+        "(2, '2026-04-01', 'Mehta & Sons', 'Sugar', 38)");
+    openPurchase();
+    takeThroughBox("ri");
+    Grid* history = find<Grid>("MF3");
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->text(1, 1), "7") << "from this supplier, the newest first";
+    EXPECT_EQ(history->text(5, 1), "3");
+    EXPECT_EQ(history->columnCount(), 6);
+    onItems(2, 1);
+    takeThroughBox("su");
+    EXPECT_EQ(history->text(1, 6), "Mehta & Sons") << "none from this supplier: everyone's";
+    EXPECT_EQ(history->columnCount(), 7);
+    onItems(1, 4);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->text(1, 1), "7") << "F6 shows the current row's product";
+    EXPECT_EQ(history->columnCount(), 6);
+}
+
+TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
+{
+    addProduct("1", "Rice");
+    addProduct("2", "Sugar");
+    openPurchase();
+    takeThroughBox("ri");
+    onItems(2, 1);
+    takeThroughBox("su");
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(cell(2, 5), "");
+    EXPECT_EQ(purchase->doc.lineCount(), 1);
+}
+
+TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAlone)
+{
+    for (int i = 1; i <= 100; ++i)
+        addProduct(QString::number(i), QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+    openPurchase();
+    for (int i = 1; i <= 100; ++i) {
+        takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+        keys(QString::number(i));
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QStringLiteral("10"));
+        enter();    // the price
+        enters(3);  // scheme and discount
+        ASSERT_TRUE(QTest::qWaitForWindowActive(purchase.get())) << i;
+        enter();  // on from AMOUNT: the line is finished
+        ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;
+        ASSERT_EQ(items()->col(), 1) << i;
+    }
+    EXPECT_EQ(purchase->doc.lineCount(), 100);
+    double total = 0;
+    for (int i = 1; i <= 100; ++i)
+        total += 10.0 * i;
+    EXPECT_DOUBLE_EQ(purchase->doc.totals.TOT, total);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+}  // namespace
+}  // namespace lekha::test
