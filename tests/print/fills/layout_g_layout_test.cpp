@@ -49,6 +49,56 @@ TEST(LayoutGLayout, LoadsWithItsSectionsAndTheFieldsItsRowsPrint)
     EXPECT_EQ(inst.control(QStringLiteral("LBLSUND4"))->top, 2801);
 }
 
+TEST(LayoutGLayout, ItsControlsStandWhereTheInvoiceNeedsThem)
+{
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        Align align;
+        const char* family;
+        double size;
+        bool bold, grows;
+    } rows[] = {
+        {"LBLBLHD", 0, 1134, 10110, 300, Align::Centre, "Arial", 11.25, true, false},
+        {"LBLCHD1", 120, 1629, 5001, 339, Align::Left, "Arial", 14.25, true, false},
+        {"LBLCHD4", 120, 2534, 5001, 270, Align::Left, "Arial", 8.25, false, false},
+        {"LBLPHD5", 120, 5234, 5001, 300, Align::Left, "Arial", 9.75, false, false},
+        {"lblkot", 5400, 1924, 1815, 255, Align::Left, "Arial", 9.75, true, false},
+        {"LBL_BL_HD10_C", 8050, 2963, 1572, 285, Align::Left, "Arial", 9.75, false, false},
+        {"LBLBHD7", 8050, 4592, 2155, 285, Align::Left, "Arial", 9.75, true, true},
+        {"Label14", 9200, 5669, 1200, 315, Align::Right, "Arial", 8.25, true, true},
+        {"Text3", 500, 0, 3490, 200, Align::Left, "Arial", 8.25, true, true},
+        {"Text6", 9100, 0, 1200, 200, Align::Right, "Arial", 8.25, true, false},
+        {"lblnump", 0, 0, 5100, 300, Align::Left, "Arial Narrow", 9, true, true},
+        {"LBL_G_TOT_C", 6600, 330, 2400, 237, Align::Left, "Calibri", 9.75, true, true},
+        {"LBL_DIS_C", 6600, 625, 2400, 509, Align::Left, "Calibri", 9.75, false, true},
+        {"LBLSUND11", 9100, 840, 1200, 240, Align::Right, "Calibri", 12, false, true},
+        {"LBL_TX_SGST_V", 9100, 1483, 1200, 240, Align::Right, "Calibri", 12, false, true},
+        {"LBLSUND22", 9100, 2234, 1200, 240, Align::Right, "Calibri", 12, true, true},
+        {"Label20", 144, 432, 1740, 200, Align::Left, "Calibri", 9, false, false},
+        {"LBLFOR", 6237, 3969, 3966, 300, Align::Right, "Calibri", 9.75, false, true},
+        {"LBLJUR", 567, 5667, 9900, 300, Align::Centre, "Arial", 9.75, false, true},
+    };
+    const Layout l = loadLayout(QStringLiteral("RPTIGST_G")).layout;
+    for (const auto& r : rows) {
+        const Control* c = l.find(QString::fromLatin1(r.name));
+        ASSERT_TRUE(c) << r.name;
+        EXPECT_EQ(QRect(c->left, c->top, c->width, c->height),
+                  QRect(r.left, r.top, r.width, r.height))
+            << r.name;
+        EXPECT_EQ(c->align, r.align) << r.name;
+        EXPECT_EQ(l.fontOf(*c).family, QString::fromLatin1(r.family)) << r.name;
+        EXPECT_DOUBLE_EQ(l.fontOf(*c).size, r.size) << r.name;
+        EXPECT_EQ(l.fontOf(*c).bold, r.bold) << r.name;
+        EXPECT_EQ(c->grows, r.grows) << r.name;
+    }
+    // The item table's rules run down every row, edges included.
+    int rules = 0;
+    for (const Control& c : l.section(SectionRole::Detail).controls)
+        rules += c.kind == ControlKind::Line && c.width == 0 && c.height == 213;
+    EXPECT_EQ(rules, 10);
+}
+
 TEST(LayoutGLayout, AmountsAndDiscountsPrintInTheMaskRatesAndPricesAsHeld)
 {
     const LoadedLayout loaded = loadLayout(QStringLiteral("RPTIGST_G"));
