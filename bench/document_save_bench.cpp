@@ -1,4 +1,4 @@
-// Saving a 100-line sale bill and a 100-line purchase bill through the document store (old rows
+// Saving a 100-line sale bill, purchase bill and sales return through the document store (old rows
 // deleted, lines, batch stock, sundries, information, notes, header, postings, serials), each
 // beside raw sqlite3 writing the same lines, batch rows, header and postings in one transaction.
 #include "fresh_year.h"
@@ -179,3 +179,6 @@ BENCHMARK_CAPTURE(BillSave, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(RawSqliteRows, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, SalesReturn, entry::kSalesReturnKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, SalesReturn, entry::kSalesReturnKind)
+    ->Unit(benchmark::kMillisecond);

@@ -17,11 +17,39 @@ bool failed(QSqlQuery& q, QString* error)
     return false;
 }
 
+// A new batch row, in stored order; its movements and STOCK follow from the stock formula's
+// recount of the year's lines.
+constexpr const char* kRowColumns =
+    "SG_NAME, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, BATCH, EXPIRY, STOCK, PACK, MFGDT, "
+    "PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, "
+    "D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, D_SCH_QTY, D_OP_STOCK";
+
+// The rows the stored lines of a document lack, in one statement, each from the first line of
+// its product and batch.
+bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(
+        q,
+        QStringLiteral(
+            "INSERT INTO %1 (%3) SELECT l.ITEM, 0, l.D_SALE_PR, 0, l.D_MRP, 0, ' ', l.D_batch, "
+            "l.D_exp_dt, 0, l.D_PACKING, l.D_MFG_DT, 0, 0, 0, 0, l.dcnvf, 0, 0, 0, 0, 0, 0, "
+            "l.D_SCH_DEALS, l.D_SCH_QTY, 0 FROM %2 AS l WHERE l.BILL_NO = ? AND NOT EXISTS "
+            "(SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND s.BATCH = l.D_batch) AND NOT "
+            "EXISTS (SELECT 1 FROM %2 AS m WHERE m.BILL_NO = l.BILL_NO AND m.SL < l.SL AND "
+            "m.ITEM = l.ITEM AND m.D_batch = l.D_batch)")
+            .arg(db::yt(QStringLiteral("SCHEEMS")), db::yt(QString::fromLatin1(kind.lineTable)),
+                 QLatin1String(kRowColumns)),
+        {number}, error);
+}
+
 }  // namespace
 
 bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
-    const bool bought = kind.pricing == PricingSide::Purchase;
+    // Only a purchase prices its batches; the other kinds just make the rows they lack.
+    if (kind.pricing != PricingSide::Purchase)
+        return makeMissingRows(db, kind, doc.header.number, error);
     const QString table = db::yt(QStringLiteral("SCHEEMS"));
     QSqlQuery find(db);
     find.setForwardOnly(true);
@@ -30,15 +58,10 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
     if (!find.prepare(
             QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH = ? LIMIT 1").arg(table)))
         return failed(find, error);
-    // The movements and STOCK follow from the stock formula's recount of the year's lines.
     if (!insert.prepare(
-            QStringLiteral(
-                "INSERT INTO %1 (SG_NAME, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, BATCH, "
-                "EXPIRY, STOCK, PACK, MFGDT, PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, "
-                "SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, "
-                "D_SCH_QTY, D_OP_STOCK) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, 0, ?, ?, 0, 0, 0, 0, "
-                "?, 0, 0, 0, 0, 0, ?, ?, ?, 0)")
-                .arg(table)))
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, 0, "
+                           "?, ?, 0, 0, 0, 0, ?, 0, 0, 0, 0, 0, ?, ?, ?, 0)")
+                .arg(table, QLatin1String(kRowColumns))))
         return failed(insert, error);
     if (!update.prepare(QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, "
                                        "MFGDT = ?, PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
@@ -48,7 +71,7 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
         bool exists = false;
-        if (l.QTY_SIN || !bought) {
+        if (l.QTY_SIN) {
             find.bindValue(0, l.ITEM);
             find.bindValue(1, batch);
             if (!find.exec())
@@ -80,7 +103,7 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
                                   storedText(l.PACKING),
                                   storedText(l.MFG_DT),
                                   l.CNVF > 0 ? l.CNVF : 0,
-                                  bought && l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
+                                  l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
                                   l.DEALS,
                                   l.DQTY};
         for (int k = 0; k < values.size(); ++k)
