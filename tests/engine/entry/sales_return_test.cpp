@@ -302,6 +302,7 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
     struct Case {
         const char* what;
         const char* type;
+        bool taxed;
         double discount;
         double paid;  // rupees; below 0: the net in rupees less (paid + 1)
         int taxRows;
@@ -309,19 +310,21 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
         double partyDebit;  // the excess of a refund above the net
     };
     const Case cases[] = {
-        {"nothing paid back", "IGST-TAXINCL.", 0, 0, 1, false, true, 0},
-        {"fully paid", "SGST", 0, -1, 2, true, false, 0},
-        {"line discount", "SGST", 10, 100, 2, true, true, 0},
-        {"refund above the net", "IGST", 0, -31, 1, true, true, 30},
+        {"nothing paid back", "IGST-TAXINCL.", true, 0, 0, 1, false, true, 0},
+        {"fully paid", "SGST", true, 0, -1, 2, true, false, 0},
+        {"line discount", "SGST", true, 10, 100, 2, true, true, 0},
+        {"no tax", "SGST", false, 0, 50, 2, true, true, 0},
+        {"refund above the net", "IGST", true, 0, -31, 1, true, true, 30},
     };
     for (const Case& c : cases) {
         ReturnBooks b;
         ASSERT_TRUE(b.file.ok());
         const QString type = QString::fromLatin1(c.type);
-        Document back = salesReturn(3,
-                                    {saleLine("Pen", 3, 33.33, 18, c.discount, "B1", type),
-                                     saleLine("Book", 1, 222.25, 5, 0, "B1", type)},
-                                    type);
+        Document back =
+            salesReturn(3,
+                        {saleLine("Pen", 3, 33.33, c.taxed ? 18 : 0, c.discount, "B1", type),
+                         saleLine("Book", 1, 222.25, c.taxed ? 5 : 0, 0, "B1", type)},
+                        type);
         back.sundries = {freight(17.5)};
         Document worked = back;
         calculate(worked, kSalesReturnKind);
@@ -345,6 +348,8 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
             if (p.account == "IGST" || p.account == "CGST" || p.account == "SGST") {
                 ++taxRows;
                 EXPECT_EQ(p.credit, 0) << c.what;
+                if (!c.taxed)
+                    EXPECT_EQ(p.debit, 0) << c.what;
             }
             if (p.account == "CASH") {
                 payment = true;
