@@ -78,6 +78,9 @@ struct Line {
     QString tooth_no;       // the grid's "M R P" cell text, stored as D_tooth_no
     QString shade;          // the grid's "SERIAL NO" cell text, stored as D_shade
     QStringList serials;    // serial numbers of the units sold on the line (SCHEEM_SL)
+    // The grid shows the line's tax rates whatever D_BL_TX_SHOW says (a purchase product taken
+    // from the cell editor or the product master); never stored.
+    bool taxAlwaysShown = false;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.

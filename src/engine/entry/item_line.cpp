@@ -21,11 +21,11 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         case ProductFill::List:
             return {FillRate::None, false, true, true};
         case ProductFill::Editor:
-            return {FillRate::Price, false, false, false};
+            return {FillRate::Price, false, false, false, true};
         case ProductFill::HandBack:
             break;
     }
-    return {FillRate::PriceLessDiscount, false, false, false};
+    return {FillRate::PriceLessDiscount, false, false, false, true};
 }
 
 int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules)
@@ -39,6 +39,7 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     if (rules.rate == FillRate::PriceLessDiscount)
         l.SDISP = product.SDISP;
     l.d_pd_ty = product.D_PD_TY;
+    l.taxAlwaysShown = rules.taxAlwaysShown;
     if (rules.mrpCell)
         l.tooth_no = money::plainText(product.D_MRP);
     const bool twoUnits =
@@ -128,7 +129,9 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax)
         return t;
     const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
-    auto rate = [showTax](double v) { return showTax ? money::plainText(v) : QStringLiteral("0"); };
+    auto rate = [shown = showTax || line.taxAlwaysShown](double v) {
+        return shown ? money::plainText(v) : QStringLiteral("0");
+    };
     t[1] = line.ITEM;
     t[2] = line.tooth_no;
     t[3] = line.shade;

@@ -32,6 +32,7 @@ struct LineFillRules {
     bool sellsInAlternate = false;  // the line is in the alternate unit
     bool mrpCell = true;            // the M R P cell takes the product's D_MRP
     bool showsHistory = true;       // the earlier lines of the product are shown after it
+    bool taxAlwaysShown = false;    // the tax cells show the rates whatever D_BL_TX_SHOW says
 };
 
 // Where a product was taken from into a line.
@@ -40,7 +41,7 @@ enum class ProductFill { Box, List, Editor, HandBack };
 // The fill of a kind for each way a product comes in. The sale fills every way alike; the
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
 // its cell editor takes the price and the master's hand-back the price less the discount,
-// neither with M R P or earlier purchases.
+// neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un);
 
 // The product into the line of item-grid row `gridRow` (datasv, and the price, discount,
@@ -79,7 +80,7 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a
 // minus line, the unit the line is sold in, the rate, the tax rates (0 when `showTax` is
-// off) and the free quantity.
+// off, unless the line's fill shows them always) and the free quantity.
 using ItemRowTexts = std::array<QString, 12>;
 ItemRowTexts itemRowTexts(const Line& line, bool showTax);
 

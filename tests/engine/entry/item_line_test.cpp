@@ -174,13 +174,14 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
         const char* unit;
         const char* mrp;
         bool history;
+        const char* igst;  // the IGST cell with D_BL_TX_SHOW 0
     };
     const Row rows[] = {
-        {ProductFill::Box, 0, "0.00", "BOX", "150", true},
-        {ProductFill::Box, 2, "0.00", "PCS", "150", true},
-        {ProductFill::List, 2, "0.00", "BOX", "150", true},
-        {ProductFill::Editor, 2, "120.00", "BOX", "70", false},
-        {ProductFill::HandBack, 2, "108.00", "BOX", "70", false},
+        {ProductFill::Box, 0, "0.00", "BOX", "150", true, "0"},
+        {ProductFill::Box, 2, "0.00", "PCS", "150", true, "0"},
+        {ProductFill::List, 2, "0.00", "BOX", "150", true, "0"},
+        {ProductFill::Editor, 2, "120.00", "BOX", "70", false, "18"},
+        {ProductFill::HandBack, 2, "108.00", "BOX", "70", false, "18"},
     };
     const PricingRules pricing = pricingRules(kPurchaseKind, QStringLiteral("CGST"), 0);
     for (const Row& r : rows) {
@@ -198,6 +199,8 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
         EXPECT_EQ(t[5], QLatin1String(r.unit)) << int(r.from);
         EXPECT_EQ(t[2], QLatin1String(r.mrp)) << int(r.from);
         EXPECT_EQ(rules.showsHistory, r.history) << int(r.from);
+        EXPECT_EQ(itemRowTexts(l, false)[8], QLatin1String(r.igst)) << int(r.from);
+        EXPECT_EQ(l.IGST_RATE, 18) << "the line keeps its rates";
         EXPECT_EQ(l.QTY, 5) << "an existing quantity stays";
         if (r.rate == QLatin1String("0.00"))
             EXPECT_EQ(t[7], u"0.00") << "no rate, no amount";
