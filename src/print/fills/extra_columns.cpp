@@ -33,4 +33,31 @@ void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns
     }
 }
 
+void fillExtraColumnData(RecordSet& rows, const ExtraColumns& columns)
+{
+    static const QString slotFields[ExtraColumns::kSlots] = {
+        QStringLiteral("MFG"), QStringLiteral("EXP_DT"), QStringLiteral("MFG_DT"),
+        QStringLiteral("PACKING")};
+    static const QString fieldSources[7] = {QStringLiteral("MRP"),       QStringLiteral("RATE"),
+                                            QStringLiteral("STOCK_IST"), QStringLiteral("BATCH"),
+                                            QStringLiteral("EXP_DT"),    QStringLiteral("MFG_DT"),
+                                            QStringLiteral("PACKING")};
+    QString sources[ExtraColumns::kSlots];
+    for (int slot = 0; slot < ExtraColumns::kSlots; ++slot) {
+        const int f = columns.field[slot];
+        sources[slot] = f == 1 && slot == 0 ? slotFields[0]
+                        : f > 0             ? fieldSources[f - 1]
+                                            : QString();
+    }
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVariant values[ExtraColumns::kSlots];
+        for (int slot = 0; slot < ExtraColumns::kSlots; ++slot) {
+            if (!sources[slot].isEmpty())
+                values[slot] = rows.value(r, sources[slot]);
+        }
+        for (int slot = 0; slot < ExtraColumns::kSlots; ++slot)
+            rows.set(r, slotFields[slot], values[slot]);
+    }
+}
+
 }  // namespace lekha::print

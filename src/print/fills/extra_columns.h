@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/engine/layout_instance.h"
+#include "print/engine/record_set.h"
 #include "print/fills/print_input.h"
 
 #include <QString>
@@ -33,5 +34,11 @@ const QStringList& extraColumnHeadings();  // LBL_COMP, LBL_PACK, LBL_BATCH, LBL
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
                              const BillPrintSettings& settings,
                              const QStringList& headings = extraColumnHeadings());
+
+// The item rows under the four slots (fields MFG, EXP_DT, MFG_DT, PACKING of the line set, in
+// slot order): each slot shows what its heading names. A slot a field 2 to 7 took shows that
+// field (MRP, RATE, STOCK_IST, BATCH, EXP_DT, MFG_DT, PACKING for fields 1 to 7); slot 1 taken by
+// field 1 keeps its "Company" column (MFG); a free slot prints nothing.
+void fillExtraColumnData(RecordSet& rows, const ExtraColumns& columns);
 
 }  // namespace lekha::print

@@ -1,5 +1,6 @@
 #include "print/fills/layout1_bill.h"
 
+#include "print/fills/page_by_page_bill.h"
 #include "print/fills/tax_line.h"
 
 #include <cmath>
@@ -85,8 +86,9 @@ std::optional<BillPrint> PRT1(const PrintInput& input)
         case Layout1::A5:
             return a5Invoice(input, std::move(frame));
         case Layout1::PageByPageIgst:
+            return PRT_IGST_PG(input, std::move(frame));
         case Layout1::PageByPageSgst:
-            break;
+            return PRT_SGST_PG(input, std::move(frame));
     }
     return std::nullopt;
 }

@@ -49,20 +49,30 @@ void fillRowsTo(PrintLines& lines, double rows);
 // The frame of one print, built afresh from the snapshot.
 InvoiceFrame invoiceFrame(const PrintInput& input);
 
-// PRT1: the frame and the fill of the chosen layout. None when the bill goes page by page
-// (printed by those prints' own fills).
+// PRT1: the frame and the fill of the chosen layout; a long bill goes page by page (PRT_IGST_PG,
+// PRT_SGST_PG).
 std::optional<BillPrint> PRT1(const PrintInput& input);
 
 // A fresh instance of the layout `name` with the frame's rows and the amount in words.
 BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFrame& frame,
                        QString* words);
 
+// Where the wide footer's money column goes on a bill with tax, beyond the tax lines and TOTAL.
+struct WideFooterRows {
+    // The words (lblnump) take the row after the third foot line, the fourth one row lower.
+    bool wordsAmongLines = false;
+    // A discounted bill's "SUB TOTAL" line (LBL_tot_ad_c/_v, gross less discount) at 940, the
+    // IGST line under it at 1200 and the foot lines one row lower; without a discount the
+    // line is hidden.
+    bool subTotal = false;
+};
+
 // The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):
 // the tax lines (one IGST line, or CGST and SGST) and TOTAL with sundries, discount, gross,
 // company numbers, terms, tax line, jurisdiction, the FOR line and every foot line, placed under
 // the tax lines, or at the layout's own places on a bill without tax.
 void fillWideFooter(LayoutInstance& layout, const PrintInput& input, const InvoiceFrame& frame,
-                    bool igst);
+                    bool igst, const WideFooterRows& rows = {});
 
 // The invoice families that share the retail layouts: on family G, RPTZOR also prints the CGST
 // and SGST lines above TOTAL, and its ninth foot place stays where the layout has it unless a
@@ -70,7 +80,8 @@ void fillWideFooter(LayoutInstance& layout, const PrintInput& input, const Invoi
 enum class Family { One, G };
 
 // The fills, each on a fresh instance of its layout, from the frame.
-BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame,
+                      const QString& name = QStringLiteral("RPTIGST"));
 BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame);
 BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame);

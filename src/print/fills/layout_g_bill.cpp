@@ -1,6 +1,7 @@
 #include "print/fills/layout_g_bill.h"
 
 #include "print/fills/invoice_texts.h"
+#include "print/fills/page_by_page_bill.h"
 
 namespace lekha::print {
 
@@ -22,24 +23,29 @@ QString addressAndLicence(const entry::Party& party)
     return parts.join(QStringLiteral("  "));
 }
 
-BillPrint wideG(const PrintInput& in, InvoiceFrame frame, bool igst)
+}  // namespace
+
+QString wideTitle(const QString& saleType)
+{
+    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
+    return gst ? QStringLiteral("TAX INVOICE") : saleType;
+}
+
+BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame frame, bool igst,
+                       const WideFooterRows& rows)
 {
     QString words;
-    BillPrint print = startInvoice(igst ? QStringLiteral("RPTIGST_G") : QStringLiteral("RPTZORMW"),
-                                   in, frame, &words);
+    BillPrint print = startInvoice(name, in, frame, &words);
     if (!print.ok())
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    const QString& saleType = in.doc.header.saleType;
-    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    fillWidePageHeader(l, in, igst || gst ? QStringLiteral("TAX INVOICE") : saleType);
+    fillWidePageHeader(l, in,
+                       igst ? QStringLiteral("TAX INVOICE") : wideTitle(in.doc.header.saleType));
     set(l, QStringLiteral("lblnump"), words);
-    fillWideFooter(l, in, frame, igst);
+    fillWideFooter(l, in, frame, igst, rows);
     return print;
 }
-
-}  // namespace
 
 void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
 {
@@ -65,7 +71,7 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
     }
 }
 
-void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title)
+void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title)
 {
     const CompanyLines& c = in.company;
     set(l, QStringLiteral("LBLBLHD"), title);
@@ -76,6 +82,11 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
     const QString company[] = {c.CADD2, c.CADD3, c.CADD6, c.CADD5, c.CMP_DIST_STATE, gstinLine(c)};
     for (int n = 0; n < 6; ++n)
         set(l, QStringLiteral("LBLCHD%1").arg(n + 2), company[n]);
+}
+
+void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title)
+{
+    fillCompanyHeading(l, in, title);
     const entry::Party& party = in.doc.party;
     set(l, QStringLiteral("LBLPHD1"), partyPrintName(party));
     set(l, QStringLiteral("LBLPHD2"), party.address[0]);
@@ -89,12 +100,12 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
 
 BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideG(input, std::move(frame), true);
+    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true);
 }
 
 BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideG(input, std::move(frame), false);
+    return wideInvoiceG(QStringLiteral("RPTZORMW"), input, std::move(frame), false);
 }
 
 std::optional<BillPrint> PRT_G(const PrintInput& input)
@@ -112,8 +123,9 @@ std::optional<BillPrint> PRT_G(const PrintInput& input)
         case Layout1::A5:
             return a5Invoice(input, std::move(frame));
         case Layout1::PageByPageIgst:
+            return PRT_IGST_PG_G(input, std::move(frame));
         case Layout1::PageByPageSgst:
-            break;
+            return PRT_SGST_PG_G(input, std::move(frame));
     }
     return std::nullopt;
 }

@@ -13,13 +13,25 @@ namespace lekha::print {
 
 // PRT_G: the sale bill on layout family G, chosen as family 1 chooses (chooseLayout1): an IGST
 // bill on RPTIGST_G filled to dbDl rows, format 1 on RPTZOR and any other format on RPTZORA5
-// filled to 15 rows, format 4 on RPTZORMW filled to the page's rows (dotMatrixRows). None when
-// the bill goes page by page (printed by those prints' own fills).
+// filled to 15 rows, format 4 on RPTZORMW filled to the page's rows (dotMatrixRows). A long bill
+// goes page by page: PRT_IGST_PG_G or PRT_SGST_PG_G.
 std::optional<BillPrint> PRT_G(const PrintInput& input);
 
 // The fills of the two full-width G invoices, each on a fresh instance of its layout.
 BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTIGST_G
 BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORMW
+
+// The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
+// words and the wide footer; the IGST bill titled "TAX INVOICE", any other by wideTitle.
+BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
+                       const WideFooterRows& rows = {});
+
+// The title of a full-width invoice: "TAX INVOICE" when the sale type's first four letters are
+// "SGST" or "IGST" (letter case counts), else the sale type itself, an empty one included.
+QString wideTitle(const QString& saleType);
+
+// The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set).
+void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title);
 
 // The page header the full-width G and D invoices share: the title, the logo, the company block
 // (its name in D_HD_FNT_SZ points when that is set), the party block (the print name; the

@@ -2,6 +2,7 @@
 // and RPTZORM_DMP for print format 4.
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
@@ -17,12 +18,10 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
     l.setCaption(QString::fromLatin1(name), caption);
 }
 
-BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
+BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame frame, Wide wide)
 {
     QString words;
-    BillPrint print =
-        startInvoice(wide == Wide::Igst ? QStringLiteral("RPTIGST") : QStringLiteral("RPTZORM_DMP"),
-                     in, frame, &words);
+    BillPrint print = startInvoice(name, in, frame, &words);
     if (!print.ok())
         return print;
     LayoutInstance& l = print.layout;
@@ -68,34 +67,53 @@ BillPrint wideInvoice(const PrintInput& in, InvoiceFrame frame, Wide wide)
 
 }  // namespace
 
-void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst)
+void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
+                    const WideFooterRows& rows)
 {
     const CompanyLines& c = in.company;
     const entry::Totals& t = in.doc.totals;
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
         const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));
         places.push_back(line ? line->top : 0);
     }
+    std::optional<int> wordsTop;
     if (t.TOT_TX > 0) {
+        const bool subTotal = rows.subTotal && shown.lessDiscount > 0;
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
-                          format::amountText(t.TOT_TX), 900);
+                          format::amountText(t.TOT_TX), subTotal ? 1200 : 900);
         } else {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
                           format::amountText(t.TOT1_TX), 900);
             setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
                           format::amountText(t.TOT2_TX), 1200);
         }
+        int first = 1500;
         if (frame.SUNDBOOLEAN) {
             setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
                           format::amountText(totalAfterTax(in)), 1500);
-            places = {1800, 2100, 2400, 2700};
-        } else {
-            places = {1500, 1800, 2100, 2400};
+            first += 300;
+        }
+        if (rows.subTotal) {
+            for (const char* name : {"LBL_tot_ad_c", "LBL_tot_ad_v"})
+                l.setVisible(QString::fromLatin1(name), subTotal);
+            if (subTotal) {
+                setAmountLine(l, "LBL_tot_ad_c", "LBL_tot_ad_v", QStringLiteral("SUB TOTAL"),
+                              format::amountText(money::r2(shown.gross - shown.lessDiscount)), 940);
+                first += 300;
+            } else {
+                l.setTop(QStringLiteral("LBL_tot_ad_c"), 4000);
+                l.setTop(QStringLiteral("LBL_tot_ad_v"), 4000);
+            }
+        }
+        places = {first, first + 300, first + 600, first + 900};
+        if (rows.wordsAmongLines) {
+            wordsTop = places[3];
+            places[3] += 300;
         }
     }
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
     const QString discount =
         shown.lessDiscount > 0 ? format::amountText(shown.lessDiscount) : QString();
     if (shown.lessDiscount > 0)
@@ -108,20 +126,37 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
+    // The hidden tax totals, on the layouts that keep them.
+    for (const auto& [name, tax] :
+         {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
+        if (l.control(QString::fromLatin1(name)))
+            set(l, name, format::amountText(tax));
+    }
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(c));
     set(l, "LBLFOR", QStringLiteral("FOR ") + c.comp_N);
+    if (!wordsTop) {
+        placeFootLines(l, frame.foot, places);
+        return;
+    }
+    // The words stand between the third and fourth line: out of the way while the lines make
+    // room below them, then put in their row.
+    const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
+    const QString words = wordsLabel ? wordsLabel->caption : QString();
+    set(l, "lblnump", QString());
     placeFootLines(l, frame.foot, places);
+    set(l, "lblnump", words);
+    l.setTop(QStringLiteral("lblnump"), *wordsTop);
 }
 
-BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame)
+BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame, const QString& name)
 {
-    return wideInvoice(input, std::move(frame), Wide::Igst);
+    return wideInvoice(name, input, std::move(frame), Wide::Igst);
 }
 
 BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoice(input, std::move(frame), Wide::DotMatrix);
+    return wideInvoice(QStringLiteral("RPTZORM_DMP"), input, std::move(frame), Wide::DotMatrix);
 }
 
 }  // namespace lekha::print

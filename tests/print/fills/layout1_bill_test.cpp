@@ -79,20 +79,20 @@ TEST_F(Layout1Bill, TheTaxPathAndFormatChooseTheLayoutAndItsBlankRows)
         int lines, notes;
         double dbDl, DFTM;
         qint16 DHECA;
-        const char* layout;  // nullptr: page by page
-        int rows;            // printed rows after the choice
+        const char* layout;
+        int rows;  // printed rows after the choice
     } cases[] = {
         {1, true, 19, 0, 20, 0, 0, "RPTIGST", 20},
-        {1, true, 20, 0, 20, 0, 0, nullptr, 0},
-        {5, true, 0, 0, 0, 0, 0, nullptr, 0},    // dbDl 0: every IGST bill page by page
-        {1, true, 17, 3, 20, 0, 0, nullptr, 0},  // notes print too
+        {1, true, 20, 0, 20, 0, 0, "RPTIGST_DMP", 20},
+        {5, true, 0, 0, 0, 0, 0, "RPTIGST_DMP", 0},     // dbDl 0: every IGST bill page by page
+        {1, true, 17, 3, 20, 0, 0, "RPTIGST_DMP", 20},  // notes print too
         {1, false, 3, 2, 20, 0, 0, "RPTZOR", 15},
         {1, false, 15, 0, 20, 0, 0, "RPTZOR", 15},
         {1, false, 17, 2, 20, 0, 0, "RPTZOR", 19},
         {0, false, 3, 0, 20, 0, 0, "RPTZORA5", 15},
         {2, false, 3, 0, 20, 0, 0, "RPTZORA5", 15},
         {4, false, 33, 0, 40, 1440, 240, "RPTZORM_DMP", 34},
-        {4, false, 34, 0, 40, 1440, 240, nullptr, 0},
+        {4, false, 34, 0, 40, 1440, 240, "RPTZORM_DMP_DIS", 34},
         {4, false, 0, 0, 40, 1440, 240, "RPTZORM_DMP", 34},
         {4, false, 39, 0, 40, 200, 240, "RPTZORM_DMP", 40},  // DFTM below DHECA
         {4, false, 39, 0, 40, 1440, 0, "RPTZORM_DMP", 40},   // no line height
@@ -108,9 +108,7 @@ TEST_F(Layout1Bill, TheTaxPathAndFormatChooseTheLayoutAndItsBlankRows)
         in.settings.DFTM = c.DFTM;
         in.settings.DHECA = c.DHECA;
         const std::optional<BillPrint> p = PRT1(in);
-        ASSERT_EQ(p.has_value(), c.layout != nullptr) << c.format << " " << c.lines;
-        if (!p)
-            continue;
+        ASSERT_TRUE(p.has_value()) << c.format << " " << c.lines;
         EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout)) << c.lines;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.format << " " << c.lines;
         EXPECT_EQ(p->KP, c.rows - c.notes) << c.format << " " << c.lines;

@@ -85,19 +85,19 @@ TEST_F(LayoutGBill, TheSaleTypeAndFormatChooseTheLayoutAndItsBlankRows)
         int lines;
         double dbDl, DFTM;
         qint16 DHECA;
-        const char* layout;  // nullptr: the bill goes page by page
+        const char* layout;
         int rows;
     } cases[] = {
         {4, true, 3, 30, 0, 0, "RPTIGST_G", 30},  // IGST goes to its own layout whatever the format
         {2, false, 3, 30, 0, 0, "RPTZORA5", 15},
         {2, false, 17, 30, 0, 0, "RPTZORA5", 17},
         {1, false, 4, 30, 0, 0, "RPTZOR", 15},
-        {0, true, 5, 0, 0, 0, nullptr, 0},  // dbDl 0: every IGST bill page by page
-        {0, true, 5, 5, 0, 0, nullptr, 0},
-        {4, false, 26, 30, 1000, 240, nullptr, 0},  // 30 less 4 margin rows
+        {0, true, 5, 0, 0, 0, "RPTIGST_G", 5},  // dbDl 0: every IGST bill page by page
+        {0, true, 5, 5, 0, 0, "RPTIGST_G", 5},
+        {4, false, 26, 30, 1000, 240, "RPTZORMW_DIS", 26},  // 30 less 4 margin rows
         {4, false, 25, 30, 1000, 240, "RPTZORMW", 26},
         {4, false, 23, 25.5, 480, 240, "RPTZORMW", 24},  // 23.5 rows
-        {4, false, 24, 25.5, 480, 240, nullptr, 0},
+        {4, false, 24, 25.5, 480, 240, "RPTZORMW_DIS", 24},
         {4, false, 5, 30, 1000, 0, "RPTZORMW", 30},  // no line height: the whole dbDl
     };
     for (const auto& c : cases) {
@@ -106,10 +106,8 @@ TEST_F(LayoutGBill, TheSaleTypeAndFormatChooseTheLayoutAndItsBlankRows)
         in.settings.DFTM = c.DFTM;
         in.settings.DHECA = c.DHECA;
         const std::optional<BillPrint> p = PRT_G(in);
-        ASSERT_EQ(p.has_value(), c.layout != nullptr) << c.format << " " << c.lines;
+        ASSERT_TRUE(p.has_value()) << c.format << " " << c.lines;
         EXPECT_EQ(in.settings.dbDl, c.dbDl);
-        if (!p)
-            continue;
         EXPECT_EQ(name(*p), c.layout) << c.lines;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.layout << " " << c.lines;
         EXPECT_EQ(p->KP, c.rows) << c.layout << " " << c.lines;

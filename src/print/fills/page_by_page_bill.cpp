@@ -1,0 +1,80 @@
+#include "print/fills/page_by_page_bill.h"
+
+#include "print/fills/extra_columns.h"
+#include "print/fills/invoice_texts.h"
+#include "print/fills/layout_g_bill.h"
+
+namespace lekha::print {
+
+namespace {
+
+void set(LayoutInstance& l, const char* name, const QString& caption)
+{
+    l.setCaption(QString::fromLatin1(name), caption);
+}
+
+void fillExtraColumns(BillPrint& print, const PrintInput& in)
+{
+    const ExtraColumns columns = allocateExtraColumns(in.settings);
+    fillExtraColumnHeadings(print.layout, columns, in.settings);
+    fillExtraColumnData(print.lines, columns);
+}
+
+}  // namespace
+
+BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
+{
+    BillPrint print = igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
+    if (print.ok())
+        fillExtraColumnData(print.lines, allocateExtraColumns(input.settings));
+    return print;
+}
+
+BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true);
+}
+
+BillPrint PRT_IGST_PG_D(const PrintInput& input)
+{
+    return wideInvoiceG(QStringLiteral("RPTIGST_D"), input, invoiceFrame(input), true,
+                        {.wordsAmongLines = true, .subTotal = true});
+}
+
+BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
+{
+    QString words;
+    BillPrint print = startInvoice(QStringLiteral("RPTZORM_DMP_DIS"), in, frame, &words);
+    if (!print.ok())
+        return print;
+    LayoutInstance& l = print.layout;
+    setMarginsFromSettings(l, in.settings);
+    fillCompanyHeading(l, in, wideTitle(in.doc.header.saleType));
+    const entry::Party& party = in.doc.party;
+    set(l, "LBLPHD1", partyPrintName(party));
+    set(l, "LBLPHD2", party.address[0]);
+    set(l, "LBLPHD3", party.address[1]);
+    set(l, "LBL_P_GSTN", party.PARTY_GSTIN);  // beside the layout's own "GSTIN NO"
+    set(l, "LBL_DL", in.settings.D_INDS);
+    set(l, "LBL_P_DL", party.PARTY_DL_NO);
+    set(l, "LBL_P_MOB", QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+    fillExtraColumns(print, in);
+    set(l, "lblnump", words);
+    set(l, "lblkot", invoiceNumberText(in));
+    set(l, "lbldt", in.dateText());
+    fillWideFooter(l, in, frame, false);
+    return print;
+}
+
+BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
+{
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false);
+}
+
+BillPrint PRT_SGST_PG_D(const PrintInput& input)
+{
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false,
+                        {.wordsAmongLines = true});
+}
+
+}  // namespace lekha::print
