@@ -121,12 +121,13 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT", discount);
     const QString gross = format::amountText(shown.gross);
-    set(l, "LBLSBV", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
-    // The hidden tax totals, on the layouts that keep them.
+    // The hidden totals row, on the layouts that keep it.
+    if (l.control(QStringLiteral("LBLSBV")))
+        set(l, "LBLSBV", gross);
     for (const auto& [name, tax] :
          {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
         if (l.control(QString::fromLatin1(name)))
