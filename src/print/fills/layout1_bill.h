@@ -61,10 +61,6 @@ BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFram
 struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
-    // A discounted bill's "SUB TOTAL" line (LBL_tot_ad_c/_v, gross less discount) at 940, the
-    // IGST line under it at 1200 and the foot lines one row lower; without a discount the
-    // line is hidden.
-    bool subTotal = false;
 };
 
 // The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):

@@ -39,6 +39,8 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
     return {{1800, 2100, 2400, 3000}, 2700};
 }
 
+}  // namespace
+
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                  const QString& words)
 {
@@ -101,8 +103,6 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     placeFootLines(l, frame.foot, places);
     set(l, "lblnump", words);
 }
-
-}  // namespace
 
 LayoutDRows layoutDRows(const BillPrintSettings& s, int rows)
 {

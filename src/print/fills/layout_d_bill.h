@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/fills/bill_print.h"
+#include "print/fills/layout1_bill.h"
 #include "print/fills/print_input.h"
 
 namespace lekha::print {
@@ -20,5 +21,9 @@ LayoutDRows layoutDRows(const BillPrintSettings& settings, int rows);
 // discount and sub-total by tax, sundries and discount, the amount in words between the third
 // and the fourth foot line, and every foot line.
 BillPrint PRT_D(const PrintInput& input);
+
+// The footer of layout D (RPTIGST_D, RPTZORMW_D) as PRT_D fills it, `words` the amount in words.
+void fillFooterD(LayoutInstance& layout, const PrintInput& input, const InvoiceFrame& frame,
+                 bool igst, const QString& words);
 
 }  // namespace lekha::print

@@ -2,6 +2,7 @@
 
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_texts.h"
+#include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
 
 namespace lekha::print {
@@ -35,10 +36,17 @@ BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
     return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true);
 }
 
-BillPrint PRT_IGST_PG_D(const PrintInput& input)
+BillPrint PRT_IGST_PG_D(const PrintInput& in)
 {
-    return wideInvoiceG(QStringLiteral("RPTIGST_D"), input, invoiceFrame(input), true,
-                        {.wordsAmongLines = true, .subTotal = true});
+    InvoiceFrame frame = invoiceFrame(in);
+    QString words;
+    BillPrint print = startInvoice(QStringLiteral("RPTIGST_D"), in, frame, &words);
+    if (!print.ok())
+        return print;
+    setMarginsFromSettings(print.layout, in.settings);
+    fillWidePageHeader(print.layout, in, QStringLiteral("TAX INVOICE"));
+    fillFooterD(print.layout, in, frame, true, words);
+    return print;
 }
 
 BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
@@ -74,7 +82,7 @@ BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 BillPrint PRT_SGST_PG_D(const PrintInput& input)
 {
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false,
-                        {.wordsAmongLines = true});
+                        WideFooterRows{.wordsAmongLines = true});
 }
 
 }  // namespace lekha::print

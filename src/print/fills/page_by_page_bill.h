@@ -17,8 +17,8 @@ namespace lekha::print {
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame);
 // Family G on RPTIGST_G, as its one-page print.
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame);
-// On RPTIGST_D, with the "SUB TOTAL" line and the words among the foot lines (WideFooterRows).
-// No print route offers it.
+// On RPTIGST_D: the page header of the wide invoices and layout D's footer (fillFooterD), its
+// "SUB TOTAL" line and the words among the foot lines. No print route offers it.
 BillPrint PRT_IGST_PG_D(const PrintInput& input);
 
 // Bills of any other sale type (CGST and SGST), print format 4.

@@ -80,10 +80,9 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     }
     std::optional<int> wordsTop;
     if (t.TOT_TX > 0) {
-        const bool subTotal = rows.subTotal && shown.lessDiscount > 0;
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
-                          format::amountText(t.TOT_TX), subTotal ? 1200 : 900);
+                          format::amountText(t.TOT_TX), 900);
         } else {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
                           format::amountText(t.TOT1_TX), 900);
@@ -95,18 +94,6 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
             setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
                           format::amountText(totalAfterTax(in)), 1500);
             first += 300;
-        }
-        if (rows.subTotal) {
-            for (const char* name : {"LBL_tot_ad_c", "LBL_tot_ad_v"})
-                l.setVisible(QString::fromLatin1(name), subTotal);
-            if (subTotal) {
-                setAmountLine(l, "LBL_tot_ad_c", "LBL_tot_ad_v", QStringLiteral("SUB TOTAL"),
-                              format::amountText(money::r2(shown.gross - shown.lessDiscount)), 940);
-                first += 300;
-            } else {
-                l.setTop(QStringLiteral("LBL_tot_ad_c"), 4000);
-                l.setTop(QStringLiteral("LBL_tot_ad_v"), 4000);
-            }
         }
         places = {first, first + 300, first + 600, first + 900};
         if (rows.wordsAmongLines) {

@@ -34,6 +34,7 @@ const std::vector<Named>& routes()
     static const std::vector<Named> all = {
         {"RPTIGST_DMP", [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
         {"RPTIGST_G", [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
+        {"RPTIGST_D", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
         {"RPTZORM_DMP_DIS", [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
         {"RPTZORMW_DIS", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); }},
         {"RPTZORMW_DIS_D", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }},
@@ -242,6 +243,8 @@ TEST_F(PageByPageBill, TheFooterPlacesItsTaxLinesTotalAndFootLinesByTaxAndSundri
         {"RPTIGST_DMP", "FREIGHT", -1, 1500, {1800, 2100, 2400, 2700}, -1},
         {"RPTIGST_DMP", nullptr, -1, -1, {1500, 1800, 2100, 2400}, -1},
         {"RPTIGST_G", "FREIGHT", -1, 1500, {1800, 2100, 2400, 2700}, -1},
+        {"RPTIGST_D", "FREIGHT", -1, 1500, {1800, 2100, 2400, 3000}, 2700},
+        {"RPTIGST_D", nullptr, -1, -1, {1500, 1800, 2100, 2700}, 2400},
         {"RPTZORM_DMP_DIS", "FREIGHT", 1200, 1500, {1800, 2100, 2400, 2700}, -1},
         {"RPTZORMW_DIS", nullptr, 1200, -1, {1500, 1800, 2100, 2400}, -1},
         {"RPTZORMW_DIS", "   ", 1200, 1500, {1800, 2100, 2400, 2700}, -1},  // blanks count
@@ -274,6 +277,48 @@ TEST_F(PageByPageBill, TheFooterPlacesItsTaxLinesTotalAndFootLinesByTaxAndSundri
         EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("1,000.00")) << c.layout;
         EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to KOTTAYAM Jurisdiction"));
         EXPECT_EQ(caption(p, "LBLFOR"), QStringLiteral("FOR SHREE GANESH TRADERS"));
+        expectNothingSkipped(p);
+    }
+}
+
+TEST_F(PageByPageBill, LayoutDsIgstFooterAddsTheSubTotalOfADiscountedBill)
+{
+    const struct {
+        bool sundry, discount;
+        int igst, total;  // -1: not shown
+        std::vector<int> foot;
+        int words;
+    } cases[] = {
+        {true, true, 1200, 1500, {2100, 2400, 2700, 3300}, 3000},
+        {false, true, 1200, -1, {1800, 2100, 2400, 3000}, 2700},
+        {true, false, 900, 1500, {1800, 2100, 2400, 3000}, 2700},
+        {false, false, 900, -1, {1500, 1800, 2100, 2700}, 2400},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = longBill("RPTIGST_D", 10);
+        if (c.discount) {
+            in.doc.totals.DIS_TOT = 60;
+            in.doc.totals.NETTOT -= 60;
+        }
+        if (c.sundry)
+            addSundry(in, "FREIGHT", 10);
+        const BillPrint p = on("RPTIGST_D", in);
+        EXPECT_EQ(top(p, "LBL_TX_CGST_C"), c.igst) << c.sundry << c.discount;
+        EXPECT_EQ(caption(p, "LBL_TX_CGST_V"), QStringLiteral("90.00"));
+        EXPECT_EQ(shown(p, "LBL_TOT_AD_C"), c.discount);
+        EXPECT_EQ(top(p, "LBL_TOT_AD_V"), c.discount ? 940 : 4000);
+        if (c.discount) {
+            EXPECT_EQ(caption(p, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+            EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("940.00"));
+        }
+        if (c.total > 0) {
+            EXPECT_EQ(top(p, "LBLTOT_ATXC"), c.total);
+            EXPECT_EQ(caption(p, "LBLTOT_ATXV"),
+                      c.discount ? QStringLiteral("1,030.00") : QStringLiteral("1,090.00"));
+        }
+        EXPECT_EQ(footTops(p, 4), c.foot) << c.sundry << c.discount;
+        EXPECT_EQ(top(p, "lblnump"), c.words) << c.sundry << c.discount;
+        EXPECT_TRUE(caption(p, "lblnump").startsWith(u"Rupees"));
         expectNothingSkipped(p);
     }
 }

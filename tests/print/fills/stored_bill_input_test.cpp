@@ -99,14 +99,14 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 2u);
 
-    // Format 4 with no body rows on its page goes page by page, not printed here.
+    // Format 4 with no body rows on its page goes page by page.
     G().RPT_NO = 4;
     G().D_ST_AD_SALE = 0;
     G().dbDl = 0;
     done = printStoredBill(entry::kSaleKind, 1, out);
-    EXPECT_FALSE(done.handled);
-    EXPECT_EQ(done.error, QString::fromLatin1(kFormatNotBuilt));
-    EXPECT_EQ(out.previewed.size(), 2u);
+    EXPECT_TRUE(done.handled);
+    EXPECT_EQ(done.error, QString());
+    EXPECT_EQ(out.previewed.size(), 3u);
 }
 
 TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePartysDues)
