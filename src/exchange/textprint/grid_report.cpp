@@ -1,9 +1,7 @@
 #include "exchange/textprint/grid_report.h"
 
-#include "engine/db/data_folder.h"
 #include "engine/shell/format.h"
-
-#include <QSaveFile>
+#include "exchange/textprint/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +16,6 @@ using format::trimTrailingBlanks;
 constexpr int kPageLines = 83;  // a page breaks before a row once this many lines are used
 constexpr int kColumnWidth = 15;
 const QString kMargin(10, u' ');
-
-QString blanks(qsizetype n)
-{
-    return n > 0 ? QString(n, u' ') : QString();
-}
 
 QString cellOf(const QStringList& cells, int c)
 {
@@ -157,20 +150,12 @@ QStringList gridReportLines(const GridReport& report)
 
 QString writeGridReport(const GridReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QString body =
-        gridReportLines(report).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    file.write(body.toUtf8());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeTextLines(gridReportLines(report), path);
 }
 
 QString gridReportPath()
 {
-    return db::dataPath(QStringLiteral("TRAIL.txt"));
+    return trailPath();
 }
 
 }  // namespace lekha::exchange

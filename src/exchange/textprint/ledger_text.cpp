@@ -2,8 +2,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/shell/format.h"
-
-#include <QSaveFile>
+#include "exchange/textprint/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +17,6 @@ using format::trimLeadingBlanks;
 using format::trimTrailingBlanks;
 
 constexpr int kPageLines = 83;  // after this many lines a page breaks
-
-QString blanks(qsizetype n)
-{
-    return n > 0 ? QString(n, u' ') : QString();
-}
 
 // `text` followed by blanks up to `width`, counting `counted` characters as its length.
 QString filled(const QString& text, qsizetype counted, int width)
@@ -175,15 +169,7 @@ QStringList ledgerTextLines(const LedgerText& t)
 
 QString writeLedgerText(const LedgerText& text, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QString body =
-        ledgerTextLines(text).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    file.write(body.toUtf8());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeTextLines(ledgerTextLines(text), path);
 }
 
 QString ledgerTextPath()

@@ -1,12 +1,68 @@
 #include "ui/vouchers/voucher_print.h"
 
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "exchange/textprint/text_file.h"
+#include "exchange/textprint/voucher_text.h"
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/fills/voucher_receipt_print.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/kit/windows.h"
 
 namespace lekha::ui {
 
-void printVoucher(const vouchers::Voucher&)
+namespace {
+
+void tellError(const QString& error)
 {
-    tell(QString::fromLatin1(kVoucherPrintMissing));
+    tell(QStringLiteral("ERROR ") + error);
+}
+
+void printReceipt(const vouchers::Voucher& receipt)
+{
+    QString error;
+    const std::optional<print::NumberWords> words =
+        print::NumberWords::load(db::connection(), &error);
+    if (!words) {
+        tellError(error);
+        return;
+    }
+    const print::ReceiptPrint p =
+        print::fillReceipt(receipt, {G().COMP_N, G().CADD2, G().CADD3}, *words);
+    print::PreviewWindow::open(print::paginate(p.layout, p.records));
+}
+
+}  // namespace
+
+void printVoucher(const vouchers::Voucher& voucher)
+{
+    QString error;
+    const std::optional<vouchers::LoadResult> stored =
+        vouchers::VoucherStore(voucher.kind).load(voucher.number, &error);
+    if (!stored) {
+        tellError(error);
+        return;
+    }
+    if (!stored->found) {
+        tell(QString::fromLatin1(vouchers::kVoucherNotFound));
+        return;
+    }
+    const std::optional<exchange::VoucherText> text =
+        exchange::voucherText(stored->voucher, G().COMP_N);
+    if (!text) {
+        printReceipt(stored->voucher);
+        return;
+    }
+    const QString path = exchange::trailPath();
+    error = exchange::writeVoucherText(*text, path);
+    if (error.isEmpty() && TextViewer::open(path, &error))
+        return;
+    // An open viewer would still show an earlier print as if it were this one.
+    if (auto* earlier = Windows::findNamed<TextViewer>(QStringLiteral("TEXTVIEW ") + path))
+        earlier->close();
+    tellError(error);
 }
 
 }  // namespace lekha::ui

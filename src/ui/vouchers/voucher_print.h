@@ -4,11 +4,9 @@
 
 namespace lekha::ui {
 
-// Prints a voucher that is stored as it stands: the text voucher of a payment, journal or
-// contra, the receipt's own layout.
+// Prints the stored version of `voucher` (its kind and number), never what a window shows: the
+// text voucher of a payment, journal or contra written into TRAIL.txt and shown in the text
+// viewer, the receipt on its layout in the preview. A failure is told and nothing is shown.
 void printVoucher(const vouchers::Voucher& voucher);
-
-// What printVoucher tells while voucher prints are not built.
-inline constexpr char kVoucherPrintMissing[] = "PRINTING OF VOUCHERS IS NOT AVAILABLE YET";
 
 }  // namespace lekha::ui

@@ -5,11 +5,14 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "exchange/textprint/text_file.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/document_openers.h"
@@ -96,6 +99,12 @@ protected:
                       .arg(db::yt(vouchers::voucherKind(kind).lineTable)),
                   {number});
     }
+    // What the text viewer shows of TRAIL.txt, empty when no viewer shows it.
+    static QString shownTrail()
+    {
+        auto* viewer = ui::Windows::findNamed<ui::TextViewer>("TEXTVIEW " + exchange::trailPath());
+        return viewer ? viewer->text() : QString();
+    }
     int storedLines(VoucherKindId kind, qint64 number)
     {
         return file
@@ -169,10 +178,12 @@ TEST_F(VoucherWindowTest, ThePrintQuestionsYesCallsTheVoucherPrint)
     typeBalancedLines();
     key(Qt::Key_Return);  // SAVE, then Yes to every question
     const QStringList texts = shown();
-    ASSERT_GE(texts.size(), 2) << texts.join(u'|').toStdString() << " focus "
-                               << focusName().toStdString();
-    EXPECT_EQ(texts[texts.size() - 2], "PRINT PAYMENT VOUCHER");
-    EXPECT_EQ(texts.last(), ui::kVoucherPrintMissing);
+    ASSERT_FALSE(texts.isEmpty()) << texts.join(u'|').toStdString() << " focus "
+                                  << focusName().toStdString();
+    EXPECT_EQ(texts.last(), "PRINT PAYMENT VOUCHER") << "the print tells nothing";
+    const QString trail = shownTrail();
+    EXPECT_TRUE(trail.contains("COMPUTTER PAYMENT VOUCHER NO  1  DATE: ")) << trail.toStdString();
+    EXPECT_TRUE(trail.contains("|  D   | Rent "));
     EXPECT_EQ(storedLines(VoucherKindId::Payment, 1), 2);
     EXPECT_EQ(number(), "2");
 }
@@ -363,7 +374,8 @@ TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
     messages->clear();
     typeNumber(QStringLiteral("2"));
     click("Command9");
-    EXPECT_EQ(shown(), QStringList{ui::kVoucherPrintMissing});
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_TRUE(shownTrail().contains("COMPUTTER PAYMENT VOUCHER NO  2  DATE: 10/06/2024"));
     messages->clear();
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/vouchers/voucher.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::exchange {
+
+// The framed text printout of a payment, journal or contra voucher; the kinds differ only in
+// their title, their number label and their grid's column headings.
+//
+// Layout: a 10-blank margin; a heading block of 10 lines on every page (company, title and an
+// empty centred text centred over the heading width 63 + A + N, empty lines between, the number
+// label with number and date, a rule, the heading line, a rule); each line as a row line, a
+// blank framed line and a dashed line; a page breaks before a line once 83 lines are used (a
+// rule, 60 blanks and "Cont...on Page N", an empty line, the heading block again), 25 lines a
+// page; then the totals line and a rule. A is the longest account, N the longest narration
+// (headings included, trailing blanks not counted); the rule is 94 + N wide.
+//
+// Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION N; each
+// cell is followed by " | ". Only the account and the reference's heading are cut; an amount
+// or reference longer than its column widens that line instead. Centring pads are half of what
+// the text leaves, a half going to the even number.
+struct VoucherText {
+    QString company;
+    QString title;  // "PAYMENT VOUCHER"
+    QString label;  // "COMPUTTER PAYMENT VOUCHER NO "
+    QString number;
+    QString date;                   // as the date box shows it
+    QStringList headings;           // the grid's columns 1 to 6
+    std::vector<QStringList> rows;  // columns 1 to 6 of each line, as the grid shows them
+    QString debitTotal;
+    QString creditTotal;
+};
+
+// The file's lines, without line ends; empty lines hold no blanks.
+QStringList voucherTextLines(const VoucherText& text);
+
+// What the printout of a stored voucher shows: its kind's title, label and headings, its lines
+// and totals as the window shows them. None for a kind without a text printout (the receipt).
+std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company);
+
+// Writes the printout into `path` (TRAIL.txt: trailPath()); the error to tell, empty on success.
+QString writeVoucherText(const VoucherText& text, const QString& path);
+
+}  // namespace lekha::exchange

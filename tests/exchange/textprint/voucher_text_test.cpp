@@ -1,0 +1,231 @@
+#include "exchange/textprint/voucher_text.h"
+
+#include "support/vouchers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace lekha;
+using namespace lekha::exchange;
+using vouchers::VoucherKindId;
+
+namespace {
+
+const QDate kDay(2024, 6, 10);
+
+// A payment of `lines` lines, Rent 100 each against State Bank on the last.
+vouchers::Voucher payment(int lines)
+{
+    std::vector<vouchers::VoucherLine> v;
+    for (int i = 1; i <= lines; ++i)
+        v.push_back(test::voucherLine(i == lines ? "C" : "D", i == lines ? "State Bank" : "Rent",
+                                      100, "", "rent"));
+    return test::makeVoucher(VoucherKindId::Payment, 12, kDay, std::move(v));
+}
+
+QStringList printed(const vouchers::Voucher& v, const QString& company = "CITY TRADERS")
+{
+    const std::optional<VoucherText> text = voucherText(v, company);
+    EXPECT_TRUE(text.has_value());
+    return text ? voucherTextLines(*text) : QStringList();
+}
+
+int count(const QStringList& lines, const QString& part)
+{
+    int n = 0;
+    for (const QString& l : lines)
+        n += l.contains(part) ? 1 : 0;
+    return n;
+}
+
+int lineOf(const QStringList& lines, const QString& part, int from = 0)
+{
+    for (int i = from; i < lines.size(); ++i)
+        if (lines[i].contains(part))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(VoucherText, TwoContraLinesStandFramedUnderTheHeadingWithTheTotals)
+{
+    const vouchers::Voucher v =
+        test::makeVoucher(VoucherKindId::Contra, 7, kDay,
+                          {test::voucherLine("D", "Cash", 1500.5, "CHQ 4411", "to cash"),
+                           test::voucherLine("C", "State Bank", 1500.5)});
+    const QStringList lines = printed(v);
+    const QStringList expected = {
+        "                                             CITY TRADERS",
+        "",
+        "                                            CONTRA VOUCHER",
+        "",
+        "                                                   ",
+        "",
+        "          COMPUTTER CONTRA VOUCHER NO  7  DATE: 10/06/2024",
+        "          "
+        "=========================================================================================="
+        "=============",
+        "          |  D/C | ACCOUNT                      | DEBIT (Rs.)     | CREDIT (Rs.)    | "
+        "VOUCHER NO      | NARRATION | ",
+        "          "
+        "=========================================================================================="
+        "=============",
+        "          |  D   | Cash                         | 1500.5          |                 | CHQ "
+        "4411        | to cash   | ",
+        "          |                                                                               "
+        "                        |",
+        "          "
+        "|-----------------------------------------------------------------------------------------"
+        "--------------|",
+        "          |  C   | State Bank                   |                 | 1500.5          |     "
+        "            |           | ",
+        "          |                                                                               "
+        "                        |",
+        "          "
+        "|-----------------------------------------------------------------------------------------"
+        "--------------|",
+        "          |  TOTAL                              | 1500.5          | 1500.5          |",
+        "          "
+        "=========================================================================================="
+        "=============",
+    };
+    EXPECT_EQ(lines, expected) << lines.join('\n').toStdString();
+}
+
+TEST(VoucherText, EachKindHasItsTitleAndNumberLabelAndTheReceiptHasNone)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* title;
+        const char* label;
+        const char* reference;  // the heading of column 5, cut to 15
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "PAYMENT VOUCHER",
+         "COMPUTTER PAYMENT VOUCHER NO  12  DATE: ", "| VOUCHER / BILL  | "},
+        {VoucherKindId::Journal, "JOURNAL VOUCHER",
+         "COMPUTTER JOURNAL VOUCHER NO  12  DATE: ", "| VOUCHER / BILL  | "},
+        {VoucherKindId::Contra, "CONTRA VOUCHER",
+         "COMPUTTER CONTRA VOUCHER NO  12  DATE: ", "| VOUCHER NO      | "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        vouchers::Voucher v = payment(2);
+        v.kind = c.kind;
+        const QStringList lines = printed(v);
+        ASSERT_EQ(lines.size(), 18);
+        EXPECT_EQ(lines[2].trimmed(), c.title);
+        EXPECT_EQ(lines[6], QString(10, u' ') + c.label + "10/06/2024");
+        EXPECT_TRUE(lines[8].contains(c.reference)) << lines[8].toStdString();
+    }
+    vouchers::Voucher receipt = payment(2);
+    receipt.kind = VoucherKindId::Receipt;
+    EXPECT_FALSE(voucherText(receipt, "CITY TRADERS").has_value());
+}
+
+TEST(VoucherText, TwentyFiveLinesAPageWithTheHeadingAndLabelOnEveryPage)
+{
+    struct Case {
+        int lines;
+        int fileLines;
+        int pages;
+    };
+    // 10 heading lines, 3 a voucher line, the totals and a rule; 3 + 10 more for each break.
+    const Case cases[] = {{0, 12, 1},   {2, 18, 1},   {24, 84, 1},  {25, 100, 2},
+                          {26, 103, 2}, {50, 188, 3}, {104, 376, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const QStringList lines = printed(payment(c.lines));
+        EXPECT_EQ(lines.size(), c.fileLines);
+        EXPECT_EQ(count(lines, "COMPUTTER PAYMENT VOUCHER NO  12"), c.pages);
+        EXPECT_EQ(count(lines, "CITY TRADERS"), c.pages);
+        EXPECT_EQ(count(lines, "Cont...on Page"), c.pages - 1);
+        EXPECT_EQ(count(lines, "|  TOTAL"), 1);
+        EXPECT_TRUE(lines[lines.size() - 2].contains("|  TOTAL"));
+        EXPECT_TRUE(lines.last().trimmed().startsWith("====="));
+    }
+}
+
+TEST(VoucherText, TheBreakComesBeforeLineTwentySixEvenWhenNoneFollows)
+{
+    const QStringList at25 = printed(payment(25));
+    const int cont = lineOf(at25, "Cont...on Page");
+    ASSERT_EQ(cont, 86);  // the heading, 25 lines of 3, the rule
+    EXPECT_TRUE(at25[cont - 1].trimmed().startsWith("====="));
+    EXPECT_EQ(at25[cont], QString(60, u' ') + "Cont...on Page 2");
+    EXPECT_EQ(at25[cont + 1], QString());
+    EXPECT_EQ(at25.mid(cont + 2, 10), at25.mid(0, 10)) << "the heading again";
+    EXPECT_TRUE(at25[cont + 12].contains("|  TOTAL")) << "no voucher line on page 2";
+
+    const QStringList at26 = printed(payment(26));
+    EXPECT_TRUE(at26[cont + 12].startsWith("          |  C   | State Bank"));
+    const QStringList all = printed(payment(104));
+    EXPECT_EQ(lineOf(all, "Cont...on Page 5"), 4 * 88 - 2);
+}
+
+TEST(VoucherText, WidthsFollowTheLongestAccountAndNarration)
+{
+    // Longest account 20, longest narration 30: heading width 113, rule 121 + 3.
+    vouchers::Voucher v = test::makeVoucher(
+        VoucherKindId::Payment, 3, kDay,
+        {test::voucherLine("D", "Electricity Charges.", 750, "", QString(30, u'n').toLatin1()),
+         test::voucherLine("C", "Cash", 750)});
+    const QString company(30, u'c');
+    QStringList lines = printed(v, company);
+    EXPECT_EQ(lines[0], QString(10 + 42, u' ') + company) << "41.5 goes to 42";
+    EXPECT_EQ(lines[2], QString(10 + 49, u' ') + "PAYMENT VOUCHER");
+    EXPECT_EQ(lines[4], QString(10 + 56, u' ')) << "56.5 goes to 56";
+    EXPECT_EQ(lines[7], QString(10, u' ') + QString(124, u'='));
+    // Row, framed and dash lines all end at the same bar.
+    for (int i : {8, 10, 11, 12, 13})
+        EXPECT_EQ(lines[i].trimmed().size(), 126) << i;
+
+    // A 40-character narration makes its column 40 wide on every line; a 30-character account
+    // prints its first 28.
+    v.lines[0].narration = QString(40, u'x');
+    v.lines[0].account = QStringLiteral("Electricity Charges Of The Sh");
+    v.lines[0].account += u'p';
+    lines = printed(v);
+    EXPECT_TRUE(lines[8].endsWith("| NARRATION" + QString(31, u' ') + " | "));
+    EXPECT_TRUE(lines[10].contains("| Electricity Charges Of The S | 750"));
+    EXPECT_TRUE(lines[10].endsWith("| " + QString(40, u'x') + " | "));
+    EXPECT_TRUE(lines[13].endsWith("|" + QString(41, u' ') + " | "));
+    EXPECT_EQ(lines[7].size(), 10 + 91 + 40 + 3);
+}
+
+TEST(VoucherText, AmountsAndReferencesAreNeverCut)
+{
+    vouchers::Voucher v = payment(2);
+    v.lines[0].debit = 1234567890.25;
+    v.lines[1].credit = 1234567890.25;
+    v.lines[0].reference = QStringLiteral("BILL 1234567890123");
+    const QStringList lines = printed(v);
+    EXPECT_TRUE(lines[10].contains("| 1234567890.25   |                 | BILL 1234567890123 | "));
+    EXPECT_TRUE(lines[16].contains("| 1234567890.25   | 1234567890.25   |"));
+}
+
+TEST(VoucherText, IsWrittenWholeWithCrLfAsUtf8AndAFailedWriteIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TRAIL.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(20000, 'x'));
+    old.close();
+    const std::optional<VoucherText> text = voucherText(payment(2), "ಲೇಖ TRADERS");
+    ASSERT_TRUE(text);
+    ASSERT_EQ(writeVoucherText(*text, path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, (voucherTextLines(*text).join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(bytes.count("\r\n"), 18);
+    EXPECT_EQ(bytes.count('\n'), 18);
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("blocked"));
+    EXPECT_NE(writeVoucherText(*text, dir.filePath("blocked")), QString());
+}
