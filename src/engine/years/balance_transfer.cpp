@@ -1,6 +1,7 @@
 #include "engine/years/balance_transfer.h"
 
 #include "engine/books/balance.h"
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/shell/format.h"
@@ -202,6 +203,25 @@ QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
     return recountBatchStock(db, target);
 }
 
+// Each product's closing value, as the final accounts value the stock at the year's end,
+// becomes the target's opening value, so that one year's closing stock is the next one's
+// opening stock. Every line of the year counts, as in the carried quantity.
+QString carryClosingValue(QSqlDatabase& db, qint16 target)
+{
+    const QDate first = G().FDATE1.isValid() ? G().FDATE1 : QDate(1900, 1, 1);
+    QString error;
+    const auto stock = books::closingStock(db, {first, QDate(9999, 12, 31)}, &error);
+    if (!stock)
+        return error;
+    QSqlQuery q(db);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET DOP_AMT = ? WHERE SG_NAME = ?").arg(db::yt("SCHEEM", target));
+    for (const books::ProductStock& p : stock->products)
+        if (!db::run(q, sql, {double(p.closingValue) / 100.0, p.name}, &error))
+            return error;
+    return {};
+}
+
 QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
 {
     const QString statements[] = {
@@ -222,6 +242,8 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
         return {};
     const QString lines = signedLines(db);
     error = carryClosingStock(db, target, lines);
+    if (error.isEmpty())
+        error = carryClosingValue(db, target);
     return error.isEmpty() ? carryBatchStock(db, target, lines) : error;
 }
 

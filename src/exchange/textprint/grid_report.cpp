@@ -25,6 +25,8 @@ QString cellOf(const QStringList& cells, int c)
 // The rows printed: those before the first whose first cell is blank.
 int printedRows(const GridReport& r)
 {
+    if (r.everyRow)
+        return int(r.rows.size());
     int n = 0;
     while (n < int(r.rows.size()) && !trimBlanks(cellOf(r.rows[n], 0)).isEmpty())
         ++n;
@@ -38,7 +40,7 @@ int firstColumnWidth(const GridReport& r)
     int width = 0;
     for (const QStringList& row : r.rows) {
         const QString first = cellOf(row, 0);
-        if (first.isEmpty())
+        if (first.isEmpty() && !r.everyRow)
             break;
         width = std::max(width, int(trimTrailingBlanks(first).size()));
     }
@@ -129,8 +131,10 @@ private:
     void heading(QStringList& out) const
     {
         out << centred(m_report.company) << QString() << centred(m_report.title) << QString()
-            << centred(QStringLiteral("From ") + m_report.fromText + QStringLiteral(" to ") +
-                       m_report.toText)
+            << centred(!m_report.periodLine.isEmpty()
+                           ? m_report.periodLine
+                           : QStringLiteral("From ") + m_report.fromText + QStringLiteral(" to ") +
+                                 m_report.toText)
             << QString() << kMargin + m_report.scope << doubleRule() << rowLine(m_report.headings)
             << doubleRule();
     }

@@ -34,6 +34,12 @@ struct GridReport {
     QStringList headings;           // the printed columns' headings, left to right
     std::vector<QStringList> rows;  // the list's rows, one cell per printed column
     QStringList totals;             // the total labels' texts, for the columns after the first
+    // A statement's own period line ("For the Period Ending ..."), centred in place of the
+    // "From ... to ..." line when set.
+    QString periodLine = {};
+    // Every row given is printed, blank first cells too (a two-sided statement down to its
+    // "END"), instead of the rows before the first blank first cell.
+    bool everyRow = false;
 };
 
 // The file's lines, without line ends; empty lines hold no blanks.

@@ -18,6 +18,9 @@ public:
     static GridListKeys* install(Grid* grid, std::function<void()> onEnter,
                                  std::function<void()> onEsc, bool letterSearch);
 
+    // Enter leaves the cursor in its column (a two-sided statement drills down by its side).
+    void setEnterKeepsColumn(bool keeps) { m_enterKeepsColumn = keeps; }
+
     // The search itself: the row it stops on for the character.
     static int rowFor(const Grid& grid, QChar c);
 
@@ -32,6 +35,7 @@ private:
     std::function<void()> m_onEnter;
     std::function<void()> m_onEsc;
     bool m_letterSearch;
+    bool m_enterKeepsColumn = false;
 };
 
 }  // namespace lekha::ui

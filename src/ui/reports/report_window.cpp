@@ -1,10 +1,12 @@
 #include "ui/reports/report_window.h"
 
 #include "engine/shell/globals.h"
+#include "exchange/textprint/grid_report.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/document_openers.h"
@@ -28,6 +30,24 @@ QRect px(const QRect& twips)
 }
 
 }  // namespace
+
+QRect screenPlace(int width)
+{
+    const auto& g = G();
+    const int w = width > 0 ? width : g.s_WIDTH;
+    if (w <= 0 || g.s_height <= 0)
+        return {100, 600, width > 0 ? width : 19000, 10000};
+    return {g.s_LEFT, g.s_TOP, w, g.s_height};
+}
+
+void showGridReport(const exchange::GridReport& report)
+{
+    const QString path = exchange::gridReportPath();
+    QString error = exchange::writeGridReport(report, path);
+    if (error.isEmpty() && TextViewer::open(path, &error))
+        return;
+    tell(QStringLiteral("ERROR ") + error);
+}
 
 ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
     : QWidget(parent),
@@ -59,7 +79,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
     m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
                               .arg(kHeadingColour.name()));
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
-    GridListKeys::install(
+    GridListKeys* keys = GridListKeys::install(
         m_grid,
         [this] {
             if (m_spec.enter)
@@ -68,6 +88,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
                 openCurrentDocument();
         },
         [this] { close(); }, m_spec.letterSearch);
+    keys->setEnterKeepsColumn(m_spec.enterKeepsColumn);
     if (m_spec.f2)
         m_grid->installEventFilter(this);
     for (const ReportSpec::Box& b : m_spec.boxes) {

@@ -15,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lekha::exchange {
+struct GridReport;
+}
+
 namespace lekha::ui {
 
 class Grid;
@@ -81,7 +85,16 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> f2;
     // A typed character moves the cursor to the first name beginning with it.
     bool letterSearch = false;
+    // Enter acts on the current cell's own column instead of column 1.
+    bool enterKeepsColumn = false;
 };
+
+// The screen row's place for a report (`width` in place of its width when above 0), or
+// 100, 600, 19000 by 10000 where the screen row holds none.
+QRect screenPlace(int width = 0);
+
+// Writes the grid report as TRAIL.txt and shows it in the text viewer; a failure is told.
+void showGridReport(const exchange::GridReport& report);
 
 // The one report window: labels over a kit Grid, filled by its spec from an empty grid that
 // grows to what the report holds; Enter opens the document of the current row in its own

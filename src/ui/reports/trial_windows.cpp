@@ -7,7 +7,6 @@
 #include "exchange/textprint/grid_report.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
-#include "ui/kit/text_viewer.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
 
@@ -94,11 +93,7 @@ void print(const Shown& shown, const QString& title)
                                 {shown.view.debitTotalText, shown.view.creditTotalText}};
     for (const books::StatementRow& row : shown.view.rows)
         report.rows.push_back(row.cells);
-    const QString path = exchange::gridReportPath();
-    QString error = exchange::writeGridReport(report, path);
-    if (error.isEmpty() && TextViewer::open(path, &error))
-        return;
-    tell(QStringLiteral("ERROR ") + error);
+    showGridReport(report);
 }
 
 // " ALL GROUP :", 150 blanks, then the period, as the lists of every group head it.
@@ -122,16 +117,6 @@ void companyAndTitle(QMap<QString, QString>& c, const QString& title)
     const int l = int(company.size());
     c[QStringLiteral("LBLHD3")] = blanks(125 - l) + company;
     c[QStringLiteral("LBLHD1")] = blanks(125 + l / 2 - int(title.size())) + title;
-}
-
-// The screen row's place, or the ledgers' where the screen row holds none.
-QRect screenPlace(int width = 0)
-{
-    const auto& g = G();
-    const int w = width > 0 ? width : g.s_WIDTH;
-    if (w <= 0 || g.s_height <= 0)
-        return {100, 600, width > 0 ? width : 19000, 10000};
-    return {g.s_LEFT, g.s_TOP, w, g.s_height};
 }
 
 std::vector<Label> wideLabels()

@@ -22,6 +22,7 @@
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
 #include "ui/masters/product_master_window.h"
+#include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/stock/stock_windows.h"
@@ -103,6 +104,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMTRIALDET"), [] { openTrialBalanceByAccounts(); }},
         {QStringLiteral("FRMTRIALEN"),
          [] { openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER); }},
+        {QStringLiteral("FRMPL"), [] { openProfitAndLoss(); }},
+        {QStringLiteral("FRMABL"), [] { openBalanceSheet(); }},
         {QStringLiteral("FRMDB"), [] { openDayBook(); }},
         {QStringLiteral("FRMDBDET"), [] { openDayBookByAccounts(); }},
         {QStringLiteral("FRMDBEN"), [] { openDayBookGroup(G().VCH_NARRATION); }},

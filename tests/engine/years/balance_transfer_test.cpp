@@ -373,3 +373,32 @@ TEST(BalanceTransfer, NothingTickedChangesNothingButSaysSo)
     EXPECT_EQ(result.messages, QStringList{"DATA IS TRANSFERD"});
     EXPECT_TRUE(years.targetAccount(QStringLiteral("Petty Cash")).isEmpty());
 }
+
+TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQuantity)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.product(QStringLiteral("Rice"), 10);
+    years.product(QStringLiteral("Salt"), 4);
+    years.file.exec(QStringLiteral("UPDATE %1 SET DOP_AMT = 300").arg(db::yt("SCHEEM")));
+    const QString lines = QStringLiteral(
+        "INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_QTY_SIN) VALUES (?, ?, ?, 0, ?, ' "
+        "')");
+    years.file.exec(lines.arg(db::yt("PUR")), {"Rice", QDate(2024, 5, 1), 20, 2000});
+    years.file.exec(lines.arg(db::yt("SALES")), {"Rice", QDate(2024, 6, 1), 5, 750});
+    auto openingValue = [&](const char* item) {
+        return years.file
+            .scalar(
+                QStringLiteral("SELECT DOP_AMT FROM %1 WHERE SG_NAME = ?").arg(db::yt("SCHEEM", 5)),
+                {QString::fromLatin1(item)})
+            .toDouble();
+    };
+
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = false}).ok);
+    EXPECT_EQ(openingValue("Rice"), 300) << "without stock the product is copied as it stands";
+
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Rice")), 25);
+    EXPECT_DOUBLE_EQ(openingValue("Rice"), 1666.67) << "25 at 2000 / 30";
+    EXPECT_EQ(openingValue("Salt"), 0) << "an opening quantity never bought is worth nothing";
+}

@@ -1,0 +1,204 @@
+#include "ui/reports/final_account_windows.h"
+
+#include "engine/books/final_accounts.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/shell/globals.h"
+#include "exchange/textprint/grid_report.h"
+#include "ui/kit/grid.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/trial_windows.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lekha::ui {
+
+namespace {
+
+using Label = ReportSpec::Label;
+
+const QColor kDarkGreen(0, 64, 0);
+const QColor kEnterBlue(125, 125, 255);
+
+QString blanks(int n)
+{
+    return n > 0 ? QString(n, u' ') : QString();
+}
+
+// The statement last shown and the period it was built for: what its print takes.
+struct Shown {
+    books::FinalAccountView view;
+    QString title;
+    QString periodLine;
+    QStringList headings;
+};
+
+// One fill: the period checked, the statement read and laid out, the shared period texts set.
+using Build = std::function<std::optional<books::FinalAccountView>(
+    QSqlDatabase&, const books::Period&, QString* error)>;
+
+ReportContent fillStatement(const Build& build, const QString& periodLead, Shown& shown)
+{
+    const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+    const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
+    if (!check.ok())
+        return {check.error, {}, {}};
+    QSqlDatabase db = db::connection();
+    QString error;
+    const auto view = build(db, check.period, &error);
+    if (!view)
+        return {QStringLiteral("ERROR ") + error, {}, {}};
+    G().DEBIT_TOTAL = 0;
+    G().CREDIT_TOTAL = 0;
+    G().FROM_DATE_TEXT = period.startText;
+    G().TO_DATE_TEXT = period.endText;
+    shown.view = *view;
+    shown.periodLine = periodLead + period.endText;
+    return {{}, view->rows, {}};
+}
+
+void print(const Shown& shown)
+{
+    exchange::GridReport report{
+        G().COMP_N, shown.title,    {}, {},
+        {},         shown.headings, {}, {shown.view.leftTotalText, shown.view.rightTotalText}};
+    report.periodLine = shown.periodLine;
+    report.everyRow = true;
+    for (const books::StatementRow& row : shown.view.rows)
+        report.rows.push_back(row.cells);
+    showGridReport(report);
+}
+
+QString companyLine()
+{
+    return blanks(100 - int(G().COMP_N.size())) + G().COMP_N;
+}
+
+// A two-sided statement's spec: its grid, labels, fill and PRINT.
+ReportSpec statementSpec(const char* name, const char* caption, const QRect& place,
+                         const QRect& gridPlace, std::vector<Label> labels, const QString& left,
+                         const QString& right, const QRect& printPlace, const QString& title,
+                         std::function<ReportContent(Shown&)> fill)
+{
+    auto shown = std::make_shared<Shown>();
+    shown->title = title;
+    shown->headings = {left, right};
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(name);
+    spec.caption = QString::fromLatin1(caption);
+    spec.place = place;
+    spec.gridPlace = gridPlace;
+    spec.labels = std::move(labels);
+    spec.columns = {{"SL", 500}, {blanks(35) + left, 7000}, {blanks(35) + right, 7000}};
+    spec.enterColour = kEnterBlue;
+    spec.leaveColour = Qt::white;
+    spec.letterSearch = true;
+    spec.enterKeepsColumn = true;
+    spec.fillOnActivation = true;
+    spec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
+    spec.buttons = {{"Command1", "PRINT", printPlace, [shown](ReportWindow&) { print(*shown); }}};
+    return spec;
+}
+
+void toGroupBalance(const QString& group, const QString& listCaller)
+{
+    G().VCH_NARRATION = group;
+    openGroupBalance(group, listCaller);
+}
+
+}  // namespace
+
+void openProfitAndLoss()
+{
+    const QString title = QStringLiteral("Profit & Loss A/c");
+    const QString lead = QStringLiteral("For the Period Ending ");
+    ReportSpec spec = statementSpec(
+        "FRMPL", "Profit  & loss A/c", screenPlace(18000), {0, 1080, 15735, 6135},
+        {
+            {"LBLHD3", {120, -240, 14055, 450}, 12, true, Qt::AlignHCenter, kDarkGreen},
+            {"LBLHD1", {-2640, 360, 17775, 375}, 12, true, Qt::AlignHCenter, kDarkGreen},
+            {"LBLHD2", {0, 720, 15135, 255}, 9.75, true, Qt::AlignHCenter},
+            {"LBLDBTOT", {9000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
+            {"LBLCBTOT", {12000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
+        },
+        QStringLiteral("D E B I T         (Rs.)"), QStringLiteral("C R E D I T       (Rs.)"),
+        {240, 7680, 1455, 375}, title, [title, lead](Shown& s) {
+            ReportContent c = fillStatement(
+                [](QSqlDatabase& db, const books::Period& p, QString* error) {
+                    const auto pl = books::profitAndLoss(db, p, error);
+                    return pl ? std::optional(books::profitAndLossView(*pl)) : std::nullopt;
+                },
+                lead, s);
+            if (c.error.isEmpty()) {
+                c.captions[QStringLiteral("LBLHD3")] = companyLine();
+                c.captions[QStringLiteral("LBLHD1")] = blanks(30) + title;
+                c.captions[QStringLiteral("LBLHD2")] = s.periodLine;
+            }
+            return c;
+        });
+    spec.enter = [](ReportWindow& w) {
+        G().LIST_CALLER = QStringLiteral("PL");
+        const int row = w.grid()->row();
+        const bool debit = w.grid()->col() == 1;
+        const char* group = row == 2   ? (debit ? "Purchase Account" : "Sales Account")
+                            : row == 3 ? (debit ? "Expence(Direct)" : "Income(Direct)")
+                            : row == 9 ? (debit ? "Expence(Indirect)" : "Income(Indirect)")
+                                       : nullptr;
+        if (group)
+            toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
+    };
+    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(spec));
+}
+
+void openBalanceSheet()
+{
+    const QString title = QStringLiteral("BALANCE SHEET");
+    const QString lead = QStringLiteral("At End of ");
+    ReportSpec spec = statementSpec(
+        "FRMABL", "BALANCE SHEEET", {100, 600, 18000, 10000}, {0, 1200, 17000, 5775},
+        {
+            {"LBLHD3", {0, 0, 15255, 450}, 12, true, Qt::AlignLeft, kDarkGreen},
+            {"LBLHD1", {0, 480, 15135, 255}, 12, true, Qt::AlignLeft, kDarkGreen},
+            {"LBLHD2", {0, 840, 15135, 255}, 9.75},
+            {"LBLCBTOT", {5800, 7305, 1500, 375}, 9.75, true, Qt::AlignRight},
+            {"LBLDBTOT", {12800, 7305, 1500, 375}, 9.75, true, Qt::AlignRight},
+        },
+        QStringLiteral("L I A B I L I T I E S    (Rs.)"), QStringLiteral("A S S E T S   (Rs.)"),
+        {360, 7560, 1455, 375}, title, [title, lead](Shown& s) {
+            ReportContent c = fillStatement(
+                [](QSqlDatabase& db, const books::Period& p, QString* error) {
+                    const auto bs = books::balanceSheet(db, p, error);
+                    return bs ? std::optional(books::balanceSheetView(*bs)) : std::nullopt;
+                },
+                lead, s);
+            if (c.error.isEmpty()) {
+                c.captions[QStringLiteral("LBLHD3")] = companyLine();
+                c.captions[QStringLiteral("LBLHD1")] = blanks(88) + title;
+                c.captions[QStringLiteral("LBLHD2")] = blanks(110) + s.periodLine;
+                c.captions[QStringLiteral("LBLCBTOT")] = s.view.leftTotalText;
+                c.captions[QStringLiteral("LBLDBTOT")] = s.view.rightTotalText;
+            }
+            return c;
+        });
+    spec.enter = [](ReportWindow& w) {
+        G().LIST_CALLER = QStringLiteral("BSHEET");
+        const int row = w.grid()->row();
+        const bool left = w.grid()->col() == 1;
+        if (row == 1 && left) {
+            openProfitAndLoss();
+            return;
+        }
+        const char* group = row == 1           ? "Fixed Assets"
+                            : row == 2         ? (left ? "Capital A/C" : "Current Assets")
+                            : row == 3 && left ? "Current Liability"
+                                               : nullptr;
+        if (group)
+            toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
+    };
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace lekha::ui

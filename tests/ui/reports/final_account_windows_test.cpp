@@ -1,0 +1,222 @@
+#include "ui/reports/final_account_windows.h"
+
+#include "engine/shell/globals.h"
+#include "exchange/textprint/grid_report.h"
+#include "support/ledger_fixture.h"
+#include "support/master_windows.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/report_window.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+const QString kCompany = QStringLiteral("Ganesh General Store");  // 20 characters
+
+// A half year with a purchase, a smaller sale and rent: a gross loss and a net loss.
+struct Books {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+
+    Books()
+    {
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        G().COMP_N = kCompany;
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
+        account("Local Purchase", "Purchase Account", "");
+        account("Counter Sales", "Sales Account", "");
+        account("Rent", "Expence(Indirect)", "");
+        account("Owner", "Capital", "Capital A/C", 5000);
+        account("Cash", "Cash in Hand", "Current Assets");
+        post(file, {"Local Purchase", QDate(2024, 4, 2), "PURCHASE", 1, 1000, 0});
+        post(file, {"Counter Sales", QDate(2024, 5, 2), "SALES", 1, 0, 600});
+        post(file, {"Rent", QDate(2024, 6, 2), "PAYMENT", 1, 50, 0});
+        post(file, {"Cash", QDate(2024, 6, 2), "PAYMENT", 1, 4550, 0});
+    }
+    ~Books()
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+    void account(const QString& name, const QString& group, const QString& primary,
+                 double credit = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, UN_GROUP, OP_BAL, OP_BAL_CR) "
+                                 "VALUES (?, ?, ?, 0, ?)")
+                      .arg(db::yt("ACCOUNT")),
+                  {name, group, primary, credit});
+    }
+};
+
+ReportWindow* report(const char* name)
+{
+    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString cell(ReportWindow* w, int row, int col)
+{
+    return w->grid()->text(row, col);
+}
+
+void enter(ReportWindow* w, int row, int col)
+{
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(row, col);
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+}
+
+QStringList trailLines()
+{
+    QFile file(exchange::gridReportPath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
+{
+    Books books;
+    G().ACTIVE_SALE = true;
+    G().CALLER_FORM = QStringLiteral("PL");
+    ASSERT_TRUE(WindowOpeners::open("FRMPL"));
+    ReportWindow* w = report("FRMPL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Profit  & loss A/c");
+    EXPECT_EQ(cell(w, 2, 1), "Purchase" + QString(70 + 6, u' ') + "1,000.00");
+    EXPECT_EQ(cell(w, 4, 1), "");
+    EXPECT_EQ(cell(w, 4, 2), "Gross Loss" + QString(65 + 9, u' ') + "400.00");
+    EXPECT_EQ(cell(w, 10, 2), "Nett Loss" + QString(68 + 9, u' ') + "450.00");
+    EXPECT_EQ(cell(w, 15, 1), "END");
+    EXPECT_EQ(w->label("LBLHD1")->text(), QString(30, u' ') + "Profit & Loss A/c");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "For the Period Ending 30/09/2024");
+    EXPECT_EQ(w->label("LBLHD3")->text(), QString(80, u' ') + kCompany);
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "");
+    EXPECT_TRUE(G().ACTIVE_SALE) << "other windows' hand-over flags stay";
+    EXPECT_EQ(G().CALLER_FORM, "PL");
+    EXPECT_TRUE(books.messages->texts().isEmpty())
+        << books.messages->texts().join('|').toStdString();
+
+    enter(w, 5, 1);
+    EXPECT_EQ(G().LIST_CALLER, "PL");
+    EXPECT_EQ(ReportWindow::find("FRMTRIALEN"), nullptr) << "a rule row opens nothing";
+
+    enter(w, 2, 2);
+    EXPECT_EQ(G().VCH_NARRATION, "Sales Account");
+    ReportWindow* group = report("FRMTRIALEN");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->grid()->text(1, 1), "Counter Sales");
+
+    enter(w, 9, 1);
+    EXPECT_EQ(G().VCH_NARRATION, "Expence(Indirect)");
+
+    w->grid()->setFocus();
+    QTest::keyClicks(w->grid(), "P");
+    EXPECT_EQ(w->grid()->row(), 2);
+    QTest::keyClick(w->grid(), Qt::Key_F2);
+    EXPECT_NE(ReportWindow::find("FRMTRIALDET"), nullptr);
+}
+
+TEST(ProfitAndLossWindow, PrintsEveryRowOfAGrossLossAccountWithItsOwnTitleTheSameEachTime)
+{
+    Books books;
+    openProfitAndLoss();
+    ReportWindow* w = report("FRMPL");
+    ASSERT_NE(w, nullptr);
+    w->button("Command1")->click();
+    const QStringList lines = trailLines();
+    EXPECT_EQ(lines.value(2).trimmed(), "Profit & Loss A/c");
+    EXPECT_EQ(lines.value(4).trimmed(), "For the Period Ending 30/09/2024");
+    // The head, then three lines a row for all 15 rows, the totals line and its rule.
+    ASSERT_EQ(lines.size(), 10 + 15 * 3 + 2 + 1);
+    // Each column as wide as its longest text.
+    qsizetype widths[3] = {0, 0, 0};
+    for (int r = 1; r <= 15; ++r)
+        for (int c = 1; c <= 2; ++c)
+            widths[c] = std::max(widths[c], cell(w, r, c).trimmed().size());
+    const QString credit = cell(w, 4, 2);
+    EXPECT_EQ(lines.value(10 + 3 * 3), "          |  " + QString(widths[1], u' ') + " | " + credit +
+                                           QString(widths[2] - credit.size(), u' ') + "  |")
+        << "the gross loss stands on the credit side, the debit side blank";
+    EXPECT_TRUE(lines.value(10 + 14 * 3).startsWith("          |  END "));
+    EXPECT_TRUE(lines.value(10 + 9 * 3).contains("Nett Loss"));
+    // Every framed line is as wide as the rule.
+    EXPECT_EQ(lines.value(10).size(), lines.value(7).size());
+
+    w->button("Command1")->click();
+    EXPECT_EQ(trailLines(), lines);
+}
+
+TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccount)
+{
+    Books books;
+    books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL) VALUES ('Rice', 0)")
+                        .arg(db::yt("SCHEEM")));
+    books.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_QTY_SIN) "
+                                   "VALUES ('Rice', ?, 10, 0, 1000, ' ')")
+                        .arg(db::yt("PUR")),
+                    {QDate(2024, 4, 2)});
+    books.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_QTY_SIN) "
+                                   "VALUES ('Rice', ?, 6, 0, ' ')")
+                        .arg(db::yt("SALES")),
+                    {QDate(2024, 5, 2)});
+    ASSERT_TRUE(WindowOpeners::open("FRMABL"));
+    ReportWindow* w = report("FRMABL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "BALANCE SHEEET");
+    // Closing stock 400 and sales 600 against purchases of 1,000: rent is the loss.
+    EXPECT_EQ(cell(w, 1, 1), "Loss for the period " + QString(73 + 10, u' ') + "50.00");
+    EXPECT_EQ(cell(w, 2, 1), "Capital Account" + QString(67 + 6, u' ') + "5,000.00");
+    EXPECT_EQ(cell(w, 2, 2), "Current Assets" + QString(68 + 6, u' ') + "4,550.00");
+    EXPECT_EQ(cell(w, 3, 2), "Closing Stock" + QString(50 + 9, u' ') + "400.00");
+    EXPECT_EQ(cell(w, 4, 1), "END") << "4,950.00 on both sides";
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "4,950.00");
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "4,950.00");
+    EXPECT_EQ(w->label("LBLHD1")->text(), QString(88, u' ') + "BALANCE SHEET");
+    EXPECT_EQ(w->label("LBLHD2")->text(), QString(110, u' ') + "At End of 30/09/2024");
+
+    w->button("Command1")->click();
+    const QStringList lines = trailLines();
+    EXPECT_EQ(lines.value(2).trimmed(), "BALANCE SHEET");
+    EXPECT_EQ(lines.value(4).trimmed(), "At End of 30/09/2024");
+    EXPECT_TRUE(lines.value(10 + 3 * 3).startsWith("          |  END "));
+    EXPECT_TRUE(lines.value(10 + 4 * 3).contains("| 4,950.00 "));
+
+    enter(w, 2, 1);
+    EXPECT_EQ(G().LIST_CALLER, "BSHEET");
+    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C");
+    ReportWindow* group = report("FRMTRIALEN");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->grid()->text(1, 1), "Owner");
+
+    enter(w, 3, 2);
+    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C") << "the closing stock opens nothing";
+    enter(w, 1, 1);
+    EXPECT_NE(ReportWindow::find("FRMPL"), nullptr);
+}
+
+TEST(BalanceSheetWindow, ABadPeriodIsRefusedOverAnEmptyGrid)
+{
+    Books books;
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/10/2024", "30/09/2024"};
+    openBalanceSheet();
+    ReportWindow* w = report("FRMABL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(books.messages->texts().value(0), "END DATE MUST BE >= STARTING DATE");
+}
