@@ -8,15 +8,18 @@ namespace lekha::masters {
 
 namespace {
 
-enum class Kind { Order, Sale, SalePayMode, Party, Voucher, Receipt, None };
+// PurchasePayMode: the purchase window takes the account into its own payment box.
+enum class Kind { Order, Sale, SalePayMode, PurchasePayMode, Party, Voucher, Receipt, None };
 
 Kind kindOf(const QString& tag)
 {
     static const std::pair<const char*, Kind> tags[] = {
-        {"ORDER", Kind::Order},     {"SALES", Kind::Sale},         {"SALES PAY", Kind::SalePayMode},
-        {"PURCHASE", Kind::Party},  {"SALES RETURN", Kind::Party}, {"PURCHASE RETURN", Kind::Party},
-        {"PAYMENT", Kind::Voucher}, {"JOURNAL", Kind::Voucher},    {"CONTRA", Kind::Voucher},
-        {"RECEIVE", Kind::Receipt}, {"FRMST_J_O", Kind::Party},
+        {"ORDER", Kind::Order},           {"SALES", Kind::Sale},
+        {"SALES PAY", Kind::SalePayMode}, {"PURCHASE", Kind::Party},
+        {"SALES RETURN", Kind::Party},    {"PURCHASE RETURN", Kind::Party},
+        {"PAYMENT", Kind::Voucher},       {"JOURNAL", Kind::Voucher},
+        {"CONTRA", Kind::Voucher},        {"RECEIVE", Kind::Receipt},
+        {"FRMST_J_O", Kind::Party},       {"PUURCHASE PAY", Kind::PurchasePayMode},
     };
     for (const auto& [name, kind] : tags)
         if (tag == QLatin1String(name))
@@ -64,6 +67,7 @@ void setHandBackGlobals(const QString& callerTag, const Account& a)
         case Kind::Receipt:
             g.PICK_TEXT = a.NAME;
             break;
+        case Kind::PurchasePayMode:
         case Kind::None:
             break;
     }

@@ -12,6 +12,7 @@
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
@@ -272,6 +273,38 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
     EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
     EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "GST-GUP");
     EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
+}
+
+TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
+{
+    struct Case {
+        const char* from;
+        const char* tag;
+        const char* name;
+        const char* group;  // typed into the master's group box
+        const char* focus;
+    };
+    for (const Case& c : {Case{"TXTNAME", "PURCHASE", "GAMMA AGENCIES", "sun", "TXTAD1"},
+                          Case{"TXTPAYMOD", "PUURCHASE PAY", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+        SCOPED_TRACE(c.from);
+        openPurchase();
+        box(c.from)->setFocus();
+        key(Qt::Key_F3);
+        EXPECT_EQ(G().CALLER_FORM, c.tag);
+        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+        ASSERT_NE(master, nullptr);
+        activate(master);
+        type(c.name);
+        enters(2);
+        type(c.group);
+        enter();
+        master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
+        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        activate(purchase);
+        EXPECT_EQ(box(c.from)->text(), c.name);
+        EXPECT_EQ(focusName(), c.focus);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
