@@ -8,6 +8,7 @@
 #include "engine/masters/account.h"
 #include "engine/shell/globals.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/party_box.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/kit/arrow_nav.h"
@@ -38,11 +39,7 @@ void PurchaseWindow::wireHeader()
     FocusPaint::install({m_address[0], m_address[1], m_address[2]});
 
     // The supplier: the list follows names that hold the typed text anywhere.
-    m_suppliers->setSearch(PickBox::Search::Contains);
-    m_suppliers->setMiss(PickBox::Miss::CutTrimmed);
-    m_suppliers->setBackspace(PickBox::Backspace::CutTrimmed);
-    m_suppliers->setDownStepsIn(true);
-    m_suppliers->setListKeys(PickBox::ListKeys::ReportCharacters);
+    configurePartyPick(m_suppliers);
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &PurchaseWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
@@ -58,62 +55,6 @@ void PurchaseWindow::wireHeader()
     for (int i = 0; i < 3; ++i)
         connect(m_address[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
-}
-
-bool PurchaseWindow::dateKey(QKeyEvent* key)
-{
-    switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_F2:
-        case Qt::Key_F11:
-            // The way back to the bill number, to recall a saved bill there.
-            m_billNo->setEnabled(true);
-            m_leavingDate = true;
-            m_billNo->setFocus(Qt::OtherFocusReason);
-            m_leavingDate = false;
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            afterDate();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void PurchaseWindow::takeDate()
-{
-    // Not checked here: an impossible date stays null and the save refuses it.
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void PurchaseWindow::dateLeft(const QFocusEvent* event)
-{
-    takeDate();
-    // Leaving the window for another, a message or a menu is not leaving the box.
-    const Qt::FocusReason r = event->reason();
-    if (m_leavingDate || !isVisible() || r == Qt::ActiveWindowFocusReason ||
-        r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::OtherFocusReason)
-        return;
-    afterDate();
-}
-
-void PurchaseWindow::afterDate()
-{
-    takeDate();
-    m_leavingDate = true;
-    switch (entry::afterDate(entry::purchaseHeaderFixes())) {
-        case entry::HeaderField::Type:
-            m_type->setFocus(Qt::OtherFocusReason);
-            break;
-        case entry::HeaderField::Party:
-            m_name->setFocus(Qt::OtherFocusReason);
-            break;
-        default:
-            goItems();
-            break;
-    }
-    m_leavingDate = false;
 }
 
 void PurchaseWindow::takeType(const QString& name)
@@ -148,41 +89,22 @@ bool PurchaseWindow::supplierKey(QKeyEvent* key)
         default:
             break;
     }
-    if (!m_others->isChecked())
-        return false;
     // "Others": the name is typed freely; no list, no account.
-    QString name = m_suppliers->text();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        FocusPaint::paint(m_name, Qt::white);
-        m_address[0]->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (key->key() == Qt::Key_Backspace)
-        name = entry::cutTrimmed(name);
-    else if (const QString t = key->text(); t.size() == 1 && t.at(0).isPrint())
-        name += t;
-    else
-        return false;
-    m_suppliers->setText(name);
-    m_doc.party.kind = entry::PartyKind::Others;
-    m_doc.party.name = name;
-    return true;
+    return m_others->isChecked() && typeOthersName(m_suppliers, key, m_doc.party, m_address[0]);
 }
 
 void PurchaseWindow::supplierEnter()
 {
-    FocusPaint::paint(m_name, Qt::white);
+    switch (partyEnter(m_suppliers, m_supplierListOpened)) {
+        case PartyEnter::Stands:
+            goItems();  // the supplier in the window stands
+            return;
+        case PartyEnter::OpenList:
+            return;
+        case PartyEnter::LookUp:
+            break;
+    }
     const bool empty = m_name->text().isEmpty();
-    if (!empty && m_supplierListOpened) {
-        goItems();  // the supplier in the window stands
-        return;
-    }
-    if (empty && !m_supplierListOpened) {
-        m_suppliers->showList();
-        m_suppliers->highlight(0);
-        m_supplierListOpened = true;
-        return;
-    }
     if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text())) {
         // No account of that name: a typed name carries nothing of the supplier before.
         if (!empty && m_doc.party.name != m_suppliers->text()) {
@@ -197,17 +119,12 @@ void PurchaseWindow::supplierEnter()
 bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed)
 {
     // The highlighted entry wins over the typed text when both name accounts.
-    bool byEntry = true;
-    auto found = listEntry.isEmpty() ? std::nullopt : masters::loadAccount(listEntry);
-    if (!found && !typed.isEmpty()) {
-        found = masters::loadAccount(typed);
-        byEntry = false;
-    }
+    const auto found = findParty(listEntry, typed);
     if (!found)
         return false;
-    m_doc.party = entry::partyOf(found->row);
-    if (!byEntry)
-        m_suppliers->addItem(found->row.NAME);
+    m_doc.party = entry::partyOf(found->account);
+    if (!found->byEntry)
+        m_suppliers->addItem(found->account.NAME);
     showSupplier();
     m_suppliers->hideList();
     goItems();

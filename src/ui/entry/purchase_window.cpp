@@ -2,12 +2,15 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
@@ -54,6 +57,17 @@ PurchaseWindow::PurchaseWindow(QWidget* parent) : QWidget(parent)
     resize(pxSize(20000, 11000));
     build();
     wireHeader();
+    m_dateFlow = new DateFlow(m_date, m_billNo,
+                              {[] { return entry::purchaseHeaderFixes(); },
+                               [this](entry::HeaderField field) {
+                                   if (field == entry::HeaderField::Type)
+                                       m_type->setFocus(Qt::OtherFocusReason);
+                                   else if (field == entry::HeaderField::Party)
+                                       m_name->setFocus(Qt::OtherFocusReason);
+                                   else
+                                       goItems();
+                               },
+                               [this](const QDate& date) { m_doc.header.date = date; }});
     wirePayment();
     m_sundries = new SundryPanel(
         this, m_doc,
@@ -172,7 +186,7 @@ void PurchaseWindow::load()
     auto& g = G();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    takeDate();
+    m_dateFlow->takeDate();
 
     m_typeBox->load();
     findChild<QListWidget*>(QStringLiteral("List1"))
@@ -285,23 +299,13 @@ void PurchaseWindow::hideOpenList()
 bool PurchaseWindow::quit()
 {
     hideOpenList();
-    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
-        return false;
-    auto& g = G();
-    g.ACTIVE_PURCHASE = false;
-    g.LIST_OPEN = false;
-    close();
-    return true;
+    return askToQuit(this, G().ACTIVE_PURCHASE);
 }
 
 void PurchaseWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    auto& g = G();
-    g.PICK_LIST_OPEN = false;
-    g.ACTIVE_PURCHASE = false;
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
+    entryWindowClosing(G().ACTIVE_PURCHASE);
     QWidget::closeEvent(event);
 }
 
@@ -359,10 +363,6 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || m_closing)
         return false;
-    if (event->type() == QEvent::FocusOut && w == m_date) {
-        dateLeft(static_cast<QFocusEvent*>(event));
-        return false;
-    }
     if (event->type() == QEvent::FocusIn && w == m_items) {
         // The supplier and payment lists never stand over the items being typed.
         m_suppliers->hideList();
@@ -379,8 +379,6 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape)
         return escape(w);
-    if (w == m_date && dateKey(key))
-        return true;
     if (w == m_name && supplierKey(key))
         return true;
     if (paymentKey(w, key))

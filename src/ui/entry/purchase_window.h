@@ -19,6 +19,7 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
+class DateFlow;
 class DocumentFlow;
 class Grid;
 class ItemGrid;
@@ -81,10 +82,6 @@ private:
 
     // purchase_header.cpp: number, date, type, supplier, code box, address lines
     void wireHeader();
-    bool dateKey(QKeyEvent* key);
-    void dateLeft(const QFocusEvent* event);
-    void takeDate();
-    void afterDate();
     void takeType(const QString& name);
     bool supplierKey(QKeyEvent* key);
     void supplierEnter();
@@ -106,13 +103,13 @@ private:
 
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
+    DateFlow* m_dateFlow = nullptr;
     ItemGrid* m_itemGrid = nullptr;
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
     AccountFor m_accountFor = AccountFor::Supplier;
     bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
-    bool m_leavingDate = false;
     bool m_closing = false;
 
     QLineEdit* m_billNo = nullptr;      // txtkot

@@ -15,6 +15,7 @@
 #include "engine/shell/money.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/party_box.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -47,11 +48,7 @@ void SaleWindow::wireHeader()
     FocusPaint::install(m_payModes, FocusPaint::OnLeave);
 
     // The customer: the list follows names that hold the typed text anywhere.
-    m_customers->setSearch(PickBox::Search::Contains);
-    m_customers->setMiss(PickBox::Miss::CutTrimmed);
-    m_customers->setBackspace(PickBox::Backspace::CutTrimmed);
-    m_customers->setDownStepsIn(true);
-    m_customers->setListKeys(PickBox::ListKeys::ReportCharacters);
+    configurePartyPick(m_customers);
     connect(m_customers, &PickBox::characterTyped, this, [this] { m_customerListOpened = false; });
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
@@ -68,62 +65,6 @@ void SaleWindow::wireHeader()
             [this](const QString& text) { m_doc.party.smsMobile = text; });
     connect(m_orderNo, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_doc.header.orderNumber = text; });
-}
-
-bool SaleWindow::dateKey(QKeyEvent* key)
-{
-    switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_F2:
-        case Qt::Key_F11:
-            // The way back to the bill number, to recall a saved bill there.
-            m_billNo->setEnabled(true);
-            m_leavingDate = true;
-            m_billNo->setFocus(Qt::OtherFocusReason);
-            m_leavingDate = false;
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            afterDate();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void SaleWindow::takeDate()
-{
-    // Not checked here: an impossible date stays null and the save refuses it.
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void SaleWindow::dateLeft(const QFocusEvent* event)
-{
-    takeDate();
-    // Leaving the window for another, a message or a menu is not leaving the box.
-    const Qt::FocusReason r = event->reason();
-    if (m_leavingDate || !isVisible() || r == Qt::ActiveWindowFocusReason ||
-        r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::OtherFocusReason)
-        return;
-    afterDate();
-}
-
-void SaleWindow::afterDate()
-{
-    takeDate();
-    m_leavingDate = true;
-    switch (entry::afterDate(entry::saleHeaderFixes())) {
-        case entry::HeaderField::Type:
-            m_saleType->setFocus(Qt::OtherFocusReason);
-            break;
-        case entry::HeaderField::Party:
-            m_name->setFocus(Qt::OtherFocusReason);
-            break;
-        default:
-            goItems();
-            break;
-    }
-    m_leavingDate = false;
 }
 
 void SaleWindow::takeSaleType(const QString& name)
@@ -154,42 +95,22 @@ bool SaleWindow::customerKey(QKeyEvent* key)
         default:
             break;
     }
-    if (!m_others->isChecked())
-        return false;
     // "Others": the name is typed freely; no list, no account.
-    QString name = m_customers->text();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        FocusPaint::paint(m_name, Qt::white);
-        m_address[0]->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (key->key() == Qt::Key_Backspace)
-        name = entry::cutTrimmed(name);
-    else if (const QString t = key->text(); t.size() == 1 && t.at(0).isPrint())
-        name += t;
-    else
-        return false;
-    m_customers->setText(name);
-    m_doc.party.kind = entry::PartyKind::Others;
-    m_doc.party.name = name;
-    return true;
+    return m_others->isChecked() && typeOthersName(m_customers, key, m_doc.party, m_address[0]);
 }
 
 void SaleWindow::customerEnter()
 {
-    FocusPaint::paint(m_name, Qt::white);
-    const bool empty = m_name->text().isEmpty();
-    if (!empty && m_customerListOpened) {
-        afterCustomer();  // the customer in the window stands
-        return;
+    switch (partyEnter(m_customers, m_customerListOpened)) {
+        case PartyEnter::Stands:
+            afterCustomer();  // the customer in the window stands
+            break;
+        case PartyEnter::OpenList:
+            break;
+        case PartyEnter::LookUp:
+            takeCustomer(m_customers->highlightedText(), m_customers->text(), false);
+            break;
     }
-    if (empty && !m_customerListOpened) {
-        m_customers->showList();
-        m_customers->highlight(0);
-        m_customerListOpened = true;
-        return;
-    }
-    takeCustomer(m_customers->highlightedText(), m_customers->text(), false);
 }
 
 void SaleWindow::customerFromList()
@@ -207,15 +128,11 @@ void SaleWindow::customerListKey()
 bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bool fromList)
 {
     // The highlighted entry wins over the typed text when both name accounts.
-    bool byEntry = true;
-    auto found = listEntry.isEmpty() ? std::nullopt : masters::loadAccount(listEntry);
-    if (!found && !typed.isEmpty()) {
-        found = masters::loadAccount(typed);
-        byEntry = false;
-    }
+    const auto found = findParty(listEntry, typed);
     if (!found)
         return false;
-    const masters::Account& a = found->row;
+    const bool byEntry = found->byEntry;
+    const masters::Account& a = found->account;
     m_doc.party = entry::partyOf(a);
     if (!byEntry && !fromList)
         m_customers->addItem(a.NAME);

@@ -1,11 +1,14 @@
 #include "ui/entry/sale_window.h"
 
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
@@ -48,6 +51,17 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     resize(pxSize(20000, 11000));
     build();
     wireHeader();
+    m_dateFlow = new DateFlow(m_date, m_billNo,
+                              {[] { return entry::saleHeaderFixes(); },
+                               [this](entry::HeaderField field) {
+                                   if (field == entry::HeaderField::Type)
+                                       m_saleType->setFocus(Qt::OtherFocusReason);
+                                   else if (field == entry::HeaderField::Party)
+                                       m_name->setFocus(Qt::OtherFocusReason);
+                                   else
+                                       goItems();
+                               },
+                               [this](const QDate& date) { m_doc.header.date = date; }});
     m_sundryPanel = new SundryPanel(
         this, m_doc,
         {[this] { recalculate(); },
@@ -106,7 +120,7 @@ void SaleWindow::load()
     auto& g = G();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    takeDate();
+    m_dateFlow->takeDate();
 
     m_typeBox->load();
     m_products->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
@@ -232,23 +246,13 @@ void SaleWindow::hideOpenList()
 bool SaleWindow::quit()
 {
     hideOpenList();
-    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
-        return false;
-    auto& g = G();
-    g.ACTIVE_SALE = false;
-    g.LIST_OPEN = false;
-    close();
-    return true;
+    return askToQuit(this, G().ACTIVE_SALE);
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    auto& g = G();
-    g.PICK_LIST_OPEN = false;
-    g.ACTIVE_SALE = false;
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
+    entryWindowClosing(G().ACTIVE_SALE);
     QWidget::closeEvent(event);
 }
 
@@ -308,10 +312,6 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || m_closing)
         return false;
-    if (event->type() == QEvent::FocusOut && w == m_date) {
-        dateLeft(static_cast<QFocusEvent*>(event));
-        return false;
-    }
     if (event->type() == QEvent::FocusIn && w == m_items) {
         // The customer and payment lists never stand over the items being typed.
         m_customers->hideList();
@@ -335,8 +335,6 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
                           : w == m_paymentBox ? entry::EditPlace::Box
                                               : entry::EditPlace::List,
                           key);
-    if (w == m_date && dateKey(key))
-        return true;
     if (w == m_name && customerKey(key))
         return true;
     for (QLineEdit* box : m_address)

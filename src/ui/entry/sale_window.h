@@ -27,6 +27,7 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
+class DateFlow;
 class DocumentFlow;
 class SerialFrame;
 class SundryPanel;
@@ -104,10 +105,6 @@ private:
 
     // sale_header.cpp: bill number, date, sale type, customer
     void wireHeader();
-    bool dateKey(QKeyEvent* key);
-    void dateLeft(const QFocusEvent* event);
-    void takeDate();
-    void afterDate();
     void takeSaleType(const QString& name);
     bool customerKey(QKeyEvent* key);
     void customerEnter();
@@ -140,12 +137,12 @@ private:
 
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
+    DateFlow* m_dateFlow = nullptr;
     SerialFrame* m_serials = nullptr;
     SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;
     AccountFor m_accountFor = AccountFor::Customer;
     bool m_customerListOpened = false;  // the same for the customer box
-    bool m_leavingDate = false;
     bool m_closing = false;
     int m_itemRow = 1;  // the item grid's remembered row and column
     int m_itemCol = 1;

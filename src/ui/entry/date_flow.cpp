@@ -1,0 +1,63 @@
+#include "ui/entry/date_flow.h"
+
+#include "ui/kit/date_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+DateFlow::DateFlow(DateBox* date, QLineEdit* billNo, WindowSide side)
+    : QObject(date), m_date(date), m_billNo(billNo), m_side(std::move(side))
+{
+    date->installEventFilter(this);
+}
+
+void DateFlow::takeDate()
+{
+    m_side.dateTaken(QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy")));
+}
+
+void DateFlow::next()
+{
+    takeDate();
+    m_leaving = true;
+    m_side.goTo(entry::afterDate(m_side.fixes()));
+    m_leaving = false;
+}
+
+bool DateFlow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        takeDate();
+        // Leaving the window for another, a message or a menu is not leaving the box.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* window = m_date->window();
+        if (!m_leaving && window->isVisible() && r != Qt::ActiveWindowFocusReason &&
+            r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason && r != Qt::OtherFocusReason)
+            next();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_F2:
+        case Qt::Key_F11:
+            // The way back to the bill number, to recall a saved bill there.
+            m_billNo->setEnabled(true);
+            m_leaving = true;
+            m_billNo->setFocus(Qt::OtherFocusReason);
+            m_leaving = false;
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            next();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/entry/header_flow.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace lekha::ui {
+
+class DateBox;
+
+// The date box of an entry window's header: Up, F2 and F11 enable the bill-number box and
+// put the focus there (the way to a recall; nothing recalls here); Enter, and leaving the box
+// by the user's own move, go on to the first header field the kind's settings leave open.
+// The date is not checked here: an impossible one stays null and the save refuses it.
+class DateFlow : public QObject {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        std::function<entry::HeaderFixes()> fixes;
+        std::function<void(entry::HeaderField)> goTo;  // Type, Party or Items
+        std::function<void(const QDate&)> dateTaken;   // the box's date, null when impossible
+    };
+
+    DateFlow(DateBox* date, QLineEdit* billNo, WindowSide side);
+
+    // The box's text read into the document.
+    void takeDate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void next();
+
+    DateBox* m_date;
+    QLineEdit* m_billNo;
+    WindowSide m_side;
+    bool m_leaving = false;
+};
+
+}  // namespace lekha::ui

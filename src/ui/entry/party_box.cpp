@@ -1,0 +1,88 @@
+#include "ui/entry/party_box.h"
+
+#include "engine/entry/type_ahead.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+void configurePartyPick(PickBox* pick)
+{
+    pick->setSearch(PickBox::Search::Contains);
+    pick->setMiss(PickBox::Miss::CutTrimmed);
+    pick->setBackspace(PickBox::Backspace::CutTrimmed);
+    pick->setDownStepsIn(true);
+    pick->setListKeys(PickBox::ListKeys::ReportCharacters);
+}
+
+bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdit* firstAddress)
+{
+    QString name = pick->text();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        FocusPaint::paint(pick->box(), Qt::white);
+        firstAddress->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        name = entry::cutTrimmed(name);
+    else if (const QString t = key->text(); t.size() == 1 && t.at(0).isPrint())
+        name += t;
+    else
+        return false;
+    pick->setText(name);
+    party.kind = entry::PartyKind::Others;
+    party.name = name;
+    return true;
+}
+
+PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
+{
+    FocusPaint::paint(pick->box(), Qt::white);
+    const bool empty = pick->box()->text().isEmpty();
+    if (!empty && listOpenedByEnter)
+        return PartyEnter::Stands;
+    if (empty && !listOpenedByEnter) {
+        pick->showList();
+        pick->highlight(0);
+        listOpenedByEnter = true;
+        return PartyEnter::OpenList;
+    }
+    return PartyEnter::LookUp;
+}
+
+std::optional<FoundParty> findParty(const QString& listEntry, const QString& typed)
+{
+    if (!listEntry.isEmpty())
+        if (const auto found = masters::loadAccount(listEntry))
+            return FoundParty{found->row, true};
+    if (!typed.isEmpty())
+        if (const auto found = masters::loadAccount(typed))
+            return FoundParty{found->row, false};
+    return std::nullopt;
+}
+
+bool askToQuit(QWidget* window, bool& active)
+{
+    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+        return false;
+    active = false;
+    G().LIST_OPEN = false;
+    window->close();
+    return true;
+}
+
+void entryWindowClosing(bool& active)
+{
+    auto& g = G();
+    g.PICK_LIST_OPEN = false;
+    active = false;
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+}
+
+}  // namespace lekha::ui
