@@ -118,6 +118,14 @@ bool DocumentFlow::open(qint64 number)
     return true;
 }
 
+void DocumentFlow::openHandedOver(qint64 number)
+{
+    auto* box = named<QLineEdit>("txtkot");
+    box->setEnabled(true);
+    box->setText(QString::number(number));
+    open(number);
+}
+
 void DocumentFlow::reprint()
 {
     const qint64 number = typedNumber();

@@ -45,6 +45,8 @@ public:
     // A stored document into the window, asked first when the one on screen has unsaved
     // changes. False when it stays as it was.
     bool open(qint64 number);
+    // A drill-down's hand-over: the number box enabled and showing `number`, then open().
+    void openHandedOver(qint64 number);
     void reprint();
     void remove();
     // Enter in the order box.

@@ -89,6 +89,27 @@ void layOut(Grid* grid, std::initializer_list<const char*> headings,
     }
 }
 
+PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel)
+{
+    PartyArea a{};
+    a.name = make<QLineEdit>(window, "TXTNAME", 900, 550, 4500, 300);
+    label(window, nameLabel, "NAME", 120, 550, 750, a.name);
+    a.names =
+        new PickBox(a.name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
+    const int tops[] = {950, 550, 950};
+    const int lefts[] = {900, 5600, 5600};
+    const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
+    for (int i = 0; i < 3; ++i)
+        a.address[i] = make<QLineEdit>(window, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
+    label(window, addressLabel, "ADDRESS", 120, 950, 750, a.address[0]);
+    QGroupBox* codeFrom = frame(window, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
+    a.account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
+    a.account->setText(QStringLiteral("Account"));
+    a.others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
+    a.others->setText(QStringLiteral("Others"));
+    return a;
+}
+
 void layItemArea(QWidget* window)
 {
     // The item lines: the grid, its cell editor and the product box are worked by the item

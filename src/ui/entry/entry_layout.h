@@ -10,7 +10,9 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace lekha::entry {
 struct Document;
@@ -19,6 +21,7 @@ struct Document;
 namespace lekha::ui {
 
 class Grid;
+class PickBox;
 
 // The parts of the one entry design every entry window lays out alike: controls made by name
 // at places in twips, the item area, the tax summary with its totals, the bill-sundry area.
@@ -43,6 +46,16 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 void layOut(Grid* grid, std::initializer_list<const char*> headings,
             std::initializer_list<int> widths);
 
+// TXTNAME with its list wlist, the address lines TXTAD1, TXtad2, Txtad3 and Frame3 with
+// Option3 "Account" and Option4 "Others"; the two labels are named as the window names them.
+struct PartyArea {
+    QLineEdit* name;
+    PickBox* names;
+    QLineEdit* address[3];
+    QRadioButton* account;
+    QRadioButton* others;
+};
+PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel);
 // MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK,
 // Label12, MF3 and FRAME15 with the serial grid MF15.
 void layItemArea(QWidget* window);

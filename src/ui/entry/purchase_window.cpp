@@ -102,9 +102,7 @@ PurchaseWindow* PurchaseWindow::open()
 PurchaseWindow* PurchaseWindow::open(qint64 number)
 {
     PurchaseWindow* w = open();
-    w->m_billNo->setEnabled(true);
-    w->m_billNo->setText(QString::number(number));
-    w->m_flow->open(number);
+    w->m_flow->openHandedOver(number);
     return w;
 }
 
@@ -127,21 +125,12 @@ void PurchaseWindow::build()
     label(this, "Label22", "PUR. TYPE", 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
 
-    m_name = make<QLineEdit>(this, "TXTNAME", 900, 550, 4500, 300);
-    label(this, "Label4_0", "NAME", 120, 550, 750, m_name);
-    m_suppliers =
-        new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
-    const int tops[] = {950, 550, 950};
-    const int lefts[] = {900, 5600, 5600};
-    const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
-    for (int i = 0; i < 3; ++i)
-        m_address[i] = make<QLineEdit>(this, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
-    label(this, "Label4_2", "ADDRESS", 120, 950, 750, m_address[0]);
-    QGroupBox* codeFrom = frame(this, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
-    m_account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
-    m_account->setText(QStringLiteral("Account"));
-    m_others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
-    m_others->setText(QStringLiteral("Others"));
+    const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
+    m_name = party.name;
+    m_suppliers = party.names;
+    std::copy(std::begin(party.address), std::end(party.address), m_address);
+    m_account = party.account;
+    m_others = party.others;
 
     layItemArea(this);
     m_items = findChild<Grid*>(QStringLiteral("MF2"));

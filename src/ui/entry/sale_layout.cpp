@@ -48,21 +48,12 @@ void SaleWindow::buildHeader()
 
 void SaleWindow::buildCustomer()
 {
-    m_name = make<QLineEdit>(this, "TXTNAME", 900, 550, 4500, 300);
-    label(this, "LABEL60_0", "NAME", 120, 550, 750, m_name);
-    m_customers =
-        new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
-    const int tops[] = {950, 550, 950};
-    const int lefts[] = {900, 5600, 5600};
-    const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
-    for (int i = 0; i < 3; ++i)
-        m_address[i] = make<QLineEdit>(this, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
-    label(this, "LABEL51_2", "ADDRESS", 120, 950, 750, m_address[0]);
-    QGroupBox* codeFrom = frame(this, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
-    m_account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
-    m_account->setText(QStringLiteral("Account"));
-    m_others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
-    m_others->setText(QStringLiteral("Others"));
+    const PartyArea party = layPartyArea(this, "LABEL60_0", "LABEL51_2");
+    m_name = party.name;
+    m_customers = party.names;
+    std::copy(std::begin(party.address), std::end(party.address), m_address);
+    m_account = party.account;
+    m_others = party.others;
 
     m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 100, 4500, 300);
     m_mobile = make<QLineEdit>(this, "TXT_MOB", 17000, 100, 2600, 300);

@@ -99,9 +99,7 @@ SaleWindow* SaleWindow::open()
 SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
-    w->m_billNo->setEnabled(true);
-    w->m_billNo->setText(QString::number(number));
-    w->m_flow->open(number);
+    w->m_flow->openHandedOver(number);
     return w;
 }
 
