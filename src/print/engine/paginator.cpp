@@ -201,8 +201,8 @@ void pushDown(std::vector<Piece>& pieces)
     }
 }
 
-// A vertical rule that reaches the foot of its band keeps reaching it when the band grows, so
-// the column rules of a ruled table stay unbroken.
+// A vertical rule that reaches the foot of its band (or stops just short of it) runs to the
+// grown band's foot, so the column rules of a ruled table stay unbroken into the next row.
 void stretchRules(std::vector<Piece>& pieces, double sectionHeight, double bandHeight)
 {
     constexpr double kFootSlack = 30;
@@ -210,7 +210,7 @@ void stretchRules(std::vector<Piece>& pieces, double sectionHeight, double bandH
         const Control& c = *p.control;
         if (c.kind == ControlKind::Line && c.height > c.width &&
             c.top + c.height >= sectionHeight - kFootSlack)
-            p.growth = std::max(0.0, bandHeight - sectionHeight - p.shift);
+            p.growth = std::max(0.0, bandHeight - (c.top + c.height) - p.shift);
     }
 }
 

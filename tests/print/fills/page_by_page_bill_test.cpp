@@ -485,6 +485,23 @@ TEST_F(PageByPageBill, TheRowsRunOverPagesUnderTheHeaderAndTheFooterPrintsOnceAf
             EXPECT_TRUE(sink.drew(pg, QStringLiteral("lblkot"))) << r.layout << " " << pg;
             EXPECT_EQ(sink.drew(pg, QStringLiteral("LBLFOR")), pg == last) << r.layout << " " << pg;
         }
+        // The footer prints whole on the last page.
+        for (int pg = 0; pg < last; ++pg) {
+            for (const test::RecordingSink::Drawn& d : sink.pages[pg])
+                EXPECT_NE(d.origin.section, SectionRole::ReportFooter) << r.layout << " " << pg;
+        }
+        // The column rules of the grown row run down to the next row's.
+        double rowFoot = -1, nextTop = -1;
+        for (const test::RecordingSink::Drawn& d : sink.pages[0]) {
+            if (d.kind != test::RecordingSink::Drawn::Line ||
+                d.origin.section != SectionRole::Detail)
+                continue;
+            if (d.origin.row == 0)
+                rowFoot = rowFoot < 0 ? d.box.bottom() : std::min(rowFoot, d.box.bottom());
+            if (d.origin.row == 1)
+                nextTop = nextTop < 0 ? d.box.top() : std::max(nextTop, d.box.top());
+        }
+        EXPECT_EQ(rowFoot, nextTop) << r.layout;
         // The long name wraps in its column; the amount stays on the row's first line.
         const auto name = sink.of(0, QStringLiteral("Text3"), 0);
         const auto amount = sink.of(0, QStringLiteral("Text6"), 0);
