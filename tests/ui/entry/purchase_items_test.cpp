@@ -345,6 +345,31 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
     EXPECT_EQ(history->columnCount(), 6);
 }
 
+TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsRates)
+{
+    G().D_BL_TX_SHOW = 0;
+    addProduct("1", "Rice");
+    openPurchase();
+    takeThroughBox("ri");
+    EXPECT_EQ(cell(1, 8), "0") << "the box's fill follows D_BL_TX_SHOW";
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
+    EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE");
+    addProduct("2", "Wheat", 100);
+    auto* taker = purchase->findChild<ui::ItemGrid*>();
+    static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("Wheat"), true);
+    EXPECT_EQ(cell(2, 1), "Wheat");
+    EXPECT_EQ(cell(2, 2), "") << "no M R P from the master";
+    EXPECT_EQ(cell(2, 6), "90.00") << "price 100 less its 10 %";
+    EXPECT_EQ(cell(2, 7), "0.00");
+    EXPECT_EQ(cell(2, 8), "18") << "the rates whatever D_BL_TX_SHOW says";
+    EXPECT_EQ(cell(2, 10), "9");
+    EXPECT_FALSE(find<Grid>("MF3")->isVisible()) << "no earlier purchases";
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 2);
+}
+
 TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
 {
     addProduct("1", "Rice");
