@@ -95,7 +95,7 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     const bool missingUnit =
         kind.id == DocKindId::Purchase && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
     h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
-    g.BATCH_FROM_SALE = h.twoUnits;
+    g.BATCH_FROM_SALE = g.LINE_ALT_UNIT = h.twoUnits;
     // The price box is always a price of the first unit.
     h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
     h.TXTPRICE = money::plainText(line.BFD_RATE);

@@ -340,6 +340,7 @@ struct Globals {
 
     // sale entry: item selection and line entry
     bool BATCH_FROM_SALE = false;
+    bool LINE_ALT_UNIT = false;  // the line handed over last has a second unit of its own
     QString CURRENT_ITEM;
     bool GRID_KEY_DOWN = false;
     qint16 GRID_ROW = 0;

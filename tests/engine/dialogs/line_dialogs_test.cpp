@@ -86,6 +86,7 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     same.BFD_RATE = 40;
     const HandOver equal = handOver(entry::kPurchaseKind, same, 4);
     EXPECT_FALSE(equal.twoUnits);
+    EXPECT_FALSE(G().LINE_ALT_UNIT);
     EXPECT_TRUE(equal.TXTCNVF.isEmpty() && equal.LBL1.isEmpty() && equal.TXTAQTY.isEmpty())
         << "the alternate-unit dialog is left untouched";
     EXPECT_EQ(equal.TXTPRICE, u"40");
@@ -96,6 +97,7 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     Line noSecond = same;
     noSecond.UNIT_2ND = QString();
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noSecond, 4).twoUnits);
+    EXPECT_TRUE(G().LINE_ALT_UNIT);
     Line noUnits;
     noUnits.ITEM = QStringLiteral("LOOSE");
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noUnits, 1).twoUnits);
