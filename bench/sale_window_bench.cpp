@@ -1,9 +1,10 @@
-// Opening the sale window on a year of 10,000 accounts and 20,000 products, and one key typed
-// into its customer box over those accounts; beside them, the raw sqlite3 reads of the same
-// five pick lists.
+// Opening the sale and the purchase window on a year of 10,000 accounts and 20,000 products, and
+// one key typed into its customer box over those accounts; beside them, the raw sqlite3 reads of
+// the same five pick lists.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
 
@@ -66,18 +67,30 @@ SaleFile& saleFile()
     return file;
 }
 
-void SaleWindowOpen(benchmark::State& state)
+template <class Window>
+void openEntryWindow(benchmark::State& state)
 {
     saleFile();
     ui::ScriptedMessagesScope messages;
     for (auto _ : state) {
-        auto* w = new ui::SaleWindow;
+        auto* w = new Window;
         w->show();
         QApplication::processEvents();
         state.PauseTiming();
         delete w;
         state.ResumeTiming();
     }
+}
+
+void SaleWindowOpen(benchmark::State& state)
+{
+    openEntryWindow<ui::SaleWindow>(state);
+}
+
+// The same lists in the purchase window, put together from the same parts.
+void PurchaseWindowOpen(benchmark::State& state)
+{
+    openEntryWindow<ui::PurchaseWindow>(state);
 }
 
 // A character no account holds: the customer list is searched to its end and the key refused.
@@ -124,5 +137,6 @@ void RawSqliteSaleLists(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(SaleWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PurchaseWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteSaleLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleCustomerKey)->Unit(benchmark::kMillisecond);

@@ -441,6 +441,22 @@ TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
     EXPECT_FALSE(list("tlist")->isVisible());
 }
 
+TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUsed)
+{
+    openPurchase();
+    for (const auto& [used, shows] : {std::pair{false, "17500"}, std::pair{true, "1700"}}) {
+        G().DISC_DIALOG_LOADED = used;
+        box("TXTPAYMENT")->setFocus();
+        retype("1500");
+        box("TXTPAYMENT")->setCursorPosition(1);
+        type("7");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), shows) << used;
+        box("TXTPAYMENT")->end(false);
+        type("1");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), QString(shows) + "1") << "at the end it adds";
+    }
+}
+
 TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
 {
     storeBill(1);
