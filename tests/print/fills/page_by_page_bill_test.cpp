@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <array>
 #include <functional>
 
 using namespace lekha;
@@ -430,6 +433,11 @@ TEST_F(PageByPageBill, TheExtraColumnsShowTheFieldsTheirHeadingsName)
          {"BATCH NO", "EXPIRY", "MFG DATE"},
          {"100.00", "B0012", "12/27", "01/25"}},
         {{6, 7}, {"PACK", "", ""}, {"01/25", "10 X 10", "", ""}},
+        {{2, 3}, {"STOCK", "", ""}, {"100.00", "", "", ""}},
+        {{1, 2, 3, 4, 5, 6, 7},
+         {"SALE PRICE", "STOCK", "BATCH NO"},
+         {"ACME", "100.00", "", "B0012"}},
+        {{2, 3, 4, 5, 6, 7}, {"STOCK", "BATCH NO", "EXPIRY"}, {"100.00", "", "B0012", "12/27"}},
     };
     const char* captions[] = {"MRP",    "SALE PRICE", "STOCK", "BATCH NO",
                               "EXPIRY", "MFG DATE",   "PACK"};
@@ -555,6 +563,59 @@ TEST_F(PageByPageBill, EveryRouteObeysThePreviewSetting)
             EXPECT_EQ(out.printed.size(), preview > 0 ? 0u : 1u) << layout;
             EXPECT_EQ(out.previewed.size(), preview > 0 ? 1u : 0u) << layout;
         }
+    }
+}
+
+TEST_F(PageByPageBill, ALogoThatCannotBeReadIsHiddenAndTheBillPrints)
+{
+    QFile bad(file.folder() + QStringLiteral("/bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    writeLogo(QStringLiteral("good.png"));
+    for (const Named& r : routes()) {
+        for (const char* logo : {"bad.png", "missing.png", "good.png"}) {
+            PrintInput in = longBill(r.layout);
+            in.company.COMP_LOGO = QString::fromLatin1(logo);
+            const BillPrint p = on(r.layout, in);
+            EXPECT_EQ(shown(p, "Image1"), qstrcmp(logo, "good.png") == 0)
+                << r.layout << " " << logo;
+        }
+    }
+}
+
+TEST_F(PageByPageBill, TheNewLayoutsHoldTheirSectionsAndColumns)
+{
+    const struct {
+        const char* name;
+        int width;
+        std::array<int, 5> heights;  // report header, page header, detail, page footer, footer
+        int boxes, detailRules;
+    } cases[] = {
+        {"RPTIGST_DMP", 11620, {15, 4290, 200, 430, 4920}, 13, 0},
+        {"RPTZORM_DMP_DIS", 11445, {0, 4290, 213, 263, 4817}, 13, 0},
+        {"RPTZORMW_DIS", 11355, {0, 6034, 206, 240, 6317}, 9, 0},
+        {"RPTZORMW_DIS_D", 11355, {0, 6034, 206, 240, 6317}, 10, 0},
+    };
+    const SectionRole roles[] = {SectionRole::ReportHeader, SectionRole::PageHeader,
+                                 SectionRole::Detail, SectionRole::PageFooter,
+                                 SectionRole::ReportFooter};
+    for (const auto& c : cases) {
+        const LoadedLayout l = loadLayout(QString::fromLatin1(c.name));
+        ASSERT_TRUE(l.ok()) << c.name << " " << l.error.toStdString();
+        EXPECT_EQ(l.layout.width, c.width) << c.name;
+        for (int s = 0; s < 5; ++s)
+            EXPECT_EQ(l.layout.section(roles[s]).height, c.heights[s]) << c.name << " " << s;
+        int boxes = 0, rules = 0;
+        for (const Control& ctl : l.layout.section(SectionRole::Detail).controls) {
+            boxes += ctl.kind == ControlKind::TextBox;
+            rules += ctl.kind == ControlKind::Line;
+            EXPECT_TRUE(ctl.format.isEmpty()) << c.name << " " << ctl.name.toStdString();
+        }
+        EXPECT_EQ(boxes, c.boxes) << c.name;
+        EXPECT_EQ(rules, c.detailRules) << c.name;
+        EXPECT_FALSE(l.layout.find(QStringLiteral("LBLSBV"))->visible) << c.name;
+        EXPECT_EQ(l.layout.find(QStringLiteral("Label20"))->caption, QStringLiteral("E.O &  E."));
     }
 }
 
