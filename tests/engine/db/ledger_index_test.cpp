@@ -31,8 +31,9 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     TestDataFile file;
     EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
 
-    // a file from before the amounts were in the index (and before the posting groups' index)
+    // a file from before the amounts were in the index (and before the group indexes)
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_group\""));
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_primary\""));
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_date\""));
     file.exec(QStringLiteral("CREATE INDEX \"4LEDGER_name_date\" ON \"4LEDGER\" (NAME, LRDATE)"));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 4"));
@@ -43,4 +44,16 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     EXPECT_EQ(
         file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_group'").toInt(),
         1);
+}
+
+TEST(LedgerIndex, AnUpgradedFileGetsThePrimaryGroupIndexOfTheBalanceSheet)
+{
+    TestDataFile file;
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_primary\""));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 7"));
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_primary'")
+                  .toInt(),
+              1);
 }

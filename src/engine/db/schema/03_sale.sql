@@ -193,6 +193,8 @@ CREATE TABLE "{Y}LEDGER" (
 CREATE INDEX "{Y}LEDGER_name_date" ON "{Y}LEDGER" (NAME, LRDATE, DEBIT, CREDIT);
 -- the trial balance's sums by account and posting group and the posting-group refresh
 CREATE INDEX "{Y}LEDGER_name_group" ON "{Y}LEDGER" (NAME, M_GROUP, LRDATE, DEBIT, CREDIT);
+-- the balance sheet's sums by primary group and its refresh
+CREATE INDEX "{Y}LEDGER_name_primary" ON "{Y}LEDGER" (NAME, UN_GROUP, LRDATE, DEBIT, CREDIT);
 CREATE INDEX "{Y}LEDGER_date" ON "{Y}LEDGER" (LRDATE, VOUCHER);
 CREATE INDEX "{Y}LEDGER_bill" ON "{Y}LEDGER" (BILL_NO);
 CREATE INDEX "{Y}LEDGER_pbill" ON "{Y}LEDGER" (PBILL_NO);
