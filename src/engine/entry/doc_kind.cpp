@@ -11,8 +11,9 @@ const DocKind* docKind(DocKindId id)
             return &kPurchaseKind;
         case DocKindId::SalesReturn:
             return &kSalesReturnKind;
-        case DocKindId::PurchaseReturn:
         case DocKindId::StockIn:
+            return &kStockInKind;
+        case DocKindId::PurchaseReturn:
         case DocKindId::StockOut:
             break;
     }

@@ -67,6 +67,9 @@ struct DocKind {
     // The goods and their tax are posted as debits (purchase); else as credits (sale). The
     // payments and the party's dues go to the other side.
     bool tradeDebited;
+    // The goods are posted at the net total, their tax within (a challan); else the tax has
+    // its own rows and the goods take the rest.
+    bool taxInTrade = false;
     const char* paymentRemark;  // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
     bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
 
@@ -96,6 +99,10 @@ extern const DocKind kPurchaseKind;
 // The customer's goods coming back (window FRMSRR2): priced as the sale, one paid-amount box,
 // no bill information; its lines bring stock in and mark the serials they bring back.
 extern const DocKind kSalesReturnKind;
+
+// Goods taken into stock by journal (window FRMST_J): priced and totalled as the purchase, its
+// quantities the batches' opening stock, posted as a challan under the purchase key column.
+extern const DocKind kStockInKind;
 
 // The kind of the id; only the kinds built so far are known (a later kind adds its row and
 // its case here). Returns nullptr for a kind not yet built.

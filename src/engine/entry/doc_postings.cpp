@@ -54,8 +54,10 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     // The goods and their tax on one side; what was paid and what is owed on the other.
     const bool goods = kind.tradeDebited;
 
-    r.add(trade, t.NETTOT - t.TOT1_TX - t.TOT2_TX, goods, party);
-    if (taxPath(doc.header.saleType) == TaxPath::Igst) {
+    r.add(trade, kind.taxInTrade ? t.NETTOT : t.NETTOT - t.TOT1_TX - t.TOT2_TX, goods, party);
+    if (kind.taxInTrade) {
+        // A challan posts no tax rows.
+    } else if (taxPath(doc.header.saleType) == TaxPath::Igst) {
         r.add(QStringLiteral("IGST"), t.TOT1_TX, goods, party);
     } else {
         r.add(QStringLiteral("CGST"), t.TOT1_TX, goods, party);

@@ -176,6 +176,10 @@ const Field kLineFields[] = {
          return L(s).d_pd_ty.trimmed().isEmpty() ? QStringLiteral("Y") : L(s).d_pd_ty;
      },
      [](Document&, Line& l, const QVariant& v) { l.d_pd_ty = shownText(v); }},
+    {"D_GRID_MRP", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
+     [](Document&, Line& l, const QVariant& v) { l.tooth_no = shownText(v); }},
+    {"D_GRID_SLNO", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
+     [](Document&, Line& l, const QVariant& v) { l.shade = shownText(v); }},
     {"D_tooth_no", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
      [](Document&, Line& l, const QVariant& v) { l.tooth_no = shownText(v); }},
     {"D_shade", [](const Source& s) -> QVariant { return storedText(L(s).shade); },

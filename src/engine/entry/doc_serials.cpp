@@ -4,6 +4,9 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <utility>
 
 namespace lekha::entry {
 
@@ -48,14 +51,15 @@ constexpr const char* kPartyColumns =
 
 // The document that recorded the serial, whatever its product: the purchase that brought it
 // in, else the stock journal, else the sale; none when no row holds it (or the read failed:
-// `failed`).
-std::optional<qint64> recordedBy(QSqlQuery& find, const QString& serial, QString* error,
-                                 bool* failed)
+// `failed`). `mine` tells whether the kind's own column holds `number`.
+std::optional<qint64> recordedBy(QSqlQuery& find, const DocKind& kind, qint64 number,
+                                 const QString& serial, QString* error, bool* failed, bool* mine)
 {
     *failed = !db::run(find,
                        QStringLiteral("SELECT COALESCE(P_BILL_NO, 0), COALESCE(J_IN_NO, 0), "
-                                      "COALESCE(S_BILL_NO, 0) FROM %1 WHERE SL_NO = ?")
-                           .arg(serialTable()),
+                                      "COALESCE(S_BILL_NO, 0), COALESCE(%2, 0) FROM %1 "
+                                      "WHERE SL_NO = ?")
+                           .arg(serialTable(), column(kind.serialColumn)),
                        {serial}, error);
     if (*failed || !find.next())
         return std::nullopt;
@@ -63,9 +67,15 @@ std::optional<qint64> recordedBy(QSqlQuery& find, const QString& serial, QString
     const qint64 holder = bought > 0                       ? bought
                           : find.value(1).toLongLong() > 0 ? find.value(1).toLongLong()
                                                            : find.value(2).toLongLong();
+    *mine = find.value(3).toLongLong() == number;
     find.finish();
     return holder;
 }
+
+// The number and date columns of the documents a serial row names.
+constexpr std::pair<const char*, const char*> kSerialMarks[] = {
+    {"P_BILL_NO", "P_DT"},   {"S_BILL_NO", "S_DT"}, {"SR_BILL_NO", "SR_DT"},
+    {"PR_BILL_NO", "PR_DT"}, {"J_IN_NO", "J_DT"},   {"J_OUT_NO", "J_OUT_DT"}};
 
 }  // namespace
 
@@ -100,8 +110,9 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
     QSqlQuery find(db);
     find.setForwardOnly(true);
     bool failed = false;
-    const auto holder = recordedBy(find, serial, nullptr, &failed);
-    if (holder && *holder != doc.header.number)
+    bool mine = false;
+    const auto holder = recordedBy(find, kind, doc.header.number, serial, nullptr, &failed, &mine);
+    if (holder && !mine)
         return held(kind, *holder);
     return {};
 }
@@ -167,23 +178,38 @@ bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, Q
     return true;
 }
 
-bool removeUnmovedSerials(QSqlDatabase& db, qint64 billNo, QString* error)
+bool removeUnmovedSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
     QSqlQuery q(db);
-    return db::run(
-        q,
-        QStringLiteral("DELETE FROM %1 WHERE P_BILL_NO = ? AND COALESCE(S_BILL_NO, 0) = 0 "
-                       "AND COALESCE(SR_BILL_NO, 0) = 0 AND COALESCE(PR_BILL_NO, 0) = 0 "
-                       "AND COALESCE(J_OUT_NO, 0) = 0")
-            .arg(serialTable()),
-        {billNo}, error);
+    return db::run(q,
+                   QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
+                                  "AND COALESCE(SR_BILL_NO, 0) = 0 AND COALESCE(PR_BILL_NO, 0) = 0 "
+                                  "AND COALESCE(J_OUT_NO, 0) = 0")
+                       .arg(serialTable(), column(kind.serialColumn)),
+                   {number}, error);
 }
 
-bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error)
+bool recordSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                   QString* error)
 {
     const Party& p = doc.party;
     auto text = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; };
     const qint64 number = doc.header.number;
+    // The kind's own mark takes the number and date; every other mark is empty.
+    QStringList marks;
+    QStringList markValues;
+    for (const auto& [no, date] : kSerialMarks) {
+        marks << column(no) << column(date);
+        markValues << (QLatin1String(no) == QLatin1String(kind.serialColumn)
+                           ? QStringLiteral("?, ?")
+                           : QStringLiteral("0, ' '"));
+    }
+    const QString sql = QStringLiteral(
+                            "INSERT INTO %1 (%2, SL_SPARE, SG_NAME, SL_NO, D_PUR_DES1, D_PUR_DES2, "
+                            "D_PUR_DES3, D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, D_SALE_DES3, "
+                            "D_SALE_DES4) VALUES (%3, ' ', ?, ?, ?, ?, ?, ?, ' ', ' ', ' ', ' ')")
+                            .arg(serialTable(), marks.join(QStringLiteral(", ")),
+                                 markValues.join(QStringLiteral(", ")));
     QSet<QString> seen;
     QSqlQuery find(db);
     find.setForwardOnly(true);
@@ -194,29 +220,23 @@ bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QStr
             // One row per serial whatever its product, compared as the table compares it.
             const QString key = serial.toCaseFolded();
             if (seen.contains(key)) {
-                *refusal = QStringLiteral("%1 : %2").arg(QLatin1String(kSerialTwice), serial);
+                *refusal =
+                    QStringLiteral("%1 : %2").arg(QLatin1String(kind.serialTwiceMessage), serial);
                 return false;
             }
             seen.insert(key);
             bool failed = false;
-            if (const auto holder = recordedBy(find, serial, error, &failed)) {
-                if (*holder == number)
-                    continue;  // on this bill already, moved on by a later document
-                *refusal = QString::fromLatin1(kSerialRecorded) + QString::number(*holder) +
+            bool mine = false;
+            if (const auto holder = recordedBy(find, kind, number, serial, error, &failed, &mine)) {
+                if (mine)
+                    continue;  // on this document already, moved on by a later one
+                *refusal = QString::fromLatin1(kind.serialHeldMessage) + QString::number(*holder) +
                            QStringLiteral(" : ") + serial;
                 return false;
             }
             if (failed)
                 return false;
-            if (!db::run(insert,
-                         QStringLiteral(
-                             "INSERT INTO %1 (P_BILL_NO, P_DT, SL_SPARE, SG_NAME, SL_NO, "
-                             "S_BILL_NO, S_DT, SR_BILL_NO, SR_DT, PR_BILL_NO, PR_DT, J_IN_NO, "
-                             "J_DT, J_OUT_NO, J_OUT_DT, D_PUR_DES1, D_PUR_DES2, D_PUR_DES3, "
-                             "D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, D_SALE_DES3, D_SALE_DES4) "
-                             "VALUES (?, ?, ' ', ?, ?, 0, ' ', 0, ' ', 0, ' ', 0, ' ', 0, ' ', "
-                             "?, ?, ?, ?, ' ', ' ', ' ', ' ')")
-                             .arg(serialTable()),
+            if (!db::run(insert, sql,
                          {number, doc.header.date, line.ITEM, serial, text(p.name),
                           text(p.address[0]), text(p.address[1]), text(p.address[2])},
                          error))

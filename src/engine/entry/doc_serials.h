@@ -46,16 +46,18 @@ bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QStrin
 bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                    QString* error);
 
-// A purchase brings its serials in: each has a row with the bill's number in P_BILL_NO, its date
-// and supplier. A serial is "moved" once a later document took it (sold, returned, taken out).
+// A purchase or a stock journal brings its serials in: each has a row with the document's number
+// and date in the kind's columns (P_BILL_NO, J_IN_NO) and its supplier. A serial is "moved" once a
+// later document took it (sold, returned, taken out).
 
 // Removes the bill's serials that no later document moved; the moved ones stay on the bill.
-bool removeUnmovedSerials(QSqlDatabase& db, qint64 billNo, QString* error);
+bool removeUnmovedSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
 
 // Records the lines' serials on the bill: a new serial gets its row, one already on this bill
 // stays as it is. A serial another document recorded, or one listed twice, is refused: false
 // with the text for the user in `refusal` (and `error` empty), and the caller rolls back.
-bool recordSerials(QSqlDatabase& db, const Document& doc, QString* refusal, QString* error);
+bool recordSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                   QString* error);
 
 // The bill's serials into its lines, from the rows whose `column` (S_BILL_NO, P_BILL_NO) holds
 // its number: each product's serials go to its first line.

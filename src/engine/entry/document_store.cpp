@@ -130,14 +130,14 @@ bool paymentWithoutAccount(const Document& doc)
 // The serials of the bill off it (a sale's go back to stock, a purchase's unmoved ones go).
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
-    return kind.recordsSerials ? removeUnmovedSerials(db, number, error)
+    return kind.recordsSerials ? removeUnmovedSerials(db, kind, number, error)
                                : releaseSerials(db, kind, number, error);
 }
 
 bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                 QString* error)
 {
-    return kind.recordsSerials ? recordSerials(db, doc, refusal, error)
+    return kind.recordsSerials ? recordSerials(db, kind, doc, refusal, error)
                                : attachSerials(db, kind, doc, refusal, error);
 }
 
@@ -200,7 +200,7 @@ qint64 DocumentStore::nextNumber()
                                    "SELECT MAX(BILL_NO) FROM %2) AS m")
                         .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
         !q.next())
-        return 1;
+        return 0;
     return q.value(0).toLongLong() + 1;
 }
 
@@ -216,7 +216,7 @@ bool DocumentStore::exists(qint64 number)
            q.next();
 }
 
-SaveResult DocumentStore::save(const Document& input, const QTime& time)
+SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
 {
     SaveResult result;
     if (m_kind.lineColumns.empty()) {
@@ -264,6 +264,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
     QString notice;
     if (doc.state == DocState::New && exists(doc.header.number)) {
         doc.header.number = nextNumber();
+        if (!validNumber(doc.header.number)) {
+            result.message = failed(QStringLiteral("The next free number cannot be read."));
+            return result;
+        }
         notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
     }
     const qint64 number = doc.header.number;
@@ -287,7 +291,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time)
                     (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
                     saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
                     insertHeader(m_db, m_kind, doc, &error) &&
-                    books::writePostings(m_db, *owner, postings, &error) &&
+                    (!post || books::writePostings(m_db, *owner, postings, &error)) &&
                     markOrder(m_db, m_kind, doc, &error) &&
                     takeSerialsBack(m_db, m_kind, number, &error) &&
                     putSerials(m_db, m_kind, doc, &refusal, &error);

@@ -50,7 +50,8 @@ class DocumentStore {
 public:
     explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
 
-    // The highest stored number plus one (1 for the first).
+    // The highest stored number plus one (1 for the first); 0, no number, when the stored
+    // numbers cannot be read.
     qint64 nextNumber();
     bool exists(qint64 number);
 
@@ -59,8 +60,10 @@ public:
     // postings, order mark, serials. A new document never replaces a stored one: when its
     // number was taken meanwhile it takes the next free number and says so. Refuses a
     // cancelled document, an invalid date or number, and what calculate() refuses. `time` is
-    // the time of the save stored with the lines.
-    SaveResult save(const Document& doc, const QTime& time = QTime::currentTime());
+    // the time of the save stored with the lines. Without `post` the document's earlier
+    // postings go and none are written (a challan the user chose not to post).
+    SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(),
+                    bool post = true);
 
     // The stored document, totals worked out as calculate() does.
     LoadResult load(qint64 number);

@@ -537,7 +537,7 @@ TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    for (const DocKind* kind : {&kSaleKind, &kPurchaseKind, &kSalesReturnKind}) {
+    for (const DocKind* kind : {&kSaleKind, &kPurchaseKind, &kSalesReturnKind, &kStockInKind}) {
         const std::pair<const char*, std::span<const char* const>> tables[] = {
             {kind->lineTable, kind->lineColumns},
             {kind->headerTable, kind->headerColumns},

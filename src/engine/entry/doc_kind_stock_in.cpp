@@ -1,0 +1,78 @@
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// The two blank columns of a journal line: D_SPARE1, and BL_REM where a cancelled entry
+// carries its remark. The M R P and SERIAL NO cells are kept as typed.
+constexpr const char* kLineColumns[] = {
+    "BILL_NO",       "BILL_DT",     "TIME",         "TBL_NO",      "WT_NAME",   "SL",
+    "ICODE",         "ITEM",        "QTY",          "RATE",        "AMOUNT",    "TAX",
+    "DFNAME",        "DAD1",        "DCLASS",       "D_SPARE1",    "DAD3",      "PH",
+    "MOB",           "FAX",         "EMAIL",        "LST",         "CST",       "TIN",
+    "BL_REM",        "DIT_SL",      "DBFD_RATE",    "DAfd_rate",   "DIST_unit", "D2nd_unit",
+    "Dsdisp",        "DDIS_AMT",    "DTAX_AMT",     "dcnvf",       "dcnv_ty",   "dpr_ex_tx",
+    "dpr_ex_tx_amt", "dQTY_2ND_UN", "DRATE_2ND_UN", "RAFD_2ND_UN", "D_SGST_P",  "D_CGST_P",
+    "D_SGST_AMT",    "D_CGST_AMT",  "D_HSN_CODE",   "d_pty_bill",  "D_batch",   "D_exp_dt",
+    "D_MFG_DT",      "D_MRP",       "D_SALE_PR",    "D_PACKING",   "D_mfg",     "D_GRID_MRP",
+    "D_GRID_SLNO",   "D_SL_NO"};
+
+constexpr const char* kHeaderColumns[] = {
+    "BILL_NO",    "BILL_DT",   "WT_NAME",   "GROSS",      "NET_AMOUNT", "PAY_MODE",
+    "PAYMENT",    "DUES",      "BREMARK",   "DTX1_ON",    "DTX1_PER",   "DTX1_AMT",
+    "DTX2_ON",    "DTX2_PER",  "DTX2_AMT",  "DTX3_ON",    "DTX3_PER",   "DTX3_AMT",
+    "DTX11_PER",  "DTX11_AMT", "DTX22_PER", "DTX22_AMT",  "DTX33_PER",  "DTX33_AMT",
+    "d_pty_bill", "DCLASS",    "LST",       "D_SUND_TOT", "D_DIS_TOT",  "TOT_TaX"};
+
+constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "SUN_PARTY", "SL",   "DES1",
+                                          "DES2",    "DES3",    "DES4",      "DES5", "DES6"};
+
+}  // namespace
+
+const DocKind kStockInKind{
+    .id = DocKindId::StockIn,
+    .lineTable = "ST_PUR",
+    .headerTable = "ST_DPUR",
+    .sundryTable = "ST_PSUND",
+    .infoTable = nullptr,
+    .notes = kStockInNotes,
+    .numberColumn = "BILL_NO",
+    .ledgerKeyColumn = "PBILL_NO",
+    .ETYPE = "CHALLAN",
+    .batchStock = {"OP_BAL", nullptr},
+    .lineColumns = kLineColumns,
+    .headerColumns = kHeaderColumns,
+    .sundryColumns = kSundryColumns,
+    .orderTable = nullptr,
+    .serialColumn = "J_IN_NO",
+    .serialDateColumn = "J_DT",
+    .serialHeldMessage = kSerialRecorded,
+    .serialTwiceMessage = kSerialTwice,
+    .serialsTakeParty = false,
+    .recordsSerials = true,
+    .createsBatchRows = true,
+    .pricing = PricingSide::Purchase,
+    .acceptsOverPayment = true,
+    .paymentGrid = false,
+    .tradeDebited = true,
+    .taxInTrade = true,
+    .paymentRemark = nullptr,
+    .deleteRemovesNotes = true,
+    .windowName = "FRMST_J",
+    .caption = "STOCK JOURNAL ENTRY SYSTEM",
+    .priceCaption = "PUR. PRICE",
+    .saveQuestion = "SAVE INVOICE",
+    .deleteQuestion = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+    .printQuestion = "PRINT INVOICE",
+    .overPaymentMessage = nullptr,
+    .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
+    .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
+    .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = nullptr,
+    .partyGroup = "Sundry Creditors",
+    .tradeAccount = "Purchase Account",
+};
+
+}  // namespace lekha::entry
