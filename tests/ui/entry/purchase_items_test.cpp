@@ -7,10 +7,11 @@
 #include "engine/shell/globals.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/purchase_window.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/pick_box.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QGroupBox>
@@ -22,7 +23,7 @@ namespace {
 
 using ui::Grid;
 
-// The controls the item lines work, by their names, on a window of the purchase's name.
+// The item area of the entry windows, worked on the purchase kind in a window of its own.
 struct PurchaseLines : QWidget {
     entry::Document doc;
     ui::ItemGrid* lines = nullptr;
@@ -32,33 +33,10 @@ struct PurchaseLines : QWidget {
     {
         setObjectName(QStringLiteral("FRMPUR2"));
         resize(1300, 760);
-        auto* grid = new Grid(105, 12, this);
-        grid->setObjectName(QStringLiteral("MF2"));
-        grid->setGeometry(10, 10, 1250, 320);
-        named<QLineEdit>(this, "Text2")->hide();
-        auto* frame = named<QGroupBox>(this, "Frame4");
-        frame->setGeometry(300, 80, 420, 260);
-        auto* box = named<QLineEdit>(frame, "TXT_PRODUCT");
-        box->setGeometry(10, 20, 400, 24);
-        auto* products = new ui::PickBox(box, QStringLiteral("List1"));
-        products->list()->addItems(
-            entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
-        frame->hide();
-        named<QRadioButton>(this, "Option1")->setChecked(true);
-        named<QRadioButton>(this, "Option2");
-        named<QLabel>(this, "LBLSTOCK")->setGeometry(10, 700, 200, 24);
-        auto* earlier = new Grid(6, 6, this);
-        earlier->setObjectName(QStringLiteral("MF3"));
-        earlier->setGeometry(700, 400, 560, 200);
-        earlier->hide();
-        auto* serialFrame = named<QGroupBox>(this, "FRAME15");
-        serialFrame->setGeometry(300, 340, 400, 360);
-        named<QLineEdit>(serialFrame, "TXT_SL")->setGeometry(10, 20, 380, 24);
-        auto* serialGrid = new Grid(1000, 2, serialFrame);
-        serialGrid->setObjectName(QStringLiteral("MF15"));
-        serialGrid->setGeometry(10, 50, 380, 250);
-        named<QPushButton>(serialFrame, "CMD_SL")->setGeometry(10, 310, 100, 30);
-        serialFrame->hide();
+        ui::layItemArea(this);
+        findChild<QListWidget*>(QStringLiteral("List1"))
+            ->addItems(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
+        findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 
         doc.header.number = 5;
         doc.header.date = G().FDATE1;
@@ -76,14 +54,6 @@ struct PurchaseLines : QWidget {
                                        },
                                        [this](int row, int col) { lines->returnTo(row, col); }});
         lines->clear();
-    }
-
-    template <class W>
-    static W* named(QWidget* parent, const char* name)
-    {
-        auto* w = new W(parent);
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
     }
 };
 
@@ -109,6 +79,14 @@ protected:
             "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
             "(?, ?, ?, 10, 18, 9, 9, 'PCS', ?, 12, 'PCS/BOX', 0, 'Y', 50, 10)",
             {code, name, price, QString::fromLatin1(alternate)});
+    }
+    // The purchase window itself, on its item grid.
+    ui::PurchaseWindow* openPurchaseWindow()
+    {
+        auto* w = ui::PurchaseWindow::open();
+        activate(w);
+        onItems(1, 1);
+        return w;
     }
     void openPurchase()
     {
@@ -385,11 +363,11 @@ TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
     EXPECT_EQ(purchase->doc.lineCount(), 1);
 }
 
-TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAlone)
+TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAloneInThePurchaseWindow)
 {
     for (int i = 1; i <= 100; ++i)
         addProduct(QString::number(i), QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
-    openPurchase();
+    ui::PurchaseWindow* w = openPurchaseWindow();
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
         keys(QString::number(i));
@@ -401,16 +379,18 @@ TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAlone)
         retype(QStringLiteral("10"));
         enter();    // the price
         enters(3);  // scheme and discount
-        ASSERT_TRUE(QTest::qWaitForWindowActive(purchase.get())) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << i;
         enter();  // on from AMOUNT: the line is finished
         ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;
         ASSERT_EQ(items()->col(), 1) << i;
     }
-    EXPECT_EQ(purchase->doc.lineCount(), 100);
+    EXPECT_EQ(w->document().lineCount(), 100);
+    EXPECT_EQ(cell(100, 7), "1,000.00");
     double total = 0;
     for (int i = 1; i <= 100; ++i)
         total += 10.0 * i;
-    EXPECT_DOUBLE_EQ(purchase->doc.totals.TOT, total);
+    EXPECT_DOUBLE_EQ(w->document().totals.TOT, total);
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "50,500.00");
     EXPECT_TRUE(shown().isEmpty());
 }
 
