@@ -4,6 +4,7 @@
 #include "engine/shell/money.h"
 #include "print/engine/fonts.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/invoice_style.h"
 
 #include <QFontMetricsF>
 
@@ -141,6 +142,7 @@ std::vector<FootLine> footLines(const PrintInput& input)
 {
     const entry::Document& doc = input.doc;
     const BillPrintSettings& s = input.settings;
+    const bool previous = invoiceStyle(*input.kind).previousDues && s.D_prv_bal_show > 0;
     std::vector<FootLine> lines;
     // Every named row: one left empty between two sundries loses neither.
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
@@ -150,16 +152,16 @@ std::vector<FootLine> footLines(const PrintInput& input)
     }
     const double net = doc.totals.NETTOT;
     lines.push_back(roundOffLine(net));
-    lines.push_back({s.D_prv_bal_show > 0 ? QStringLiteral("Current Bill Amount")
-                                          : QStringLiteral("NET AMOUNT"),
-                     amount(money::rupees(net))});
+    lines.push_back(
+        {previous ? QStringLiteral("Current Bill Amount") : QStringLiteral("NET AMOUNT"),
+         amount(money::rupees(net))});
     if (s.d_rpt_due_pt > 0) {
         if (paidAmount(input) > 0)
             lines.push_back({QStringLiteral("Payment"), amount(paidAmount(input))});
         if (duesAmount(input) > 0)
             lines.push_back({QStringLiteral("Dues"), amount(duesAmount(input))});
     }
-    if (s.D_prv_bal_show > 0) {
+    if (previous) {
         lines.push_back({QStringLiteral("Previous Dues"), amount(input.previousDues)});
         lines.push_back(
             {QStringLiteral("Grand Total"), amount(money::rupees(input.previousDues + net))});

@@ -1,5 +1,7 @@
 #include "print/fills/layout1_bill.h"
 
+#include "print/fills/invoice_style.h"
+#include "print/fills/layout_g_bill.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/tax_line.h"
 
@@ -24,17 +26,23 @@ double dotMatrixRows(const BillPrintSettings& s)
 Layout1Choice chooseLayout1(const PrintInput& input, int rows)
 {
     const BillPrintSettings& s = input.settings;
+    // A kind without page-by-page prints runs a long bill on over the layout's own pages.
+    const bool pageByPage = invoiceStyle(*input.kind).pageByPage;
     if (isIgstBill(input)) {
-        if (rows >= s.dbDl)
+        if (pageByPage && rows >= s.dbDl)
             return {Layout1::PageByPageIgst};
         return {Layout1::Igst, s.dbDl};
     }
     switch (s.RPT_NO) {
         case 1:
             return {Layout1::Retail, kFullPageRows};
+        case 3:
+            if (invoiceStyle(*input.kind).onlyLayout1)
+                return {Layout1::Wide, dotMatrixRows(s)};
+            return {Layout1::A5, kFullPageRows};
         case 4: {
             const double page = dotMatrixRows(s);
-            if (rows >= page)
+            if (pageByPage && rows >= page)
                 return {Layout1::PageByPageSgst};
             return {Layout1::DotMatrix, page};
         }
@@ -80,7 +88,11 @@ std::optional<BillPrint> PRT1(const PrintInput& input)
         case Layout1::Igst:
             return igstInvoice(input, std::move(frame));
         case Layout1::Retail:
-            return retailInvoice(input, std::move(frame));
+            return retailInvoice(
+                input, std::move(frame),
+                invoiceStyle(*input.kind).retailTaxLines ? Family::G : Family::One);
+        case Layout1::Wide:
+            return wideInvoiceG(input, std::move(frame));
         case Layout1::DotMatrix:
             return dotMatrixInvoice(input, std::move(frame));
         case Layout1::A5:

@@ -27,6 +27,7 @@ enum class Layout1 {
     Retail,          // RPTZOR, print format 1
     PageByPageSgst,  // print format 4, a bill of the dot-matrix page's rows or more
     DotMatrix,       // RPTZORM_DMP, print format 4
+    Wide,            // RPTZORMW, print format 3 of a kind printed on family 1 alone
     A5,              // RPTZORA5, any other format
 };
 
@@ -62,6 +63,10 @@ struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
 };
+
+// LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines
+// (InvoiceStyle::wideCompany) and the GSTIN line.
+void fillWideCompanyLines(LayoutInstance& layout, const PrintInput& input);
 
 // The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):
 // the tax lines (one IGST line, or CGST and SGST) and TOTAL with sundries, discount, gross,

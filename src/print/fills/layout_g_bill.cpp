@@ -1,5 +1,6 @@
 #include "print/fills/layout_g_bill.h"
 
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/page_by_page_bill.h"
 
@@ -40,8 +41,11 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    fillWidePageHeader(l, in,
-                       igst ? QStringLiteral("TAX INVOICE") : wideTitle(in.doc.header.saleType));
+    QString title = igst ? QStringLiteral("TAX INVOICE") : wideTitle(in.doc.header.saleType);
+    if (invoiceStyle(*in.kind).family1WideHeader && !igst)
+        title = invoiceHeading(in.doc.header.saleType, QStringLiteral("TAX INVOICE"))
+                    .value_or(QString());
+    fillWidePageHeader(l, in, title);
     set(l, QStringLiteral("lblnump"), words);
     fillWideFooter(l, in, frame, igst, rows);
     return print;
@@ -73,15 +77,12 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
 
 void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title)
 {
-    const CompanyLines& c = in.company;
-    set(l, QStringLiteral("LBLBLHD"), title);
+    if (!title.isNull())
+        set(l, QStringLiteral("LBLBLHD"), title);
     fillLogo(l, QStringLiteral("Image1"), in, true);
-    set(l, QStringLiteral("LBLCHD1"), c.comp_N);
+    fillWideCompanyLines(l, in);
     if (in.settings.D_HD_FNT_SZ > 0)
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
-    const QString company[] = {c.CADD2, c.CADD3, c.CADD6, c.CADD5, c.CMP_DIST_STATE, gstinLine(c)};
-    for (int n = 0; n < 6; ++n)
-        set(l, QStringLiteral("LBLCHD%1").arg(n + 2), company[n]);
 }
 
 void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title)
@@ -90,10 +91,22 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
     const entry::Party& party = in.doc.party;
     set(l, QStringLiteral("LBLPHD1"), partyPrintName(party));
     set(l, QStringLiteral("LBLPHD2"), party.address[0]);
-    set(l, QStringLiteral("LBLPHD3"), addressAndLicence(party));
-    set(l, QStringLiteral("LBLPHD4"), QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
-    set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
-    fillBillHeadFields(l, in);
+    if (invoiceStyle(*in.kind).family1WideHeader) {
+        set(l, QStringLiteral("LBLPHD3"), party.address[1]);
+        set(l, QStringLiteral("LBLPHD4"), QStringLiteral("D.L.No ") + party.PARTY_DL_NO);
+        set(l, QStringLiteral("LBLPHD5"),
+            party.PARTY_GSTIN.isEmpty() ? QString()
+                                        : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+        // No bill information: the values empty but the payment mode, the captions the layout's.
+        for (int n = 1; n <= 10; ++n) {
+            set(l, QStringLiteral("LBLBHD%1").arg(n), n == 4 ? in.doc.payment.PAY_NAR : QString());
+        }
+    } else {
+        set(l, QStringLiteral("LBLPHD3"), addressAndLicence(party));
+        set(l, QStringLiteral("LBLPHD4"), QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+        set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+        fillBillHeadFields(l, in);
+    }
     set(l, QStringLiteral("lblkot"), invoiceNumberText(in));
     set(l, QStringLiteral("lbldt"), in.dateText());
 }
@@ -119,6 +132,7 @@ std::optional<BillPrint> PRT_G(const PrintInput& input)
         case Layout1::Retail:
             return retailInvoice(input, std::move(frame), Family::G);
         case Layout1::DotMatrix:
+        case Layout1::Wide:
             return wideInvoiceG(input, std::move(frame));
         case Layout1::A5:
             return a5Invoice(input, std::move(frame));

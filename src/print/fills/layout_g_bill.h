@@ -36,7 +36,8 @@ void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const Q
 // The page header the full-width G and D invoices share: the title, the logo, the company block
 // (its name in D_HD_FNT_SZ points when that is set), the party block (the print name; the
 // second address line with the licence number after it; the mobile and GSTIN lines), the
-// bill-head fields and the bill's number and date.
+// bill-head fields and the bill's number and date. A null title keeps the layout's heading.
+// A kind whose InvoiceStyle::family1WideHeader is set prints its party and bill-head lines so.
 void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title);
 
 // The twenty bill-head labels (LBL_BL_HDn_C captions, LBLBHDn values), every one set on every

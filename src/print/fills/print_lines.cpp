@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_style.h"
 
 #include <cmath>
 
@@ -97,11 +98,11 @@ void PrintLines::fillUpTo(double dbDl)
         addBlankRow();
 }
 
-QString quantityText(const Line& line)
+QString quantityText(const Line& line, bool withFree)
 {
     if (line.QTY_SIN)
         return u'-' + plain(line.QTY);
-    if (line.FREE_QTY > 0)
+    if (withFree && line.FREE_QTY > 0)
         return plain(line.QTY) + QStringLiteral(" + ") + plain(line.FREE_QTY);
     return plain(line.QTY);
 }
@@ -152,7 +153,8 @@ QStringList serialTexts(const QString& heading, const QStringList& serials)
     return rows;
 }
 
-void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString& item)
+void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString& item,
+                 bool freeInQuantity)
 {
     const entry::LineTaxTexts tax = entry::lineTaxTexts(line);
     const auto set = [&](const char* field, const QVariant& value) {
@@ -161,7 +163,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("SL", sl);
     set("ICODE", line.ICODE);
     set("ITEM", item);
-    set("QTY", quantityText(line));
+    set("QTY", quantityText(line, freeInQuantity));
     set("BFD_RATE", amount(line.BFD_RATE));
     set("AFD_RATE", amount(line.AFD_RATE));
     set("AMOUNT", amount(line.AMOUNT));
@@ -214,11 +216,14 @@ void addNoteRows(RecordSet& rows, const entry::BillNotes& notes)
 PrintLines PRINTDATA(const PrintInput& input)
 {
     const BillPrintSettings& s = input.settings;
+    const InvoiceStyle& style = invoiceStyle(*input.kind);
     PrintLines out{printLineSet(), 0};
     RecordSet& rows = out.rows;
-    bool returnHeading = false;  // gr_flag
+    bool returnHeading = false;  // gr_flag, decided afresh for each print
     int pageLine = s.D_PG_CH;
     const entry::Document& doc = input.doc;
+    if (doc.lines.empty() && !style.notesAfterFullBill)
+        return out;
     const int lines = doc.lineCount();
     for (int i = 0; i < lines; ++i) {
         const Line& line = doc.lines[i];
@@ -228,24 +233,26 @@ PrintLines PRINTDATA(const PrintInput& input)
             addTextRow(rows, QString::fromLatin1(kReturnHeading));
             returnHeading = true;
         }
-        if (s.D_PG_BT_AD > 0 && out.KP >= pageLine) {
+        if (style.lineExtras && s.D_PG_BT_AD > 0 && out.KP >= pageLine) {
             addTextRow(rows, QString::fromLatin1(kContinued));
             for (int b = 1; b < s.D_PG_BT_AD; ++b)
                 rows.addRow();
             pageLine += s.D_PG_BT_AD;
         }
-        const QString shown = s.D_ITEM_CODE_PRINT > 0 ? line.ICODE : QString();
+        const bool byCode = style.lineExtras && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
         if (pieces.size() > 1)
             out.addBlankRow();
         for (qsizetype p = 0; p < pieces.size(); ++p) {
-            const QString item = s.D_ITEM_CODE_PRINT > 0 ? shown : pieces.at(p);
+            const QString item = byCode ? line.ICODE : pieces.at(p);
             ++out.KP;
             if (p == 0)
-                fillItemRow(rows, rows.addRow(), line, i + 1, item);
+                fillItemRow(rows, rows.addRow(), line, i + 1, item, style.freeInQuantity);
             else
                 addTextRow(rows, item);
         }
+        if (!style.lineExtras)
+            continue;
         if (hasSchemeRow(line)) {
             addTextRow(rows, schemeText(line));
             ++out.KP;
@@ -257,7 +264,9 @@ PrintLines PRINTDATA(const PrintInput& input)
             }
         }
     }
-    addNoteRows(rows, doc.notes);
+    // A line set filled to its last row has no empty line after which the notes follow.
+    if (style.notesAfterFullBill || lines < entry::Document::kMaxLines)
+        addNoteRows(rows, doc.notes);
     return out;
 }
 

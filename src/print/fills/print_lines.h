@@ -43,15 +43,18 @@ RecordSet printLineSet();
 // - a non-stock line (d_pd_ty neither "Y" nor "y") shows no quantity, unit, rate or discount;
 // - serial rows of four numbers each, the first opening with D_SL_HD;
 // then one row for each bill note that is not empty. KP counts the line rows.
+// The kind's InvoiceStyle decides the free quantity in QTY, the scheme, serial and continuation
+// rows, the item code, and whether the notes follow a line set filled to its last row.
 PrintLines PRINTDATA(const PrintInput& input);
 
 // The pieces PRINTDATA builds from, for the other kinds' line sets.
 
 // The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).
-void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, const QString& item);
+void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, const QString& item,
+                 bool freeInQuantity = true);
 // QTY: "-" and the quantity on a returned line; the quantity, " + " and the free quantity
-// when there is one; else the quantity.
-QString quantityText(const entry::Line& line);
+// when there is one and `withFree`; else the quantity.
+QString quantityText(const entry::Line& line, bool withFree = true);
 // QTY_DETAILS: absent when both units are the same; else the second quantity and unit, with
 // " @  Rs.", the rate per second unit and "/=" when that rate is above 0.
 QString secondUnitText(const entry::Line& line);

@@ -91,8 +91,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     fillCompanyFooter(l, c);
     fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
-    set(l, QStringLiteral("LBLSBV"),
-        format::amountText(entry::printTotals(t, in.kind->pricing).gross));
+    // The amount column's total: the gross on the sale side, the sub-total on the purchase side.
+    set(l, QStringLiteral("LBLSBV"), format::amountText(t.TOT));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
     set(l, QStringLiteral("Label11"), jurisdictionLine(c));
     placeFootLines(l, frame.foot, places);

@@ -5,6 +5,7 @@
 #include "print/engine/printer_backend.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
@@ -32,8 +33,10 @@ PrintOutput& programOutput()
     return output;
 }
 
-BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX)
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind)
 {
+    if (invoiceStyle(kind).onlyLayout1)
+        return settings.RPT_NO == 5 ? BillLayout::Nothing : BillLayout::Layout1;
     switch (settings.RPT_NO) {
         case 6:
             return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;
@@ -50,7 +53,7 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX)
 
 std::optional<BillPrint> saleBillPrint(const PrintInput& input)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX)) {
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
         case BillLayout::CounterWithTax:
         case BillLayout::Counter:
             return counterBill(input);
@@ -64,6 +67,8 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input)
             return PRT_G(input);
         case BillLayout::LayoutD:
             return PRT_D(input);
+        case BillLayout::Nothing:
+            break;
     }
     return std::nullopt;
 }
@@ -80,6 +85,8 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
 
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
 {
+    if (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind) == BillLayout::Nothing)
+        return {true, {}};
     const std::optional<BillPrint> print = saleBillPrint(input);
     if (!print)
         return {};
@@ -91,8 +98,7 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, Print
     const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return {true, stored.message};
-    // Only the sale's layouts are part of this program so far.
-    if (kind.id != entry::DocKindId::Sale)
+    if (!hasInvoiceLayouts(kind))
         return {true, QString::fromLatin1(kFormatNotBuilt)};
     SaleBillPrinted printed = printSaleBill(*stored.input, output);
     if (!printed.handled)

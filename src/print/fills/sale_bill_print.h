@@ -29,13 +29,24 @@ inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILAB
 
 // The layout a bill prints on, by its print format RPT_NO: 6 the counter bill (with tax when
 // the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
-// D_ST_AD_SALE is below 1 and layout 1 from 1 on.
-enum class BillLayout { CounterWithTax, Counter, Compact5, Compact3, LayoutD, LayoutG, Layout1 };
-BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX);
+// D_ST_AD_SALE is below 1 and layout 1 from 1 on. A kind printed on family 1 alone (the
+// purchase) takes layout 1 for every format but 5, which prints nothing.
+enum class BillLayout {
+    CounterWithTax,
+    Counter,
+    Compact5,
+    Compact3,
+    LayoutD,
+    LayoutG,
+    Layout1,
+    Nothing
+};
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX,
+                      const entry::DocKind& kind = entry::kSaleKind);
 
-// The print of a stored bill on its layout. None for the bills the layout families 1 and G hand
-// to the page-by-page prints. The
-// one dispatch of the save's print and of REPRINT.
+// The print of a stored bill on its layout, for every kind. None for the bills the layout
+// families 1 and G hand to the page-by-page prints, and for BillLayout::Nothing. The one
+// dispatch of the save's print and of REPRINT.
 std::optional<BillPrint> saleBillPrint(const PrintInput& input);
 
 // Lays the print out and sends it by D_RPT_PV: below 1 the printer, else the preview.
@@ -45,13 +56,14 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
 
 struct SaleBillPrinted {
     bool handled = false;  // false: RPT_NO names a layout family printed elsewhere
+                           // (BillLayout::Nothing is handled: nothing printed, nothing said)
     QString error;         // as outputBill
 };
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput());
 
 // The save's print and REPRINT of the working year's document `number` of a kind: its stored
-// snapshot (storedBillInput) printed by its format; kBillNotSaved when it is not stored,
-// kFormatNotBuilt when its layout cannot be printed.
+// snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
+// stored, kFormatNotBuilt when its layout cannot be printed.
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput());
 

@@ -3,6 +3,7 @@
 #include "engine/books/balance.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/document_store.h"
+#include "print/fills/invoice_style.h"
 
 #include <QSqlQuery>
 
@@ -38,7 +39,7 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
 {
     entry::LoadResult loaded = entry::DocumentStore(kind, db).load(number);
     if (!loaded.found)
-        return {std::nullopt, QString::fromLatin1(kBillNotSaved)};
+        return {std::nullopt, notStoredMessage(kind)};
     PrintInput in;
     in.kind = &kind;
     in.doc = std::move(loaded.document);

@@ -17,7 +17,7 @@ inline constexpr const char* kBillNotSaved = "BILL IS NOT SAVED FIRST SAVE THE B
 
 struct StoredBillInput {
     std::optional<PrintInput> input;
-    QString message;  // kBillNotSaved when there is no such document
+    QString message;  // notStoredMessage(kind) when there is no such document
 };
 
 // The print snapshot of a stored document of the working year: the document as the store

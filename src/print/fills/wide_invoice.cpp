@@ -4,6 +4,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/fills/extra_columns.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
 
@@ -26,23 +27,17 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
         return print;
     LayoutInstance& l = print.layout;
     const entry::Document& doc = in.doc;
-    const CompanyLines& c = in.company;
     setMarginsFromSettings(l, in.settings);
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
 
     if (wide == Wide::Igst) {
         set(l, "LBLBLHD", QStringLiteral("TAX INVOICE"));
     } else {
-        fillInvoiceHeading(l, doc.header.saleType, QStringLiteral("TAX INVOICE"));
-        print.previewCaption = QStringLiteral("SALE INVOICE");
+        fillInvoiceHeading(l, doc.header.saleType, QString::fromLatin1(style.wideGstHeading));
+        print.previewCaption = QString::fromLatin1(style.widePreviewCaption);
     }
     fillLogo(l, QStringLiteral("Image1"), in, true);
-    set(l, "LBLCHD1", c.comp_N);
-    set(l, "LBLCHD2", c.CADD2);
-    set(l, "LBLCHD3", c.CADD3);
-    set(l, "LBLCHD4", c.CADD6);
-    set(l, "LBLCHD5", c.CADD5);
-    set(l, "LBLCHD6", c.CMP_DIST_STATE);
-    set(l, "LBLCHD7", gstinLine(c));
+    fillWideCompanyLines(l, in);
 
     const entry::Party& party = doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
@@ -67,10 +62,21 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
 
 }  // namespace
 
+void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
+{
+    const CompanyLines& c = in.company;
+    set(l, "LBLCHD1", c.comp_N);
+    const auto& lines = invoiceStyle(*in.kind).wideCompany;
+    for (int n = 0; n < 5; ++n)
+        l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), c.*lines[n]);
+    set(l, "LBLCHD7", gstinLine(c));
+}
+
 void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                     const WideFooterRows& rows)
 {
     const CompanyLines& c = in.company;
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
     std::vector<int> places;
@@ -80,22 +86,24 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     }
     std::optional<int> wordsTop;
     if (t.TOT_TX > 0) {
+        int totalTop = 1500;
         if (igst) {
-            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
-                          format::amountText(t.TOT_TX), 900);
+            setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V",
+                          QString::fromLatin1(style.igstCaption), format::amountText(t.TOT_TX),
+                          style.igstTop);
+            totalTop = style.igstTotalTop;
         } else {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD CGST "),
                           format::amountText(t.TOT1_TX), 900);
             setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("ADD SGST"),
                           format::amountText(t.TOT2_TX), 1200);
         }
-        int first = 1500;
         if (frame.SUNDBOOLEAN) {
             setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
-                          format::amountText(totalAfterTax(in)), 1500);
-            first += 300;
+                          format::amountText(totalAfterTax(in)), totalTop);
+            totalTop += 300;
         }
-        places = {first, first + 300, first + 600, first + 900};
+        places = {totalTop, totalTop + 300, totalTop + 600, totalTop + 900};
         if (rows.wordsAmongLines) {
             wordsTop = places[3];
             places[3] += 300;
@@ -106,15 +114,17 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     if (shown.lessDiscount > 0)
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
-    set(l, "LBL_DIS_TOT", discount);
+    set(l, "LBL_DIS_TOT",
+        igst && style.discountTotalAsNumber ? money::plainText(t.DIS_TOT) : discount);
     const QString gross = format::amountText(shown.gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
-    // The hidden totals row, on the layouts that keep it.
+    // The hidden totals row, on the layouts that keep it. Beside "TOTAL", the amount column's
+    // total: the gross on the sale side, the sub-total on the purchase side.
     if (l.control(QStringLiteral("LBLSBV")))
-        set(l, "LBLSBV", gross);
+        set(l, "LBLSBV", format::amountText(t.TOT));
     for (const auto& [name, tax] :
          {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
         if (l.control(QString::fromLatin1(name)))

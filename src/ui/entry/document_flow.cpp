@@ -7,6 +7,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "ui/kit/date_box.h"
@@ -130,7 +131,7 @@ void DocumentFlow::reprint()
 {
     const qint64 number = typedNumber();
     if (!entry::validNumber(number)) {
-        tell(QString::fromLatin1(print::kBillNotSaved));
+        tell(print::notStoredMessage(m_kind));
         return;
     }
     printStored(number);

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
+#include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/sale_window.h"
@@ -557,14 +558,43 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 
-TEST_F(PurchaseSundries, ReprintSaysThePurchaseLayoutIsNotThereYet)
+TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrintsNothing)
 {
     storeBill(1);
     recall(1);
-    messages->clear();
+    const struct {
+        qint16 format, preview;
+        size_t printed, previewed;
+    } cases[] = {
+        {0, 0, 1, 0}, {1, 1, 0, 1}, {3, 0, 1, 0}, {4, 0, 1, 0},
+        {4, 1, 0, 1}, {6, 1, 0, 1}, {5, 1, 0, 0}, {5, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.preview);
+        G().RPT_NO = c.format;
+        G().D_RPT_PV = c.preview;
+        printer.printed.clear();
+        printer.previewed.clear();
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(printer.printed.size(), c.printed);
+        EXPECT_EQ(printer.previewed.size(), c.previewed);
+        EXPECT_EQ(shown(), QStringList());
+        EXPECT_EQ(box("txtkot")->text(), "1") << "a print clears nothing";
+    }
+    G().RPT_NO = 1;
+    G().D_RPT_PV = 1;
     click("CMDRP");
-    EXPECT_EQ(shown(), QStringList{"THIS PRINT FORMAT IS NOT AVAILABLE YET"});
-    EXPECT_TRUE(printer.printed.empty() && printer.previewed.empty());
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
+
+    for (const char* typed : {"", "abc", "2"}) {
+        SCOPED_TRACE(typed);
+        box("txtkot")->setText(QString::fromLatin1(typed));
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(shown(), QStringList{"PURCHASE BILL_NO NOT FOUND  "});
+    }
 }
 
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)

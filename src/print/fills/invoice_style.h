@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "print/fills/print_input.h"
+
+#include <QString>
+
+#include <array>
+
+namespace lekha::print {
+
+// What the invoice prints of the document kinds differ in, as a row of values per kind: the
+// fills are the same for every kind and read their kind's row.
+struct InvoiceStyle {
+    // the line set
+    bool freeInQuantity;  // QTY adds " + " and the free quantity
+    // Scheme and serial rows, the item code in place of the name and continuation rows.
+    bool lineExtras;
+    // The notes print after every line set; else only after one that ends before its last row
+    // (and none for a document without lines).
+    bool notesAfterFullBill;
+    bool previousDues;  // the foot lines may add the party's previous dues (D_prv_bal_show)
+    // the choice
+    bool pageByPage;   // long bills go to the page-by-page prints; else the layout's own paging
+    bool onlyLayout1;  // every print format but 5 prints on family 1; 5 prints nothing
+    // texts and places
+    const char* wideGstHeading;      // RPTZORM_DMP's heading of a GST bill
+    const char* widePreviewCaption;  // RPTZORM_DMP's preview title
+    const char* igstCaption;         // the IGST line of RPTIGST, at igstTop
+    int igstTop;
+    int igstTotalTop;  // the TOTAL line under it (with sundries), the foot lines under that
+    bool discountTotalAsNumber;  // RPTIGST's LBL_DIS_TOT the discount as a plain number ("0")
+    bool retailTaxLines;         // RPTZOR prints the CGST and SGST lines above TOTAL
+    // RPTZORMW's page header as family 1 fills it: the heading by the type, a "D.L.No " line, a
+    // GSTIN line only when there is one, and of the bill-head values only the payment mode in
+    // the fourth (the captions as the layout has them); else as family G fills it.
+    bool family1WideHeader;
+    // LBLCHD2 to LBLCHD6 of the wide invoices
+    std::array<QString CompanyLines::*, 5> wideCompany;
+};
+
+const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
+// The kinds whose invoices this program prints so far (the sale and the purchase).
+bool hasInvoiceLayouts(const entry::DocKind& kind);
+
+// What REPRINT says of a number that has no stored document of the kind.
+QString notStoredMessage(const entry::DocKind& kind);
+
+}  // namespace lekha::print
