@@ -35,17 +35,7 @@ protected:
         in.company.DECLARATION_LABEL = QStringLiteral("Declaration :-");
         return in;
     }
-    static void addSundries(PrintInput& in, int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            entry::SundryRow s;
-            s.sun_name = QStringLiteral("FREIGHT%1").arg(i + 1);
-            s.sun_amt = 10;
-            s.sun_type = QString::fromLatin1(entry::kAdditive);
-            in.doc.sundries.push_back(s);
-            in.doc.totals.NETTOT += s.sun_amt;
-        }
-    }
+    static void addSundries(PrintInput& in, int count) { test::addSundries(in, count); }
     static BillPrint printed(const PrintInput& in)
     {
         std::optional<BillPrint> p = PRT1(in);

@@ -66,4 +66,17 @@ inline void taxBill(print::PrintInput& in, double each, bool igst = false)
     t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
 }
 
+// `count` additive sundries of 10.00 each ("FREIGHT1", ...), added to the net.
+inline void addSundries(print::PrintInput& in, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        entry::SundryRow s;
+        s.sun_name = QStringLiteral("FREIGHT%1").arg(i + 1);
+        s.sun_amt = 10;
+        s.sun_type = QString::fromLatin1(entry::kAdditive);
+        in.doc.sundries.push_back(s);
+        in.doc.totals.NETTOT += s.sun_amt;
+    }
+}
+
 }  // namespace lekha::test
