@@ -210,7 +210,7 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
     EXPECT_NE(ReportWindow::find("FRMPL"), nullptr);
 }
 
-TEST(BalanceSheetWindow, ABadPeriodIsRefusedOverAnEmptyGrid)
+TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)
 {
     Books books;
     G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/10/2024", "30/09/2024"};
@@ -219,4 +219,14 @@ TEST(BalanceSheetWindow, ABadPeriodIsRefusedOverAnEmptyGrid)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->grid()->rows(), 1);
     EXPECT_EQ(books.messages->texts().value(0), "END DATE MUST BE >= STARTING DATE");
+
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
+    books.file.exec(QStringLiteral("DROP TABLE PL_DATA"));
+    openProfitAndLoss();
+    ReportWindow* pl = report("FRMPL");
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(pl->grid()->rows(), 1);
+    ASSERT_EQ(books.messages->texts().size(), 2);
+    EXPECT_TRUE(books.messages->texts()[1].startsWith("ERROR "))
+        << books.messages->texts()[1].toStdString();
 }
