@@ -3,13 +3,31 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <bit>
+#include <unordered_map>
+
 namespace lekha::books {
 
 namespace {
 
+// "dd-MM-yyyy" written digit by digit: a format string is parsed again at every call.
 QString dayText(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd-MM-yyyy"));
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (!d.isValid() || year < 1000 || year > 9999)
+        return d.toString(QStringLiteral("dd-MM-yyyy"));
+    const char16_t text[10] = {char16_t(u'0' + day / 10),
+                               char16_t(u'0' + day % 10),
+                               u'-',
+                               char16_t(u'0' + month / 10),
+                               char16_t(u'0' + month % 10),
+                               u'-',
+                               char16_t(u'0' + year / 1000),
+                               char16_t(u'0' + year / 100 % 10),
+                               char16_t(u'0' + year / 10 % 10),
+                               char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 StatementView frame(const Statement& s)
@@ -31,12 +49,25 @@ StatementRow postingRow(const PostedRow& p, QStringList cells)
     return row;
 }
 
-// Most postings leave one side at zero: its text needs no working out.
-QString amountCell(double amount)
-{
-    static const QString zero = format::amountText(0);
-    return amount == 0 ? zero : format::amountText(amount);
-}
+// The texts of a posting's amounts, each worked out once per statement: most postings leave one
+// side at zero and many amounts recur.
+class AmountTexts {
+public:
+    explicit AmountTexts(QString (*text)(double)) : m_text(text) {}
+    const QString& operator()(double amount)
+    {
+        // By the bits: -0.0 may read otherwise than 0.0.
+        const auto key = std::bit_cast<quint64>(amount);
+        auto it = m_texts.find(key);
+        if (it == m_texts.end())
+            it = m_texts.emplace(key, m_text(amount)).first;
+        return it->second;
+    }
+
+private:
+    QString (*m_text)(double);
+    std::unordered_map<quint64, QString> m_texts;
+};
 
 QStringList emptyCells(int n)
 {
@@ -62,6 +93,7 @@ StatementView accountLedgerView(const Statement& s, bool totalRow)
     v.closingText = v.closing.text();
     v.rows.reserve(s.postings.size() + 3);
     Sides running = s.opening;
+    AmountTexts amountCell(&format::amountText);
     for (const PostedRow& p : s.postings) {
         running += {p.debit, p.credit};
         v.rows.push_back(
@@ -90,10 +122,12 @@ StatementView bankBookView(const Statement& s)
     v.openingText = v.opening.maskedText();
     v.closingText = v.closing.maskedText();
     Sides running = s.opening;
+    AmountTexts amountCell(&bookAmount);
+    v.rows.reserve(s.postings.size());
     for (const PostedRow& p : s.postings) {
         running += {p.debit, p.credit};
         v.rows.push_back(postingRow(p, {dayText(p.date), p.type, QString::number(p.voucher),
-                                        p.opposite, bookAmount(p.debit), bookAmount(p.credit),
+                                        p.opposite, amountCell(p.debit), amountCell(p.credit),
                                         closingBalance(running).maskedText(), p.account}));
     }
     v.postingRows = int(v.rows.size());
@@ -112,6 +146,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         cells[6] = amount;
         v.rows.push_back({cells, std::nullopt});
     };
+    AmountTexts amountCell(&bookAmount);
     for (const PostedRow& p : s.statement.postings) {
         running += {p.debit, p.credit};
         QStringList cells = emptyCells(12);
@@ -119,8 +154,8 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         cells[1] = p.type;
         cells[2] = QString::number(p.voucher);
         cells[3] = p.opposite;
-        cells[8] = bookAmount(p.debit);
-        cells[9] = bookAmount(p.credit);
+        cells[8] = amountCell(p.debit);
+        cells[9] = amountCell(p.credit);
         cells[10] = closingBalance(running).maskedText();
         cells[11] = p.narration;
         const StatementRow posting = postingRow(p, cells);

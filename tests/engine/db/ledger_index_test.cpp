@@ -24,6 +24,21 @@ QString balancePlan()
     return plan;
 }
 
+// How SQLite means to read an account's postings for its ledger.
+QString statementPlan()
+{
+    QSqlQuery q(db::connection());
+    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, "
+                          "DEBIT, CREDIT, DESCRIPTION FROM %1 WHERE NAME = 'RAVI' AND "
+                          "LRDATE >= '2024-04-01' AND LRDATE <= '2025-03-31' "
+                          "ORDER BY LRDATE, VOUCHER")
+               .arg(db::yt("LEDGER")));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    return plan;
+}
+
 }  // namespace
 
 TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
@@ -34,6 +49,7 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     // a file from before the amounts were in the index (and before the group indexes)
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_group\""));
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_primary\""));
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_statement\""));
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_date\""));
     file.exec(QStringLiteral("CREATE INDEX \"4LEDGER_name_date\" ON \"4LEDGER\" (NAME, LRDATE)"));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 4"));
@@ -56,4 +72,21 @@ TEST(LedgerIndex, AnUpgradedFileGetsThePrimaryGroupIndexOfTheBalanceSheet)
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_primary'")
                   .toInt(),
               1);
+}
+
+TEST(LedgerIndex, AnAccountsPostingsReadInOrderFromAnIndexAloneInNewAndUpgradedFiles)
+{
+    TestDataFile file;
+    const auto readsIndexInOrder = [] {
+        const QString plan = statementPlan();
+        return plan.contains("COVERING INDEX") && !plan.contains("TEMP B-TREE");
+    };
+    EXPECT_TRUE(readsIndexInOrder()) << statementPlan().toStdString();
+
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_statement\""));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 8"));
+    EXPECT_FALSE(readsIndexInOrder());
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    EXPECT_TRUE(readsIndexInOrder()) << statementPlan().toStdString();
 }

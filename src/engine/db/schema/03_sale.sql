@@ -195,6 +195,8 @@ CREATE INDEX "{Y}LEDGER_name_date" ON "{Y}LEDGER" (NAME, LRDATE, DEBIT, CREDIT);
 CREATE INDEX "{Y}LEDGER_name_group" ON "{Y}LEDGER" (NAME, M_GROUP, LRDATE, DEBIT, CREDIT);
 -- the balance sheet's sums by primary group and its refresh
 CREATE INDEX "{Y}LEDGER_name_primary" ON "{Y}LEDGER" (NAME, UN_GROUP, LRDATE, DEBIT, CREDIT);
+-- a statement's postings in date and voucher order, from the index alone
+CREATE INDEX "{Y}LEDGER_statement" ON "{Y}LEDGER" (NAME, LRDATE, VOUCHER, ETYPE, ac_name1, DEBIT, CREDIT, DESCRIPTION);
 CREATE INDEX "{Y}LEDGER_date" ON "{Y}LEDGER" (LRDATE, VOUCHER);
 CREATE INDEX "{Y}LEDGER_bill" ON "{Y}LEDGER" (BILL_NO);
 CREATE INDEX "{Y}LEDGER_pbill" ON "{Y}LEDGER" (PBILL_NO);
