@@ -11,32 +11,30 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-// How SQLite means to run a party's balance.
-QString balancePlan()
+// How SQLite means to run the statement over the year's LEDGER (named %1).
+QString planOf(const char* sql)
 {
     QSqlQuery q(db::connection());
-    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT SUM(DEBIT), SUM(CREDIT) FROM %1 "
-                          "WHERE NAME = 'RAVI'")
-               .arg(db::yt("LEDGER")));
+    q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql).arg(db::yt("LEDGER")));
     QString plan;
     while (q.next())
         plan += q.value(3).toString() + u'\n';
     return plan;
 }
 
-// How SQLite means to read an account's postings for its ledger.
+// A party's balance.
+QString balancePlan()
+{
+    return planOf("SELECT SUM(DEBIT), SUM(CREDIT) FROM %1 WHERE NAME = 'RAVI'");
+}
+
+// An account's postings for its ledger.
 QString statementPlan()
 {
-    QSqlQuery q(db::connection());
-    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, "
-                          "DEBIT, CREDIT, DESCRIPTION FROM %1 WHERE NAME = 'RAVI' AND "
-                          "LRDATE >= '2024-04-01' AND LRDATE <= '2025-03-31' "
-                          "ORDER BY LRDATE, VOUCHER")
-               .arg(db::yt("LEDGER")));
-    QString plan;
-    while (q.next())
-        plan += q.value(3).toString() + u'\n';
-    return plan;
+    return planOf(
+        "SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, DESCRIPTION FROM %1 "
+        "WHERE NAME = 'RAVI' AND LRDATE >= '2024-04-01' AND LRDATE <= '2025-03-31' "
+        "ORDER BY LRDATE, VOUCHER");
 }
 
 }  // namespace
