@@ -1,6 +1,7 @@
-// Saving a 100-line sale bill, purchase bill and sales return through the document store (old rows
-// deleted, lines, batch stock, sundries, information, notes, header, postings, serials), each
-// beside raw sqlite3 writing the same lines, batch rows, header and postings in one transaction.
+// Saving a 100-line sale bill, purchase bill, sales return and stock journal in through the
+// document store (old rows deleted, lines, batch stock, sundries, information, notes, header,
+// postings, serials), each beside raw sqlite3 writing the same lines, batch rows, header and
+// postings in one transaction.
 #include "fresh_year.h"
 
 #include "engine/db/data_folder.h"
@@ -131,11 +132,15 @@ void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
         }
         sqlite3_stmt* line = raw.prepare(
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(lines, Raw::marks(lineColumns)));
-        sqlite3_stmt* stock =
-            raw.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = 0, STOCK = OP_BAL - ? "
-                                       "WHERE SG_NAME = ? AND BATCH = 'B1'")
-                            .arg(db::yt("SCHEEMS"), QString::fromLatin1(kind.batchStock.quantity),
-                                 QString::fromLatin1(kind.batchStock.freeQuantity)));
+        // A kind without a free column (the stock journal) sets its quantity column only.
+        const QString free =
+            kind.batchStock.freeQuantity
+                ? QStringLiteral(", %1 = 0").arg(QString::fromLatin1(kind.batchStock.freeQuantity))
+                : QString();
+        sqlite3_stmt* stock = raw.prepare(
+            QStringLiteral("UPDATE %1 SET %2 = ?%3, STOCK = OP_BAL - ? "
+                           "WHERE SG_NAME = ? AND BATCH = 'B1'")
+                .arg(db::yt("SCHEEMS"), QString::fromLatin1(kind.batchStock.quantity), free));
         for (int i = 0; i < kLines; ++i) {
             const QByteArray item = QStringLiteral("Product %1").arg(i).toUtf8();
             sqlite3_bind_int(line, 1, 1);
@@ -182,3 +187,5 @@ BENCHMARK_CAPTURE(RawSqliteRows, Purchase, entry::kPurchaseKind)->Unit(benchmark
 BENCHMARK_CAPTURE(BillSave, SalesReturn, entry::kSalesReturnKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, SalesReturn, entry::kSalesReturnKind)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, StockIn, entry::kStockInKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, StockIn, entry::kStockInKind)->Unit(benchmark::kMillisecond);

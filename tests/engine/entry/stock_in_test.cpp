@@ -9,6 +9,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -482,4 +483,38 @@ TEST(StockInStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(older.found);
     EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
     EXPECT_EQ(older.document.payment.PAY_TOT_VL, 0) << "no header: nothing paid";
+}
+
+TEST(StockInRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
+{
+    struct Case {
+        QDate date;
+        double paid;
+        const char* dateText;
+        const char* paymentText;
+    };
+    const Case cases[] = {
+        {QDate(2024, 1, 5), 12345, "05/01/2024", "12,345.00"},
+        {QDate(2024, 12, 5), 100000, "05/12/2024", "1,00,000"},
+        {QDate(2024, 1, 15), 1235.5, "15/01/2024", "1,236.00"},
+        {QDate(2024, 12, 15), 0, "15/12/2024", "0"},
+    };
+    for (const Case& c : cases) {
+        JournalBooks b;
+        ASSERT_TRUE(b.file.ok());
+        Document doc = journal(3, {journalLine("Rice", 1000, 200, 0)});
+        doc.header.date = c.date;
+        if (c.paid > 0)
+            doc.payments = {{"CASH", c.paid, QString()}};
+        ASSERT_TRUE(b.save(doc).saved) << c.dateText;
+        const LoadResult loaded = b.store.load(3);
+        ASSERT_TRUE(loaded.found) << c.dateText;
+        EXPECT_EQ(loaded.document.header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
+        const double payment = money::rupees(loaded.document.payment.PAY_TOT_VL);
+        EXPECT_EQ(payment > 0 ? format::groupedAmountText(payment, format::GroupedForm::Payment)
+                                    .value_or(QString())
+                              : QStringLiteral("0"),
+                  c.paymentText)
+            << c.dateText;
+    }
 }
