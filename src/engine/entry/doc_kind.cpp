@@ -11,9 +11,10 @@ const DocKind* docKind(DocKindId id)
             return &kPurchaseKind;
         case DocKindId::SalesReturn:
             return &kSalesReturnKind;
+        case DocKindId::PurchaseReturn:
+            return &kPurchaseReturnKind;
         case DocKindId::StockIn:
             return &kStockInKind;
-        case DocKindId::PurchaseReturn:
         case DocKindId::StockOut:
             break;
     }

@@ -70,6 +70,8 @@ struct DocKind {
     // The goods are posted at the net total, their tax within (a challan); else the tax has
     // its own rows and the goods take the rest.
     bool taxInTrade = false;
+    // The state's tax is posted before the central one (the purchase return's order).
+    bool stateTaxFirst = false;
     const char* paymentRemark;  // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
     bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
 
@@ -103,6 +105,11 @@ extern const DocKind kSalesReturnKind;
 // Goods taken into stock by journal (window FRMST_J): priced and totalled as the purchase, its
 // quantities the batches' opening stock, posted as a challan under the purchase key column.
 extern const DocKind kStockInKind;
+
+// The goods going back to the supplier (window FRMPRR2): priced as the purchase, one
+// paid-amount box; its lines take stock out of the batch rows that exist and mark the serials
+// they send back.
+extern const DocKind kPurchaseReturnKind;
 
 // The kind of the id; only the kinds built so far are known (a later kind adds its row and
 // its case here). Returns nullptr for a kind not yet built.

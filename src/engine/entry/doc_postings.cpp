@@ -60,8 +60,11 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     } else if (taxPath(doc.header.saleType) == TaxPath::Igst) {
         r.add(QStringLiteral("IGST"), t.TOT1_TX, goods, party);
     } else {
+        if (kind.stateTaxFirst)
+            r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
         r.add(QStringLiteral("CGST"), t.TOT1_TX, goods, party);
-        r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
+        if (!kind.stateTaxFirst)
+            r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
     }
     if (doc.payment.PAY_TOT_VL > 0) {
         for (int i = 0; i < doc.paymentCount(); ++i) {

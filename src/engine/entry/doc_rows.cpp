@@ -85,6 +85,7 @@ const Field kLineFields[] = {
     {"DAD2", [](const Source&) -> QVariant { return kSpace; }},
     {"D_SPARE1", [](const Source&) -> QVariant { return kSpace; }},
     {"SPARE1", [](const Source&) -> QVariant { return kSpace; }},
+    {"D_PTY_SPARE", [](const Source&) -> QVariant { return kSpace; }},
     {"DAD3", [](const Source& s) -> QVariant { return storedText(P(s).address[2]); },
      [](Document& d, Line&, const QVariant& v) { d.party.address[2] = shownText(v); }, true},
     {"PH", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TEL); },
@@ -154,11 +155,13 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const QVariant& v) { l.MFG_DT = shownText(v); }},
     {"D_MRP", [](const Source& s) -> QVariant { return L(s).MRP; },
      [](Document&, Line& l, const QVariant& v) { l.MRP = v.toDouble(); }},
-    // The sale keeps its price before the scheme here; a kind whose lines make batch rows the
-    // batch's sale price, which a row made from the line takes.
+    // The sale keeps its price before the scheme here; a kind whose lines make batch rows, or
+    // that prices from the purchase side, the batch's sale price.
     {"D_SALE_PR",
      [](const Source& s) -> QVariant {
-         return s.kind.createsBatchRows ? L(s).sale_price : L(s).BFD_RATE;
+         return s.kind.createsBatchRows || s.kind.pricing == PricingSide::Purchase
+                    ? L(s).sale_price
+                    : L(s).BFD_RATE;
      },
      [](Document&, Line& l, const QVariant& v) { l.sale_price = v.toDouble(); }},
     {"D_PACKING", [](const Source& s) -> QVariant { return storedText(L(s).PACKING); },
@@ -230,6 +233,9 @@ const Field kHeaderFields[] = {
     {"DTX11_PER", taxValue<0, &TaxSlot::TXP_PER>}, {"DTX11_AMT", taxValue<0, &TaxSlot::TXP_AMT>},
     {"DTX22_PER", taxValue<1, &TaxSlot::TXP_PER>}, {"DTX22_AMT", taxValue<1, &TaxSlot::TXP_AMT>},
     {"DTX33_PER", taxValue<2, &TaxSlot::TXP_PER>}, {"DTX33_AMT", taxValue<2, &TaxSlot::TXP_AMT>},
+    {"TXP1_PER", taxValue<0, &TaxSlot::TXP_PER>}, {"TXP1_AMT", taxValue<0, &TaxSlot::TXP_AMT>},
+    {"TXP2_PER", taxValue<1, &TaxSlot::TXP_PER>}, {"TXP2_AMT", taxValue<1, &TaxSlot::TXP_AMT>},
+    {"TXP3_PER", taxValue<2, &TaxSlot::TXP_PER>}, {"TXP3_AMT", taxValue<2, &TaxSlot::TXP_AMT>},
     {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
     {"D_SALES_TY", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
     {"LST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); }},
@@ -240,6 +246,7 @@ const Field kHeaderFields[] = {
     {"D_DIS_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).DIS_TOT); }},
     {"D_DISC_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).DIS_TOT); }},
     {"TOT_TaX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
+    {"D_TOT_TX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
 };
 
