@@ -13,6 +13,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 
@@ -45,12 +46,16 @@ struct ReturnBooks {
 
     void batch(const QString& item, const QString& batch, double opening)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
-                                 "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
-                                 "SALE_RET_FREE, D_QTY_OUT, STOCK) "
-                                 "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
-                      .arg(db::yt("SCHEEMS")),
-                  {item, batch, opening, opening, opening});
+        test::addBatch(file, item, batch, opening);
+    }
+
+    // A serial of Rice brought in by purchase 1 and not sent back.
+    void serial(const char* number)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, PR_BILL_NO, PR_DT) "
+                                 "VALUES (1, 'Rice', ?, 0, ' ')")
+                      .arg(db::yt("SCHEEM_SL")),
+                  {QString::fromLatin1(number)});
     }
 
     QVariant stock(const QString& item, const char* column = "STOCK",
@@ -466,9 +471,7 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, PR_BILL_NO, PR_DT) "
-                               "VALUES (1, 'Rice', 'RS1', 0, ' ')")
-                    .arg(db::yt("SCHEEM_SL")));
+    b.serial("RS1");
     Line l = rice(2, 12.5, 18);
     l.FREE_QTY = 1;
     l.P_SL_NO = true;
@@ -569,9 +572,7 @@ TEST(PurchaseReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, PR_BILL_NO, PR_DT) "
-                               "VALUES (1, 'Rice', 'RS1', 0, ' ')")
-                    .arg(db::yt("SCHEEM_SL")));
+    b.serial("RS1");
     Line l = rice(1, 10);
     l.serials = {"RS1"};
     Document seven = purchaseReturn(7, {l});
