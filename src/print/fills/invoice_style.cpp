@@ -9,6 +9,7 @@ namespace {
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
     .lineExtras = true,
+    .carriedTotals = false,
     .notesAfterFullBill = true,
     .previousDues = true,
     .pageByPage = true,
@@ -28,6 +29,7 @@ constexpr InvoiceStyle kSaleStyle{
 constexpr InvoiceStyle kPurchaseStyle{
     .freeInQuantity = false,
     .lineExtras = false,
+    .carriedTotals = true,
     .notesAfterFullBill = false,
     .previousDues = false,
     .pageByPage = false,

@@ -16,6 +16,7 @@ struct InvoiceStyle {
     bool freeInQuantity;  // QTY adds " + " and the free quantity
     // Scheme and serial rows, the item code in place of the name and continuation rows.
     bool lineExtras;
+    bool carriedTotals;  // page breaks of the line set carry the total over (PRINTDATA)
     // The notes print after every line set; else only after one that ends before its last row
     // (and none for a document without lines).
     bool notesAfterFullBill;

@@ -53,7 +53,7 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
 
 void fillRowsTo(PrintLines& lines, double rows)
 {
-    while (lines.rows.rowCount() < rows)
+    while (lines.rows.rowCount() - lines.pageStart < rows)
         lines.addBlankRow();
 }
 
@@ -82,7 +82,8 @@ InvoiceFrame invoiceFrame(const PrintInput& input)
 std::optional<BillPrint> PRT1(const PrintInput& input)
 {
     InvoiceFrame frame = invoiceFrame(input);
-    const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
+    const Layout1Choice choice =
+        chooseLayout1(input, frame.lines.rows.rowCount() - frame.lines.pageStart);
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {
         case Layout1::Igst:

@@ -72,6 +72,38 @@ int addTextRow(RecordSet& rows, const QString& item)
     return r;
 }
 
+// The break of a kind that carries its totals over (see PRINTDATA); `pageRows` counts on.
+int addCarriedBreak(RecordSet& rows, double carried, const BillPrintSettings& s, int& pageRows)
+{
+    const QString dashes(15, u'-');
+    const auto dashRow = [&] {
+        const int r = addTextRow(rows, QString(33, u'-'));
+        for (const char* field : {"QTY", "IST_UNIT", "PR_EX_TX", "PR_EX_TX_AMT", "SGST_RATE",
+                                  "SGST_AMOUNT", "CGST_RATE", "CGST_AMOUNT"})
+            rows.set(r, QString::fromLatin1(field), dashes);
+        ++pageRows;
+    };
+    const auto totalRow = [&](const char* caption, const QString& value) {
+        const int r = rows.addRow();
+        if (caption)
+            rows.set(r, QStringLiteral("SGST_AMOUNT"), QString::fromLatin1(caption));
+        rows.set(r, QStringLiteral("PR_EX_TX_AMT"), value);
+        ++pageRows;
+        return r;
+    };
+    dashRow();
+    totalRow(kCarriedForward, plain(carried));
+    dashRow();
+    totalRow(nullptr, QStringLiteral("Continued"));
+    while (pageRows <= s.DTCU) {
+        rows.addRow();
+        ++pageRows;
+    }
+    const int first = totalRow(kBroughtForward, plain(carried));
+    pageRows = 1;
+    return first;
+}
+
 }  // namespace
 
 RecordSet printLineSet()
@@ -221,6 +253,8 @@ PrintLines PRINTDATA(const PrintInput& input)
     RecordSet& rows = out.rows;
     bool returnHeading = false;  // gr_flag, decided afresh for each print
     int pageLine = s.D_PG_CH;
+    int pageRows = 0;    // PRINT_LINE_NO: the rows counted on the page
+    double carried = 0;  // the lines' PR_EX_TX_AMT so far
     const entry::Document& doc = input.doc;
     if (doc.lines.empty() && !style.notesAfterFullBill)
         return out;
@@ -239,18 +273,24 @@ PrintLines PRINTDATA(const PrintInput& input)
                 rows.addRow();
             pageLine += s.D_PG_BT_AD;
         }
+        if (style.carriedTotals && pageRows > s.dbDl)
+            out.pageStart = addCarriedBreak(rows, carried, s, pageRows);
         const bool byCode = style.lineExtras && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
-        if (pieces.size() > 1)
+        if (pieces.size() > 1) {
             out.addBlankRow();
+            ++pageRows;
+        }
         for (qsizetype p = 0; p < pieces.size(); ++p) {
             const QString item = byCode ? line.ICODE : pieces.at(p);
             ++out.KP;
+            ++pageRows;
             if (p == 0)
                 fillItemRow(rows, rows.addRow(), line, i + 1, item, style.freeInQuantity);
             else
                 addTextRow(rows, item);
         }
+        carried += line.PR_EX_TX_AMT;
         if (!style.lineExtras)
             continue;
         if (hasSchemeRow(line)) {

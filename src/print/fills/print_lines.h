@@ -17,7 +17,9 @@ namespace lekha::print {
 // a rate by that name.
 struct PrintLines {
     RecordSet rows;
-    int KP = 0;  // the rows that carry bill lines (headings, page-break and note rows not)
+    int KP = 0;         // the rows that carry bill lines (headings, page-break and note rows not)
+    int pageStart = 0;  // the first row of the last page: the brought-forward row of a carried
+                        // total's break, else 0
 
     // A blank row, counted (the callers fill a page up with them).
     void addBlankRow();
@@ -27,6 +29,8 @@ struct PrintLines {
 
 inline constexpr const char* kReturnHeading = "----LESS RETURN----";
 inline constexpr const char* kContinued = "Cont.... on next page";
+inline constexpr const char* kCarriedForward = "Total C/f";
+inline constexpr const char* kBroughtForward = "Total b/f";
 
 // An empty line set with every field.
 RecordSet printLineSet();
@@ -43,6 +47,10 @@ RecordSet printLineSet();
 // - a non-stock line (d_pd_ty neither "Y" nor "y") shows no quantity, unit, rate or discount;
 // - serial rows of four numbers each, the first opening with D_SL_HD;
 // then one row for each bill note that is not empty. KP counts the line rows.
+// A kind whose InvoiceStyle carries totals breaks the page instead, before a line when more
+// than dbDl rows of the page are counted: a dash row, "Total C/f" with the total of the lines
+// so far (PR_EX_TX_AMT, plain decimal text), a dash row, "Continued", blank rows while the
+// page's count is not above DTCU, and "Total b/f" with the same total, the new page's first row.
 // The kind's InvoiceStyle decides the free quantity in QTY, the scheme, serial and continuation
 // rows, the item code, and whether the notes follow a line set filled to its last row.
 PrintLines PRINTDATA(const PrintInput& input);

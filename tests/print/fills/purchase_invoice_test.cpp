@@ -71,6 +71,7 @@ TEST_F(PurchaseInvoice, TheLineSetHoldsTheItemLinesAndTheNotesOnlyAfterAnEmptyLi
     };
     for (const auto& c : cases) {
         PrintInput in = purchase(1, c.lines);
+        in.settings.dbDl = 200;
         if (c.firstEmpty)
             in.doc.lines[0].ITEM = QStringLiteral("   ");
         in.doc.notes.lines[0] = QStringLiteral("DELIVERED BY LORRY");
@@ -121,6 +122,40 @@ TEST_F(PurchaseInvoice, ReturnedLinesFollowOneSeparatorAndRowsCarryTheRateAfterD
     // Decided for each print: a second print has its separator too.
     EXPECT_EQ(PRINTDATA(in).rows.value(2, QStringLiteral("ITEM")).toString(),
               QString::fromLatin1(kReturnHeading));
+}
+
+TEST_F(PurchaseInvoice, APageBreakCarriesTheTotalOfTheLinesBeforeIt)
+{
+    PrintInput in = purchase(4, 5);
+    for (int i = 0; i < 5; ++i)
+        in.doc.lines[i].PR_EX_TX_AMT = 100.0 * (i + 1);
+    in.doc.notes.lines[0] = QStringLiteral("DELIVERED BY LORRY");
+    in.settings.dbDl = 3;
+    in.settings.DTCU = 10;
+    const PrintLines lines = PRINTDATA(in);
+    const RecordSet& r = lines.rows;
+    ASSERT_EQ(r.rowCount(), 14);
+    const auto at = [&](int row, const char* field) {
+        return r.value(row, QString::fromLatin1(field)).toString();
+    };
+    for (int dashRow : {4, 6}) {
+        EXPECT_EQ(at(dashRow, "ITEM"), QString(33, u'-'));
+        EXPECT_EQ(at(dashRow, "PR_EX_TX_AMT"), QString(15, u'-'));
+        EXPECT_EQ(at(dashRow, "SL"), u"");
+    }
+    EXPECT_EQ(at(5, "SGST_AMOUNT"), QString::fromLatin1(kCarriedForward));
+    EXPECT_EQ(at(5, "PR_EX_TX_AMT"), u"1000");
+    EXPECT_EQ(at(7, "PR_EX_TX_AMT"), u"Continued");
+    for (int blank : {8, 9, 10})
+        EXPECT_EQ(at(blank, "ITEM") + at(blank, "PR_EX_TX_AMT"), u"") << blank;
+    EXPECT_EQ(at(11, "SGST_AMOUNT"), QString::fromLatin1(kBroughtForward));
+    EXPECT_EQ(at(11, "PR_EX_TX_AMT"), u"1000");
+    EXPECT_EQ(at(12, "ITEM"), u"ITEM 5");
+    EXPECT_EQ(at(13, "ITEM"), u"DELIVERED BY LORRY");
+    EXPECT_EQ(lines.pageStart, 11);
+    // The last page is filled from its brought-forward row: the half sheet's 15 rows.
+    in.settings.RPT_NO = 0;
+    EXPECT_EQ(printed(in).lines.rowCount(), 11 + 15);
 }
 
 TEST_F(PurchaseInvoice, TheFootLinesEndWithRoundOffNetPaymentAndDues)
@@ -186,13 +221,14 @@ TEST_F(PurchaseInvoice, EveryFormatButFiveTakesItsLayoutOfFamilyOneAndFillsItsPa
         int rows;
     } cases[] = {
         {3, true, 5, 20, 0, 0, "RPTIGST", 20},
-        {1, true, 30, 20, 0, 0, "RPTIGST", 30},  // long bills run on over the layout's pages
+        // a long bill breaks after dbDl + 1 rows and fills its last page (from "Total b/f")
+        {1, true, 30, 20, 0, 0, "RPTIGST", 45},
         {1, false, 3, 20, 0, 0, "RPTZOR", 15},
         {3, false, 10, 30, 1000, 240, "RPTZORMW", 26},
         {3, false, 10, 30, 1440, 240, "RPTZORMW", 24},
         {4, false, 5, 30, 1000, 300, "RPTZORM_DMP", 27},
         {4, false, 5, 30, 1000, 0, "RPTZORM_DMP", 30},
-        {4, false, 40, 30, 1000, 300, "RPTZORM_DMP", 40},
+        {4, false, 40, 30, 1000, 300, "RPTZORM_DMP", 62},  // 31 + 5 break rows + 9, to 27
         {0, false, 0, 20, 0, 0, "RPTZORA5", 15},
         {6, false, 3, 20, 0, 0, "RPTZORA5", 15},
         {8, false, 3, 20, 0, 0, "RPTZORA5", 15},
