@@ -1,6 +1,7 @@
 // The stock journal in: a row of the kind table on the entry core with the purchase's totals,
 // and its store (numbering, rows, batches as opening stock, challan postings, delete, recall).
 
+#include "engine/books/item_stock.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_rows.h"
@@ -298,6 +299,13 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
     ASSERT_TRUE(b.store.remove(1, "ADM").done);
     EXPECT_EQ(b.batch("Rice", "N1", "OP_BAL").toDouble(), 20);
     EXPECT_EQ(b.batch("Rice", "N1", "STOCK").toDouble(), 20);
+
+    // The stock on a date counts the journals up to that day.
+    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')")
+                    .arg(db::yt("SCHEEM")));
+    QSqlDatabase db = b.file.db();
+    EXPECT_EQ(books::stockOnDate(db, "Rice", kJournalDate).value_or(-1), 5);
+    EXPECT_EQ(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1)).value_or(-1), 0);
 }
 
 TEST(StockInPostings, AChallanDebitsTheGoodsAtTheNetAndBalances)
