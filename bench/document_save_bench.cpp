@@ -189,3 +189,7 @@ BENCHMARK_CAPTURE(RawSqliteRows, SalesReturn, entry::kSalesReturnKind)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, StockIn, entry::kStockInKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, StockIn, entry::kStockInKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, PurchaseReturn, entry::kPurchaseReturnKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, PurchaseReturn, entry::kPurchaseReturnKind)
+    ->Unit(benchmark::kMillisecond);

@@ -492,6 +492,11 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
                               .arg(db::yt("SCHEEM_SL")))
                   .toString(),
               "8/2024-07-12");
+    Line elsewhere = rice(1, 12.5, 18);
+    elsewhere.serials = {"RS1"};
+    EXPECT_EQ(b.save(purchaseReturn(9, {elsewhere})).message,
+              QString::fromLatin1(kPurchaseReturnKind.serialHeldMessage) + "8 : RS1")
+        << "a serial sent back on another return";
 
     const LoadResult loaded = b.returns.load(8);
     ASSERT_TRUE(loaded.found);
