@@ -93,6 +93,17 @@ void printText(const Shown& shown, const QString& title, int typeWidth)
     tell(QStringLiteral("ERROR ") + error);
 }
 
+// The opening and closing balances under and over the grid, and the two totals.
+void balanceCaptions(ReportContent& c, const StatementView& v, int openingBlanks)
+{
+    c.captions[QStringLiteral("LBLHD3")] =
+        blanks(openingBlanks) + QStringLiteral("OPENING BALANCE ") + v.openingText;
+    c.captions[QStringLiteral("LBLHD4")] =
+        blanks(190) + QStringLiteral("CLOSING BALANCE ") + v.closingText;
+    c.captions[QStringLiteral("LBLDBTOT")] = v.debitTotalText;
+    c.captions[QStringLiteral("LBLCBTOT")] = v.creditTotalText;
+}
+
 std::vector<Column> statementColumns(int particulars, int narration)
 {
     return {{"SL", 500},
@@ -141,12 +152,7 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
                                            blanks(look.accountBlanks) + QStringLiteral("FROM ") +
                                            headingDate(fromText) + QStringLiteral(" TO ") +
                                            headingDate(toText);
-    c.captions[QStringLiteral("LBLHD3")] =
-        blanks(look.openingBlanks) + QStringLiteral("OPENING BALANCE ") + shown.view.openingText;
-    c.captions[QStringLiteral("LBLHD4")] =
-        blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown.view.closingText;
-    c.captions[QStringLiteral("LBLDBTOT")] = shown.view.debitTotalText;
-    c.captions[QStringLiteral("LBLCBTOT")] = shown.view.creditTotalText;
+    balanceCaptions(c, shown.view, look.openingBlanks);
     return c;
 }
 
@@ -170,6 +176,23 @@ std::vector<Label> accountLedgerLabels(bool party)
     };
 }
 
+// The frame the account ledger and the party ledger share; the party's heading is taller.
+ReportSpec ledgerFrame(const LedgerLook& look, bool party)
+{
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(look.name);
+    spec.caption = QStringLiteral("LEDGER");
+    spec.place = look.place;
+    spec.gridPlace = {240, party ? 2160 : 1560, 17535, 5295};
+    spec.labels = accountLedgerLabels(party);
+    spec.columns = statementColumns(3500, 4500);
+    spec.enterColour = QColor(125, 125, 255);
+    spec.leaveColour = Qt::white;
+    spec.fillOnActivation = true;
+    spec.clearsPickText = true;
+    return spec;
+}
+
 // The sale window's item grid takes the focus, which brings the bill back as it was.
 void backToTheBill()
 {
@@ -190,17 +213,7 @@ void openAccountLedger()
 {
     auto shown = std::make_shared<Shown>();
     static const LedgerLook look{"FRMOLED", {100, 600, 19000, 10000}, 110, 125, 120, 190, true};
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(look.name);
-    spec.caption = QStringLiteral("LEDGER");
-    spec.place = look.place;
-    spec.gridPlace = {240, 1560, 17535, 5295};
-    spec.labels = accountLedgerLabels(false);
-    spec.columns = statementColumns(3500, 4500);
-    spec.enterColour = QColor(125, 125, 255);
-    spec.leaveColour = Qt::white;
-    spec.fillOnActivation = true;
-    spec.clearsPickText = true;
+    ReportSpec spec = ledgerFrame(look, false);
     spec.fill = [shown] {
         QString from;
         QString to;
@@ -230,17 +243,7 @@ void openPartyLedger()
 {
     auto shown = std::make_shared<Shown>();
     static const LedgerLook look{"FRMOLED_BL", {7000, 600, 15000, 10000}, 80, 96, 90, 143, false};
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(look.name);
-    spec.caption = QStringLiteral("LEDGER");
-    spec.place = look.place;
-    spec.gridPlace = {240, 2160, 17535, 5295};
-    spec.labels = accountLedgerLabels(true);
-    spec.columns = statementColumns(3500, 4500);
-    spec.enterColour = QColor(125, 125, 255);
-    spec.leaveColour = Qt::white;
-    spec.fillOnActivation = true;
-    spec.clearsPickText = true;
+    ReportSpec spec = ledgerFrame(look, true);
     // The options' account and period, taken while its window is open and kept after.
     auto kept = std::make_shared<LedgerOptionsWindow::Choice>();
     spec.fill = [shown, kept] {
@@ -316,12 +319,7 @@ void openBankBook()
         c.captions[QStringLiteral("LBLHD2")] = QStringLiteral(" ACCOUNT : ") + group + blanks(150) +
                                                QStringLiteral("FROM ") + period.startText +
                                                QStringLiteral(" TO ") + period.endText;
-        c.captions[QStringLiteral("LBLHD3")] =
-            blanks(190) + QStringLiteral("OPENING BALANCE ") + shown->view.openingText;
-        c.captions[QStringLiteral("LBLHD4")] =
-            blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown->view.closingText;
-        c.captions[QStringLiteral("LBLDBTOT")] = shown->view.debitTotalText;
-        c.captions[QStringLiteral("LBLCBTOT")] = shown->view.creditTotalText;
+        balanceCaptions(c, shown->view, 190);
         return c;
     };
     spec.buttons = {{"Command1", "PRINT", {2760, 7800, 1455, 375}, [shown](ReportWindow&) {
@@ -368,12 +366,7 @@ void openLedgerWithItems()
         c.captions[QStringLiteral("LBLHD2")] =
             QStringLiteral(" ACCOUNT : ") + account + blanks(150) + QStringLiteral("FROM ") +
             shown->fromText + QStringLiteral(" TO ") + shown->toText;
-        c.captions[QStringLiteral("LBLHD3")] =
-            blanks(190) + QStringLiteral("OPENING BALANCE ") + shown->view.openingText;
-        c.captions[QStringLiteral("LBLHD4")] =
-            blanks(190) + QStringLiteral("CLOSING BALANCE ") + shown->view.closingText;
-        c.captions[QStringLiteral("LBLDBTOT")] = shown->view.debitTotalText;
-        c.captions[QStringLiteral("LBLCBTOT")] = shown->view.creditTotalText;
+        balanceCaptions(c, shown->view, 190);
         return c;
     };
     spec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {

@@ -131,6 +131,16 @@ Choice currentChoice()
     return c;
 }
 
+// The two stock statuses' grid and headings once their rows are read.
+ReportContent stockStatusContent(const Shown& shown, const Choice& c)
+{
+    ReportContent content{{}, shown.rows, {}, {}};
+    content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
+    content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
+    content.captions[QStringLiteral("LBLHD2")] = periodHeading(c.period);
+    return content;
+}
+
 }  // namespace
 
 void openStockStatement()
@@ -157,11 +167,7 @@ void openStockStatement()
         shown->productRows = countProductRows(shown->rows);
         shown->fromText = c.period.startText;
         shown->toText = c.period.endText;
-        ReportContent content{{}, shown->rows, {}, {}};
-        content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
-        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
-        content.captions[QStringLiteral("LBLHD2")] = periodHeading(c.period);
-        return content;
+        return stockStatusContent(*shown, c);
     };
     spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
@@ -195,11 +201,7 @@ void openStockWithPrice()
             return failed(error);
         shown->rows = *rows;
         shown->productRows = countProductRows(shown->rows);
-        ReportContent content{{}, shown->rows, {}, {}};
-        content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
-        content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
-        content.captions[QStringLiteral("LBLHD2")] = periodHeading(c.period);
-        return content;
+        return stockStatusContent(*shown, c);
     };
     spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     ReportWindow::open(std::move(spec));
@@ -210,14 +212,9 @@ namespace {
 // The two ledgers differ in their name, their heading and the batch they keep to.
 void openLedger(bool ofBatch)
 {
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(ofBatch ? "FRMSTLED_B" : "FRMSTLED");
-    spec.caption = QStringLiteral("FR,LEDGER");
-    spec.place = {100, 600, 19000, 10000};
-    spec.gridPlace = {240, 1080, 18000, ofBatch ? 6975 : 6615};
-    spec.labels = statementLabels();
-    spec.enterColour = kEntered;
-    spec.leaveColour = kLeft;
+    ReportSpec spec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
+    if (ofBatch)
+        spec.gridPlace.setHeight(6975);
     spec.fillOnActivation = true;
     spec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
                     {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
