@@ -4,6 +4,7 @@
 #include "exchange/textprint/grid_report.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
+#include "support/report_windows.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -29,6 +30,7 @@ const QString kCompany = QStringLiteral("Ganesh General Store");  // 20 characte
 struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
 
     Books()
     {
@@ -45,12 +47,6 @@ struct Books {
         post(file, {"Rent", QDate(2024, 6, 2), "PAYMENT", 1, 50, 0});
         post(file, {"Cash", QDate(2024, 6, 2), "PAYMENT", 1, 4550, 0});
     }
-    ~Books()
-    {
-        Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
-    }
     void account(const QString& name, const QString& group, const QString& primary,
                  double credit = 0)
     {
@@ -61,13 +57,6 @@ struct Books {
     }
 };
 
-ReportWindow* report(const char* name)
-{
-    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 QString cell(ReportWindow* w, int row, int col)
 {
     return w->grid()->text(row, col);
@@ -75,9 +64,7 @@ QString cell(ReportWindow* w, int row, int col)
 
 void enter(ReportWindow* w, int row, int col)
 {
-    w->grid()->setFocus();
-    w->grid()->setCurrentCell(row, col);
-    QTest::keyClick(w->grid(), Qt::Key_Return);
+    keyOnCell(w, row, col, Qt::Key_Return);
 }
 
 QStringList trailLines()

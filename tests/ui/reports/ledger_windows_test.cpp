@@ -5,6 +5,7 @@
 #include "exchange/textprint/ledger_text.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
+#include "support/report_windows.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
@@ -34,6 +35,7 @@ namespace {
 struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
 
     Books()
     {
@@ -55,12 +57,6 @@ struct Books {
                                  "VALUES (21, ?, 500, 500)")
                       .arg(db::yt("DSALE")),
                   {QDate(2024, 4, 2)});
-    }
-    ~Books()
-    {
-        Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
     }
 };
 
@@ -84,28 +80,6 @@ void chooseAccount(LedgerOptionsWindow* w, const char* typed)
     child(w, "TXTNAME")->setFocus();
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
-}
-
-ReportWindow* report(const char* name)
-{
-    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QStringList column(ReportWindow* w, int col)
-{
-    QStringList texts;
-    for (int r = 1; r < w->grid()->rows(); ++r)
-        texts << w->grid()->text(r, col);
-    return texts;
-}
-
-void enterOnRow(ReportWindow* w, int row)
-{
-    w->grid()->setFocus();
-    w->grid()->setCurrentCell(row, 1);
-    QTest::keyClick(w->grid(), Qt::Key_Return);
 }
 
 // Stands in for the sale window's way in: counts the bills it was asked to open.
@@ -345,9 +319,7 @@ TEST(BankBookWindow, ListsTheBankAccountsPostingsOverTheDateDialogsPeriod)
     ASSERT_EQ(runCommand("UBR"), CommandResult::Opened);
     QWidget* dialog = Windows::findNamed<QWidget>("FRMDT");
     if (!dialog)
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "FRMDT" && top->isVisible())
-                dialog = top;
+        dialog = shownWindow("FRMDT");
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>("Command1")->click();
     ReportWindow* bank = report("FRMBK");

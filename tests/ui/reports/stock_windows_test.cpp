@@ -3,6 +3,7 @@
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
+#include "support/report_windows.h"
 #include "support/stock_books.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -23,6 +24,10 @@
 
 using namespace lekha;
 using namespace lekha::ui;
+using lekha::test::column;
+using lekha::test::enterOnRow;
+using lekha::test::report;
+using lekha::test::ReportWindowsReset;
 using lekha::test::StockBooks;
 
 namespace {
@@ -33,6 +38,7 @@ const QDate kFrom(2024, 4, 1);
 struct Shop {
     StockBooks books;
     ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
 
     Shop(const QString& scope = QStringLiteral("ALL ITEM"))
     {
@@ -48,35 +54,7 @@ struct Shop {
         books.line({"SALES", "Pen", kFrom.addDays(1), 3, 0, 21});
         books.line({"ST_PUR", "Pen", kFrom.addDays(2), 5, 0, 6});
     }
-    ~Shop()
-    {
-        Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
-    }
 };
-
-ReportWindow* report(const char* name)
-{
-    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QStringList column(ReportWindow* w, int col)
-{
-    QStringList texts;
-    for (int r = 1; r < w->grid()->rows(); ++r)
-        texts << w->grid()->text(r, col);
-    return texts;
-}
-
-void enterOnRow(ReportWindow* w, int row)
-{
-    w->grid()->setFocus();
-    w->grid()->setCurrentCell(row, 1);
-    QTest::keyClick(w->grid(), Qt::Key_Return);
-}
 
 }  // namespace
 

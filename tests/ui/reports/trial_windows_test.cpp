@@ -5,6 +5,7 @@
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
 #include "support/qt_print.h"
+#include "support/report_windows.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -34,6 +35,7 @@ const QString kCompany = QStringLiteral("Ganesh General Store");  // 20 characte
 struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
 
     Books()
     {
@@ -51,20 +53,7 @@ struct Books {
         post(file, {"Sita Stores", QDate(2025, 4, 5), "SALES", 3, 1234.5, 0});
         post(file, {"Sita Stores", QDate(2025, 4, 6), "SALES", 4, 99, 0});  // after the end
     }
-    ~Books()
-    {
-        Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
-    }
 };
-
-ReportWindow* report(const char* name)
-{
-    ReportWindow* w = ReportWindow::find(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 QStringList row(ReportWindow* w, int r)
 {
@@ -78,17 +67,7 @@ QString labelText(ReportWindow* w, const char* name)
 
 void key(ReportWindow* w, int row, Qt::Key k)
 {
-    w->grid()->setFocus();
-    w->grid()->setCurrentCell(row, 1);
-    QTest::keyClick(w->grid(), k);
-}
-
-QWidget* shownWindow(const char* name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name) && top->isVisible())
-            return top;
-    return nullptr;
+    keyOnCell(w, row, 1, k);
 }
 
 QString trailText()

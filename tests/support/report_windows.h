@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/shell/globals.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/report_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTest>
+
+namespace lekha::test {
+
+// The report window of that name; a test fails where none is open.
+inline ui::ReportWindow* report(const char* name)
+{
+    ui::ReportWindow* w = ui::ReportWindow::find(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// A grid column's texts below the heading row.
+inline QStringList column(ui::ReportWindow* w, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        texts << w->grid()->text(r, col);
+    return texts;
+}
+
+// A key pressed on a grid cell, as the user's would be.
+inline void keyOnCell(ui::ReportWindow* w, int row, int col, Qt::Key k)
+{
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(row, col);
+    QTest::keyClick(w->grid(), k);
+}
+
+inline void enterOnRow(ui::ReportWindow* w, int row)
+{
+    keyOnCell(w, row, 1, Qt::Key_Return);
+}
+
+// A top-level window of that name that is on show (a dialog need not be in the registry).
+inline QWidget* shownWindow(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// Last member of a report test's fixture: the windows are closed and the globals reset before
+// the data file and the message sink go.
+struct ReportWindowsReset {
+    ReportWindowsReset() = default;
+    ReportWindowsReset(const ReportWindowsReset&) = delete;
+    ReportWindowsReset& operator=(const ReportWindowsReset&) = delete;
+    ~ReportWindowsReset()
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+};
+
+}  // namespace lekha::test
