@@ -7,6 +7,8 @@
 #include "engine/masters/account_entry.h"
 #include "engine/shell/globals.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QSqlQuery>
@@ -19,15 +21,10 @@ namespace {
 constexpr int kPostings = 100000;
 constexpr int kSaleLines = 50000;
 
-struct RenameFile {
-    QTemporaryDir dir;
+struct RenameFile : bench::FreshYear {
     // Every `ownEvery`-th posting and sale line is the renamed account's.
     explicit RenameFile(int ownEvery)
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         masters::AccountEntry e;
         e.name = QStringLiteral("Name 0");
         e.group = QStringLiteral("Sundry Debtors");
@@ -70,7 +67,6 @@ struct RenameFile {
         }
         t.commit();
     }
-    ~RenameFile() { db::close(); }
 };
 
 void renameAgainAndAgain(benchmark::State& state, int ownEvery)

@@ -5,6 +5,8 @@
 #include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QSqlQuery>
@@ -18,14 +20,9 @@ constexpr int kProducts = 2000;
 constexpr int kBatchesPerProduct = 5;
 constexpr int kLines = 100000;
 
-struct BusyYear {
-    QTemporaryDir dir;
+struct BusyYear : bench::FreshYear {
     BusyYear()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         db::Transaction t;
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, D_OP_STOCK) VALUES (?, ?, ?)")
@@ -53,7 +50,6 @@ struct BusyYear {
         t.commit();
         db::exec(QStringLiteral("ANALYZE"));
     }
-    ~BusyYear() { db::close(); }
 };
 
 void FullBatchStockRecount(benchmark::State& state)

@@ -2,7 +2,7 @@
 // document store (old rows deleted, lines, batch stock, sundries, information, notes, header,
 // postings, serials), each beside raw sqlite3 writing the same lines, batch rows, header and
 // postings in one transaction.
-#include "fresh_year.h"
+#include "bench_support.h"
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -111,7 +111,7 @@ struct Raw {
 void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
-    Raw raw{*static_cast<sqlite3**>(db::connection().driver()->handle().data())};
+    Raw raw{bench::rawHandle()};
     const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
     const QString header = db::yt(QString::fromLatin1(kind.headerTable));
     const int lineColumns = int(kind.lineColumns.size());

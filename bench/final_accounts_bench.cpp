@@ -1,9 +1,9 @@
 // The profit and loss account and the balance sheet over a year of 100,000 postings on 200
 // accounts and 100,000 purchase, sale and return lines of 500 products, beside raw SQLite
 // summing the same postings by group and the same lines by item.
+#include "bench_support.h"
 #include "engine/books/final_accounts.h"
 #include "engine/books/trial_balance.h"
-#include "fresh_year.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -11,6 +11,9 @@
 #include <QSqlDriver>
 
 using namespace lekha;
+
+using bench::rawExec;
+using bench::rawHandle;
 
 namespace {
 
@@ -20,51 +23,29 @@ constexpr int kProducts = 500;
 const QDate kStart(2024, 4, 1);
 const books::Period kPeriod{kStart, QDate(2024, 12, 31)};
 
-sqlite3* rawHandle()
-{
-    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
-}
-
-void exec(sqlite3* h, const char* sql)
-{
-    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
-}
-
 struct FinalAccountsFile : bench::FreshYear {
     FinalAccountsFile()
     {
         sqlite3* h = rawHandle();
-        exec(h, "BEGIN");
-        exec(h, "DELETE FROM \"4ACCOUNT\"");
+        rawExec(h, "BEGIN");
+        rawExec(h, "DELETE FROM \"4ACCOUNT\"");
         // 200 accounts over the six profit and loss groups and the four balance sheet groups.
-        exec(h,
-             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, UN_GROUP, OP_BAL, OP_BAL_CR) "
-             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
-             "SELECT 'Account ' || i, CASE WHEN i % 2 = 0 THEN (SELECT GP_NAME FROM PL_DATA "
-             "WHERE D_GP_SL = 1 + i % 6) ELSE 'Sundry' END, CASE WHEN i % 2 = 1 THEN "
-             "(SELECT GP_NAME FROM bL_DATA WHERE D_GP_SL = 2 + i % 4) ELSE '' END, "
-             "i * 10, i * 5 FROM n");
-        exec(h,
-             "INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, DOP_AMT) "
-             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499) "
-             "SELECT 'Product ' || i, i % 20, (i % 20) * 12.5 FROM n");
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, "
-                           "M_GROUP, UN_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ', ' ')",
-                           -1, &stmt, nullptr);
-        for (int i = 0; i < kPostings; ++i) {
-            const QByteArray name = QStringLiteral("Account %1").arg(i % 200).toUtf8();
-            const QByteArray date = kStart.addDays(i % 365).toString(Qt::ISODate).toUtf8();
-            sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(stmt, 3, i + 1);
-            sqlite3_bind_double(stmt, 4, i % 2 ? 100.5 : 0);
-            sqlite3_bind_double(stmt, 5, i % 2 ? 0 : 100.25);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
+        rawExec(h,
+                "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, UN_GROUP, OP_BAL, OP_BAL_CR) "
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                "SELECT 'Account ' || i, CASE WHEN i % 2 = 0 THEN (SELECT GP_NAME FROM PL_DATA "
+                "WHERE D_GP_SL = 1 + i % 6) ELSE 'Sundry' END, CASE WHEN i % 2 = 1 THEN "
+                "(SELECT GP_NAME FROM bL_DATA WHERE D_GP_SL = 2 + i % 4) ELSE '' END, "
+                "i * 10, i * 5 FROM n");
+        rawExec(h,
+                "INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, DOP_AMT) "
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499) "
+                "SELECT 'Product ' || i, i % 20, (i % 20) * 12.5 FROM n");
+        bench::insertSidedPostings(h,
+                                   "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
+                                   "CREDIT, M_GROUP, UN_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, "
+                                   "' ', ' ')",
+                                   QStringLiteral("Account "), 200, kPostings, kStart);
         // Lines: three purchases, five sales, one return each way in every ten.
         const char* tables[] = {"PUR",   "PUR",   "PUR",   "SALES", "SALES",
                                 "SALES", "SALES", "SALES", "SRR",   "PRR"};
@@ -92,8 +73,8 @@ struct FinalAccountsFile : bench::FreshYear {
         }
         for (sqlite3_stmt* s : insert)
             sqlite3_finalize(s);
-        exec(h, "COMMIT");
-        exec(h, "ANALYZE");
+        rawExec(h, "COMMIT");
+        rawExec(h, "ANALYZE");
         QSqlDatabase db = db::connection();
         books::refreshPostingGroups(db,
                                     {books::GroupColumn::Group, books::GroupColumn::PrimaryGroup});

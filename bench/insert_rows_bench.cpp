@@ -4,6 +4,8 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,18 +20,13 @@ namespace {
 
 constexpr int kRows = 100;
 
-struct BenchFile {
-    QTemporaryDir dir;
+struct BenchFile : bench::FreshYear {
     BenchFile()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         db::exec(QStringLiteral("CREATE TABLE %1 (BILL_NO INTEGER, SL INTEGER, ITEM TEXT COLLATE "
                                 "NOCASE, QTY REAL, RATE REAL, AMOUNT REAL, BDATE TEXT)")
                      .arg(db::yt("BENCHLINES")));
     }
-    ~BenchFile() { db::close(); }
 };
 
 void QtSqlInsert(benchmark::State& state)
@@ -60,7 +57,7 @@ void QtSqlInsert(benchmark::State& state)
 void RawSqliteInsert(benchmark::State& state)
 {
     BenchFile file;
-    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    auto* handle = bench::rawHandle();
     const QByteArray sql = QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?)")
                                .arg(db::yt("BENCHLINES"))
                                .toUtf8();

@@ -1,5 +1,6 @@
 #pragma once
 // A shop's data file and a 104-line sale bill for the invoice benchmarks.
+#include "bench_support.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
@@ -16,17 +17,7 @@
 
 namespace lekha::bench {
 
-struct ShopFile {
-    QTemporaryDir dir;
-    ShopFile()
-    {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
-    }
-    ~ShopFile() { db::close(); }
-};
+using ShopFile = FreshYear;
 
 // 104 taxed lines, two sundries, payment and previous dues: every foot line a shop prints.
 inline print::PrintInput invoiceBill(qint16 format, bool igst)

@@ -6,6 +6,8 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,25 +16,18 @@
 
 using namespace lekha;
 
+using bench::rawHandle;
+
 namespace {
 
 constexpr int kPostings = 100000;
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
-sqlite3* rawHandle()
-{
-    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
-}
-
 // 100,000 postings over the year: every `accounts`-th one to "Busy Account", the others spread
 // over 199 more accounts.
-struct LedgerFile {
-    QTemporaryDir dir;
+struct LedgerFile : bench::FreshYear {
     explicit LedgerFile(int busyEvery)
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         sqlite3* h = rawHandle();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* stmt = nullptr;
@@ -58,7 +53,6 @@ struct LedgerFile {
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
-    ~LedgerFile() { db::close(); }
 };
 
 void ledger(benchmark::State& state, int busyEvery)

@@ -10,6 +10,8 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -118,7 +120,7 @@ void StockOnTheBillDate(benchmark::State& state)
 void RawSqliteStockSums(benchmark::State& state)
 {
     busyItems();
-    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    auto* handle = bench::rawHandle();
     std::vector<sqlite3_stmt*> statements;
     for (const char* table : kLineTables) {
         const QByteArray sql = QStringLiteral(

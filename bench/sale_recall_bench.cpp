@@ -1,7 +1,7 @@
 // Bringing a stored 104-line sale bill back into the sale window by its number (the store's
 // load of lines, serials, notes, sundries, payments and totals, then every box and grid drawn),
 // the store's load alone, and beside them raw sqlite3 reading the same bill's rows.
-#include "fresh_year.h"
+#include "bench_support.h"
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -120,7 +120,7 @@ void SaleStoreLoad104Lines(benchmark::State& state)
 void RawSqliteBillRows(benchmark::State& state)
 {
     StoredBill bill;
-    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    auto* handle = bench::rawHandle();
     const char* statements[] = {
         "SELECT * FROM \"4SALES\" WHERE BILL_NO = 7 ORDER BY SL",
         "SELECT * FROM \"4DSALE\" WHERE BILL_NO = 7",
@@ -130,18 +130,8 @@ void RawSqliteBillRows(benchmark::State& state)
         "SELECT * FROM \"4SCHEEM_SL\" WHERE S_BILL_NO = 7",
         "SELECT * FROM \"4LEDGER\" WHERE BILL_NO = 7 AND ETYPE = 'SALES'",
     };
-    for (auto _ : state) {
-        size_t bytes = 0;
-        for (const char* sql : statements) {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                    bytes += size_t(sqlite3_column_bytes(stmt, c));
-            sqlite3_finalize(stmt);
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
 }
 
 }  // namespace

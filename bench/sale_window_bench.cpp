@@ -8,6 +8,8 @@
 #include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,14 +27,9 @@ namespace {
 constexpr int kAccounts = 10000;
 constexpr int kProducts = 20000;
 
-struct SaleFile {
-    QTemporaryDir dir;
+struct SaleFile : bench::FreshYear {
     SaleFile()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         db::Transaction t;
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, mobile) VALUES (?, ?, ?)")
@@ -112,7 +109,7 @@ void SaleCustomerKey(benchmark::State& state)
 void RawSqliteSaleLists(benchmark::State& state)
 {
     saleFile();
-    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    auto* handle = bench::rawHandle();
     const char* statements[] = {
         "SELECT CC_NAME FROM \"4CCAT\" ORDER BY CC_NAME",
         "SELECT SG_NAME, SG_CODE FROM \"4SCHEEM\" ORDER BY SG_NAME",
@@ -121,17 +118,8 @@ void RawSqliteSaleLists(benchmark::State& state)
         "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
         "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
     };
-    for (auto _ : state) {
-        size_t bytes = 0;
-        for (const char* sql : statements) {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                bytes += size_t(sqlite3_column_bytes(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, false));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +15,8 @@
 
 using namespace lekha;
 
+using bench::rawHandle;
+
 namespace {
 
 constexpr int kLines = 100000;
@@ -20,18 +24,9 @@ constexpr int kProducts = 2000;
 const books::Period kPeriod{QDate(2024, 7, 1), QDate(2024, 12, 31)};
 const char* const kTables[] = {"PUR", "SALES", "PRR", "SRR", "ST_PUR", "ST_RET"};
 
-sqlite3* rawHandle()
-{
-    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
-}
-
-struct StockFile {
-    QTemporaryDir dir;
+struct StockFile : bench::FreshYear {
     StockFile()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         sqlite3* h = rawHandle();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* p = nullptr;
@@ -73,7 +68,6 @@ struct StockFile {
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
-    ~StockFile() { db::close(); }
 };
 
 // The whole statement: the product list, the figures and the rows' texts.

@@ -7,6 +7,8 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,6 +18,8 @@
 
 using namespace lekha;
 
+using bench::rawHandle;
+
 namespace {
 
 constexpr int kPostings = 100000;
@@ -23,18 +27,9 @@ constexpr int kAccounts = 200;
 const QDate kStart(2024, 4, 1);
 const QDate kEnd(2025, 3, 31);
 
-sqlite3* rawHandle()
-{
-    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
-}
-
-struct BooksFile {
-    QTemporaryDir dir;
+struct BooksFile : bench::FreshYear {
     BooksFile()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
         sqlite3* h = rawHandle();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(
@@ -45,29 +40,15 @@ struct BooksFile {
             "(ORDER BY NAME) - 1 AS k FROM GP) WHERE k = i % 18), "
             "i * 10, 0, 'Current Assets' FROM n",
             nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, "
-                           "M_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ')",
-                           -1, &stmt, nullptr);
-        for (int i = 0; i < kPostings; ++i) {
-            const QByteArray name = QStringLiteral("Party %1").arg(i % kAccounts).toUtf8();
-            const QByteArray date = kStart.addDays(i % 365).toString(Qt::ISODate).toUtf8();
-            sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(stmt, 3, i + 1);
-            sqlite3_bind_double(stmt, 4, i % 2 ? 100.5 : 0);
-            sqlite3_bind_double(stmt, 5, i % 2 ? 0 : 100.25);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
+        bench::insertSidedPostings(h,
+                                   "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
+                                   "CREDIT, M_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ')",
+                                   QStringLiteral("Party "), kAccounts, kPostings, kStart);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
         QSqlDatabase db = db::connection();
         books::refreshPostingGroups(db, {books::GroupColumn::Group});
     }
-    ~BooksFile() { db::close(); }
 };
 
 void TrialBalanceByGroups(benchmark::State& state)

@@ -7,6 +7,8 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -20,16 +22,11 @@ namespace {
 
 const QDate kDay(2024, 6, 15);
 
-struct BenchFile {
-    QTemporaryDir dir;
+struct BenchFile : bench::FreshYear {
     BenchFile()
     {
-        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
-        G().YEAR_CODE = 4;
         G().FDATE1 = QDate(2024, 4, 1);
         G().FDATE2 = QDate(2025, 3, 31);
-        db::open(db::dataFilePath());
         db::Transaction t;
         for (int i = 1; i <= 104; ++i)
             db::exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
@@ -38,7 +35,6 @@ struct BenchFile {
                      {QStringLiteral("ACCOUNT %1").arg(i)});
         t.commit();
     }
-    ~BenchFile() { db::close(); }
 };
 
 vouchers::Voucher journal104()
@@ -73,7 +69,7 @@ void VoucherSave104Lines(benchmark::State& state)
 void RawSqliteSave104Lines(benchmark::State& state)
 {
     BenchFile file;
-    auto* handle = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    auto* handle = bench::rawHandle();
     const QByteArray deleteLines =
         QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("JOURNAL")).toUtf8();
     const QByteArray deletePostings =

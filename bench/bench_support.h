@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QSqlDriver>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <span>
+
+namespace lekha::bench {
+
+// A new data file in a temporary data folder, year 4 the working year, open while it lives.
+struct FreshYear {
+    QTemporaryDir dir;
+    FreshYear()
+    {
+        qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
+        G().reset();
+        G().YEAR_CODE = 4;
+        db::open(db::dataFilePath());
+    }
+    ~FreshYear() { db::close(); }
+};
+
+// The open data file's own SQLite connection, for the raw baselines beside our code.
+inline sqlite3* rawHandle()
+{
+    return *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+}
+
+inline void rawExec(sqlite3* h, const char* sql)
+{
+    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+}
+
+// `count` postings a day apart from `start` over `accounts` accounts named `prefix` and a number:
+// odd ones 100.50 debit, even ones 100.25 credit. `insertSql` binds name, date, voucher, debit,
+// credit.
+inline void insertSidedPostings(sqlite3* h, const char* insertSql, const QString& prefix,
+                                int accounts, int count, QDate start)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h, insertSql, -1, &stmt, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = (prefix + QString::number(i % accounts)).toUtf8();
+        const QByteArray date = start.addDays(i % 365).toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 3, i + 1);
+        sqlite3_bind_double(stmt, 4, i % 2 ? 100.5 : 0);
+        sqlite3_bind_double(stmt, 5, i % 2 ? 0 : 100.25);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+
+// Raw SQLite reading every row of each statement, the first column or every column, and
+// nothing made of them: the bytes read.
+inline std::size_t rawRowBytes(sqlite3* h, std::span<const char* const> statements,
+                               bool everyColumn)
+{
+    std::size_t bytes = 0;
+    for (const char* sql : statements) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const int columns = everyColumn ? sqlite3_column_count(stmt) : 1;
+            for (int c = 0; c < columns; ++c)
+                bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+        }
+        sqlite3_finalize(stmt);
+    }
+    return bytes;
+}
+
+}  // namespace lekha::bench
