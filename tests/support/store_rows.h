@@ -1,7 +1,9 @@
 #pragma once
 
-// What the document store tests share: the stored rows of tables as text, and a bill sundry.
+// What the document store tests share: the stored rows of tables as text, their counts, a batch
+// row's column, a document's postings, the purchase side's accounts and a bill sundry.
 
+#include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
 #include "support/test_data_file.h"
@@ -13,6 +15,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace lekha::test {
 
@@ -32,6 +36,45 @@ inline QStringList tableRows(TestDataFile& file, std::initializer_list<const cha
         }
     }
     return rows;
+}
+
+// How many rows of the year's table `base` meet `where`.
+inline int rowCount(TestDataFile& file, const char* base,
+                    const QString& where = QStringLiteral("1 = 1"))
+{
+    return file
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                    .arg(db::yt(QString::fromLatin1(base)), where))
+        .toInt();
+}
+
+// One column of a product's batch row.
+inline QVariant batchColumn(TestDataFile& file, const QString& item, const QString& batch,
+                            const char* column)
+{
+    return file.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
+                           .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
+                       {item, batch});
+}
+
+// The postings stored for one document.
+inline std::vector<books::Posting> storedPostings(TestDataFile& file, books::LedgerKey key,
+                                                  qint64 number, const char* type)
+{
+    QSqlDatabase db = file.db();
+    return books::readPostings(db, {key, number, type}).value();
+}
+
+// A supplier (Gupta Traders), the cash account and the purchase account.
+inline void addPurchaseAccounts(TestDataFile& file)
+{
+    for (const auto& [name, group] :
+         {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
+          std::pair{"Purchase Account", "Purchase Account"}})
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                 "VALUES (?, ?, 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")),
+                  {QString::fromLatin1(name), QString::fromLatin1(group)});
 }
 
 // An additive sundry of an absolute amount.

@@ -21,8 +21,7 @@ namespace {
 
 std::vector<books::Posting> postingsOf(SaleBooks& b, qint64 number)
 {
-    QSqlDatabase db = b.file.db();
-    return books::readPostings(db, {books::LedgerKey::Sale, number, "SALES"}).value();
+    return test::storedPostings(b.file, books::LedgerKey::Sale, number, "SALES");
 }
 
 double ledgerTotal(SaleBooks& b, const char* column)

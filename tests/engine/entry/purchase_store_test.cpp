@@ -32,13 +32,7 @@ struct PurchaseBooks {
 
     PurchaseBooks()
     {
-        for (const auto& [name, group] :
-             {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
-              std::pair{"Purchase Account", "Purchase Account"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+        test::addPurchaseAccounts(file);
         file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
                                  "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
                                  "SALE_RET_FREE, D_QTY_OUT, STOCK, MRP) "
@@ -48,17 +42,12 @@ struct PurchaseBooks {
 
     QVariant batch(const QString& item, const QString& batch, const char* column)
     {
-        return file.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
-                               .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
-                           {item, batch});
+        return test::batchColumn(file, item, batch, column);
     }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
+        return test::rowCount(file, base, where);
     }
 
     // Every row of the tables a purchase touches, as text, in stored order.
@@ -70,8 +59,7 @@ struct PurchaseBooks {
 
     std::vector<books::Posting> postings(qint64 number)
     {
-        QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::Purchase, number, "PURCHASE"}).value();
+        return test::storedPostings(file, books::LedgerKey::Purchase, number, "PURCHASE");
     }
 
     SaveResult save(const Document& doc) { return store.save(doc, kBillTime); }

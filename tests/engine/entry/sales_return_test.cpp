@@ -15,6 +15,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
+#include "support/store_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,7 @@ struct ReturnBooks : test::SaleBooks {
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
+        return test::rowCount(file, base, where);
     }
 
     QStringList returnRows()
@@ -53,8 +51,7 @@ struct ReturnBooks : test::SaleBooks {
 
     std::vector<books::Posting> postings(qint64 number)
     {
-        QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::SaleReturn, number, "SALE RET"}).value();
+        return test::storedPostings(file, books::LedgerKey::SaleReturn, number, "SALE RET");
     }
 
     // A serial of the product on record, taken back by return `returnedOn` (0: none).

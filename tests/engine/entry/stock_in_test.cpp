@@ -32,30 +32,16 @@ struct JournalBooks {
     test::TestDataFile file;
     DocumentStore store{kStockInKind};
 
-    JournalBooks()
-    {
-        for (const auto& [name, group] :
-             {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
-              std::pair{"Purchase Account", "Purchase Account"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
-    }
+    JournalBooks() { test::addPurchaseAccounts(file); }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
+        return test::rowCount(file, base, where);
     }
 
     QVariant batch(const QString& item, const QString& batch, const char* column)
     {
-        return file.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
-                               .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
-                           {item, batch});
+        return test::batchColumn(file, item, batch, column);
     }
 
     QStringList snapshot()
@@ -66,8 +52,7 @@ struct JournalBooks {
 
     std::vector<books::Posting> postings(qint64 number)
     {
-        QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::Purchase, number, "CHALLAN"}).value();
+        return test::storedPostings(file, books::LedgerKey::Purchase, number, "CHALLAN");
     }
 
     SaveResult save(const Document& doc, bool post = true)
