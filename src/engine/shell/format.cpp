@@ -38,15 +38,15 @@ namespace {
 // Last three digits, then groups of two going left.
 QString indianGrouping(const QString& digits)
 {
+    const qsizetype n = digits.size();
     QString grouped;
-    qsizetype end = digits.size();
-    qsizetype size = 3;
-    while (end > size) {
-        grouped.prepend(u',' + digits.mid(end - size, size));
-        end -= size;
-        size = 2;
+    grouped.reserve(n + n / 2);
+    for (qsizetype i = 0; i < n; ++i) {
+        grouped += digits[i];
+        const qsizetype right = n - 1 - i;  // digits still to come
+        if (right >= 3 && (right - 3) % 2 == 0)
+            grouped += u',';
     }
-    grouped.prepend(digits.left(end));
     return grouped;
 }
 
@@ -69,9 +69,15 @@ QString amountText(double amount)
         return {};
     const money::Paise p = money::toPaise(amount, 6);
 
-    QString text =
-        indianGrouping(p.whole) + u'.' + QString::number(p.paise).rightJustified(2, u'0');
-    return p.negative ? u'-' + text : text;
+    QString text;
+    text.reserve(p.whole.size() * 3 / 2 + 4);
+    if (p.negative)
+        text += u'-';
+    text += indianGrouping(p.whole);
+    text += u'.';
+    text += QChar(u'0' + p.paise / 10);
+    text += QChar(u'0' + p.paise % 10);
+    return text;
 }
 
 QString pointMaskText(double amount)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace lekha::money {
 
@@ -21,6 +22,30 @@ void increment(QString& digits)
     digits.prepend(u'1');
 }
 
+// The significant digits of a finite, non-zero amount's size, correctly rounded to 15 and
+// without trailing zeros, never in the machine's locale (printf would write a "," in some).
+struct Digits {
+    char digits[15];
+    int size;
+    int point;  // digits before the decimal point; zero or less below one
+    char at(int i) const { return i >= 0 && i < size ? digits[i] : '0'; }
+};
+
+Digits digitsOf(double amount)
+{
+    // "d.dddddddddddddde+XX"
+    char buf[40] = {};
+    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(amount), std::chars_format::scientific, 14);
+    Digits d;
+    d.digits[0] = buf[0];
+    std::memcpy(d.digits + 1, buf + 2, 14);
+    d.size = 15;
+    while (d.size > 1 && d.digits[d.size - 1] == '0')
+        --d.size;
+    d.point = std::atoi(buf + 17) + 1;
+    return d;
+}
+
 }  // namespace
 
 QString plainText(double amount)
@@ -30,44 +55,37 @@ QString plainText(double amount)
     if (amount == 0)
         return QStringLiteral("0");
 
-    // "d.dddddddddddddde+XX": the value correctly rounded to 15 significant digits, never in
-    // the machine's locale (printf would write a "," in some).
-    char buf[40] = {};
-    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(amount), std::chars_format::scientific, 14);
-    QString digits = QChar(QLatin1Char(buf[0]));
-    digits += QLatin1String(buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-
-    const int point = exponent + 1;  // digits before the decimal point
+    const Digits d = digitsOf(amount);
+    const QString digits = QString::fromLatin1(d.digits, d.size);
     QString text;
-    if (point <= 0)
-        text = QStringLiteral("0.") + QString(-point, u'0') + digits;
-    else if (point >= digits.size())
-        text = digits + QString(point - digits.size(), u'0');
+    if (d.point <= 0)
+        text = QStringLiteral("0.") + QString(-d.point, u'0') + digits;
+    else if (d.point >= d.size)
+        text = digits + QString(d.point - d.size, u'0');
     else
-        text = digits.left(point) + u'.' + digits.mid(point);
+        text = digits.left(d.point) + u'.' + digits.mid(d.point);
     return amount < 0 ? u'-' + text : text;
 }
 
 Paise toPaise(double amount, int roundUpFrom)
 {
-    QString text = plainText(amount);
     Paise p;
-    if (text.isEmpty()) {
+    if (!std::isfinite(amount) || amount == 0) {
         p.whole = QStringLiteral("0");
         return p;
     }
-    if (text.startsWith(u'-')) {
-        p.negative = true;
-        text.remove(0, 1);
+    // Read off the digits themselves: the ledgers cut every running balance.
+    const Digits d = digitsOf(amount);
+    p.negative = amount < 0;
+    if (d.point <= 0) {
+        p.whole = QStringLiteral("0");
+    } else {
+        p.whole.resize(d.point);
+        for (int i = 0; i < d.point; ++i)
+            p.whole[i] = QLatin1Char(d.at(i));
     }
-    const qsizetype dot = text.indexOf(u'.');
-    p.whole = dot < 0 ? text : text.left(dot);
-    const QString decimals = (dot < 0 ? QString() : text.mid(dot + 1)) + QStringLiteral("000");
-    p.paise = (decimals[0].digitValue() * 10) + decimals[1].digitValue();
-    if (decimals[2].digitValue() >= roundUpFrom && ++p.paise == 100) {
+    p.paise = (d.at(d.point) - '0') * 10 + (d.at(d.point + 1) - '0');
+    if (d.at(d.point + 2) - '0' >= roundUpFrom && ++p.paise == 100) {
         p.paise = 0;
         increment(p.whole);
     }
