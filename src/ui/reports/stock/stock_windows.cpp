@@ -131,9 +131,26 @@ Choice currentChoice()
     return c;
 }
 
-// The two stock statuses' grid and headings once their rows are read.
-ReportContent stockStatusContent(const Shown& shown, const Choice& c)
+using StatusRows = std::optional<std::vector<StatementRow>>;
+using RowsOfProducts = StatusRows (*)(QSqlDatabase&, const std::vector<books::StockProduct>&,
+                                      const Choice&, QString*);
+
+// The two stock statuses' fill: the chosen products, their rows by `rowsOf`, the headings.
+ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
 {
+    const Choice c = currentChoice();
+    if (!c.check.ok())
+        return {c.check.error, {}, {}, {}};
+    QSqlDatabase db = db::connection();
+    QString error;
+    const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
+    const StatusRows rows = products ? rowsOf(db, *products, c, &error) : std::nullopt;
+    if (!rows)
+        return failed(error);
+    shown.rows = *rows;
+    shown.productRows = countProductRows(shown.rows);
+    shown.fromText = c.period.startText;
+    shown.toText = c.period.endText;
     ReportContent content{{}, shown.rows, {}, {}};
     content.headings = QStringList{"SL", "ITEM DETAILS", c.options.unit};
     content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK STATUS");
@@ -150,24 +167,18 @@ void openStockStatement()
     spec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
                     {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
                     {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
-    spec.fill = [shown]() -> ReportContent {
-        const Choice c = currentChoice();
-        if (!c.check.ok())
-            return {c.check.error, {}, {}, {}};
-        QSqlDatabase db = db::connection();
-        QString error;
-        const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
-        const auto figures =
-            products ? books::stockFigures(db, *products, c.check.period, c.options.unit, &error)
-                     : std::nullopt;
-        if (!figures)
-            return failed(error);
-        shown->rows = books::stockStatementRows(*products, *figures, c.options.unit,
-                                                c.options.zeroStock, c.options.negativeStock);
-        shown->productRows = countProductRows(shown->rows);
-        shown->fromText = c.period.startText;
-        shown->toText = c.period.endText;
-        return stockStatusContent(*shown, c);
+    spec.fill = [shown] {
+        return stockStatus(
+            *shown,
+            [](QSqlDatabase& db, const std::vector<books::StockProduct>& products, const Choice& c,
+               QString* error) -> StatusRows {
+                const auto figures =
+                    books::stockFigures(db, products, c.check.period, c.options.unit, error);
+                if (!figures)
+                    return std::nullopt;
+                return books::stockStatementRows(products, *figures, c.options.unit,
+                                                 c.options.zeroStock, c.options.negativeStock);
+            });
     };
     spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
@@ -186,22 +197,14 @@ void openStockWithPrice()
                     {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
                     {"QTY OUT", 0},    {"AVG. PRICE", 0},      {"AMT OUT", 1500},
                     {"CL. QTY", 0},    {"PRICE", 0},           {"CL. AMT", 1500}};
-    spec.fill = [shown]() -> ReportContent {
-        const Choice c = currentChoice();
-        if (!c.check.ok())
-            return {c.check.error, {}, {}, {}};
-        QSqlDatabase db = db::connection();
-        QString error;
-        const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
-        const auto rows = products
-                              ? books::valuedStockRows(db, *products, c.check.period,
-                                                       c.options.unit, c.options.zeroStock, &error)
-                              : std::nullopt;
-        if (!rows)
-            return failed(error);
-        shown->rows = *rows;
-        shown->productRows = countProductRows(shown->rows);
-        return stockStatusContent(*shown, c);
+    spec.fill = [shown] {
+        return stockStatus(*shown,
+                           [](QSqlDatabase& db, const std::vector<books::StockProduct>& products,
+                              const Choice& c, QString* error) -> StatusRows {
+                               return books::valuedStockRows(db, products, c.check.period,
+                                                             c.options.unit, c.options.zeroStock,
+                                                             error);
+                           });
     };
     spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     ReportWindow::open(std::move(spec));
