@@ -69,6 +69,14 @@ LedgerOptionsWindow* options(LedgerOptionsWindow::Mode mode = LedgerOptionsWindo
     return w;
 }
 
+// The utility menu's ledger options, opened as the account ledger's caller opens them.
+LedgerOptionsWindow* accountLedgerOptions()
+{
+    G().CALLER_FORM = QStringLiteral("FRMOLED");
+    WindowOpeners::open("FRMRPL");
+    return options();
+}
+
 template <class T = QLineEdit>
 T* child(QWidget* w, const char* name)
 {
@@ -130,9 +138,7 @@ TEST(AccountLedgerWindow, TheMenusLedgerShowsTheChosenAccountsStatement)
 TEST(AccountLedgerWindow, EnterOpensTheRowsDocumentAndRowsWithoutOneOpenNothing)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
     child<QPushButton>(w, "Command1")->click();
     ReportWindow* ledger = report("FRMOLED");
@@ -159,9 +165,7 @@ TEST(AccountLedgerWindow, EnterOpensTheRowsDocumentAndRowsWithoutOneOpenNothing)
 TEST(AccountLedgerWindow, ReturningToItShowsThePostingsAsTheyNowStand)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
     child<QPushButton>(w, "Command1")->click();
     ReportWindow* ledger = report("FRMOLED");
@@ -178,9 +182,7 @@ TEST(AccountLedgerWindow, ReturningToItShowsThePostingsAsTheyNowStand)
 TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     auto* start = child<DateBox>(w, "txtdt1");
     auto* end = child<DateBox>(w, "TXTDT2");
     struct Case {
@@ -206,9 +208,7 @@ TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
 TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     auto* start = child<DateBox>(w, "txtdt1");
     auto* end = child<DateBox>(w, "TXTDT2");
     struct Case {
@@ -236,9 +236,7 @@ TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
 TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
     books.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
     child<QPushButton>(w, "Command1")->click();
@@ -254,9 +252,7 @@ TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
 TEST(AccountLedgerWindow, PrintWritesLedgerTxtFromTheStatementAndShowsIt)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
-    LedgerOptionsWindow* w = options();
+    LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
     child<QPushButton>(w, "Command1")->click();
     ReportWindow* ledger = report("FRMOLED");
