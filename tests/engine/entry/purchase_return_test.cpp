@@ -61,17 +61,12 @@ struct ReturnBooks {
     QVariant stock(const QString& item, const char* column = "STOCK",
                    const QString& batch = QStringLiteral("R1"))
     {
-        return file.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? AND BATCH = ?")
-                               .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
-                           {item, batch});
+        return test::batchColumn(file, item, batch, column);
     }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
+        return test::rowCount(file, base, where);
     }
 
     QStringList rows()
@@ -82,9 +77,7 @@ struct ReturnBooks {
 
     std::vector<books::Posting> postings(qint64 number)
     {
-        QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::PurchaseReturn, number, "PUR. RET."})
-            .value();
+        return test::storedPostings(file, books::LedgerKey::PurchaseReturn, number, "PUR. RET.");
     }
 
     SaveResult save(const Document& doc) { return returns.save(doc, kReturnTime); }
