@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
 namespace lekha::print {
@@ -73,7 +74,7 @@ BillPrint compactBill5(const PrintInput& in)
     LayoutInstance& l = print.layout;
     l.setCaption(QStringLiteral("LBLHD4"), in.company.CADD6);
     l.setCaption(QStringLiteral("LBLHD6"), QStringLiteral("GSTIN NO : ") + in.company.CADD8);
-    l.setCaption(QStringLiteral("LBLBLHD"), in.settings.D_POS_BILL_HD);
+    l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("LBLBN"), QStringLiteral("Bill No"));
     l.setCaption(QStringLiteral("lbltm"), in.time);
     l.setCaption(QStringLiteral("lblwt"), in.doc.party.name);
@@ -136,6 +137,8 @@ BillPrint compactBill3(const PrintInput& in)
     print.KP = filled.KP;
 
     LayoutInstance& l = print.layout;
+    if (invoiceStyle(*in.kind).compactHeading)
+        l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
     l.setCaption(QStringLiteral("lbl_mob"),

@@ -2,6 +2,7 @@
 
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
 namespace lekha::print {
@@ -48,7 +49,7 @@ void fillHeading(LayoutInstance& l, const PrintInput& in)
     l.setCaption(QStringLiteral("LBLHD7"), c.CADD4);
     l.setCaption(QStringLiteral("LBLHD4"), QStringLiteral("PHONE : ") + c.CADD5);
     l.setCaption(QStringLiteral("LBLHD6"), QStringLiteral("GSTIN : ") + c.CADD8);
-    l.setCaption(QStringLiteral("LBLBLHD"), s.D_POS_BILL_HD);
+    l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("LBLBN"), QStringLiteral("Bill No"));
     l.setCaption(QStringLiteral("lblkot"), in.numberText());
     l.setCaption(QStringLiteral("lbldt"), in.dateText());

@@ -14,6 +14,9 @@ constexpr InvoiceStyle kSaleStyle{
     .previousDues = true,
     .pageByPage = true,
     .onlyLayout1 = false,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
     .wideGstHeading = "TAX INVOICE",
     .widePreviewCaption = "SALE INVOICE",
     .igstCaption = "ADD IGST ",
@@ -22,6 +25,7 @@ constexpr InvoiceStyle kSaleStyle{
     .discountTotalAsNumber = false,
     .retailTaxLines = false,
     .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
@@ -34,6 +38,9 @@ constexpr InvoiceStyle kPurchaseStyle{
     .previousDues = false,
     .pageByPage = false,
     .onlyLayout1 = true,
+    .format3Wide = true,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
     .wideGstHeading = "PURCHASE INVOICE",
     .widePreviewCaption = "PURCHASE INVOICE",
     .igstCaption = "IGST TAX AMOUNT",
@@ -42,20 +49,61 @@ constexpr InvoiceStyle kPurchaseStyle{
     .discountTotalAsNumber = true,
     .retailTaxLines = true,
     .family1WideHeader = true,
+    .family1WideGstHeading = "TAX INVOICE",
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+};
+
+// The sale's prints with the return's captions; no free quantity, and the notes only after a
+// line set that ends before its last row.
+constexpr InvoiceStyle kSalesReturnStyle{
+    .freeInQuantity = false,
+    .lineExtras = true,
+    .carriedTotals = false,
+    .notesAfterFullBill = false,
+    .previousDues = true,
+    .pageByPage = true,
+    .onlyLayout1 = false,
+    .format3Wide = true,
+    .compactHeading = "GOODS RETURN",
+    .igstHeading = "SALES RETURN INVOICE",
+    .wideGstHeading = "SALES RETURN INVOICE",
+    .widePreviewCaption = "SALES RETURN INVOICE",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .discountTotalAsNumber = false,
+    .retailTaxLines = false,
+    .family1WideHeader = true,
+    .family1WideGstHeading = "SALES RETURN INVOICE",
+    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
+                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
 
 }  // namespace
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
 {
-    return kind.id == entry::DocKindId::Purchase ? kPurchaseStyle : kSaleStyle;
+    switch (kind.id) {
+        case entry::DocKindId::Purchase:
+            return kPurchaseStyle;
+        case entry::DocKindId::SalesReturn:
+            return kSalesReturnStyle;
+        default:
+            return kSaleStyle;
+    }
 }
 
 bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
-    return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase;
+    return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
+           kind.id == entry::DocKindId::SalesReturn;
+}
+
+QString compactHeading(const PrintInput& input)
+{
+    const char* heading = invoiceStyle(*input.kind).compactHeading;
+    return heading ? QString::fromLatin1(heading) : input.settings.D_POS_BILL_HD;
 }
 
 QString notStoredMessage(const entry::DocKind& kind)

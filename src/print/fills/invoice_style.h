@@ -24,7 +24,12 @@ struct InvoiceStyle {
     // the choice
     bool pageByPage;   // long bills go to the page-by-page prints; else the layout's own paging
     bool onlyLayout1;  // every print format but 5 prints on family 1; 5 prints nothing
+    bool format3Wide;  // format 3 on family 1 is RPTZORMW, filled to L rows; else RPTZORA5
     // texts and places
+    // The heading of the compact bills and counter slips; null: the setting D_POS_BILL_HD (the
+    // small bill then keeps its layout's own).
+    const char* compactHeading;
+    const char* igstHeading;         // RPTIGST's heading
     const char* wideGstHeading;      // RPTZORM_DMP's heading of a GST bill
     const char* widePreviewCaption;  // RPTZORM_DMP's preview title
     const char* igstCaption;         // the IGST line of RPTIGST, at igstTop
@@ -36,13 +41,18 @@ struct InvoiceStyle {
     // GSTIN line only when there is one, and of the bill-head values only the payment mode in
     // the fourth (the captions as the layout has them); else as family G fills it.
     bool family1WideHeader;
+    const char* family1WideGstHeading;  // its heading of a GST bill (by family1WideHeader)
     // LBLCHD2 to LBLCHD6 of the wide invoices
     std::array<QString CompanyLines::*, 5> wideCompany;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
-// The kinds whose invoices this program prints so far (the sale and the purchase).
+// The kinds whose invoices this program prints so far (the sale, the purchase and the sales
+// return).
 bool hasInvoiceLayouts(const entry::DocKind& kind);
+
+// The heading of a compact bill or counter slip of the input's kind.
+QString compactHeading(const PrintInput& input);
 
 // What REPRINT says of a number that has no stored document of the kind.
 QString notStoredMessage(const entry::DocKind& kind);

@@ -37,7 +37,7 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
         case 1:
             return {Layout1::Retail, kFullPageRows};
         case 3:
-            if (invoiceStyle(*input.kind).onlyLayout1)
+            if (invoiceStyle(*input.kind).format3Wide)
                 return {Layout1::Wide, dotMatrixRows(s)};
             return {Layout1::A5, kFullPageRows};
         case 4: {

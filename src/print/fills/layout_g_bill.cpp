@@ -42,9 +42,11 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     QString title = igst ? QStringLiteral("TAX INVOICE") : wideTitle(in.doc.header.saleType);
-    if (invoiceStyle(*in.kind).family1WideHeader && !igst)
-        title = invoiceHeading(in.doc.header.saleType, QStringLiteral("TAX INVOICE"))
-                    .value_or(QString());
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    if (style.family1WideHeader && !igst)
+        title =
+            invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
+                .value_or(QString());
     fillWidePageHeader(l, in, title);
     set(l, QStringLiteral("lblnump"), words);
     fillWideFooter(l, in, frame, igst, rows);

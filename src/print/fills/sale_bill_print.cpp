@@ -106,4 +106,9 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, Print
     return printed;
 }
 
+SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)
+{
+    return printStoredBill(entry::kSalesReturnKind, number, output);
+}
+
 }  // namespace lekha::print

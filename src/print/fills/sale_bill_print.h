@@ -67,4 +67,7 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput());
 
+// The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
+SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output = programOutput());
+
 }  // namespace lekha::print

@@ -31,7 +31,7 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     const InvoiceStyle& style = invoiceStyle(*in.kind);
 
     if (wide == Wide::Igst) {
-        set(l, "LBLBLHD", QStringLiteral("TAX INVOICE"));
+        set(l, "LBLBLHD", QString::fromLatin1(style.igstHeading));
     } else {
         fillInvoiceHeading(l, doc.header.saleType, QString::fromLatin1(style.wideGstHeading));
         print.previewCaption = QString::fromLatin1(style.widePreviewCaption);

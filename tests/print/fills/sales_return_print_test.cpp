@@ -1,0 +1,217 @@
+// The sales return on the sale's prints: its captions, its line set, the one layout choice of the
+// save's print and REPRINT, and a stored return printed from the store.
+#include "bill_checks.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/fills/compact_bill.h"
+#include "print/fills/counter_bill.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/print_lines.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "sale_bill_input.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class SalesReturnPrint : public test::BillFillTest {
+protected:
+    // A return of `lines` lines at 100.00 on print format `format`.
+    PrintInput goodsBack(qint16 format, int lines = 2) const
+    {
+        PrintInput in = bill(lines);
+        in.kind = &entry::kSalesReturnKind;
+        in.doc.header.saleType = QStringLiteral("SGST");
+        in.settings.RPT_NO = format;
+        return in;
+    }
+    static QStringList items(const PrintLines& lines)
+    {
+        QStringList out;
+        for (int r = 0; r < lines.rows.rowCount(); ++r)
+            out << lines.rows.value(r, QStringLiteral("ITEM")).toString();
+        return out;
+    }
+};
+
+TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
+{
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        double tax;
+        BillLayout layout;
+    } cases[] = {
+        {6, 1, 0, BillLayout::Counter},  {6, 1, 0.01, BillLayout::CounterWithTax},
+        {5, 0, 0, BillLayout::Compact5}, {3, 1, 0, BillLayout::Compact3},
+        {8, 1, 0, BillLayout::LayoutD},  {4, 0, 0, BillLayout::LayoutG},
+        {1, 1, 0, BillLayout::Layout1},
+    };
+    for (const auto& c : cases) {
+        BillPrintSettings s;
+        s.RPT_NO = c.format;
+        s.D_ST_AD_SALE = c.D_ST_AD_SALE;
+        EXPECT_EQ(billLayout(s, c.tax, entry::kSalesReturnKind), c.layout) << c.format;
+    }
+}
+
+TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
+{
+    PrintInput in = goodsBack(5);
+    in.doc.totals.TOT = 1000;
+    in.doc.totals.DIS_TOT = 100;
+    in.doc.totals.NETTOT = 900;
+    const BillPrint five = compactBill5(in);
+    ASSERT_TRUE(five.ok()) << five.error.toStdString();
+    expectNothingSkipped(five);
+    EXPECT_EQ(caption(five, "LBLBLHD"), QStringLiteral("GOODS RETURN"));
+    EXPECT_EQ(caption(five, "LBLBN"), QStringLiteral("Bill No"));
+    EXPECT_EQ(caption(five, "lbltot"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(caption(five, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+    EXPECT_EQ(caption(five, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
+
+    const BillPrint three = compactBill3(goodsBack(3));
+    ASSERT_TRUE(three.ok()) << three.error.toStdString();
+    EXPECT_EQ(caption(three, "LBLBLHD"), QStringLiteral("GOODS RETURN"));
+
+    for (double tax : {0.0, 0.01}) {
+        PrintInput slip = goodsBack(6);
+        test::taxBill(slip, tax / 2);
+        const BillPrint p = counterBill(slip);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("GOODS RETURN")) << tax;
+        EXPECT_EQ(caption(p, "LBLBN"), QStringLiteral("Bill No")) << tax;
+    }
+}
+
+TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneAreHeadedSalesReturnInvoice)
+{
+    const struct {
+        qint16 format;
+        bool igst;
+        const char* heading;
+    } cases[] = {
+        {1, true, "SALES RETURN INVOICE"},   // RPTIGST, whatever the type
+        {3, false, "SALES RETURN INVOICE"},  // RPTZORMW of an SGST type
+        {4, false, "SALES RETURN INVOICE"},  // RPTZORM_DMP of an SGST type
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.format);
+        in.settings.D_ST_AD_SALE = 1;
+        in.settings.dbDl = 12;
+        test::taxBill(in, 9, c.igst);
+        if (c.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        const std::optional<BillPrint> p = PRT1(in);
+        ASSERT_TRUE(p && p->ok()) << c.format;
+        EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.format;
+    }
+}
+
+TEST_F(SalesReturnPrint, TheLineSetPrintsNoFreeQuantityAndNotesOnlyAfterAShortLineSet)
+{
+    PrintInput in = goodsBack(5);
+    in.doc.lines[0].FREE_QTY = 2;
+    in.doc.notes.lines[0] = QStringLiteral("DAMAGED");
+    in.doc.notes.lines[2] = QStringLiteral("REFUNDED");
+    const PrintLines lines = PRINTDATA(in);
+    EXPECT_EQ(items(lines), QStringList({QStringLiteral("ITEM 1"), QStringLiteral("ITEM 2"),
+                                         QStringLiteral("DAMAGED"), QStringLiteral("REFUNDED")}));
+    EXPECT_EQ(lines.rows.value(0, QStringLiteral("QTY")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(lines.KP, 2);
+
+    PrintInput full = goodsBack(5, entry::Document::kMaxLines);
+    full.doc.notes.lines[0] = QStringLiteral("DAMAGED");
+    full.settings.D_PG_BT_AD = 0;
+    EXPECT_FALSE(items(PRINTDATA(full)).contains(QStringLiteral("DAMAGED")));
+}
+
+TEST_F(SalesReturnPrint, PageBreaksComeEveryFiveCountedRowsAfterTwentyAndAgainOnASecondPrint)
+{
+    PrintInput in = goodsBack(5, 30);
+    in.settings.D_PG_CH = 20;
+    in.settings.D_PG_BT_AD = 5;
+    for (int print = 0; print < 2; ++print) {
+        const QStringList rows = items(PRINTDATA(in));
+        const int first = rows.indexOf(QStringLiteral("Cont.... on next page"));
+        ASSERT_EQ(first, 20) << print;
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(rows[first + f], QString()) << print;
+        EXPECT_EQ(rows[first + 5], QStringLiteral("ITEM 21"));
+        EXPECT_EQ(rows.indexOf(QStringLiteral("Cont.... on next page"), first + 1), first + 10)
+            << print;
+    }
+}
+
+}  // namespace
+
+// A return saved by the store and printed from it, as the save's print and REPRINT print it.
+TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSaved)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    entry::DocumentStore returns{entry::kSalesReturnKind};
+    entry::Document doc = test::saleBill(12, {test::saleLine("Pen", 2, 50, 12)});
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(entry::kSalesReturnKind, "SGST", 0));
+    entry::calculate(doc, entry::kSalesReturnKind);
+    ASSERT_TRUE(returns.save(doc, QTime(16, 5, 0)).saved);
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().D_RPT_PV = 1;
+    G().D_ST_AD_SALE = 0;
+
+    const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, 12);
+    ASSERT_TRUE(stored.input) << stored.message.toStdString();
+    EXPECT_EQ(stored.input->kind, &entry::kSalesReturnKind);
+    EXPECT_EQ(stored.input->time, QStringLiteral("16:05:00"));
+
+    const struct {
+        qint16 format;
+        std::vector<const char*> words;
+    } cases[] = {
+        {5, {"GOODS", "RETURN", "Bill", "No", "Pen", "SHREE"}},
+        {3, {"GOODS", "RETURN", "Pen", "Ravi"}},
+        {8, {"Pen", "Ravi", "SHREE"}},
+    };
+    test::RecordingOutput out;
+    for (const auto& c : cases) {
+        G().RPT_NO = c.format;
+        const SaleBillPrinted done = printStoredSalesReturn(12, out);
+        EXPECT_TRUE(done.handled) << c.format;
+        EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
+        ASSERT_FALSE(out.previewed.empty()) << c.format;
+        const auto words = test::printedWords(out.previewed.back());
+        for (const char* word : c.words)
+            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word)))
+                << c.format << " " << word;
+    }
+    EXPECT_EQ(out.previewed.size(), 3u);
+
+    // The same return printed twice reads the same.
+    G().RPT_NO = 5;
+    ASSERT_EQ(printStoredSalesReturn(12, out).error, QString());
+    ASSERT_EQ(printStoredSalesReturn(12, out).error, QString());
+    const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
+    const auto second = test::printedWords(out.previewed.back());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].text, second[i].text);
+        EXPECT_EQ(first[i].top, second[i].top);
+    }
+
+    const size_t before = out.previewed.size();
+    for (qint64 number : {13, 0}) {
+        const SaleBillPrinted done = printStoredSalesReturn(number, out);
+        EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
+    }
+    EXPECT_EQ(out.previewed.size(), before);
+}
