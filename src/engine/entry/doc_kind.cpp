@@ -16,7 +16,7 @@ const DocKind* docKind(DocKindId id)
         case DocKindId::StockIn:
             return &kStockInKind;
         case DocKindId::StockOut:
-            break;
+            return &kStockOutKind;
     }
     return nullptr;
 }

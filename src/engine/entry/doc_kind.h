@@ -106,6 +106,12 @@ extern const DocKind kSalesReturnKind;
 // quantities the batches' opening stock, posted as a challan under the purchase key column.
 extern const DocKind kStockInKind;
 
+// Goods leaving the stock by journal: breakage, expiry, a challan and the like (window
+// FRMST_J_OUT): priced and posted as the sale, as a challan under the sale's key column, one
+// paid-amount box; its lines take stock out of the batch rows that exist and mark the serials
+// they take.
+extern const DocKind kStockOutKind;
+
 // The goods going back to the supplier (window FRMPRR2): priced as the purchase, one
 // paid-amount box; its lines take stock out of the batch rows that exist and mark the serials
 // they send back.

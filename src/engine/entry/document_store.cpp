@@ -91,6 +91,22 @@ bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const 
     return years::updateBatchStocks(db, dropped, years::kindsFedBy(*lines), error);
 }
 
+bool hasMinusLine(const Document& doc)
+{
+    for (int i = 0; i < doc.lineCount(); ++i)
+        if (doc.lines[size_t(i)].QTY_SIN)
+            return true;
+    return false;
+}
+
+bool storesSign(const DocKind& kind)
+{
+    for (const char* c : kind.lineColumns)
+        if (qstricmp(c, "D_QTY_SIN") == 0)
+            return true;
+    return false;
+}
+
 // The billed mark of the orders this bill took goes back to open.
 bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
@@ -244,6 +260,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     if (auto refused = checkDues(doc, m_kind)) {
         result.message = *refused;
+        return result;
+    }
+    if (hasMinusLine(doc) && !storesSign(m_kind)) {
+        result.message = QString::fromLatin1(kMinusLineRefused);
         return result;
     }
     if (m_kind.noLinesMessage && doc.lineCount() == 0) {

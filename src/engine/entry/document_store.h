@@ -20,6 +20,8 @@ inline constexpr const char* kNumberNotValid = "BILL NO MUST BE A WHOLE NUMBER A
 // The sale's not-found and deleted texts (each kind has its own, DocKind).
 inline constexpr const char* kBillNotFound = "SALE BILL_NO NOT FOUND  ";
 inline constexpr const char* kBillDeleted = "BILL HASBEEN DELETED SUCCESSFULLY";
+// A minus line on a kind whose lines have no sign column: its sign would be lost.
+inline constexpr const char* kMinusLineRefused = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 inline constexpr const char* kPaymentNeedsAccount = "SELECT THE PAYMENT ACCOUNT OF THE PAID AMOUNT";
 inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
 inline constexpr const char* kDeleteRefused = "You are not Autorised";

@@ -58,7 +58,7 @@ TEST(SaleKind, NamesTheSaleBillsTablesKeysAndTexts)
     EXPECT_EQ(kind->pricing, PricingSide::Sale);
     EXPECT_FALSE(kind->acceptsOverPayment);
     EXPECT_STREQ(kind->overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
-    EXPECT_EQ(docKind(DocKindId::StockOut), nullptr);
+    EXPECT_EQ(docKind(DocKindId::StockOut), &kStockOutKind);
 }
 
 TEST(SaleType, OnlyAnExactIgstPrefixMakesAnIgstBill)

@@ -525,7 +525,8 @@ TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    for (const DocKind* kind : {&kSaleKind, &kPurchaseKind, &kSalesReturnKind, &kStockInKind}) {
+    for (const DocKind* kind :
+         {&kSaleKind, &kPurchaseKind, &kSalesReturnKind, &kStockInKind, &kStockOutKind}) {
         const std::pair<const char*, std::span<const char* const>> tables[] = {
             {kind->lineTable, kind->lineColumns},
             {kind->headerTable, kind->headerColumns},

@@ -1,0 +1,78 @@
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/totals.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// The two blank columns of an entry's line: D_SPARE1 and D_SPARE2. BL_REM carries the
+// remark of a cancelled entry only.
+constexpr const char* kLineColumns[] = {
+    "BILL_NO",       "BILL_DT",     "TIME",         "TBL_NO",      "WT_NAME",   "SL",
+    "ICODE",         "ITEM",        "QTY",          "RATE",        "AMOUNT",    "TAX",
+    "DFNAME",        "DAD1",        "DCLASS",       "D_SPARE1",    "DAD3",      "PH",
+    "MOB",           "FAX",         "EMAIL",        "LST",         "CST",       "TIN",
+    "D_SPARE2",      "DIT_SL",      "DBFD_RATE",    "DAfd_rate",   "DIST_unit", "D2nd_unit",
+    "Dsdisp",        "DDIS_AMT",    "DTAX_AMT",     "dcnvf",       "dcnv_ty",   "dpr_ex_tx",
+    "dpr_ex_tx_amt", "dQTY_2ND_UN", "DRATE_2ND_UN", "RAFD_2ND_UN", "D_SGST_P",  "D_CGST_P",
+    "D_SGST_AMT",    "D_CGST_AMT",  "D_HSN_CODE",   "BL_REM",      "D_batch",   "D_exp_dt",
+    "D_MFG_DT",      "D_MRP",       "D_SALE_PR",    "D_PACKING",   "D_mfg",     "D_tooth_no",
+    "D_shade",       "D_OD_NO",     "D_OD_DT",      "D_SL_NO"};
+
+constexpr const char* kHeaderColumns[] = {
+    "BILL_NO",    "BILL_DT",    "WT_NAME",   "GROSS",       "NET_AMOUNT", "PAY_MODE",
+    "PAYMENT",    "DUES",       "BREMARK",   "DTX1_ON",     "DTX1_PER",   "DTX1_AMT",
+    "DTX2_ON",    "DTX2_PER",   "DTX2_AMT",  "DTX3_ON",     "DTX3_PER",   "DTX3_AMT",
+    "DTX11_PER",  "DTX11_AMT",  "DTX22_PER", "DTX22_AMT",   "DTX33_PER",  "DTX33_AMT",
+    "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "TOT_DIS",    "TOT_TaX"};
+
+constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",   "DES1",
+                                          "DES2",    "DES3",    "DES4",    "DES5", "DES6"};
+
+}  // namespace
+
+const DocKind kStockOutKind{
+    .id = DocKindId::StockOut,
+    .lineTable = "ST_RET",
+    .headerTable = "ST_DRET",
+    .sundryTable = "ST_retsund",
+    .infoTable = nullptr,
+    .notes = kStockOutNotes,
+    .numberColumn = "BILL_NO",
+    .ledgerKeyColumn = "BILL_NO",
+    .ETYPE = "CHALLAN",
+    .batchStock = {"D_QTY_OUT", nullptr},
+    .lineColumns = kLineColumns,
+    .headerColumns = kHeaderColumns,
+    .sundryColumns = kSundryColumns,
+    .orderTable = "KOT",
+    .serialColumn = "J_OUT_NO",
+    .serialDateColumn = "J_OUT_DT",
+    .serialHeldMessage = kSerialSold,
+    .serialTwiceMessage = kSerialTwice,
+    .serialsTakeParty = false,
+    .recordsSerials = false,
+    .createsBatchRows = false,
+    .pricing = PricingSide::Sale,
+    .acceptsOverPayment = true,
+    .paymentGrid = false,
+    .tradeDebited = false,
+    .paymentRemark = nullptr,
+    .deleteRemovesNotes = true,
+    .windowName = "FRMST_J_OUT",
+    .caption = "BREAKAGE/EXPIRY ENTRY  SYSTEM",
+    .priceCaption = "SALE PRICE",
+    .saveQuestion = "SAVE INVOICE",
+    .deleteQuestion = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+    .printQuestion = "PRINT INVOICE",
+    .overPaymentMessage = nullptr,
+    .duesNeedAccount = kDuesWithoutAccount,
+    .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
+    .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = nullptr,
+    .partyGroup = "Sundry Debtors",
+    .tradeAccount = "Sales Account",
+};
+
+}  // namespace lekha::entry

@@ -1,0 +1,322 @@
+// The stock journal out (breakage, expiry, challan): a row of the kind table on the entry core
+// with the sale's totals, and its store (numbering, rows, batches out, challan postings, order
+// link, serials, delete, recall).
+
+#include "engine/books/ledger.h"
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/totals.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace lekha;
+using namespace lekha::entry;
+using lekha::test::saleBill;
+using lekha::test::saleLine;
+
+namespace {
+
+// The sale's masters (Ravi Stores; Pen, Book, Ink with 100 in B1), the cash and sales accounts,
+// and the store of the stock journal out.
+struct OutBooks : test::SaleBooks {
+    DocumentStore out{kStockOutKind};
+
+    OutBooks()
+    {
+        for (const auto& [name, group] :
+             {std::pair{"CASH", "Cash in Hands"}, std::pair{"Sales Account", "Sales Account"}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                     "VALUES (?, ?, 'D', 0, 0)")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+    }
+
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+
+    QStringList rows()
+    {
+        return test::tableRows(file, {"ST_RET", "ST_DRET", "ST_retsund", "DNOTE_ST_RET", "LEDGER",
+                                      "SCHEEMS", "SCHEEM_SL", "KOT", "SALES"});
+    }
+
+    std::vector<books::Posting> postings(qint64 number)
+    {
+        QSqlDatabase db = file.db();
+        return books::readPostings(db, {books::LedgerKey::Sale, number, "CHALLAN"}).value();
+    }
+
+    SaveResult put(const Document& doc) { return out.save(doc, test::kSaleTime); }
+};
+
+Document outEntry(qint64 number, std::vector<Line> lines, const QString& type = "BREAKAGE")
+{
+    Document d = saleBill(number, std::move(lines), type);
+    d.header.partyBill = QStringLiteral("broken in transit");
+    return d;
+}
+
+}  // namespace
+
+TEST(StockOutKind, IsARowOfTheKindTableWithTheSalesRulesAndItsOwnTables)
+{
+    const DocKind* kind = docKind(DocKindId::StockOut);
+    ASSERT_EQ(kind, &kStockOutKind);
+    EXPECT_STREQ(kind->lineTable, "ST_RET");
+    EXPECT_STREQ(kind->headerTable, "ST_DRET");
+    EXPECT_STREQ(kind->sundryTable, "ST_retsund");
+    EXPECT_STREQ(kind->notes.base, "DNOTE_ST_RET");
+    EXPECT_EQ(kind->infoTable, nullptr);
+    EXPECT_STREQ(kind->ledgerKeyColumn, "BILL_NO");
+    EXPECT_STREQ(kind->ETYPE, "CHALLAN");
+    EXPECT_STREQ(kind->serialColumn, "J_OUT_NO");
+    EXPECT_STREQ(kind->serialDateColumn, "J_OUT_DT");
+    EXPECT_EQ(kind->pricing, PricingSide::Sale);
+    EXPECT_TRUE(kind->acceptsOverPayment);
+    EXPECT_FALSE(kind->tradeDebited);
+    EXPECT_FALSE(kind->taxInTrade);
+    EXPECT_STREQ(kind->windowName, "FRMST_J_OUT");
+    EXPECT_STREQ(kind->caption, "BREAKAGE/EXPIRY ENTRY  SYSTEM");
+}
+
+TEST(StockOutNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    EXPECT_EQ(b.out.nextNumber(), 1);
+    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, QTY, DIT_SL) "
+                               "VALUES (41, 1, 'Old', 0, 0)")
+                    .arg(db::yt("ST_RET")));
+    EXPECT_EQ(b.out.nextNumber(), 42);
+    const SaveResult moved = b.put(outEntry(41, {saleLine("Pen", 1, 10, 0)}));
+    ASSERT_TRUE(moved.saved) << moved.message.toStdString();
+    EXPECT_EQ(moved.document.header.number, 42);
+    EXPECT_EQ(moved.message, QString::fromLatin1(kSavedAsNumber) + "42");
+    EXPECT_EQ(b.count("ST_RET", "BILL_NO = 41 AND ITEM = 'Old'"), 1);
+}
+
+TEST(StockOutStore, RowsFollowTheDocumentAndTheBatchesGoOutByQuantityAndFree)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Line pen = saleLine("Pen", 2, 10, 5);
+    pen.FREE_QTY = 1;
+    pen.tooth_no = QStringLiteral("M 12");
+    Document doc = outEntry(3, {pen, saleLine("Book", 4, 1250, 12), saleLine("Ink", 1, 20, 0)});
+    const SaveResult saved = b.put(doc);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(b.stock("Pen", "D_QTY_OUT"), 3) << "quantity + free";
+    EXPECT_EQ(b.stock("Pen"), 97);
+    EXPECT_EQ(b.stock("Book", "D_QTY_OUT"), 4);
+    EXPECT_EQ(b.count("ST_DRET", "BILL_NO = 3 AND D_SALES_TY = 'BREAKAGE'"), 1);
+    EXPECT_EQ(b.count("DNOTE_ST_RET", "BILL_NO = 3"), 1);
+    QSqlQuery q(b.file.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL, ICODE, RATE, TAX, DIT_SL, D_SPARE1, D_SPARE2, "
+                                      "d_tooth_no, DCLASS FROM %1 ORDER BY SL")
+                           .arg(db::yt("ST_RET"))));
+    int sl = 0;
+    const double rates[] = {10, 1250, 20};
+    const double taxes[] = {5, 12, 0};
+    while (q.next()) {
+        ++sl;
+        EXPECT_EQ(q.value(0).toInt(), sl);
+        EXPECT_EQ(q.value(1).toString(), doc.lines[size_t(sl - 1)].ICODE) << "the line's code";
+        EXPECT_EQ(q.value(2).toDouble(), rates[sl - 1]);
+        EXPECT_EQ(q.value(3).toDouble(), taxes[sl - 1]);
+        EXPECT_EQ(q.value(4).toDouble(), sl == 1 ? 1 : 0);
+        EXPECT_EQ(q.value(5).toString(), " ");
+        EXPECT_EQ(q.value(6).toString(), " ");
+        EXPECT_EQ(q.value(7).toString(), sl == 1 ? "M 12" : " ");
+        EXPECT_EQ(q.value(8).toString(), "BREAKAGE");
+    }
+    EXPECT_EQ(sl, 3);
+
+    // Lines 1-3, an empty 4th, a 5th: the rows end at the empty one.
+    Document gap = outEntry(4, {saleLine("Pen", 1, 10, 5), saleLine("Book", 1, 10, 5),
+                                saleLine("Ink", 1, 10, 5), Line{}, saleLine("Pen", 9, 10, 5)});
+    ASSERT_TRUE(b.put(gap).saved);
+    EXPECT_EQ(b.count("ST_RET", "BILL_NO = 4"), 3);
+
+    // A changed entry recounts the batches of its old and new lines; a delete gives them back.
+    Document changed = b.out.load(3).document;
+    changed.lines[0].BATCH = QStringLiteral("B2");
+    b.batch("Pen", "B2", 10);
+    ASSERT_TRUE(b.put(changed).saved);
+    EXPECT_EQ(b.stock("Pen", "D_QTY_OUT"), 1) << "entry 4 only";
+    EXPECT_EQ(b.stock("Pen", "D_QTY_OUT", "B2"), 3);
+    ASSERT_TRUE(b.out.remove(3, "ADM").done);
+    EXPECT_EQ(b.stock("Pen", "D_QTY_OUT", "B2"), 0);
+    EXPECT_EQ(b.stock("Pen", "STOCK", "B2"), 10);
+}
+
+TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.put(outEntry(4, {saleLine("Pen", 3, 10, 5)})).saved);
+    b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(db::yt("ST_RET")));
+    const QStringList before = b.rows();
+
+    const LoadResult cancelled = b.out.load(4);
+    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.put(cancelled.document).message, "THIS BILL IS CANCELLED");
+    Document badDate = outEntry(6, {saleLine("Pen", 3, 10, 5)});
+    badDate.header.date = QDate();
+    EXPECT_EQ(b.put(badDate).message, "DATE FIELD IS NOT CORRECT");
+    EXPECT_EQ(b.put(outEntry(0, {saleLine("Pen", 3, 10, 5)})).message, kNumberNotValid);
+    Line minus = saleLine("Pen", 3, 10, 5);
+    minus.QTY_SIN = true;
+    EXPECT_EQ(b.put(outEntry(6, {minus})).message, kMinusLineRefused);
+
+    const StoreResult notAdm = b.out.remove(4, "SADM");
+    EXPECT_FALSE(notAdm.done);
+    EXPECT_EQ(notAdm.message, "You are not Autorised");
+    const StoreResult never = b.out.remove(99, "ADM");
+    EXPECT_FALSE(never.done);
+    EXPECT_EQ(never.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
+    const LoadResult missing = b.out.load(99);
+    EXPECT_FALSE(missing.found);
+    EXPECT_EQ(missing.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
+    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_EQ(b.rows(), before);
+}
+
+TEST(StockOutPostings, AChallanIsPostedAsASaleAndBalances)
+{
+    struct Case {
+        const char* type;
+        double price, tax, paid;
+        double sales, igst, cgst, sgst, cash, party;
+    };
+    const Case cases[] = {
+        {"IGST-TAXINCL.", 1180, 18, 0, 1000, 180, -1, -1, -1, 1180},
+        {"SGST", 1000, 18, 500, 1000, -1, 90, 90, 500, 680},
+        {"BREAKAGE", 1000, 18, 0, 1000, -1, 90, 90, -1, 1180},
+    };
+    for (const Case& c : cases) {
+        OutBooks b;
+        ASSERT_TRUE(b.file.ok());
+        Document doc = outEntry(5, {saleLine("Pen", 1, c.price, c.tax, 0, "B1", c.type)}, c.type);
+        if (c.paid > 0)
+            doc.payments = {{"CASH", c.paid, "Cash in Hands"}};
+        const SaveResult saved = b.put(doc);
+        ASSERT_TRUE(saved.saved) << c.type << ": " << saved.message.toStdString();
+        std::map<QString, double> got;
+        double debit = 0, credit = 0;
+        for (const books::Posting& p : b.postings(5)) {
+            debit += p.debit;
+            credit += p.credit;
+            got[p.account] = p.debit + p.credit;
+        }
+        const std::pair<const char*, double> want[] = {
+            {"Sales Account", c.sales}, {"IGST", c.igst}, {"CGST", c.cgst},
+            {"SGST", c.sgst},           {"CASH", c.cash}, {"Ravi Stores", c.party}};
+        for (const auto& [account, amount] : want) {
+            if (amount < 0)
+                EXPECT_EQ(got.count(account), 0u) << c.type << " " << account;
+            else
+                EXPECT_EQ(got[account], amount) << c.type << " " << account;
+        }
+        EXPECT_NEAR(debit, credit, 0.001) << c.type;
+    }
+
+    // A line discount and a paise net: still balanced; the sale of the same number is kept.
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.save(saleBill(6, {saleLine("Ink", 1, 20, 12)})).saved);
+    const int saleRows = b.count("LEDGER", "ETYPE = 'SALES' AND BILL_NO = 6");
+    ASSERT_TRUE(b.put(outEntry(6, {saleLine("Pen", 3, 33.33, 5, 10)})).saved);
+    double debit = 0, credit = 0;
+    for (const books::Posting& p : b.postings(6)) {
+        debit += p.debit;
+        credit += p.credit;
+    }
+    EXPECT_NEAR(debit, credit, 0.001);
+    ASSERT_TRUE(b.out.remove(6, "ADM").done);
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), 0);
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'SALES' AND BILL_NO = 6"), saleRows);
+    EXPECT_EQ(b.count("SALES", "BILL_NO = 6"), 1);
+}
+
+TEST(StockOutStore, AFailureInTheLedgerInsertChangesNothing)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    b.serial("Pen", "SN2");
+    Line pen = saleLine("Pen", 1, 10, 5);
+    pen.serials = {"SN1"};
+    ASSERT_TRUE(b.put(outEntry(5, {pen, saleLine("Ink", 2, 20, 5)})).saved);
+    EXPECT_EQ(b.count("SCHEEM_SL", "J_OUT_NO = 5 AND SL_NO = 'SN1'"), 1);
+    const QStringList before = b.rows();
+
+    b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
+                               "'Ravi Stores' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                    .arg(db::yt("LEDGER")));
+    Document changed = b.out.load(5).document;
+    changed.lines[0].serials = {"SN2"};
+    changed.lines[1].QTY = 9;
+    changed.lines.push_back(saleLine("Book", 4, 60, 12));
+    const SaveResult failed = b.put(changed);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.message.contains("disk full")) << failed.message.toStdString();
+    EXPECT_EQ(b.rows(), before);
+
+    b.file.exec(QStringLiteral("DROP TRIGGER fail_ledger"));
+    ASSERT_TRUE(b.out.remove(5, "ADM").done);
+    EXPECT_EQ(b.count("SCHEEM_SL", "COALESCE(J_OUT_NO, 0) = 0"), 2) << "the serials are released";
+    EXPECT_EQ(b.count("SCHEEM_SL"), 2) << "a serial taken out is never removed";
+}
+
+TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    b.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (12, 'Pen', 2, 0)")
+                    .arg(db::yt("KOT")));
+    Line pen = saleLine("Pen", 2, 10, 5, 10);
+    pen.serials = {"SN1"};
+    pen.P_SL_NO = true;
+    pen.shade = QStringLiteral("SL-4");
+    Document doc = outEntry(8, {pen, saleLine("Book", 1.5, 33.33, 18)});
+    doc.header.orderNumber = QStringLiteral("12");
+    doc.header.orderDate = QStringLiteral("2024-06-14");
+    doc.header.fromOrder = true;
+    doc.sundries = {test::freight(25)};
+    doc.payments = {{"CASH", 50, "Cash in Hands"}};
+    doc.notes.lines[2] = QStringLiteral("D'Souza's note");
+    ASSERT_TRUE(b.put(doc).saved);
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1);
+    const QStringList first = b.rows();
+
+    const LoadResult loaded = b.out.load(8);
+    ASSERT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.document.header.date, test::kSaleDate);
+    EXPECT_EQ(loaded.document.header.partyBill, "broken in transit");
+    EXPECT_EQ(loaded.document.lines[0].shade, "SL-4");
+    EXPECT_TRUE(loaded.document.lines[0].P_SL_NO);
+    EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"});
+    EXPECT_EQ(loaded.document.header.orderNumber, "12");
+    EXPECT_EQ(loaded.document.notes, doc.notes);
+    EXPECT_EQ(loaded.document.sundries, doc.sundries);
+    ASSERT_TRUE(b.put(loaded.document).saved);
+    EXPECT_EQ(b.rows(), first);
+
+    ASSERT_TRUE(b.out.remove(8, "ADM").done);
+    for (const char* base : {"ST_RET", "ST_DRET", "ST_retsund", "DNOTE_ST_RET"})
+        EXPECT_EQ(b.count(base), 0) << base;
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0)
+        << "the order is open again";
+}
