@@ -1,7 +1,9 @@
 #include "print/fills/bill_print.h"
 
 #include "engine/entry/sale_type.h"
+#include "engine/shell/money.h"
 #include "print/fills/amount_words.h"
+#include "print/fills/invoice_style.h"
 
 #include <QImageReader>
 
@@ -52,12 +54,14 @@ QString firstTaxCaption(const PrintInput& input)
 
 double paidAmount(const PrintInput& input)
 {
-    return input.doc.payment.PAY_TOT_VL;
+    const double paid = input.doc.payment.PAY_TOT_VL;
+    return invoiceStyle(*input.kind).wholeRupeePayment ? money::rupees(paid) : paid;
 }
 
 double duesAmount(const PrintInput& input)
 {
-    return input.doc.payment.dues;
+    const double dues = input.doc.payment.dues;
+    return invoiceStyle(*input.kind).wholeRupeePayment ? money::rupees(dues) : dues;
 }
 
 }  // namespace lekha::print

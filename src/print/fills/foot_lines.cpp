@@ -163,8 +163,9 @@ std::vector<FootLine> footLines(const PrintInput& input)
     }
     if (previous) {
         lines.push_back({QStringLiteral("Previous Dues"), amount(input.previousDues)});
-        lines.push_back(
-            {QStringLiteral("Grand Total"), amount(money::rupees(input.previousDues + net))});
+        const double grand = invoiceStyle(*input.kind).grandTotalLessNet ? input.previousDues - net
+                                                                         : input.previousDues + net;
+        lines.push_back({QStringLiteral("Grand Total"), amount(money::rupees(grand))});
     }
     return lines;
 }

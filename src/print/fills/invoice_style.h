@@ -20,7 +20,9 @@ struct InvoiceStyle {
     // The notes print after every line set; else only after one that ends before its last row
     // (and none for a document without lines).
     bool notesAfterFullBill;
-    bool previousDues;  // the foot lines may add the party's previous dues (D_prv_bal_show)
+    bool previousDues;       // the foot lines may add the party's previous dues (D_prv_bal_show)
+    bool grandTotalLessNet;  // the grand total is the previous dues less the net (money back)
+    bool wholeRupeePayment;  // the paid amount and the dues print in whole rupees
     // the choice
     bool pageByPage;   // long bills go to the page-by-page prints; else the layout's own paging
     bool onlyLayout1;  // every print format but 5 prints on family 1; 5 prints nothing

@@ -8,6 +8,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
@@ -35,6 +36,7 @@ protected:
         in.settings.RPT_NO = format;
         return in;
     }
+    static void addSundries(PrintInput& in, int count) { test::addSundries(in, count); }
     static QStringList items(const PrintLines& lines)
     {
         QStringList out;
@@ -215,3 +217,196 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     }
     EXPECT_EQ(out.previewed.size(), before);
 }
+
+namespace {
+
+FootLine line(const char* caption, const char* value)
+{
+    return {QString::fromLatin1(caption), QString::fromLatin1(value)};
+}
+
+TEST_F(SalesReturnPrint, TheFootLinesRoundTheNetPaymentAndDuesAndTakeTheReturnFromThePreviousDues)
+{
+    const struct {
+        const char* what;
+        double net;
+        bool freight;
+        double d_rpt_due_pt, paid, dues;
+        qint16 D_prv_bal_show;
+        double previous;
+        std::vector<FootLine> lines;
+    } cases[] = {
+        {"ends .95",
+         1234.95,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {line("Round off (+)", ".05"), line("NET AMOUNT", "1,235.00")}},
+        {"ends .00",
+         1000,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "1,000.00")}},
+        {"freight at 5 per cent",
+         1050,
+         true,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {line("Add Freight  @ 5 % ", "50.00"), line("Round off (-)", ".00"),
+          line("NET AMOUNT", "1,050.00")}},
+        {"payment and dues",
+         750,
+         false,
+         1,
+         500,
+         250,
+         0,
+         0,
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "750.00"), line("Payment", "500.00"),
+          line("Dues", "250.00")}},
+        {"paid in whole rupees",
+         750,
+         false,
+         1,
+         499.5,
+         250.4,
+         0,
+         0,
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "750.00"), line("Payment", "500.00"),
+          line("Dues", "250.00")}},
+        {"money back lowers the dues",
+         400,
+         false,
+         0,
+         0,
+         0,
+         1,
+         1000,
+         {line("Round off (-)", ".00"), line("Current Bill Amount", "400.00"),
+          line("Previous Dues", "1,000.00"), line("Grand Total", "600.00")}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(4);
+        in.doc.totals.TOT = 1000;
+        in.doc.totals.NETTOT = c.net;
+        if (c.freight) {
+            entry::SundryRow s;
+            s.sun_name = QStringLiteral("Freight");
+            s.sun_per = 5;
+            s.mark = QStringLiteral("%");
+            s.sun_amt = 50;
+            s.sun_type = QString::fromLatin1(entry::kAdditive);
+            in.doc.sundries.push_back(s);
+        }
+        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
+        in.doc.payment.PAY_TOT_VL = c.paid;
+        in.doc.payment.dues = c.dues;
+        in.settings.D_prv_bal_show = c.D_prv_bal_show;
+        in.previousDues = c.previous;
+        EXPECT_EQ(footLines(in), c.lines) << c.what;
+    }
+}
+
+TEST_F(SalesReturnPrint, TheSmallBillAndCounterSlipPrintPaidInRupeesAndTheDiscount)
+{
+    PrintInput in = goodsBack(3, 3);
+    in.settings.dbDl = 10;
+    in.doc.payment.PAY_TOT_VL = 0.5;
+    const BillPrint small = compactBill3(in);
+    ASSERT_TRUE(small.ok()) << small.error.toStdString();
+    EXPECT_EQ(small.lines.rowCount(), 11);
+    EXPECT_EQ(small.KP, 11);
+    EXPECT_EQ(caption(small, "LBL_PAYMENT"), QStringLiteral("1.00"));
+
+    PrintInput slip = goodsBack(6);
+    slip.doc.totals.DIS_TOT = 12.5;
+    slip.doc.totals.NETTOT = 187.5;
+    const BillPrint p = counterBill(slip);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(caption(p, "lbldisp"), QStringLiteral("DISCOUNT"));
+    EXPECT_EQ(caption(p, "lbldisam"), QStringLiteral("12.50"));
+}
+
+TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals)
+{
+    // RPTZORMW: L = 30 - 720 / 240 = 27 rows; the tax lines at 900 and 1200, the foot from 1500.
+    PrintInput wide = goodsBack(3, 10);
+    wide.settings.dbDl = 30;
+    wide.settings.DFTM = 720;
+    wide.settings.DHECA = 240;
+    wide.doc.totals.TOT = 1025;
+    wide.doc.totals.DIS_TOT = 25;
+    wide.doc.payment.PAY_NAR = QStringLiteral("CASH");
+    test::taxBill(wide, 45);
+    for (int print = 0; print < 2; ++print) {
+        const std::optional<BillPrint> p = PRT1(wide);
+        ASSERT_TRUE(p && p->ok());
+        EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORMW"));
+        EXPECT_EQ(p->lines.rowCount(), 27);
+        EXPECT_EQ(top(*p, "LBL_TX_CGST_C"), 900);
+        EXPECT_EQ(top(*p, "LBL_TX_SGST_C"), 1200);
+        EXPECT_EQ(top(*p, "LBLSUND1"), 1500);
+        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,025.00"));
+        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QStringLiteral("25.00"));
+        EXPECT_EQ(caption(*p, "LBLBHD4"), QStringLiteral("CASH"));
+        EXPECT_EQ(caption(*p, "LBLBHD1"), QString());
+    }
+    addSundries(wide, 1);
+    const std::optional<BillPrint> withSundry = PRT1(wide);
+    ASSERT_TRUE(withSundry && withSundry->ok());
+    EXPECT_EQ(caption(*withSundry, "LBLTOT_ATXV"), QStringLiteral("1,090.00"));  // 1000 + 90
+
+    // RPTZORM_DMP: the payment mode reads CASH or CREDIT.
+    for (const char* mode : {"CASH", "SBI CURRENT"}) {
+        PrintInput dmp = goodsBack(4);
+        dmp.settings.dbDl = 30;
+        dmp.settings.DFTM = 720;
+        dmp.settings.DHECA = 240;
+        dmp.doc.payment.PAY_NAR = QString::fromLatin1(mode);
+        const std::optional<BillPrint> p = PRT1(dmp);
+        ASSERT_TRUE(p && p->ok());
+        EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORM_DMP"));
+        EXPECT_EQ(p->lines.rowCount(), 27);
+        EXPECT_EQ(caption(*p, "LBL_PAY_MOD"), mode == QLatin1String("CASH")
+                                                  ? QStringLiteral("CASH")
+                                                  : QStringLiteral("CREDIT"));
+        EXPECT_EQ(p->previewCaption, QStringLiteral("SALES RETURN INVOICE"));
+    }
+
+    // RPTIGST: three lines padded to dbDl, the number after the invoice series.
+    PrintInput igst = goodsBack(1, 3);
+    igst.doc.header.saleType = QStringLiteral("IGST");
+    igst.doc.header.number = 12;
+    igst.company.D_INV_SER = QStringLiteral("SR/");
+    igst.company.CMP_DIST_STATE = QStringLiteral(" KOTTAYAM");
+    test::taxBill(igst, 18, true);
+    igst.doc.header.saleType = QStringLiteral("IGST");
+    const std::optional<BillPrint> i = PRT1(igst);
+    ASSERT_TRUE(i && i->ok());
+    EXPECT_EQ(i->layout.layout().name, QStringLiteral("RPTIGST"));
+    EXPECT_EQ(i->lines.rowCount(), 20);
+    EXPECT_EQ(caption(*i, "lblkot"), QStringLiteral("SR/12"));
+    EXPECT_EQ(caption(*i, "LBLJUR"), QStringLiteral("Subject to  Jurisdiction"));
+
+    // RPTZORA5, taxed with sundries: the ninth foot line at 3300.
+    PrintInput a5 = goodsBack(2, 3);
+    test::taxBill(a5, 9);
+    addSundries(a5, 7);
+    const std::optional<BillPrint> half = PRT1(a5);
+    ASSERT_TRUE(half && half->ok());
+    EXPECT_EQ(half->layout.layout().name, QStringLiteral("RPTZORA5"));
+    EXPECT_EQ(top(*half, "LBLSUND1"), 900);
+    EXPECT_EQ(top(*half, "LBLSUND9"), 3300);
+}
+
+}  // namespace
