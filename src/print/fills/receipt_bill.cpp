@@ -2,6 +2,7 @@
 
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
 namespace lekha::print {
@@ -31,7 +32,8 @@ BillPrint receiptInvoice(const PrintInput& in, LayoutInstance layout)
     PrintLines lines{printLineSet(), 0};
     const entry::Document& doc = in.doc;
     for (int i = 0; i < doc.lineCount(); ++i) {
-        fillItemRow(lines.rows, lines.rows.addRow(), doc.lines[i], i + 1, doc.lines[i].ITEM);
+        fillItemRow(lines.rows, lines.rows.addRow(), doc.lines[i], i + 1, doc.lines[i].ITEM,
+                    invoiceStyle(*in.kind).freeInQuantity);
         ++lines.KP;
     }
     while (lines.KP < kReceiptRows)

@@ -112,3 +112,15 @@ TEST_F(ReceiptInvoice, EveryCaptionOfAFullLayoutComesFromTheBill)
     EXPECT_EQ(caption(p, "LBLPAYMENT"), QString());
     EXPECT_EQ(caption(p, "LBLDUES"), QStringLiteral("1,200.00"));
 }
+
+TEST_F(ReceiptInvoice, AReturnFillsItFromItsOwnSnapshot)
+{
+    PrintInput in = test::saleBill(2);
+    in.kind = &entry::kSalesReturnKind;
+    in.doc.lines[0].FREE_QTY = 3;
+    const BillPrint p = receiptInvoice(in, LayoutInstance(test::parsedLayout(kInvoice)));
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(caption(p, "lblkot"), QStringLiteral("1042"));
+    EXPECT_EQ(caption(p, "lblnump"), QStringLiteral("Rupees Two Hundred only."));
+    EXPECT_EQ(p.lines.value(0, QStringLiteral("QTY")).toString(), QStringLiteral("1"));
+}

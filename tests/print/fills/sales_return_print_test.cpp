@@ -410,3 +410,75 @@ TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SalesReturnPrint, TheLineSetCutsLongNamesAndAddsDealSerialAndNoteRows)
+{
+    const struct {
+        const char* what;
+        QString name;
+        double deals, dqty;
+        int serials;
+        QStringList rows;
+        int KP;
+    } cases[] = {
+        {"a 25-character name in pieces of 10",
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"),
+         0,
+         0,
+         0,
+         {QString(), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("KLMNOPQRST"),
+          QStringLiteral("UVWXY")},
+         4},
+        {"a 10-character name",
+         QStringLiteral("ABCDEFGHIJ"),
+         0,
+         0,
+         0,
+         {QStringLiteral("ABCDEFGHIJ")},
+         1},
+        {"deal quantity 0.4 rounds to none",
+         QStringLiteral("PEN"),
+         5,
+         0.4,
+         0,
+         {QStringLiteral("PEN")},
+         1},
+        {"deal quantity 0.6 rounds to one",
+         QStringLiteral("PEN"),
+         5,
+         0.6,
+         0,
+         {QStringLiteral("PEN"), QStringLiteral("PRICE = Rs.100.00 BONUS 5+0.6")},
+         2},
+        {"four serials on one row",
+         QStringLiteral("PEN"),
+         0,
+         0,
+         4,
+         {QStringLiteral("PEN"), QStringLiteral("SERIAL NO :  S1, S2, S3, S4")},
+         2},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(5, 1);
+        in.settings.DLIPID = 10;
+        entry::Line& l = in.doc.lines[0];
+        l.ITEM = c.name;
+        l.BFD_SCHEME = 100;
+        l.DEALS = c.deals;
+        l.DQTY = c.dqty;
+        l.P_SL_NO = c.serials > 0;
+        for (int n = 1; n <= c.serials; ++n)
+            l.serials << QStringLiteral("S%1").arg(n);
+        in.doc.notes.lines[0] = QStringLiteral("DAMAGED");
+        in.doc.notes.lines[2] = QStringLiteral("REFUNDED");
+        const PrintLines lines = PRINTDATA(in);
+        EXPECT_EQ(items(lines),
+                  c.rows + QStringList({QStringLiteral("DAMAGED"), QStringLiteral("REFUNDED")}))
+            << c.what;
+        EXPECT_EQ(lines.KP, c.KP) << c.what;
+    }
+}
+
+}  // namespace
