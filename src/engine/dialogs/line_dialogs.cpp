@@ -16,8 +16,6 @@ using entry::DocKind;
 using entry::DocKindId;
 using entry::Line;
 
-namespace {
-
 bool shell::Globals::*activeFlag(DocKindId id)
 {
     switch (id) {
@@ -36,6 +34,8 @@ bool shell::Globals::*activeFlag(DocKindId id)
     }
     return &shell::Globals::ACTIVE_SALE;
 }
+
+namespace {
 
 // "#.##" with a 0 put before a figure below 1.
 QString maskedWithZero(double value)

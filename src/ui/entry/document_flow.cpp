@@ -1,6 +1,7 @@
 #include "ui/entry/document_flow.h"
 
 #include "engine/db/database.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -43,8 +44,7 @@ T* DocumentFlow::named(const char* name) const
 
 bool& DocumentFlow::active() const
 {
-    auto& g = G();
-    return m_kind.id == entry::DocKindId::Purchase ? g.ACTIVE_PURCHASE : g.ACTIVE_SALE;
+    return G().*dialogs::activeFlag(m_kind.id);
 }
 
 qint64 DocumentFlow::typedNumber() const

@@ -1,5 +1,6 @@
 #include "ui/entry/open_document.h"
 
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 
@@ -12,6 +13,8 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
             return SaleWindow::open(number);
         case entry::DocKindId::Purchase:
             return PurchaseWindow::open(number);
+        case entry::DocKindId::PurchaseReturn:
+            return PurchaseReturnWindow::open(number);
         default:
             return nullptr;
     }

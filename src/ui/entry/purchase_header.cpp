@@ -47,7 +47,7 @@ void PurchaseWindow::wireHeader()
         takeSupplier(m_suppliers->highlightedText(), m_suppliers->text());
     });
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
-    ArrowNav::installPartyList(m_suppliers->list(), m_name, QStringLiteral("PURCHASE"),
+    ArrowNav::installPartyList(m_suppliers->list(), m_name, QString::fromLatin1(m_caller),
                                [this] { openAccountMaster(AccountFor::Supplier); });
     connect(m_others, &QRadioButton::clicked, this, &PurchaseWindow::othersChosen);
 
@@ -200,9 +200,8 @@ void PurchaseWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
     auto& g = G();
-    g.LIST_CALLER = QStringLiteral("PURCHASE");
-    g.CALLER_FORM = forWhat == AccountFor::Supplier ? QStringLiteral("PURCHASE")
-                                                    : QStringLiteral("PUURCHASE PAY");
+    g.LIST_CALLER = QString::fromLatin1(m_caller);
+    g.CALLER_FORM = QString::fromLatin1(forWhat == AccountFor::Supplier ? m_caller : m_payCaller);
     AccountMasterWindow::openFor(this, this);
 }
 

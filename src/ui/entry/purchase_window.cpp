@@ -1,5 +1,6 @@
 #include "ui/entry/purchase_window.h"
 
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
@@ -36,19 +37,21 @@ namespace lekha::ui {
 
 namespace {
 
-const entry::DocKind& kind()
-{
-    return entry::kPurchaseKind;
-}
-
 const QColor kWindowColour(255, 232, 221);
 
 }  // namespace
 
-PurchaseWindow::PurchaseWindow(QWidget* parent) : QWidget(parent)
+PurchaseWindow::PurchaseWindow(QWidget* parent)
+    : PurchaseWindow(entry::kPurchaseKind, "PURCHASE", "PUURCHASE PAY", parent)
 {
-    setObjectName(QString::fromLatin1(kind().windowName));
-    setWindowTitle(QString::fromLatin1(kind().caption));
+}
+
+PurchaseWindow::PurchaseWindow(const entry::DocKind& kind, const char* caller,
+                               const char* payCaller, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_caller(caller), m_payCaller(payCaller)
+{
+    setObjectName(QString::fromLatin1(m_kind.windowName));
+    setWindowTitle(QString::fromLatin1(m_kind.caption));
     QPalette p = palette();
     p.setColor(QPalette::Window, kWindowColour);
     p.setColor(QPalette::WindowText, Qt::black);
@@ -72,21 +75,21 @@ PurchaseWindow::PurchaseWindow(QWidget* parent) : QWidget(parent)
     m_sundries = new SundryPanel(
         this, m_doc,
         {[this] { recalculate(); }, [this] { m_partyBill->setFocus(Qt::OtherFocusReason); },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "PURCHASE", true,
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, m_caller, true,
          false});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
-        this, m_doc, kind(),
+        this, m_doc, m_kind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
          [this](int row, QChar c) { m_serials->open(row, c); }});
-    m_serials = new SerialFrame(this, m_doc, kind(),
+    m_serials = new SerialFrame(this, m_doc, m_kind,
                                 {[this] {
                                      m_itemGrid->showRows();
                                      recalculate();
                                  },
                                  [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
     m_flow = new DocumentFlow(
-        this, m_doc, kind(),
+        this, m_doc, m_kind,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); }});
     load();
     onActivation(this, [this] { activated(); });
@@ -102,8 +105,18 @@ PurchaseWindow* PurchaseWindow::open()
 PurchaseWindow* PurchaseWindow::open(qint64 number)
 {
     PurchaseWindow* w = open();
-    w->m_flow->openHandedOver(number);
+    w->takeHandedOver(number);
     return w;
+}
+
+void PurchaseWindow::takeHandedOver(qint64 number)
+{
+    m_flow->openHandedOver(number);
+}
+
+bool& PurchaseWindow::active() const
+{
+    return G().*dialogs::activeFlag(m_kind.id);
 }
 
 void PurchaseWindow::setPrintOutput(print::PrintOutput* output)
@@ -187,7 +200,7 @@ void PurchaseWindow::load()
 
     startNewBill();
 
-    if (g.ACTIVE_PURCHASE)
+    if (active())
         m_billNo->setEnabled(true);
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
@@ -211,7 +224,7 @@ void PurchaseWindow::startNewBill()
     clearFields();
     // A number left by another window never makes a new bill take a saved bill's number.
     G().OPEN_BILL_NO = 0;
-    m_doc.header.number = entry::nextDocumentNumber(kind().lineTable, kind().numberColumn);
+    m_doc.header.number = entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn);
     m_billNo->setText(QString::number(m_doc.header.number));
     m_billNo->setEnabled(false);
     m_flow->entriesShown();
@@ -288,13 +301,13 @@ void PurchaseWindow::hideOpenList()
 bool PurchaseWindow::quit()
 {
     hideOpenList();
-    return askToQuit(this, G().ACTIVE_PURCHASE);
+    return askToQuit(this, active());
 }
 
 void PurchaseWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(G().ACTIVE_PURCHASE);
+    entryWindowClosing(active());
     QWidget::closeEvent(event);
 }
 
@@ -312,7 +325,7 @@ void PurchaseWindow::leaveItems()
 
 void PurchaseWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, kind(), G().D_TAX_AFD))
+    if (const auto refused = entry::recalculate(m_doc, m_kind, G().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
     showTaxSummary(this, m_doc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
@@ -61,6 +62,14 @@ public:
     void billSundrySaved(const QString& name) override;
 
 protected:
+    // The window on another kind of the supplier's side (the purchase return): `caller` is the
+    // tag the masters opened from it are given, `payCaller` the account master's from the
+    // payment mode.
+    PurchaseWindow(const entry::DocKind& kind, const char* caller, const char* payCaller,
+                   QWidget* parent);
+    // A stored document handed over by a drill-down, asked about first when unsaved.
+    void takeHandedOver(qint64 number);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -101,6 +110,11 @@ private:
     void paymentEnter();
     void showPayment();
 
+    bool& active() const;
+
+    const entry::DocKind& m_kind;
+    const char* m_caller;
+    const char* m_payCaller;
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
     DateFlow* m_dateFlow = nullptr;

@@ -1,0 +1,176 @@
+// The purchase-return window driven by keys: the menu opens it on its own kind, the supplier
+// is taken, and the return is saved, recalled, saved again and deleted in its own tables.
+#include "ui/entry/purchase_return_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "ui/entry/open_document.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::PurchaseReturnWindow;
+
+class PurchaseReturnEntry : public MasterWindowTest {
+protected:
+    PurchaseReturnWindow* window = nullptr;
+    RecordingOutput printer;
+
+    PurchaseReturnEntry()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        for (const char* name : {"ALPHA STORES", "BEST FOODS", "STAR AGENCY"})
+            file.exec(
+                "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, lst, OP_BAL, OP_BAL_CR) "
+                "VALUES (?, 'Sundry Creditors', 'MAIN ROAD', ?, 0, 0)",
+                {QString::fromLatin1(name), QStringLiteral("GST-") + name});
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+            "VALUES ('CASH', 'Cash in Hands', 0, 0)");
+    }
+    static void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void openWindow()
+    {
+        window = PurchaseReturnWindow::open();
+        window->setPrintOutput(&printer);
+        activate(window);
+    }
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    // A stored return to BEST FOODS: 4 Rice at 100, 150 paid in cash.
+    void storeReturn(qint64 number)
+    {
+        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = 4;
+        l.BFD_RATE = 100;
+        l.IST_UNIT = QStringLiteral("KG");
+        entry::priceLine(
+            l, entry::pricingRules(entry::kPurchaseReturnKind, QStringLiteral("SGST"), 0));
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("BEST FOODS");
+        d.lines = {l};
+        d.payments = {{"CASH", 150, "Cash in Hands"}};
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kPurchaseReturnKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void recall(qint64 number)
+    {
+        openWindow();
+        key(Qt::Key_Up);  // from the date box to the number
+        retype(QString::number(number));
+        enter();
+    }
+};
+
+TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
+{
+    file.exec("INSERT INTO \"4PRR\" (BILL_NO) VALUES (41)");
+    file.exec("INSERT INTO \"4PUR\" (BILL_NO) VALUES (90)");
+    G().ACTIVE_PURCHASE_RETURN = true;
+    ASSERT_EQ(ui::runCommand("PRADD"), ui::CommandResult::Opened);
+    window = ui::Windows::find<PurchaseReturnWindow>();
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    EXPECT_EQ(ui::Windows::find<ui::PurchaseWindow>(), nullptr) << "the purchase window stays shut";
+    EXPECT_EQ(window->windowTitle(), "PURCHASE RETURN ENTRY SYSTEM");
+    EXPECT_EQ(window->objectName(), "FRMPRR2");
+    EXPECT_EQ(G().CALLER_FORM, "FRMPRR2");
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(find<ui::Grid>("MF2")->text(104, 0), "104");
+    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
+        EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToRowOne)
+{
+    openWindow();
+    box("TXTNAME")->setFocus();
+    type("st");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA STORES");
+    EXPECT_EQ(window->document().party.PARTY_GSTIN, "GST-ALPHA STORES");
+    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(find<ui::Grid>("MF2")->row(), 1);
+    EXPECT_EQ(find<ui::Grid>("MF2")->col(), 1);
+}
+
+TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIsDeleted)
+{
+    storeReturn(1);
+    int postings = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        recall(1);
+        EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "150.00");
+        EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "Rice");
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        enter();
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_EQ(shown().front(), "SAVE INVOICE");
+        EXPECT_EQ(count("PRR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("DPRR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("PUR"), 0);
+        if (pass == 0)
+            postings = count("LEDGER", "PRBILL_NO = 1");
+        EXPECT_GT(postings, 0);
+        EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), postings);
+        EXPECT_EQ(box("txtkot")->text(), "2") << "the next return";
+        ui::Windows::closeAll();
+    }
+    recall(1);
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
+                                    "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("DPRR"), 0);
+    EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), 0);
+}
+
+TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
+{
+    storeReturn(3);
+    QWidget* w = ui::openDocument(entry::kPurchaseReturnKind, 3);
+    ASSERT_EQ(w, ui::Windows::find<PurchaseReturnWindow>());
+    window = static_cast<PurchaseReturnWindow*>(w);
+    activate(window);
+    EXPECT_EQ(window->document().header.number, 3);
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+}  // namespace
+}  // namespace lekha::test
