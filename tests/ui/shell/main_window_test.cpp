@@ -156,8 +156,8 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     ASSERT_TRUE(file.ok());
     FakeWindow lists("FRMLIST");
     MainWindow window;
-    EXPECT_FALSE(window.menuAction("PRADD")->isEnabled())
-        << "the purchase return window is not built yet";
+    EXPECT_FALSE(window.menuAction("SLAD")->isEnabled()) << "the order window is not built yet";
+    EXPECT_TRUE(window.menuAction("PRADD")->isEnabled()) << "the purchase return window is built";
     EXPECT_TRUE(window.menuAction("PUADD")->isEnabled()) << "the purchase window is built";
     EXPECT_TRUE(window.menuAction("BLAD")->isEnabled()) << "the sale window is built";
     EXPECT_TRUE(window.menuAction("CNFG")->isEnabled()) << "the configuration window is built";
