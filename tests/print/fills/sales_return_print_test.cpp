@@ -482,3 +482,32 @@ TEST_F(SalesReturnPrint, TheLineSetCutsLongNamesAndAddsDealSerialAndNoteRows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SalesReturnPrint, TheCompactBillStacksItsFooterUnderTheTotal)
+{
+    const struct {
+        double discount;
+        std::vector<int> tops;  // discount, sub-total, CGST, SGST, net, paid, dues; -1 hidden
+    } cases[] = {
+        {0, {-1, -1, 300, 600, 900, 1200, 1500}},
+        {50, {300, 600, 900, 1200, 1500, 1800, 2100}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(5);
+        in.doc.totals.DIS_TOT = c.discount;
+        test::taxBill(in, 9);
+        in.doc.payment.PAY_TOT_VL = 100;
+        in.doc.payment.dues = 68;
+        const BillPrint p = compactBill5(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        std::vector<int> tops;
+        for (const char* name : {"LBL_DIS_C", "LBL_TOT_AD_C", "LBL_TX_CGST_C", "LBL_TX_SGST_C",
+                                 "LBL_NET_C", "LBL_PAY_C", "LBL_DUES_C"})
+            tops.push_back(shown(p, name) ? top(p, name) : -1);
+        EXPECT_EQ(tops, c.tops) << c.discount;
+    }
+}
+
+}  // namespace
