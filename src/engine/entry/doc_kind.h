@@ -50,6 +50,9 @@ struct DocKind {
     const char* serialHeldMessage;
     // The refusal of a serial listed twice; nullptr: the held text with the document's number.
     const char* serialTwiceMessage;
+    // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
+    // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
+    const char* serialAlsoHeldBy = nullptr;
     bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
     // The document brings its serials in (a row per serial, made by its save), rather than
     // taking serials that are in stock.
@@ -89,7 +92,9 @@ struct DocKind {
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage;      // why a document without lines is not saved; nullptr: it is
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
-    const char* tradeAccount;        // the account the goods are posted to: "Sales Account"
+    // Names offered beside the accounts that carry dues as a party does (under partyGroup).
+    std::span<const char* const> fixedParties = {};
+    const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
 };
 
 // The sale bill (window FRMNKOTO).

@@ -27,6 +27,9 @@ constexpr const char* kHeaderColumns[] = {
     "DTX11_PER",  "DTX11_AMT",  "DTX22_PER", "DTX22_AMT",   "DTX33_PER",  "DTX33_AMT",
     "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "TOT_DIS",    "TOT_TaX"};
 
+constexpr const char* kFixedParties[] = {"BREAKAGE", "EXPIRY", "ADJUSTMENT", "STOCK TRANSFER",
+                                         "OTHERS"};
+
 constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",   "DES1",
                                           "DES2",    "DES3",    "DES4",    "DES5", "DES6"};
 
@@ -51,6 +54,7 @@ const DocKind kStockOutKind{
     .serialDateColumn = "J_OUT_DT",
     .serialHeldMessage = kSerialSold,
     .serialTwiceMessage = kSerialTwice,
+    .serialAlsoHeldBy = "S_BILL_NO",
     .serialsTakeParty = false,
     .recordsSerials = false,
     .createsBatchRows = false,
@@ -72,6 +76,7 @@ const DocKind kStockOutKind{
     .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
     .noLinesMessage = nullptr,
     .partyGroup = "Sundry Debtors",
+    .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",
 };
 

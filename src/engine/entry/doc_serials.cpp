@@ -29,14 +29,19 @@ std::optional<qint64> holder(QSqlDatabase& db, const DocKind& kind, const QStrin
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    const QString also =
+        kind.serialAlsoHeldBy
+            ? QStringLiteral("COALESCE(MAX(%1), 0)").arg(column(kind.serialAlsoHeldBy))
+            : QStringLiteral("0");
     if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*) FROM %1 "
+                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*), %3 FROM %1 "
                                 "WHERE SG_NAME = ? AND SL_NO = ?")
-                     .arg(serialTable(), column(kind.serialColumn)),
+                     .arg(serialTable(), column(kind.serialColumn), also),
                  {product, serial}, error) ||
         !q.next() || q.value(1).toInt() == 0)
         return std::nullopt;
-    return q.value(0).toLongLong();
+    const qint64 other = q.value(2).toLongLong();
+    return other > 0 ? other : q.value(0).toLongLong();
 }
 
 QString held(const DocKind& kind, qint64 number)

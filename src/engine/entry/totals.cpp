@@ -171,6 +171,9 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind)
 {
     if (doc.party.hasAccount())
         return std::nullopt;
+    for (const char* fixed : kind.fixedParties)
+        if (doc.party.name == QLatin1String(fixed))
+            return std::nullopt;
     const double dues = doc.payment.dues;
     if (dues > 0 || (dues < 0 && kind.acceptsOverPayment))
         return QString::fromLatin1(kind.duesNeedAccount);

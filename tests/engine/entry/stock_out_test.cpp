@@ -4,10 +4,14 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 
@@ -319,4 +323,192 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
         EXPECT_EQ(b.count(base), 0) << base;
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0)
         << "the order is open again";
+}
+
+TEST(StockOutTotals, RatesTakeSlotsInOrderAndEachLineTaxesItsOwnTaxableValue)
+{
+    Document igst = outEntry(
+        1,
+        {saleLine("Pen", 1, 100, 12, 0, "B1", "IGST"), saleLine("Book", 1, 100, 5, 0, "B1", "IGST"),
+         saleLine("Ink", 1, 50, 12, 0, "B1", "IGST")},
+        "IGST");
+    EXPECT_FALSE(recalculate(igst, kStockOutKind, 0));
+    EXPECT_EQ(igst.totals.summary.rates[0].DTX_PER, 12);
+    EXPECT_EQ(igst.totals.summary.rates[0].DTX_ON, 150) << "lines 1 and 3";
+    EXPECT_EQ(igst.totals.summary.rates[1].DTX_PER, 5);
+
+    Document zeroFirst =
+        outEntry(1, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 100, 5)}, "SGST");
+    EXPECT_FALSE(recalculate(zeroFirst, kStockOutKind, 0));
+    EXPECT_EQ(zeroFirst.totals.summary.rates[0].DTX_PER, 2.5) << "the 0 % line takes no slot";
+    EXPECT_EQ(zeroFirst.totals.summary.rates[1].DTX_PER, 0);
+
+    Document local = outEntry(1, {saleLine("Pen", 1, 100, 12)}, "SGST");
+    EXPECT_FALSE(recalculate(local, kStockOutKind, 0));
+    EXPECT_EQ(local.lines[0].CGST_AMOUNT, 6);
+    EXPECT_EQ(local.lines[0].SGST_AMOUNT, 6);
+    EXPECT_EQ(local.lines[0].TAX_AMT, 12);
+
+    Document four = outEntry(1, {saleLine("Pen", 1, 100, 5), saleLine("Book", 1, 100, 12),
+                                 saleLine("Ink", 1, 100, 18), saleLine("Pen", 1, 100, 28)});
+    EXPECT_EQ(recalculate(four, kStockOutKind, 0), QString::fromLatin1(kFourthTaxRate));
+}
+
+TEST(StockOutSundries, ADeductingPercentageLowersTheTaxesAndEveryPassIsAlike)
+{
+    struct Case {
+        const char* type;
+        double tax, totTax, net;
+    };
+    const Case cases[] = {{"Substractive", 855, 1710, 11210}, {"Additive", 900, 1800, 12300}};
+    for (const Case& c : cases) {
+        Document doc = outEntry(1, {saleLine("Pen", 1, 10000, 18)}, "SGST");
+        takeSundry(doc, 1,
+                   {QStringLiteral("Discount"), QString::fromLatin1(c.type),
+                    QStringLiteral("Percentage"), 5});
+        for (int pass = 1; pass <= 2; ++pass) {
+            EXPECT_FALSE(recalculate(doc, kStockOutKind, 0));
+            const std::string what = std::string(c.type) + " pass " + std::to_string(pass);
+            EXPECT_EQ(doc.sundries[0].sun_amt, 500) << what;
+            EXPECT_EQ(doc.totals.TOT1_TX, c.tax) << what;
+            EXPECT_EQ(doc.totals.TOT2_TX, c.tax) << what;
+            EXPECT_EQ(doc.totals.TOT_TX, c.totTax) << what;
+            EXPECT_EQ(doc.totals.NETTOT, c.net) << what;
+        }
+    }
+}
+
+TEST(StockOutSerials, OnlyASerialInStockAndNotTakenGoesOut)
+{
+    struct Case {
+        const char* serial;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"SN9", QString::fromLatin1(kSerialNotInStock) + " : SN9"},
+        {"SOLD", QString::fromLatin1(kSerialSold) + "3 : SOLD"},
+        {"GONE", QString::fromLatin1(kSerialSold) + "7 : GONE"},
+    };
+    for (const Case& c : cases) {
+        OutBooks b;
+        ASSERT_TRUE(b.file.ok());
+        b.serial("Pen", "SN1");
+        b.serial("Pen", "SOLD", 3);
+        b.serial("Pen", "GONE");
+        Line gone = saleLine("Pen", 1, 10, 5);
+        gone.serials = {"GONE"};
+        ASSERT_TRUE(b.put(outEntry(7, {gone})).saved);
+        const QStringList before = b.rows();
+        Line pen = saleLine("Pen", 2, 10, 5);
+        pen.serials = {"SN1", QString::fromLatin1(c.serial)};
+        const SaveResult refused = b.put(outEntry(8, {pen}));
+        EXPECT_FALSE(refused.saved) << c.serial;
+        EXPECT_EQ(refused.message, c.refusal) << c.serial;
+        EXPECT_EQ(b.rows(), before) << c.serial << ": nothing written, no row created";
+    }
+
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "SN1");
+    Line pen = saleLine("Pen", 2, 10, 5);
+    pen.serials = {"SN1", "SN1"};
+    EXPECT_EQ(b.put(outEntry(8, {pen})).message, QString::fromLatin1(kSerialTwice) + " : SN1");
+}
+
+TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDues)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document over = outEntry(3, {saleLine("Pen", 10, 100, 0)});
+    over.payments = {{"CASH", double(paycal("1,500").PAYAMT), "Cash in Hands"}};
+    const SaveResult saved = b.put(over);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.document.payment.dues, -500);
+    double party = 0;
+    for (const books::Posting& p : b.postings(3))
+        if (p.account == "Ravi Stores")
+            party = p.credit;
+    EXPECT_EQ(party, 500);
+
+    for (const char* fixed : {"BREAKAGE", "EXPIRY", "ADJUSTMENT", "STOCK TRANSFER", "OTHERS"}) {
+        Document doc = outEntry(4, {saleLine("Pen", 1, 100, 0)});
+        doc.party = {};
+        doc.party.kind = PartyKind::Others;
+        doc.party.name = QString::fromLatin1(fixed);
+        const SaveResult fixedSaved = b.put(doc);
+        ASSERT_TRUE(fixedSaved.saved) << fixed;
+        bool posted = false;
+        for (const books::Posting& p : b.postings(fixedSaved.document.header.number))
+            if (p.account == fixed) {
+                posted = true;
+                EXPECT_EQ(p.debit, 100) << fixed;
+                EXPECT_EQ(p.group, "Sundry Debtors") << fixed;
+            }
+        EXPECT_TRUE(posted) << fixed;
+    }
+    Document typed = outEntry(20, {saleLine("Pen", 1, 100, 0)});
+    typed.party.kind = PartyKind::Others;
+    typed.party.name = QStringLiteral("Some Farmer");
+    EXPECT_EQ(b.put(typed).message, kDuesWithoutAccount);
+}
+
+TEST(StockOutRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
+{
+    struct Case {
+        QDate date;
+        double paid;
+        const char* dateText;
+        const char* paymentText;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 15), 12345678, "15/03/2024", "1,23,45,678"},
+        {QDate(2024, 12, 5), 12345, "05/12/2024", "12,345.00"},
+        {QDate(2024, 1, 15), 1235.5, "15/01/2024", "1,236.00"},
+    };
+    for (const Case& c : cases) {
+        OutBooks b;
+        ASSERT_TRUE(b.file.ok());
+        Document doc = outEntry(3, {saleLine("Pen", 1, c.paid, 0)});
+        doc.header.date = c.date;
+        doc.payments = {{"CASH", c.paid, "Cash in Hands"}};
+        ASSERT_TRUE(b.put(doc).saved) << c.dateText;
+        const LoadResult loaded = b.out.load(3);
+        ASSERT_TRUE(loaded.found) << c.dateText;
+        EXPECT_EQ(loaded.document.header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
+        const double payment = money::rupees(loaded.document.payment.PAY_TOT_VL);
+        EXPECT_EQ(format::groupedAmountText(payment, format::GroupedForm::Payment).value_or(""),
+                  c.paymentText)
+            << c.dateText;
+    }
+
+    // No notes row: empty notes.
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.put(outEntry(9, {saleLine("Pen", 1, 10, 0)})).saved);
+    b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_ST_RET")));
+    const LoadResult older = b.out.load(9);
+    ASSERT_TRUE(older.found);
+    EXPECT_TRUE(older.document.notes.isEmpty());
+}
+
+TEST(StockOutNumberText, TheFiltersKeepDigitsAndPointsUpToTheFirstBlank)
+{
+    const std::pair<const char*, const char*> cases[] = {{"1,23,456.50", "123456.50"},
+                                                         {"12.5 KG", "12.5"},
+                                                         {" 12", ""},
+                                                         {"-5", "5"},
+                                                         {"5-", "5"},
+                                                         {"1.2.3", "1.2.3"},
+                                                         {"Rs.100", ".100"},
+                                                         {"12\t5", "125"},
+                                                         {"", ""},
+                                                         {"ABC", ""},
+                                                         {"1,250.00", "1250.00"}};
+    for (const auto& [source, kept] : cases) {
+        EXPECT_EQ(digitFilter(QString::fromLatin1(source)), QString::fromLatin1(kept)) << source;
+        EXPECT_EQ(digitFilter(QString::fromLatin1(source)), QString::fromLatin1(kept))
+            << source << " again";
+    }
+    EXPECT_EQ(filteredNumber("1,250.00"), 1250);
+    EXPECT_EQ(cellAmountText(99.996).value_or(""), "100.00");
 }
