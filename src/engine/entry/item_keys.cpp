@@ -6,6 +6,8 @@ namespace lekha::entry {
 
 const ItemGridLayout& itemGridOf(DocKindId id)
 {
+    if (id == DocKindId::PurchaseReturn)
+        return kPurchaseReturnItemGrid;
     return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
 }
 

@@ -69,6 +69,11 @@ inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatche
                                                   .lastRowBackToFirstColumn = true,
                                                   .upLeavesToHeader = false,
                                                   .editorStartsEmpty = true};
+// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out.
+inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
+                                                        .lastRowBackToFirstColumn = true,
+                                                        .upLeavesToHeader = false,
+                                                        .editorStartsEmpty = true};
 // The item grid of a kind.
 const ItemGridLayout& itemGridOf(DocKindId id);
 

@@ -159,6 +159,28 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
     EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), 0);
 }
 
+TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
+{
+    storeReturn(1);  // 20 in stock, 4 of them sent back on this return
+    recall(1);
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    for (const Case& c : {Case{"21", true}, Case{"16", false}}) {
+        SCOPED_TRACE(c.typed);
+        auto* items = find<ui::Grid>("MF2");
+        items->setFocus();
+        items->setCurrentCell(1, 4);
+        messages->clear();
+        type(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
+                                     : QStringList{});
+        EXPECT_EQ(window->document().lines[0].QTY, c.refused ? 4 : 16);
+    }
+}
+
 TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
 {
     storeReturn(3);
