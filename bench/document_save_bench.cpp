@@ -193,3 +193,5 @@ BENCHMARK_CAPTURE(BillSave, PurchaseReturn, entry::kPurchaseReturnKind)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, PurchaseReturn, entry::kPurchaseReturnKind)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSave, StockOut, entry::kStockOutKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqliteRows, StockOut, entry::kStockOutKind)->Unit(benchmark::kMillisecond);
