@@ -181,6 +181,26 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
     }
 }
 
+TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
+{
+    for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+            "VALUES (?, 'Additive', 'Absolute', 10)",
+            {QString::fromLatin1(name)});
+    for (const char* typed : {"fr", "FR", "Fr"}) {
+        SCOPED_TRACE(typed);
+        openWindow();
+        auto* sundries = find<ui::Grid>("MF6");
+        sundries->setFocus();
+        sundries->setCurrentCell(1, 1);
+        type(QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(sundries->text(1, 1), "FREIGHT");
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
 {
     storeReturn(3);
