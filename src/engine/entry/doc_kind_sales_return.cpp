@@ -62,6 +62,7 @@ const DocKind kSalesReturnKind{
     .caption = "SALES RETURN",
     .priceCaption = "SALE PRICE",
     .saveQuestion = "SAVE INVOICE",
+    .deleteQuestion = "ARE YOU SURE TO DELETE SALES RETURN INVOICE",
     .printQuestion = "PRINT INVOICE",
     .overPaymentMessage = nullptr,
     .duesNeedAccount = kDuesWithoutAccount,

@@ -8,6 +8,8 @@ const ItemGridLayout& itemGridOf(DocKindId id)
 {
     if (id == DocKindId::PurchaseReturn)
         return kPurchaseReturnItemGrid;
+    if (id == DocKindId::SalesReturn)
+        return kSalesReturnItemGrid;
     return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
 }
 

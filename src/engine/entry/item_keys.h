@@ -74,6 +74,8 @@ inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkips
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
                                                         .editorStartsEmpty = true};
+// The customer's goods coming back: the sale's grid without the stock test.
+inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
 // The item grid of a kind.
 const ItemGridLayout& itemGridOf(DocKindId id);
 

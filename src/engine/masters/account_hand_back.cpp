@@ -14,12 +14,19 @@ enum class Kind { Order, Sale, SalePayMode, PurchasePayMode, Party, Voucher, Rec
 Kind kindOf(const QString& tag)
 {
     static const std::pair<const char*, Kind> tags[] = {
-        {"ORDER", Kind::Order},           {"SALES", Kind::Sale},
-        {"SALES PAY", Kind::SalePayMode}, {"PURCHASE", Kind::Party},
-        {"SALES RETURN", Kind::Party},    {"PURCHASE RETURN", Kind::Party},
-        {"PAYMENT", Kind::Voucher},       {"JOURNAL", Kind::Voucher},
-        {"CONTRA", Kind::Voucher},        {"RECEIVE", Kind::Receipt},
-        {"FRMST_J_O", Kind::Party},       {"PUURCHASE PAY", Kind::PurchasePayMode},
+        {"ORDER", Kind::Order},
+        {"SALES", Kind::Sale},
+        {"SALES PAY", Kind::SalePayMode},
+        {"PURCHASE", Kind::Party},
+        {"SALES RETURN", Kind::Party},
+        {"PURCHASE RETURN", Kind::Party},
+        {"PAYMENT", Kind::Voucher},
+        {"JOURNAL", Kind::Voucher},
+        {"CONTRA", Kind::Voucher},
+        {"RECEIVE", Kind::Receipt},
+        {"FRMST_J_O", Kind::Party},
+        {"PUURCHASE PAY", Kind::PurchasePayMode},
+        {"SALES RETURN PAY", Kind::PurchasePayMode},
     };
     for (const auto& [name, kind] : tags)
         if (tag == QLatin1String(name))

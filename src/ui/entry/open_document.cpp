@@ -3,6 +3,7 @@
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 
 namespace lekha::ui {
 
@@ -13,6 +14,8 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
             return SaleWindow::open(number);
         case entry::DocKindId::Purchase:
             return PurchaseWindow::open(number);
+        case entry::DocKindId::SalesReturn:
+            return SalesReturnWindow::open(number);
         case entry::DocKindId::PurchaseReturn:
             return PurchaseReturnWindow::open(number);
         default:

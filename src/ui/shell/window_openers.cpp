@@ -16,6 +16,7 @@
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
@@ -92,6 +93,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
+        {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
         {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),

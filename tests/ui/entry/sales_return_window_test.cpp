@@ -1,0 +1,158 @@
+// The sales-return window driven by keys: opened from the menu, a return stored, recalled,
+// saved again, deleted and opened by a drill-down.
+#include "ui/entry/sales_return_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "ui/entry/open_document.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::SalesReturnWindow;
+
+class SalesReturnEntry : public MasterWindowTest {
+protected:
+    SalesReturnWindow* window = nullptr;
+    RecordingOutput printer;
+
+    SalesReturnEntry()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
+            "OP_BAL_CR) VALUES ('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', "
+            "'TOWN', '', 0, 0), ('CASH', 'Cash in Hands', '', '', '', '', 0, 0)");
+        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    }
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
+    // A stored return of RAVI STORES: 10 Rice at 100 without tax, 400 refunded in cash.
+    void storeReturn(qint64 number)
+    {
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = 10;
+        l.BFD_RATE = 100;
+        l.BATCH = QStringLiteral("R1");
+        l.IST_UNIT = QStringLiteral("KG");
+        entry::priceLine(l,
+                         entry::pricingRules(entry::kSalesReturnKind, QStringLiteral("SGST"), 0));
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("RAVI STORES");
+        d.lines = {l};
+        d.payments = {{"CASH", 400, "Cash in Hands"}};
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kSalesReturnKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void openWindow()
+    {
+        window = SalesReturnWindow::open();
+        window->setPrintOutput(&printer);
+        activate(window);
+    }
+    void recall(qint64 number)
+    {
+        openWindow();
+        key(Qt::Key_Up);  // from the date box to the number
+        retype(QString::number(number));
+        enter();
+    }
+};
+
+TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn)
+{
+    file.exec("INSERT INTO \"4SRR\" (BILL_NO) VALUES (41)");
+    G().OPEN_BILL_NO = 17;
+    ASSERT_EQ(ui::runCommand("SRADD"), ui::CommandResult::Opened);
+    window = ui::Windows::find<SalesReturnWindow>();
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    EXPECT_EQ(window->windowTitle(), "SALES RETURN");
+    EXPECT_EQ(window->objectName(), "FRMSRR2");
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(cell(0, 4), "QTY.");
+    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    EXPECT_EQ(list("tlist")->item(0)->text(), "  ");
+    EXPECT_FALSE(G().ACTIVE_SALE_RETURN);
+}
+
+TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsksFirst)
+{
+    storeReturn(1);
+    int postings = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        recall(1);
+        EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(cell(1, 1), "Rice");
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_TRUE(printer.printed.empty());
+        EXPECT_EQ(count("SRR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("DSRR", "BILL_NO = 1"), 1);
+        if (pass == 0)
+            postings = count("LEDGER", "SRBILL_NO = 1");
+        EXPECT_EQ(count("LEDGER", "SRBILL_NO = 1"), postings);
+        EXPECT_GT(postings, 0);
+        EXPECT_EQ(box("txtkot")->text(), "2") << "the next return";
+        ui::Windows::closeAll();
+    }
+
+    recall(1);
+    messages->clear();
+    messages->answer(false);
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE"});
+    EXPECT_EQ(count("DSRR", "BILL_NO = 1"), 1) << "kept when the answer is No";
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE SALES RETURN INVOICE",
+                                    "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("DSRR"), 0);
+    EXPECT_EQ(count("SRR"), 0);
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+}
+
+TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
+{
+    storeReturn(3);
+    QWidget* w = ui::openDocument(entry::kSalesReturnKind, 3);
+    ASSERT_EQ(w, ui::Windows::find<SalesReturnWindow>());
+    window = static_cast<SalesReturnWindow*>(w);
+    activate(window);
+    EXPECT_EQ(window->document().header.number, 3);
+    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+}  // namespace
+}  // namespace lekha::test
