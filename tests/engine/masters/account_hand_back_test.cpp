@@ -37,6 +37,7 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
         {"SALES", "Ravi Traders", true, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"SALES PAY", "", false, "", "", "Ravi Traders", ""},
         {"PUURCHASE PAY", "", false, "", "", "", ""},
+        {"SALES RETURN PAY", "", false, "", "", "", ""},
         {"PURCHASE", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"SALES RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"PURCHASE RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
@@ -62,6 +63,6 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
 
 TEST(AccountHandBack, TagsOutsideTheTableTakeNothingBack)
 {
-    for (const char* tag : {"FRMST_J", "SALES RETURN PAY", "ST_RET", "", "sales"})
+    for (const char* tag : {"FRMST_J", "SALES RETURN PAYMENT", "ST_RET", "", "sales"})
         EXPECT_FALSE(takesAccountBack(tag)) << tag;
 }

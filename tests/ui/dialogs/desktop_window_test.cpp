@@ -174,13 +174,14 @@ TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)
     ASSERT_TRUE(file.ok());
     DesktopWindow desktop;
     desktop.show();
-    EXPECT_FALSE(button(&desktop, "Command10")->isEnabled()) << "no sales-return window yet";
+    EXPECT_FALSE(button(&desktop, "Command11")->isEnabled()) << "no purchase-return window yet";
     EXPECT_TRUE(button(&desktop, "Command13")->isEnabled()) << "Quit needs no window";
-    FakeWindow returns("FRMSRR2");
+    FakeWindow returns("FRMPRR2");
     desktop.enableButtons();
-    EXPECT_TRUE(button(&desktop, "Command10")->isEnabled());
-    click(&desktop, "Command10");
+    EXPECT_TRUE(button(&desktop, "Command11")->isEnabled());
+    click(&desktop, "Command11");
     EXPECT_EQ(returns.opened, 1);
+    EXPECT_TRUE(button(&desktop, "Command10")->isEnabled()) << "the sales-return window";
 }
 
 TEST(DesktopButtons, ButtonsStandInTheirColumnsWithTheirFaces)
