@@ -116,7 +116,7 @@ void PurchaseWindow::paymentEnter()
     recalculate();
     m_dues->setText(QString::number(qint64(m_doc.payment.dues)));
     // A walk-in or typed supplier has no account to carry what is left unpaid or overpaid.
-    if (const auto refused = entry::checkDues(m_doc, m_setup.kind)) {
+    if (const auto refused = entry::checkDues(m_doc, m_kind)) {
         tell(*refused);
         return;
     }

@@ -174,13 +174,13 @@ TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)
     ASSERT_TRUE(file.ok());
     DesktopWindow desktop;
     desktop.show();
-    EXPECT_FALSE(button(&desktop, "Command11")->isEnabled()) << "no purchase-return window yet";
+    EXPECT_FALSE(button(&desktop, "Command12")->isEnabled()) << "no breakage window yet";
     EXPECT_TRUE(button(&desktop, "Command13")->isEnabled()) << "Quit needs no window";
-    FakeWindow returns("FRMPRR2");
+    FakeWindow breakage("FRMST_J_OUT");
     desktop.enableButtons();
-    EXPECT_TRUE(button(&desktop, "Command11")->isEnabled());
-    click(&desktop, "Command11");
-    EXPECT_EQ(returns.opened, 1);
+    EXPECT_TRUE(button(&desktop, "Command12")->isEnabled());
+    click(&desktop, "Command12");
+    EXPECT_EQ(breakage.opened, 1);
     EXPECT_TRUE(button(&desktop, "Command10")->isEnabled()) << "the sales-return window";
 }
 
