@@ -76,7 +76,7 @@ QString companyLine()
     return blanks(100 - int(G().COMP_N.size())) + G().COMP_N;
 }
 
-// A two-sided statement's spec: its grid, labels, fill and PRINT.
+// A two-sided statement's settings: its grid, labels, fill and PRINT.
 ReportSpec statementSpec(const char* name, const char* caption, const QRect& place,
                          const QRect& gridPlace, std::vector<Label> labels, const QString& left,
                          const QString& right, const QRect& printPlace, const QString& title,
@@ -85,21 +85,22 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     auto shown = std::make_shared<Shown>();
     shown->title = title;
     shown->headings = {left, right};
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(name);
-    spec.caption = QString::fromLatin1(caption);
-    spec.place = place;
-    spec.gridPlace = gridPlace;
-    spec.labels = std::move(labels);
-    spec.columns = {{"SL", 500}, {blanks(35) + left, 7000}, {blanks(35) + right, 7000}};
-    spec.enterColour = kEnterBlue;
-    spec.leaveColour = Qt::white;
-    spec.letterSearch = true;
-    spec.enterKeepsColumn = true;
-    spec.fillOnActivation = true;
-    spec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
-    spec.buttons = {{"Command1", "PRINT", printPlace, [shown](ReportWindow&) { print(*shown); }}};
-    return spec;
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(name);
+    reportSpec.caption = QString::fromLatin1(caption);
+    reportSpec.place = place;
+    reportSpec.gridPlace = gridPlace;
+    reportSpec.labels = std::move(labels);
+    reportSpec.columns = {{"SL", 500}, {blanks(35) + left, 7000}, {blanks(35) + right, 7000}};
+    reportSpec.enterColour = kEnterBlue;
+    reportSpec.leaveColour = Qt::white;
+    reportSpec.letterSearch = true;
+    reportSpec.enterKeepsColumn = true;
+    reportSpec.fillOnActivation = true;
+    reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
+    reportSpec.buttons = {
+        {"Command1", "PRINT", printPlace, [shown](ReportWindow&) { print(*shown); }}};
+    return reportSpec;
 }
 
 void toGroupBalance(const QString& group, const QString& listCaller)
@@ -114,7 +115,7 @@ void openProfitAndLoss()
 {
     const QString title = QStringLiteral("Profit & Loss A/c");
     const QString lead = QStringLiteral("For the Period Ending ");
-    ReportSpec spec = statementSpec(
+    ReportSpec reportSpec = statementSpec(
         "FRMPL", "Profit  & loss A/c", screenPlace(18000), {0, 1080, 15735, 6135},
         {
             {"LBLHD3", {120, -240, 14055, 450}, 12, true, Qt::AlignHCenter, kDarkGreen},
@@ -138,7 +139,7 @@ void openProfitAndLoss()
             }
             return c;
         });
-    spec.enter = [](ReportWindow& w) {
+    reportSpec.enter = [](ReportWindow& w) {
         G().LIST_CALLER = QStringLiteral("PL");
         const int row = w.grid()->row();
         const bool debit = w.grid()->col() == 1;
@@ -149,15 +150,15 @@ void openProfitAndLoss()
         if (group)
             toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
     };
-    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openBalanceSheet()
 {
     const QString title = QStringLiteral("BALANCE SHEET");
     const QString lead = QStringLiteral("At End of ");
-    ReportSpec spec = statementSpec(
+    ReportSpec reportSpec = statementSpec(
         "FRMABL", "BALANCE SHEEET", {100, 600, 18000, 10000}, {0, 1200, 17000, 5775},
         {
             {"LBLHD3", {0, 0, 15255, 450}, 12, true, Qt::AlignLeft, kDarkGreen},
@@ -183,7 +184,7 @@ void openBalanceSheet()
             }
             return c;
         });
-    spec.enter = [](ReportWindow& w) {
+    reportSpec.enter = [](ReportWindow& w) {
         G().LIST_CALLER = QStringLiteral("BSHEET");
         const int row = w.grid()->row();
         const bool left = w.grid()->col() == 1;
@@ -198,7 +199,7 @@ void openBalanceSheet()
         if (group)
             toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
     };
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui

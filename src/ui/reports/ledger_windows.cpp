@@ -179,18 +179,18 @@ std::vector<Label> accountLedgerLabels(bool party)
 // The frame the account ledger and the party ledger share; the party's heading is taller.
 ReportSpec ledgerFrame(const LedgerLook& look, bool party)
 {
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(look.name);
-    spec.caption = QStringLiteral("LEDGER");
-    spec.place = look.place;
-    spec.gridPlace = {240, party ? 2160 : 1560, 17535, 5295};
-    spec.labels = accountLedgerLabels(party);
-    spec.columns = statementColumns(3500, 4500);
-    spec.enterColour = QColor(125, 125, 255);
-    spec.leaveColour = Qt::white;
-    spec.fillOnActivation = true;
-    spec.clearsPickText = true;
-    return spec;
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(look.name);
+    reportSpec.caption = QStringLiteral("LEDGER");
+    reportSpec.place = look.place;
+    reportSpec.gridPlace = {240, party ? 2160 : 1560, 17535, 5295};
+    reportSpec.labels = accountLedgerLabels(party);
+    reportSpec.columns = statementColumns(3500, 4500);
+    reportSpec.enterColour = QColor(125, 125, 255);
+    reportSpec.leaveColour = Qt::white;
+    reportSpec.fillOnActivation = true;
+    reportSpec.clearsPickText = true;
+    return reportSpec;
 }
 
 // The sale window's item grid takes the focus, which brings the bill back as it was.
@@ -213,8 +213,8 @@ void openAccountLedger()
 {
     auto shown = std::make_shared<Shown>();
     static const LedgerLook look{"FRMOLED", {100, 600, 19000, 10000}, 110, 125, 120, 190, true};
-    ReportSpec spec = ledgerFrame(look, false);
-    spec.fill = [shown] {
+    ReportSpec reportSpec = ledgerFrame(look, false);
+    reportSpec.fill = [shown] {
         QString from;
         QString to;
         QString calculation = QStringLiteral("BOTH");
@@ -233,20 +233,20 @@ void openAccountLedger()
         return ledgerContent(look, G().SELECTED_ACCOUNT, from, to,
                              books::challanChoiceOf(calculation), *shown);
     };
-    spec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
-                         printText(*shown, "ACCONT LEDGER", 15);
-                     }}};
-    ReportWindow::open(std::move(spec));
+    reportSpec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
+                               printText(*shown, "ACCONT LEDGER", 15);
+                           }}};
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openPartyLedger()
 {
     auto shown = std::make_shared<Shown>();
     static const LedgerLook look{"FRMOLED_BL", {7000, 600, 15000, 10000}, 80, 96, 90, 143, false};
-    ReportSpec spec = ledgerFrame(look, true);
+    ReportSpec reportSpec = ledgerFrame(look, true);
     // The options' account and period, taken while its window is open and kept after.
     auto kept = std::make_shared<LedgerOptionsWindow::Choice>();
-    spec.fill = [shown, kept] {
+    reportSpec.fill = [shown, kept] {
         if (LedgerOptionsWindow* options =
                 LedgerOptionsWindow::find(LedgerOptionsWindow::Mode::Party)) {
             *kept = options->current();
@@ -256,7 +256,7 @@ void openPartyLedger()
         return ledgerContent(look, kept->account, kept->fromText, kept->toText,
                              books::ChallanChoice::Both, *shown);
     };
-    spec.buttons = {
+    reportSpec.buttons = {
         {"Command1",
          "PRINT",
          {480, 7680, 1455, 375},
@@ -269,19 +269,21 @@ void openPartyLedger()
              backToTheBill();
          }},
     };
-    spec.afterFill = [](ReportWindow& w) { w.button("CMD_BILL")->setFocus(Qt::OtherFocusReason); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.afterFill = [](ReportWindow& w) {
+        w.button("CMD_BILL")->setFocus(Qt::OtherFocusReason);
+    };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openBankBook()
 {
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec;
-    spec.name = QStringLiteral("FRMBK");
-    spec.caption = QStringLiteral("LEDGER");
-    spec.place = {100, 600, 19000, 10000};
-    spec.gridPlace = {240, 1560, 17535, 5295};
-    spec.labels = {
+    ReportSpec reportSpec;
+    reportSpec.name = QStringLiteral("FRMBK");
+    reportSpec.caption = QStringLiteral("LEDGER");
+    reportSpec.place = {100, 600, 19000, 10000};
+    reportSpec.gridPlace = {240, 1560, 17535, 5295};
+    reportSpec.labels = {
         {"LBLHD7", {0, 0, 15135, 375}, 9.75},
         {"LBLHD1", {0, 360, 15135, 375}, 9.75},
         {"LBLHD2", {0, 720, 15135, 375}, 8.25},
@@ -290,11 +292,11 @@ void openBankBook()
         {"LBLCBTOT", {10900, 7300, 1500, 372}, 9.75, true, Qt::AlignRight},
         {"LBLHD4", {0, 8760, 15135, 375}, 8.25},
     };
-    spec.columns = statementColumns(4300, 2500);
-    spec.enterColour = QColor(255, 100, 100);
-    spec.leaveColour = QColor(255, 255, 200);
-    spec.clearsPickText = true;
-    spec.fill = [shown]() -> ReportContent {
+    reportSpec.columns = statementColumns(4300, 2500);
+    reportSpec.enterColour = QColor(255, 100, 100);
+    reportSpec.leaveColour = QColor(255, 255, 200);
+    reportSpec.clearsPickText = true;
+    reportSpec.fill = [shown]() -> ReportContent {
         const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
         if (!check.ok())
@@ -322,10 +324,10 @@ void openBankBook()
         balanceCaptions(c, shown->view, 190);
         return c;
     };
-    spec.buttons = {{"Command1", "PRINT", {2760, 7800, 1455, 375}, [shown](ReportWindow&) {
-                         printText(*shown, "BANK RECONCILLATION", 8);
-                     }}};
-    ReportWindow::open(std::move(spec));
+    reportSpec.buttons = {{"Command1", "PRINT", {2760, 7800, 1455, 375}, [shown](ReportWindow&) {
+                               printText(*shown, "BANK RECONCILLATION", 8);
+                           }}};
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openLedgerWithItems()
@@ -333,23 +335,23 @@ void openLedgerWithItems()
     if (ReportWindow* open = ReportWindow::find(QStringLiteral("FRMLEDGER")))
         open->close();  // built for one account and period: another choice builds it afresh
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec;
-    spec.name = QStringLiteral("FRMLEDGER");
-    spec.caption = QStringLiteral("LEDGER WITH  ITEM");
-    spec.place = {100, 600, 15000, 10000};
-    spec.gridPlace = {240, 1560, 14400, 5295};
-    spec.labels = accountLedgerLabels(false);
-    spec.labels[4].place.moveLeft(9800);
-    spec.labels[5].place.moveLeft(10900);
-    spec.columns = {{"SL", 500},          {"DATE", 1100},         {"TYPE", 1000},
-                    {"VCH/BILL NO", 600}, {"ACCOUNT/ITEM", 1400}, {"RATE", 800},
-                    {"QTY.", 1000},       {"AMOUNT", 1000},       {"SITE/LOCATION", 2500},
-                    {"DEBIT (Rs.)", 0},   {"CREDIT (Rs.)", 0},    {"BALANCE", 1500},
-                    {"NARRATION", 2500}};
-    spec.enterColour = QColor(255, 100, 100);
-    spec.leaveColour = Qt::white;
-    spec.clearsPickText = true;
-    spec.fill = [shown]() -> ReportContent {
+    ReportSpec reportSpec;
+    reportSpec.name = QStringLiteral("FRMLEDGER");
+    reportSpec.caption = QStringLiteral("LEDGER WITH  ITEM");
+    reportSpec.place = {100, 600, 15000, 10000};
+    reportSpec.gridPlace = {240, 1560, 14400, 5295};
+    reportSpec.labels = accountLedgerLabels(false);
+    reportSpec.labels[4].place.moveLeft(9800);
+    reportSpec.labels[5].place.moveLeft(10900);
+    reportSpec.columns = {{"SL", 500},          {"DATE", 1100},         {"TYPE", 1000},
+                          {"VCH/BILL NO", 600}, {"ACCOUNT/ITEM", 1400}, {"RATE", 800},
+                          {"QTY.", 1000},       {"AMOUNT", 1000},       {"SITE/LOCATION", 2500},
+                          {"DEBIT (Rs.)", 0},   {"CREDIT (Rs.)", 0},    {"BALANCE", 1500},
+                          {"NARRATION", 2500}};
+    reportSpec.enterColour = QColor(255, 100, 100);
+    reportSpec.leaveColour = Qt::white;
+    reportSpec.clearsPickText = true;
+    reportSpec.fill = [shown]() -> ReportContent {
         const QString account = G().SELECTED_ACCOUNT;
         const books::PeriodCheck check = books::checkPeriod(G().FROM_DATE_TEXT, G().TO_DATE_TEXT);
         if (!check.ok())
@@ -369,15 +371,15 @@ void openLedgerWithItems()
         balanceCaptions(c, shown->view, 190);
         return c;
     };
-    spec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
-                         print::LedgerItemsPrint p =
-                             print::fillLedgerWithItems(shown->view, G().COMP_N, shown->account,
-                                                        shown->fromText, shown->toText);
-                         if (print::PreviewWindow* preview =
-                                 print::PreviewWindow::open(print::paginate(p.layout, p.records)))
-                             preview->setWindowTitle(QStringLiteral("LEDGER"));
-                     }}};
-    ReportWindow::open(std::move(spec));
+    reportSpec.buttons = {
+        {"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
+             print::LedgerItemsPrint p = print::fillLedgerWithItems(
+                 shown->view, G().COMP_N, shown->account, shown->fromText, shown->toText);
+             if (print::PreviewWindow* preview =
+                     print::PreviewWindow::open(print::paginate(p.layout, p.records)))
+                 preview->setWindowTitle(QStringLiteral("LEDGER"));
+         }}};
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui

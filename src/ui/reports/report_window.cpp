@@ -49,9 +49,9 @@ void showGridReport(const exchange::GridReport& report)
     tell(QStringLiteral("ERROR ") + error);
 }
 
-ReportWindow::ReportWindow(ReportSpec spec, QWidget* parent)
+ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
-      m_spec(std::move(spec)),
+      m_spec(std::move(reportSpec)),
       m_grid(new Grid(2, int(m_spec.columns.size()), this))
 {
     setObjectName(m_spec.name);
@@ -121,11 +121,11 @@ ReportWindow::~ReportWindow()
         G().PICK_TEXT.clear();
 }
 
-ReportWindow* ReportWindow::open(ReportSpec spec)
+ReportWindow* ReportWindow::open(ReportSpec reportSpec)
 {
-    const QString name = spec.name;
+    const QString name = reportSpec.name;
     const bool wasOpen = find(name) != nullptr;
-    ReportWindow* w = Windows::showNamed<ReportWindow>(name, std::move(spec));
+    ReportWindow* w = Windows::showNamed<ReportWindow>(name, std::move(reportSpec));
     // An open report that fills on activation is filled again at once (a second OK of its
     // options, another group), and the activation that its raising brings adds no second fill.
     if (wasOpen && w->m_spec.fillOnActivation) {

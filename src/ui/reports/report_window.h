@@ -96,17 +96,17 @@ QRect screenPlace(int width = 0);
 // Writes the grid report as TRAIL.txt and shows it in the text viewer; a failure is told.
 void showGridReport(const exchange::GridReport& report);
 
-// The one report window: labels over a kit Grid, filled by its spec from an empty grid that
+// The one report window: labels over a kit Grid, filled by its settings from an empty grid that
 // grows to what the report holds; Enter opens the document of the current row in its own
 // window, Esc closes. Buttons (PRINT and the report's others) act on the last fill.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ReportWindow(ReportSpec spec, QWidget* parent = nullptr);
+    explicit ReportWindow(ReportSpec reportSpec, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
-    // Shows the report named by its spec (bringing an open one forward).
-    static ReportWindow* open(ReportSpec spec);
+    // Shows the report named by its settings (bringing an open one forward).
+    static ReportWindow* open(ReportSpec reportSpec);
     static ReportWindow* find(const QString& name);
 
     Grid* grid() const { return m_grid; }

@@ -140,27 +140,27 @@ std::vector<Label> groupLabels(int totalsTop)
     };
 }
 
-// A list window's spec: its names, place, colours, fill and PRINT.
+// A list window's settings: its names, place, colours, fill and PRINT.
 ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
                     const QRect& gridPlace, std::vector<Label> labels, const QColor& enter,
                     const QColor& leave, const QRect& printPlace, const QString& printTitle,
                     std::function<ReportContent(Shown&)> fill)
 {
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(name);
-    spec.caption = QString::fromLatin1(caption);
-    spec.place = place;
-    spec.gridPlace = gridPlace;
-    spec.labels = std::move(labels);
-    spec.columns = {{"SL", 500}, {"ACCOUNT GROUP", 7000}, {"DEBIT", 3000}, {"CREDIT", 3000}};
-    spec.enterColour = enter;
-    spec.leaveColour = leave;
-    spec.letterSearch = true;
-    spec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
-    spec.buttons = {{"Command1", "PRINT", printPlace,
-                     [shown, printTitle](ReportWindow&) { print(*shown, printTitle); }}};
-    return spec;
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(name);
+    reportSpec.caption = QString::fromLatin1(caption);
+    reportSpec.place = place;
+    reportSpec.gridPlace = gridPlace;
+    reportSpec.labels = std::move(labels);
+    reportSpec.columns = {{"SL", 500}, {"ACCOUNT GROUP", 7000}, {"DEBIT", 3000}, {"CREDIT", 3000}};
+    reportSpec.enterColour = enter;
+    reportSpec.leaveColour = leave;
+    reportSpec.letterSearch = true;
+    reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
+    reportSpec.buttons = {{"Command1", "PRINT", printPlace,
+                           [shown, printTitle](ReportWindow&) { print(*shown, printTitle); }}};
+    return reportSpec;
 }
 
 QString currentName(ReportWindow& w)
@@ -224,20 +224,21 @@ void openTrialBalance()
             c[QStringLiteral("LBLHD1")] = kTrailBalance;
             c[QStringLiteral("LBLHD2")] = allGroupLine(s);
         }};
-    ReportSpec spec = listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid,
-                               wideLabels(), kEnterBlue, Qt::white, {480, 7680, 1455, 375},
-                               kTrailBalance, [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    ReportSpec reportSpec =
+        listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid, wideLabels(),
+                 kEnterBlue, Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
+                 [f](Shown& s) { return fillList(f, kAllGroup, s); });
     // Its title has no leading blanks: it stands centred on the window, not beyond its edge.
-    spec.labels[1].place = {0, 360, 15135, 375};
-    spec.labels[1].align = Qt::AlignHCenter;
-    spec.fillOnActivation = true;
-    spec.enter = [](ReportWindow& w) {
+    reportSpec.labels[1].place = {0, 360, 15135, 375};
+    reportSpec.labels[1].align = Qt::AlignHCenter;
+    reportSpec.fillOnActivation = true;
+    reportSpec.enter = [](ReportWindow& w) {
         G().VCH_NARRATION = currentName(w);
         G().LIST_CALLER = QStringLiteral("TRAIL");
         openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER);
     };
-    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openTrialBalanceByAccounts()
@@ -250,12 +251,13 @@ void openTrialBalanceByAccounts()
             companyAndTitle(c, kTrailBalance);
             c[QStringLiteral("LBLHD2")] = allGroupLine(s);
         }};
-    ReportSpec spec = listSpec("FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid,
-                               wideLabels(), kEnterBlue, Qt::white, {480, 7680, 1455, 375},
-                               kTrailBalance, [f](Shown& s) { return fillList(f, kAllGroup, s); });
-    spec.fillOnActivation = true;
-    spec.enter = toGroupBalance;
-    ReportWindow::open(std::move(spec));
+    ReportSpec reportSpec =
+        listSpec("FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterBlue,
+                 Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
+                 [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    reportSpec.fillOnActivation = true;
+    reportSpec.enter = toGroupBalance;
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openGroupBalance(const QString& group, const QString& listCaller)
@@ -263,7 +265,7 @@ void openGroupBalance(const QString& group, const QString& listCaller)
     groupRequest() = {group, listCaller};
     std::vector<Label> labels = groupLabels(7305);
     labels.push_back({"LBLHD4", {0, 8400, 15135, 375}, 8.25});
-    ReportSpec spec = listSpec(
+    ReportSpec reportSpec = listSpec(
         "FRMTRIALEN", "TRAIL BALANCE", {100, 600, 18000, 10000}, {0, 1200, 13935, 5775},
         std::move(labels), kEnterBlue, Qt::white, {360, 7560, 1455, 375}, kTrailBalance,
         [](Shown& s) {
@@ -288,9 +290,9 @@ void openGroupBalance(const QString& group, const QString& listCaller)
                 }};
             return fillList(f, r.group, s);
         });
-    spec.fillOnActivation = true;
-    spec.enter = toLedger;
-    ReportWindow::open(std::move(spec));
+    reportSpec.fillOnActivation = true;
+    reportSpec.enter = toLedger;
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openDayBook()
@@ -299,15 +301,15 @@ void openDayBook()
         books::PeriodUse::BothEnds, true,
         [](QSqlDatabase& db, const books::Period& p) { return books::groupMovements(db, p); },
         dayBookSummary, dayBookHeading};
-    ReportSpec spec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
-                               kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
-                               [f](Shown& s) { return fillList(f, kAllGroup, s); });
-    spec.enter = [](ReportWindow& w) {
+    ReportSpec reportSpec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
+                                     kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
+                                     [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    reportSpec.enter = [](ReportWindow& w) {
         G().VCH_NARRATION = currentName(w);
         openDayBookGroup(G().VCH_NARRATION);
     };
-    spec.f2 = [](ReportWindow&) { openDayBookByAccounts(); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.f2 = [](ReportWindow&) { openDayBookByAccounts(); };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openDayBookByAccounts()
@@ -316,12 +318,13 @@ void openDayBookByAccounts()
         books::PeriodUse::EndOnly, false,
         [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
         dayBookSummary, dayBookHeading};
-    ReportSpec spec = listSpec("FRMDBDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(),
-                               kEnterRed, QColor(255, 255, 200), {1440, 7680, 1455, 375}, kDayBook,
-                               [f](Shown& s) { return fillList(f, kAllGroup, s); });
-    spec.enter = toGroupBalance;
-    spec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
-    ReportWindow::open(std::move(spec));
+    ReportSpec reportSpec =
+        listSpec("FRMDBDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterRed,
+                 QColor(255, 255, 200), {1440, 7680, 1455, 375}, kDayBook,
+                 [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    reportSpec.enter = toGroupBalance;
+    reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openDayBookGroup(const QString& group)
@@ -342,11 +345,12 @@ void openDayBookGroup(const QString& group)
                          c[QStringLiteral("LBLHD1")] = kDayBook;
                          c[QStringLiteral("LBLHD2")] = groupLine(QStringLiteral("GROUP : "), s);
                      }};
-    ReportSpec spec = listSpec("FRMDBEN", "", {100, 600, 15000, 10000}, {0, 1200, 13935, 5775},
-                               groupLabels(7300), kEnterRed, Qt::white, {1320, 7800, 1455, 375},
-                               kDayBook, [f, group](Shown& s) { return fillList(f, group, s); });
-    spec.enter = toLedger;
-    ReportWindow::open(std::move(spec));
+    ReportSpec reportSpec =
+        listSpec("FRMDBEN", "", {100, 600, 15000, 10000}, {0, 1200, 13935, 5775}, groupLabels(7300),
+                 kEnterRed, Qt::white, {1320, 7800, 1455, 375}, kDayBook,
+                 [f, group](Shown& s) { return fillList(f, group, s); });
+    reportSpec.enter = toLedger;
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui

@@ -112,7 +112,7 @@ public:
 
 // Keys written as the user presses them: a word in angle brackets is a key, anything else is
 // typed character by character.
-std::vector<ItemKey> keysOf(const QString& spec)
+std::vector<ItemKey> keysOf(const QString& keyText)
 {
     static const std::pair<const char*, ItemKey::Kind> named[] = {
         {"<Enter>", ItemKey::Enter}, {"<Bksp>", ItemKey::Backspace}, {"<Esc>", ItemKey::Escape},
@@ -121,7 +121,7 @@ std::vector<ItemKey> keysOf(const QString& spec)
         {"<F9>", ItemKey::F9},       {"<F12>", ItemKey::F12},
     };
     std::vector<ItemKey> keys;
-    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : keyText.split(u' ', Qt::SkipEmptyParts)) {
         bool found = false;
         for (const auto& [name, kind] : named)
             if (word == QLatin1String(name)) {

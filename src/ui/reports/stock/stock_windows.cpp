@@ -62,15 +62,15 @@ std::vector<ReportSpec::Label> statementLabels()
 
 ReportSpec statementFrame(const char* name, const char* caption, int width)
 {
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(name);
-    spec.caption = QString::fromLatin1(caption);
-    spec.place = {100, 600, width, 10000};
-    spec.gridPlace = {240, 1080, width - 1000, 6615};
-    spec.labels = statementLabels();
-    spec.enterColour = kEntered;
-    spec.leaveColour = kLeft;
-    return spec;
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(name);
+    reportSpec.caption = QString::fromLatin1(caption);
+    reportSpec.place = {100, 600, width, 10000};
+    reportSpec.gridPlace = {240, 1080, width - 1000, 6615};
+    reportSpec.labels = statementLabels();
+    reportSpec.enterColour = kEntered;
+    reportSpec.leaveColour = kLeft;
+    return reportSpec;
 }
 
 // Enter on a product row hands its product and unit to the stock ledger; the ledger works out
@@ -163,11 +163,11 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
 void openStockStatement()
 {
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
-    spec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
-                    {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
-                    {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
-    spec.fill = [shown] {
+    ReportSpec reportSpec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
+    reportSpec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
+                          {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
+                          {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
+    reportSpec.fill = [shown] {
         return stockStatus(
             *shown,
             [](QSqlDatabase& db, const std::vector<books::StockProduct>& products, const Choice& c,
@@ -180,24 +180,24 @@ void openStockStatement()
                                                  c.options.zeroStock, c.options.negativeStock);
             });
     };
-    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
-                         printStatement(*shown, QStringLiteral("STOCK STATUS"), 3, 5, 7);
-                     }}};
-    ReportWindow::open(std::move(spec));
+    reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
+                               printStatement(*shown, QStringLiteral("STOCK STATUS"), 3, 5, 7);
+                           }}};
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openStockWithPrice()
 {
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec = statementFrame("FRMSTOCKV", "STOCK  STATUS WITH  PRICE", 20000);
-    spec.gridPlace = {240, 1080, 18000, 6615};
-    spec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"MAIN UNIT", 1500},
-                    {"OP_QTY.", 1500}, {"PRICE", 1500},        {"OP_AMT", 1500},
-                    {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
-                    {"QTY OUT", 0},    {"AVG. PRICE", 0},      {"AMT OUT", 1500},
-                    {"CL. QTY", 0},    {"PRICE", 0},           {"CL. AMT", 1500}};
-    spec.fill = [shown] {
+    ReportSpec reportSpec = statementFrame("FRMSTOCKV", "STOCK  STATUS WITH  PRICE", 20000);
+    reportSpec.gridPlace = {240, 1080, 18000, 6615};
+    reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"MAIN UNIT", 1500},
+                          {"OP_QTY.", 1500}, {"PRICE", 1500},        {"OP_AMT", 1500},
+                          {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
+                          {"QTY OUT", 0},    {"AVG. PRICE", 0},      {"AMT OUT", 1500},
+                          {"CL. QTY", 0},    {"PRICE", 0},           {"CL. AMT", 1500}};
+    reportSpec.fill = [shown] {
         return stockStatus(*shown,
                            [](QSqlDatabase& db, const std::vector<books::StockProduct>& products,
                               const Choice& c, QString* error) -> StatusRows {
@@ -206,8 +206,8 @@ void openStockWithPrice()
                                                              error);
                            });
     };
-    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 namespace {
@@ -215,14 +215,14 @@ namespace {
 // The two ledgers differ in their name, their heading and the batch they keep to.
 void openLedger(bool ofBatch)
 {
-    ReportSpec spec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
+    ReportSpec reportSpec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
     if (ofBatch)
-        spec.gridPlace.setHeight(6975);
-    spec.fillOnActivation = true;
-    spec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
-                    {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
-                    {"QTY OUT", 1900},     {"DAILY BALANCE", 2800}};
-    spec.fill = [ofBatch]() -> ReportContent {
+        reportSpec.gridPlace.setHeight(6975);
+    reportSpec.fillOnActivation = true;
+    reportSpec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
+                          {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
+                          {"QTY OUT", 1900},     {"DAILY BALANCE", 2800}};
+    reportSpec.fill = [ofBatch]() -> ReportContent {
         const Choice c = currentChoice();
         if (!c.check.ok())
             return {c.check.error, {}, {}, {}};
@@ -263,7 +263,7 @@ void openLedger(bool ofBatch)
                                                      format::threesMaskText(ledger->closing);
         return content;
     };
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace
@@ -281,10 +281,11 @@ void openBatchLedger()
 void openReorderList()
 {
     auto shown = std::make_shared<Shown>();
-    ReportSpec spec = statementFrame("FRM_OD_L", "STOCK STATEMENTS", 18000);
-    spec.columns = {{"SL", 500},      {"ITEM DETAILS", 7000}, {"", 1500},       {"OP_QTY.", 1500},
-                    {"QTY IN", 1500}, {"QTY OUT", 1500},      {"CL. QTY", 1500}};
-    spec.fill = [shown]() -> ReportContent {
+    ReportSpec reportSpec = statementFrame("FRM_OD_L", "STOCK STATEMENTS", 18000);
+    reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"", 1500},
+                          {"OP_QTY.", 1500}, {"QTY IN", 1500},       {"QTY OUT", 1500},
+                          {"CL. QTY", 1500}};
+    reportSpec.fill = [shown]() -> ReportContent {
         // The list is of today; its print names the date dialog's period as it stands.
         G().PERIOD_TEXT1.clear();
         G().PERIOD_TEXT2.clear();
@@ -302,12 +303,12 @@ void openReorderList()
         content.captions[QStringLiteral("LBLHD2")] = QStringLiteral("FROM  TO ");
         return content;
     };
-    spec.afterFill = [](ReportWindow&) { tell(QStringLiteral("REORDER LIST PREPARED")); };
-    spec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    spec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
-                         printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5);
-                     }}};
-    ReportWindow::open(std::move(spec));
+    reportSpec.afterFill = [](ReportWindow&) { tell(QStringLiteral("REORDER LIST PREPARED")); };
+    reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
+                               printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5);
+                           }}};
+    ReportWindow::open(std::move(reportSpec));
 }
 
 namespace {
@@ -315,40 +316,40 @@ namespace {
 // The serial-number windows: a serial box over the grid MF15, QUIT under it.
 ReportSpec serialFrame(const char* name, const char* caption)
 {
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(name);
-    spec.caption = QString::fromLatin1(caption);
-    spec.place = {1, 1, 20000, 11000};
-    spec.gridPlace = {120, 720, 19500, 8400};
-    spec.gridName = QStringLiteral("MF15");
-    spec.enterColour = QColor(192, 255, 192);
-    spec.leaveColour = kLeft;
-    spec.columns = {{"NO", 600},         {"SERIAL NO", 2500},
-                    {"PRODUCT", 3500},   {"PUR. BILL", 1500},
-                    {"DATE", 1500},      {"PUR. FROM", 3500},
-                    {"SALE BILL", 1500}, {"DATE", 1500},
-                    {"SOLD TO", 3500},   {"REMARKS", 2000},
-                    {"", 2000},          {"", 2000},
-                    {"", 2000},          {"", 0}};
-    spec.boxes = {{"TXT_SL", {120, 120, 3500, 375}, [](ReportWindow& w, const QString& text) {
-                       if (format::trimBlanks(text).isEmpty()) {
-                           if (QPushButton* quit = w.button(QStringLiteral("CMD_QUIT")))
-                               quit->setFocus();
-                           return;
-                       }
-                       QSqlDatabase db = db::connection();
-                       QString error;
-                       const auto rows = books::serialLookup(db, text, &error);
-                       if (!error.isEmpty())
-                           w.present(failed(error));
-                       else if (!rows)
-                           w.present({books::serialNotFound(), {}, {}, {}});
-                       else
-                           w.present({{}, *rows, {}, {}});
-                   }}};
-    spec.buttons = {
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(name);
+    reportSpec.caption = QString::fromLatin1(caption);
+    reportSpec.place = {1, 1, 20000, 11000};
+    reportSpec.gridPlace = {120, 720, 19500, 8400};
+    reportSpec.gridName = QStringLiteral("MF15");
+    reportSpec.enterColour = QColor(192, 255, 192);
+    reportSpec.leaveColour = kLeft;
+    reportSpec.columns = {{"NO", 600},         {"SERIAL NO", 2500},
+                          {"PRODUCT", 3500},   {"PUR. BILL", 1500},
+                          {"DATE", 1500},      {"PUR. FROM", 3500},
+                          {"SALE BILL", 1500}, {"DATE", 1500},
+                          {"SOLD TO", 3500},   {"REMARKS", 2000},
+                          {"", 2000},          {"", 2000},
+                          {"", 2000},          {"", 0}};
+    reportSpec.boxes = {{"TXT_SL", {120, 120, 3500, 375}, [](ReportWindow& w, const QString& text) {
+                             if (format::trimBlanks(text).isEmpty()) {
+                                 if (QPushButton* quit = w.button(QStringLiteral("CMD_QUIT")))
+                                     quit->setFocus();
+                                 return;
+                             }
+                             QSqlDatabase db = db::connection();
+                             QString error;
+                             const auto rows = books::serialLookup(db, text, &error);
+                             if (!error.isEmpty())
+                                 w.present(failed(error));
+                             else if (!rows)
+                                 w.present({books::serialNotFound(), {}, {}, {}});
+                             else
+                                 w.present({{}, *rows, {}, {}});
+                         }}};
+    reportSpec.buttons = {
         {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }}};
-    return spec;
+    return reportSpec;
 }
 
 }  // namespace
@@ -360,8 +361,8 @@ void openSerialFinder()
 
 void openSerialStock()
 {
-    ReportSpec spec = serialFrame("FRMSTOCK_SL", "SERAIL NO WISE STOCK ");
-    spec.fill = []() -> ReportContent {
+    ReportSpec reportSpec = serialFrame("FRMSTOCK_SL", "SERAIL NO WISE STOCK ");
+    reportSpec.fill = []() -> ReportContent {
         const dialogs::StockReportOptions options = dialogs::stockReportOptions(G());
         // On the road of all products every product's serials are listed.
         const QString product =
@@ -376,7 +377,7 @@ void openSerialStock()
             return {books::serialNotFound(), {}, {}, {}};
         return {{}, *rows, {}, {}};
     };
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui
