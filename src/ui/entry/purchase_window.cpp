@@ -21,6 +21,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
 #include <QCloseEvent>
@@ -52,11 +53,7 @@ PurchaseWindow::PurchaseWindow(const entry::DocKind& kind, const char* caller,
 {
     setObjectName(QString::fromLatin1(m_kind.windowName));
     setWindowTitle(QString::fromLatin1(m_kind.caption));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kWindowColour);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintWindowColour(this, kWindowColour);
     resize(pxSize(20000, 11000));
     build();
     wireHeader();

@@ -20,6 +20,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
 #include <QCloseEvent>
@@ -43,11 +44,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMNKOTO"));
     setWindowTitle(QStringLiteral("SALE ENTRY STSTEM"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kWindowColour);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintWindowColour(this, kWindowColour);
     resize(pxSize(20000, 11000));
     build();
     wireHeader();

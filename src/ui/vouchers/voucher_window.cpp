@@ -16,6 +16,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 #include "ui/vouchers/voucher_print.h"
 
@@ -95,11 +96,7 @@ VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
     m_voucher.kind = kind;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromLatin1(look.caption));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, look.colour);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintWindowColour(this, look.colour);
     resize(pxSize(look.widthTwips, 9000));
     build();
     load();
