@@ -28,6 +28,9 @@ constexpr InvoiceStyle kSaleStyle{
     .retailTaxLines = false,
     .family1WideHeader = false,
     .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
@@ -54,6 +57,9 @@ constexpr InvoiceStyle kPurchaseStyle{
     .retailTaxLines = true,
     .family1WideHeader = true,
     .family1WideGstHeading = "TAX INVOICE",
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
 };
@@ -82,6 +88,9 @@ constexpr InvoiceStyle kSalesReturnStyle{
     .retailTaxLines = false,
     .family1WideHeader = true,
     .family1WideGstHeading = "SALES RETURN INVOICE",
+    .wideGstTitle = "SALES RETURN INVOICE",
+    .igstDTitle = "SALE RETURN INVOICE",
+    .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
@@ -104,6 +113,18 @@ bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
     return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
            kind.id == entry::DocKindId::SalesReturn;
+}
+
+QString wideGstTitle(const PrintInput& input)
+{
+    const char* title = invoiceStyle(*input.kind).wideGstTitle;
+    return QString::fromLatin1(title ? title : "TAX INVOICE");
+}
+
+QString igstDTitle(const PrintInput& input)
+{
+    const char* title = invoiceStyle(*input.kind).igstDTitle;
+    return title ? QString::fromLatin1(title) : wideGstTitle(input);
 }
 
 QString compactHeading(const PrintInput& input)

@@ -44,6 +44,13 @@ struct InvoiceStyle {
     // the fourth (the captions as the layout has them); else as family G fills it.
     bool family1WideHeader;
     const char* family1WideGstHeading;  // its heading of a GST bill (by family1WideHeader)
+    // The title of a GST bill on the full-width G, D and page-by-page invoices (null: "TAX
+    // INVOICE"), and RPTIGST_D's own on the one-page D print (null: the same title).
+    const char* wideGstTitle;
+    const char* igstDTitle;
+    // The bill-head fields print the bill's information values; else they stay empty but the
+    // payment mode, as a kind without bill information has none of its own.
+    bool billInformation;
     // LBLCHD2 to LBLCHD6 of the wide invoices
     std::array<QString CompanyLines::*, 5> wideCompany;
 };
@@ -52,6 +59,11 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
 // The kinds whose invoices this program prints so far (the sale, the purchase and the sales
 // return).
 bool hasInvoiceLayouts(const entry::DocKind& kind);
+
+// The title of a GST bill of the input's kind on the full-width G, D and page-by-page invoices,
+// and on the one-page RPTIGST_D.
+QString wideGstTitle(const PrintInput& input);
+QString igstDTitle(const PrintInput& input);
 
 // The heading of a compact bill or counter slip of the input's kind.
 QString compactHeading(const PrintInput& input);

@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_g_bill.h"
@@ -124,9 +125,7 @@ BillPrint PRT_D(const PrintInput& in)
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    const QString& saleType = in.doc.header.saleType;
-    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    fillWidePageHeader(l, in, gst ? QStringLiteral("TAX INVOICE") : saleType);
+    fillWidePageHeader(l, in, igst ? igstDTitle(in) : wideTitle(in));
     if (!igst) {
         const entry::Party& party = in.doc.party;
         set(l, "LBLPHD3", party.address[1]);

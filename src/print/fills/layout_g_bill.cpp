@@ -26,14 +26,15 @@ QString addressAndLicence(const entry::Party& party)
 
 }  // namespace
 
-QString wideTitle(const QString& saleType)
+QString wideTitle(const PrintInput& in)
 {
+    const QString& saleType = in.doc.header.saleType;
     const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    return gst ? QStringLiteral("TAX INVOICE") : saleType;
+    return gst ? wideGstTitle(in) : saleType;
 }
 
 BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame frame, bool igst,
-                       const WideFooterRows& rows)
+                       const WideFooterRows& rows, bool onePage)
 {
     QString words;
     BillPrint print = startInvoice(name, in, frame, &words);
@@ -41,13 +42,14 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    QString title = igst ? QStringLiteral("TAX INVOICE") : wideTitle(in.doc.header.saleType);
+    QString title = igst ? wideGstTitle(in) : wideTitle(in);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    if (style.family1WideHeader && !igst)
+    const bool family1 = onePage && style.family1WideHeader && !igst;
+    if (family1)
         title =
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
                 .value_or(QString());
-    fillWidePageHeader(l, in, title);
+    fillWidePageHeader(l, in, title, family1);
     set(l, QStringLiteral("lblnump"), words);
     fillWideFooter(l, in, frame, igst, rows);
     return print;
@@ -62,7 +64,7 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
     if (s.D_BILL_INFO_SHOW > 0) {
         for (int n = 0; n < 10; ++n)
             captions[n] = s.D_bl_OTH_FLD[n];
-        for (int n = 0; n < 9; ++n)
+        for (int n = 0; n < 9 && invoiceStyle(*in.kind).billInformation; ++n)
             values[n] = doc.information.values[n];
         values[9] = doc.payment.PAY_NAR;
     } else if (s.D_OD_NO_P >= 1) {
@@ -87,13 +89,13 @@ void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& 
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
 }
 
-void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title)
+void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title, bool family1)
 {
     fillCompanyHeading(l, in, title);
     const entry::Party& party = in.doc.party;
     set(l, QStringLiteral("LBLPHD1"), partyPrintName(party));
     set(l, QStringLiteral("LBLPHD2"), party.address[0]);
-    if (invoiceStyle(*in.kind).family1WideHeader) {
+    if (family1) {
         set(l, QStringLiteral("LBLPHD3"), party.address[1]);
         set(l, QStringLiteral("LBLPHD4"), QStringLiteral("D.L.No ") + party.PARTY_DL_NO);
         set(l, QStringLiteral("LBLPHD5"),
@@ -120,7 +122,7 @@ BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame)
 
 BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTZORMW"), input, std::move(frame), false);
+    return wideInvoiceG(QStringLiteral("RPTZORMW"), input, std::move(frame), false, {}, true);
 }
 
 std::optional<BillPrint> PRT_G(const PrintInput& input)

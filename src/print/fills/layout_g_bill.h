@@ -22,13 +22,16 @@ BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTIGST
 BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORMW
 
 // The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
-// words and the wide footer; the IGST bill titled "TAX INVOICE", any other by wideTitle.
+// words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
+// wideTitle. `onePage`: the one-page RPTZORMW, headed as family 1 for a kind whose
+// InvoiceStyle::family1WideHeader is set.
 BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
-                       const WideFooterRows& rows = {});
+                       const WideFooterRows& rows = {}, bool onePage = false);
 
-// The title of a full-width invoice: "TAX INVOICE" when the sale type's first four letters are
-// "SGST" or "IGST" (letter case counts), else the sale type itself, an empty one included.
-QString wideTitle(const QString& saleType);
+// The title of a full-width invoice: the kind's GST title ("TAX INVOICE" on a sale) when the
+// sale type's first four letters are "SGST" or "IGST" (letter case counts), else the sale type
+// itself, an empty one included.
+QString wideTitle(const PrintInput& input);
 
 // The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set).
 void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title);
@@ -37,12 +40,15 @@ void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const Q
 // (its name in D_HD_FNT_SZ points when that is set), the party block (the print name; the
 // second address line with the licence number after it; the mobile and GSTIN lines), the
 // bill-head fields and the bill's number and date. A null title keeps the layout's heading.
-// A kind whose InvoiceStyle::family1WideHeader is set prints its party and bill-head lines so.
-void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title);
+// `family1`: the party and bill-head lines as family 1 fills RPTZORMW (a "D.L.No " line, a
+// GSTIN line only when there is one, of the bill-head values only the payment mode in the fourth).
+void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title,
+                        bool family1 = false);
 
 // The twenty bill-head labels (LBL_BL_HDn_C captions, LBLBHDn values), every one set on every
-// print: with D_BILL_INFO_SHOW above 0 the ten captions, the bill's nine information values and
-// its payment modes as the tenth; else with D_OD_NO_P 1 or more "Order No." and "Order Date"
+// print: with D_BILL_INFO_SHOW above 0 the ten captions, the bill's nine information values (empty
+// for a kind without bill information, InvoiceStyle::billInformation) and its payment modes as
+// the tenth; else with D_OD_NO_P 1 or more "Order No." and "Order Date"
 // over the bill's order number and date and the rest empty; else all empty.
 void fillBillHeadFields(LayoutInstance& layout, const PrintInput& input);
 

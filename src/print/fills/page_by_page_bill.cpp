@@ -1,6 +1,7 @@
 #include "print/fills/page_by_page_bill.h"
 
 #include "print/fills/extra_columns.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
@@ -44,7 +45,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
     if (!print.ok())
         return print;
     setMarginsFromSettings(print.layout, in.settings);
-    fillWidePageHeader(print.layout, in, QStringLiteral("TAX INVOICE"));
+    fillWidePageHeader(print.layout, in, wideGstTitle(in));
     fillFooterD(print.layout, in, frame, true, words);
     return print;
 }
@@ -57,7 +58,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    fillCompanyHeading(l, in, wideTitle(in.doc.header.saleType));
+    fillCompanyHeading(l, in, wideTitle(in));
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
     set(l, "LBLPHD2", party.address[0]);

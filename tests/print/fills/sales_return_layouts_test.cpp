@@ -1,0 +1,397 @@
+// The sales return on the sale's layouts D and G and on the page-by-page invoices: titles, bill
+// head, totals and their places, the choice of layout and the pages of a long return.
+#include "bill_checks.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
+#include "print/fills/layout_g_bill.h"
+#include "print/fills/page_by_page_bill.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "sale_bill_input.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+using Route = std::function<BillPrint(const PrintInput&)>;
+
+class SalesReturnLayouts : public test::BillFillTest {
+protected:
+    // A return of `lines` lines at 100.00 of the sale type `type` on print format `format`.
+    PrintInput goodsBack(const char* type, qint16 format, int lines = 2) const
+    {
+        PrintInput in = bill(lines);
+        in.kind = &entry::kSalesReturnKind;
+        in.doc.header.saleType = QString::fromLatin1(type);
+        in.settings.RPT_NO = format;
+        in.settings.dbDl = 20;
+        in.settings.DTCU = 60;
+        in.settings.D_PG_BT_AD = 0;
+        in.doc.party.address[1] = QStringLiteral("NEAR BUS STAND");
+        in.doc.party.PARTY_GSTIN = QStringLiteral("32AAACR1234A1Z1");
+        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
+        return in;
+    }
+    // Tax on the return: IGST of `each` on an "IGST" type, else CGST and SGST of `each`.
+    static void tax(PrintInput& in, double each)
+    {
+        entry::Totals& t = in.doc.totals;
+        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
+        t.TOT1_TX = each;
+        t.TOT2_TX = igst ? 0 : each;
+        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
+        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
+    }
+    static void discount(PrintInput& in, double amount)
+    {
+        in.doc.totals.DIS_TOT = amount;
+        in.doc.totals.NETTOT -= amount;
+    }
+    static QString name(const BillPrint& p) { return p.layout.layout().name; }
+    static std::vector<int> footTops(const BillPrint& p, int count)
+    {
+        std::vector<int> tops;
+        for (int n = 1; n <= count; ++n) {
+            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
+            tops.push_back(c ? c->top : -1);
+        }
+        return tops;
+    }
+    static QStringList footCaptions(const BillPrint& p, int count)
+    {
+        QStringList out;
+        for (int n = 1; n <= count; ++n) {
+            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
+            out << (c ? c->caption : QStringLiteral("?"));
+        }
+        return out;
+    }
+};
+
+TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSaleType)
+{
+    const struct {
+        const char* type;
+        const char* layout;
+        const char* title;
+        const char* taxText;  // nullptr: not checked
+    } cases[] = {
+        {"IGST-TAXINCL.", "RPTIGST_D", "SALE RETURN INVOICE", nullptr},
+        {"SGST-TAXINCL.", "RPTZORMW_D", "SALES RETURN INVOICE", nullptr},
+        {"CST", "RPTZORMW_D", "CST", "Sale Against Form C"},
+        {"STOCK TRANSFER", "RPTZORMW_D", "STOCK TRANSFER", "STOCK TRANSFER"},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.type, 8, 10);
+        in.settings.dbDl = 15.5;
+        in.settings.DTPM = 12.5;
+        in.settings.DLFM = 13.5;
+        const BillPrint p = PRT_D(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(name(p), QString::fromLatin1(c.layout)) << c.type;
+        EXPECT_EQ(caption(p, "LBLBLHD"), QString::fromLatin1(c.title)) << c.type;
+        if (c.taxText)
+            EXPECT_EQ(caption(p, "LBLTAX"), QString::fromLatin1(c.taxText)) << c.type;
+        EXPECT_EQ(p.lines.rowCount(), 16) << c.type;  // six empty rows
+        EXPECT_EQ(p.KP, 16) << c.type;
+        EXPECT_EQ(in.settings.dbDl, 15.5);
+        EXPECT_EQ(p.layout.layout().margins.top(), 12) << c.type;
+        EXPECT_EQ(p.layout.layout().margins.left(), 14) << c.type;
+        expectNothingSkipped(p);
+    }
+}
+
+TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddressLinePrints)
+{
+    const struct {
+        const char* what;
+        Route route;
+        const char* type;
+    } routes[] = {
+        {"D IGST", [](const PrintInput& in) { return PRT_D(in); }, "IGST"},
+        {"D SGST", [](const PrintInput& in) { return PRT_D(in); }, "SGST"},
+        {"G IGST", [](const PrintInput& in) { return *PRT_G(in); }, "IGST"},
+        {"page D IGST", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }, "IGST"},
+        {"page D SGST", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }, "SGST"},
+        {"page G SGST", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); },
+         "SGST"},
+    };
+    for (const auto& r : routes) {
+        PrintInput in = goodsBack(r.type, 8);
+        in.settings.D_BILL_INFO_SHOW = 1;
+        for (int n = 0; n < 10; ++n)
+            in.settings.D_bl_OTH_FLD[n] = QStringLiteral("FIELD %1").arg(n + 1);
+        for (int n = 0; n < 9; ++n)
+            in.doc.information.values[n] = QStringLiteral("SALE VALUE %1").arg(n + 1);
+        const BillPrint p = r.route(in);
+        ASSERT_TRUE(p.ok()) << r.what;
+        for (int n = 1; n <= 10; ++n) {
+            const QByteArray value = QStringLiteral("LBLBHD%1").arg(n).toLatin1();
+            const QByteArray label = QStringLiteral("LBL_BL_HD%1_C").arg(n).toLatin1();
+            EXPECT_EQ(caption(p, value.constData()), n == 10 ? QStringLiteral("CASH") : QString())
+                << r.what << " " << n;
+            EXPECT_EQ(caption(p, label.constData()), QStringLiteral("FIELD %1").arg(n)) << r.what;
+        }
+        const QString third = caption(p, "LBLPHD3");
+        EXPECT_TRUE(third.contains(u"NEAR BUS STAND")) << r.what << " " << third.toStdString();
+    }
+}
+
+TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNet)
+{
+    // CGST/SGST without sundries: 1000 less 100, taxes 90 + 90.
+    PrintInput in = goodsBack("SGST-TAXINCL.", 8);
+    in.doc.totals.TOT = 1000;
+    discount(in, 100);
+    tax(in, 90);
+    BillPrint p = PRT_D(in);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
+    EXPECT_EQ(top(p, "LBL_TOT_AD_V"), 940);
+    EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QStringLiteral("ADD CGST "));
+    EXPECT_EQ(top(p, "LBL_TX_CGST_V"), 1200);
+    EXPECT_EQ(caption(p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
+    EXPECT_EQ(top(p, "LBL_TX_SGST_V"), 1500);
+    EXPECT_EQ(footTops(p, 4), (std::vector<int>{1800, 2100, 2400, 3000}));
+    EXPECT_EQ(caption(p, "LBLSUND22"), QStringLiteral("1,080.00"));  // 900 + 180
+
+    // An IGST return with sundries and a discount: TOTAL is the sub-total plus the tax.
+    PrintInput igst = goodsBack("IGST-TAXINCL.", 8);
+    igst.doc.totals.TOT = 1000;
+    discount(igst, 100);
+    tax(igst, 90);
+    test::addSundries(igst, 1);
+    p = PRT_D(igst);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBLTOT_ATXC"), QStringLiteral("TOTAL"));
+    EXPECT_EQ(caption(p, "LBLTOT_ATXV"), QStringLiteral("990.00"));
+    EXPECT_EQ(footTops(p, 4), (std::vector<int>{2100, 2400, 2700, 3300}));
+
+    const struct {
+        double TOT, DIS_TOT, NETTOT;
+        const char* gross;
+        const char* discount;  // nullptr: no discount line
+        const char* round;
+        const char* paise;
+    } cases[] = {
+        {1000, 250.5, 749.5, "1,000.00", "250.50", "Round off (+)", ".50"},
+        {123456.5, 0, 123456.49, "1,23,456.50", nullptr, "Round off (-)", ".49"},
+        {1000, 0, 1000.91, "1,000.00", nullptr, "Round off (+)", ".09"},
+    };
+    for (const auto& c : cases) {
+        PrintInput untaxed = goodsBack("SGST", 8);
+        untaxed.doc.totals.TOT = c.TOT;
+        untaxed.doc.totals.DIS_TOT = c.DIS_TOT;
+        untaxed.doc.totals.NETTOT = c.NETTOT;
+        const BillPrint d = PRT_D(untaxed);
+        ASSERT_TRUE(d.ok());
+        EXPECT_EQ(caption(d, "LBL_G_TOT2"), QString::fromLatin1(c.gross)) << c.TOT;
+        EXPECT_EQ(caption(d, "LBL_DIS_C"),
+                  c.discount ? QStringLiteral("LESS DISCOUNT") : QStringLiteral(" "));
+        EXPECT_EQ(caption(d, "LBL_DIS_AMT"), c.discount ? QString::fromLatin1(c.discount) : "");
+        EXPECT_EQ(top(d, "LBL_DIS_AMT"), 625);
+        EXPECT_EQ(caption(d, "LBLSUND1"), QString::fromLatin1(c.round)) << c.NETTOT;
+        EXPECT_EQ(caption(d, "LBLSUND11"), QString::fromLatin1(c.paise)) << c.NETTOT;
+    }
+}
+
+TEST_F(SalesReturnLayouts, LayoutGTakesItsLayoutByFormatAndTaxPathAndFillsItsRows)
+{
+    const struct {
+        const char* type;
+        qint16 format;
+        int lines;
+        const char* layout;
+        int rows;
+    } cases[] = {
+        {"SGST", 2, 3, "RPTZORA5", 15},  {"SGST", 5, 3, "RPTZORA5", 15},
+        {"SGST", 6, 3, "RPTZORA5", 15},  {"SGST", 7, 3, "RPTZORA5", 15},
+        {"SGST", 0, 3, "RPTZORA5", 15},  {"SGST", 1, 3, "RPTZOR", 15},
+        {"IGST", 1, 3, "RPTIGST_G", 30}, {"IGST", 4, 30, "RPTIGST_G", 30},
+        {"SGST", 4, 29, "RPTZORMW", 30}, {"SGST", 4, 30, "RPTZORMW_DIS", 30},
+        {"SGST", 3, 29, "RPTZORMW", 30},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.type, c.format, c.lines);
+        in.settings.dbDl = 30;
+        const std::optional<BillPrint> p = PRT_G(in);
+        ASSERT_TRUE(p && p->ok()) << c.format << c.type;
+        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.format << " " << c.type;
+        EXPECT_EQ(p->lines.rowCount(), c.rows) << c.format << " " << c.type;
+        if (name(*p) != u"RPTZOR" && name(*p) != u"RPTZORA5")
+            EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE")) << c.layout;
+    }
+
+    // Format 1 taxed with sundries: CGST and SGST rows, TOTAL at 900, lines 1-8 from 1200.
+    PrintInput retail = goodsBack("SGST", 1, 3);
+    tax(retail, 9);
+    test::addSundries(retail, 6);
+    const std::optional<BillPrint> p = PRT_G(retail);
+    ASSERT_TRUE(p && p->ok());
+    EXPECT_EQ(caption(*p, "LBL_TX_CGST_C"), QStringLiteral("CGST TAX AMOUNT"));
+    EXPECT_EQ(caption(*p, "LBL_TX_SGST_C"), QStringLiteral("SGST TAX AMOUNT"));
+    EXPECT_EQ(top(*p, "LBLTOT_ATXV"), 900);
+    EXPECT_EQ(footTops(*p, 8), (std::vector<int>{1200, 1500, 1800, 2100, 2400, 2700, 3000, 3300}));
+    EXPECT_EQ(caption(*p, "LBLSUND88"), QStringLiteral("378.00"));  // the net: 318 + 60
+}
+
+TEST_F(SalesReturnLayouts, EveryRouteOfLayoutsGAndDPrintsOrPreviewsByTheSetting)
+{
+    const struct {
+        const char* type;
+        qint16 format;
+        int lines;
+    } cases[] = {
+        {"IGST", 1, 3}, {"IGST", 4, 3}, {"IGST", 1, 40}, {"SGST", 1, 3}, {"SGST", 2, 3},
+        {"SGST", 3, 3}, {"SGST", 4, 3}, {"SGST", 4, 40}, {"SGST", 8, 3}, {"IGST", 8, 3},
+    };
+    for (const auto& c : cases) {
+        for (qint16 preview : {0, 1}) {
+            PrintInput in = goodsBack(c.type, c.format, c.lines);
+            in.settings.D_RPT_PV = preview;
+            test::RecordingOutput out;
+            const SaleBillPrinted done = printSaleBill(in, out);
+            EXPECT_TRUE(done.handled);
+            EXPECT_EQ(done.error, QString());
+            EXPECT_EQ(out.printed.size(), preview ? 0u : 1u) << c.format << c.type << c.lines;
+            EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u) << c.format << c.type << c.lines;
+        }
+    }
+}
+
+// The pages a word prints on.
+std::set<int> pagesOf(const std::vector<test::PdfWord>& words, const QString& word)
+{
+    std::set<int> pages;
+    for (const test::PdfWord& w : words) {
+        if (w.text == word)
+            pages.insert(w.page);
+    }
+    return pages;
+}
+
+TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsFooterOnce)
+{
+    const struct {
+        const char* type;
+        qint16 D_ST_AD_SALE;
+        const char* layout;
+    } cases[] = {
+        {"IGST", 1, "RPTIGST_DMP"},
+        {"SGST", 1, "RPTZORM_DMP_DIS"},
+        {"SGST", 0, "RPTZORMW_DIS"},
+        {"IGST", 0, "RPTIGST_G"},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.type, 4, 60);
+        in.settings.D_ST_AD_SALE = c.D_ST_AD_SALE;
+        in.doc.totals.TOT = 6000;
+        tax(in, 9);
+        in.doc.totals.NETTOT = 12344.50;
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        ASSERT_EQ(name(*p), QString::fromLatin1(c.layout));
+        const QString net = caption(*p, "LBLSUND22");
+        EXPECT_EQ(caption(*p, "LBLSUND1"), QStringLiteral("Round off (+)")) << c.layout;
+        EXPECT_EQ(caption(*p, "LBLSUND11"), QStringLiteral(".50")) << c.layout;
+        EXPECT_EQ(net, QStringLiteral("12,345.00")) << c.layout;
+
+        const PageDocument doc = paginate(p->layout, p->lines);
+        ASSERT_GE(doc.pages.size(), 2u) << c.layout;
+        const int last = int(doc.pages.size()) - 1;
+        std::set<int> every;
+        for (int page = 0; page <= last; ++page)
+            every.insert(page);
+        const std::vector<test::PdfWord> words = test::printedWords(doc);
+        for (const char* word : {"RETURN", "SHREE", "RAJAN", "1042", "15/07/2025", "HSN"})
+            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), every) << c.layout << " " << word;
+        for (const char* word : {"12,345.00", "Rupees", "once", "Subject"})
+            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), std::set<int>{last})
+                << c.layout << " " << word;
+    }
+}
+
+TEST_F(SalesReturnLayouts, ThePagePrintsOfLayoutDAndTheUntaxedFooterKeepTheirPlaces)
+{
+    // On RPTIGST_D page by page: 1000 less 150, the sub-total 850.
+    PrintInput d = goodsBack("IGST", 4, 30);
+    d.doc.totals.TOT = 1000;
+    discount(d, 150);
+    tax(d, 90);
+    BillPrint p = PRT_IGST_PG_D(d);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("850.00"));
+    p = PRT_SGST_PG_D(goodsBack("SGST", 4, 30));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));
+
+    // Untaxed on RPTIGST_DMP: the layout's own places; three sundries keep the net.
+    PrintInput dmp = goodsBack("IGST", 4, 30);
+    p = PRT_IGST_PG(dmp, invoiceFrame(dmp));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(footTops(p, 4), (std::vector<int>{840, 2234, 2500, 2801}));
+    test::addSundries(dmp, 3);
+    p = PRT_IGST_PG(dmp, invoiceFrame(dmp));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(footCaptions(p, 5).mid(3),
+              QStringList({QStringLiteral("Round off (-)"), QStringLiteral("NET AMOUNT")}));
+    EXPECT_EQ(caption(p, "LBLSUND55"), QStringLiteral("3,030.00"));
+}
+
+}  // namespace
+
+// A return saved by the store and printed on layouts G and D from it, twice the same.
+TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    entry::DocumentStore returns{entry::kSalesReturnKind};
+    entry::Document doc = test::saleBill(14, {test::saleLine("Pen", 2, 50, 12)});
+    doc.header.saleType = QStringLiteral("SGST");
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(entry::kSalesReturnKind, "SGST", 0));
+    entry::calculate(doc, entry::kSalesReturnKind);
+    ASSERT_TRUE(returns.save(doc, QTime(16, 5, 0)).saved);
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().D_RPT_PV = 1;
+    G().dbDl = 20;
+
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+    } cases[] = {{8, 0}, {1, 0}, {4, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        G().RPT_NO = c.format;
+        G().D_ST_AD_SALE = c.D_ST_AD_SALE;
+        test::RecordingOutput out;
+        for (int print = 0; print < 2; ++print)
+            ASSERT_EQ(printStoredSalesReturn(14, out).error, QString()) << c.format;
+        ASSERT_EQ(out.previewed.size(), 2u) << c.format;
+        const auto first = test::printedWords(out.previewed[0]);
+        const auto second = test::printedWords(out.previewed[1]);
+        for (const char* word : {"Pen", "Ravi", "SHREE"})
+            EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << c.format << word;
+        ASSERT_EQ(first.size(), second.size()) << c.format;
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].text, second[i].text) << c.format;
+            EXPECT_EQ(first[i].left, second[i].left) << c.format;
+            EXPECT_EQ(first[i].top, second[i].top) << c.format;
+        }
+    }
+}
