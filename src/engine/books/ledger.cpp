@@ -11,8 +11,9 @@ namespace lekha::books {
 namespace {
 
 constexpr const char* kKeyColumns[] = {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",
-                                       "RV_NO",   "JV_NO",    "CRV_NO",    "DRv_no"};
-constexpr int kKeyCount = int(std::size(kKeyColumns));
+                                       "RV_NO",   "JV_NO",    "CRV_NO",    "DRv_no",    "FEE_BILL"};
+// The document-number columns that lead a row; FEE_BILL stands apart, near the end.
+constexpr int kKeyCount = 9;
 
 QString spaceIfEmpty(const QString& text)
 {
@@ -81,7 +82,7 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
         q.bindValue(i++, owner.number);
         q.bindValue(i++, spaceIfEmpty(p.against));
         q.bindValue(i++, spaceIfEmpty(p.remark));
-        q.bindValue(i++, p.feeBill);
+        q.bindValue(i++, owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill);
         q.bindValue(i++, p.refBill);
         q.bindValue(i++, spaceIfEmpty(p.ledTxt2));
         if (!q.exec()) {

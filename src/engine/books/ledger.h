@@ -32,6 +32,7 @@ enum class LedgerKey {
     Journal,         // JV_NO
     Contra,          // CRV_NO (also the credit note)
     DebitNote,       // DRv_no
+    FeeBill,         // FEE_BILL: a school fee bill; the nine columns above all get 0
 };
 
 // The column name of a key, e.g. "BILL_NO".

@@ -107,17 +107,41 @@ bool storesSign(const DocKind& kind)
     return false;
 }
 
-// The billed mark of the orders this bill took goes back to open.
-bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+// The orders the document's lines name. KOT_NO alone tells them: a sale bill and a breakage
+// entry can carry the same number, and each takes back only the orders it billed.
+std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& kind,
+                                                qint64 number, QString* error)
 {
+    std::vector<qint64> orders;
     if (!kind.orderTable)
-        return true;
+        return orders;
     QSqlQuery q(db);
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
-                                  "WHERE BILL_NO = ? AND BLR = 1")
-                       .arg(table(kind.orderTable)),
-                   {number}, error);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
+                     .arg(table(kind.lineTable)),
+                 {number}, error))
+        return std::nullopt;
+    while (q.next())
+        if (const qint64 order = parseNumber(q.value(0).toString()); validNumber(order))
+            orders.push_back(order);
+    return orders;
+}
+
+// The billed mark of the orders this bill took goes back to open.
+bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                   const std::vector<qint64>& orders, QString* error)
+{
+    QSqlQuery q(db);
+    for (const qint64 order : orders) {
+        if (!db::run(q,
+                     QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
+                                    "WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
+                         .arg(table(kind.orderTable)),
+                     {order, number}, error))
+            return false;
+    }
+    return true;
 }
 
 bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
@@ -374,10 +398,11 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     const auto owner = postingOwner(m_kind, number);
     QString error;
     auto batches = storedBatches(m_db, m_kind, number, &error);
-    const bool ok = owner && batches && work(*owner, &error) &&
+    auto orders = storedOrders(m_db, m_kind, number, &error);
+    const bool ok = owner && batches && orders && work(*owner, &error) &&
                     years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
                     takeSerialsBack(m_db, m_kind, number, &error) &&
-                    releaseOrders(m_db, m_kind, number, &error);
+                    releaseOrders(m_db, m_kind, number, *orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -387,9 +412,9 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     return result;
 }
 
-StoreResult DocumentStore::remove(qint64 number, const QString& userType)
+StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right allowed)
 {
-    if (!shell::mayDeleteDocuments(userType))
+    if (!allowed(userType))
         return {false, QString::fromLatin1(kDeleteRefused)};
     if (m_kind.lineColumns.empty())
         return {false, QString::fromLatin1(m_kind.notFoundMessage)};
@@ -407,9 +432,9 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType)
         m_kind.deletedMessage);
 }
 
-StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
+StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed)
 {
-    if (!shell::isSuperAdmin(userType))
+    if (!allowed(userType))
         return {false, QString::fromLatin1(kCancelRefused)};
     if (m_kind.id != DocKindId::Sale)
         return {false, QString::fromLatin1(m_kind.notFoundMessage)};
@@ -426,13 +451,16 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType)
                                "WHERE BILL_NO = ?")
                                .arg(table(m_kind.lineTable)),
                            {number}, error) &&
-                   db::run(q,
-                           QStringLiteral(
-                               "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
-                               "D_SUND_TOT = 0, D_DIS_TOT = 0, TOT_TaX = 0, BREMARK = 'CANCEL' "
-                               "WHERE BILL_NO = ?")
-                               .arg(table(m_kind.headerTable)),
-                           {number}, error) &&
+                   db::run(
+                       q,
+                       QStringLiteral(
+                           "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
+                           "D_SUND_TOT = 0, D_DIS_TOT = 0, TOT_TaX = 0, DTX1_ON = 0, DTX1_AMT = 0, "
+                           "DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, DTX3_AMT = 0, "
+                           "DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, BREMARK = 'CANCEL' "
+                           "WHERE BILL_NO = ?")
+                           .arg(table(m_kind.headerTable)),
+                       {number}, error) &&
                    books::cancelPostings(m_db, owner, error);
         },
         kBillCancelDone);

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "engine/shell/rights.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -70,12 +71,15 @@ public:
     // The stored document, totals worked out as calculate() does.
     LoadResult load(qint64 number);
 
-    // Deletes the document (the user type "ADM" only) or keeps it with zero quantities and
-    // amounts and the cancel remark ("SUADM" only, the sale only). Either takes its serials
-    // back (a purchase's unmoved ones are removed), recounts the batch stock of its lines and
-    // takes back the billed mark of its order; a purchase's delete removes its notes too.
-    StoreResult remove(qint64 number, const QString& userType);
-    StoreResult cancel(qint64 number, const QString& userType);
+    // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
+    // (the sale only). Either takes its serials back (a purchase's unmoved ones are removed),
+    // recounts the batch stock of its lines and takes back the billed mark of its orders; a
+    // purchase's delete removes its notes too. Who may: the user type "ADM" deletes and
+    // "SUADM" cancels, unless the window that offers it names its own right.
+    using Right = bool (*)(const QString& userType);
+    StoreResult remove(qint64 number, const QString& userType,
+                       Right allowed = shell::mayDeleteDocuments);
+    StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin);
 
 private:
     // What a delete or cancel does to the stored rows, with the document's postings owner.

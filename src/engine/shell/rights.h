@@ -34,6 +34,11 @@ inline bool mayDeleteDocuments(const QString& userType)
 {
     return isType(userType, kDeleter);
 }
+// The sale bill cancellation window's CANCELLED and DELETE.
+inline bool mayCancelSaleBills(const QString& userType)
+{
+    return isAdmin(userType) || isSuperAdmin(userType);
+}
 
 // A rights gate: the one user type that passes and the text shown to everybody else.
 struct Gate {

@@ -13,6 +13,7 @@
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/entry/cancellation_window.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -94,6 +95,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
+        {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
         {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
         {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),

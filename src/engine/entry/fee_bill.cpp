@@ -1,0 +1,52 @@
+#include "engine/entry/fee_bill.h"
+
+#include "engine/shell/money.h"
+
+namespace lekha::entry {
+
+int feeMonthsOf(const QString& feeRemark)
+{
+    return feeRemark == QLatin1String("Y") ? 12 : 1;
+}
+
+QDate feePeriodEnd(const QDate& from, int months)
+{
+    if (!from.isValid())
+        return {};
+    if (months <= 0)
+        return from.addDays(-1);
+    const QDate firstOfLast = QDate(from.year(), from.month(), 1).addMonths(months - 1);
+    return firstOfLast.addMonths(1).addDays(-1);
+}
+
+double feeLineTotal(double fee, int months, const QString& feeRemark)
+{
+    if (feeRemark == QLatin1String("Y"))
+        return money::r2(fee);
+    return money::r2(fee * months);
+}
+
+double feeBillTotal(const std::vector<FeeLine>& lines)
+{
+    double total = 0;
+    for (const FeeLine& line : lines)
+        if (line.total > 0)
+            total += line.total;
+    return money::r2(total);
+}
+
+FeeFigures feeFigures(double total, double discountPercent, double fine, double payment)
+{
+    FeeFigures f;
+    f.total = money::r2(total);
+    f.discountPercent = discountPercent > 0 ? discountPercent : 0;
+    f.discount = money::r2(f.total * f.discountPercent / 100);
+    f.base = money::rupees(f.total - f.discount);
+    f.fine = money::r2(fine);
+    f.net = money::rupees(f.fine + f.base + 0.1);
+    f.payment = payment > 0 ? money::r2(payment) : 0;
+    f.dues = money::r2(f.net - f.payment);
+    return f;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::entry {
+
+// One fee line of a school fee bill: a fee head for a period of whole calendar months.
+struct FeeLine {
+    QString feeName;  // FEENAME
+    QDate from;       // first day charged
+    QDate to;         // last day charged
+    QString fm;       // FEEREM of the fee head: "Y" charges one amount for twelve months
+    double months = 0;
+    double fee = 0;    // the fee head's amount
+    double total = 0;  // what the line charges
+};
+
+// The months a fee head is taken for: 12 for a yearly head (FEEREM exactly "Y"), else 1.
+int feeMonthsOf(const QString& feeRemark);
+
+// dtcalto's period: the last day of the `months`-th calendar month counting the month of
+// `from` as the first (15/04/2024 and 2 months end 31/05/2024); for 0 or fewer months the day
+// before `from`.
+QDate feePeriodEnd(const QDate& from, int months);
+
+// dtcalto's amount: the fee once for a yearly head, else the fee for every month.
+double feeLineTotal(double fee, int months, const QString& feeRemark);
+
+// TOTCAL: the sum of the lines that charge something (total above 0).
+double feeBillTotal(const std::vector<FeeLine>& lines);
+
+// SUNCAL: the bill's figures from its total, the discount percent, the fine and the payment.
+// A discount percent or payment not above 0 counts as 0; the amount after discount and the
+// net are whole rupees (money::rupees), the net taking the fine and a tenth of a rupee more,
+// so that a fine of 2.45 on 100 gives 103.
+struct FeeFigures {
+    double total = 0;
+    double discountPercent = 0;
+    double discount = 0;
+    double base = 0;  // total less discount, whole rupees
+    double fine = 0;
+    double net = 0;
+    double payment = 0;
+    double dues = 0;  // net less payment
+};
+FeeFigures feeFigures(double total, double discountPercent, double fine, double payment);
+
+}  // namespace lekha::entry

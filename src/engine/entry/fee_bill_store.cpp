@@ -1,0 +1,278 @@
+#include "engine/entry/fee_bill_store.h"
+
+#include "engine/books/ledger.h"
+#include "engine/entry/document.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace lekha::entry {
+
+namespace {
+
+QString table(const char* base)
+{
+    return db::yt(QString::fromLatin1(base));
+}
+
+const QString kBlank = QStringLiteral(" ");
+
+// Income rows and the rest are told apart by their entry type, as the fee registers read them.
+books::PostingOwner incomeOwner(qint64 number)
+{
+    return {books::LedgerKey::FeeBill, number, QStringLiteral("FEES")};
+}
+
+books::PostingOwner settlementOwner(qint64 number)
+{
+    return {books::LedgerKey::FeeBill, number, QStringLiteral("FEE")};
+}
+
+std::vector<FeeLine> chargingLines(const std::vector<FeeLine>& lines)
+{
+    std::vector<FeeLine> charging;
+    for (const FeeLine& line : lines)
+        if (line.total > 0)
+            charging.push_back(line);
+    return charging;
+}
+
+QString spaceIfEmpty(const QString& text)
+{
+    return text.isEmpty() ? kBlank : text;
+}
+
+std::vector<books::Posting> incomePostings(const FeeBill& bill, const std::vector<FeeLine>& lines)
+{
+    std::vector<books::Posting> rows;
+    for (const FeeLine& line : lines) {
+        books::Posting p;
+        p.date = bill.date;
+        p.account = spaceIfEmpty(line.feeName);
+        p.credit = line.total;
+        p.against = bill.name;
+        p.group = QStringLiteral("Income(Revenue)");
+        p.feeBill = bill.number;
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+// Payment and dues as the bill states them, then what makes the two sides meet: the
+// discount given, the fine charged and the rupee rounding of the net.
+std::vector<books::Posting> settlementPostings(const FeeBill& bill, const FeeFigures& f)
+{
+    std::vector<books::Posting> rows;
+    auto add = [&](const QString& account, double amount, bool debit, const QString& group) {
+        books::Posting p;
+        p.date = bill.date;
+        p.account = spaceIfEmpty(account);
+        p.description = bill.chequeNo;
+        (debit == (amount >= 0) ? p.debit : p.credit) = std::abs(amount);
+        p.against = bill.name;
+        p.group = group;
+        p.feeBill = bill.number;
+        rows.push_back(p);
+    };
+    add(bill.payMode, f.payment, true, QString());
+    add(bill.name, f.dues, true, QStringLiteral("Sundry Debtors"));
+    if (f.discount != 0)
+        add(QString::fromLatin1(kFeeDiscountAccount), f.discount, true, QString());
+    if (f.fine != 0)
+        add(QString::fromLatin1(kFeeFineAccount), f.fine, false, QString());
+    const double roundOff = money::r2(f.net - (f.total - f.discount + f.fine));
+    if (roundOff != 0)
+        add(QString::fromLatin1(books::kRoundOffAccount), roundOff, false, QString());
+    return rows;
+}
+
+bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
+                   error);
+}
+
+bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLine>& lines,
+                 QString* error)
+{
+    QSqlQuery q(db);
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO %1 (BILL_NO, BlDATE, ADNO, D_COURSE, D_CLASS, D_DIV, NAME, "
+            "D_FNAME, D_PAN, D_GSTIN, FEENAME, FROM_DT, TO_DT, FM, FEE, MONTHS, AMOUNT, "
+            "D_REM, D_X1, D_X2, D_X3, D_TYPE) VALUES "
+            "(?, ?, ' ', ' ', ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
+            "' ', ' ', ' ', ' ', 'C')")
+            .arg(table("NFEE"));
+    for (const FeeLine& line : lines) {
+        if (!db::run(q, sql,
+                     {bill.number, bill.date, spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
+                      line.from, line.to, line.fm, line.fee > 0 ? line.fee : 0.0,
+                      line.months > 0 ? line.months : 0.0, money::r2(line.total)},
+                     error))
+            return false;
+    }
+    return true;
+}
+
+bool insertHeader(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f, const QTime& time,
+                  QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(
+        q,
+        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, "
+                       "discount, FINE, net_amount, noteS, PAY_MODE, payment, dues) VALUES "
+                       "(?, ?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(table("FEESALE")),
+        {bill.number, bill.date, time.toString(QStringLiteral("hh:mm:ss")), spaceIfEmpty(bill.name),
+         f.total, f.discountPercent, f.discount, f.fine, f.net, spaceIfEmpty(bill.chequeNo),
+         spaceIfEmpty(bill.payMode), money::rupees(f.payment), money::rupees(f.dues)},
+        error);
+}
+
+QString failed(const QString& error)
+{
+    return QStringLiteral("ERROR ") + error;
+}
+
+}  // namespace
+
+FeeFigures FeeBill::figures() const
+{
+    return feeFigures(feeBillTotal(lines), discountPercent, fine, payment);
+}
+
+FeeBillStore::FeeBillStore(QSqlDatabase db) : m_db(std::move(db))
+{
+}
+
+qint64 FeeBillStore::nextNumber()
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
+                                   "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS m")
+                        .arg(table("NFEE"), table("FEESALE"))) ||
+        !q.next())
+        return 0;
+    return q.value(0).toLongLong() + 1;
+}
+
+bool FeeBillStore::exists(qint64 number)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
+                                  "SELECT 1 FROM %2 WHERE BILL_NO = ?")
+                       .arg(table("NFEE"), table("FEESALE")),
+                   {number, number}) &&
+           q.next();
+}
+
+FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
+{
+    FeeSaveResult result;
+    if (!validNumber(input.number)) {
+        result.message = QString::fromLatin1(kNumberNotValid);
+        return result;
+    }
+    if (!input.date.isValid()) {
+        result.message = QString::fromLatin1(kDateNotCorrect);
+        return result;
+    }
+    const std::vector<FeeLine> lines = chargingLines(input.lines);
+    if (lines.empty()) {
+        result.message = QString::fromLatin1(kNoFeeLine);
+        return result;
+    }
+    const FeeFigures f = input.figures();
+    if (f.payment > 0 && input.payMode.trimmed().isEmpty()) {
+        result.message = QString::fromLatin1(kPaymentNeedsAccount);
+        return result;
+    }
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    FeeBill bill = input;
+    QString notice;
+    // Inside the transaction: no other counter can take the number between check and write.
+    if (!bill.stored && exists(bill.number)) {
+        bill.number = nextNumber();
+        if (!validNumber(bill.number)) {
+            result.message = failed(QStringLiteral("The next free number cannot be read."));
+            return result;
+        }
+        notice = QString::fromLatin1(kFeeSavedAsNumber) + QString::number(bill.number);
+    }
+    std::vector<books::Posting> income = incomePostings(bill, lines);
+    std::vector<books::Posting> settlement = settlementPostings(bill, f);
+    std::vector<books::Posting> all = income;
+    all.insert(all.end(), settlement.begin(), settlement.end());
+    if (!books::balanced(all)) {
+        result.message = failed(QStringLiteral("The postings of the fee bill do not balance."));
+        return result;
+    }
+    QString error;
+    const bool ok = deleteRows(m_db, "NFEE", bill.number, &error) &&
+                    deleteRows(m_db, "FEESALE", bill.number, &error) &&
+                    books::deletePostings(m_db, incomeOwner(bill.number), &error) &&
+                    books::deletePostings(m_db, settlementOwner(bill.number), &error) &&
+                    insertLines(m_db, bill, lines, &error) &&
+                    books::writePostings(m_db, incomeOwner(bill.number), income, &error) &&
+                    books::writePostings(m_db, settlementOwner(bill.number), settlement, &error) &&
+                    insertHeader(m_db, bill, f, time, &error);
+    if (!ok || !t.commit()) {
+        result.message = failed(ok ? t.error() : error);
+        return result;
+    }
+    result.saved = true;
+    result.message = notice;
+    result.number = bill.number;
+    return result;
+}
+
+std::optional<FeeBill> FeeBillStore::load(qint64 number)
+{
+    if (!validNumber(number))
+        return std::nullopt;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment "
+                                "FROM %1 WHERE BILL_NO = ?")
+                     .arg(table("FEESALE")),
+                 {number}) ||
+        !q.next())
+        return std::nullopt;
+    FeeBill bill;
+    bill.number = number;
+    bill.stored = true;
+    bill.date = q.value(0).toDate();
+    bill.name = q.value(1).toString().trimmed();
+    bill.discountPercent = q.value(2).toDouble();
+    bill.fine = q.value(3).toDouble();
+    bill.chequeNo = q.value(4).toString().trimmed();
+    bill.payMode = q.value(5).toString().trimmed();
+    bill.payment = q.value(6).toDouble();
+    if (!db::run(q,
+                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT FROM %1 "
+                                "WHERE BILL_NO = ? ORDER BY rowid")
+                     .arg(table("NFEE")),
+                 {number}))
+        return std::nullopt;
+    while (q.next())
+        bill.lines.push_back({q.value(0).toString().trimmed(), q.value(1).toDate(),
+                              q.value(2).toDate(), q.value(3).toString(), q.value(4).toDouble(),
+                              q.value(5).toDouble(), q.value(6).toDouble()});
+    return bill;
+}
+
+}  // namespace lekha::entry

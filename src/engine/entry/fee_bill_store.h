@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/fee_bill.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::entry {
+
+inline constexpr const char* kNoFeeLine = "NO LINE TO SAVE";
+// Followed by the number the fee bill took when its own was taken meanwhile.
+inline constexpr const char* kFeeSavedAsNumber =
+    "THE FEE BILL NO WAS TAKEN MEANWHILE, SAVED AS FEE BILL NO ";
+// The accounts a fee bill's discount and fine go to; the rupee rounding goes to the round-off
+// account, so a fee bill's postings always balance.
+inline constexpr const char* kFeeDiscountAccount = "DISCOUNT";
+inline constexpr const char* kFeeFineAccount = "FINE";
+
+// A school fee bill as the window holds it.
+struct FeeBill {
+    qint64 number = 0;    // BILL_NO of NFEE and FEESALE, FEE_BILL of its postings
+    bool stored = false;  // recalled: saving replaces what is stored under its number
+    QDate date;
+    QString name;  // the student or party debited with the dues
+    std::vector<FeeLine> lines;
+    double discountPercent = 0;
+    double fine = 0;
+    QString chequeNo;
+    QString payMode;  // the account the payment was received in
+    double payment = 0;
+
+    FeeFigures figures() const;
+};
+
+struct FeeSaveResult {
+    bool saved = false;
+    QString message;    // why nothing was saved, or what to tell after the commit
+    qint64 number = 0;  // the number saved under
+};
+
+// The fee bills of the working year: lines in NFEE, the header in FEESALE and the postings in
+// LEDGER, tied to the bill by FEE_BILL alone (every other posting carries 0 there).
+class FeeBillStore {
+public:
+    explicit FeeBillStore(QSqlDatabase db = db::connection());
+
+    // The highest fee bill number plus one (1 for the first); 0 when it cannot be read.
+    qint64 nextNumber();
+
+    // One transaction: the bill's old lines, header and postings go and the lines that charge
+    // something, the header and balanced postings are written. A new bill whose number was
+    // taken meanwhile takes the next free one and says so. Refuses a bill without a line that
+    // charges something, an invalid number or date, and a payment without a payment account;
+    // a refusal or a failure changes nothing stored.
+    FeeSaveResult save(const FeeBill& bill, const QTime& time = QTime::currentTime());
+
+    // The stored bill (stored = true); none when nothing is stored under the number.
+    std::optional<FeeBill> load(qint64 number);
+
+private:
+    bool exists(qint64 number);
+
+    QSqlDatabase m_db;
+};
+
+}  // namespace lekha::entry

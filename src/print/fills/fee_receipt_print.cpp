@@ -1,0 +1,44 @@
+#include "print/fills/fee_receipt_print.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+namespace lekha::print {
+
+FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& words)
+{
+    FeeReceiptPrint print{LayoutInstance::open(QStringLiteral("RPTZORP")), RecordSet()};
+    RecordSet& r = print.records;
+    for (const char* name : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"})
+        r.addField(QString::fromLatin1(name));
+    int serial = 0;
+    for (const FeeReceipt::Line& line : receipt.lines) {
+        const int row = r.addRow();
+        r.set(row, QStringLiteral("SL"), ++serial);
+        r.set(row, QStringLiteral("ITEM"), line.item);
+        r.set(row, QStringLiteral("QTY"), line.qty);
+        r.set(row, QStringLiteral("RATE"), line.rate);
+        r.set(row, QStringLiteral("AMOUNT"), line.amount);
+    }
+    for (int i = 0; i < kFeeReceiptBlankRows; ++i)
+        r.addRow();
+
+    LayoutInstance& l = print.layout;
+    l.setCaption(QStringLiteral("lblkot"), receipt.number);
+    l.setCaption(QStringLiteral("lbldt"), receipt.date);
+    l.setCaption(QStringLiteral("lbLN"), receipt.name);
+    l.setCaption(QStringLiteral("LBLFN"), receipt.address1);
+    l.setCaption(QStringLiteral("lblad1"), receipt.address2);
+    l.setCaption(QStringLiteral("lbltot"), format::threesMaskText(receipt.total));
+    l.setCaption(QStringLiteral("lblnump"),
+                 rupeesOnly(amountWords(qint64(money::rupees(receipt.net)), words)));
+    l.setCaption(QStringLiteral("lblchqdd"), receipt.chequeNo);
+    l.setCaption(QStringLiteral("lblpaymod"), receipt.payMode);
+    l.setCaption(QStringLiteral("LBLBANK"), receipt.bank);
+    l.setCaption(QStringLiteral("LBLBKDT"), receipt.bankDate);
+    l.setCaption(QStringLiteral("lblpayment"),
+                 receipt.payment > 0 ? format::threesMaskText(receipt.payment) : QString());
+    return print;
+}
+
+}  // namespace lekha::print

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "print/engine/layout_instance.h"
+#include "print/engine/record_set.h"
+#include "print/fills/amount_words.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace lekha::print {
+
+// What the fee receipt (RPTZORP) shows: a recalled sale bill or a stored fee bill, with its
+// boxes as the window shows them.
+struct FeeReceipt {
+    struct Line {
+        QString item;
+        double qty = 0;
+        double rate = 0;
+        double amount = 0;
+    };
+    QString number;
+    QString date;  // as the window shows it, 05/04/2024
+    QString name;
+    QString address1;
+    QString address2;
+    QString payMode;
+    QString chequeNo;
+    QString bank;
+    QString bankDate;
+    double total = 0;    // the bill total, before discount and fine
+    double net = 0;      // whole rupees; its words print
+    double payment = 0;  // printed only above 0
+    std::vector<Line> lines;
+};
+
+struct FeeReceiptPrint {
+    LayoutInstance layout;
+    RecordSet records;
+};
+
+// The receipt's lines numbered from 1 and 13 blank rows under them (the printed form's ruled
+// space), none of them numbered; every print starts from a fresh layout and record set.
+FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& words);
+
+inline constexpr int kFeeReceiptBlankRows = 13;
+
+}  // namespace lekha::print

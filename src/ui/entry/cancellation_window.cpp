@@ -1,0 +1,323 @@
+#include "ui/entry/cancellation_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/rights.h"
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/fills/fee_receipt_print.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+namespace {
+
+inline constexpr const char* kNotFound =
+    "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION";
+inline constexpr const char* kCancelQuestion = "CANCEL OTHER CHARGES";
+inline constexpr const char* kDeleteQuestion = "DELETE OTHER CHARGES";
+inline constexpr const char* kCancelled = "OTHER CHARGES IS CANCELLED SUCCESSFULY";
+inline constexpr const char* kDeleted = "OTHER CHARGES IS DELETED SUCCESSFULY";
+inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
+
+const QColor kEndOfLines(255, 255, 200);
+const QColor kButtonBack(255, 255, 192);
+
+constexpr int kGridRows = 105;  // the heading row and 104 lines
+const struct {
+    const char* heading;
+    int width;
+} kColumns[] = {{"", 500},      {"DESCRIPTION", 4600}, {"QTY.", 1500},
+                {"RATE", 1500}, {"AMOUNT", 1000},      {"", 1900}};
+
+QLabel* caption(QWidget* parent, const char* text, int left, int top, int width)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setGeometry(pxRect(left, top, width, 285));
+    return label;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(pxRect(left, top, width, 315));
+    b->setReadOnly(true);  // a recalled bill is shown, never edited here
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int width)
+{
+    QPushButton* b = namedButton(parent, name, text);
+    b->setGeometry(pxRect(left, 7440, width, 372));
+    b->setStyleSheet(QStringLiteral("background-color: %1").arg(kButtonBack.name()));
+    return b;
+}
+
+QString plain(double amount)
+{
+    return money::plainText(amount);
+}
+
+}  // namespace
+
+CancellationWindow::CancellationWindow(QWidget* parent)
+    : QWidget(parent),
+      m_number(box(this, "txtkot", 1200, 240, 1500)),
+      m_date(new DateBox(this)),
+      m_name(box(this, "TXTNAME", 1200, 720, 5000)),
+      m_address1(box(this, "txtwn", 1200, 1080, 5000)),
+      m_address2(box(this, "TXTVEC", 1200, 1440, 5000)),
+      m_grid(new Grid(kGridRows, int(std::size(kColumns)), this)),
+      m_total(new QLabel(this)),
+      m_cheque(box(this, "TXTCHQDD", 10200, 7900, 2500)),
+      m_payMode(box(this, "TXTPAYMOD", 10200, 8280, 2500)),
+      m_payment(box(this, "TXTPAYMENT", 10200, 8660, 2500)),
+      m_dues(box(this, "TXTDUES", 10200, 9040, 2500)),
+      m_bank(box(this, "TXTBANK", 1200, 8000, 2500)),
+      m_bankDate(box(this, "TXTBKDT", 1200, 8380, 2500))
+{
+    setObjectName(QStringLiteral("FRMNKOTOE"));
+    setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
+    resize(pxSize(15000, 13000));
+    onActivation(this, [this] { setGeometry(QRect(QPoint(0, 0), pxSize(15000, 13000))); });
+
+    m_number->setReadOnly(false);
+    caption(this, "Bill No", 120, 240, 1000);
+    caption(this, "Date", 3000, 240, 600);
+    m_date->setObjectName(QStringLiteral("txtdt"));
+    m_date->setGeometry(pxRect(3700, 240, 1500, 315));
+    m_date->setReadOnly(true);
+    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    caption(this, "NAME", 120, 720, 1000);
+    caption(this, "ADDRESS", 120, 1080, 1000);
+    caption(this, "TOTAL", 8800, 7440, 1000);
+    caption(this, "CHQ/DD NO", 8800, 7900, 1400);
+    caption(this, "PAYMENT MODE", 8800, 8280, 1400);
+    caption(this, "DUES AMOUNT", 10200, 9420, 2500);
+    caption(this, "BANK", 120, 8000, 1000);
+    caption(this, "DATE", 120, 8380, 1000);
+
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(pxRect(120, 1900, 14500, 5400));
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        m_grid->setText(0, c, QString::fromLatin1(kColumns[c].heading));
+        m_grid->setColumnWidthTwips(c, kColumns[c].width);
+    }
+    m_grid->numberRows();
+    m_grid->setFocusPolicy(Qt::NoFocus);
+
+    m_total->setObjectName(QStringLiteral("lbltot"));
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setGeometry(pxRect(10200, 7440, 2500, 315));
+
+    QPushButton* del = button(this, "Command7", "DELETE", 240, 1455);
+    QPushButton* reprint = button(this, "Command3", "REPRINT", 1800, 1455);
+    QPushButton* cancel = button(this, "Command1", "CANCELLED", 3360, 1695);
+    connect(del, &QPushButton::clicked, this, &CancellationWindow::deleteBill);
+    connect(reprint, &QPushButton::clicked, this, &CancellationWindow::reprint);
+    connect(cancel, &QPushButton::clicked, this, &CancellationWindow::cancelBill);
+
+    FocusPaint::install(m_number);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    setTabOrder(m_number, del);
+    setTabOrder(del, reprint);
+    setTabOrder(reprint, cancel);
+    m_number->setFocus();
+}
+
+CancellationWindow* CancellationWindow::open()
+{
+    return Windows::show<CancellationWindow>();
+}
+
+bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc closes the window at once, without a question, from wherever the focus is.
+    if (isEscapePress(event)) {
+        close();
+        return true;
+    }
+    if (watched == m_number && isEnterPress(event)) {
+        FocusPaint::paint(m_number, Qt::white);
+        recall();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::optional<qint64> CancellationWindow::typedNumber() const
+{
+    const QString text = m_number->text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const qint64 number = entry::parseNumber(text);
+    if (!entry::validNumber(number)) {
+        tell(QString::fromLatin1(entry::kNumberNotValid));
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool CancellationWindow::authorised() const
+{
+    if (shell::mayCancelSaleBills(G().USER_TYPE))
+        return true;
+    tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
+    return false;
+}
+
+void CancellationWindow::recall()
+{
+    const qint64 number = entry::parseNumber(m_number->text().trimmed());
+    if (!entry::validNumber(number))
+        return;
+    const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
+    if (!loaded.found) {
+        m_shown.reset();
+        showBill(entry::Document());
+        tell(QString::fromLatin1(kNotFound));
+        return;
+    }
+    showBill(loaded.document);
+    m_shown = loaded.document;
+    if (!loaded.message.isEmpty())
+        tell(loaded.message);  // a cancelled bill says so
+}
+
+void CancellationWindow::showBill(const entry::Document& doc)
+{
+    const entry::Party& party = doc.party;
+    m_name->setText(party.name);
+    m_address1->setText(party.address[0]);
+    m_address2->setText(party.address[1]);
+    if (doc.header.date.isValid())
+        m_date->setDateText(doc.header.date.toString(QStringLiteral("dd/MM/yyyy")));
+    for (int row = 1; row < kGridRows; ++row)
+        for (int col = 1; col < m_grid->cols(); ++col)
+            m_grid->setText(row, col, QString());
+    const int count = std::min(doc.lineCount(), kGridRows - 1);
+    for (int i = 0; i < count; ++i) {
+        const entry::Line& line = doc.lines[size_t(i)];
+        m_grid->setText(i + 1, 1, line.ITEM);
+        m_grid->setText(i + 1, 2, plain(line.QTY));
+        m_grid->setText(i + 1, 3, plain(line.PR_A_F_S));
+        m_grid->setText(i + 1, 4, plain(line.signedAmount()));
+        m_grid->setText(i + 1, 5, plain(line.TAXP));
+    }
+    const bool any = doc.lineCount() > 0;
+    m_total->setText(any ? format::threesMaskText(doc.totals.TOT) : QString());
+    m_payMode->setText(doc.payment.PAY_NAR);
+    m_payment->setText(any ? plain(doc.payment.PAY_TOT_VL) : QString());
+    m_dues->setText(any ? plain(doc.payment.dues) : QString());
+    m_cheque->clear();
+    // The sale keeps no bank details: the boxes show a single blank, as for a bill without them.
+    m_bank->setText(QStringLiteral(" "));
+    m_bankDate->setText(QStringLiteral(" "));
+}
+
+void CancellationWindow::clearFields()
+{
+    m_number->setText(QStringLiteral("0"));
+    m_name->clear();
+    m_total->clear();
+    for (int row = 1; row < kGridRows; ++row) {
+        if (m_grid->text(row, 1).isEmpty()) {
+            m_grid->setCellColour(row, 1, kEndOfLines);
+            break;
+        }
+        for (int col = 1; col < m_grid->cols(); ++col)
+            m_grid->setText(row, col, QString());
+    }
+    m_shown.reset();
+}
+
+void CancellationWindow::cancelBill()
+{
+    if (!authorised())
+        return;
+    const std::optional<qint64> number = typedNumber();
+    if (!number || !ask(QString::fromLatin1(kCancelQuestion)))
+        return;
+    const entry::StoreResult result =
+        entry::DocumentStore(entry::kSaleKind)
+            .cancel(*number, G().USER_TYPE, shell::mayCancelSaleBills);
+    if (!result.done) {
+        tell(result.message);
+        return;
+    }
+    tell(QString::fromLatin1(kCancelled));
+    clearFields();
+}
+
+void CancellationWindow::deleteBill()
+{
+    if (!authorised())
+        return;
+    const std::optional<qint64> number = typedNumber();
+    if (!number || !ask(QString::fromLatin1(kDeleteQuestion)))
+        return;
+    const entry::StoreResult result =
+        entry::DocumentStore(entry::kSaleKind)
+            .remove(*number, G().USER_TYPE, shell::mayCancelSaleBills);
+    if (!result.done) {
+        tell(result.message);
+        return;
+    }
+    tell(QString::fromLatin1(kDeleted));
+    clearFields();
+}
+
+void CancellationWindow::reprint()
+{
+    if (!m_shown) {
+        tell(QString::fromLatin1(kNothingToReprint));
+        return;
+    }
+    const entry::Document& doc = *m_shown;
+    print::FeeReceipt receipt;
+    receipt.number = QString::number(doc.header.number);
+    receipt.date = m_date->dateText();
+    receipt.name = m_name->text();
+    receipt.address1 = m_address1->text();
+    receipt.address2 = m_address2->text();
+    receipt.payMode = m_payMode->text();
+    receipt.chequeNo = m_cheque->text();
+    receipt.bank = m_bank->text();
+    receipt.bankDate = m_bankDate->text();
+    receipt.total = doc.totals.TOT;
+    receipt.net = doc.totals.NETTOT;
+    receipt.payment = doc.payment.PAY_TOT_VL;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const entry::Line& line = doc.lines[size_t(i)];
+        receipt.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.signedAmount()});
+    }
+    QString error;
+    const std::optional<print::NumberWords> words =
+        print::NumberWords::load(db::connection(), &error);
+    if (!words) {
+        tell(QStringLiteral("ERROR ") + error);
+        return;
+    }
+    const print::FeeReceiptPrint p = print::fillFeeReceipt(receipt, *words);
+    // The receipt always opens in the preview, whatever the preview setting; printed from there.
+    print::PreviewWindow::open(print::paginate(p.layout, p.records));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class Grid;
+
+// OTHER CHARGES  CANCELLATION: a stored sale bill shown read-only by its number, to be
+// cancelled, deleted or printed again as a receipt. The sale store does the changes; this
+// window only shows, asks and tells.
+class CancellationWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CancellationWindow(QWidget* parent = nullptr);
+
+    static CancellationWindow* open();
+
+    // The bill typed into the number box, as Enter there recalls it.
+    void recall();
+    void cancelBill();
+    void deleteBill();
+    void reprint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showBill(const entry::Document& doc);
+    void clearFields();
+    // The number box as a bill number; none (and the user told why) when it is not one.
+    std::optional<qint64> typedNumber() const;
+    bool authorised() const;
+
+    QLineEdit* m_number;
+    DateBox* m_date;
+    QLineEdit* m_name;
+    QLineEdit* m_address1;
+    QLineEdit* m_address2;
+    Grid* m_grid;
+    QLabel* m_total;
+    QLineEdit* m_cheque;
+    QLineEdit* m_payMode;
+    QLineEdit* m_payment;
+    QLineEdit* m_dues;
+    QLineEdit* m_bank;
+    QLineEdit* m_bankDate;
+    std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
+};
+
+}  // namespace lekha::ui

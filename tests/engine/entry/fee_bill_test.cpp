@@ -1,0 +1,197 @@
+// The school fee bill: periods of whole months, line totals and the bill's figures, and its
+// store (NFEE lines, the FEESALE header, balanced postings tied by FEE_BILL alone).
+
+#include "engine/entry/fee_bill.h"
+#include "engine/books/ledger.h"
+#include "engine/db/database.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/fee_bill_store.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+TEST(FeePeriod, EndsOnTheLastDayOfTheLastMonthCounted)
+{
+    const struct {
+        QDate from;
+        int months;
+        QDate end;
+    } cases[] = {
+        {{2024, 4, 15}, 1, {2024, 4, 30}},  {{2024, 4, 15}, 2, {2024, 5, 31}},
+        {{2024, 4, 15}, 12, {2025, 3, 31}}, {{2024, 1, 15}, 3, {2024, 3, 31}},
+        {{2024, 4, 1}, 12, {2025, 3, 31}},  {{2024, 2, 10}, 1, {2024, 2, 29}},
+        {{2024, 2, 10}, 0, {2024, 2, 9}},   {{2024, 2, 10}, -3, {2024, 2, 9}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(feePeriodEnd(c.from, c.months), c.end)
+            << c.from.toString().toStdString() << " + " << c.months;
+}
+
+TEST(FeeLine, AYearlyHeadChargesOnceOtherHeadsEveryMonth)
+{
+    const struct {
+        const char* remark;
+        int months;
+        double fee, total;
+    } cases[] = {
+        {"Y", 12, 6000, 6000}, {"", 1, 500, 500},   {"y", 1, 500, 500},
+        {"", 3, 500, 1500},    {"N", 3, 500, 1500}, {"y", 3, 500, 1500},
+    };
+    for (const auto& c : cases) {
+        const QString remark = QString::fromLatin1(c.remark);
+        if (c.months == 12 || c.months == 1)
+            EXPECT_EQ(feeMonthsOf(remark), c.months) << c.remark;
+        EXPECT_EQ(feeLineTotal(c.fee, c.months, remark), c.total) << c.remark << c.months;
+    }
+}
+
+TEST(FeeFigures, RoundTheDiscountedTotalAndTheNetToWholeRupees)
+{
+    const struct {
+        double total, discount, fine, payment;
+        double base, net, dues;
+    } cases[] = {
+        {1000, 10, 50, 500, 900, 950, 450}, {1003, 50, 0, 0, 502, 502, 502},
+        {1005, 50, 0, 0, 503, 503, 503},    {100, 0, 2.45, 0, 100, 103, 103},
+        {100, 0, 2.35, 0, 100, 102, 102},   {100, 0, 0.5, 0, 100, 101, 101},
+        {100, -5, 0, -20, 100, 100, 100},
+    };
+    for (const auto& c : cases) {
+        const FeeFigures f = feeFigures(c.total, c.discount, c.fine, c.payment);
+        EXPECT_EQ(f.base, c.base) << c.total << " " << c.discount;
+        EXPECT_EQ(f.net, c.net) << c.total << " " << c.fine;
+        EXPECT_EQ(f.dues, c.dues) << c.total;
+        EXPECT_GE(f.discountPercent, 0);
+        EXPECT_GE(f.payment, 0);
+    }
+    const std::vector<FeeLine> lines = {
+        {.total = 100}, {.total = 0}, {.total = 250}, {.total = -4}, {.total = 50}};
+    EXPECT_EQ(feeBillTotal(lines), 400) << "every line that charges something";
+}
+
+namespace {
+
+FeeBill threeFees(qint64 number)
+{
+    FeeBill bill;
+    bill.number = number;
+    bill.date = QDate(2024, 6, 15);
+    bill.name = QStringLiteral("Anu Joseph");
+    bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000},
+                  {"BUS FEE", {2024, 6, 1}, {2024, 8, 31}, "", 3, 300, 900},
+                  {"", {2024, 6, 1}, {2025, 5, 31}, "Y", 12, 600, 600}};
+    bill.discountPercent = 10;  // 250.00 off 2500
+    bill.fine = 12.6;
+    bill.payMode = QStringLiteral("CASH");
+    bill.payment = 2000;
+    return bill;
+}
+
+struct FeeBooks {
+    test::TestDataFile file;
+    FeeBillStore store;
+
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    double sum(const char* column)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT ROUND(SUM(%1), 2) FROM %2 WHERE FEE_BILL = 7")
+                        .arg(QString::fromLatin1(column), db::yt("LEDGER")))
+            .toDouble();
+    }
+};
+
+}  // namespace
+
+TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    EXPECT_EQ(b.store.nextNumber(), 1);
+    QSqlDatabase db = b.file.db();
+    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Sale, 7, "SALES"},
+                                     {{.date = {2024, 6, 1}, .account = "CASH", .debit = 5},
+                                      {.date = {2024, 6, 1}, .account = "Sales", .credit = 5}}));
+
+    FeeBill bill = threeFees(7);
+    bill.lines.insert(bill.lines.begin() + 1, FeeLine{.feeName = "BLANK ROW"});
+    const FeeSaveResult saved = b.store.save(bill, QTime(9, 15));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_TRUE(saved.message.isEmpty());
+    bill.stored = true;
+    ASSERT_TRUE(b.store.save(bill).saved) << "saved again: replaces, one set of rows";
+
+    EXPECT_EQ(b.count("NFEE"), 3);
+    EXPECT_EQ(b.count("FEESALE"), 1);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND ETYPE = 'FEES'"), 3);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND BILL_NO = 0 AND VOUCHER = 7"), 8)
+        << "3 fees, payment, dues, discount, fine, round-off";
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 0"), 2) << "the sale bill 7 is untouched";
+    EXPECT_EQ(b.sum("DEBIT"), b.sum("CREDIT"));
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT NAME || '/' || AC_GROUP FROM %1 WHERE "
+                                         "FEE_BILL = 7 AND CREDIT = 600")
+                              .arg(db::yt("LEDGER")))
+                  .toString(),
+              " /Income(Revenue)")
+        << "a line without a fee name posts under a blank";
+    // 2500 less 250 is 2250; 12.60 fine and the tenth make 2262.70, so 2263 and 0.40 round-off
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT gross || '/' || discount || '/' || FINE || '/' || "
+                                         "net_amount || '/' || payment || '/' || dues FROM %1")
+                              .arg(db::yt("FEESALE")))
+                  .toString(),
+              "2500.0/250.0/12.6/2263.0/2000.0/263.0");
+    const std::optional<FeeBill> loaded = b.store.load(7);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->lines.size(), 3u);
+    EXPECT_EQ(loaded->lines[1].feeName, "BUS FEE");
+    EXPECT_EQ(loaded->lines[1].to, QDate(2024, 8, 31));
+    EXPECT_EQ(loaded->figures().net, 2263);
+    EXPECT_EQ(b.store.nextNumber(), 8);
+}
+
+TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.store.save(threeFees(7)).saved);
+    const QStringList before = test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"});
+
+    FeeBill noLines = threeFees(7);
+    noLines.stored = true;
+    noLines.lines = {{.feeName = "TUITION FEE", .total = 0}};
+    FeeBill noAccount = threeFees(7);
+    noAccount.stored = true;
+    noAccount.payMode.clear();
+    FeeBill noDate = threeFees(7);
+    noDate.date = QDate();
+    const struct {
+        const FeeBill* bill;
+        const char* message;
+    } cases[] = {
+        {&noLines, kNoFeeLine}, {&noAccount, kPaymentNeedsAccount}, {&noDate, kDateNotCorrect}};
+    for (const auto& c : cases) {
+        const FeeSaveResult r = b.store.save(*c.bill);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"}), before);
+
+    // A new bill never overwrites a stored one: it takes the next number and says so.
+    const FeeSaveResult second = b.store.save(threeFees(7));
+    ASSERT_TRUE(second.saved);
+    EXPECT_EQ(second.number, 8);
+    EXPECT_EQ(second.message, QString::fromLatin1(kFeeSavedAsNumber) + "8");
+    EXPECT_EQ(b.count("FEESALE"), 2);
+}

@@ -1,0 +1,118 @@
+// The sale bill cancellation window's changes: the sale store's cancel and delete under the
+// window's own right, taking back only the orders the sale bill itself billed.
+
+#include "engine/db/database.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/rights.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+using lekha::test::saleBill;
+using lekha::test::saleLine;
+
+namespace {
+
+// Sale bill 5 billed order 12; a breakage entry of the same number billed order 13.
+struct BilledOrders : test::SaleBooks {
+    BilledOrders()
+    {
+        for (int order : {12, 13})
+            file.exec(
+                QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (?, 'Pen', 2, 0)")
+                    .arg(db::yt("KOT")),
+                {order});
+        Document bill = saleBill(
+            5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5), saleLine("Ink", 3, 5, 5)});
+        bill.header.orderNumber = QStringLiteral("12");
+        bill.header.fromOrder = true;
+        saved = save(bill).saved;
+        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 5 WHERE KOT_NO = 13")
+                      .arg(db::yt("KOT")));
+    }
+    int blr(int order)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT BLR FROM %1 WHERE KOT_NO = ?").arg(db::yt("KOT")),
+                    {order})
+            .toInt();
+    }
+    bool saved = false;
+};
+
+}  // namespace
+
+TEST(SaleCancellationRight, IsTheTwoAdministratorTypesExactly)
+{
+    for (const char* type : {"SADM", "SUADM"})
+        EXPECT_TRUE(shell::mayCancelSaleBills(QString::fromLatin1(type))) << type;
+    for (const char* type : {"ADM", "sadm", "Suadm", "SADM ", ""})
+        EXPECT_FALSE(shell::mayCancelSaleBills(QString::fromLatin1(type))) << type;
+}
+
+TEST(SaleCancellation, CancelZeroesTheBillAndReopensOnlyItsOwnOrders)
+{
+    BilledOrders b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.saved);
+    ASSERT_EQ(b.blr(12), 1);
+
+    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    ASSERT_TRUE(r.done) << r.message.toStdString();
+    EXPECT_EQ(b.blr(12), 0);
+    EXPECT_EQ(b.blr(13), 1) << "the breakage entry's order stays billed";
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BL_REM = 'CANCEL' AND "
+                                         "QTY = 0 AND AMOUNT = 0")
+                              .arg(db::yt("SALES")))
+                  .toInt(),
+              3);
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT BREMARK || GROSS || DTX1_ON || DTX1_AMT || "
+                                         "DTX11_AMT || TOT_TaX FROM %1")
+                              .arg(db::yt("DSALE")))
+                  .toString(),
+              "CANCEL0.00.00.00.00.0");
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) + SUM(CREDIT), 2) FROM %1 "
+                                         "WHERE ETYPE = 'SALES'")
+                              .arg(db::yt("LEDGER")))
+                  .toDouble(),
+              0);
+}
+
+TEST(SaleCancellation, DeleteTakesTheBillAndItsOrderBackOrChangesNothing)
+{
+    BilledOrders b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.saved);
+    const QStringList before = b.snapshot();
+    // A failure half-way, after the lines went: everything stays as it was.
+    b.file.exec(QStringLiteral("CREATE TRIGGER no_header_delete BEFORE DELETE ON %1 "
+                               "BEGIN SELECT RAISE(ABORT, 'header locked'); END")
+                    .arg(db::yt("DSALE")));
+    const StoreResult failed = b.store.remove(5, "SUADM", shell::mayCancelSaleBills);
+    EXPECT_FALSE(failed.done);
+    EXPECT_TRUE(failed.message.startsWith("ERROR ")) << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains("header locked"));
+    EXPECT_EQ(b.snapshot(), before);
+
+    b.file.exec(QStringLiteral("DROP TRIGGER no_header_delete"));
+    const StoreResult removed = b.store.remove(5, "SUADM", shell::mayCancelSaleBills);
+    ASSERT_TRUE(removed.done) << removed.message.toStdString();
+    for (const char* base : {"SALES", "DSALE"})
+        EXPECT_EQ(
+            b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(base))).toInt(), 0)
+            << base;
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'SALES'")
+                              .arg(db::yt("LEDGER")))
+                  .toInt(),
+              0);
+    EXPECT_EQ(b.blr(12), 0);
+    EXPECT_EQ(b.blr(13), 1);
+    EXPECT_EQ(b.store.remove(5, "SUADM", shell::mayCancelSaleBills).message, kBillNotFound);
+}

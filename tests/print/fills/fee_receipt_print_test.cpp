@@ -1,0 +1,104 @@
+// The fee receipt on RPTZORP: the bill's lines, blank ruled rows, totals, words and payment.
+#include "print/fills/fee_receipt_print.h"
+
+#include "print/engine/paginator.h"
+#include "print/pdf_words.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+FeeReceipt twoLines(double payment)
+{
+    FeeReceipt r;
+    r.number = "17";
+    r.date = "05/03/2024";
+    r.name = "Anu Joseph";
+    r.address1 = "MG ROAD";
+    r.address2 = "MYSURU";
+    r.payMode = "CASH";
+    r.bank = " ";
+    r.bankDate = " ";
+    r.total = 1234.5;
+    r.net = 1235;
+    r.payment = payment;
+    r.lines = {{"TUITION FEE", 1, 1000, 1000}, {"BUS FEE", 3, 78.17, 234.5}};
+    return r;
+}
+
+class FeeReceiptTest : public ::testing::Test {
+protected:
+    test::TestDataFile file;
+    std::optional<NumberWords> words = NumberWords::load(file.db());
+
+    FeeReceiptPrint fill(const FeeReceipt& r)
+    {
+        EXPECT_TRUE(words.has_value());
+        return fillFeeReceipt(r, *words);
+    }
+};
+
+QString caption(const FeeReceiptPrint& p, const char* name)
+{
+    const Control* c = p.layout.control(QString::fromLatin1(name));
+    return c ? c->caption : QStringLiteral("<missing>");
+}
+
+}  // namespace
+
+TEST_F(FeeReceiptTest, ListsTheLinesThenThirteenUnnumberedBlankRows)
+{
+    const FeeReceiptPrint p = fill(twoLines(1500));
+    EXPECT_TRUE(p.layout.skipped().empty());
+    ASSERT_EQ(p.records.rowCount(), 2 + kFeeReceiptBlankRows);
+    EXPECT_EQ(p.records.value(0, "SL").toInt(), 1);
+    EXPECT_EQ(p.records.value(1, "SL").toInt(), 2);
+    EXPECT_EQ(p.records.value(1, "ITEM").toString(), "BUS FEE");
+    for (int row = 2; row < p.records.rowCount(); ++row)
+        EXPECT_TRUE(p.records.value(row, "SL").isNull()) << row;
+
+    const FeeReceiptPrint again = fill(twoLines(1500));
+    EXPECT_EQ(again.records.rowCount(), p.records.rowCount()) << "every print starts afresh";
+}
+
+TEST_F(FeeReceiptTest, TotalsPaymentAndWordsTakeTheMasks)
+{
+    const struct {
+        double total, payment;
+        const char* totalText;
+        const char* paymentText;
+    } cases[] = {
+        {1234.5, 1500, "1,234.50", "1,500.00"}, {0, 0, ".00", ""}, {1234.5, -10, "1,234.50", ""}};
+    for (const auto& c : cases) {
+        FeeReceipt r = twoLines(c.payment);
+        r.total = c.total;
+        const FeeReceiptPrint p = fill(r);
+        EXPECT_EQ(caption(p, "lbltot"), c.totalText);
+        EXPECT_EQ(caption(p, "lblpayment"), c.paymentText);
+    }
+    const FeeReceiptPrint p = fill(twoLines(1500));
+    EXPECT_EQ(caption(p, "lblnump"), "Rupees One Thousand Two Hundred Thirty Five only.");
+    EXPECT_EQ(caption(p, "lblkot"), "17");
+    EXPECT_EQ(caption(p, "lbldt"), "05/03/2024");
+    EXPECT_EQ(caption(p, "lbLN"), "Anu Joseph");
+    EXPECT_EQ(caption(p, "LBLFN"), "MG ROAD");
+    EXPECT_EQ(caption(p, "lblad1"), "MYSURU");
+    EXPECT_EQ(caption(p, "lblpaymod"), "CASH");
+    EXPECT_EQ(caption(p, "LBLBI"), "Bill No.");
+}
+
+TEST_F(FeeReceiptTest, ThePrintedPageReadsBack)
+{
+    const FeeReceiptPrint p = fill(twoLines(1500));
+    const auto printed = test::printedWords(paginate(p.layout, p.records));
+    for (const char* word : {"TUITION", "BUS", "1,000.00", "234.50", "1,500.00", "Anu", "17"})
+        EXPECT_NE(test::findWord(printed, QString::fromLatin1(word)), nullptr) << word;
+    int ones = 0;
+    for (const test::PdfWord& w : printed)
+        ones += w.text == "1";
+    EXPECT_EQ(ones, 2) << "the serial of the first line and its months; no blank row numbered";
+}

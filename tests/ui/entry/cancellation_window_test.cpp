@@ -1,0 +1,204 @@
+// The sale bill cancellation window: a stored sale bill recalled by its number, cancelled,
+// deleted and printed again as a receipt, by keys and clicks.
+#include "ui/entry/cancellation_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/globals.h"
+#include "print/engine/preview_window.h"
+#include "print/pdf_words.h"
+#include "support/sale_books.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::CancellationWindow;
+
+class CancellationEntry : public MasterWindowTest {
+protected:
+    CancellationEntry()
+    {
+        addSaleMasters(file);
+        G().USER_TYPE = QStringLiteral("SADM");
+        entry::Document bill =
+            saleBill(5, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
+                         saleLine("Ink", 1, 49.5, 0)});
+        bill.header.date = QDate(2025, 3, 5);
+        bill.payments = {{"CASH", 150, "Cash in Hands"}};
+        const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill);
+        EXPECT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+    void openWindow()
+    {
+        ASSERT_EQ(ui::runCommand("BLLIST"), ui::CommandResult::Opened);
+        window = ui::Windows::find<CancellationWindow>();
+        ASSERT_NE(window, nullptr);
+        activate(window);
+    }
+    void recall(const QString& number)
+    {
+        box("txtkot")->setFocus();
+        retype(number);
+        enter();
+    }
+    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
+    int count(const char* base)
+    {
+        return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(base))).toInt();
+    }
+    static print::PreviewWindow* preview()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<print::PreviewWindow*>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
+};
+
+TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
+{
+    openWindow();
+    EXPECT_EQ(window->windowTitle(), "OTHER CHARGES  CANCELLATION");
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(cell(0, 1), "DESCRIPTION");
+    recall("5");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    const char* rows[][4] = {
+        {"Pen", "1", "100", "100"}, {"Book", "1", "250.5", "250.5"}, {"Ink", "1", "49.5", "49.5"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(cell(r + 1, c + 1), rows[r][c]) << r << c;
+    EXPECT_EQ(cell(4, 1), "");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "400.00");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "05/03/2025");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("txtwn")->text(), "12 Market Road");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "150");
+    EXPECT_EQ(box("TXTDUES")->text(), "250");
+    EXPECT_EQ(box("TXTBANK")->text(), " ");
+    EXPECT_EQ(box("TXTBKDT")->text(), " ");
+    EXPECT_TRUE(box("TXTNAME")->isReadOnly());
+    EXPECT_EQ(focusName(), "txtkot");
+
+    recall("9");
+    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"});
+    EXPECT_EQ(cell(1, 1), "") << "the earlier bill is not left on screen";
+    messages->clear();
+    box("txtkot")->clear();
+    enter();
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(CancellationEntry, OnlyTheAdministratorTypesAreAskedAndNothingElseChanges)
+{
+    openWindow();
+    recall("5");
+    for (const char* type : {"ADM", "sadm", ""}) {
+        G().USER_TYPE = QString::fromLatin1(type);
+        for (const char* b : {"Command1", "Command7"}) {
+            messages->clear();
+            click(b);
+            ASSERT_EQ(messages->entries().size(), 1u) << type << b;
+            EXPECT_EQ(messages->entries()[0].text, "YOU ARE NOT AUTHORISED");
+            EXPECT_FALSE(messages->entries()[0].question);
+        }
+    }
+    EXPECT_EQ(count("SALES"), 3);
+    G().USER_TYPE = QStringLiteral("SADM");
+    messages->clear();
+    box("txtkot")->clear();
+    click("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << "an empty box does nothing";
+}
+
+TEST_F(CancellationEntry, CancelledKeepsTheBillAtZeroAndClearsTheWindow)
+{
+    openWindow();
+    recall("5");
+    messages->answer(false);
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"CANCEL OTHER CHARGES"});
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROSS FROM %1").arg(db::yt("DSALE"))).toDouble(),
+              400);
+
+    messages->clear();
+    click("Command1");
+    EXPECT_EQ(shown(),
+              (QStringList{"CANCEL OTHER CHARGES", "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT BREMARK || GROSS FROM %1").arg(db::yt("DSALE")))
+                  .toString(),
+              "CANCEL0.0");
+    EXPECT_EQ(box("txtkot")->text(), "0");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
+    EXPECT_EQ(find<ui::Grid>("MF2")->cellColour(4, 1), QColor(255, 255, 200));
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH") << "the payment boxes keep the bill's values";
+
+    messages->clear();
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"BILL NO MUST BE A WHOLE NUMBER ABOVE 0"})
+        << "the 0 left after a cancel is no bill";
+}
+
+TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
+{
+    G().USER_TYPE = QStringLiteral("SUADM");
+    openWindow();
+    recall("5");
+    click("Command7");
+    EXPECT_EQ(shown(),
+              (QStringList{"DELETE OTHER CHARGES", "OTHER CHARGES IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(count("SALES") + count("DSALE"), 0);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'SALES'")
+                              .arg(db::yt("LEDGER")))
+                  .toInt(),
+              0);
+
+    messages->clear();
+    recall("5");
+    messages->clear();
+    box("txtkot")->setText("5");
+    click("Command7");
+    EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES", "SALE BILL_NO NOT FOUND  "}));
+}
+
+TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
+{
+    openWindow();
+    click("Command3");
+    EXPECT_EQ(shown(), QStringList{"RECALL A BILL FIRST, THEN REPRINT"});
+    EXPECT_EQ(preview(), nullptr);
+
+    messages->clear();
+    recall("5");
+    click("Command3");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    print::PreviewWindow* p = preview();
+    ASSERT_NE(p, nullptr);
+    const auto words = printedWords(p->document());
+    for (const char* word :
+         {"Pen", "Book", "250.50", "400.00", "150.00", "Ravi", "05/03/2025", "Four", "Hundred"})
+        EXPECT_NE(findWord(words, word), nullptr) << word;
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "a reprint leaves the window as it was";
+    p->close();
+}
+
+TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)
+{
+    openWindow();
+    recall("5");
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::Windows::find<CancellationWindow>(), nullptr);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+}  // namespace
+}  // namespace lekha::test
