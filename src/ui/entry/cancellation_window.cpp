@@ -248,40 +248,33 @@ void CancellationWindow::clearFields()
     m_shown.reset();
 }
 
-void CancellationWindow::cancelBill()
+void CancellationWindow::changeBill(const char* question, const char* done, bool cancel)
 {
     if (!authorised())
         return;
     const std::optional<qint64> number = typedNumber();
-    if (!number || !ask(QString::fromLatin1(kCancelQuestion)))
+    if (!number || !ask(QString::fromLatin1(question)))
         return;
+    entry::DocumentStore store(entry::kSaleKind);
     const entry::StoreResult result =
-        entry::DocumentStore(entry::kSaleKind)
-            .cancel(*number, G().USER_TYPE, shell::mayCancelSaleBills);
+        cancel ? store.cancel(*number, G().USER_TYPE, shell::mayCancelSaleBills)
+               : store.remove(*number, G().USER_TYPE, shell::mayCancelSaleBills);
     if (!result.done) {
         tell(result.message);
         return;
     }
-    tell(QString::fromLatin1(kCancelled));
+    tell(QString::fromLatin1(done));
     clearFields();
+}
+
+void CancellationWindow::cancelBill()
+{
+    changeBill(kCancelQuestion, kCancelled, true);
 }
 
 void CancellationWindow::deleteBill()
 {
-    if (!authorised())
-        return;
-    const std::optional<qint64> number = typedNumber();
-    if (!number || !ask(QString::fromLatin1(kDeleteQuestion)))
-        return;
-    const entry::StoreResult result =
-        entry::DocumentStore(entry::kSaleKind)
-            .remove(*number, G().USER_TYPE, shell::mayCancelSaleBills);
-    if (!result.done) {
-        tell(result.message);
-        return;
-    }
-    tell(QString::fromLatin1(kDeleted));
-    clearFields();
+    changeBill(kDeleteQuestion, kDeleted, false);
 }
 
 void CancellationWindow::reprint()

@@ -40,6 +40,8 @@ private:
     // The number box as a bill number; none (and the user told why) when it is not one.
     std::optional<qint64> typedNumber() const;
     bool authorised() const;
+    // CANCELLED or DELETE: the right, the number, the question, then the store's change.
+    void changeBill(const char* question, const char* done, bool cancel);
 
     QLineEdit* m_number;
     DateBox* m_date;
