@@ -22,10 +22,13 @@ BillPrint openBillPrint(const QString& name)
 void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& input, bool wanted)
 {
     const QString path = input.logoPath();
-    if (wanted && !path.isEmpty() && QImageReader(path).canRead() &&
-        layout.setPicture(image, path)) {
-        layout.setVisible(image, true);
-        return;
+    if (wanted && !path.isEmpty()) {
+        if (QImageReader(path).canRead() && layout.setPicture(image, path)) {
+            layout.setVisible(image, true);
+            return;
+        }
+        // The bill prints without it; the shop learns why from the log.
+        qWarning("Company logo not printed: %s cannot be read", qPrintable(path));
     }
     layout.setVisible(image, false);
 }

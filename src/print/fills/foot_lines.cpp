@@ -21,11 +21,12 @@ QString amount(double value)
     return format::amountText(value);
 }
 
-FootLine sundryLine(const entry::SundryRow& row)
+FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
 {
     const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
-    QString caption = (row.adds() ? QStringLiteral("Add") : QStringLiteral("less")) + u' ' +
-                      format::trimBlanks(row.sun_name) + u' ';
+    const QString word = row.adds() ? QStringLiteral("Add") : QStringLiteral("less");
+    QString caption =
+        (upperWords ? word.toUpper() : word) + u' ' + format::trimBlanks(row.sun_name) + u' ';
     if (format::trimBlanks(row.mark) == u"%")
         caption += QStringLiteral(" @ ") + rate + QStringLiteral(" % ");
     else
@@ -138,7 +139,7 @@ bool SUNDBOOLEAN(const PrintInput& input)
     return input.doc.sundryCount() > 0;
 }
 
-std::vector<FootLine> footLines(const PrintInput& input)
+std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
 {
     const entry::Document& doc = input.doc;
     const BillPrintSettings& s = input.settings;
@@ -148,7 +149,7 @@ std::vector<FootLine> footLines(const PrintInput& input)
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
     for (size_t i = 0; i < rows; ++i) {
         if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
-            lines.push_back(sundryLine(doc.sundries[i]));
+            lines.push_back(sundryLine(doc.sundries[i], upperWords));
     }
     const double net = doc.totals.NETTOT;
     lines.push_back(roundOffLine(net));

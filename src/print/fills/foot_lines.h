@@ -29,8 +29,8 @@ struct FootLine {
 //   due, each its amount;
 // - with D_prv_bal_show above 0: "Previous Dues", the party's balance before the document (0.00
 //   when it has none), and "Grand Total", the net plus the previous dues in whole rupees.
-// Every amount is format::amountText.
-std::vector<FootLine> footLines(const PrintInput& input);
+// Every amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
+std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false);
 
 // The round off of a net total to whole rupees by money::rupees, from the value itself: "Round
 // off (+)" and the paise added when the net rounds up, else "Round off (-)" and the paise taken

@@ -95,6 +95,45 @@ constexpr InvoiceStyle kSalesReturnStyle{
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
 
+// The stock journal in: the sale's line set (free quantity, scheme, serial and continuation
+// rows) on the purchase's pricing side, no bill information and no compact bills.
+constexpr InvoiceStyle kStockInStyle{
+    .freeInQuantity = true,
+    .lineExtras = true,
+    .carriedTotals = false,
+    .notesAfterFullBill = false,
+    .previousDues = true,
+    .grandTotalLessNet = false,
+    .wholeRupeePayment = false,
+    .pageByPage = true,
+    .onlyLayout1 = false,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
+    .wideGstHeading = "TAX INVOICE",
+    .widePreviewCaption = "",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .discountTotalAsNumber = false,
+    .retailTaxLines = true,
+    .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = false,
+    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
+                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .compactFormats = false,
+    .itemCodeRows = false,
+    .serialHeading = "SL",
+    .plainSecondUnitRate = true,
+    .notesWithoutLines = true,
+    .emailAfterLine4 = true,
+    .bareLicenceLines = true,
+    .upperSundryWordsOnD = true,
+};
+
 }  // namespace
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
@@ -104,6 +143,8 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
             return kPurchaseStyle;
         case entry::DocKindId::SalesReturn:
             return kSalesReturnStyle;
+        case entry::DocKindId::StockIn:
+            return kStockInStyle;
         default:
             return kSaleStyle;
     }
@@ -112,7 +153,7 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
 bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
     return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
-           kind.id == entry::DocKindId::SalesReturn;
+           kind.id == entry::DocKindId::SalesReturn || kind.id == entry::DocKindId::StockIn;
 }
 
 QString wideGstTitle(const PrintInput& input)

@@ -53,11 +53,31 @@ struct InvoiceStyle {
     bool billInformation;
     // LBLCHD2 to LBLCHD6 of the wide invoices
     std::array<QString CompanyLines::*, 5> wideCompany;
+
+    // Rows of values added later: their defaults are the sale's.
+    // Print formats 3, 5 and 6 print the compact bills and counter slips; else the kind has no
+    // layout for them (the save does not offer a print, REPRINT says so).
+    bool compactFormats = true;
+    bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
+    // The heading of the first serial row; null: the setting D_SL_HD.
+    const char* serialHeading = nullptr;
+    // The rate per second unit in QTY_DETAILS as a plain number (12.5), else as an amount.
+    bool plainSecondUnitRate = false;
+    bool notesWithoutLines = false;  // a document without lines still prints its notes
+    // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
+    // line (CADD6); the fourth of wideCompany is then not used.
+    bool emailAfterLine4 = false;
+    // The one-page full-width G invoices and RPTIGST_D print the party's licence number,
+    // mobile and GSTIN bare on LBLPHD3 to LBLPHD5 (fillBareLicenceLines), and RPTZORMW "CASH"
+    // or "CREDIT" by the payment mode in LBLBHD4.
+    bool bareLicenceLines = false;
+    // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
+    bool upperSundryWordsOnD = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
-// The kinds whose invoices this program prints so far (the sale, the purchase and the sales
-// return).
+// The kinds whose invoices this program prints so far (the sale, the purchase, the sales
+// return and the stock journal in).
 bool hasInvoiceLayouts(const entry::DocKind& kind);
 
 // The title of a GST bill of the input's kind on the full-width G, D and page-by-page invoices,

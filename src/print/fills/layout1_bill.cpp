@@ -5,6 +5,7 @@
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/tax_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lekha::print {
@@ -13,6 +14,8 @@ namespace {
 
 // Layouts of family 1 that fill a page up to a fixed number of rows.
 constexpr double kFullPageRows = 15;
+// No page of any layout holds more rows than this.
+constexpr double kMostFilledRows = 1000;
 
 }  // namespace
 
@@ -53,6 +56,8 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
 
 void fillRowsTo(PrintLines& lines, double rows)
 {
+    // Whatever the settings hold, a page is never filled past a bounded number of rows.
+    rows = std::min(rows, kMostFilledRows);
     while (lines.rows.rowCount() - lines.pageStart < rows)
         lines.addBlankRow();
 }

@@ -44,7 +44,8 @@ struct Layout1Choice {
 Layout1Choice chooseLayout1(const PrintInput& input, int rows);
 
 // Blank rows, counted in KP, while the line set's last page (from pageStart) prints fewer than
-// `rows` rows: every printed row counts, notes, return heading and page-break rows included.
+// `rows` rows (at most 1000): every printed row counts, notes, return heading and page-break
+// rows included.
 void fillRowsTo(PrintLines& lines, double rows);
 
 // The frame of one print, built afresh from the snapshot.

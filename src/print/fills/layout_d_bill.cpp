@@ -115,6 +115,8 @@ LayoutDRows layoutDRows(const BillPrintSettings& s, int rows)
 BillPrint PRT_D(const PrintInput& in)
 {
     InvoiceFrame frame = invoiceFrame(in);
+    if (invoiceStyle(*in.kind).upperSundryWordsOnD)
+        frame.foot = footLines(in, true);
     const bool igst = in.doc.header.saleType.startsWith(u"IGST");
     const LayoutDRows rows = layoutDRows(in.settings, frame.lines.rows.rowCount());
     fillRowsTo(frame.lines, rows.fillTo);
@@ -126,6 +128,8 @@ BillPrint PRT_D(const PrintInput& in)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     fillWidePageHeader(l, in, igst ? igstDTitle(in) : wideTitle(in));
+    if (igst && invoiceStyle(*in.kind).bareLicenceLines)
+        fillBareLicenceLines(l, in);
     if (!igst) {
         const entry::Party& party = in.doc.party;
         set(l, "LBLPHD3", party.address[1]);

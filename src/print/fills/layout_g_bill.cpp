@@ -26,6 +26,19 @@ QString addressAndLicence(const entry::Party& party)
 
 }  // namespace
 
+QString cashOrCredit(const entry::PaymentTotals& payment)
+{
+    return payment.PAY_NAR == u"CASH" ? QStringLiteral("CASH") : QStringLiteral("CREDIT");
+}
+
+void fillBareLicenceLines(LayoutInstance& l, const PrintInput& in)
+{
+    const entry::Party& party = in.doc.party;
+    set(l, QStringLiteral("LBLPHD3"), party.PARTY_DL_NO);
+    set(l, QStringLiteral("LBLPHD4"), party.PARTY_MOBILE);
+    set(l, QStringLiteral("LBLPHD5"), party.PARTY_GSTIN);
+}
+
 QString wideTitle(const PrintInput& in)
 {
     const QString& saleType = in.doc.header.saleType;
@@ -50,6 +63,11 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
                 .value_or(QString());
     fillWidePageHeader(l, in, title, family1);
+    if (onePage && style.bareLicenceLines) {
+        fillBareLicenceLines(l, in);
+        if (!igst)
+            set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
+    }
     set(l, QStringLiteral("lblnump"), words);
     fillWideFooter(l, in, frame, igst, rows);
     return print;
@@ -117,7 +135,7 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
 
 BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true);
+    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {}, true);
 }
 
 BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame)

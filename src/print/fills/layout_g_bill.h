@@ -23,10 +23,17 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORM
 
 // The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
 // words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
-// wideTitle. `onePage`: the one-page RPTZORMW, headed as family 1 for a kind whose
-// InvoiceStyle::family1WideHeader is set.
+// wideTitle. `onePage`: the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for
+// a kind whose InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of
+// a kind whose InvoiceStyle::bareLicenceLines is set (with "CASH" or "CREDIT" in LBLBHD4 on
+// RPTZORMW).
 BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
                        const WideFooterRows& rows = {}, bool onePage = false);
+
+// "CASH" when the payment mode is exactly "CASH", else "CREDIT".
+QString cashOrCredit(const entry::PaymentTotals& payment);
+// The party's licence number, mobile and GSTIN, bare, on LBLPHD3 to LBLPHD5.
+void fillBareLicenceLines(LayoutInstance& layout, const PrintInput& input);
 
 // The title of a full-width invoice: the kind's GST title ("TAX INVOICE" on a sale) when the
 // sale type's first four letters are "SGST" or "IGST" (letter case counts), else the sale type

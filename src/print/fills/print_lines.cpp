@@ -5,6 +5,7 @@
 #include "engine/shell/money.h"
 #include "print/fills/invoice_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lekha::print {
@@ -139,13 +140,16 @@ QString quantityText(const Line& line, bool withFree)
     return plain(line.QTY);
 }
 
-QString secondUnitText(const Line& line)
+QString secondUnitText(const Line& line, bool plainRate)
 {
     if (line.IST_UNIT == line.UNIT_2ND)
         return {};
     QString text = plain(line.QTY_2ND) + u' ' + line.UNIT_2ND;
-    if (line.RAFD_2ND_UN > 0)
-        text += QStringLiteral(" @  Rs.") + amount(line.RAFD_2ND_UN) + QStringLiteral("/=");
+    if (line.RAFD_2ND_UN > 0) {
+        text += QStringLiteral(" @  Rs.") +
+                (plainRate ? plain(line.RAFD_2ND_UN) : amount(line.RAFD_2ND_UN)) +
+                QStringLiteral("/=");
+    }
     return text;
 }
 
@@ -185,8 +189,14 @@ QStringList serialTexts(const QString& heading, const QStringList& serials)
     return rows;
 }
 
+bool storesProductType(const entry::DocKind& kind)
+{
+    return std::ranges::any_of(kind.lineColumns,
+                               [](const char* c) { return QLatin1String(c) == u"d_pd_ty"; });
+}
+
 void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString& item,
-                 bool freeInQuantity)
+                 const ItemRowRules& rules)
 {
     const entry::LineTaxTexts tax = entry::lineTaxTexts(line);
     const auto set = [&](const char* field, const QVariant& value) {
@@ -195,7 +205,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("SL", sl);
     set("ICODE", line.ICODE);
     set("ITEM", item);
-    set("QTY", quantityText(line, freeInQuantity));
+    set("QTY", quantityText(line, rules.freeInQuantity));
     set("BFD_RATE", amount(line.BFD_RATE));
     set("AFD_RATE", amount(line.AFD_RATE));
     set("AMOUNT", amount(line.AMOUNT));
@@ -207,7 +217,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("TAX_AMT", tax.TAX_AMT);
     set("PR_EX_TX", amount(line.PR_EX_TX));
     set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
-    const QString units = secondUnitText(line);
+    const QString units = secondUnitText(line, rules.plainSecondUnitRate);
     if (!units.isNull())
         set("QTY_DETAILS", units);
     set("CGST_RATE", plain(line.CGST_RATE));
@@ -231,7 +241,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("BFD_SCHEME", amount(line.BFD_SCHEME));
     set("TOOTH_NO", line.tooth_no);
     set("SHADE_NO", line.shade);
-    if (!isStockItem(line)) {
+    if (rules.productTypes && !isStockItem(line)) {
         for (const char* field : {"QTY", "IST_UNIT", "PR_A_F_S", "RATE", "SDISP"})
             set(field, QStringLiteral(""));
     }
@@ -256,8 +266,12 @@ PrintLines PRINTDATA(const PrintInput& input)
     int pageRows = 0;    // PRINT_LINE_NO: the rows counted on the page
     double carried = 0;  // the lines' PR_EX_TX_AMT so far
     const entry::Document& doc = input.doc;
-    if (doc.lines.empty() && !style.notesAfterFullBill)
+    if (doc.lines.empty() && !style.notesAfterFullBill && !style.notesWithoutLines)
         return out;
+    const ItemRowRules rules{style.freeInQuantity, style.plainSecondUnitRate,
+                             storesProductType(*input.kind)};
+    const QString serialHeading =
+        style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();
     for (int i = 0; i < lines; ++i) {
         const Line& line = doc.lines[i];
@@ -275,7 +289,7 @@ PrintLines PRINTDATA(const PrintInput& input)
         }
         if (style.carriedTotals && pageRows > s.dbDl)
             out.pageStart = addCarriedBreak(rows, carried, s, pageRows);
-        const bool byCode = style.lineExtras && s.D_ITEM_CODE_PRINT > 0;
+        const bool byCode = style.lineExtras && style.itemCodeRows && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
         if (pieces.size() > 1) {
             out.addBlankRow();
@@ -286,7 +300,7 @@ PrintLines PRINTDATA(const PrintInput& input)
             ++out.KP;
             ++pageRows;
             if (p == 0)
-                fillItemRow(rows, rows.addRow(), line, i + 1, item, style.freeInQuantity);
+                fillItemRow(rows, rows.addRow(), line, i + 1, item, rules);
             else
                 addTextRow(rows, item);
         }
@@ -298,7 +312,7 @@ PrintLines PRINTDATA(const PrintInput& input)
             ++out.KP;
         }
         if (line.P_SL_NO) {
-            for (const QString& text : serialTexts(s.D_SL_HD, line.serials)) {
+            for (const QString& text : serialTexts(serialHeading, line.serials)) {
                 addTextRow(rows, text);
                 ++out.KP;
             }

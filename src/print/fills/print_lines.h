@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/bill_notes.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "print/engine/record_set.h"
 #include "print/fills/print_input.h"
@@ -44,8 +45,9 @@ RecordSet printLineSet();
 //   and then rows of DLIPID characters, the first carrying the line's fields;
 // - a scheme row when deals is above 0 and dqty, taken to the closest whole number (a half
 //   to the even one), is not 0;
-// - a non-stock line (d_pd_ty neither "Y" nor "y") shows no quantity, unit, rate or discount;
-// - serial rows of four numbers each, the first opening with D_SL_HD;
+// - a non-stock line (d_pd_ty neither "Y" nor "y", on a kind that stores it) shows no
+//   quantity, unit, rate or discount;
+// - serial rows of four numbers each, the first opening with D_SL_HD (or the kind's heading);
 // then one row for each bill note that is not empty. KP counts the line rows.
 // A kind whose InvoiceStyle carries totals breaks the page instead, before a line when more
 // than dbDl rows of the page are counted: a dash row, "Total C/f" with the total of the lines
@@ -57,15 +59,27 @@ PrintLines PRINTDATA(const PrintInput& input);
 
 // The pieces PRINTDATA builds from, for the other kinds' line sets.
 
+// How a kind's item rows show a line.
+struct ItemRowRules {
+    bool freeInQuantity = true;        // QTY adds the free quantity
+    bool plainSecondUnitRate = false;  // see secondUnitText
+    // The kind stores the product type: a line that is not a stock item (d_pd_ty neither "Y"
+    // nor "y") shows no quantity, unit, rate or discount. A kind that does not store it has
+    // stock lines only.
+    bool productTypes = true;
+};
+bool storesProductType(const entry::DocKind& kind);
+
 // The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).
 void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, const QString& item,
-                 bool freeInQuantity = true);
+                 const ItemRowRules& rules = {});
 // QTY: "-" and the quantity on a returned line; the quantity, " + " and the free quantity
 // when there is one and `withFree`; else the quantity.
 QString quantityText(const entry::Line& line, bool withFree = true);
 // QTY_DETAILS: absent when both units are the same; else the second quantity and unit, with
-// " @  Rs.", the rate per second unit and "/=" when that rate is above 0.
-QString secondUnitText(const entry::Line& line);
+// " @  Rs.", the rate per second unit (an amount, or a plain number when `plainRate`) and "/="
+// when that rate is above 0.
+QString secondUnitText(const entry::Line& line, bool plainRate = false);
 // The scheme row: "PRICE = Rs." and the price before the scheme, " BONUS ", deals, "+", dqty.
 QString schemeText(const entry::Line& line);
 bool hasSchemeRow(const entry::Line& line);

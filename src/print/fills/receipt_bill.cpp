@@ -33,7 +33,8 @@ BillPrint receiptInvoice(const PrintInput& in, LayoutInstance layout)
     const entry::Document& doc = in.doc;
     for (int i = 0; i < doc.lineCount(); ++i) {
         fillItemRow(lines.rows, lines.rows.addRow(), doc.lines[i], i + 1, doc.lines[i].ITEM,
-                    invoiceStyle(*in.kind).freeInQuantity);
+                    ItemRowRules{.freeInQuantity = invoiceStyle(*in.kind).freeInQuantity,
+                                 .productTypes = storesProductType(*in.kind)});
         ++lines.KP;
     }
     while (lines.KP < kReceiptRows)

@@ -35,9 +35,13 @@ PrintOutput& programOutput()
 
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind)
 {
-    if (invoiceStyle(kind).onlyLayout1)
+    const InvoiceStyle& style = invoiceStyle(kind);
+    if (style.onlyLayout1)
         return settings.RPT_NO == 5 ? BillLayout::Nothing : BillLayout::Layout1;
-    switch (settings.RPT_NO) {
+    const qint16 format = settings.RPT_NO;
+    if (!style.compactFormats && (format == 3 || format == 5 || format == 6))
+        return BillLayout::NoLayout;
+    switch (format) {
         case 6:
             return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;
         case 5:
@@ -49,6 +53,11 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
         default:
             return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
     }
+}
+
+bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settings)
+{
+    return billLayout(settings, 0, kind) != BillLayout::NoLayout;
 }
 
 std::optional<BillPrint> saleBillPrint(const PrintInput& input)
@@ -68,6 +77,7 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input)
         case BillLayout::LayoutD:
             return PRT_D(input);
         case BillLayout::Nothing:
+        case BillLayout::NoLayout:
             break;
     }
     return std::nullopt;
@@ -85,8 +95,14 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
 
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
 {
-    if (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind) == BillLayout::Nothing)
-        return {true, {}};
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
+        case BillLayout::Nothing:
+            return {true, {}};
+        case BillLayout::NoLayout:
+            return {true, QString::fromLatin1(kNoLayoutForKind)};
+        default:
+            break;
+    }
     const std::optional<BillPrint> print = saleBillPrint(input);
     if (!print)
         return {};

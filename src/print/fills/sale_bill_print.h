@@ -26,11 +26,14 @@ PrintOutput& programOutput();
 
 // Said when a bill's print format names a layout this program cannot print yet.
 inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILABLE YET";
+// Said by REPRINT when the print format has no layout for the document's kind.
+inline constexpr const char* kNoLayoutForKind = "THIS PRINT FORMAT HAS NO LAYOUT FOR THIS ENTRY";
 
 // The layout a bill prints on, by its print format RPT_NO: 6 the counter bill (with tax when
 // the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
 // D_ST_AD_SALE is below 1 and layout 1 from 1 on. A kind printed on family 1 alone (the
-// purchase) takes layout 1 for every format but 5, which prints nothing.
+// purchase) takes layout 1 for every format but 5, which prints nothing. A kind without compact
+// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6.
 enum class BillLayout {
     CounterWithTax,
     Counter,
@@ -39,10 +42,14 @@ enum class BillLayout {
     LayoutD,
     LayoutG,
     Layout1,
-    Nothing
+    Nothing,
+    NoLayout
 };
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX,
                       const entry::DocKind& kind = entry::kSaleKind);
+// Whether the save offers to print a document of the kind on the settings' print format: not
+// when the format has no layout for the kind.
+bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settings);
 
 // The print of a stored bill on its layout, for every kind. None for the bills the layout
 // families 1 and G hand to the page-by-page prints, and for BillLayout::Nothing. The one
@@ -63,7 +70,8 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 
 // The save's print and REPRINT of the working year's document `number` of a kind: its stored
 // snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
-// stored, kFormatNotBuilt when its layout cannot be printed.
+// stored, kNoLayoutForKind when the format has no layout for the kind, kFormatNotBuilt when
+// its layout cannot be printed.
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput());
 

@@ -7,6 +7,7 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_g_bill.h"
 
 namespace lekha::print {
 
@@ -48,8 +49,7 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
     set(l, "LBL_P_MOB", QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
     if (wide == Wide::DotMatrix) {
-        set(l, "LBL_PAY_MOD",
-            doc.payment.PAY_NAR == u"CASH" ? QStringLiteral("CASH") : QStringLiteral("CREDIT"));
+        set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
     }
     fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
     set(l, "lblnump", words);
@@ -69,6 +69,8 @@ void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
     const auto& lines = invoiceStyle(*in.kind).wideCompany;
     for (int n = 0; n < 5; ++n)
         l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), c.*lines[n]);
+    if (invoiceStyle(*in.kind).emailAfterLine4)
+        set(l, "LBLCHD4", format::trimBlanks(c.CADD4) + u' ' + c.CADD6);
     set(l, "LBLCHD7", gstinLine(c));
 }
 

@@ -77,7 +77,10 @@ void DocumentFlow::save()
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))
             sendLater(saved.document.party.smsMobile, *text);
     }
-    if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)))
+    // A print format without a layout for the kind offers no print.
+    if (m_kind.printQuestion &&
+        print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals()) &&
+        ask(QString::fromLatin1(m_kind.printQuestion)))
         printStored(saved.document.header.number);
     active() = false;
     m_side.startNewBill();
