@@ -41,4 +41,22 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
     return print;
 }
 
+FeeReceipt feeReceiptOf(const entry::FeeBill& bill)
+{
+    const entry::FeeFigures f = bill.figures();
+    FeeReceipt r;
+    r.number = QString::number(bill.number);
+    r.date = bill.date.toString(QStringLiteral("dd/MM/yyyy"));
+    r.name = bill.name;
+    r.payMode = bill.payMode;
+    r.chequeNo = bill.chequeNo;
+    r.bank = r.bankDate = QStringLiteral(" ");
+    r.total = f.total;
+    r.net = f.net;
+    r.payment = f.payment;
+    for (const entry::FeeLine& line : bill.lines)
+        r.lines.push_back({line.feeName, line.months, line.fee, line.total});
+    return r;
+}
+
 }  // namespace lekha::print

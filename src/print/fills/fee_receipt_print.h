@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/fee_bill_store.h"
 #include "print/engine/layout_instance.h"
 #include "print/engine/record_set.h"
 #include "print/fills/amount_words.h"
@@ -44,5 +45,9 @@ struct FeeReceiptPrint {
 FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& words);
 
 inline constexpr int kFeeReceiptBlankRows = 13;
+
+// A stored fee bill's receipt: each fee line with its months as the quantity and the fee as
+// the rate; a fee bill keeps no address or bank, so those print blank.
+FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 
 }  // namespace lekha::print

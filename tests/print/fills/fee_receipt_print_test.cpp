@@ -102,3 +102,25 @@ TEST_F(FeeReceiptTest, ThePrintedPageReadsBack)
         ones += w.text == "1";
     EXPECT_EQ(ones, 2) << "the serial of the first line and its months; no blank row numbered";
 }
+
+TEST_F(FeeReceiptTest, AStoredFeeBillPrintsItsLinesAndFigures)
+{
+    entry::FeeBill bill;
+    bill.number = 3;
+    bill.date = QDate(2024, 4, 15);
+    bill.name = "Anu Joseph";
+    bill.lines = {{"TUITION FEE", {2024, 4, 15}, {2024, 6, 30}, "", 3, 500, 1500},
+                  {"ANNUAL FEE", {2024, 4, 15}, {2025, 3, 31}, "Y", 12, 6000, 6000}};
+    bill.fine = 2.45;
+    bill.payMode = "CASH";
+    bill.payment = 7000;
+    const FeeReceiptPrint p = fill(feeReceiptOf(bill));
+    EXPECT_EQ(caption(p, "lbltot"), "7,500.00");
+    EXPECT_EQ(caption(p, "lblpayment"), "7,000.00");
+    EXPECT_EQ(caption(p, "lblnump"), "Rupees Seven Thousand Five Hundred Three only.");
+    EXPECT_EQ(caption(p, "lbldt"), "15/04/2024");
+    ASSERT_EQ(p.records.rowCount(), 2 + kFeeReceiptBlankRows);
+    EXPECT_EQ(p.records.value(1, "ITEM").toString(), "ANNUAL FEE");
+    EXPECT_EQ(p.records.value(1, "QTY").toDouble(), 12);
+    EXPECT_EQ(p.records.value(1, "AMOUNT").toDouble(), 6000);
+}
