@@ -1,5 +1,7 @@
 #include "engine/entry/doc_kind.h"
 
+#include <QByteArray>
+
 namespace lekha::entry {
 
 const DocKind* docKind(DocKindId id)
@@ -19,6 +21,14 @@ const DocKind* docKind(DocKindId id)
             return &kStockOutKind;
     }
     return nullptr;
+}
+
+bool storesSign(const DocKind& kind)
+{
+    for (const char* c : kind.lineColumns)
+        if (qstricmp(c, "D_QTY_SIN") == 0)
+            return true;
+    return false;
 }
 
 }  // namespace lekha::entry

@@ -126,4 +126,7 @@ extern const DocKind kPurchaseReturnKind;
 // its case here). Returns nullptr for a kind not yet built.
 const DocKind* docKind(DocKindId id);
 
+// The kind's line table keeps a line's minus mark (D_QTY_SIN); the others have no such column.
+bool storesSign(const DocKind& kind);
+
 }  // namespace lekha::entry

@@ -99,14 +99,6 @@ bool hasMinusLine(const Document& doc)
     return false;
 }
 
-bool storesSign(const DocKind& kind)
-{
-    for (const char* c : kind.lineColumns)
-        if (qstricmp(c, "D_QTY_SIN") == 0)
-            return true;
-    return false;
-}
-
 // The orders the document's lines name. KOT_NO alone tells them: a sale bill and a breakage
 // entry can carry the same number, and each takes back only the orders it billed.
 std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& kind,

@@ -165,6 +165,37 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     EXPECT_EQ(books::stockLabel(10), u"STOCK   10");
 }
 
+TEST(ItemLine, ARecalledDocumentWithoutSignMarksTakesBackItsOwnQuantityToo)
+{
+    // Stock 20 after a stored document of the kind took 4 (3 and 1 free) out.
+    struct Row {
+        const DocKind* kind;
+        const char* table;
+    };
+    for (const Row& r : {Row{&kPurchaseReturnKind, "PRR"}, Row{&kStockOutKind, "ST_RET"}}) {
+        SCOPED_TRACE(r.table);
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('PENCIL', 24, 'Y')");
+        file.exec(QStringLiteral("INSERT INTO \"4%1\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, "
+                                 "DIT_SL) VALUES (7, '2026-11-01', 'PENCIL', 'B1', 3, 1)")
+                      .arg(QString::fromLatin1(r.table)));
+        QSqlDatabase db = file.db();
+        Document doc;
+        doc.header.number = 7;
+        doc.header.date = QDate(2026, 11, 2);
+        Line l;
+        l.ITEM = QStringLiteral("PENCIL");
+        l.BATCH = QStringLiteral("B1");
+        const auto fresh = availableStock(db, doc, *r.kind, l);
+        ASSERT_TRUE(fresh);
+        doc.state = DocState::Loaded;
+        EXPECT_EQ(availableStock(db, doc, *r.kind, l), *fresh + 4) << "its own 3 and 1 free back";
+        l.QTY = *fresh + 4;
+        EXPECT_FALSE(stockRefusal(l, availableStock(db, doc, *r.kind, l), 0));
+    }
+}
+
 TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
 {
     struct Row {
