@@ -8,7 +8,7 @@
 namespace lekha::entry {
 
 std::optional<QString> billSmsText(const Document& doc, const QString& company, qint16 D_AUTO_SMS,
-                                   qint16 D_SMS_PROD)
+                                   qint16 D_SMS_PROD, const DocKind& kind)
 {
     if (D_AUTO_SMS <= 0)
         return std::nullopt;
@@ -18,7 +18,7 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                        : QStringLiteral("Hi ") + format::trimBlanks(name) +
                              QStringLiteral(" thanks for choosing ") + company;
     if (D_SMS_PROD > 0) {
-        text += QStringLiteral(" your Bill No ") + QString::number(doc.header.number) +
+        text += QString::fromLatin1(kind.smsNumberWords) + QString::number(doc.header.number) +
                 QStringLiteral(", Product :- ");
         QStringList products;
         for (int i = 0; i < doc.lineCount(); ++i) {
@@ -26,7 +26,7 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
             if (l.QTY > 0)
                 products << l.ITEM + u'-' + money::plainText(l.QTY);
         }
-        text += products.join(u',') + QStringLiteral(", Total Rs.") +
+        text += products.join(u',') + QString::fromLatin1(kind.smsTotalWords) +
                 money::plainText(doc.totals.NETTOT) + QStringLiteral("/=");
     }
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
 #include <QString>
@@ -13,8 +14,10 @@ namespace lekha::entry {
 // "Hi <name> thanks for choosing <company>" ("Hi thanks for choosing ..." for the walk-in
 // name "CASH" exactly); with D_SMS_PROD above 0 also " your Bill No <n>", ", Product :- " and
 // the lines with a quantity as "PEN-2,INK-1.5", and ", Total Rs.<net>/=". It goes out only
-// after the bill is stored, through the SMS gateway, to the party's mobile number.
+// after the bill is stored, through the SMS gateway, to the party's mobile number. A kind
+// words the number and the total its own way (a sales return: " your GR No ", ", Total GR
+// Amount Rs.").
 std::optional<QString> billSmsText(const Document& doc, const QString& company, qint16 D_AUTO_SMS,
-                                   qint16 D_SMS_PROD);
+                                   qint16 D_SMS_PROD, const DocKind& kind = kSaleKind);
 
 }  // namespace lekha::entry

@@ -95,6 +95,9 @@ struct DocKind {
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
+    // The words of the party's message after saving, before the number and before the net.
+    const char* smsNumberWords = " your Bill No ";
+    const char* smsTotalWords = ", Total Rs.";
 };
 
 // The sale bill (window FRMNKOTO).

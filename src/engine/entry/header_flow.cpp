@@ -10,12 +10,6 @@ HeaderFixes saleHeaderFixes()
     return {.typeFixed = g.d_SALE_TY_FIX > 0, .partyFixed = g.d_SALE_FIX > 0};
 }
 
-HeaderFixes purchaseHeaderFixes()
-{
-    const auto& g = G();
-    return {.typeFixed = g.d_PUR_TY_FIX > 0, .partyFixed = g.d_PUR_FIX > 0};
-}
-
 HeaderField afterDate(const HeaderFixes& fixes)
 {
     if (!fixes.typeFixed)

@@ -22,8 +22,6 @@ struct HeaderFixes {
 
 // The sale window's fixes: d_SALE_TY_FIX and d_SALE_FIX above 0.
 HeaderFixes saleHeaderFixes();
-// The purchase window's: d_PUR_TY_FIX and d_PUR_FIX above 0.
-HeaderFixes purchaseHeaderFixes();
 
 // Where Enter in the date box, or leaving it, goes: the first header field not fixed, else the
 // items. The date itself plays no part.

@@ -78,13 +78,15 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
     QSqlQuery q(db);
     q.setForwardOnly(true);
     // Only some line tables keep a sign mark; naming it on one that has none fails the whole
-    // statement, and the document's own quantity would never come back to it.
+    // statement, and the document's own quantity would never come back to it. A line without
+    // a batch binds no text at all, which must still match the stored blank.
     const QString sign = storesSign(kind)
                              ? QStringLiteral("CASE WHEN D_QTY_SIN = '-' THEN -1 ELSE 1 END * ")
                              : QString();
     const QString sql = QStringLiteral(
                             "SELECT COALESCE(SUM(%3(COALESCE(QTY, 0) + COALESCE(DIT_SL, 0))), 0) "
-                            "FROM %1 WHERE %2 = ? AND ITEM = ? AND TRIM(COALESCE(D_batch, '')) = ?")
+                            "FROM %1 WHERE %2 = ? AND ITEM = ? AND TRIM(COALESCE(D_batch, '')) = "
+                            "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
     if (!db::run(q, sql, {doc.header.number, line.ITEM, format::trimBlanks(line.BATCH)}) ||

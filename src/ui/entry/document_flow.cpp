@@ -71,7 +71,8 @@ void DocumentFlow::save()
     // Only a window with a message box messages the party.
     const auto& g = G();
     auto* messageBox = named<QLineEdit>("TXT_MSG");
-    if (const auto text = entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD);
+    if (const auto text =
+            entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD, m_kind);
         text && messageBox) {
         messageBox->setText(*text);
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))

@@ -9,6 +9,7 @@
 #include "engine/shell/globals.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
+#include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/kit/arrow_nav.h"
@@ -51,10 +52,13 @@ void PurchaseWindow::wireHeader()
                                [this] { openAccountMaster(AccountFor::Supplier); });
     connect(m_others, &QRadioButton::clicked, this, &PurchaseWindow::othersChosen);
 
-    // What is typed over a supplier's address lines is the bill's.
+    // What is typed over a supplier's address lines, or over the mobile number, is the bill's.
     for (int i = 0; i < 3; ++i)
         connect(m_address[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
+    if (m_mobile)
+        connect(m_mobile, &QLineEdit::textEdited, this,
+                [this](const QString& text) { m_doc.party.smsMobile = text; });
 }
 
 void PurchaseWindow::takeType(const QString& name)
@@ -137,15 +141,24 @@ void PurchaseWindow::showSupplier()
     m_suppliers->setText(p.name);
     for (int i = 0; i < 3; ++i)
         m_address[i]->setText(p.address[size_t(i)]);
+    if (m_mobile)
+        m_mobile->setText(p.smsMobile);
+}
+
+void PurchaseWindow::clearParty()
+{
+    m_doc.party = entry::Party();
+    m_suppliers->hideList();
+    showSupplier();
 }
 
 void PurchaseWindow::othersChosen()
 {
-    m_suppliers->hideList();
-    // A typed supplier is a new one: nothing of the account taken before stays on the bill.
-    m_doc.party = entry::Party();
+    // A typed party is a new one: nothing of the account taken before stays on the document,
+    // neither its mobile number nor serials typed for it.
+    clearParty();
     m_doc.party.kind = entry::PartyKind::Others;
-    showSupplier();
+    m_serials->close();
     m_name->setFocus(Qt::OtherFocusReason);
 }
 

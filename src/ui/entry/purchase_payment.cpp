@@ -22,13 +22,17 @@ namespace lekha::ui {
 
 void PurchaseWindow::wirePayment()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_partyBill, m_payMode, m_payModes->list(),
-                                                      m_paid, m_dues})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_payMode, m_payModes->list(), m_paid, m_dues})
         w->installEventFilter(this);
-    FocusPaint::install({m_partyBill, m_paid});
+    FocusPaint::install(m_paid);
     FocusPaint::install(m_payMode, FocusPaint::OnLeave);
-    connect(m_partyBill, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_doc.header.partyBill = text; });
+    if (m_partyBill) {
+        m_partyBill->installEventFilter(this);
+        FocusPaint::install(m_partyBill);
+        connect(m_partyBill, &QLineEdit::textEdited, this,
+                [this](const QString& text) { m_doc.header.partyBill = text; });
+    }
 
     // The payment mode: begins-with over the accounts, a refused character dropped.
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
@@ -125,7 +129,8 @@ void PurchaseWindow::paymentEnter()
 
 void PurchaseWindow::showPayment()
 {
-    m_partyBill->setText(m_doc.header.partyBill);
+    if (m_partyBill)
+        m_partyBill->setText(m_doc.header.partyBill);
     m_payAccount.clear();
     m_payGroup.clear();
     m_payModes->setText(QString());

@@ -5,8 +5,27 @@
 
 namespace lekha::ui {
 
+namespace {
+
+// The return's settings fix neither a supplier nor a type; the code source stays "Account".
+const OneBoxFrame kPurchaseReturnFrame{
+    .kind = entry::kPurchaseReturnKind,
+    .caller = "PURCHASE RETURN",
+    .payCaller = "PUURCHASE RETURN PAY",
+    .typeCaption = "Pur. Ret. Type",
+    .colour = QColor(255, 226, 138),
+    .partyBill = false,
+    .messageBox = false,
+    .selectionFrames = false,
+    .dateToCode = true,
+    .fixedParty = {},
+    .fixedType = {},
+};
+
+}  // namespace
+
 PurchaseReturnWindow::PurchaseReturnWindow(QWidget* parent)
-    : PurchaseWindow(entry::kPurchaseReturnKind, "PURCHASE RETURN", "PUURCHASE RETURN PAY", parent)
+    : PurchaseWindow(kPurchaseReturnFrame, parent)
 {
 }
 

@@ -36,42 +36,59 @@
 
 namespace lekha::ui {
 
-namespace {
+const OneBoxFrame PurchaseWindow::kFrame{
+    .kind = entry::kPurchaseKind,
+    .caller = "PURCHASE",
+    .payCaller = "PUURCHASE PAY",
+    .typeCaption = "PUR. TYPE",
+    .colour = QColor(255, 232, 221),
+    .partyBill = true,
+    .messageBox = false,
+    .selectionFrames = true,
+    .dateToCode = false,
+    .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
+    .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+};
 
-const QColor kWindowColour(255, 232, 221);
-
-}  // namespace
-
-PurchaseWindow::PurchaseWindow(QWidget* parent)
-    : PurchaseWindow(entry::kPurchaseKind, "PURCHASE", "PUURCHASE PAY", parent)
+PurchaseWindow::PurchaseWindow(QWidget* parent) : PurchaseWindow(kFrame, parent)
 {
 }
 
-PurchaseWindow::PurchaseWindow(const entry::DocKind& kind, const char* caller,
-                               const char* payCaller, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_caller(caller), m_payCaller(payCaller)
+PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
+    : QWidget(parent),
+      m_frame(frame),
+      m_kind(frame.kind),
+      m_caller(frame.caller),
+      m_payCaller(frame.payCaller)
 {
     setObjectName(QString::fromLatin1(m_kind.windowName));
     setWindowTitle(QString::fromLatin1(m_kind.caption));
-    paintWindowColour(this, kWindowColour);
+    paintWindowColour(this, m_frame.colour);
     resize(pxSize(20000, 11000));
     build();
     wireHeader();
-    m_dateFlow = new DateFlow(m_date, m_billNo,
-                              {[] { return entry::purchaseHeaderFixes(); },
-                               [this](entry::HeaderField field) {
-                                   if (field == entry::HeaderField::Type)
-                                       m_type->setFocus(Qt::OtherFocusReason);
-                                   else if (field == entry::HeaderField::Party)
-                                       m_name->setFocus(Qt::OtherFocusReason);
-                                   else
-                                       goItems();
-                               },
-                               [this](const QDate& date) { m_doc.header.date = date; }});
+    m_dateFlow =
+        new DateFlow(m_date, m_billNo,
+                     {[this] {
+                          return entry::HeaderFixes{fixedName(m_frame.fixedType).has_value(),
+                                                    fixedName(m_frame.fixedParty).has_value()};
+                      },
+                      [this](entry::HeaderField field) {
+                          if (m_frame.dateToCode)
+                              m_code->setFocus(Qt::OtherFocusReason);
+                          else if (field == entry::HeaderField::Type)
+                              m_type->setFocus(Qt::OtherFocusReason);
+                          else if (field == entry::HeaderField::Party)
+                              m_name->setFocus(Qt::OtherFocusReason);
+                          else
+                              goItems();
+                      },
+                      [this](const QDate& date) { m_doc.header.date = date; }});
     wirePayment();
     m_sundries = new SundryPanel(
         this, m_doc,
-        {[this] { recalculate(); }, [this] { m_partyBill->setFocus(Qt::OtherFocusReason); },
+        {[this] { recalculate(); },
+         [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, m_caller, true,
          false});
     // The item lines are the one item grid on the purchase kind.
@@ -132,7 +149,7 @@ void PurchaseWindow::build()
     m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
     label(this, "Label11", "Code", 4500, 100, 480, m_code);
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
-    label(this, "Label22", "PUR. TYPE", 7200, 100, 1080, m_type);
+    label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
 
     const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
@@ -149,8 +166,19 @@ void PurchaseWindow::build()
     laySundryArea(this);
     label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
 
-    m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
-    label(this, "Label10", "PARTY BILL NO", 13100, 7650, 1550, m_partyBill);
+    if (m_frame.partyBill) {
+        m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
+        label(this, "Label10", "PARTY BILL NO", 13100, 7650, 1550, m_partyBill);
+    }
+    if (m_frame.messageBox) {
+        m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 500, 4500, 300);
+        m_mobile = make<QLineEdit>(this, "TXT_MOB", 17000, 500, 2600, 300);
+        button(this, "SEND", "SEND SMS", 17000, 880, 1250);
+        button(this, "cmd_clear", "CLEAR MESSAGE BOX", 18300, 880, 1300);
+    }
+    if (!m_frame.selectionFrames)
+        for (const char* name : {"Frame3", "Frame2"})
+            findChild<QGroupBox*>(QString::fromLatin1(name))->hide();
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
@@ -236,14 +264,14 @@ void PurchaseWindow::clearFields()
     m_doc.clearForNext();
     m_doc.header.date = date;
     m_billNo->setText(QStringLiteral("0"));
-    m_suppliers->setText(QString());
-    m_suppliers->hideList();
-    for (QLineEdit* box : m_address)
-        box->clear();
+    clearParty();
     m_code->clear();
     m_supplierListOpened = false;
     m_typeBox->clear();
-    m_partyBill->clear();
+    if (m_partyBill)
+        m_partyBill->clear();
+    if (m_message)
+        m_message->clear();
     m_payModes->setText(QString());
     m_payModes->hideList();
     m_payAccount.clear();
@@ -256,23 +284,23 @@ void PurchaseWindow::clearFields()
     clearFilledRows(m_items, Qt::white);
     m_itemGrid->clear();
     m_sundries->clear();
-    findChild<QGroupBox*>(QStringLiteral("FRAME15"))->hide();
+    m_serials->close();
 
-    // The fixed supplier and purchase type stand on every bill, as on the first.
-    const auto& g = G();
-    if (g.d_PUR_FIX > 0) {
-        const auto fixed = masters::loadAccount(g.d_PUR_N_FIX);
+    // A fixed party and type stand on every document, as on the first, where the kind has
+    // such settings (only the purchase does).
+    if (const auto name = fixedName(m_frame.fixedParty)) {
+        const auto fixed = masters::loadAccount(*name);
         if (fixed) {
             m_doc.party = entry::partyOf(fixed->row);
         } else {
             m_doc.party.kind = entry::PartyKind::Others;
-            m_doc.party.name = g.d_PUR_N_FIX;
+            m_doc.party.name = *name;
         }
         showSupplier();
     }
-    if (g.d_PUR_TY_FIX > 0) {
-        m_typeBox->pick()->setText(g.d_PUR_TY_N_FIX);
-        takeType(g.d_PUR_TY_N_FIX);
+    if (const auto type = fixedName(m_frame.fixedType)) {
+        m_typeBox->pick()->setText(*type);
+        takeType(*type);
     } else {
         m_doc.header.saleType = m_type->text();
     }

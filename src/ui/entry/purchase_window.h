@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "ui/entry/one_box_frame.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
 
@@ -61,12 +62,12 @@ public:
     QWidget* handBackWindow() override { return this; }
     void billSundrySaved(const QString& name) override;
 
+    // The purchase's row of the one-box window.
+    static const OneBoxFrame kFrame;
+
 protected:
-    // The window on another kind of the supplier's side (the purchase return): `caller` is the
-    // tag the masters opened from it are given, `payCaller` the account master's from the
-    // payment mode.
-    PurchaseWindow(const entry::DocKind& kind, const char* caller, const char* payCaller,
-                   QWidget* parent);
+    // The window on another kind with one payment box (the returns), as its frame says.
+    PurchaseWindow(const OneBoxFrame& frame, QWidget* parent);
     // A stored document handed over by a drill-down, asked about first when unsaved.
     void takeHandedOver(qint64 number);
 
@@ -97,6 +98,7 @@ private:
     bool takeSupplier(const QString& listEntry, const QString& typed);
     void showSupplier();
     void othersChosen();
+    void clearParty();
     void codeEnter();
     bool headerKey(QWidget* w, QKeyEvent* key);
     void openAccountMaster(AccountFor forWhat);
@@ -112,6 +114,7 @@ private:
 
     bool& active() const;
 
+    const OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;
     const char* m_caller;
     const char* m_payCaller;
@@ -137,7 +140,9 @@ private:
     QRadioButton* m_others = nullptr;   // Option4
     Grid* m_items = nullptr;            // MF2
     QRadioButton* m_barcode = nullptr;  // Option1
-    QLineEdit* m_partyBill = nullptr;   // TXTCHQDD
+    QLineEdit* m_partyBill = nullptr;   // TXTCHQDD; none on a frame without it
+    QLineEdit* m_mobile = nullptr;      // TXT_MOB; none on a frame without a message box
+    QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
     PickBox* m_payModes = nullptr;      // tlist
     QLineEdit* m_paid = nullptr;        // TXTPAYMENT

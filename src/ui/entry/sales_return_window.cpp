@@ -5,8 +5,25 @@
 
 namespace lekha::ui {
 
-SalesReturnWindow::SalesReturnWindow(QWidget* parent)
-    : PurchaseWindow(entry::kSalesReturnKind, "SALES RETURN", "SALES RETURN PAY", parent)
+namespace {
+
+const OneBoxFrame kSalesReturnFrame{
+    .kind = entry::kSalesReturnKind,
+    .caller = "SALES RETURN",
+    .payCaller = "SALES RETURN PAY",
+    .typeCaption = "Sale Ret. Type",
+    .colour = QColor(233, 191, 221),
+    .partyBill = false,
+    .messageBox = true,
+    .selectionFrames = true,
+    .dateToCode = true,
+    .fixedParty = {},
+    .fixedType = {},
+};
+
+}  // namespace
+
+SalesReturnWindow::SalesReturnWindow(QWidget* parent) : PurchaseWindow(kSalesReturnFrame, parent)
 {
 }
 

@@ -50,6 +50,16 @@ void SerialFrame::open(int row, QChar first)
     m_box->setFocus(Qt::OtherFocusReason);
 }
 
+void SerialFrame::close()
+{
+    m_row = 0;
+    m_first.clear();
+    m_listed.clear();
+    m_box->clear();
+    showList();
+    m_frame->hide();
+}
+
 void SerialFrame::showList()
 {
     for (int r = 1; r < m_grid->rows(); ++r) {

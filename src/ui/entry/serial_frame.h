@@ -31,6 +31,9 @@ public:
     // Opens the frame on the line of grid row `row`, its serials listed, typing begun with
     // the key that opened it.
     void open(int row, QChar first);
+    // The frame hidden and emptied, tied to no line: nothing typed for one party or one
+    // return is left for the next.
+    void close();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -167,26 +167,32 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
 
 TEST(ItemLine, ARecalledDocumentWithoutSignMarksTakesBackItsOwnQuantityToo)
 {
-    // Stock 20 after a stored document of the kind took 4 (3 and 1 free) out.
+    // Stock 20 after a stored document of the kind took 4 (3 and 1 free) out, with a batch
+    // or without one (stored as a blank).
     struct Row {
         const DocKind* kind;
         const char* table;
+        const char* batch;
     };
-    for (const Row& r : {Row{&kPurchaseReturnKind, "PRR"}, Row{&kStockOutKind, "ST_RET"}}) {
-        SCOPED_TRACE(r.table);
+    for (const Row& r :
+         {Row{&kPurchaseReturnKind, "PRR", "B1"}, Row{&kPurchaseReturnKind, "PRR", ""},
+          Row{&kStockOutKind, "ST_RET", "B1"}}) {
+        SCOPED_TRACE(std::string(r.table) + " batch [" + r.batch + "]");
         test::TestDataFile file;
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('PENCIL', 24, 'Y')");
+        const QString batch = QString::fromLatin1(r.batch);
         file.exec(QStringLiteral("INSERT INTO \"4%1\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, "
-                                 "DIT_SL) VALUES (7, '2026-11-01', 'PENCIL', 'B1', 3, 1)")
-                      .arg(QString::fromLatin1(r.table)));
+                                 "DIT_SL) VALUES (7, '2026-11-01', 'PENCIL', ?, 3, 1)")
+                      .arg(QString::fromLatin1(r.table)),
+                  {batch.isEmpty() ? QStringLiteral(" ") : batch});
         QSqlDatabase db = file.db();
         Document doc;
         doc.header.number = 7;
         doc.header.date = QDate(2026, 11, 2);
         Line l;
         l.ITEM = QStringLiteral("PENCIL");
-        l.BATCH = QStringLiteral("B1");
+        l.BATCH = batch.isEmpty() ? QString() : batch;
         const auto fresh = availableStock(db, doc, *r.kind, l);
         ASSERT_TRUE(fresh);
         doc.state = DocState::Loaded;

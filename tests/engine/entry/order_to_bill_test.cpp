@@ -107,6 +107,7 @@ struct SmsCase {
     const char* name;
     qint16 autoSms, products;
     const char* text;  // nullptr: no message
+    const DocKind* kind = &kSaleKind;
     friend void PrintTo(const SmsCase& c, std::ostream* os)
     {
         *os << '"' << c.name << "\" " << c.autoSms << ' ' << c.products;
@@ -125,7 +126,7 @@ TEST_P(BillSms, GreetsTheCustomerAndListsTheBillWhenAsked)
     Document bill = saleBill(12, {pen, ink, none, pad});
     bill.party.name = QString::fromUtf8(c.name);
     bill.totals.NETTOT = 45;
-    const auto text = billSmsText(bill, "Sri Ganesh Stores", c.autoSms, c.products);
+    const auto text = billSmsText(bill, "Sri Ganesh Stores", c.autoSms, c.products, *c.kind);
     if (!c.text) {
         EXPECT_FALSE(text.has_value());
         return;
@@ -144,4 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SmsCase{
                         "Ravi", 1, 1,
                         "Hi Ravi thanks for choosing Sri Ganesh Stores your Bill No 12, Product :- "
-                        "PEN-2,INK-1.5,PAD-1, Total Rs.45/="}));
+                        "PEN-2,INK-1.5,PAD-1, Total Rs.45/="},
+                    SmsCase{"Ravi", 1, 1,
+                            "Hi Ravi thanks for choosing Sri Ganesh Stores your GR No 12, Product "
+                            ":- PEN-2,INK-1.5,PAD-1, Total GR Amount Rs.45/=",
+                            &kSalesReturnKind}));

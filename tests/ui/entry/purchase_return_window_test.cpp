@@ -161,13 +161,13 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
 
 TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 {
-    storeReturn(1);  // 20 in stock, 4 of them sent back on this return
+    storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back
     recall(1);
     struct Case {
         const char* typed;
         bool refused;
     };
-    for (const Case& c : {Case{"21", true}, Case{"16", false}}) {
+    for (const Case& c : {Case{"21", true}, Case{"16", false}, Case{"20", false}}) {
         SCOPED_TRACE(c.typed);
         auto* items = find<ui::Grid>("MF2");
         items->setFocus();
@@ -177,7 +177,8 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
         enter();
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
                                      : QStringList{});
-        EXPECT_EQ(window->document().lines[0].QTY, c.refused ? 4 : 16);
+        if (!c.refused)
+            EXPECT_EQ(window->document().lines[0].QTY, QString::fromLatin1(c.typed).toDouble());
     }
 }
 

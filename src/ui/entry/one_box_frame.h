@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/entry/doc_kind.h"
+#include "engine/shell/globals.h"
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace lekha::ui {
+
+// A setting that puts the same party or type on every new document: its switch (above 0:
+// fixed) and the name it fixes. Both null: the kind has no such setting.
+struct FixedSetting {
+    qint16 shell::Globals::*on = nullptr;
+    QString shell::Globals::*name = nullptr;
+};
+
+// What the one-payment-box entry window shows and reads differently for each kind it serves
+// (the purchase and both returns). The window itself is one; these are its rows of data.
+struct OneBoxFrame {
+    const entry::DocKind& kind;
+    const char* caller;       // the tag the masters opened from the window are given
+    const char* payCaller;    // the account master's tag from the payment mode
+    const char* typeCaption;  // Label22 over the type box
+    QColor colour;            // the window's background
+    bool partyBill;           // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
+    // TXT_MOB, TXT_MSG, SEND SMS and CLEAR MESSAGE BOX: the party is messaged.
+    bool messageBox;
+    // Frame3 ("Account"/"Others") and Frame2 ("Barcode"/"Manual") are offered to the user.
+    bool selectionFrames;
+    // Enter in the date box, or leaving it, leads to the code box (else to the first header
+    // field the settings leave open).
+    bool dateToCode;
+    FixedSetting fixedParty;
+    FixedSetting fixedType;
+};
+
+// The fixed name when the kind has the setting and it is on.
+inline std::optional<QString> fixedName(const FixedSetting& s)
+{
+    if (!s.on || !s.name || G().*s.on <= 0)
+        return std::nullopt;
+    return G().*s.name;
+}
+
+}  // namespace lekha::ui

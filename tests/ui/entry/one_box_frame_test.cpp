@@ -1,0 +1,127 @@
+// The one-payment-box entry window on each of its kinds: what each frame shows, which settings
+// it reads, where the date box leads, and the party's mobile number and serials following the
+// party on the sales return.
+#include "ui/entry/purchase_return_window.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/entry/sales_return_window.h"
+
+#include "engine/shell/globals.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+class OneBoxFrames : public MasterWindowTest {
+protected:
+    QWidget* window = nullptr;
+
+    OneBoxFrames()
+    {
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
+            "('GUPTA TRADERS', 'Sundry Creditors', 'GUPTA LANE', '9876500001', 0, 0), "
+            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0)");
+        file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+        // The purchase's fixed supplier and type, which no return reads.
+        auto& g = G();
+        g.d_PUR_FIX = 1;
+        g.d_PUR_N_FIX = QStringLiteral("GUPTA TRADERS");
+        g.d_PUR_TY_FIX = 1;
+        g.d_PUR_TY_N_FIX = QStringLiteral("GST PURCHASE");
+    }
+    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
+    bool shownOnWindow(const char* name) const
+    {
+        auto* w = find<QWidget>(name);
+        return w && w->isVisible();
+    }
+};
+
+TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
+{
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* typeCaption;
+        bool partyBill, messageBox, selectionFrames, fixed;
+        const char* afterDate;
+    };
+    const Case cases[] = {
+        {"purchase", [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); }, "PUR. TYPE",
+         true, false, true, true, "MF2"},
+        {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
+         "Sale Ret. Type", false, true, true, false, "TXTCODE"},
+        {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); },
+         "Pur. Ret. Type", false, false, false, false, "TXTCODE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = c.open();
+        activate(window);
+        EXPECT_EQ(caption("Label22"), c.typeCaption);
+        EXPECT_EQ(shownOnWindow("TXTCHQDD"), c.partyBill);
+        EXPECT_EQ(shownOnWindow("Label10") && caption("Label10") == "PARTY BILL NO", c.partyBill);
+        for (const char* name : {"TXT_MOB", "TXT_MSG", "SEND", "cmd_clear"})
+            EXPECT_EQ(shownOnWindow(name), c.messageBox) << name;
+        if (c.messageBox) {
+            EXPECT_EQ(button("SEND")->text(), "SEND SMS");
+            EXPECT_EQ(button("cmd_clear")->text(), "CLEAR MESSAGE BOX");
+        }
+        EXPECT_EQ(shownOnWindow("Frame3"), c.selectionFrames);
+        EXPECT_EQ(shownOnWindow("Frame2"), c.selectionFrames);
+        EXPECT_EQ(box("TXTNAME")->text(), c.fixed ? "GUPTA TRADERS" : "");
+        EXPECT_EQ(box("txtclp")->text(), c.fixed ? "GST PURCHASE" : "");
+        ASSERT_EQ(focusName(), "txtdt");
+        enter();
+        EXPECT_EQ(focusName(), c.afterDate) << "Enter in the date box";
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithTheSerials)
+{
+    window = ui::SalesReturnWindow::open();
+    activate(window);
+    box("TXTNAME")->setFocus();
+    type("ravi");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    EXPECT_EQ(box("TXT_MOB")->text(), "9876543210");
+
+    // A serial typed on the first line, then the party changed to a typed one.
+    auto* items = find<ui::Grid>("MF2");
+    ASSERT_EQ(focusName(), "MF2");
+    type("Rice");
+    enter();
+    items->setCurrentCell(1, 3);
+    items->setFocus();
+    type("S");
+    ASSERT_TRUE(shownOnWindow("FRAME15"));
+    EXPECT_EQ(box("TXT_SL")->text(), "S");
+
+    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(box("TXTAD1")->text(), "");
+    EXPECT_EQ(box("TXT_MOB")->text(), "");
+    const auto* sr = static_cast<ui::SalesReturnWindow*>(window);
+    EXPECT_TRUE(sr->document().party.smsMobile.isEmpty());
+    EXPECT_TRUE(sr->document().party.PARTY_MOBILE.isEmpty());
+    EXPECT_FALSE(shownOnWindow("FRAME15"));
+    EXPECT_EQ(box("TXT_SL")->text(), "");
+
+    // A mobile typed over is the return's; the next return starts without it.
+    box("TXT_MOB")->setFocus();
+    type("9000000001");
+    EXPECT_EQ(sr->document().party.smsMobile, "9000000001");
+    static_cast<ui::SalesReturnWindow*>(window)->startNewBill();
+    EXPECT_EQ(box("TXT_MOB")->text(), "");
+}
+
+}  // namespace
+}  // namespace lekha::test
