@@ -24,6 +24,8 @@ Kind kindOf(const QString& tag)
         {"JOURNAL", Kind::Voucher},
         {"CONTRA", Kind::Voucher},
         {"RECEIVE", Kind::Receipt},
+        {"DEBIT NOTE", Kind::Receipt},
+        {"CREDIT NOTE", Kind::Receipt},
         {"FRMST_J_O", Kind::Party},
         {"PUURCHASE PAY", Kind::PurchasePayMode},
         {"SALES RETURN PAY", Kind::PurchasePayMode},

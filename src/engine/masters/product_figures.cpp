@@ -20,6 +20,8 @@ const ProductCaller kCallers[] = {
     {"PURCHASE RETURN", "PURCHASE RETURN", "FRMPRR2", true, &Globals::ACTIVE_PURCHASE_RETURN},
     {"STOCK JOURNAL OUT", "FRMST_J_OUT", "FRMST_J_OUT", true, &Globals::ACTIVE_STOCK_JOURNAL_OUT},
     {"RECEIVE", "RECEIVE", "FRMNKOTR", false, nullptr},  // the receipt's grid
+    {"DEBIT NOTE", "DEBIT NOTE", "FRMNKOT_DR", false, nullptr},
+    {"CREDIT NOTE", "CREDIT NOTE", "FRMNKOT_CR", false, nullptr},
 };
 
 }  // namespace

@@ -37,10 +37,17 @@ QStringList receiptParties(const QString& setting)
     return {};
 }
 
-QStringList payModeAccounts()
+QStringList payModeAccounts(const VoucherKind& kind)
 {
-    return names(QStringLiteral(" WHERE AC_GROUP = ? OR AC_GROUP = ?"),
-                 {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)}, "rowid");
+    if (kind.payModeGroups.isEmpty())
+        return names({}, {}, "NAME");
+    QStringList marks;
+    QVariantList groups;
+    for (const QString& group : kind.payModeGroups) {
+        marks << QStringLiteral("AC_GROUP = ?");
+        groups << group;
+    }
+    return names(QStringLiteral(" WHERE ") + marks.join(QStringLiteral(" OR ")), groups, "rowid");
 }
 
 std::optional<QString> accountWithMobile(const QString& mobile)

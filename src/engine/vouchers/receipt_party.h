@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/vouchers/voucher_kind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,10 @@ namespace lekha::vouchers {
 // In name order.
 QStringList receiptParties(const QString& setting);
 
-// The accounts money can be received into: those of "Cash in Hands" and "Bank Accounts", in
-// the order they were stored.
-QStringList payModeAccounts();
+// The accounts the payment-mode box offers: those of the kind's payment-mode groups in the
+// order they were stored (the receipt's cash and bank accounts), or every account of the year
+// in name order.
+QStringList payModeAccounts(const VoucherKind& kind);
 
 // The name of the first account whose mobile number is `mobile` exactly; none when no
 // account has it.

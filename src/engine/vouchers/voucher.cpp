@@ -26,6 +26,12 @@ qint64 VoucherLine::billNumber() const
     return qint64(n);
 }
 
+bool VoucherLine::isBlank() const
+{
+    return side.isEmpty() && account.isEmpty() && debit == 0 && credit == 0 &&
+           reference.isEmpty() && narration.isEmpty() && clearing.isEmpty();
+}
+
 bool Voucher::addLine(const VoucherLine& line)
 {
     if (int(lines.size()) >= kMaxVoucherLines)

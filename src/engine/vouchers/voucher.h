@@ -13,9 +13,10 @@ namespace lekha::vouchers {
 
 inline constexpr int kMaxVoucherLines = 104;
 
-// One line of a voucher: an account on one side with its amount. The receipt's lines are all
-// credits to the header's party: `narration` holds the line's description (a payment type)
-// and `reference` the sale bill it pays.
+// One line of a voucher: an account on one side with its amount. The receipt's and the notes'
+// lines are all of side "C" with the line's amount in `credit`, for the header's party:
+// `narration` holds the line's description (a payment type) and `reference` the bill it pays
+// or is raised against.
 struct VoucherLine {
     QString side;  // "D" or "C" as typed
     QString account;
@@ -29,9 +30,13 @@ struct VoucherLine {
     bool isCredit() const;  // side "C"
     // The bill number the reference names: its leading number, 0 when none.
     qint64 billNumber() const;
+    // Nothing typed in any cell.
+    bool isBlank() const;
 };
 
-// The receipt's header: who paid, how, and what was received.
+// The receipt's header: who paid, how, and what was received. The notes keep their party the
+// same way, their three note lines in `bank`, `chequeNo` and `bankDate`, and the account of the
+// counter-posting in `payMode`.
 struct ReceiptHeader {
     QString party;  // the party's account, credited with every line
     QString address1;

@@ -27,14 +27,21 @@ VoucherGridLayout journalGrid()
     return l;
 }
 
-VoucherGridLayout receiptGrid()
+VoucherGridLayout receiptGrid(const char* tag = "RECEIVE")
 {
     VoucherGridLayout l;
     l.headings = {QStringLiteral("SL"), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
                   QStringLiteral("BILL NO")};
     l.widths = {500, 6000, 1500, 0};
     l.sideColumn = false;
-    l.callerTag = "RECEIVE";
+    l.callerTag = tag;
+    return l;
+}
+
+VoucherGridLayout noteGrid(const char* tag)
+{
+    VoucherGridLayout l = receiptGrid(tag);
+    l.descriptionContains = true;
     return l;
 }
 
@@ -52,6 +59,8 @@ const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
         receiptGrid(),
         journalGrid(),
         sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA"),
+        noteGrid("DEBIT NOTE"),
+        noteGrid("CREDIT NOTE"),
     };
     return layouts[int(kind)];
 }

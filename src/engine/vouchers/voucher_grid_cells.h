@@ -11,15 +11,18 @@ namespace lekha::vouchers {
 
 // How a kind's grid is laid out: rows 1 to 104 are the voucher's lines; column 0 numbers
 // them. Payment, journal and contra have the D/C grid (1 side, 2 account, 3 debit, 4 credit,
-// 5 reference, 6 narration, 7 clearing date or the account's group); the receipt has
-// 1 description, 2 amount, 3 bill number.
+// 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
+// have 1 description, 2 amount, 3 bill number.
 struct VoucherGridLayout {
     QStringList headings;         // column 0 first
     std::vector<int> widths;      // twips, column 0 first; 0 leaves the grid's default
     bool sideColumn = true;       // the D/C grid; false for the receipt's
     bool groupColumn = false;     // column 7 is the account's group, filled when it is taken
     bool gstinNarration = false;  // an account taken writes its GSTIN into an empty narration
-    const char* callerTag = "";   // LIST_CALLER and CALLER_FORM for the masters opened by F3
+    // The description column finds the payment types that hold the typed text anywhere; else
+    // those that begin with it.
+    bool descriptionContains = false;
+    const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

@@ -20,12 +20,6 @@ namespace {
 // ends the line.
 constexpr int kLineEnd = col::kNarration;
 
-bool isEmptyLine(const VoucherLine& l)
-{
-    return l.side.isEmpty() && l.account.isEmpty() && l.debit == 0 && l.credit == 0 &&
-           l.reference.isEmpty() && l.narration.isEmpty() && l.clearing.isEmpty();
-}
-
 }  // namespace
 
 double typedAmount(const QString& text)
@@ -188,7 +182,7 @@ void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
             m_text.clear();
             showList();
             showBox();
-            typeAndSearch(key.ch, 0);
+            typeAndSearch(key.ch, 0, m_layout.descriptionContains);
         }
         return;
     }
@@ -292,11 +286,14 @@ void VoucherGridKeys::receiptBoxKey(const EditKey& key)
         case EditKey::Backspace:
             showList();
             m_text.chop(1);
-            highlight(std::max(entry::findBeginning(entries(), m_text), 0));
+            highlight(std::max(m_layout.descriptionContains
+                                   ? entry::findContaining(entries(), m_text)
+                                   : entry::findBeginning(entries(), m_text),
+                               0));
             break;
         case EditKey::Character:
             showList();
-            typeAndSearch(key.ch, 0);
+            typeAndSearch(key.ch, 0, m_layout.descriptionContains);
             break;
         default:
             break;
@@ -517,7 +514,7 @@ QString VoucherGridKeys::sideOf(int r) const
 
 void VoucherGridKeys::dropEmptyTail()
 {
-    while (!m_voucher.lines.empty() && isEmptyLine(m_voucher.lines.back()))
+    while (!m_voucher.lines.empty() && m_voucher.lines.back().isBlank())
         m_voucher.lines.pop_back();
 }
 

@@ -51,6 +51,8 @@ AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QStri
         case VoucherKindId::Contra:
             return {AccountFilter::In, money};
         case VoucherKindId::Receipt:
+        case VoucherKindId::DebitNote:
+        case VoucherKindId::CreditNote:
             break;
     }
     return {};

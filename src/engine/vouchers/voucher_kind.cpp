@@ -40,10 +40,14 @@ VoucherKind receipt()
     k.cancelColumn = "BREMARK";
     k.ledgerKey = books::LedgerKey::Receipt;
     k.etype = "RECEIVE";
-    k.debitGroups = kMoneyGroups;  // the payment mode
     k.againstPayMode = true;
+    k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
     k.creditBills = books::BillBook::Sale;
+    k.partyBills = books::BillBook::Sale;
+    k.courseColumn = "D_TBL_P_NAME";
+    k.billColumn = "D_SALE_BILL";
+    k.keepsMobile = true;
     k.deleteType = shell::kSuperAdmin;
     k.cancelType = shell::kSuperAdmin;
     k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
@@ -99,11 +103,58 @@ VoucherKind contra()
     return k;
 }
 
+// The notes are the receipt's design without its settling: a line is an amount against one of
+// the party's bills, posted twice against the account of the payment-mode box, and the bills'
+// dues stay as they are. No cancel and no delete.
+VoucherKind note(const char* lineTable, const char* headerTable, const char* courseColumn)
+{
+    VoucherKind k;
+    k.lineTable = lineTable;
+    k.headerTable = headerTable;
+    k.cancelColumn = "BREMARK";
+    k.againstPayMode = true;
+    k.noteLinesNarration = true;
+    k.netInRupees = true;
+    k.linesNeedBill = true;
+    k.courseColumn = courseColumn;
+    k.billColumn = "M_VOUCHER";
+    k.saveFailed = QStringLiteral("SAVE");
+    k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
+    k.printQuestion = QStringLiteral("PRINT VOUCHER");
+    k.saveQuestion = QStringLiteral("SAVE VOUCHER");
+    return k;
+}
+
+VoucherKind debitNote()
+{
+    VoucherKind k = note("DR_NOTE", "DR_NT", "DCLASS");
+    k.id = VoucherKindId::DebitNote;
+    k.ledgerKey = books::LedgerKey::DebitNote;
+    k.etype = "DEBIT NOTE";
+    k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
+    k.partyDebited = true;
+    k.partyBills = books::BillBook::Purchase;
+    return k;
+}
+
+VoucherKind creditNote()
+{
+    VoucherKind k = note("CR_NOTE", "CR_NT", "ADNO");
+    k.id = VoucherKindId::CreditNote;
+    // Contra vouchers keep their numbers in CRV_NO too; ETYPE tells the two apart.
+    k.ledgerKey = books::LedgerKey::Contra;
+    k.etype = "CREDIT NOTE";
+    k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
+    k.partyBills = books::BillBook::Sale;
+    return k;
+}
+
 }  // namespace
 
 const VoucherKind& voucherKind(VoucherKindId id)
 {
-    static const VoucherKind kinds[] = {payment(), receipt(), journal(), contra()};
+    static const VoucherKind kinds[] = {payment(), receipt(),   journal(),
+                                        contra(),  debitNote(), creditNote()};
     return kinds[int(id)];
 }
 

@@ -10,13 +10,13 @@
 
 namespace lekha::vouchers {
 
-enum class VoucherKindId { Payment, Receipt, Journal, Contra };
+enum class VoucherKindId { Payment, Receipt, Journal, Contra, DebitNote, CreditNote };
 
 // Which bills a saved line pays: none, the purchase bills of a debit line's account (payment)
 // or the sale bills of the receipt's party.
 enum class Settles { Nothing, PurchaseBillsOfDebitAccount, SaleBillsOfParty };
 
-// What differs between the four accounting vouchers. One row of values per kind; the
+// What differs between the accounting vouchers and the two notes. One row of values per kind; the
 // document, totals, postings and store read these values and never ask which kind it is,
 // except where a kind's stored rows have their own columns.
 struct VoucherKind {
@@ -32,9 +32,29 @@ struct VoucherKind {
     QStringList creditGroups;
     // Every line must be a cash or a bank account (checked on saving).
     bool cashOrBankOnly = false;
-    // Lines of one side against a payment-mode account of the header (receipt): the totals
-    // need not balance, each line posts twice.
+    // Lines of one side against a payment-mode account of the header (receipt, notes): the
+    // totals need not balance, each line posts twice.
     bool againstPayMode = false;
+    // The groups the payment-mode account must belong to; empty: any account of the year.
+    QStringList payModeGroups;
+    // What the payment-mode box shows before anything is picked; never an account to post to.
+    QString payModePlaceholder;
+    // The party's line of the two is the debit (debit note); else the payment mode's.
+    bool partyDebited = false;
+    // The postings' narration is the three note lines; else the bank and cheque line.
+    bool noteLinesNarration = false;
+    // The net amount is the line total in whole rupees (notes); else the line total itself.
+    bool netInRupees = false;
+    // A line needs a bill number above 0 as well as an amount; rows with nothing typed in them
+    // are no lines.
+    bool linesNeedBill = false;
+    // The party's bills with dues shown beside the grid.
+    std::optional<books::BillBook> partyBills;
+    // The party line table's columns that differ: the fifteenth (the course, or the note's
+    // class or code) and the bill a line is against, and whether the lines keep a mobile number.
+    const char* courseColumn = "";
+    const char* billColumn = "";
+    bool keepsMobile = false;
     // The year's date range is checked on saving.
     bool checksYear = true;
 
@@ -50,6 +70,9 @@ struct VoucherKind {
     // The user type that may delete or cancel; empty when every user may.
     const char* deleteType = "";
     const char* cancelType = "";
+
+    // What a failed save's message begins with, the driver's text following it.
+    QString saveFailed = QStringLiteral("VOUCHER NOT SAVED: ");
 
     // Texts: the recall's notice after the number and one blank, the questions and the
     // confirmations of the window.

@@ -59,26 +59,40 @@ void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Po
     }
 }
 
-void receiptPostings(const Voucher& v, std::vector<Posting>& rows)
+// The three note lines without their blanks, joined by single blanks.
+QString noteNarration(const ReceiptHeader& h)
 {
+    return format::trimBlanks(h.bank) + u' ' + format::trimBlanks(h.chequeNo) + u' ' +
+           format::trimBlanks(h.bankDate);
+}
+
+// Two rows a line: the payment-mode account and the party, the debit first.
+void partyPostings(const Voucher& v, std::vector<Posting>& rows)
+{
+    const VoucherKind& kind = voucherKind(v.kind);
     const ReceiptHeader& h = v.receipt;
-    const QString cheque = format::trimBlanks(h.bank) + QStringLiteral("  CHQ. ") +
-                           format::trimBlanks(h.chequeNo) + u' ' + format::trimBlanks(h.bankDate);
+    const QString description = kind.noteLinesNarration
+                                    ? noteNarration(h)
+                                    : format::trimBlanks(h.bank) + QStringLiteral("  CHQ. ") +
+                                          format::trimBlanks(h.chequeNo) + u' ' +
+                                          format::trimBlanks(h.bankDate);
+    const QString& debited = kind.partyDebited ? h.party : h.payMode;
+    const QString& credited = kind.partyDebited ? h.payMode : h.party;
     for (const VoucherLine& line : v.lines) {
         const double amount = money::r2(line.credit);
-        Posting mode;
-        mode.date = v.date;
-        mode.account = h.payMode;
-        mode.debit = amount;
-        mode.against = h.party;
-        mode.description = cheque;
-        Posting party = mode;
-        party.account = h.party;
-        party.debit = 0;
-        party.credit = amount;
-        party.against = h.payMode;
-        rows.push_back(std::move(mode));
-        rows.push_back(std::move(party));
+        Posting debit;
+        debit.date = v.date;
+        debit.account = debited;
+        debit.debit = amount;
+        debit.against = credited;
+        debit.description = description;
+        Posting credit = debit;
+        credit.account = credited;
+        credit.debit = 0;
+        credit.credit = amount;
+        credit.against = debited;
+        rows.push_back(std::move(debit));
+        rows.push_back(std::move(credit));
     }
 }
 
@@ -93,7 +107,9 @@ std::vector<books::Posting> voucherPostings(const Voucher& voucher)
             paymentPostings(voucher, totals, rows);
             break;
         case VoucherKindId::Receipt:
-            receiptPostings(voucher, rows);
+        case VoucherKindId::DebitNote:
+        case VoucherKindId::CreditNote:
+            partyPostings(voucher, rows);
             break;
         case VoucherKindId::Journal:
         case VoucherKindId::Contra:

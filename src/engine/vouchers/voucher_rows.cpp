@@ -4,6 +4,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "engine/years/typed_date.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,20 @@
 namespace lekha::vouchers::rows {
 
 namespace {
+
+// A stored date: as this program writes it, or typed day first as older files hold it.
+QDate storedDate(const QVariant& value)
+{
+    const QDate iso = value.toDate();
+    return iso.isValid() ? iso : years::readDate(value.toString()).value_or(QDate());
+}
+
+// A bill column holds a whole number; what older files hold otherwise names no bill.
+qint64 storedBill(const QVariant& value)
+{
+    const double n = value.toDouble();
+    return n >= 1 && n <= 9.0e15 ? qint64(n) : 0;
+}
 
 // Readers expect a single blank where a text is empty.
 QString blankIfEmpty(const QString& text)
@@ -75,9 +90,15 @@ QString insertSql(const QString& table, const QString& columns)
 
 const QString kVoucherColumns =
     QStringLiteral("BILL_NO, BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, M_VOUCHER, dsl");
-const QString kReceiptColumns = QStringLiteral(
-    "BILL_NO, BILL_DT, TIME, TBL_NO, WT_NAME, SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX, DFNAME, "
-    "DAD1, D_TBL_P_NAME, BREMARK, DAD3, D_SALE_BILL, D_MOB");
+// The receipt's and the notes' lines: the columns from the fifteenth on are the kind's.
+QString partyLineColumns(const VoucherKind& kind)
+{
+    return QStringLiteral(
+               "BILL_NO, BILL_DT, TIME, TBL_NO, WT_NAME, SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX, "
+               "DFNAME, DAD1, %1, BREMARK, DAD3, %2")
+               .arg(QString::fromLatin1(kind.courseColumn), QString::fromLatin1(kind.billColumn)) +
+           (kind.keepsMobile ? QStringLiteral(", D_MOB") : QString());
+}
 const QString kReceiptHeaderColumns = QStringLiteral(
     "BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, discount, sv_amt, net_amount, noteS, "
     "PAY_MODE, payment, dues, BREMARK, DBANK, DBKDT");
@@ -110,21 +131,36 @@ bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
     return runAll(db, insertSql(lineTable(kind), columns), rows, error);
 }
 
-bool insertReceipt(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
+bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
 {
     const ReceiptHeader& h = v.receipt;
     const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     std::vector<QVariantList> rows;
     int sl = 0;
     for (const VoucherLine& line : v.lines) {
-        rows.push_back({v.number, v.date, time, QStringLiteral("1"), blankIfEmpty(h.party), ++sl,
-                        QStringLiteral(""), blankIfEmpty(line.narration), 0, 0,
-                        money::r2(line.credit), 0, blankIfEmpty(h.address1),
-                        blankIfEmpty(h.address2), h.course, QStringLiteral(" "),
-                        blankIfEmpty(h.address3), line.billNumber(),
-                        blankIfEmpty(format::trimBlanks(h.mobile))});
+        QVariantList values{v.number,
+                            v.date,
+                            time,
+                            QStringLiteral("1"),
+                            blankIfEmpty(h.party),
+                            ++sl,
+                            QStringLiteral(""),
+                            blankIfEmpty(line.narration),
+                            0,
+                            0,
+                            money::r2(line.credit),
+                            0,
+                            blankIfEmpty(h.address1),
+                            blankIfEmpty(h.address2),
+                            h.course,
+                            QStringLiteral(" "),
+                            blankIfEmpty(h.address3),
+                            line.billNumber()};
+        if (kind.keepsMobile)
+            values << blankIfEmpty(format::trimBlanks(h.mobile));
+        rows.push_back(std::move(values));
     }
-    if (!runAll(db, insertSql(lineTable(kind), kReceiptColumns), rows, error))
+    if (!runAll(db, insertSql(lineTable(kind), partyLineColumns(kind)), rows, error))
         return false;
     const ReceiptFigures f = receiptFigures(v);
     return runAll(db, insertSql(headerTable(kind), kReceiptHeaderColumns),
@@ -171,16 +207,18 @@ std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kin
     return v;
 }
 
-std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                                   QString* error)
+std::optional<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
+                                        QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL, BREMARK, "
-                                "DFNAME, DAD1, DAD3, D_MOB, D_TBL_P_NAME FROM %1 "
+                 QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, %1, BREMARK, "
+                                "DFNAME, DAD1, DAD3, %2, %3 FROM %4 "
                                 "WHERE BILL_NO = ? ORDER BY SL")
-                     .arg(lineTable(kind)),
+                     .arg(QString::fromLatin1(kind.billColumn),
+                          kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
+                          QString::fromLatin1(kind.courseColumn), lineTable(kind)),
                  {number}, error))
         return std::nullopt;
     Voucher v;
@@ -189,7 +227,7 @@ std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qi
     ReceiptHeader& h = v.receipt;
     while (q.next()) {
         if (v.lines.empty()) {
-            v.date = q.value(0).toDate();
+            v.date = storedDate(q.value(0));
             h.party = textOf(q.value(1));
             v.state =
                 q.value(5).toString() == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
@@ -199,8 +237,8 @@ std::optional<Voucher> readReceipt(QSqlDatabase& db, const VoucherKind& kind, qi
             h.mobile = textOf(q.value(9));
             h.course = q.value(10).toString();
         }
-        v.lines.push_back(
-            receiptLine(textOf(q.value(2)), q.value(3).toDouble(), q.value(4).toLongLong()));
+        v.lines.push_back(receiptLine(textOf(q.value(2)), money::r2(q.value(3).toDouble()),
+                                      storedBill(q.value(4))));
     }
     if (!db::run(q,
                  QStringLiteral(
@@ -245,8 +283,7 @@ std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 
     if (!db::run(q,
                  QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY %3 LIMIT 1")
                      .arg(QString::fromLatin1(kind.cancelColumn), lineTable(kind),
-                          kind.id == VoucherKindId::Receipt ? QStringLiteral("SL")
-                                                            : QStringLiteral("dsl")),
+                          kind.againstPayMode ? QStringLiteral("SL") : QStringLiteral("dsl")),
                  {number}, error))
         return std::nullopt;
     return q.next() && q.value(0).toString() == u"CANCEL";
@@ -270,15 +307,15 @@ std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, Q
 std::optional<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
                             QString* error)
 {
-    return kind.id == VoucherKindId::Receipt ? readReceipt(db, kind, number, error)
-                                             : readVoucherLines(db, kind, number, error);
+    return kind.againstPayMode ? readPartyVoucher(db, kind, number, error)
+                               : readVoucherLines(db, kind, number, error);
 }
 
 bool insert(QSqlDatabase& db, const Voucher& voucher, QString* error)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    return kind.id == VoucherKindId::Receipt ? insertReceipt(db, voucher, kind, error)
-                                             : insertVoucherLines(db, voucher, kind, error);
+    return kind.againstPayMode ? insertPartyVoucher(db, voucher, kind, error)
+                               : insertVoucherLines(db, voucher, kind, error);
 }
 
 bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
@@ -295,7 +332,7 @@ bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* e
 bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
 {
     QSqlQuery q(db);
-    if (kind.id != VoucherKindId::Receipt)
+    if (!kind.againstPayMode)
         return db::run(q,
                        QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, BL_REM = 'CANCEL' "
                                       "WHERE BILL_NO = ?")

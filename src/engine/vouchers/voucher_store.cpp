@@ -45,6 +45,17 @@ bool isCashOrBank(const std::optional<QString>& group)
     return group && (*group == QLatin1String(kCashGroup) || *group == QLatin1String(kBankGroup));
 }
 
+// The payment-mode box names an account of the year that the kind may post to: never the
+// box's placeholder, never nothing.
+bool isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode)
+{
+    const QString name = format::trimBlanks(payMode);
+    if (name.isEmpty() || name.compare(kind.payModePlaceholder, Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<QString> group = accountGroup(db, name);
+    return group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(*group));
+}
+
 }  // namespace
 
 VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
@@ -100,7 +111,7 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
     if (m_kind.againstPayMode) {
         if (!accountGroup(m_db, voucher.receipt.party))
             return QString::fromLatin1(kPartyNotFound);
-        if (!isCashOrBank(accountGroup(m_db, voucher.receipt.payMode)))
+        if (!isPayMode(m_db, m_kind, voucher.receipt.payMode))
             return QString::fromLatin1(kPayModeNotFound);
     }
     if (m_kind.cashOrBankOnly) {
@@ -115,35 +126,37 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
 StoreResult VoucherStore::save(Voucher& voucher)
 {
     if (voucher.kind != m_kind.id)
-        return refuse(failed("VOUCHER NOT SAVED", QStringLiteral("another kind of voucher")));
+        return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
     if (const QString refusal = checkVoucher(voucher, G().FDATE1, G().FDATE2); !refusal.isEmpty())
         return refuse(refusal);
 
     db::Transaction t(m_db);
     if (!t.ok())
-        return refuse(failed("VOUCHER NOT SAVED", t.error()));
+        return refuse(m_kind.saveFailed + t.error());
     if (const QString refusal = checkAccounts(voucher); !refusal.isEmpty())
         return refuse(refusal);
 
     QString error;
     Voucher toSave = voucher;
+    if (m_kind.linesNeedBill)
+        std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
     QString notice;
     const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
     if (!taken)
-        return refuse(failed("VOUCHER NOT SAVED", error));
+        return refuse(m_kind.saveFailed + error);
     // a loaded voucher replaces its stored version; a new one never replaces anything
     const bool replacing = *taken && toSave.state != VoucherState::New;
     if (*taken && !replacing) {
         // another window or counter saved this number meanwhile: never overwrite it
         const std::optional<qint64> next = nextNumber(&error);
         if (!next)
-            return refuse(failed("VOUCHER NOT SAVED", error));
+            return refuse(m_kind.saveFailed + error);
         toSave.number = *next;
         notice = savedAs(*next);
     } else if (replacing) {
         const std::optional<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number, &error);
         if (!cancelled)
-            return refuse(failed("VOUCHER NOT SAVED", error));
+            return refuse(m_kind.saveFailed + error);
         if (*cancelled)
             return refuse(cancelledNotice(m_kind, toSave.number));
     }
@@ -156,15 +169,15 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if ((replacing && !takeBack(toSave.number, &error)) ||
         !rows::remove(m_db, m_kind, toSave.number, &error) ||
         !books::deletePostings(m_db, owner, &error) || !rows::insert(m_db, toSave, &error))
-        return refuse(failed("VOUCHER NOT SAVED", error));
+        return refuse(m_kind.saveFailed + error);
     for (const rows::Settlement& s : rows::settlements(toSave)) {
         if (!books::settleBill(m_db, billBook(m_kind), s.bill, s.party, s.amount, &error))
             return refuse(error);
     }
     if (!books::writePostings(m_db, owner, postings, &error))
-        return refuse(failed("VOUCHER NOT SAVED", error));
+        return refuse(m_kind.saveFailed + error);
     if (!t.commit())
-        return refuse(failed("VOUCHER NOT SAVED", t.error()));
+        return refuse(m_kind.saveFailed + t.error());
 
     voucher.number = toSave.number;
     voucher.state = VoucherState::Loaded;

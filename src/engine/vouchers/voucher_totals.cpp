@@ -13,6 +13,8 @@ bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
         return false;
     if (!money::isAmount(line.debit) || !money::isAmount(line.credit))
         return false;
+    if (kind.linesNeedBill && line.billNumber() <= 0)
+        return false;
     const qint64 d = money::paise(line.debit);
     const qint64 c = money::paise(line.credit);
     if (line.isDebit())
@@ -50,7 +52,7 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
 {
     ReceiptFigures f;
     f.gross = voucherTotals(voucher).credit();
-    f.net = f.gross;
+    f.net = voucherKind(voucher.kind).netInRupees ? money::rupees(f.gross) : f.gross;
     f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;
@@ -85,12 +87,16 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return dateOutsideYear(yearStart, yearEnd);
     if (voucher.state == VoucherState::Cancelled)
         return cancelledNotice(kind, voucher.number);
-    if (voucher.lines.empty())
-        return QString::fromLatin1(kNoLine);
+    int lines = 0;
     for (int i = 0; i < int(voucher.lines.size()); ++i) {
+        if (kind.linesNeedBill && voucher.lines[i].isBlank())
+            continue;
         if (!lineIsWhole(kind, voucher.lines[i]))
             return lineNotComplete(i + 1);
+        ++lines;
     }
+    if (lines == 0)
+        return QString::fromLatin1(kNoLine);
     if (!kind.againstPayMode && !voucherTotals(voucher).balanced())
         return QString::fromLatin1(kTotalsDiffer);
     return {};

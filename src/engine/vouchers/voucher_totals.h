@@ -24,12 +24,13 @@ struct VoucherTotals {
 
 VoucherTotals voucherTotals(const Voucher& voucher);
 
-// The receipt's figures: no discount and no tax, so the net amount is the line total; the
-// amount received is the one confirmed in the window, else the net amount in whole rupees, and
-// the dues what that leaves.
+// The receipt's and the notes' figures: no discount and no tax, so the net amount is the line
+// total (the notes': in whole rupees, a half going up, with nothing added); the amount received
+// or credited is the one confirmed in the window, else the net amount in whole rupees, and the
+// dues what that leaves.
 struct ReceiptFigures {
     double gross = 0;    // the line total, to the paisa
-    double net = 0;      // the same
+    double net = 0;      // the same, or money::rupees of it
     double payment = 0;  // the amount received, else money::rupees(net)
     double dues = 0;     // money::rupees(net) less the payment
 };
@@ -38,8 +39,10 @@ ReceiptFigures receiptFigures(const Voucher& voucher);
 
 // The checks a save makes before it touches the data file, in this order: the number, the
 // date (and for the kinds that check it, the working year from `yearStart` to `yearEnd`), a
-// voucher that was cancelled, at least one line, each line whole (a side, an account where the
-// kind needs one, an amount above 0 on its side and none on the other), and equal totals.
+// voucher that was cancelled, each line whole (a side, an account where the kind needs one, an
+// amount above 0 on its side and none on the other, a bill number above 0 where the kind needs
+// one), at least one line, and equal totals. Rows with nothing typed are no lines for the kinds
+// whose lines need a bill.
 // Empty when the voucher may be saved, else the text to show.
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
 

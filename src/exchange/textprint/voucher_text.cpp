@@ -143,6 +143,8 @@ std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
         case vouchers::VoucherKindId::Contra:
             return Titles{"CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO "};
         case vouchers::VoucherKindId::Receipt:
+        case vouchers::VoucherKindId::DebitNote:
+        case vouchers::VoucherKindId::CreditNote:
             break;
     }
     return std::nullopt;

@@ -45,6 +45,7 @@ const std::vector<FontSubstitute>& fontSubstitutes()
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")},
         {QStringLiteral("Calibri"), QStringLiteral("Carlito")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
     };
     return table;
 }

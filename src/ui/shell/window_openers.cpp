@@ -119,6 +119,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTR"), [] { VoucherWindow::open(VoucherKindId::Receipt); }},
         {QStringLiteral("FRMJVNAD"), [] { VoucherWindow::open(VoucherKindId::Journal); }},
         {QStringLiteral("FRMCNAD"), [] { VoucherWindow::open(VoucherKindId::Contra); }},
+        {QStringLiteral("FRMNKOT_DR"), [] { VoucherWindow::open(VoucherKindId::DebitNote); }},
+        {QStringLiteral("FRMNKOT_CR"), [] { VoucherWindow::open(VoucherKindId::CreditNote); }},
         {QStringLiteral("FRMSTOCK"), [] { openStockStatement(); }},
         {QStringLiteral("FRMSTOCKV"), [] { openStockWithPrice(); }},
         {QStringLiteral("FRMSTLED"), [] { openStockLedger(); }},

@@ -6,6 +6,7 @@
 #include "exchange/textprint/voucher_text.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
+#include "print/fills/note_print.h"
 #include "print/fills/voucher_receipt_print.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
@@ -20,7 +21,8 @@ void tellError(const QString& error)
     tell(QStringLiteral("ERROR ") + error);
 }
 
-void printReceipt(const vouchers::Voucher& receipt)
+// The receipt's and the notes' layouts, with the amount in words.
+void printPartyVoucher(const vouchers::Voucher& voucher)
 {
     QString error;
     const std::optional<print::NumberWords> words =
@@ -29,8 +31,13 @@ void printReceipt(const vouchers::Voucher& receipt)
         tellError(error);
         return;
     }
-    const print::ReceiptPrint p =
-        print::fillReceipt(receipt, {G().COMP_N, G().CADD2, G().CADD3}, *words);
+    if (voucher.kind == vouchers::VoucherKindId::Receipt) {
+        const print::ReceiptPrint p =
+            print::fillReceipt(voucher, {G().COMP_N, G().CADD2, G().CADD3}, *words);
+        print::PreviewWindow::open(print::paginate(p.layout, p.records));
+        return;
+    }
+    const print::NotePrint p = print::fillNote(voucher, *words);
     print::PreviewWindow::open(print::paginate(p.layout, p.records));
 }
 
@@ -52,7 +59,7 @@ void printVoucher(const vouchers::Voucher& voucher)
     const std::optional<exchange::VoucherText> text =
         exchange::voucherText(stored->voucher, G().COMP_N);
     if (!text) {
-        printReceipt(stored->voucher);
+        printPartyVoucher(stored->voucher);
         return;
     }
     const QString path = exchange::trailPath();

@@ -1,5 +1,6 @@
 // The receipt's party panel (mobile number, name, addresses, balance, bills with dues) and its
-// payment panel (bank, cheque, bank date, payment mode, amount received, dues).
+// payment panel (bank, cheque, bank date, payment mode, amount received, dues); the notes use
+// them too.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/books/bills.h"
@@ -125,7 +126,7 @@ void VoucherWindow::wireReceipt()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
-    m_payModes->setItems(vouchers::payModeAccounts());
+    m_payModes->setItems(vouchers::payModeAccounts(m_kind));
     m_payModes->list()->installEventFilter(this);
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
@@ -288,7 +289,9 @@ void VoucherWindow::showParty(const QString& name)
     const auto balance = vouchers::partyBalance(dbc, name, &error);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());
-    const auto bills = books::billsWithDues(dbc, books::BillBook::Sale, name, &error);
+    const auto bills = m_kind.partyBills
+                           ? books::billsWithDues(dbc, *m_kind.partyBills, name, &error)
+                           : std::optional<std::vector<books::DueBill>>();
     if (!error.isEmpty())
         tell(error);
     if (bills && !bills->empty())
@@ -300,7 +303,7 @@ void VoucherWindow::showParty(const QString& name)
 void VoucherWindow::openPartyMaster()
 {
     auto& g = G();
-    g.LIST_CALLER = g.CALLER_FORM = QStringLiteral("RECEIVE");
+    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_grid->keys().layout().callerTag);
     AccountMasterWindow::openFor(this, this);
 }
 

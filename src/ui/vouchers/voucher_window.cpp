@@ -34,25 +34,49 @@ using vouchers::VoucherKindId;
 
 namespace {
 
-// What the four windows differ in besides the kind's values.
+// What the windows differ in besides the kind's values. The notes take no hand-over: their
+// number comes from their own store, whatever another window left for its own documents.
 struct Look {
     const char* name;
     const char* caption;
     QColor colour;
     int widthTwips;
     bool shell::Globals::*arrivalFlag;
+    const char* numberCaption;
 };
 
 const Look& lookOf(VoucherKindId kind)
 {
-    static const Look payment{"FRMPAY", "PAYMENT ENTRY SYSTEM", QColor(255, 232, 221), 20500,
-                              &shell::Globals::OPEN_FROM_LIST_PAYMENT};
-    static const Look receipt{"FRMNKOTR", "RECEIVE ENTRY SYSTEM", QColor(233, 191, 221), 20500,
-                              &shell::Globals::OPEN_FROM_LEDGER_RECEIPT};
-    static const Look journal{"FRMJVNAD", "JOURNAL  ENTRY SYSTEM", QColor(255, 224, 192), 19500,
-                              &shell::Globals::OPEN_FROM_LIST_JOURNAL};
-    static const Look contra{"FRMCNAD", "CONTRA  ENTRY SYSTEM", QColor(255, 226, 138), 17000,
-                             &shell::Globals::OPEN_FROM_LIST_CONTRA};
+    static const Look payment{"FRMPAY",
+                              "PAYMENT ENTRY SYSTEM",
+                              QColor(255, 232, 221),
+                              20500,
+                              &shell::Globals::OPEN_FROM_LIST_PAYMENT,
+                              "SERIAL  NO"};
+    static const Look receipt{"FRMNKOTR",
+                              "RECEIVE ENTRY SYSTEM",
+                              QColor(233, 191, 221),
+                              20500,
+                              &shell::Globals::OPEN_FROM_LEDGER_RECEIPT,
+                              "Receipt No"};
+    static const Look journal{"FRMJVNAD",
+                              "JOURNAL  ENTRY SYSTEM",
+                              QColor(255, 224, 192),
+                              19500,
+                              &shell::Globals::OPEN_FROM_LIST_JOURNAL,
+                              "SERIAL  NO"};
+    static const Look contra{"FRMCNAD",
+                             "CONTRA  ENTRY SYSTEM",
+                             QColor(255, 226, 138),
+                             17000,
+                             &shell::Globals::OPEN_FROM_LIST_CONTRA,
+                             "SERIAL  NO"};
+    static const Look debitNote{
+        "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
+        "DEBIT NOTE NO"};
+    static const Look creditNote{
+        "FRMNKOT_CR",    "CREDIT NOTE ENTRY SYSTEM", QColor(203, 228, 220), 19500, nullptr,
+        "CREDIT NOTE NO"};
     switch (kind) {
         case VoucherKindId::Receipt:
             return receipt;
@@ -60,6 +84,10 @@ const Look& lookOf(VoucherKindId kind)
             return journal;
         case VoucherKindId::Contra:
             return contra;
+        case VoucherKindId::DebitNote:
+            return debitNote;
+        case VoucherKindId::CreditNote:
+            return creditNote;
         default:
             return payment;
     }
@@ -124,8 +152,7 @@ VoucherWindow* VoucherWindow::find(VoucherKindId kind)
 void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
-    auto* numberLabel =
-        new QLabel(receipt ? QStringLiteral("Receipt No") : QStringLiteral("SERIAL  NO"), this);
+    auto* numberLabel = new QLabel(QString::fromLatin1(lookOf(m_kind.id).numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
     numberLabel->setGeometry(pxRect(120, 0, 1335, 255));
     m_number = new QLineEdit(this);
@@ -164,6 +191,8 @@ void VoucherWindow::build()
         w->installEventFilter(this);
     if (receipt)
         wireReceipt();
+    if (receipt && !m_kind.keepsMobile)
+        placeNote();
 }
 
 void VoucherWindow::buildButtons()
@@ -209,13 +238,20 @@ void VoucherWindow::load()
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
 
+    const Look& look = lookOf(m_kind.id);
+    if (!look.arrivalFlag) {
+        startNew();
+        m_payModes->setText(m_kind.payModePlaceholder);
+        m_name->setFocus();
+        return;
+    }
     // A number handed over through OPEN_BILL_NO is taken here, once.
     const qint64 handed = static_cast<qint64>(g.OPEN_BILL_NO);
     if (handed > 0)
         clearVoucher(handed);
     else
         startNew();
-    bool& arrival = g.*lookOf(m_kind.id).arrivalFlag;
+    bool& arrival = g.*look.arrivalFlag;
     if (m_kind.againstPayMode) {
         m_number->setEnabled(arrival);
         (arrival ? static_cast<QWidget*>(m_number) : m_date)->setFocus();
@@ -372,7 +408,7 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
             if (!dateInYear())
                 return true;
             if (m_kind.againstPayMode)
-                m_mobile->setFocus(Qt::OtherFocusReason);
+                (m_kind.keepsMobile ? m_mobile : m_name)->setFocus(Qt::OtherFocusReason);
             else
                 goGrid();
             return true;
@@ -611,8 +647,11 @@ void VoucherWindow::reprint()
 void openVoucher(VoucherKindId kind, qint64 number)
 {
     auto& g = G();
-    // The flag the Parts' callers raise; the window takes the number once, here.
-    g.*lookOf(kind).arrivalFlag = false;
+    bool shell::Globals::*flag = lookOf(kind).arrivalFlag;
+    if (!flag)
+        return;  // the notes are opened from their menu only
+    // The flag the callers raise; the window takes the number once, here.
+    g.*flag = false;
     VoucherWindow* open = VoucherWindow::find(kind);
     if (!open) {
         const double handed = g.OPEN_BILL_NO;
@@ -625,7 +664,7 @@ void openVoucher(VoucherKindId kind, qint64 number)
     open->arrive(number);
     // The flag stays raised as the callers leave it; the receipt's recall lowers its own.
     if (kind != VoucherKindId::Receipt)
-        g.*lookOf(kind).arrivalFlag = true;
+        g.*flag = true;
 }
 
 }  // namespace lekha::ui

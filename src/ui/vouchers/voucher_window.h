@@ -19,10 +19,11 @@ class Grid;
 class PickBox;
 
 // The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
-// FRMCNAD): the number and date, the voucher grid, the totals and the buttons; the receipt
-// adds its party and payment panels. The window owns its voucher. A hand-over from a list or
-// a ledger is taken once, when it arrives; after a save or a cancel the next number comes
-// from the store.
+// FRMCNAD, debit note FRMNKOT_DR, credit note FRMNKOT_CR): the number and date, the voucher
+// grid, the totals and the buttons; the receipt and the notes add the party and payment
+// panels, and the notes show them in places of their own. The window owns its voucher. A hand-over
+// from a list or a ledger is taken once, when it arrives; after a save or a cancel the next number
+// comes from the store.
 class VoucherWindow : public QWidget, public VoucherGridHost, public AccountTaker {
     Q_OBJECT
 public:
@@ -101,6 +102,9 @@ private:
     void confirmPayment();
     void showPaymentTotals();
     bool receiptKey(QWidget* w, QKeyEvent* key);
+
+    // voucher_note_panels.cpp
+    void placeNote();
 
     const vouchers::VoucherKind& m_kind;
     vouchers::VoucherStore m_store;

@@ -161,7 +161,7 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     EXPECT_TRUE(window.menuAction("PUADD")->isEnabled()) << "the purchase window is built";
     EXPECT_TRUE(window.menuAction("BLAD")->isEnabled()) << "the sale window is built";
     EXPECT_TRUE(window.menuAction("CNFG")->isEnabled()) << "the configuration window is built";
-    for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL"})
+    for (const char* name : {"SL3", "PULIST", "OD_L", "rptst", "ITM_PFL", "DRNAD", "CRNAD"})
         EXPECT_TRUE(window.menuAction(name)->isEnabled()) << name;
     EXPECT_TRUE(window.menuAction("EX")->isEnabled());
     EXPECT_TRUE(window.menuAction("UABD")->isEnabled());
