@@ -1,0 +1,361 @@
+// Debit and credit notes through the voucher store: lines against the party's bills, two
+// postings a line against the payment-mode account, one transaction a save.
+#include "engine/vouchers/voucher_store.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/number_text.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/vouchers/voucher_grid_keys.h"
+#include "engine/vouchers/voucher_totals.h"
+#include "support/test_data_file.h"
+#include "support/vouchers.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace lekha;
+using namespace lekha::vouchers;
+using lekha::test::TestDataFile;
+
+namespace {
+
+const QDate kDay(2024, 6, 15);
+const VoucherKindId kNotes[] = {VoucherKindId::DebitNote, VoucherKindId::CreditNote};
+
+const char* partyOf(VoucherKindId kind)
+{
+    return kind == VoucherKindId::DebitNote ? "MEHTA & CO" : "RAVI TRADERS";
+}
+
+// A line as the grid leaves it: the amount and the bill cells as typed.
+VoucherLine line(const char* description, const char* amount, const char* bill)
+{
+    VoucherLine l =
+        receiptLine(QString::fromLatin1(description), typedAmount(QString::fromLatin1(amount)));
+    l.reference = QString::fromLatin1(bill);
+    return l;
+}
+
+Voucher note(VoucherKindId kind, qint64 number, std::vector<VoucherLine> lines)
+{
+    Voucher v = test::makeVoucher(kind, number, kDay, std::move(lines));
+    v.receipt.party = QString::fromLatin1(partyOf(kind));
+    v.receipt.address1 = QStringLiteral("MAIN ROAD");
+    v.receipt.payMode = QStringLiteral("Discount Allowed");
+    return v;
+}
+
+class NoteStoreTest : public ::testing::TestWithParam<VoucherKindId> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        for (const auto& [name, group] : std::vector<std::pair<const char*, const char*>>{
+                 {"Discount Allowed", "Expence(Indirect)"},
+                 {"MEHTA & CO", "Sundry Creditors"},
+                 {"RAVI TRADERS", "Sundry Debtors"}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                     "VALUES (?, ?, 0, 0)")
+                          .arg(db::yt("ACCOUNT")),
+                      {name, group});
+    }
+
+    VoucherKindId kind() const { return GetParam(); }
+    const VoucherKind& k() const { return voucherKind(kind()); }
+    QString table(const char* base) const { return db::yt(QString::fromLatin1(base)); }
+
+    QString column(const char* base, const char* select, qint64 number = 1)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                        .arg(QString::fromLatin1(select), table(base)),
+                    {number})
+            .toString();
+    }
+    // Every posting of the note as "NAME|DEBIT|CREDIT|AC_GROUP|ac_name1|DESCRIPTION".
+    QStringList postings(qint64 number = 1)
+    {
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("SELECT NAME, DEBIT, CREDIT, AC_GROUP, ac_name1, DESCRIPTION "
+                                 "FROM %1 WHERE %2 = ? AND ETYPE = ? ORDER BY rowid")
+                      .arg(table("LEDGER"), QString::fromLatin1(books::keyColumn(k().ledgerKey))));
+        q.addBindValue(number);
+        q.addBindValue(QString::fromLatin1(k().etype));
+        EXPECT_TRUE(q.exec());
+        QStringList rows;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < 6; ++i)
+                values << q.value(i).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+    QStringList dump(const char* base)
+    {
+        QStringList rows;
+        QSqlQuery q(db::connection());
+        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table(base)));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    }
+
+    TestDataFile file;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothNotes, NoteStoreTest, ::testing::ValuesIn(kNotes));
+
+TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
+{
+    VoucherStore store(kind());
+    EXPECT_EQ(store.nextNumber(), 1);
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (57)").arg(table(k().lineTable)));
+    G().OPEN_BILL_NO = 9;  // another window's hand-over is none of the notes' business
+    EXPECT_EQ(store.nextNumber(), 58);
+}
+
+TEST_P(NoteStoreTest, ALineStoresItsAmountAndBillAndPostsThePartyAgainstThePayMode)
+{
+    Voucher v = note(kind(), 1, {line("SHORTAGE", "1,250.00", "12/A")});
+    v.receipt.received = money::rupees(entry::filteredNumber(QStringLiteral("2,50,000")));
+    const StoreResult r = VoucherStore(kind()).save(v);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.message, QString());
+
+    EXPECT_EQ(column(k().lineTable, "SL || '|' || ITEM || '|' || AMOUNT || '|' || M_VOUCHER"),
+              "1|SHORTAGE|1250.0|12");
+    EXPECT_EQ(column(k().lineTable, "WT_NAME || '|' || DFNAME || '|' || BREMARK"),
+              QString::fromLatin1(partyOf(kind())) + "|MAIN ROAD| ");
+    EXPECT_EQ(column(k().headerTable,
+                     "gross || '|' || discp || '|' || discount || '|' || sv_amt || '|' || "
+                     "net_amount || '|' || PAY_MODE || '|' || payment"),
+              "1250.0|0.0|0.0|0.0|1250.0|Discount Allowed|250000.0");
+    // Each posting carries its own account's group; empty note lines leave two blanks.
+    const QString party = QString::fromLatin1(partyOf(kind()));
+    const QString partyGroup =
+        kind() == VoucherKindId::DebitNote ? "Sundry Creditors" : "Sundry Debtors";
+    const QString partyRow = party + "|%1|%2|" + partyGroup + "|Discount Allowed|  ";
+    const QString modeRow = "Discount Allowed|%1|%2|Expence(Indirect)|" + party + "|  ";
+    const QStringList expected =
+        kind() == VoucherKindId::DebitNote
+            ? QStringList{partyRow.arg("1250", "0"), modeRow.arg("0", "1250")}
+            : QStringList{modeRow.arg("1250", "0"), partyRow.arg("0", "1250")};
+    EXPECT_EQ(postings().join(u'/').toStdString(), expected.join(u'/').toStdString());
+}
+
+TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarrate)
+{
+    Voucher v = note(kind(), 1, {line("CASH", "1000.25", "7"), line("", "234.25", "8")});
+    v.receipt.bank = QStringLiteral(" RATE ");
+    v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
+    v.receipt.bankDate = QStringLiteral("JUNE ");
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    EXPECT_EQ(
+        column(k().headerTable, "gross || '|' || net_amount || '|' || payment || '|' || dues"),
+        "1234.5|1235.0|1235.0|0.0");
+    EXPECT_EQ(column(k().headerTable, "DBANK || '|' || NOTES || '|' || DBKDT"),
+              " RATE |DIFFERENCE|JUNE ");
+    EXPECT_EQ(column(k().lineTable, "ITEM", 1), "CASH");
+    const QStringList rows = postings();
+    ASSERT_EQ(rows.size(), 4);
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.endsWith("|RATE DIFFERENCE JUNE")) << row.toStdString();
+}
+
+TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
+{
+    Voucher stored = note(kind(), 3, {line("CASH", "10", "5")});
+    ASSERT_TRUE(VoucherStore(kind()).save(stored).ok);
+    struct Case {
+        std::vector<VoucherLine> lines;
+        const char* refusal;
+    };
+    const VoucherLine blank;
+    const Case cases[] = {
+        {{line("CASH", "500", "A12")}, "ROW 1: LINE NOT COMPLETE"},
+        {{line("CASH", "500", "12"), line("CASH", "", "13")}, "ROW 2: LINE NOT COMPLETE"},
+        {{line("", "", "14")}, "ROW 1: LINE NOT COMPLETE"},
+        {{line("CASH", "500", "0")}, "ROW 1: LINE NOT COMPLETE"},
+        {{blank, blank}, "NO LINE TO SAVE"},
+        {{}, "NO LINE TO SAVE"},
+    };
+    const QStringList before = dump(k().lineTable);
+    const QStringList ledger = dump("LEDGER");
+    for (const Case& c : cases) {
+        Voucher v = note(kind(), 3, c.lines);
+        v.state = VoucherState::Loaded;
+        const StoreResult r = VoucherStore(kind()).save(v);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.refusal);
+    }
+    EXPECT_EQ(dump(k().lineTable), before);
+    EXPECT_EQ(dump("LEDGER"), ledger);
+}
+
+TEST_P(NoteStoreTest, BlankRowsBetweenLinesAreNoLines)
+{
+    Voucher v = note(kind(), 1, {line("CASH", "100", "1"), VoucherLine(), line("", "50", "2")});
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(SL || ':' || M_VOUCHER) FROM %1")
+                              .arg(table(k().lineTable)))
+                  .toString(),
+              "1:1,2:2");
+    EXPECT_EQ(postings().size(), 4);
+}
+
+TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
+{
+    struct Case {
+        const char* party;
+        const char* payMode;
+        const char* refusal;
+    };
+    const QString placeholder = k().payModePlaceholder;
+    const Case cases[] = {
+        {"NOBODY", "Discount Allowed", "PARTY NOT FOUND"},
+        {partyOf(kind()), "", "PAYMENT MODE NOT FOUND"},
+        {partyOf(kind()), "  ", "PAYMENT MODE NOT FOUND"},
+        {partyOf(kind()), "Sales Returns", "PAYMENT MODE NOT FOUND"},
+    };
+    for (const Case& c : cases) {
+        Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
+        v.receipt.party = QString::fromLatin1(c.party);
+        v.receipt.payMode = QString::fromLatin1(c.payMode);
+        EXPECT_EQ(VoucherStore(kind()).save(v).message, c.refusal) << c.payMode;
+    }
+    // The box's opening text is never an account, even where an account bears that name.
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                  .arg(table("ACCOUNT")),
+              {placeholder});
+    Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
+    v.receipt.payMode = placeholder;
+    EXPECT_EQ(VoucherStore(kind()).save(v).message, "PAYMENT MODE NOT FOUND");
+    EXPECT_EQ(dump(k().lineTable), QStringList());
+}
+
+TEST_P(NoteStoreTest, AFullNotePostsTwiceALineAndBalances)
+{
+    std::vector<VoucherLine> lines;
+    for (int i = 1; i <= kMaxVoucherLines; ++i)
+        lines.push_back(receiptLine(QStringLiteral("CASH"), 100 + i * 0.37, i));
+    Voucher v = note(kind(), 1, lines);
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    EXPECT_EQ(dump(k().lineTable).size(), 104);
+    EXPECT_EQ(postings().size(), 208);
+    const QString sums = file.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT), 2) || '=' || "
+                                                    "ROUND(SUM(CREDIT), 2) FROM %1")
+                                         .arg(table("LEDGER")))
+                             .toString();
+    EXPECT_EQ(sums, "12420.2=12420.2");
+    EXPECT_EQ(column(k().headerTable, "gross"), "12420.2");
+}
+
+TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
+                             "DUES) VALUES (12, ?, ?, 900, 0, 900)")
+                  .arg(table(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE")),
+              {QDate(2024, 5, 1), QString::fromLatin1(partyOf(kind()))});
+    Voucher v = note(kind(), 4, {line("CASH", "100", "12")});
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    const QStringList lines = dump(k().lineTable);
+    const QStringList header = dump(k().headerTable);
+    const QStringList ledger = dump("LEDGER");
+    const QStringList bills = dump(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE");
+    const QString dues = QStringLiteral("SELECT PAYMENT || '/' || DUES FROM %1 WHERE BILL_NO = 12")
+                             .arg(table(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"));
+    EXPECT_EQ(file.scalar(dues).toString(), "0.0/900.0") << "a note leaves the bill's dues be";
+
+    file.exec(QStringLiteral("CREATE TRIGGER second_line BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                  .arg(table(k().lineTable)));
+    v.lines = {line("CASH", "300", "12"), line("CASH", "200", "13")};
+    const StoreResult r = VoucherStore(kind()).save(v);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith("SAVEdisk full")) << r.message.toStdString();
+    EXPECT_EQ(dump(k().lineTable), lines);
+    EXPECT_EQ(dump(k().headerTable), header);
+    EXPECT_EQ(dump("LEDGER"), ledger);
+    EXPECT_EQ(dump(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"), bills);
+}
+
+TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)
+{
+    Voucher first = note(kind(), 7, {line("CASH", "50", "1")});
+    ASSERT_TRUE(VoucherStore(kind()).save(first).ok);
+    // Another document under the same key column and number, of another entry type.
+    file.exec(QStringLiteral("INSERT INTO %1 (%2, ETYPE, NAME, DEBIT, CREDIT) "
+                             "VALUES (7, 'CONTRA', 'Cash', 10, 0)")
+                  .arg(table("LEDGER"), QString::fromLatin1(books::keyColumn(k().ledgerKey))));
+    Voucher v = note(kind(), 7, {line("CASH", "80", "1")});
+    v.state = VoucherState::Loaded;
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    EXPECT_EQ(postings(7).size(), 2);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'CONTRA'")
+                              .arg(table("LEDGER")))
+                  .toInt(),
+              1);
+}
+
+TEST_P(NoteStoreTest, ADateThatIsNoneOrOutsideTheYearIsRefused)
+{
+    Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
+    v.date = QDate();
+    EXPECT_EQ(VoucherStore(kind()).save(v).message, "DATE FIELD IS NOT CORRECT");
+    v.date = QDate(2025, 4, 1);
+    EXPECT_EQ(VoucherStore(kind()).save(v).message,
+              "YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025");
+}
+
+TEST_P(NoteStoreTest, AStoredNoteComesBackInSerialOrderWithItsDatesAsOlderFilesWroteThem)
+{
+    struct Case {
+        const char* stored;
+        QDate date;
+    };
+    const Case cases[] = {{"1/2/2019", QDate(2019, 2, 1)},
+                          {"05-03-2019", QDate(2019, 3, 5)},
+                          {"2024-06-15", QDate(2024, 6, 15)}};
+    qint64 number = 20;
+    for (const Case& c : cases) {
+        for (const auto& [sl, amount] :
+             std::vector<std::pair<int, double>>{{9, 30}, {2, 10}, {5, 20}})
+            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, SL, ITEM, "
+                                     "AMOUNT, BREMARK, M_VOUCHER) "
+                                     "VALUES (?, ?, 'RAVI', ?, 'CASH', ?, 'cancel', ?)")
+                          .arg(table(k().lineTable)),
+                      {number, QString::fromLatin1(c.stored), sl, amount, sl * 100});
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAY_MODE, payment) VALUES (?, "
+                                 "'Discount Allowed', 150000)")
+                      .arg(table(k().headerTable)),
+                  {number});
+        const auto loaded = VoucherStore(kind()).load(number);
+        ASSERT_TRUE(loaded && loaded->found);
+        EXPECT_EQ(loaded->notice, QString()) << "only CANCEL in capitals marks a cancelled note";
+        const Voucher& v = loaded->voucher;
+        EXPECT_EQ(v.date, c.date) << c.stored;
+        ASSERT_EQ(v.lines.size(), 3u);
+        EXPECT_EQ(v.lines[0].reference, "200");
+        EXPECT_EQ(v.lines[2].credit, 30);
+        EXPECT_EQ(v.receipt.received, 150000);
+        ++number;
+    }
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
+                             "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
+                  .arg(table(k().lineTable)));
+    const auto cancelled = VoucherStore(kind()).load(17);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->notice, "17 Bill Is Cancelled");
+}
