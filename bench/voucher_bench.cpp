@@ -1,6 +1,6 @@
 // A 104-line journal voucher saved again and again through the store, beside raw SQLite doing
-// the same deletes and inserts in one transaction; and a party's balance over 100,000 ledger
-// rows.
+// the same deletes and inserts in one transaction; a 104-line debit note the same way; and a
+// party's balance over 100,000 ledger rows.
 #include "engine/books/balance.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -126,6 +126,26 @@ void RawSqliteSave104Lines(benchmark::State& state)
     }
 }
 
+// A 104-line debit note saved again and again: 104 lines, a header and 208 postings.
+void DebitNoteSave104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    vouchers::Voucher v;
+    v.kind = vouchers::VoucherKindId::DebitNote;
+    v.number = 1;
+    v.date = kDay;
+    v.receipt.party = QStringLiteral("ACCOUNT 1");
+    v.receipt.payMode = QStringLiteral("ACCOUNT 2");
+    v.receipt.bank = QStringLiteral("RATE DIFFERENCE");
+    for (int i = 1; i <= 104; ++i)
+        v.addLine(vouchers::receiptLine(QStringLiteral("SHORTAGE"), 100 + i * 0.25, i));
+    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote);
+    for (auto _ : state) {
+        if (!store.save(v).ok)
+            state.SkipWithError("save failed");
+    }
+}
+
 // 100,000 postings over 100 accounts, the party holding `state.range(0)` of them.
 void PartyBalanceOver100kRows(benchmark::State& state)
 {
@@ -163,4 +183,5 @@ void PartyBalanceOver100kRows(benchmark::State& state)
 
 BENCHMARK(VoucherSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteSave104Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(DebitNoteSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartyBalanceOver100kRows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,8 @@ void VoucherWindow::wireReceipt()
             m_payModes->showList();
     });
     m_receiptDues->setEnabled(false);
+    // The notes' box names what it is for until an account is picked; it is never posted to.
+    m_payMode->setPlaceholderText(m_kind.payModePlaceholder);
 }
 
 void VoucherWindow::clearReceipt()
@@ -294,7 +296,8 @@ void VoucherWindow::showParty(const QString& name)
                            : std::optional<std::vector<books::DueBill>>();
     if (!error.isEmpty())
         tell(error);
-    if (bills && !bills->empty())
+    // The notes list a party's bills even when there are none: the total says so.
+    if (bills && (!bills->empty() || m_kind.linesNeedBill))
         fillDues(*bills);
     else
         m_dues->hide();

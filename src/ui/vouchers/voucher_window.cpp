@@ -241,7 +241,6 @@ void VoucherWindow::load()
     const Look& look = lookOf(m_kind.id);
     if (!look.arrivalFlag) {
         startNew();
-        m_payModes->setText(m_kind.payModePlaceholder);
         m_name->setFocus();
         return;
     }

@@ -1,0 +1,288 @@
+// The debit and credit note windows driven by keys: opening, the party's bills, the line grid,
+// the save from the amount box and the recall of a stored note.
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/vouchers.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/window_openers.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::VoucherWindow;
+using vouchers::VoucherKindId;
+
+const VoucherKindId kNotes[] = {VoucherKindId::DebitNote, VoucherKindId::CreditNote};
+
+class NoteWindowTest : public MasterWindowTest,
+                       public ::testing::WithParamInterface<VoucherKindId> {
+protected:
+    NoteWindowTest()
+    {
+        addVoucherAccounts(file);
+        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+        file.exec(QStringLiteral("DELETE FROM TBL"));
+        file.exec(
+            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
+                           "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+        G().SC_V_REC_YN = QStringLiteral("A");
+        // The window opens on today's date, which the year must hold.
+        G().FDATE1 = QDate::currentDate().addMonths(-6);
+        G().FDATE2 = QDate::currentDate().addMonths(6);
+    }
+
+    VoucherKindId kind() const { return GetParam(); }
+    const vouchers::VoucherKind& k() const { return vouchers::voucherKind(kind()); }
+    const char* windowName() const
+    {
+        return kind() == VoucherKindId::DebitNote ? "FRMNKOT_DR" : "FRMNKOT_CR";
+    }
+    // The party the kind's bills belong to, and those bills' table.
+    QString party() const
+    {
+        return kind() == VoucherKindId::DebitNote ? "Mohan Traders" : "Ravi Stores";
+    }
+    QString billTable() const
+    {
+        return db::yt(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE");
+    }
+
+    VoucherWindow* openFromMenu()
+    {
+        EXPECT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(windowName())));
+        VoucherWindow* w = VoucherWindow::find(kind());
+        activate(w);
+        return w;
+    }
+    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    ui::Grid* dues() const { return find<ui::Grid>("MF3"); }
+    QString highlighted() const
+    {
+        const QListWidgetItem* item = list("List1")->currentItem();
+        return item ? item->text() : QString();
+    }
+    static void keys(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                enter();
+            else
+                QTest::keyClicks(focus(), QString(c));
+        }
+    }
+    void addBill(qint64 number, double net, double dues)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
+                                 "DUES) VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(billTable()),
+                  {number, QDate(2024, 5, 1), party(), net, net - dues, dues});
+    }
+    void pickParty()
+    {
+        box("TXTNAME")->setFocus();
+        type(party().left(4));
+        enter();
+    }
+    // Typed from row 1: a payment type, an amount and a bill number on each line.
+    void typeLines(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            keys(QStringLiteral("ca\n%1\n%2\n").arg(100 * i).arg(i));
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothNotes, NoteWindowTest, ::testing::ValuesIn(kNotes));
+
+TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHandedOver)
+{
+    G().OPEN_BILL_NO = 9;  // a voucher list's hand-over to a voucher window
+    const bool debit = kind() == VoucherKindId::DebitNote;
+    VoucherWindow* w = openFromMenu();
+    EXPECT_EQ(w->windowTitle(), debit ? "DEBIT NOTE ENTRY SYSTEM" : "CREDIT NOTE ENTRY SYSTEM");
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+    EXPECT_EQ(box("TXTPAYMOD")->placeholderText(), k().payModePlaceholder);
+    EXPECT_EQ(find<QLabel>("Label1")->text(), debit ? "DEBIT NOTE NO" : "CREDIT NOTE NO");
+    EXPECT_EQ(find<QLabel>("Label10")->text(), debit ? "NOTE2 " : "NOTE 2");
+    EXPECT_EQ(find<QLabel>("Label18")->isVisible(), !debit) << "PAYMENT MODE";
+    for (const char* hidden : {"TXTCODE", "TXTDUE_AMT", "TXTDUES"})
+        EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(grid()->text(0, 1), "DESCRIPTION");
+    EXPECT_EQ(grid()->text(0, 3), "BILL NO");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_P(NoteWindowTest, ThePartysBillsWithDuesAreListedWithTheirTotal)
+{
+    openFromMenu();
+    pickParty();
+    EXPECT_EQ(box("TXTNAME")->text(), party());
+    EXPECT_EQ(focusName(), "MF2");
+    ASSERT_TRUE(dues()->isVisible());
+    EXPECT_EQ(dues()->text(1, 2), "");
+    EXPECT_EQ(dues()->text(2, 2), "TOTAL");
+    EXPECT_EQ(dues()->text(2, 3), "0.00");
+    EXPECT_EQ(dues()->text(2, 4), "0.00");
+
+    addBill(40, 500, 0);  // paid
+    addBill(41, 800, 0.01);
+    for (int bill = 42; bill <= 55; ++bill)
+        addBill(bill, 1000, 100);
+    pickParty();
+    EXPECT_EQ(dues()->text(1, 2), "41");
+    EXPECT_EQ(dues()->text(1, 4), "0.01");
+    EXPECT_EQ(dues()->text(15, 2), "55") << "fifteen bills, every one shown";
+    EXPECT_EQ(dues()->text(17, 2), "TOTAL");
+    EXPECT_EQ(dues()->text(17, 4), "1,400.01");
+}
+
+TEST_P(NoteWindowTest, TheDescriptionFindsPaymentTypesHoldingTheTypedText)
+{
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("sh"));
+    EXPECT_EQ(highlighted(), "CASH");
+    keys(QStringLiteral("o"));
+    EXPECT_EQ(highlighted(), "SHORTAGE");
+    keys(QStringLiteral("x"));
+    EXPECT_EQ(highlighted(), "SHORTAGE");
+    EXPECT_EQ(box("Text2")->text(), "sho") << "a character no type holds is dropped";
+    keys(QStringLiteral("\n1250.5\n12/A\n"));
+    EXPECT_EQ(grid()->text(1, 1), "SHORTAGE");
+    EXPECT_EQ(grid()->text(1, 2), "1,250.50") << "a cell keeps its paise";
+    EXPECT_EQ(grid()->text(1, 3), "12/A");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250.5");
+
+    grid()->setCurrentCell(3, 1);
+    keys(QStringLiteral("c"));
+    EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"});
+    EXPECT_EQ(grid()->row(), 2);
+}
+
+TEST_P(NoteWindowTest, F7TakesOutALineAndTheLinesBelowMoveUpUnchanged)
+{
+    openFromMenu();
+    pickParty();
+    typeLines(5);
+    ASSERT_EQ(grid()->text(5, 2), "500.00");
+    grid()->setCurrentCell(2, 1);
+    key(Qt::Key_F7);
+    const char* amounts[] = {"100.00", "300.00", "400.00", "500.00", ""};
+    const char* bills[] = {"1", "3", "4", "5", ""};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(grid()->text(r, 2), amounts[r - 1]) << r;
+        EXPECT_EQ(grid()->text(r, 3), bills[r - 1]) << r;
+    }
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1300");
+}
+
+TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
+{
+    addBill(1, 5000, 5000);
+    openFromMenu();
+    pickParty();
+    typeLines(2);
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTBANK");
+    keys(QStringLiteral("RATE\nDIFF\n\n"));
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    // Saved without an account to post to, the note is refused and stays on screen.
+    box("TXTPAYMENT")->setFocus();
+    messages->answer(true);
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PAYMENT MODE NOT FOUND"}));
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(grid()->text(2, 1), "CASH");
+
+    messages->clear();
+    box("TXTPAYMOD")->setFocus();
+    enter();  // the first Enter in the empty box opens its list of the year's accounts
+    ASSERT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(list("tlist")->count(), 5);
+    type(QStringLiteral("Rent"));
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "300.00");
+    box("TXTPAYMENT")->setFocus();
+    retype(QStringLiteral("2,50,000"));
+    messages->answer(true);   // save
+    messages->answer(false);  // no print
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(k().lineTable))).toInt(),
+        2);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT PAY_MODE || '/' || payment || '/' || DBANK "
+                                         "FROM %1")
+                              .arg(db::yt(k().headerTable)))
+                  .toString(),
+              "Rent/250000.0/RATE");
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT DUES FROM %1").arg(billTable())).toDouble(), 5000);
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+    EXPECT_EQ(grid()->text(1, 1), "");
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold)
+{
+    const QDate day = QDate::currentDate().addDays(-3);
+    vouchers::Voucher v = makeVoucher(kind(), 6, day,
+                                      {vouchers::receiptLine(QStringLiteral("CASH"), 1500, 11),
+                                       vouchers::receiptLine(QStringLiteral("DISCOUNT"), 250, 12)});
+    v.receipt.party = party();
+    v.receipt.payMode = QStringLiteral("Rent");
+    v.receipt.chequeNo = QStringLiteral("JUNE");
+    v.receipt.received = 150000;
+    ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
+                             "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
+                  .arg(db::yt(k().lineTable)));
+    openFromMenu();
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "txtkot");
+    retype(QStringLiteral("6"));
+    enter();
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), day.toString("dd/MM/yyyy"));
+    EXPECT_EQ(grid()->text(1, 1), "CASH");
+    EXPECT_EQ(grid()->text(2, 2), "250.00");
+    EXPECT_EQ(grid()->text(2, 3), "12");
+    EXPECT_EQ(box("TXTNAME")->text(), party());
+    EXPECT_EQ(box("TXTCHQDD")->text(), "JUNE");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,50,000");
+
+    // Lines typed on top are dropped only after the question.
+    grid()->setCurrentCell(3, 1);
+    grid()->setFocus();
+    keys(QStringLiteral("ca\n5\n1\n"));
+    messages->answer(false);
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("17"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+    EXPECT_EQ(grid()->text(3, 2), "5.00");
+    messages->clear();
+    messages->answer(true);
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("17"));
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"DISCARD THE UNSAVED LINES", "17 Bill Is Cancelled"}));
+    EXPECT_EQ(box("txtkot")->text(), "18");
+    EXPECT_EQ(grid()->text(1, 1), "");
+}
+
+}  // namespace lekha::test
