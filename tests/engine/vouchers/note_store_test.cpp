@@ -8,13 +8,13 @@
 #include "engine/shell/money.h"
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace lekha;
 using namespace lekha::vouchers;
@@ -96,20 +96,6 @@ protected:
         }
         return rows;
     }
-    QStringList dump(const char* base)
-    {
-        QStringList rows;
-        QSqlQuery q(db::connection());
-        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table(base)));
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << values.join(u'|');
-        }
-        return rows;
-    }
-
     TestDataFile file;
 };
 
@@ -191,8 +177,8 @@ TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
         {{blank, blank}, "NO LINE TO SAVE"},
         {{}, "NO LINE TO SAVE"},
     };
-    const QStringList before = dump(k().lineTable);
-    const QStringList ledger = dump("LEDGER");
+    const QStringList before = test::tableRows(file, {k().lineTable});
+    const QStringList ledger = test::tableRows(file, {"LEDGER"});
     for (const Case& c : cases) {
         Voucher v = note(kind(), 3, c.lines);
         v.state = VoucherState::Loaded;
@@ -200,8 +186,8 @@ TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, c.refusal);
     }
-    EXPECT_EQ(dump(k().lineTable), before);
-    EXPECT_EQ(dump("LEDGER"), ledger);
+    EXPECT_EQ(test::tableRows(file, {k().lineTable}), before);
+    EXPECT_EQ(test::tableRows(file, {"LEDGER"}), ledger);
 }
 
 TEST_P(NoteStoreTest, BlankRowsBetweenLinesAreNoLines)
@@ -242,7 +228,7 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.receipt.payMode = placeholder;
     EXPECT_EQ(VoucherStore(kind()).save(v).message, "PAYMENT MODE NOT FOUND");
-    EXPECT_EQ(dump(k().lineTable), QStringList());
+    EXPECT_EQ(test::tableRows(file, {k().lineTable}), QStringList());
 }
 
 TEST_P(NoteStoreTest, AFullNotePostsTwiceALineAndBalances)
@@ -252,7 +238,7 @@ TEST_P(NoteStoreTest, AFullNotePostsTwiceALineAndBalances)
         lines.push_back(receiptLine(QStringLiteral("CASH"), 100 + i * 0.37, i));
     Voucher v = note(kind(), 1, lines);
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
-    EXPECT_EQ(dump(k().lineTable).size(), 104);
+    EXPECT_EQ(test::tableRows(file, {k().lineTable}).size(), 104);
     EXPECT_EQ(postings().size(), 208);
     const QString sums = file.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT), 2) || '=' || "
                                                     "ROUND(SUM(CREDIT), 2) FROM %1")
@@ -270,10 +256,11 @@ TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
               {QDate(2024, 5, 1), QString::fromLatin1(partyOf(kind()))});
     Voucher v = note(kind(), 4, {line("CASH", "100", "12")});
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
-    const QStringList lines = dump(k().lineTable);
-    const QStringList header = dump(k().headerTable);
-    const QStringList ledger = dump("LEDGER");
-    const QStringList bills = dump(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE");
+    const QStringList lines = test::tableRows(file, {k().lineTable});
+    const QStringList header = test::tableRows(file, {k().headerTable});
+    const QStringList ledger = test::tableRows(file, {"LEDGER"});
+    const QStringList bills =
+        test::tableRows(file, {kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"});
     const QString dues = QStringLiteral("SELECT PAYMENT || '/' || DUES FROM %1 WHERE BILL_NO = 12")
                              .arg(table(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"));
     EXPECT_EQ(file.scalar(dues).toString(), "0.0/900.0") << "a note leaves the bill's dues be";
@@ -285,10 +272,11 @@ TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
     const StoreResult r = VoucherStore(kind()).save(v);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.startsWith("SAVEdisk full")) << r.message.toStdString();
-    EXPECT_EQ(dump(k().lineTable), lines);
-    EXPECT_EQ(dump(k().headerTable), header);
-    EXPECT_EQ(dump("LEDGER"), ledger);
-    EXPECT_EQ(dump(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"), bills);
+    EXPECT_EQ(test::tableRows(file, {k().lineTable}), lines);
+    EXPECT_EQ(test::tableRows(file, {k().headerTable}), header);
+    EXPECT_EQ(test::tableRows(file, {"LEDGER"}), ledger);
+    EXPECT_EQ(test::tableRows(file, {kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE"}),
+              bills);
 }
 
 TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)

@@ -63,6 +63,16 @@ protected:
         QTest::keyClick(focus(), k, m);
     }
     static void enter() { key(Qt::Key_Return); }
+    // Each key goes to whichever control has the focus when it is pressed; "\n" is Enter.
+    static void keys(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                enter();
+            else
+                QTest::keyClicks(focus(), QString(c));
+        }
+    }
     // Enter n times, each into the box that has the focus then.
     static void enters(int n)
     {

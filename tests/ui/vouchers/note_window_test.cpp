@@ -69,15 +69,6 @@ protected:
         const QListWidgetItem* item = list("List1")->currentItem();
         return item ? item->text() : QString();
     }
-    static void keys(const QString& text)
-    {
-        for (QChar c : text) {
-            if (c == u'\n')
-                enter();
-            else
-                QTest::keyClicks(focus(), QString(c));
-        }
-    }
     void addBill(qint64 number, double net, double dues)
     {
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "

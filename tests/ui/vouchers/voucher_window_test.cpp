@@ -58,16 +58,6 @@ protected:
     QString dateText() const { return find<ui::DateBox>("txtdt")->dateText(); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
-    // Each key goes to whichever control has the focus when it is pressed; "\n" is Enter.
-    static void keys(const QString& text)
-    {
-        for (QChar c : text) {
-            if (c == u'\n')
-                enter();
-            else
-                QTest::keyClicks(focus(), QString(c));
-        }
-    }
     // Into the number box, typed over, and Enter.
     void typeNumber(const QString& n)
     {
