@@ -19,12 +19,11 @@
 #include "print/pdf_words.h"
 #include "print/recording_sink.h"
 #include "sale_bill_input.h"
+#include "stock_in_input.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace lekha;
 using namespace lekha::print;
@@ -36,15 +35,7 @@ protected:
     // A journal of `lines` lines at 100.00 on print format `format`, layout 1.
     PrintInput journal(qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kStockInKind;
-        in.doc.header.saleType = QStringLiteral("SGST");
-        in.settings.RPT_NO = format;
-        in.settings.D_ST_AD_SALE = 1;
-        in.settings.D_PG_BT_AD = 0;
-        for (entry::Line& l : in.doc.lines)
-            l.d_pd_ty.clear();  // the journal's lines carry no product type
-        return in;
+        return test::journalOf(bill(lines), format, 1);
     }
     static QStringList items(const PrintLines& lines)
     {
@@ -407,18 +398,9 @@ TEST_F(StockInPrint, ASixtyLineJournalRunsOverPagesUnderItsHeaderWithTheFooterOn
             EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word))) << r.layout << word;
         for (const char* word : {"RAJAN", "Rupees"})
             EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word), last)) << r.layout << word;
-        // Every line prints, the last one too.
-        EXPECT_TRUE(std::ranges::any_of(words, [](const test::PdfWord& w) {
-            return w.text == u"60";
-        })) << r.layout;
+        EXPECT_TRUE(test::printsWord(words, QStringLiteral("60"))) << r.layout;  // the last line
 
-        const BillPrint again = *saleBillPrint(in);
-        const auto second = test::printedWords(paginate(again.layout, again.lines));
-        ASSERT_EQ(words.size(), second.size()) << r.layout;
-        for (size_t i = 0; i < words.size(); ++i) {
-            EXPECT_EQ(words[i].text, second[i].text);
-            EXPECT_EQ(words[i].top, second[i].top);
-        }
+        test::expectSamePrint(words, *saleBillPrint(in));
     }
 }
 
