@@ -134,6 +134,43 @@ constexpr InvoiceStyle kStockInStyle{
     .upperSundryWordsOnD = true,
 };
 
+// The sale's prints with the purchase return's headings, on the purchase's pricing side (the
+// kind's): no free quantity, serial rows headed "SL", the notes only after a line set that ends
+// before its last row, and the small bill and counter slip formats printing as layout 1 or G.
+constexpr InvoiceStyle kPurchaseReturnStyle{
+    .freeInQuantity = false,
+    .lineExtras = true,
+    .carriedTotals = false,
+    .notesAfterFullBill = false,
+    .previousDues = true,
+    .grandTotalLessNet = true,
+    .wholeRupeePayment = true,
+    .pageByPage = true,
+    .onlyLayout1 = false,
+    .format3Wide = true,
+    .compactHeading = "PURCHASE RETURN",
+    .igstHeading = "PURCHASE RETURN INVOICE",
+    .wideGstHeading = "PURCHASE RETURN INVOICE",
+    .widePreviewCaption = "PURCHASE RETURN INVOICE",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .discountTotalAsNumber = false,
+    .retailTaxLines = true,
+    .family1WideHeader = true,
+    .family1WideGstHeading = "PURCHASE RETURN INVOICE",
+    .wideGstTitle = "PURCHASE RETURN INVOICE",
+    .igstDTitle = "PURCHASE RETURN INVOICE",
+    .billInformation = false,
+    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
+                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .serialHeading = "SL",
+    .emailAfterLine4 = true,
+    .smallFormats = false,
+    .barePartyNumbers = true,
+    .duesOwedToParty = true,
+};
+
 }  // namespace
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
@@ -145,6 +182,8 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
             return kSalesReturnStyle;
         case entry::DocKindId::StockIn:
             return kStockInStyle;
+        case entry::DocKindId::PurchaseReturn:
+            return kPurchaseReturnStyle;
         default:
             return kSaleStyle;
     }
@@ -153,7 +192,8 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
 bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
     return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
-           kind.id == entry::DocKindId::SalesReturn || kind.id == entry::DocKindId::StockIn;
+           kind.id == entry::DocKindId::SalesReturn || kind.id == entry::DocKindId::StockIn ||
+           kind.id == entry::DocKindId::PurchaseReturn;
 }
 
 QString wideGstTitle(const PrintInput& input)

@@ -73,11 +73,20 @@ struct InvoiceStyle {
     bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
+    // Print formats 3 and 6 print the small bill and the counter slip; else they print as any
+    // other format does (layout 1 or G by D_ST_AD_SALE).
+    bool smallFormats = true;
+    // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
+    // "Ph. No. : " (the mobile even when the party has none but a telephone).
+    bool barePartyNumbers = false;
+    // The party's previous dues are what the shop owes it (a supplier's credit balance); else
+    // what it owes the shop (the debit balance).
+    bool duesOwedToParty = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
-// The kinds whose invoices this program prints so far (the sale, the purchase, the sales
-// return and the stock journal in).
+// The kinds whose invoices this program prints so far (the sale, the purchase, both returns
+// and the stock journal in).
 bool hasInvoiceLayouts(const entry::DocKind& kind);
 
 // The title of a GST bill of the input's kind on the full-width G, D and page-by-page invoices,

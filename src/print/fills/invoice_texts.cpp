@@ -4,6 +4,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_style.h"
 
 #include <cmath>
 
@@ -53,6 +54,19 @@ QString partyPhoneLine(const entry::Party& party)
     const QString mobile = format::trimBlanks(party.PARTY_MOBILE);
     const QString number = mobile.isEmpty() ? format::trimBlanks(party.PARTY_TEL) : mobile;
     return number.isEmpty() ? QString() : QStringLiteral("Ph. No. : ") + number;
+}
+
+QString partyMobileLine(const PrintInput& input)
+{
+    const QString& mobile = input.doc.party.PARTY_MOBILE;
+    return invoiceStyle(*input.kind).barePartyNumbers ? mobile
+                                                      : QStringLiteral("Ph. No. : ") + mobile;
+}
+
+QString retailPhoneLine(const PrintInput& input)
+{
+    const entry::Party& party = input.doc.party;
+    return invoiceStyle(*input.kind).barePartyNumbers ? party.PARTY_MOBILE : partyPhoneLine(party);
 }
 
 void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& s)

@@ -28,6 +28,12 @@ QString partyPrintName(const entry::Party& party);
 // "Ph. No. : " and the party's mobile number, or its telephone when it has no mobile; empty
 // when it has neither.
 QString partyPhoneLine(const entry::Party& party);
+// The party's mobile line of the full-width invoices: "Ph. No. : " and the mobile number, the
+// number alone for a kind that prints the party's numbers bare (InvoiceStyle::barePartyNumbers).
+QString partyMobileLine(const PrintInput& input);
+// The party's phone line of the retail invoices: partyPhoneLine, or the mobile number alone for
+// a kind that prints the party's numbers bare.
+QString retailPhoneLine(const PrintInput& input);
 
 // The layout's four margins from the settings, each to whole twips (a half to the even one).
 void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& settings);

@@ -66,7 +66,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     set(l, "LBL_P_GSTN", party.PARTY_GSTIN);  // beside the layout's own "GSTIN NO"
     set(l, "LBL_DL", in.settings.D_INDS);
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
-    set(l, "LBL_P_MOB", QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+    set(l, "LBL_P_MOB", partyMobileLine(in));
     set(l, "LBL_PAY_MOD", cashOrCredit(in.doc.payment));
     fillExtraColumns(print, in);
     set(l, "lblnump", words);

@@ -53,7 +53,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         set(l, QStringLiteral("LBLBHD%1").arg(n),
             n == 4 ? doc.payment.PAY_NAR : doc.information.values[n - 1]);
     }
-    set(l, QStringLiteral("LBLPHD4"), partyPhoneLine(party));
+    set(l, QStringLiteral("LBLPHD4"), retailPhoneLine(in));
     set(l, QStringLiteral("LBLPHD5"),
         party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + party.PARTY_TIN);
     set(l, QStringLiteral("lblkot"), invoiceNumberText(in));

@@ -41,6 +41,8 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
     const qint16 format = settings.RPT_NO;
     if (!style.compactFormats && (format == 3 || format == 5 || format == 6))
         return BillLayout::NoLayout;
+    if (!style.smallFormats && (format == 3 || format == 6))
+        return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
     switch (format) {
         case 6:
             return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;

@@ -33,7 +33,8 @@ inline constexpr const char* kNoLayoutForKind = "THIS PRINT FORMAT HAS NO LAYOUT
 // the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
 // D_ST_AD_SALE is below 1 and layout 1 from 1 on. A kind printed on family 1 alone (the
 // purchase) takes layout 1 for every format but 5, which prints nothing. A kind without compact
-// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6.
+// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6; one without the small
+// bill and counter slip (InvoiceStyle::smallFormats) prints formats 3 and 6 as any other.
 enum class BillLayout {
     CounterWithTax,
     Counter,

@@ -30,7 +30,9 @@ double balanceBefore(QSqlDatabase& db, const entry::DocKind& kind, const entry::
         return 0;
     const std::optional<books::AccountTotals> totals =
         books::accountTotals(db, doc.party.name, entry::postingOwner(kind, doc.header.number));
-    return totals ? totals->balance() : 0;
+    if (!totals)
+        return 0;
+    return invoiceStyle(kind).duesOwedToParty ? -totals->balance() : totals->balance();
 }
 
 }  // namespace

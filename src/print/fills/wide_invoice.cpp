@@ -44,10 +44,11 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBLPHD1", partyPrintName(party));
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
-    set(l, "LBL_P_GSTN", QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+    const bool bare = style.barePartyNumbers;
+    set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);
     set(l, "LBL_DL", in.settings.D_INDS);
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
-    set(l, "LBL_P_MOB", QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
+    set(l, "LBL_P_MOB", partyMobileLine(in));
     if (wide == Wide::DotMatrix) {
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
     }

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
+#include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
@@ -213,6 +214,40 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
+{
+    storeReturn(1);
+    G().RPT_NO = 5;
+    G().D_RPT_PV = 1;
+    recall(1);
+    box("TXTPAYMENT")->setFocus();
+    messages->clear();
+    enter();  // saved, and "PRINT INVOICE" answered Yes
+    EXPECT_TRUE(shown().contains("PRINT INVOICE"));
+    EXPECT_FALSE(shown().contains("THIS PRINT FORMAT IS NOT AVAILABLE YET"));
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "PURCHASE"));
+
+    for (qint16 format : {5, 3, 8}) {
+        SCOPED_TRACE(format);
+        G().RPT_NO = format;
+        box("txtkot")->setEnabled(true);
+        box("txtkot")->setText("1");
+        printer.previewed.clear();
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(shown(), QStringList());
+        ASSERT_EQ(printer.previewed.size(), 1u);
+        const auto words = printedWords(printer.previewed[0]);
+        EXPECT_TRUE(findWord(words, "Rice"));
+        EXPECT_EQ(findWord(words, "BEST") != nullptr, format != 5) << "the supplier";
+    }
+    box("txtkot")->setText("7");
+    messages->clear();
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
 }
 
 }  // namespace

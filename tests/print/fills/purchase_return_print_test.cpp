@@ -1,0 +1,486 @@
+// The purchase return on the sale's prints: its headings and party lines, its line set, the one
+// layout choice of the save's print and REPRINT, the purchase's pricing side, and a stored
+// return printed from the store.
+#include "bill_checks.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/fills/compact_bill.h"
+#include "print/fills/foot_lines.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/page_by_page_bill.h"
+#include "print/fills/print_lines.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "print/recording_sink.h"
+#include "sale_bill_input.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class PurchaseReturnPrint : public test::BillFillTest {
+protected:
+    // A return of `lines` lines at 100.00 on print format `format`, on layout 1.
+    PrintInput goodsBack(qint16 format, int lines = 2) const
+    {
+        PrintInput in = bill(lines);
+        in.kind = &entry::kPurchaseReturnKind;
+        in.doc.header.saleType = QStringLiteral("SGST");
+        in.doc.party.PARTY_GSTIN = QStringLiteral("32AAACR1234A1Z1");
+        in.settings.RPT_NO = format;
+        in.settings.D_ST_AD_SALE = 1;
+        return in;
+    }
+    static QStringList items(const PrintLines& lines)
+    {
+        QStringList out;
+        for (int r = 0; r < lines.rows.rowCount(); ++r)
+            out << lines.rows.value(r, QStringLiteral("ITEM")).toString();
+        return out;
+    }
+};
+
+FootLine line(const char* caption, const char* value)
+{
+    return {QString::fromLatin1(caption), QString::fromLatin1(value)};
+}
+
+TEST_F(PurchaseReturnPrint, TheSaveAndReprintTakeCompactDOrLayoutOneOrGByFormatAndSettings)
+{
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        BillLayout layout;
+    } cases[] = {
+        {5, 1, BillLayout::Compact5}, {5, 0, BillLayout::Compact5}, {8, 0, BillLayout::LayoutD},
+        {8, 1, BillLayout::LayoutD},  {3, 1, BillLayout::Layout1},  {3, 0, BillLayout::LayoutG},
+        {6, 1, BillLayout::Layout1},  {6, 0, BillLayout::LayoutG},  {4, 1, BillLayout::Layout1},
+        {1, 0, BillLayout::LayoutG},
+    };
+    for (const auto& c : cases) {
+        BillPrintSettings s;
+        s.RPT_NO = c.format;
+        s.D_ST_AD_SALE = c.D_ST_AD_SALE;
+        for (double tax : {0.0, 9.0})
+            EXPECT_EQ(billLayout(s, tax, entry::kPurchaseReturnKind), c.layout)
+                << c.format << " " << c.D_ST_AD_SALE;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, TheLineSetBreaksPagesCutsNamesAndHeadsItsSerialsSl)
+{
+    // Twenty short lines, a break at 10 and then every 4 counted rows, on each of two prints.
+    PrintInput in = goodsBack(5, 20);
+    in.settings.D_PG_CH = 10;
+    in.settings.D_PG_BT_AD = 4;
+    QStringList expected;
+    for (int n = 1; n <= 20; ++n) {
+        if (n == 11 || n == 15 || n == 19)
+            expected << QStringLiteral("Cont.... on next page") << QString() << QString()
+                     << QString();
+        expected << QStringLiteral("ITEM %1").arg(n);
+    }
+    const PrintLines first = PRINTDATA(in);
+    EXPECT_EQ(items(first), expected);
+    EXPECT_EQ(first.KP, 20);
+    EXPECT_EQ(items(PRINTDATA(in)), expected) << "the second print";
+
+    const struct {
+        const char* what;
+        QString name;
+        qint16 DLIPID;
+        double freeQty;
+        int serials;
+        QStringList rows;
+        int KP;
+    } cases[] = {
+        {"a 25-character name in pieces of 10",
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"),
+         10,
+         0,
+         0,
+         {QString(), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("KLMNOPQRST"),
+          QStringLiteral("UVWXY")},
+         4},
+        {"no cut at DLIPID 0",
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"),
+         0,
+         0,
+         0,
+         {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")},
+         1},
+        {"six serials on two rows",
+         QStringLiteral("PEN"),
+         10,
+         0,
+         6,
+         {QStringLiteral("PEN"), QStringLiteral("SL  A1, A2, A3, A4"), QStringLiteral(" A5, A6")},
+         3},
+        {"the free quantity not printed",
+         QStringLiteral("PEN"),
+         10,
+         2,
+         0,
+         {QStringLiteral("PEN")},
+         1},
+    };
+    for (const auto& c : cases) {
+        PrintInput one = goodsBack(5, 1);
+        one.settings.DLIPID = c.DLIPID;
+        entry::Line& l = one.doc.lines[0];
+        l.ITEM = c.name;
+        l.QTY = 3;
+        l.FREE_QTY = c.freeQty;
+        l.P_SL_NO = c.serials > 0;
+        for (int n = 1; n <= c.serials; ++n)
+            l.serials << QStringLiteral("A%1").arg(n);
+        one.doc.notes.lines[1] = QStringLiteral("DAMAGED");
+        const PrintLines lines = PRINTDATA(one);
+        EXPECT_EQ(items(lines), c.rows + QStringList{QStringLiteral("DAMAGED")}) << c.what;
+        EXPECT_EQ(lines.KP, c.KP) << c.what;
+        const int filled = c.rows.front().isEmpty() ? 1 : 0;  // after a cut name's empty row
+        EXPECT_EQ(lines.rows.value(filled, QStringLiteral("QTY")).toString(), QStringLiteral("3"))
+            << c.what;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, TheFootLinesRoundTheNetAndTakeTheReturnOffWhatIsOwed)
+{
+    const struct {
+        const char* what;
+        double net;
+        double d_rpt_due_pt, paid, dues;
+        qint16 D_prv_bal_show;
+        double previous;
+        std::vector<FootLine> lines;
+    } cases[] = {
+        {"rounds up",
+         1234.56,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {line("Round off (+)", ".44"), line("NET AMOUNT", "1,235.00")}},
+        {"dues after the net",
+         500,
+         1,
+         0,
+         500,
+         0,
+         0,
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "500.00"), line("Dues", "500.00")}},
+        {"the previous dues less the return",
+         400,
+         0,
+         0,
+         0,
+         1,
+         1000,
+         {line("Round off (-)", ".00"), line("Current Bill Amount", "400.00"),
+          line("Previous Dues", "1,000.00"), line("Grand Total", "600.00")}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(4);
+        in.doc.totals.NETTOT = c.net;
+        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
+        in.doc.payment.PAY_TOT_VL = c.paid;
+        in.doc.payment.dues = c.dues;
+        in.settings.D_prv_bal_show = c.D_prv_bal_show;
+        in.previousDues = c.previous;
+        EXPECT_EQ(footLines(in), c.lines) << c.what;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, TheInvoicesAreHeadedAndShowTheCompanyAndSupplierAsTheReturnDoes)
+{
+    const struct {
+        qint16 format;
+        bool igst;
+        const char* layout;
+        const char* heading;
+        const char* gstinLabel;  // the party's GSTIN, bare; null: the layout has none
+        const char* mobileLabel;
+        bool companyWithEmail;  // LBLCHD4: CADD4, a blank, CADD6
+    } cases[] = {
+        {4, true, "RPTIGST", "PURCHASE RETURN INVOICE", "LBL_P_GSTN", "LBL_P_MOB", true},
+        {3, false, "RPTZORMW", "PURCHASE RETURN INVOICE", nullptr, nullptr, true},
+        {4, false, "RPTZORM_DMP", "PURCHASE RETURN INVOICE", "LBL_P_GSTN", "LBL_P_MOB", true},
+        {1, false, "RPTZOR", "TAX/RETAIL INVOICE", nullptr, "LBLPHD4", false},
+        {2, false, "RPTZORA5", "TAX/RETAIL INVOICE", nullptr, "LBLPHD4", false},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.format);
+        in.settings.dbDl = 12;
+        in.doc.party.PARTY_TEL = QStringLiteral("0481 222222");
+        test::taxBill(in, 9, c.igst);
+        if (c.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        const std::optional<BillPrint> p = PRT1(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
+        EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.layout;
+        if (c.gstinLabel) {
+            EXPECT_EQ(caption(*p, c.gstinLabel), QStringLiteral("32AAACR1234A1Z1")) << c.layout;
+        }
+        if (c.mobileLabel) {
+            EXPECT_EQ(caption(*p, c.mobileLabel), QStringLiteral("9447000000")) << c.layout;
+        }
+        EXPECT_EQ(caption(*p, "LBLCHD4"), c.companyWithEmail
+                                              ? QStringLiteral("KERALA ganesh@example.in")
+                                              : QStringLiteral("KERALA"))
+            << c.layout;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, LayoutOneFillsThePageCountAndKeepsThePurchaseSideTotals)
+{
+    // RPTZORMW: 30 less 1440 / 240 = 24 rows; gross TOT + DIS_TOT, then the discount, TOT after.
+    PrintInput wide = goodsBack(3, 10);
+    wide.settings.dbDl = 30;
+    wide.settings.DFTM = 1440;
+    wide.settings.DHECA = 240;
+    wide.doc.totals.TOT = 1000;
+    wide.doc.totals.DIS_TOT = 25;
+    wide.doc.payment.PAY_NAR = QStringLiteral("CASH");
+    test::taxBill(wide, 45);
+    wide.doc.totals.NETTOT = 1090;  // the discount is inside TOT on the purchase side
+    test::addSundries(wide, 1);
+    for (int print = 0; print < 2; ++print) {
+        const std::optional<BillPrint> p = PRT1(wide);
+        ASSERT_TRUE(p && p->ok());
+        EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORMW"));
+        EXPECT_EQ(p->lines.rowCount(), 24);
+        EXPECT_EQ(p->KP, 24);
+        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,025.00"));
+        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QStringLiteral("25.00"));
+        EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QStringLiteral("1,090.00"));  // 1000 + 90
+        EXPECT_EQ(caption(*p, "LBLSUND33"), QStringLiteral("1,100.00"));    // 1090 + 10
+        EXPECT_EQ(caption(*p, "LBLBHD1"), QString()) << "no bill information";
+        EXPECT_EQ(caption(*p, "LBLBHD4"), QStringLiteral("CASH"));
+    }
+    EXPECT_EQ(wide.settings.dbDl, 30);
+}
+
+TEST_F(PurchaseReturnPrint, ThePagePrintsPlaceTheirTaxTotalAndSummaryRows)
+{
+    const struct {
+        bool igst;
+        const char* layout;
+        std::vector<std::pair<const char*, int>> tops;
+        const char* totalAfterTax;
+        int firstFoot;
+    } cases[] = {
+        {true, "RPTIGST_DMP", {{"LBL_TX_CGST_C", 900}, {"LBLTOT_ATXC", 1500}}, "1,296.23", 1800},
+        {false,
+         "RPTZORM_DMP_DIS",
+         {{"LBL_TX_CGST_C", 900}, {"LBL_TX_SGST_C", 1200}, {"LBLTOT_ATXC", 1500}},
+         "1,296.23",
+         1800},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(4, 30);
+        in.settings.dbDl = 20;
+        in.doc.totals.TOT = 1234.5;
+        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
+        test::taxBill(in, c.igst ? 61.73 : 30.865, c.igst);
+        in.doc.totals.TOT_TX = 61.73;
+        if (c.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        test::addSundries(in, 1);
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
+        EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("PURCHASE RETURN INVOICE")) << c.layout;
+        EXPECT_EQ(caption(*p, "LBL_TX_CGST_C"),
+                  QString::fromLatin1(c.igst ? "ADD IGST " : "ADD CGST "));
+        if (!c.igst) {
+            EXPECT_EQ(caption(*p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
+            EXPECT_EQ(caption(*p, "LBL_PAY_MOD"), QStringLiteral("CASH"));
+        }
+        for (const auto& [name, at] : c.tops)
+            EXPECT_EQ(top(*p, name), at) << c.layout << " " << name;
+        EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QString::fromLatin1(c.totalAfterTax)) << c.layout;
+        EXPECT_EQ(top(*p, "LBLSUND1"), c.firstFoot) << c.layout;
+        EXPECT_EQ(p->lines.rowCount(), 30) << "no blank rows page by page";
+    }
+}
+
+TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSide)
+{
+    const struct {
+        const char* what;
+        double discount, tax;
+        bool igst;
+        std::vector<int> tops;  // discount, sub-total, first tax, second tax, net; -1 hidden
+        const char* firstTax;
+    } cases[] = {
+        {"no discount", 0, 9, false, {-1, -1, 300, 600, 900}, "ADD CGST "},
+        {"a discount", 50, 9, false, {300, 600, 900, 1200, 1500}, "ADD CGST "},
+        {"IGST", 0, 18, true, {-1, -1, 300, -1, 600}, "ADD IGST "},
+        {"no tax", 0, 0, false, {-1, -1, -1, -1, 300}, nullptr},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(5);
+        in.settings.D_POS_BILL_HD = QString();
+        in.doc.totals.TOT = 1000;
+        in.doc.totals.DIS_TOT = c.discount;
+        test::taxBill(in, c.tax, c.igst);
+        in.doc.totals.NETTOT = 1000 + in.doc.totals.TOT_TX;
+        in.doc.payment.PAY_TOT_VL = 100;
+        in.doc.payment.dues = 50;
+        const BillPrint p = compactBill5(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        expectNothingSkipped(p);
+        EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("PURCHASE RETURN")) << c.what;
+        EXPECT_EQ(caption(p, "lbltot"),
+                  c.discount > 0 ? QStringLiteral("1,050.00") : QStringLiteral("1,000.00"))
+            << c.what;
+        std::vector<int> tops;
+        for (const char* name :
+             {"LBL_DIS_C", "LBL_TOT_AD_C", "LBL_TX_CGST_C", "LBL_TX_SGST_C", "LBL_NET_C"})
+            tops.push_back(shown(p, name) ? top(p, name) : -1);
+        EXPECT_EQ(tops, c.tops) << c.what;
+        if (c.discount > 0) {
+            EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("1,000.00")) << c.what;
+        }
+        if (c.firstTax) {
+            EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QString::fromLatin1(c.firstTax)) << c.what;
+        }
+        EXPECT_TRUE(shown(p, "LBL_PAYMENT") && shown(p, "LBL_DUES")) << c.what;
+        EXPECT_EQ(caption(p, "LBL_DUES"), QStringLiteral("50.00")) << c.what;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, TheNetIsWrittenInWordsOfLakhsAndThousands)
+{
+    const struct {
+        double net;
+        const char* words;
+    } cases[] = {
+        {1005, "Rupees One Thousand Five only."},
+        {250075, "Rupees Two lakh Fifty Thousand Seventy Five only."},
+        {9999999, "Rupees Ninety Nine lakh Ninety Nine Thousand Nine Hundred Ninety Nine only."},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(5);
+        in.doc.totals.NETTOT = c.net;
+        const BillPrint p = compactBill5(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(caption(p, "lblnump"), QString::fromLatin1(c.words)) << c.net;
+    }
+}
+
+TEST_F(PurchaseReturnPrint, ALongReturnRepeatsItsHeaderOnEveryPageAndPrintsItsFooterOnce)
+{
+    for (const bool igst : {true, false}) {
+        PrintInput in = goodsBack(4, 60);
+        in.settings.dbDl = 20;
+        in.settings.D_PG_BT_AD = 0;
+        test::taxBill(in, 270, igst);
+        if (igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok()) << igst;
+        const PageDocument doc = paginate(p->layout, p->lines);
+        ASSERT_GE(doc.pages.size(), 2u) << igst;
+        test::RecordingSink sink;
+        replay(doc, sink);
+        const int last = int(sink.pages.size()) - 1;
+        for (int pg = 0; pg <= last; ++pg) {
+            EXPECT_TRUE(sink.drew(pg, QStringLiteral("LBLBLHD"))) << igst << " " << pg;
+            EXPECT_EQ(sink.drew(pg, QStringLiteral("LBLFOR")), pg == last) << igst << " " << pg;
+        }
+        const std::vector<test::PdfWord> w = test::printedWords(doc);
+        EXPECT_TRUE(test::findWord(w, QStringLiteral("PURCHASE"), last)) << igst;
+        EXPECT_TRUE(test::findWord(w, QStringLiteral("Rupees"), last)) << igst;
+        EXPECT_FALSE(test::findWord(w, QStringLiteral("Rupees"), 0)) << igst;
+    }
+}
+
+}  // namespace
+
+// A return saved by the store and printed from it, as the save's print and REPRINT print it.
+TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSaved)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                   "VALUES ('Star Agency', 'Sundry Creditors', 0, 1000)")
+                        .arg(db::yt("ACCOUNT")));
+    entry::DocumentStore returns{entry::kPurchaseReturnKind};
+    entry::Document doc = test::saleBill(12, {test::saleLine("Pen", 2, 50, 12)});
+    doc.party.name = QStringLiteral("Star Agency");
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(entry::kPurchaseReturnKind, "SGST", 0));
+    entry::calculate(doc, entry::kPurchaseReturnKind);
+    ASSERT_TRUE(returns.save(doc, QTime(16, 5, 0)).saved);
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().D_RPT_PV = 1;
+    G().D_prv_bal_show = 1;
+
+    const StoredBillInput stored = storedBillInput(entry::kPurchaseReturnKind, 12);
+    ASSERT_TRUE(stored.input) << stored.message.toStdString();
+    EXPECT_EQ(stored.input->kind, &entry::kPurchaseReturnKind);
+    EXPECT_EQ(stored.input->previousDues, 1000) << "what the shop owed the supplier";
+
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        std::vector<const char*> words;
+    } cases[] = {
+        {5, 1, {"PURCHASE", "RETURN", "Pen", "SHREE"}},
+        {3, 1, {"PURCHASE", "RETURN", "INVOICE", "Pen", "Star"}},
+        {6, 1, {"TAX/RETAIL", "Pen", "Star"}},
+        {8, 0, {"Pen", "Star", "SHREE"}},
+        {4, 0, {"Pen", "Star", "SHREE"}},
+    };
+    test::RecordingOutput out;
+    for (const auto& c : cases) {
+        G().RPT_NO = c.format;
+        G().D_ST_AD_SALE = c.D_ST_AD_SALE;
+        const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out);
+        EXPECT_TRUE(done.handled) << c.format;
+        EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
+        ASSERT_FALSE(out.previewed.empty()) << c.format;
+        const auto words = test::printedWords(out.previewed.back());
+        for (const char* word : {"Previous", "Grand"}) {
+            // The compact bill has no previous dues.
+            EXPECT_EQ(test::findWord(words, QString::fromLatin1(word)) != nullptr, c.format != 5)
+                << c.format << word;
+        }
+        for (const char* word : c.words)
+            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word)))
+                << c.format << " " << word;
+    }
+    EXPECT_EQ(out.previewed.size(), std::size(cases));
+
+    // A change that was never saved does not print; the same return printed twice reads the same.
+    doc.lines[0].ITEM = QStringLiteral("Book");
+    G().RPT_NO = 5;
+    ASSERT_EQ(printStoredBill(entry::kPurchaseReturnKind, 12, out).error, QString());
+    ASSERT_EQ(printStoredBill(entry::kPurchaseReturnKind, 12, out).error, QString());
+    const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
+    const auto second = test::printedWords(out.previewed.back());
+    EXPECT_FALSE(test::findWord(second, QStringLiteral("Book")));
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].text, second[i].text);
+        EXPECT_EQ(first[i].top, second[i].top);
+        EXPECT_EQ(first[i].left, second[i].left);
+    }
+
+    const size_t before = out.previewed.size();
+    for (qint64 number : {13, 0}) {
+        const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, number, out);
+        EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
+    }
+    EXPECT_EQ(out.previewed.size(), before);
+}
