@@ -41,7 +41,7 @@ VoucherGridLayout receiptGrid(const char* tag = "RECEIVE")
 VoucherGridLayout noteGrid(const char* tag)
 {
     VoucherGridLayout l = receiptGrid(tag);
-    l.descriptionContains = true;
+    l.containsSearch = true;
     return l;
 }
 

@@ -19,9 +19,9 @@ struct VoucherGridLayout {
     bool sideColumn = true;       // the D/C grid; false for the receipt's
     bool groupColumn = false;     // column 7 is the account's group, filled when it is taken
     bool gstinNarration = false;  // an account taken writes its GSTIN into an empty narration
-    // The description column finds the payment types that hold the typed text anywhere; else
-    // those that begin with it.
-    bool descriptionContains = false;
+    // The type-ahead of the description column (and of the window's party box) finds the
+    // entries that hold the typed text anywhere; else those that begin with it.
+    bool containsSearch = false;
     const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
 
     int cols() const { return int(headings.size()); }

@@ -182,7 +182,7 @@ void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
             m_text.clear();
             showList();
             showBox();
-            typeAndSearch(key.ch, 0, m_layout.descriptionContains);
+            typeAndSearch(key.ch, 0, m_layout.containsSearch);
         }
         return;
     }
@@ -286,14 +286,14 @@ void VoucherGridKeys::receiptBoxKey(const EditKey& key)
         case EditKey::Backspace:
             showList();
             m_text.chop(1);
-            highlight(std::max(m_layout.descriptionContains
+            highlight(std::max(m_layout.containsSearch
                                    ? entry::findContaining(entries(), m_text)
                                    : entry::findBeginning(entries(), m_text),
                                0));
             break;
         case EditKey::Character:
             showList();
-            typeAndSearch(key.ch, 0, m_layout.descriptionContains);
+            typeAndSearch(key.ch, 0, m_layout.containsSearch);
             break;
         default:
             break;

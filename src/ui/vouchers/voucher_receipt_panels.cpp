@@ -109,6 +109,8 @@ void VoucherWindow::wireReceipt()
     m_parties->setListKeys(PickBox::ListKeys::ReportCharacters);
     m_parties->setPickNeedsEnter(true);
     m_parties->setItems(vouchers::receiptParties(g.SC_V_REC_YN));
+    if (m_grid->keys().layout().containsSearch)
+        m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
     connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
     connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });

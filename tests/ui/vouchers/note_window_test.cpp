@@ -9,8 +9,10 @@
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/window_openers.h"
+#include "ui/vouchers/voucher_grid.h"
 
 #include <QLabel>
 
@@ -76,10 +78,11 @@ protected:
                       .arg(billTable()),
                   {number, QDate(2024, 5, 1), party(), net, net - dues, dues});
     }
+    // Typed from the name's middle: the party box finds names holding the text anywhere.
     void pickParty()
     {
         box("TXTNAME")->setFocus();
-        type(party().left(4));
+        type(party().mid(2, 5));
         enter();
     }
     // Typed from row 1: a payment type, an amount and a bill number on each line.
@@ -274,6 +277,38 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     EXPECT_EQ(shown(), (QStringList{"DISCARD THE UNSAVED LINES", "17 Bill Is Cancelled"}));
     EXPECT_EQ(box("txtkot")->text(), "18");
     EXPECT_EQ(grid()->text(1, 1), "");
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWasAsked)
+{
+    VoucherWindow* w = openFromMenu();
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
+    EXPECT_EQ(G().CALLER_FORM, k().etype);
+    activate(w);
+    masters::Account a;
+    a.NAME = QStringLiteral("Gupta Agencies");
+    a.add1 = QStringLiteral("MG ROAD");
+    w->takeAccount(a);
+    EXPECT_EQ(box("TXTNAME")->text(), "Gupta Agencies");
+    EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
+    EXPECT_EQ(focusName(), "TXTAD1");
+
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, k().etype);
+    activate(w);
+    auto* lines = static_cast<ui::VoucherGrid*>(grid());
+    lines->takeProduct(QStringLiteral("SOAP"), false);
+    lines->takeProduct(QStringLiteral("OIL"), false);
+    EXPECT_EQ(grid()->text(1, 1), "SOAP");
+    EXPECT_EQ(grid()->text(2, 1), "") << "a second hand-back asked for by nobody goes nowhere";
 }
 
 }  // namespace lekha::test
