@@ -101,7 +101,11 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(BothNotes, NoteStoreTest, ::testing::ValuesIn(kNotes));
+INSTANTIATE_TEST_SUITE_P(BothNotes, NoteStoreTest, ::testing::ValuesIn(kNotes),
+                         [](const auto& info) {
+                             return info.param == VoucherKindId::DebitNote ? "DebitNote"
+                                                                           : "CreditNote";
+                         });
 
 TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
 {

@@ -95,7 +95,11 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(BothNotes, NoteWindowTest, ::testing::ValuesIn(kNotes));
+INSTANTIATE_TEST_SUITE_P(BothNotes, NoteWindowTest, ::testing::ValuesIn(kNotes),
+                         [](const auto& info) {
+                             return info.param == VoucherKindId::DebitNote ? "DebitNote"
+                                                                           : "CreditNote";
+                         });
 
 TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHandedOver)
 {
