@@ -5,8 +5,6 @@
 #include "print/fills/amount_words.h"
 #include "print/fills/invoice_style.h"
 
-#include <QImageReader>
-
 namespace lekha::print {
 
 BillPrint openBillPrint(const QString& name)
@@ -23,11 +21,12 @@ void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& in
 {
     const QString path = input.logoPath();
     if (wanted && !path.isEmpty()) {
-        if (QImageReader(path).canRead() && layout.setPicture(image, path)) {
+        // A picture that cannot be read is recorded on the instance (setPicture) and logged;
+        // the bill prints without it.
+        if (layout.setPicture(image, path)) {
             layout.setVisible(image, true);
             return;
         }
-        // The bill prints without it; the shop learns why from the log.
         qWarning("Company logo not printed: %s cannot be read", qPrintable(path));
     }
     layout.setVisible(image, false);

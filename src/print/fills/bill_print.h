@@ -27,7 +27,8 @@ BillPrint openBillPrint(const QString& name);
 // Pieces every bill fill shares.
 
 // The company logo into `image`: shown when `wanted` and the file holds a picture, hidden
-// otherwise (a missing or unreadable file hides it and the bill still prints).
+// otherwise (a missing or unreadable file hides it, is recorded on the instance, and the bill
+// still prints).
 void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& input, bool wanted);
 
 // The bill's net amount in words (NTOWORD) as the bills print it: "Rupees ... only.". On

@@ -49,7 +49,7 @@ void fillHeading(LayoutInstance& l, const PrintInput& in)
     l.setCaption(QStringLiteral("LBLHD7"), c.CADD4);
     l.setCaption(QStringLiteral("LBLHD4"), QStringLiteral("PHONE : ") + c.CADD5);
     l.setCaption(QStringLiteral("LBLHD6"), QStringLiteral("GSTIN : ") + c.CADD8);
-    l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
+    l.setCaption(QStringLiteral("LBLBLHD"), counterHeading(in));
     l.setCaption(QStringLiteral("LBLBN"), QStringLiteral("Bill No"));
     l.setCaption(QStringLiteral("lblkot"), in.numberText());
     l.setCaption(QStringLiteral("lbldt"), in.dateText());

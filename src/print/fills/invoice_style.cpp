@@ -1,5 +1,6 @@
 #include "print/fills/invoice_style.h"
 
+#include "print/fills/invoice_texts.h"
 #include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
@@ -95,6 +96,42 @@ constexpr InvoiceStyle kSalesReturnStyle{
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
 
+// The sale's prints with the stock-out entry's captions: headings by the type, serial rows
+// opening "SL", no bill information of its own, the estimate slip.
+constexpr InvoiceStyle kStockOutStyle{
+    .freeInQuantity = true,
+    .lineExtras = true,
+    .carriedTotals = false,
+    .notesAfterFullBill = false,
+    .previousDues = true,
+    .grandTotalLessNet = false,
+    .wholeRupeePayment = false,
+    .pageByPage = true,
+    .onlyLayout1 = false,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
+    .wideGstHeading = "TAX INVOICE",
+    .widePreviewCaption = "SALE INVOICE",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .discountTotalAsNumber = false,
+    .retailTaxLines = false,
+    .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = false,
+    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
+                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .serialHeading = "SL",
+    .plainSecondUnitRate = true,
+    .hsnOnlyOnGst = true,
+    .headingByType = true,
+    .counterHeading = "ESTIMATE",
+};
+
 // The stock journal in: the sale's line set (free quantity, scheme, serial and continuation
 // rows) on the purchase's pricing side, no bill information and no compact bills.
 constexpr InvoiceStyle kStockInStyle{
@@ -184,6 +221,8 @@ const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
             return kStockInStyle;
         case entry::DocKindId::PurchaseReturn:
             return kPurchaseReturnStyle;
+        case entry::DocKindId::StockOut:
+            return kStockOutStyle;
         default:
             return kSaleStyle;
     }
@@ -193,7 +232,7 @@ bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
     return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
            kind.id == entry::DocKindId::SalesReturn || kind.id == entry::DocKindId::StockIn ||
-           kind.id == entry::DocKindId::PurchaseReturn;
+           kind.id == entry::DocKindId::PurchaseReturn || kind.id == entry::DocKindId::StockOut;
 }
 
 QString wideGstTitle(const PrintInput& input)
@@ -212,6 +251,21 @@ QString compactHeading(const PrintInput& input)
 {
     const char* heading = invoiceStyle(*input.kind).compactHeading;
     return heading ? QString::fromLatin1(heading) : input.settings.D_POS_BILL_HD;
+}
+
+QString counterHeading(const PrintInput& input)
+{
+    const char* heading = invoiceStyle(*input.kind).counterHeading;
+    return heading ? QString::fromLatin1(heading) : compactHeading(input);
+}
+
+std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
+{
+    const QString& saleType = input.doc.header.saleType;
+    if (!invoiceStyle(*input.kind).headingByType)
+        return invoiceHeading(saleType, gstHeading);
+    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
+    return gst ? wideGstTitle(input) : saleType;
 }
 
 QString notStoredMessage(const entry::DocKind& kind)

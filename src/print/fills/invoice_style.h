@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lekha::print {
 
@@ -82,6 +83,11 @@ struct InvoiceStyle {
     // The party's previous dues are what the shop owes it (a supplier's credit balance); else
     // what it owes the shop (the debit balance).
     bool duesOwedToParty = false;
+    bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
+    // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
+    // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
+    bool headingByType = false;
+    const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
@@ -96,6 +102,12 @@ QString igstDTitle(const PrintInput& input);
 
 // The heading of a compact bill or counter slip of the input's kind.
 QString compactHeading(const PrintInput& input);
+QString counterHeading(const PrintInput& input);
+
+// The heading of an invoice layout of the input's kind and type: by the type for a kind headed
+// so (InvoiceStyle::headingByType), else invoiceHeading(saleType, gstHeading); none keeps the
+// layout's own.
+std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading);
 
 // What REPRINT says of a number that has no stored document of the kind.
 QString notStoredMessage(const entry::DocKind& kind);

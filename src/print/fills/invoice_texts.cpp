@@ -22,9 +22,9 @@ std::optional<QString> invoiceHeading(const QString& saleType, const QString& gs
     return std::nullopt;
 }
 
-void fillInvoiceHeading(LayoutInstance& layout, const QString& saleType, const QString& gstHeading)
+void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const QString& gstHeading)
 {
-    if (const std::optional<QString> heading = invoiceHeading(saleType, gstHeading))
+    if (const std::optional<QString> heading = kindHeading(input, gstHeading))
         layout.setCaption(QStringLiteral("LBLBLHD"), *heading);
 }
 

@@ -15,7 +15,8 @@ namespace lekha::print {
 // letters are "SGST" or "IGST", "STOCK TRANSFER" and "SALE AGAINST FORM C" for exactly
 // "STOCK TRANSFER" and "CST"; none for any other type, whose layout keeps its stored heading.
 std::optional<QString> invoiceHeading(const QString& saleType, const QString& gstHeading);
-void fillInvoiceHeading(LayoutInstance& layout, const QString& saleType, const QString& gstHeading);
+// LBLBLHD by kindHeading, left as the layout has it when there is none.
+void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const QString& gstHeading);
 
 // The series, its trailing blanks dropped, directly before the number: "A/ " and 12 give "A/12".
 QString invoiceNumberText(const PrintInput& input);

@@ -226,7 +226,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("SGST_AMOUNT", tax.SGST_AMOUNT);
     set("IGST_RATE", plain(line.IGST_RATE));
     set("IGST_AMOUNT", tax.IGST_AMOUNT);
-    set("HSN_CODE", line.HSN_CODE);
+    set("HSN_CODE", rules.hsnCode ? line.HSN_CODE : QString());
     set("BATCH", line.BATCH);
     set("EXP_DT", line.EXP_DT);
     // A product without an MRP shows none rather than a price of nothing.
@@ -268,8 +268,10 @@ PrintLines PRINTDATA(const PrintInput& input)
     const entry::Document& doc = input.doc;
     if (doc.lines.empty() && !style.notesAfterFullBill && !style.notesWithoutLines)
         return out;
+    const QString& saleType = doc.header.saleType;
+    const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
     const ItemRowRules rules{style.freeInQuantity, style.plainSecondUnitRate,
-                             storesProductType(*input.kind)};
+                             storesProductType(*input.kind), !style.hsnOnlyOnGst || gst};
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();

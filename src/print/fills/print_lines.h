@@ -67,6 +67,7 @@ struct ItemRowRules {
     // nor "y") shows no quantity, unit, rate or discount. A kind that does not store it has
     // stock lines only.
     bool productTypes = true;
+    bool hsnCode = true;  // HSN_CODE carries the line's code; else it stays empty
 };
 bool storesProductType(const entry::DocKind& kind);
 

@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
 
@@ -38,7 +39,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     const entry::Document& doc = in.doc;
     const CompanyLines& c = in.company;
 
-    fillInvoiceHeading(l, doc.header.saleType, QStringLiteral("TAX/RETAIL INVOICE"));
+    fillInvoiceHeading(l, in, QStringLiteral("TAX/RETAIL INVOICE"));
     const QString company[] = {c.comp_N, c.CADD2,          c.CADD3,     c.CADD4,
                                c.CADD5,  c.CMP_DIST_STATE, gstinLine(c)};
     for (int i = 0; i < 7; ++i)
@@ -49,9 +50,12 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     set(l, QStringLiteral("LBLPHD3"), party.address[1]);
     // The payment modes of the bill stand in the fourth cell, not the fourth information value.
     const int cells = kind == Retail::FullPage ? 9 : 5;
+    const bool information = invoiceStyle(*in.kind).billInformation;
     for (int n = 1; n <= cells; ++n) {
         set(l, QStringLiteral("LBLBHD%1").arg(n),
-            n == 4 ? doc.payment.PAY_NAR : doc.information.values[n - 1]);
+            n == 4        ? doc.payment.PAY_NAR
+            : information ? doc.information.values[n - 1]
+                          : QString());
     }
     set(l, QStringLiteral("LBLPHD4"), retailPhoneLine(in));
     set(l, QStringLiteral("LBLPHD5"),

@@ -34,7 +34,7 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     if (wide == Wide::Igst) {
         set(l, "LBLBLHD", QString::fromLatin1(style.igstHeading));
     } else {
-        fillInvoiceHeading(l, doc.header.saleType, QString::fromLatin1(style.wideGstHeading));
+        fillInvoiceHeading(l, in, QString::fromLatin1(style.wideGstHeading));
         print.previewCaption = QString::fromLatin1(style.widePreviewCaption);
     }
     fillLogo(l, QStringLiteral("Image1"), in, true);

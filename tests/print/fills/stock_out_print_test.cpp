@@ -1,0 +1,482 @@
+// The stock-out entry on the sale's prints: its line set, words, headings, totals, the compact
+// bills and the estimate, layout 1, and a stored entry printed from the store.
+#include "bill_checks.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/engine/layout_json.h"
+#include "print/engine/paginator.h"
+#include "print/fills/amount_words.h"
+#include "print/fills/compact_bill.h"
+#include "print/fills/counter_bill.h"
+#include "print/fills/foot_lines.h"
+#include "print/fills/invoice_style.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/print_lines.h"
+#include "print/fills/receipt_bill.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "sale_bill_input.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class StockOutPrint : public test::BillFillTest {
+protected:
+    // An entry of `lines` lines at 100.00 of the type `type` on print format `format`.
+    PrintInput goodsOut(const char* type, qint16 format, int lines = 2) const
+    {
+        PrintInput in = bill(lines);
+        in.kind = &entry::kStockOutKind;
+        in.doc.header.saleType = QString::fromLatin1(type);
+        in.settings.RPT_NO = format;
+        in.settings.D_ST_AD_SALE = 1;
+        in.settings.D_PG_BT_AD = 0;
+        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
+        return in;
+    }
+    static void tax(PrintInput& in, double each)
+    {
+        entry::Totals& t = in.doc.totals;
+        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
+        t.TOT1_TX = each;
+        t.TOT2_TX = igst ? 0 : each;
+        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
+        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
+    }
+    static QStringList column(const PrintLines& lines, const char* field)
+    {
+        QStringList out;
+        for (int r = 0; r < lines.rows.rowCount(); ++r)
+            out << lines.rows.value(r, QString::fromLatin1(field)).toString();
+        return out;
+    }
+    static QString name(const BillPrint& p) { return p.layout.layout().name; }
+};
+
+TEST_F(StockOutPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
+{
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        double tax;
+        BillLayout layout;
+    } cases[] = {
+        {6, 1, 0, BillLayout::Counter},  {6, 1, 0.01, BillLayout::CounterWithTax},
+        {5, 0, 0, BillLayout::Compact5}, {3, 1, 0, BillLayout::Compact3},
+        {8, 1, 0, BillLayout::LayoutD},  {4, 0, 0, BillLayout::LayoutG},
+        {1, 1, 0, BillLayout::Layout1},  {2, 1, 0, BillLayout::Layout1},
+    };
+    for (const auto& c : cases) {
+        BillPrintSettings s;
+        s.RPT_NO = c.format;
+        s.D_ST_AD_SALE = c.D_ST_AD_SALE;
+        EXPECT_EQ(billLayout(s, c.tax, entry::kStockOutKind), c.layout) << c.format;
+    }
+    EXPECT_TRUE(hasInvoiceLayouts(entry::kStockOutKind));
+    EXPECT_EQ(notStoredMessage(entry::kStockOutKind),
+              QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
+}
+
+TEST_F(StockOutPrint, TheLineSetBreaksPagesCutsNamesAndWritesQuantitiesAndSerials)
+{
+    // 30 items, a page break after 20 and every 5: a notice and four fillers each time.
+    PrintInput pages = goodsOut("BREAKAGE", 1, 30);
+    pages.settings.D_PG_CH = 20;
+    pages.settings.D_PG_BT_AD = 5;
+    for (int print = 0; print < 2; ++print) {
+        const PrintLines lines = PRINTDATA(pages);
+        QStringList expected;
+        for (int i = 1; i <= 30; ++i) {
+            if (i == 21 || i == 26)
+                expected << QString::fromLatin1(kContinued) << QString() << QString() << QString()
+                         << QString();
+            expected << QStringLiteral("ITEM %1").arg(i);
+        }
+        EXPECT_EQ(column(lines, "ITEM"), expected) << print;
+        EXPECT_EQ(lines.KP, 30) << print;
+    }
+
+    const struct {
+        const char* what;
+        const char* type;
+        int DLIPID;
+        QString name;
+        int serials;
+        QStringList items;
+        const char* QTY;
+        const char* details;
+        const char* hsn;
+    } cases[] = {
+        {"a 25-character name in pieces of 10", "BREAKAGE", 10,
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 0,
+         QStringList{QString(), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("KLMNOPQRST"),
+                     QStringLiteral("UVWXY")},
+         "", "", ""},
+        {"DLIPID 0 cuts nothing, free quantity", "SGST-TAXINCL.", 0,
+         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 0,
+         QStringList{QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")}, "5 + 1",
+         "3 BOX @  Rs.12.5/=", "0401"},
+        {"one serial", "IGST", 40, QStringLiteral("PEN"), 1,
+         QStringList{QStringLiteral("PEN"), QStringLiteral("SL  A1")}, "5 + 1",
+         "3 BOX @  Rs.12.5/=", "0401"},
+        {"five serials on two rows", "STOCK TRANSFER", 40, QStringLiteral("PEN"), 5,
+         QStringList{QStringLiteral("PEN"), QStringLiteral("SL  A1, A2, A3, A4"),
+                     QStringLiteral(" A5")},
+         "5 + 1", "3 BOX @  Rs.12.5/=", ""},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut(c.type, 1, 1);
+        in.settings.DLIPID = c.DLIPID;
+        entry::Line& l = in.doc.lines[0];
+        l.ITEM = c.name;
+        l.QTY = 5;
+        l.FREE_QTY = 1;
+        l.IST_UNIT = QStringLiteral("PCS");
+        l.UNIT_2ND = QStringLiteral("BOX");
+        l.QTY_2ND = 3;
+        l.RAFD_2ND_UN = 12.5;
+        l.P_SL_NO = c.serials > 0;
+        for (int n = 1; n <= c.serials; ++n)
+            l.serials << QStringLiteral("A%1").arg(n);
+        const PrintLines lines = PRINTDATA(in);
+        EXPECT_EQ(column(lines, "ITEM"), c.items) << c.what;
+        EXPECT_EQ(lines.KP, c.items.size()) << c.what;
+        const int first = c.items.front().isEmpty() ? 1 : 0;
+        if (*c.QTY) {
+            EXPECT_EQ(column(lines, "QTY")[first], QString::fromLatin1(c.QTY)) << c.what;
+            EXPECT_EQ(column(lines, "QTY_DETAILS")[first], QString::fromLatin1(c.details));
+        }
+        EXPECT_EQ(column(lines, "HSN_CODE")[first], QString::fromLatin1(c.hsn)) << c.what;
+        EXPECT_EQ(column(lines, "RATE")[first], QStringLiteral("100.00")) << c.what;
+    }
+}
+
+TEST_F(StockOutPrint, TheWordsNameEachGroupOfTheNetInWholeRupees)
+{
+    const std::optional<NumberWords> words = NumberWords::load();
+    ASSERT_TRUE(words);
+    const auto w = [&](int n) { return words->word[n]; };
+    const struct {
+        double NETTOT;
+        QString expected;
+    } cases[] = {
+        {125.00, w(1) + " Hundred " + w(25)},
+        {1234567, w(12) + " lakh " + w(34) + " Thousand " + w(5) + " Hundred " + w(67)},
+        {7.4, w(7)},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut("SGST", 5);
+        in.doc.totals.NETTOT = c.NETTOT;
+        const BillPrint p = compactBill5(in);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(caption(p, "lblnump"), QStringLiteral("Rupees ") + c.expected + " only.")
+            << c.NETTOT;
+    }
+}
+
+TEST_F(StockOutPrint, LayoutOneFillsItsRowsAndHeadsByTheType)
+{
+    const struct {
+        const char* type;
+        qint16 format;
+        int lines;
+        const char* layout;
+        int rows;
+        const char* heading;
+    } cases[] = {
+        {"IGST", 1, 20, "RPTIGST_DMP", 20, "TAX INVOICE"},
+        {"IGST", 1, 19, "RPTIGST", 20, "TAX INVOICE"},
+        {"SGST", 1, 3, "RPTZOR", 15, "TAX INVOICE"},
+        {"STOCK TRANSFER", 1, 3, "RPTZOR", 15, "STOCK TRANSFER"},
+        {"BREAKAGE", 2, 3, "RPTZORA5", 15, "BREAKAGE"},
+        {"SGST", 4, 3, "RPTZORM_DMP", 24, "TAX INVOICE"},
+        {"EXPIRY", 4, 3, "RPTZORM_DMP", 24, "EXPIRY"},
+        {"SGST", 4, 24, "RPTZORM_DMP_DIS", 24, "TAX INVOICE"},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut(c.type, c.format, c.lines);
+        in.settings.dbDl = c.format == 4 ? 30 : 20;
+        in.settings.DFTM = 1440;
+        in.settings.DHECA = 240;
+        const std::optional<BillPrint> p = PRT1(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type << c.format;
+        EXPECT_EQ(p->lines.rowCount(), c.rows) << c.layout << " " << c.lines;
+        EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.layout;
+        EXPECT_EQ(in.settings.dbDl, c.format == 4 ? 30 : 20);
+    }
+
+    // The tax line of "CST"; bill information empty but the payment mode.
+    PrintInput cst = goodsOut("CST", 1);
+    cst.doc.information.values[0] = QStringLiteral("A SALE'S VALUE");
+    const std::optional<BillPrint> p = PRT1(cst);
+    ASSERT_TRUE(p && p->ok());
+    EXPECT_EQ(caption(*p, "LBLTAX"), QStringLiteral("Sale Against Form C"));
+    for (int n = 1; n <= 9; ++n) {
+        const QByteArray label = QStringLiteral("LBLBHD%1").arg(n).toLatin1();
+        EXPECT_EQ(caption(*p, label.constData()), n == 4 ? QStringLiteral("CASH") : QString());
+    }
+}
+
+TEST_F(StockOutPrint, TheFootLinesRoundTheNetFromItsValueAndAddDuesAndPreviousDues)
+{
+    const auto line = [](const char* caption, const char* value) {
+        return FootLine{QString::fromLatin1(caption), QString::fromLatin1(value)};
+    };
+    const struct {
+        const char* what;
+        double NETTOT, paid, dues, previous;
+        bool freight;
+        double duePoint;
+        qint16 previousShow;
+        std::vector<FootLine> lines;
+    } cases[] = {
+        {"rounds up",
+         1234.60,
+         0,
+         0,
+         0,
+         false,
+         0,
+         0,
+         {line("Round off (+)", ".40"), line("NET AMOUNT", "1,235.00")}},
+        {"rounds down",
+         1234.05,
+         0,
+         0,
+         0,
+         false,
+         0,
+         0,
+         {line("Round off (-)", ".05"), line("NET AMOUNT", "1,234.00")}},
+        {"freight at 5 %",
+         1050,
+         0,
+         0,
+         0,
+         true,
+         0,
+         0,
+         {line("Add Freight  @ 5 % ", "50.00"), line("Round off (-)", ".00"),
+          line("NET AMOUNT", "1,050.00")}},
+        {"dues alone",
+         500,
+         0,
+         500,
+         0,
+         false,
+         1,
+         0,
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "500.00"), line("Dues", "500.00")}},
+        {"previous dues",
+         500,
+         0,
+         0,
+         250.5,
+         false,
+         0,
+         1,
+         {line("Round off (-)", ".00"), line("Current Bill Amount", "500.00"),
+          line("Previous Dues", "250.50"), line("Grand Total", "751.00")}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut("BREAKAGE", 1);
+        in.doc.totals.NETTOT = c.NETTOT;
+        in.doc.payment.PAY_TOT_VL = c.paid;
+        in.doc.payment.dues = c.dues;
+        in.previousDues = c.previous;
+        in.settings.d_rpt_due_pt = c.duePoint;
+        in.settings.D_prv_bal_show = c.previousShow;
+        if (c.freight) {
+            entry::SundryRow s;
+            s.sun_name = QStringLiteral("Freight");
+            s.sun_per = 5;
+            s.mark = QStringLiteral("%");
+            s.sun_amt = 50;
+            s.sun_type = QString::fromLatin1(entry::kAdditive);
+            in.doc.sundries.push_back(s);
+        }
+        EXPECT_EQ(footLines(in), c.lines) << c.what;
+    }
+}
+
+TEST_F(StockOutPrint, TheHalfSheetPlacesItsTaxAndTotalBySundries)
+{
+    for (bool sundry : {false, true}) {
+        PrintInput in = goodsOut("SGST", 2, 3);
+        in.doc.totals.TOT = 1000;
+        tax(in, 90);
+        if (sundry)
+            test::addSundries(in, 1);
+        const std::optional<BillPrint> p = PRT1(in);
+        ASSERT_TRUE(p && p->ok());
+        ASSERT_EQ(name(*p), QStringLiteral("RPTZORA5"));
+        EXPECT_EQ(caption(*p, "LBLTXC"), QStringLiteral("VAT AMOUNT"));
+        EXPECT_EQ(top(*p, "LBLTXV"), 300);
+        if (sundry) {
+            EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QStringLiteral("1,180.00"));
+            EXPECT_EQ(top(*p, "LBLTOT_ATXV"), 600);
+        }
+        EXPECT_EQ(top(*p, "LBLSUND1"), sundry ? 900 : 600);
+    }
+}
+
+TEST_F(StockOutPrint, TheCompactBillsAndTheEstimateAreHeadedAndTotalledAsTheSales)
+{
+    // Small format: the shop's own heading, the footer from 300 down without a discount.
+    PrintInput five = goodsOut("SGST", 5);
+    tax(five, 9);
+    five.doc.payment.PAY_TOT_VL = 100;
+    five.doc.payment.dues = 118;
+    BillPrint p = compactBill5(five);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("CASH BILL"));
+    std::vector<int> tops;
+    for (const char* label :
+         {"LBL_TX_CGST_C", "LBL_TX_SGST_C", "LBL_NET_C", "LBL_PAY_C", "LBL_DUES_C"})
+        tops.push_back(top(p, label));
+    EXPECT_EQ(tops, (std::vector<int>{300, 600, 900, 1200, 1500}));
+
+    // Small bill: KP 3 and dbDl 10 add eight blank rows.
+    PrintInput three = goodsOut("SGST", 3, 3);
+    three.settings.dbDl = 10;
+    p = compactBill3(three);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.lines.rowCount(), 11);
+    EXPECT_EQ(p.KP, 11);
+
+    // IGST prints as IGST on all three, without a second tax line.
+    for (qint16 format : {5, 3, 6}) {
+        PrintInput igst = goodsOut("IGST", format);
+        tax(igst, 18);
+        p = format == 5 ? compactBill5(igst) : format == 3 ? compactBill3(igst) : counterBill(igst);
+        ASSERT_TRUE(p.ok()) << format;
+        const char* first = format == 6 ? "LBL_CGST_P" : "LBL_TX_CGST_C";
+        const char* second = format == 6 ? "LBL_SGST_P" : "LBL_TX_SGST_C";
+        EXPECT_EQ(caption(p, first), QStringLiteral("ADD IGST ")) << format;
+        EXPECT_FALSE(shown(p, second)) << format;
+    }
+
+    // The estimate with and without tax, its rate column the rate after discount.
+    for (double each : {0.0, 9.0}) {
+        PrintInput slip = goodsOut("SGST", 6);
+        tax(slip, each);
+        p = counterBill(slip);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(name(p), each > 0 ? QStringLiteral("RPTSALES_CU_GST") : "RPTSALES_CU");
+        EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("ESTIMATE"));
+        EXPECT_EQ(caption(p, "LBLBN"), QStringLiteral("Bill No"));
+        EXPECT_EQ(p.lines.value(0, QStringLiteral("RATE")),
+                  p.lines.value(0, QStringLiteral("PR_A_F_S")));
+    }
+}
+
+TEST_F(StockOutPrint, AMissingLogoIsRecordedAndTheBillPrintsWithoutIt)
+{
+    PrintInput in = goodsOut("IGST", 1);
+    in.company.COMP_LOGO = QStringLiteral("nologo.png");
+    const std::optional<BillPrint> p = PRT1(in);
+    ASSERT_TRUE(p && p->ok());
+    EXPECT_FALSE(shown(*p, "Image1"));
+    ASSERT_EQ(p->layout.skipped().size(), 1u);
+    EXPECT_EQ(p->layout.skipped().front().control, QStringLiteral("Image1"));
+    EXPECT_EQ(p->layout.skipped().front().property, QStringLiteral("picture"));
+    test::RecordingOutput out;
+    EXPECT_EQ(outputBill(*p, 0, out), QString());
+    EXPECT_EQ(out.printed.size(), 1u);
+
+    writeLogo(QStringLiteral("logo.png"));
+    in.company.COMP_LOGO = QStringLiteral("logo.png");
+    const std::optional<BillPrint> again = PRT1(in);
+    ASSERT_TRUE(again && again->ok());
+    EXPECT_TRUE(shown(*again, "Image1"));
+    expectNothingSkipped(*again);
+}
+
+TEST_F(StockOutPrint, TheReceiptFillTakesTheEntryOnTheInvoiceLayout)
+{
+    PrintInput in = goodsOut("BREAKAGE", 1, 3);
+    in.doc.lines[0].FREE_QTY = 2;
+    QString error;
+    const BillPrint p = receiptInvoice(in, LayoutInstance::open(QStringLiteral("RPTZOR"), &error));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(p.KP, 15);
+    EXPECT_EQ(p.lines.value(0, QStringLiteral("QTY")).toString(), QStringLiteral("1 + 2"));
+    EXPECT_EQ(caption(p, "lblkot"), QStringLiteral("1042"));
+}
+
+}  // namespace
+
+// Entries saved by the store and printed from it, as the save's print and REPRINT print them.
+TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNotSaved)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    entry::DocumentStore outs{entry::kStockOutKind};
+    const auto save = [&](qint64 number, const QString& party, double qty) {
+        entry::Document doc = test::saleBill(number, {test::saleLine("Pen", qty, 50, 12)});
+        if (party != u"Ravi Stores") {
+            doc.party = {};
+            doc.party.kind = entry::PartyKind::Others;
+            doc.party.name = party;
+        }
+        entry::calculate(doc, entry::kStockOutKind);
+        return outs.save(doc, QTime(16, 5, 0)).saved;
+    };
+    ASSERT_TRUE(save(1, QStringLiteral("Ravi Stores"), 2));  // 112.00 due
+    ASSERT_TRUE(save(2, QStringLiteral("Ravi Stores"), 1));
+    ASSERT_TRUE(save(3, QStringLiteral("BREAKAGE"), 2));
+    ASSERT_TRUE(save(4, QStringLiteral("BREAKAGE"), 1));
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().D_RPT_PV = 1;
+    G().D_prv_bal_show = 1;
+    G().D_ST_AD_SALE = 1;
+    G().dbDl = 20;
+
+    EXPECT_EQ(storedBillInput(entry::kStockOutKind, 2).input->previousDues, 112);
+    EXPECT_EQ(storedBillInput(entry::kStockOutKind, 4).input->previousDues, 0);
+
+    const struct {
+        qint16 format;
+        std::vector<const char*> words;
+    } cases[] = {
+        {6, {"ESTIMATE", "Pen", "SHREE"}},
+        {5, {"Pen", "SHREE"}},
+        {3, {"Pen", "Ravi"}},
+        {1, {"TAX", "INVOICE", "Pen", "Ravi", "Previous", "112.00"}},
+        {2, {"Pen", "Ravi", "Previous", "112.00"}},
+        {4, {"TAX", "INVOICE", "Pen", "Ravi", "112.00"}},
+    };
+    for (const auto& c : cases) {
+        G().RPT_NO = c.format;
+        test::RecordingOutput out;
+        for (int print = 0; print < 2; ++print)
+            ASSERT_EQ(printStoredBill(entry::kStockOutKind, 2, out).error, QString()) << c.format;
+        ASSERT_EQ(out.previewed.size(), 2u) << c.format;
+        const auto first = test::printedWords(out.previewed[0]);
+        const auto second = test::printedWords(out.previewed[1]);
+        for (const char* word : c.words)
+            EXPECT_TRUE(test::findWord(first, QString::fromLatin1(word)))
+                << c.format << " " << word;
+        ASSERT_EQ(first.size(), second.size()) << c.format;
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].text, second[i].text) << c.format;
+            EXPECT_EQ(first[i].top, second[i].top) << c.format;
+        }
+    }
+
+    test::RecordingOutput out;
+    for (qint64 number : {9, 0}) {
+        const SaleBillPrinted done = printStoredBill(entry::kStockOutKind, number, out);
+        EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
+    }
+    EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
+}
