@@ -24,6 +24,7 @@ struct ItemKey {
         UpReleased,
         F2,
         F3,
+        F5,
         F6,
         F7,
         F9,

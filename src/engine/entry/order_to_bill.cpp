@@ -8,6 +8,11 @@
 
 namespace lekha::entry {
 
+QString orderBilledMessage(const QString& billNo)
+{
+    return QString::fromLatin1(kOrderBilled) + QStringLiteral(" BILL NO IS ") + billNo;
+}
+
 OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
                     const QString& saleType, qint16 D_TAX_AFD)
 {
@@ -80,8 +85,7 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
         q.next()) {
         load.status = OrderLoad::Billed;
-        load.message = QString::fromLatin1(kOrderBilled) + QStringLiteral(" BILL NO IS ") +
-                       q.value(0).toString();
+        load.message = orderBilledMessage(q.value(0).toString());
     }
     return load;
 }

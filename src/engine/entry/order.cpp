@@ -1,0 +1,162 @@
+#include "engine/entry/order.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+
+namespace lekha::entry {
+
+bool OrderLine::isEmpty() const
+{
+    const QString texts[] = {ITEM, toothNo,     shade, unit,       hsn,
+                             productType, lab, warrantyNo, verificationNo};
+    for (const QString& t : texts)
+        if (!format::trimBlanks(t).isEmpty())
+            return false;
+    return QTY == 0 && RATE == 0 && AMOUNT == 0 && TAX == 0;
+}
+
+int Order::lineCount() const
+{
+    int n = 0;
+    while (n < int(lines.size()) && n < kMaxLines && !lines[size_t(n)].isEmpty())
+        ++n;
+    return n;
+}
+
+QString orderCellText(const OrderLine& l, OrderColumn column)
+{
+    auto number = [&](double v) { return l.isEmpty() ? QString() : money::plainText(v); };
+    switch (column) {
+        case OrderColumn::Item:
+            return l.ITEM;
+        case OrderColumn::ToothNo:
+            return l.toothNo;
+        case OrderColumn::Shade:
+            return l.shade;
+        case OrderColumn::Quantity:
+            return number(l.QTY);
+        case OrderColumn::Rate:
+            return number(l.RATE);
+        case OrderColumn::Amount:
+            return number(l.AMOUNT);
+        case OrderColumn::Tax:
+            return number(l.TAX);
+        case OrderColumn::Unit:
+            return l.unit;
+        case OrderColumn::Hsn:
+            return l.hsn;
+        case OrderColumn::Lab:
+            return l.lab;
+        case OrderColumn::WarrantyNo:
+            return l.warrantyNo;
+        case OrderColumn::VerificationNo:
+            return l.verificationNo;
+        case OrderColumn::ProductType:
+            return l.productType;
+    }
+    return QString();
+}
+
+void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
+{
+    const double n = shell::leadingNumber(text);
+    switch (column) {
+        case OrderColumn::Item:
+            l.ITEM = text;
+            break;
+        case OrderColumn::ToothNo:
+            l.toothNo = text;
+            break;
+        case OrderColumn::Shade:
+            l.shade = text;
+            break;
+        case OrderColumn::Quantity:
+            l.QTY = n;
+            l.AMOUNT = orderLineAmount(l.QTY, l.RATE);
+            break;
+        case OrderColumn::Rate:
+            l.RATE = n;
+            l.AMOUNT = orderLineAmount(l.QTY, l.RATE);
+            break;
+        case OrderColumn::Amount:
+            l.AMOUNT = n;
+            break;
+        case OrderColumn::Tax:
+            l.TAX = n;
+            break;
+        case OrderColumn::Unit:
+            l.unit = text;
+            break;
+        case OrderColumn::Hsn:
+            l.hsn = text;
+            break;
+        case OrderColumn::Lab:
+            l.lab = text;
+            break;
+        case OrderColumn::WarrantyNo:
+            l.warrantyNo = text;
+            break;
+        case OrderColumn::VerificationNo:
+            l.verificationNo = text;
+            break;
+        case OrderColumn::ProductType:
+            l.productType = text;
+            break;
+    }
+}
+
+void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
+{
+    l.ITEM = p.SG_NAME;
+    if (withMrp)
+        l.toothNo = money::plainText(p.D_MRP);
+    l.QTY = 1;
+    l.RATE = p.PRICE;
+    l.AMOUNT = money::r2(l.QTY * l.RATE);
+    l.TAX = p.TAX;
+    l.unit = p.DUN;
+    l.hsn = p.DHSN;
+    l.productType = p.D_PD_TY;
+}
+
+double orderLineAmount(double quantity, double rate)
+{
+    // The 0.1 lifts an amount a hair below a half (12.4999) to the next rupee as the shop expects.
+    return money::rupees(quantity * rate + 0.1);
+}
+
+OrderTotals orderTotals(const Order& order, double discountPercent, double taxPercent)
+{
+    OrderTotals t;
+    for (int i = 0; i < order.lineCount(); ++i) {
+        const OrderLine& l = order.lines[size_t(i)];
+        if (!(l.AMOUNT > 0))
+            continue;
+        t.TOT = money::r2(t.TOT + l.AMOUNT);
+        if (l.TAX > 0)
+            t.vaton = money::rupees(t.vaton + l.AMOUNT);
+    }
+    t.DISP = discountPercent > 0 ? discountPercent : 0;
+    t.DISPAM = money::r2(t.TOT * t.DISP / 100);
+    t.SUND_BASE_AMT = money::rupees(t.TOT - t.DISPAM);
+    t.vatp = taxPercent > 0 ? taxPercent : 0;
+    // The tax is on the taxed lines before any discount.
+    t.vatam = money::rupees(t.vatp * t.vaton / 100);
+    t.net = t.SUND_BASE_AMT + t.vatam;
+    return t;
+}
+
+QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
+                      const QString& shade)
+{
+    return name + u'-' + money::plainText(quantity) + u' ' + unit + QStringLiteral(" SHADE ") +
+           shade;
+}
+
+QString appendSmsPiece(const QString& message, int row, const QString& piece)
+{
+    return row == 1 ? message + piece : message + QStringLiteral(", ") + piece;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/order_kind.h"
+#include "engine/entry/product_line.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace lekha::entry {
+
+// One line of a customer order or a warranty claim, as the grid's cells give it. The numbers
+// are what the cells read as (their leading number); the save stores a number not above 0 as 0.
+struct OrderLine {
+    QString ITEM;        // the product's name (DESCRIPTION)
+    QString toothNo;     // "M R P" cell, stored as D_TOOTH_NO
+    QString shade;       // "SERIAL NO" cell, stored as D_SHADE
+    double QTY = 0;
+    double RATE = 0;
+    double AMOUNT = 0;
+    double TAX = 0;      // the product's tax per cent
+    QString unit;        // D_UN
+    QString hsn;         // D_HSN
+    QString productType; // D_PD_TY
+    // A claim's line only: lab, warranty number and verification code.
+    QString lab;
+    QString warrantyNo;
+    QString verificationNo;
+
+    // Nothing typed or taken into the row at all.
+    bool isEmpty() const;
+    bool operator==(const OrderLine&) const = default;
+};
+
+// Where a stored order stands: BLR 0 open, 1 billed (by a sale bill or a breakage/expiry
+// entry), 2 cancelled.
+enum class OrderState { Open, Billed, Cancelled };
+
+// A customer order or a warranty claim: the header its rows repeat and its lines. It has no
+// postings, stock, sundries or payment.
+struct Order {
+    static constexpr int kMaxLines = 104;
+
+    qint64 number = 0;  // KOT_NO
+    QDate date;         // BILL_DT
+    QString time;       // TIME of the last save, as stored
+    QString staff;      // WT_NAME
+    Party party;        // P_NAME, ADD1-ADD3, D_MOB (smsMobile), D_EMAIL, D_GSTIN (PARTY_TIN)
+    std::vector<OrderLine> lines;  // grid rows 1, 2, ... in order
+    bool recalled = false;         // read back from the data file (else typed afresh)
+
+    // The rows the order consists of: from row 1 up to the first row with nothing in it.
+    // Saving and printing take exactly these.
+    int lineCount() const;
+};
+
+// What a grid cell of the column shows of the line: the texts as they are, the numbers as plain
+// decimal text (nothing for a number of an empty cell).
+QString orderCellText(const OrderLine& line, OrderColumn column);
+// A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
+// 2). A typed quantity or rate makes the amount again; a typed amount stands.
+void typeOrderCell(OrderLine& line, OrderColumn column, const QString& text);
+// A product taken into the line: its name, quantity 1, price, amount (their product), tax
+// per cent, unit, HSN code and type; `withMrp` also puts its MRP into the M R P cell. What was
+// typed into the other cells stays.
+void takeOrderProduct(OrderLine& line, const ProductForLine& product, bool withMrp);
+
+// The line amount: quantity x rate + 0.1 made whole (half away from zero), so 1 x 12.5 is 13.
+double orderLineAmount(double quantity, double rate);
+
+// The order's totals: the sum of the line amounts above 0 and the tax base (the whole-rupee
+// sum of the taxed ones), the discount per cent and its amount, the tax at `taxPercent` on the
+// base, and the net in whole rupees. A percentage not above 0 counts as none.
+struct OrderTotals {
+    double TOT = 0;
+    double vaton = 0;
+    double DISP = 0;
+    double DISPAM = 0;
+    double SUND_BASE_AMT = 0;
+    double vatp = 0;
+    double vatam = 0;
+    double net = 0;
+};
+OrderTotals orderTotals(const Order& order, double discountPercent, double taxPercent);
+
+// The SMS piece a finished line adds: name, "-", quantity, " ", unit, " SHADE ", shade
+// ("CROWN-2 NOS SHADE A2"), and how it joins the message: after ", " on every row but row 1.
+QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
+                      const QString& shade);
+QString appendSmsPiece(const QString& message, int row, const QString& piece);
+
+}  // namespace lekha::entry

@@ -1,0 +1,224 @@
+#include "engine/entry/order_keys.h"
+
+#include <algorithm>
+
+namespace lekha::entry {
+
+OrderColumn OrderKeys::column(int col) const
+{
+    return m_kind.gridColumns[size_t(std::clamp(col, 1, lastCol()) - 1)];
+}
+
+bool OrderKeys::key(ItemPlace place, const ItemKey& key)
+{
+    m_focus = place;  // the mouse may have moved the focus since the last key
+    switch (place) {
+        case ItemPlace::Grid:
+            return gridKey(key);
+        case ItemPlace::Editor:
+        case ItemPlace::ProductBox:
+            return editorKey(key);
+        case ItemPlace::ProductList:
+            return listKey(key);
+    }
+    return false;
+}
+
+void OrderKeys::setCell(int row, int col)
+{
+    m_row = std::clamp(row, 1, kLastRow);
+    m_col = std::clamp(col, 1, lastCol());
+}
+
+void OrderKeys::clear()
+{
+    m_row = m_col = 1;
+    closeAll();
+}
+
+void OrderKeys::productHandedBack(int row)
+{
+    closeAll();
+    setCell(row, 1);
+}
+
+void OrderKeys::closeAll()
+{
+    m_editorShown = m_listShown = false;
+    m_editorText.clear();
+    m_focus = ItemPlace::Grid;
+}
+
+void OrderKeys::openEditor(const QString& text)
+{
+    m_editorText = text;
+    m_editorShown = true;
+    m_focus = ItemPlace::Editor;
+}
+
+bool OrderKeys::functionKey(const ItemKey& key)
+{
+    switch (key.kind) {
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row);
+            return true;
+        case ItemKey::F5:
+            m_host.save();
+            return true;
+        case ItemKey::F7:
+            m_host.deleteLine(m_row);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OrderKeys::gridKey(const ItemKey& key)
+{
+    if (functionKey(key))
+        return true;
+    if (column(m_col) == OrderColumn::Item)
+        return itemKey(key);
+    switch (key.kind) {
+        case ItemKey::Enter:
+            enter(m_col);
+            return true;
+        case ItemKey::Character:
+            openEditor(QString(key.ch));
+            return true;
+        case ItemKey::Backspace:
+            openEditor(QString());
+            return true;
+        default:
+            return false;  // the grid moves its own cursor
+    }
+}
+
+bool OrderKeys::itemKey(const ItemKey& key)
+{
+    if (key.kind != ItemKey::Enter && key.kind != ItemKey::Backspace &&
+        key.kind != ItemKey::Character)
+        return false;
+    // A line is typed only under a filled one: the cursor goes up to the empty row.
+    if (m_row > 1 && !m_host.described(m_row - 1)) {
+        setCell(m_row - 1, 1);
+        m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
+        return true;
+    }
+    switch (key.kind) {
+        case ItemKey::Enter:
+            if (m_host.described(m_row)) {
+                ++m_col;
+                return true;
+            }
+            m_host.searchReset();
+            m_listShown = true;
+            openEditor(QString());
+            return true;
+        case ItemKey::Backspace:
+            m_host.searchBackspace();
+            return true;
+        default:
+            m_host.searchType(key.ch);
+            m_listShown = true;
+            openEditor(m_host.searchText());
+            return true;
+    }
+}
+
+void OrderKeys::enter(int col)
+{
+    const OrderColumn c = column(col);
+    if (c == OrderColumn::Quantity) {
+        m_host.quantityEntered(m_row);
+        finishLine();
+        return;
+    }
+    if (c == OrderColumn::ToothNo || c == OrderColumn::Shade || c == OrderColumn::Item) {
+        m_col = col + 1;
+        return;
+    }
+    finishLine();
+}
+
+void OrderKeys::finishLine()
+{
+    m_host.recalculate();
+    closeAll();
+    if (m_row < kLastRow)
+        ++m_row;
+    m_col = 1;
+}
+
+bool OrderKeys::editorKey(const ItemKey& key)
+{
+    const bool item = column(m_col) == OrderColumn::Item;
+    switch (key.kind) {
+        case ItemKey::Enter:
+            if (item) {
+                // Found or not, the cursor goes on to the next cell; no message here.
+                if (m_host.takeProduct(m_row))
+                    m_host.searchReset();
+                closeAll();
+                m_col = 2;
+                return true;
+            }
+            m_host.takeCell(m_row, m_col, m_editorText);
+            closeAll();
+            enter(m_col);
+            return true;
+        case ItemKey::Escape:
+            closeAll();
+            return true;
+        case ItemKey::Down:
+            if (item && m_listShown) {
+                m_host.highlightNext();
+                m_focus = ItemPlace::ProductList;
+            }
+            return true;
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row);
+            return true;
+        case ItemKey::Character:
+            if (!item)
+                return false;
+            m_host.searchType(key.ch);
+            m_listShown = true;
+            m_editorText = m_host.searchText();
+            return true;
+        case ItemKey::Backspace:
+            if (!item)
+                return false;
+            m_host.searchBackspace();
+            m_editorText = m_host.searchText();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OrderKeys::listKey(const ItemKey& key)
+{
+    switch (key.kind) {
+        case ItemKey::Enter:
+            if (m_host.takeProduct(m_row)) {
+                m_host.searchReset();
+                closeAll();
+                m_col = 2;
+                return true;
+            }
+            closeAll();
+            m_host.tell(QStringLiteral("BARCODE NOT FOUND"));
+            return true;
+        case ItemKey::Escape:
+            closeAll();
+            return true;
+        case ItemKey::F3:
+            m_host.openProductMaster(m_row);
+            return true;
+        default:
+            return false;  // the list moves its own highlight
+    }
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/entry/item_keys.h"
+#include "engine/entry/order_kind.h"
+
+#include <QString>
+
+namespace lekha::entry {
+
+// What the order grid's keys need of the window: the order's lines, the product list's
+// type-ahead and the other windows. Every call is synchronous.
+class OrderGridHost {
+public:
+    virtual ~OrderGridHost() = default;
+
+    virtual bool described(int row) const = 0;  // the row's line has a product name
+
+    // the product list's type-ahead (begins-with, letter case ignored)
+    virtual void searchType(QChar c) = 0;
+    virtual void searchBackspace() = 0;
+    virtual void searchReset() = 0;  // nothing typed, the list on its first entry
+    virtual QString searchText() const = 0;
+    virtual void highlightNext() = 0;  // Down: the entry after the last match
+
+    // The list's highlighted entry looked up as a product code, then as a name, and put into
+    // the row's line; false when neither finds a product.
+    virtual bool takeProduct(int row) = 0;
+    // The cell editor's text into the row's line.
+    virtual void takeCell(int row, int col, const QString& text) = 0;
+    // The row's quantity was entered: its piece joins the SMS message.
+    virtual void quantityEntered(int row) = 0;
+    virtual void recalculate() = 0;
+
+    virtual void openProductMaster(int row) = 0;  // F3
+    virtual void save() = 0;                      // F5
+    virtual void deleteLine(int row) = 0;         // F7
+    virtual void tell(const QString& message) = 0;
+};
+
+// The order grid's keys as a state machine: the current cell, the cell editor laid over it
+// and the product list under it, and where the focus is. The window shows this state after
+// every key; what needs the order or the data file goes through the host.
+class OrderKeys {
+public:
+    OrderKeys(OrderGridHost& host, const OrderKind& kind) : m_host(host), m_kind(kind) {}
+
+    // Handles a key; false when the key is left to the control (typing in the cell editor).
+    bool key(ItemPlace place, const ItemKey& key);
+
+    // The product master's new product went into `row`: the grid on its first cell.
+    void productHandedBack(int row);
+    // The grid's own moves (arrows, mouse) and its focus.
+    void setCell(int row, int col);
+    void focusGrid() { m_focus = ItemPlace::Grid; }
+    void setEditorText(const QString& text) { m_editorText = text; }
+    void clear();
+
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    int lastCol() const { return int(m_kind.gridColumns.size()); }
+    ItemPlace focus() const { return m_focus; }
+    bool editorShown() const { return m_editorShown; }
+    const QString& editorText() const { return m_editorText; }
+    bool listShown() const { return m_listShown; }
+
+    static constexpr int kLastRow = 104;
+
+private:
+    OrderColumn column(int col) const;
+    bool gridKey(const ItemKey& key);
+    bool itemKey(const ItemKey& key);
+    bool editorKey(const ItemKey& key);
+    bool listKey(const ItemKey& key);
+    bool functionKey(const ItemKey& key);
+    void enter(int col);
+    void finishLine();
+    void openEditor(const QString& text);
+    void closeAll();
+
+    OrderGridHost& m_host;
+    const OrderKind& m_kind;
+    int m_row = 1;
+    int m_col = 1;
+    ItemPlace m_focus = ItemPlace::Grid;
+    bool m_editorShown = false;
+    bool m_listShown = false;
+    QString m_editorText;
+};
+
+}  // namespace lekha::entry

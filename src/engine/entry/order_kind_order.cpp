@@ -1,0 +1,45 @@
+#include "engine/entry/order_kind.h"
+
+namespace lekha::entry {
+
+namespace {
+
+constexpr const char* kColumns[] = {
+    "KOT_NO", "BILL_DT", "TIME",  "TBL_NO", "WT_NAME", "SL",      "ICODE",   "ITEM",
+    "QTY",    "RATE",    "AMOUNT", "TAX",   "BLR",     "BILL_NO", "D_USER",  "D_UN",
+    "D_HSN",  "D_PD_TY", "P_NAME", "ADD1",  "ADD2",    "ADD3",    "D_MOB",   "D_EMAIL",
+    "D_GSTIN", "D_TOOTH_NO", "D_SHADE", "D_BILL_DT"};
+
+constexpr OrderColumn kGrid[] = {
+    OrderColumn::Item,   OrderColumn::ToothNo, OrderColumn::Shade, OrderColumn::Quantity,
+    OrderColumn::Rate,   OrderColumn::Amount,  OrderColumn::Tax,   OrderColumn::Unit,
+    OrderColumn::Hsn,    OrderColumn::ProductType};
+
+// Column 4 holds the quantity under "UNIT"; column 8 the unit, under "UNIT" too.
+constexpr const char* kHeadings[] = {"DESCRIPTION", "M R P", "SERIAL NO", "UNIT", "RATE",
+                                     "AMOUNT",      "TAX",   "UNIT",      "",     ""};
+
+constexpr int kWidths[] = {500, 4000, 2000, 2000, 1000, 1500, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+const OrderKind kOrderKind{
+    .table = "KOT",
+    .columns = kColumns,
+    .gridColumns = kGrid,
+    .gridHeadings = kHeadings,
+    .gridWidths = kWidths,
+    .windowName = "FRMNKOT",
+    .caption = "ORDER",
+    .numberCaption = "ORDER NO",
+    .printQuestion = "PRINT ORDER",
+    .recallQuestion = "PRINT ORDER",
+    .layout = "RPTKOT",
+    .title = "ORDER SLIP",
+    .productCaller = "ORDER",
+    .savedAsMessage = "THE ORDER NO WAS TAKEN MEANWHILE, SAVED AS ORDER NO ",
+    .pickTakesMrp = true,
+    .dateInYear = false,
+};
+
+}  // namespace lekha::entry

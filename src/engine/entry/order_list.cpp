@@ -1,0 +1,69 @@
+#include "engine/entry/order_list.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_rows.h"
+#include "engine/shell/money.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+namespace {
+
+OpenListRow totalRow(int count)
+{
+    OpenListRow t;
+    t.kind = OpenListRow::Total;
+    t.cells = {QString(), QString(), QString(),
+               QStringLiteral("TOTAL ITEM") + QStringLiteral(" = ") + QString::number(count)};
+    return t;
+}
+
+}  // namespace
+
+std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
+{
+    std::vector<OpenListRow> rows;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
+                                   "QTY, RATE, WT_NAME FROM %1 WHERE COALESCE(BLR, 0) < 1 "
+                                   "ORDER BY KOT_NO, SL")
+                        .arg(db::yt(QString::fromLatin1(kind.table)))))
+        return rows;
+    bool first = true;
+    qint64 previous = 0;
+    QString customer;
+    int count = 0;
+    while (q.next()) {
+        const qint64 number = q.value(0).toLongLong();
+        OpenListRow r;
+        if (first || number != previous) {
+            if (!first)
+                rows.push_back(totalRow(count));
+            first = false;
+            previous = number;
+            count = 0;
+            customer = shownText(q.value(2));
+            r.cells << q.value(1).toDate().toString(QStringLiteral("dd-MM-yyyy")) << customer;
+        } else {
+            r.kind = OpenListRow::FurtherLine;
+            r.cells << QString() << QString();
+        }
+        ++count;
+        const QString staff = shownText(q.value(8));
+        r.cells << QString::number(number) << shownText(q.value(3)) << shownText(q.value(4))
+                << shownText(q.value(5)) << money::plainText(q.value(6).toDouble())
+                << money::plainText(q.value(7).toDouble())
+                << (staff == customer ? QString() : staff);
+        rows.push_back(std::move(r));
+    }
+    if (!first) {
+        rows.push_back(totalRow(count));
+        rows.back().last = true;
+    }
+    return rows;
+}
+
+}  // namespace lekha::entry

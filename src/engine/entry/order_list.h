@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/entry/order_kind.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <vector>
+
+namespace lekha::entry {
+
+// One row of the open-orders list under an order window's grid: a line of an open order (the
+// date and customer on an order's first row only) or the total row after an order's lines.
+struct OpenListRow {
+    enum Kind { FirstLine, FurtherLine, Total };
+    Kind kind = FirstLine;
+    bool last = false;  // the list's last total row
+    // Columns 1 on: DATE, CUSTOMER NAME, number, ITEM, M R P, SERIAL NO, UNIT, PRICE, STAFF.
+    QStringList cells;
+};
+
+// The open lines (BLR below 1) of the working year's orders of the kind, by number, each order
+// closed by "TOTAL ITEM = n". A staff name equal to the order's customer is left out. None when
+// nothing is open or the table cannot be read.
+std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind);
+
+}  // namespace lekha::entry

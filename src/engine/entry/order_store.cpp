@@ -1,0 +1,364 @@
+#include "engine/entry/order_store.h"
+
+#include "engine/entry/doc_rows.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantList>
+
+namespace lekha::entry {
+
+namespace {
+
+const QString kSpace = QStringLiteral(" ");
+
+QString failed(const QString& error)
+{
+    return QStringLiteral("ERROR ") + error;
+}
+
+double positive(double v)
+{
+    return v > 0 ? v : 0;
+}
+
+// A box holding only blanks is as good as empty for these header texts.
+QString blankAsSpace(const QString& text)
+{
+    return format::trimBlanks(text).isEmpty() ? kSpace : text;
+}
+
+// The value of one stored column for line `sl` (from 1) of the order.
+QVariant value(const char* column, const Order& o, const OrderLine& l, int sl, const QString& time,
+               const QString& user)
+{
+    const QLatin1String c(column);
+    const Party& p = o.party;
+    if (c == QLatin1String("KOT_NO"))
+        return o.number;
+    if (c == QLatin1String("BILL_DT"))
+        return o.date;
+    if (c == QLatin1String("TIME"))
+        return time;
+    if (c == QLatin1String("TBL_NO") || c == QLatin1String("BLR") ||
+        c == QLatin1String("BILL_NO"))
+        return 0;
+    if (c == QLatin1String("WT_NAME"))
+        return storedText(o.staff);
+    if (c == QLatin1String("SL"))
+        return sl;
+    if (c == QLatin1String("ICODE") || c == QLatin1String("D_BILL_DT"))
+        return kSpace;
+    if (c == QLatin1String("ITEM"))
+        return storedText(l.ITEM);
+    if (c == QLatin1String("QTY"))
+        return positive(l.QTY);
+    if (c == QLatin1String("RATE"))
+        return positive(l.RATE);
+    if (c == QLatin1String("AMOUNT"))
+        return positive(l.AMOUNT);
+    if (c == QLatin1String("TAX"))
+        return positive(l.TAX);
+    if (c == QLatin1String("D_USER"))
+        return user;
+    if (c == QLatin1String("D_UN"))
+        return storedText(l.unit);
+    if (c == QLatin1String("D_HSN"))
+        return storedText(l.hsn);
+    if (c == QLatin1String("D_PD_TY"))
+        return storedText(l.productType);
+    if (c == QLatin1String("P_NAME"))
+        return blankAsSpace(p.name);
+    if (c == QLatin1String("ADD1"))
+        return blankAsSpace(p.address[0]);
+    if (c == QLatin1String("ADD2"))
+        return p.address[1];
+    if (c == QLatin1String("ADD3"))
+        return p.address[2];
+    if (c == QLatin1String("D_MOB"))
+        return blankAsSpace(p.smsMobile);
+    if (c == QLatin1String("D_EMAIL"))
+        return p.PARTY_EMAIL;
+    if (c == QLatin1String("D_GSTIN"))
+        return p.PARTY_TIN;
+    if (c == QLatin1String("D_TOOTH_NO"))
+        return storedText(l.toothNo);
+    if (c == QLatin1String("D_SHADE"))
+        return storedText(l.shade);
+    if (c == QLatin1String("D_LAB"))
+        return storedText(l.lab);
+    if (c == QLatin1String("D_WAR_NO"))
+        return storedText(l.warrantyNo);
+    if (c == QLatin1String("D_VERI_NO"))
+        return storedText(l.verificationNo);
+    return QVariant();
+}
+
+// A stored line: the texts as shown (a stored single space is empty), the numbers as read.
+OrderLine readLine(const QSqlQuery& q)
+{
+    const QSqlRecord r = q.record();
+    auto text = [&](const char* c) {
+        const int i = r.indexOf(QLatin1String(c));
+        return i < 0 ? QString() : shownText(q.value(i));
+    };
+    auto number = [&](const char* c) {
+        const int i = r.indexOf(QLatin1String(c));
+        return i < 0 ? 0.0 : q.value(i).toDouble();
+    };
+    OrderLine l;
+    l.ITEM = text("ITEM");
+    l.toothNo = text("D_TOOTH_NO");
+    l.shade = text("D_SHADE");
+    l.QTY = number("QTY");
+    l.RATE = number("RATE");
+    l.AMOUNT = number("AMOUNT");
+    l.TAX = number("TAX");
+    l.unit = text("D_UN");
+    l.hsn = text("D_HSN");
+    l.productType = text("D_PD_TY");
+    l.lab = text("D_LAB");
+    l.warrantyNo = text("D_WAR_NO");
+    l.verificationNo = text("D_VERI_NO");
+    return l;
+}
+
+}  // namespace
+
+QString StoredOrder::closedMessage() const
+{
+    switch (state) {
+        case OrderState::Billed:
+            return orderBilledMessage(QString::number(billNo));
+        case OrderState::Cancelled:
+            return QString::fromLatin1(kOrderCancelled);
+        case OrderState::Open:
+            break;
+    }
+    return QString();
+}
+
+OrderStore::OrderStore(const OrderKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
+{
+}
+
+qint64 OrderStore::nextNumber()
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1")
+                        .arg(db::yt(QString::fromLatin1(m_kind.table)))) ||
+        !q.next())
+        return 0;
+    return q.value(0).toLongLong() + 1;
+}
+
+bool OrderStore::exists(qint64 number)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?")
+                       .arg(db::yt(QString::fromLatin1(m_kind.table))),
+                   {number}) &&
+           q.next();
+}
+
+StoredOrder OrderStore::load(qint64 number)
+{
+    StoredOrder s;
+    if (!validNumber(number))
+        return s;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY SL")
+                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
+                 {number}))
+        return s;
+    bool billed = false, cancelled = false;
+    Order& o = s.order;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        auto text = [&](const char* c) { return shownText(q.value(r.indexOf(QLatin1String(c)))); };
+        const QVariant mark = q.value(r.indexOf(QLatin1String("BLR")));
+        if (!s.found) {
+            s.found = true;
+            o.number = number;
+            o.date = q.value(r.indexOf(QLatin1String("BILL_DT"))).toDate();
+            o.time = text("TIME");
+            o.staff = text("WT_NAME");
+            o.party.name = text("P_NAME");
+            o.party.address = {text("ADD1"), text("ADD2"), text("ADD3")};
+            o.party.smsMobile = o.party.PARTY_MOBILE = text("D_MOB");
+            o.party.PARTY_EMAIL = text("D_EMAIL");
+            o.party.PARTY_TIN = text("D_GSTIN");
+            bool isNumber = false;
+            const qint64 m = mark.toLongLong(&isNumber);
+            if (!mark.isNull() && isNumber)
+                s.firstMark = m;
+        }
+        const qint64 m = mark.toLongLong();
+        if (m == 1 && !billed) {
+            billed = true;
+            s.billNo = q.value(r.indexOf(QLatin1String("BILL_NO"))).toLongLong();
+        }
+        cancelled = cancelled || m == 2;
+        o.lines.push_back(readLine(q));
+    }
+    o.recalled = s.found;
+    s.state = billed ? OrderState::Billed : cancelled ? OrderState::Cancelled : OrderState::Open;
+    return s;
+}
+
+OrderSaveResult OrderStore::save(const Order& input, const QString& user, const QTime& time)
+{
+    OrderSaveResult result;
+    if (!validNumber(input.number)) {
+        result.message = QString::fromLatin1(kNumberNotValid);
+        return result;
+    }
+    const auto& g = G();
+    const bool inYear = !g.FDATE1.isValid() || !g.FDATE2.isValid() ||
+                        (input.date >= g.FDATE1 && input.date <= g.FDATE2);
+    if (!input.date.isValid() || (m_kind.dateInYear && !inYear)) {
+        result.message = QString::fromLatin1(kDateNotCorrect);
+        return result;
+    }
+    Order o = input;
+    o.lines.resize(size_t(o.lineCount()));
+    if (o.lines.empty()) {
+        result.message = QString::fromLatin1(kNoLineToSave);
+        return result;
+    }
+
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    // Inside the transaction: no other counter can take the number between check and write.
+    QString notice;
+    if (!o.recalled && exists(o.number)) {
+        o.number = nextNumber();
+        if (!validNumber(o.number)) {
+            result.message = failed(QStringLiteral("The next free number cannot be read."));
+            return result;
+        }
+        notice = QString::fromLatin1(m_kind.savedAsMessage) + QString::number(o.number);
+    } else if (o.recalled) {
+        // A billed order saved again would be billed twice; a cancelled one would reopen.
+        const StoredOrder stored = load(o.number);
+        if (stored.found && stored.state != OrderState::Open) {
+            result.message = stored.closedMessage();
+            return result;
+        }
+    }
+    const QString table = db::yt(QString::fromLatin1(m_kind.table));
+    QStringList names;
+    for (const char* c : m_kind.columns)
+        names << QString::fromLatin1(c);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table, names.join(QStringLiteral(", ")),
+                                    db::placeholders(names.size()));
+    const QString stamp = time.toString(QStringLiteral("hh:mm:ss"));
+    QString error;
+    QSqlQuery q(m_db);
+    bool ok = db::run(q, QStringLiteral("DELETE FROM %1 WHERE KOT_NO = ?").arg(table), {o.number},
+                      &error);
+    for (size_t i = 0; ok && i < o.lines.size(); ++i) {
+        QVariantList values;
+        for (const char* c : m_kind.columns)
+            values << value(c, o, o.lines[i], int(i) + 1, stamp, user);
+        ok = db::run(q, insert, values, &error);
+    }
+    if (!ok) {
+        result.message = failed(error);
+        return result;
+    }
+    if (!t.commit()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    o.time = stamp;
+    o.recalled = true;
+    result.saved = true;
+    result.message = notice;
+    result.order = std::move(o);
+    return result;
+}
+
+StoreResult OrderStore::remove(qint64 number, const QString& userType)
+{
+    StoreResult r;
+    if (!shell::isAdmin(userType)) {
+        r.message = QString::fromLatin1(shell::kNotAuthorised);
+        return r;
+    }
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        r.message = failed(t.error());
+        return r;
+    }
+    const StoredOrder stored = load(number);
+    if (!stored.found) {
+        r.message = QString::fromLatin1(kOrderNotFound);
+        return r;
+    }
+    if (stored.state != OrderState::Open) {
+        r.message = stored.closedMessage();
+        return r;
+    }
+    QSqlQuery q(m_db);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("DELETE FROM %1 WHERE KOT_NO = ?")
+                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
+                 {number}, &error) ||
+        !t.commit()) {
+        r.message = failed(error.isEmpty() ? t.error() : error);
+        return r;
+    }
+    r.done = true;
+    r.message = QString::fromLatin1(kBillDeleted);
+    return r;
+}
+
+StoreResult OrderStore::cancel(qint64 number)
+{
+    StoreResult r;
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        r.message = failed(t.error());
+        return r;
+    }
+    const StoredOrder stored = load(number);
+    if (!stored.found) {
+        r.message = QString::fromLatin1(kOrderNotFound);
+        return r;
+    }
+    if (stored.state != OrderState::Open) {
+        r.message = stored.closedMessage();
+        return r;
+    }
+    QSqlQuery q(m_db);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 "
+                                "WHERE KOT_NO = ?")
+                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
+                 {number}, &error) ||
+        !t.commit()) {
+        r.message = failed(error.isEmpty() ? t.error() : error);
+        return r;
+    }
+    r.done = true;
+    return r;
+}
+
+}  // namespace lekha::entry

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order.h"
+#include "engine/entry/order_kind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace lekha::entry {
+
+inline constexpr const char* kNoLineToSave = "NO LINE TO SAVE";
+inline constexpr const char* kOrderCancelled = "ORDER IS ALREADY CANCELLED";
+inline constexpr const char* kCancelOrderQuestion = "CANCEL ORDER";
+
+// A stored order read back, with where it stands. Its state comes from all its lines: billed
+// when any line is billed, else cancelled when any is cancelled, else open.
+struct StoredOrder {
+    bool found = false;
+    Order order;
+    OrderState state = OrderState::Open;
+    qint64 billNo = 0;  // the bill that took a billed order
+    // The first line's BLR as stored; none when it holds no number.
+    std::optional<qint64> firstMark;
+    // Why a billed or cancelled order is not changed; empty for an open one.
+    QString closedMessage() const;
+};
+
+struct OrderSaveResult {
+    bool saved = false;
+    // Why nothing was saved, or what to tell after the commit (the kind's savedAsMessage).
+    QString message;
+    Order order;  // as stored, under its final number
+};
+
+// The stored orders (or claims) of the working year, one row per line. Every change is one
+// transaction; a failure leaves the stored rows as they were and the result says why.
+class OrderStore {
+public:
+    explicit OrderStore(const OrderKind& kind, QSqlDatabase db = db::connection());
+
+    // The highest stored number, open, billed or cancelled, plus one (1 for the first); 0 when
+    // the stored numbers cannot be read.
+    qint64 nextNumber();
+    bool exists(qint64 number);
+    StoredOrder load(qint64 number);
+
+    // Replaces the rows under the order's number by its lines, numbered from 1, every row open.
+    // A new order never replaces a stored one: when its number was taken meanwhile it takes
+    // the next free one and says so. Refuses an order without lines, a billed or cancelled
+    // one, an invalid number or date. `user` is the login stored with the rows.
+    OrderSaveResult save(const Order& order, const QString& user, const QTime& time = QTime::currentTime());
+
+    // Removes an open order's rows (the user type "SADM" only).
+    StoreResult remove(qint64 number, const QString& userType);
+    // Marks every line of an open order cancelled, with quantity, rate and amount 0.
+    StoreResult cancel(qint64 number);
+
+private:
+    const OrderKind& m_kind;
+    QSqlDatabase m_db;
+};
+
+}  // namespace lekha::entry

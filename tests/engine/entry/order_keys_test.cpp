@@ -1,0 +1,255 @@
+// The order grid's keys and the order's own rules without a window: line amounts, totals and
+// the SMS pieces, with a stand-in window holding the order and a small product list.
+#include "engine/entry/order.h"
+#include "engine/entry/order_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace lekha::entry;
+
+namespace {
+
+ProductForLine product(const char* code, const char* name, double price)
+{
+    ProductForLine p;
+    p.SG_CODE = QString::fromLatin1(code);
+    p.SG_NAME = QString::fromLatin1(name);
+    p.PRICE = price;
+    p.TAX = 5;
+    p.DUN = QStringLiteral("NOS");
+    p.DHSN = QStringLiteral("9021");
+    p.D_MRP = 99;
+    return p;
+}
+
+class FakeOrderWindow : public OrderGridHost {
+public:
+    Order order;
+    std::vector<ProductForLine> products;
+    QStringList entries;  // the list: each product's name, then its code
+    QString typed;
+    int highlight = 0;
+    QString message;  // the SMS message box
+    QStringList told;
+    QStringList log;
+
+    explicit FakeOrderWindow(std::vector<ProductForLine> list) : products(std::move(list))
+    {
+        for (const auto& p : products)
+            entries << p.SG_NAME << p.SG_CODE;
+    }
+    OrderLine& line(int row)
+    {
+        if (order.lines.size() < size_t(row))
+            order.lines.resize(size_t(row));
+        return order.lines[size_t(row - 1)];
+    }
+    bool described(int row) const override
+    {
+        return order.lines.size() >= size_t(row) && !order.lines[size_t(row - 1)].ITEM.isEmpty();
+    }
+    void searchType(QChar c) override
+    {
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries[i].startsWith(typed + c, Qt::CaseInsensitive)) {
+                typed += c;
+                highlight = i;
+                return;
+            }
+    }
+    void searchBackspace() override { typed.chop(1); }
+    void searchReset() override
+    {
+        typed.clear();
+        highlight = 0;
+    }
+    QString searchText() const override { return typed; }
+    void highlightNext() override { ++highlight; }
+    bool takeProduct(int row) override
+    {
+        const QString entry = entries.value(highlight);
+        const ProductForLine* found = nullptr;
+        for (const auto& p : products)
+            if (p.SG_CODE == entry)
+                found = &p;
+        for (const auto& p : products)
+            if (!found && p.SG_NAME == entry)
+                found = &p;
+        if (found)
+            takeOrderProduct(line(row), *found, true);
+        return found != nullptr;
+    }
+    void takeCell(int row, int col, const QString& text) override
+    {
+        typeOrderCell(line(row), kOrderKind.gridColumns[size_t(col - 1)], text);
+    }
+    void quantityEntered(int row) override
+    {
+        const OrderLine& l = line(row);
+        message = appendSmsPiece(message, row, orderSmsPiece(l.ITEM, l.QTY, l.unit, l.shade));
+    }
+    void recalculate() override { log << QStringLiteral("total"); }
+    void openProductMaster(int row) override { log << QStringLiteral("master %1").arg(row); }
+    void save() override { log << QStringLiteral("save"); }
+    void deleteLine(int row) override { log << QStringLiteral("delete %1").arg(row); }
+    void tell(const QString& m) override { told << m; }
+};
+
+struct Keys {
+    FakeOrderWindow host;
+    OrderKeys keys{host, kOrderKind};
+    explicit Keys(std::vector<ProductForLine> list = {product("7", "CROWN", 12.5),
+                                                      product("CAP", "7", 40)})
+        : host(std::move(list))
+    {
+    }
+    void press(ItemKey::Kind k) { keys.key(keys.focus(), {k, QChar()}); }
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            if (!keys.key(keys.focus(), ItemKey::character(c)))
+                keys.setEditorText(keys.editorText() + c);
+    }
+};
+
+TEST(OrderLines, APickedPriceMakesTheAmountAndTheQuantityRoundsItWhole)
+{
+    Keys k;
+    k.type("CR");
+    EXPECT_TRUE(k.keys.editorShown());
+    EXPECT_TRUE(k.keys.listShown());
+    EXPECT_EQ(k.keys.editorText(), "CR");
+    k.press(ItemKey::Enter);
+    const OrderLine& l = k.host.order.lines.at(0);
+    EXPECT_EQ(orderCellText(l, OrderColumn::Quantity), "1");
+    EXPECT_EQ(orderCellText(l, OrderColumn::Rate), "12.5");
+    EXPECT_EQ(orderCellText(l, OrderColumn::Amount), "12.5");
+    EXPECT_EQ(l.toothNo, "99") << "the pick puts the MRP into the M R P cell";
+    EXPECT_EQ(k.keys.col(), 2);
+    EXPECT_FALSE(k.keys.editorShown());
+
+    k.press(ItemKey::Enter);  // M R P
+    k.type("A2");
+    k.press(ItemKey::Enter);  // SERIAL NO: the shade
+    k.type("1");
+    k.press(ItemKey::Enter);  // the quantity finishes the line
+    EXPECT_EQ(orderCellText(k.host.order.lines[0], OrderColumn::Amount), "13");
+    EXPECT_EQ(k.host.order.lines[0].shade, "A2");
+    EXPECT_EQ(k.keys.row(), 2);
+    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2");
+}
+
+TEST(OrderLines, TheAmountIsQuantityTimesRatePlusATenthMadeWhole)
+{
+    const struct {
+        double qty, rate, amount;
+    } cases[] = {{1, 12.5, 13}, {3, 12.5, 38}, {1, 150, 150}, {1, 0.4, 1}, {1, 10.4, 11},
+                 {0, 10, 0},    {2, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(orderLineAmount(c.qty, c.rate), c.amount) << c.qty << " x " << c.rate;
+    OrderLine l;
+    typeOrderCell(l, OrderColumn::Rate, QStringLiteral("99.5"));
+    typeOrderCell(l, OrderColumn::Quantity, QStringLiteral("2 pcs"));
+    EXPECT_EQ(l.QTY, 2);
+    EXPECT_EQ(l.AMOUNT, 199);
+    typeOrderCell(l, OrderColumn::Quantity, QStringLiteral("pcs"));
+    EXPECT_EQ(l.AMOUNT, 0);
+}
+
+TEST(OrderLines, AnEntryThatIsOneProductsCodeAndAnothersNameTakesTheCode)
+{
+    Keys k;  // "7" is CROWN's code and the name of the product coded CAP
+    k.type("7");
+    EXPECT_EQ(k.host.highlight, 1);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.order.lines.at(0).ITEM, "CROWN");
+}
+
+TEST(OrderLines, AnEmptyListSaysTheBarcodeIsNotFound)
+{
+    Keys k(std::vector<ProductForLine>{});
+    k.press(ItemKey::Enter);  // an empty item cell opens the list
+    EXPECT_TRUE(k.keys.listShown());
+    k.press(ItemKey::Down);
+    EXPECT_EQ(k.keys.focus(), ItemPlace::ProductList);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.told, QStringList{"BARCODE NOT FOUND"});
+    EXPECT_FALSE(k.keys.listShown());
+    EXPECT_TRUE(k.host.order.lines.empty() || k.host.order.lines[0].isEmpty());
+}
+
+TEST(OrderLines, ALineIsNotStartedBelowAnEmptyRow)
+{
+    Keys k;
+    k.host.line(5).ITEM = QStringLiteral("CROWN");
+    const struct {
+        int row;
+        const char* message;  // nullptr: the key is taken on the row
+        int rowAfter;
+    } cases[] = {{7, "INVALID SL.NO5", 6}, {1, nullptr, 1}, {6, nullptr, 6}, {5, "INVALID SL.NO3", 4}};
+    for (const auto& c : cases) {
+        k.host.told.clear();
+        k.keys.clear();
+        k.keys.setCell(c.row, 1);
+        k.type("C");
+        EXPECT_EQ(k.host.told, c.message ? QStringList{c.message} : QStringList()) << c.row;
+        EXPECT_EQ(k.keys.row(), c.rowAfter) << c.row;
+    }
+}
+
+TEST(OrderLines, EnterMovesRightUpToTheQuantityAndThenToTheNextRow)
+{
+    Keys k;
+    k.host.line(1).ITEM = QStringLiteral("CROWN");
+    k.keys.setCell(1, 1);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.keys.col(), 2) << "a described item cell moves on without the list";
+    EXPECT_FALSE(k.keys.listShown());
+    for (int col : {5, 6, 10}) {
+        k.keys.setCell(1, col);
+        k.press(ItemKey::Enter);
+        EXPECT_EQ(k.keys.row(), 2) << col;
+        EXPECT_EQ(k.keys.col(), 1) << col;
+    }
+    EXPECT_EQ(k.host.message, QString()) << "only the quantity adds a piece";
+    k.keys.setCell(1, 3);
+    k.press(ItemKey::F7);
+    k.press(ItemKey::F5);
+    k.press(ItemKey::F3);
+    EXPECT_EQ(k.host.log.mid(3), (QStringList{"delete 1", "save", "master 1"}));
+}
+
+TEST(OrderSms, PiecesJoinWithACommaFromTheSecondRow)
+{
+    const QString crown = orderSmsPiece("CROWN", 2, "NOS", "A2");
+    EXPECT_EQ(crown, "CROWN-2 NOS SHADE A2");
+    const QString one = appendSmsPiece(QString(), 1, crown);
+    EXPECT_EQ(appendSmsPiece(one, 2, "CAP-1 NOS SHADE "), "CROWN-2 NOS SHADE A2, CAP-1 NOS SHADE ");
+}
+
+TEST(OrderTotals, TheTotalCountsLinesAboveZeroAndTheTaxIsOnTheTaxedLines)
+{
+    Order o;
+    for (double amount : {100.0, 0.0, -20.0}) {
+        OrderLine l;
+        l.ITEM = QStringLiteral("X");
+        l.AMOUNT = amount;
+        l.TAX = 5;
+        o.lines.push_back(l);
+    }
+    EXPECT_EQ(orderTotals(o, 0, 0).TOT, 100);
+    const struct {
+        double disc, tax, DISPAM, vatam, net;
+    } cases[] = {{0, 0, 0, 0, 100}, {10, 5, 10, 5, 95}, {100, 5, 100, 5, 5}, {-5, 0, 0, 0, 100}};
+    for (const auto& c : cases) {
+        const OrderTotals t = orderTotals(o, c.disc, c.tax);
+        EXPECT_EQ(t.DISPAM, c.DISPAM) << c.disc;
+        EXPECT_EQ(t.vatam, c.vatam) << c.disc;
+        EXPECT_EQ(t.net, c.net) << c.disc;
+    }
+}
+
+}  // namespace
