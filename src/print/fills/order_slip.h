@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/entry/order.h"
+#include "engine/entry/order_kind.h"
+#include "print/engine/layout_instance.h"
+#include "print/engine/record_set.h"
+#include "print/fills/print_input.h"
+
+namespace lekha::print {
+
+// The slip of a stored order (RPTKOT): the company lines, the kind's title, the customer, the
+// number and the date over one row per line (serial, name, quantity, tooth number). Each slip
+// starts from the layout as stored.
+struct OrderSlip {
+    LayoutInstance layout;
+    RecordSet records;
+};
+
+OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
+                        const CompanyLines& company);
+
+}  // namespace lekha::print
