@@ -50,6 +50,12 @@ bool showsProductCodes(const QString& setting)
     return setting == QLatin1String("Y") || setting == QLatin1String("y");
 }
 
+QStringList staffEntries()
+{
+    return entries(QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
+                       .arg(db::quoted(QStringLiteral("WTM"))));
+}
+
 QStringList customerEntries()
 {
     return entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")

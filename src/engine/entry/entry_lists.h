@@ -20,6 +20,8 @@ QStringList saleTypeEntries();  // CCAT, by name
 QStringList productEntries(bool withCodes);
 // "Y" or "y" in PD_CODE_V_YN shows the codes.
 bool showsProductCodes(const QString& setting);
+// The staff names of WTM (the district / area master), in name order.
+QStringList staffEntries();
 // Every account but those of the group "Income(Revenue)"; an account without a group is left
 // out as well. By name.
 QStringList customerEntries();

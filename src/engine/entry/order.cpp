@@ -8,8 +8,8 @@ namespace lekha::entry {
 
 bool OrderLine::isEmpty() const
 {
-    const QString texts[] = {ITEM, toothNo,     shade, unit,       hsn,
-                             productType, lab, warrantyNo, verificationNo};
+    const QString texts[] = {ITEM,        toothNo, shade,      unit,          hsn,
+                             productType, lab,     warrantyNo, verificationNo};
     for (const QString& t : texts)
         if (!format::trimBlanks(t).isEmpty())
             return false;

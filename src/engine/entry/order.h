@@ -15,16 +15,16 @@ namespace lekha::entry {
 // One line of a customer order or a warranty claim, as the grid's cells give it. The numbers
 // are what the cells read as (their leading number); the save stores a number not above 0 as 0.
 struct OrderLine {
-    QString ITEM;        // the product's name (DESCRIPTION)
-    QString toothNo;     // "M R P" cell, stored as D_TOOTH_NO
-    QString shade;       // "SERIAL NO" cell, stored as D_SHADE
+    QString ITEM;     // the product's name (DESCRIPTION)
+    QString toothNo;  // "M R P" cell, stored as D_TOOTH_NO
+    QString shade;    // "SERIAL NO" cell, stored as D_SHADE
     double QTY = 0;
     double RATE = 0;
     double AMOUNT = 0;
-    double TAX = 0;      // the product's tax per cent
-    QString unit;        // D_UN
-    QString hsn;         // D_HSN
-    QString productType; // D_PD_TY
+    double TAX = 0;       // the product's tax per cent
+    QString unit;         // D_UN
+    QString hsn;          // D_HSN
+    QString productType;  // D_PD_TY
     // A claim's line only: lab, warranty number and verification code.
     QString lab;
     QString warrantyNo;

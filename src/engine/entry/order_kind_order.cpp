@@ -5,15 +5,15 @@ namespace lekha::entry {
 namespace {
 
 constexpr const char* kColumns[] = {
-    "KOT_NO", "BILL_DT", "TIME",  "TBL_NO", "WT_NAME", "SL",      "ICODE",   "ITEM",
-    "QTY",    "RATE",    "AMOUNT", "TAX",   "BLR",     "BILL_NO", "D_USER",  "D_UN",
-    "D_HSN",  "D_PD_TY", "P_NAME", "ADD1",  "ADD2",    "ADD3",    "D_MOB",   "D_EMAIL",
-    "D_GSTIN", "D_TOOTH_NO", "D_SHADE", "D_BILL_DT"};
+    "KOT_NO", "BILL_DT", "TIME",    "TBL_NO",  "WT_NAME",    "SL",      "ICODE",
+    "ITEM",   "QTY",     "RATE",    "AMOUNT",  "TAX",        "BLR",     "BILL_NO",
+    "D_USER", "D_UN",    "D_HSN",   "D_PD_TY", "P_NAME",     "ADD1",    "ADD2",
+    "ADD3",   "D_MOB",   "D_EMAIL", "D_GSTIN", "D_TOOTH_NO", "D_SHADE", "D_BILL_DT"};
 
-constexpr OrderColumn kGrid[] = {
-    OrderColumn::Item,   OrderColumn::ToothNo, OrderColumn::Shade, OrderColumn::Quantity,
-    OrderColumn::Rate,   OrderColumn::Amount,  OrderColumn::Tax,   OrderColumn::Unit,
-    OrderColumn::Hsn,    OrderColumn::ProductType};
+constexpr OrderColumn kGrid[] = {OrderColumn::Item,       OrderColumn::ToothNo, OrderColumn::Shade,
+                                 OrderColumn::Quantity,   OrderColumn::Rate,    OrderColumn::Amount,
+                                 OrderColumn::Tax,        OrderColumn::Unit,    OrderColumn::Hsn,
+                                 OrderColumn::ProductType};
 
 // Column 4 holds the quantity under "UNIT"; column 8 the unit, under "UNIT" too.
 constexpr const char* kHeadings[] = {"DESCRIPTION", "M R P", "SERIAL NO", "UNIT", "RATE",

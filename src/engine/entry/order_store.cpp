@@ -45,8 +45,7 @@ QVariant value(const char* column, const Order& o, const OrderLine& l, int sl, c
         return o.date;
     if (c == QLatin1String("TIME"))
         return time;
-    if (c == QLatin1String("TBL_NO") || c == QLatin1String("BLR") ||
-        c == QLatin1String("BILL_NO"))
+    if (c == QLatin1String("TBL_NO") || c == QLatin1String("BLR") || c == QLatin1String("BILL_NO"))
         return 0;
     if (c == QLatin1String("WT_NAME"))
         return storedText(o.staff);
@@ -263,9 +262,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     QStringList names;
     for (const char* c : m_kind.columns)
         names << QString::fromLatin1(c);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, names.join(QStringLiteral(", ")),
-                                    db::placeholders(names.size()));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QStringLiteral(", ")), db::placeholders(names.size()));
     const QString stamp = time.toString(QStringLiteral("hh:mm:ss"));
     QString error;
     QSqlQuery q(m_db);

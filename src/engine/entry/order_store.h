@@ -53,7 +53,8 @@ public:
     // A new order never replaces a stored one: when its number was taken meanwhile it takes
     // the next free one and says so. Refuses an order without lines, a billed or cancelled
     // one, an invalid number or date. `user` is the login stored with the rows.
-    OrderSaveResult save(const Order& order, const QString& user, const QTime& time = QTime::currentTime());
+    OrderSaveResult save(const Order& order, const QString& user,
+                         const QTime& time = QTime::currentTime());
 
     // Removes an open order's rows (the user type "SADM" only).
     StoreResult remove(qint64 number, const QString& userType);

@@ -11,6 +11,7 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -36,40 +37,6 @@ template <class W>
 W* named(QWidget* window, const char* name)
 {
     return window->findChild<W*>(QString::fromLatin1(name));
-}
-
-std::optional<ItemKey> itemKeyOf(const QKeyEvent* key)
-{
-    switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return ItemKey{ItemKey::Enter, {}};
-        case Qt::Key_Backspace:
-            return ItemKey{ItemKey::Backspace, {}};
-        case Qt::Key_Escape:
-            return ItemKey{ItemKey::Escape, {}};
-        case Qt::Key_Down:
-            return ItemKey{ItemKey::Down, {}};
-        case Qt::Key_F2:
-            return ItemKey{ItemKey::F2, {}};
-        case Qt::Key_F3:
-            return ItemKey{ItemKey::F3, {}};
-        case Qt::Key_F6:
-            return ItemKey{ItemKey::F6, {}};
-        case Qt::Key_F7:
-            return ItemKey{ItemKey::F7, {}};
-        case Qt::Key_F9:
-            return ItemKey{ItemKey::F9, {}};
-        case Qt::Key_F12:
-            return ItemKey{ItemKey::F12, {}};
-        default:
-            break;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text.at(0).isPrint() &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return ItemKey::character(text.at(0));
-    return std::nullopt;
 }
 
 }  // namespace
@@ -246,7 +213,7 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
         m_upFromFirst = m_grid->row() == 1;
     const std::optional<ItemKey> k = itemKeyOf(key);
     // The grid's own moves stay its own: Down walks down the rows.
-    if (!k || (place == ItemPlace::Grid && k->kind == ItemKey::Down))
+    if (!k || k->kind == ItemKey::F5 || (place == ItemPlace::Grid && k->kind == ItemKey::Down))
         return false;
     if (!m_keys.key(place, *k, settings()))
         return false;

@@ -14,6 +14,7 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/order_window.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -92,6 +93,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMST_RP"), [] { StockReportOptionsWindow::open(); }},
         {QStringLiteral("FRMAC_SEARC"), [] { ModifySearchWindow::open(); }},
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
+        {QStringLiteral("FRMNKOT"), [] { OrderWindow::open(); }},
+        {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},

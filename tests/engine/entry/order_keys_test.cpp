@@ -1,7 +1,7 @@
 // The order grid's keys and the order's own rules without a window: line amounts, totals and
 // the SMS pieces, with a stand-in window holding the order and a small product list.
-#include "engine/entry/order.h"
 #include "engine/entry/order_keys.h"
+#include "engine/entry/order.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +146,8 @@ TEST(OrderLines, TheAmountIsQuantityTimesRatePlusATenthMadeWhole)
 {
     const struct {
         double qty, rate, amount;
-    } cases[] = {{1, 12.5, 13}, {3, 12.5, 38}, {1, 150, 150}, {1, 0.4, 1}, {1, 10.4, 11},
-                 {0, 10, 0},    {2, 0, 0}};
+    } cases[] = {{1, 12.5, 13}, {3, 12.5, 38}, {1, 150, 150}, {1, 0.4, 1},
+                 {1, 10.4, 11}, {0, 10, 0},    {2, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(orderLineAmount(c.qty, c.rate), c.amount) << c.qty << " x " << c.rate;
     OrderLine l;
@@ -189,7 +189,8 @@ TEST(OrderLines, ALineIsNotStartedBelowAnEmptyRow)
         int row;
         const char* message;  // nullptr: the key is taken on the row
         int rowAfter;
-    } cases[] = {{7, "INVALID SL.NO5", 6}, {1, nullptr, 1}, {6, nullptr, 6}, {5, "INVALID SL.NO3", 4}};
+    } cases[] = {
+        {7, "INVALID SL.NO5", 6}, {1, nullptr, 1}, {6, nullptr, 6}, {5, "INVALID SL.NO3", 4}};
     for (const auto& c : cases) {
         k.host.told.clear();
         k.keys.clear();

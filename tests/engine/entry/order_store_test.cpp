@@ -1,7 +1,7 @@
 // Customer orders as the order window saves, recalls, deletes and cancels them.
+#include "engine/entry/order_store.h"
 #include "engine/db/database.h"
 #include "engine/entry/order_list.h"
-#include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
@@ -87,12 +87,17 @@ TEST(OrderSave, AFreshOrderStoresEveryLineOpenWithTheBlankRules)
         int sl;
         const char* value;
     } cases[] = {
-        {"TBL_NO", 1, "0"},   {"ICODE", 1, " "},     {"BLR", 2, "0"},       {"BILL_NO", 3, "0"},
-        {"D_BILL_DT", 1, " "}, {"TIME", 1, "10:30:00"}, {"D_USER", 2, "admin"},
-        {"WT_NAME", 1, " "},  {"P_NAME", 1, " "},    {"D_MOB", 1, " "},     {"ADD1", 1, " "},
-        {"ADD2", 1, ""},      {"ADD3", 1, ""},       {"ITEM", 3, " "},      {"QTY", 1, "2"},
-        {"AMOUNT", 1, "200"}, {"TAX", 1, "5"},       {"QTY", 2, "0"},       {"AMOUNT", 2, "0"},
-        {"D_TOOTH_NO", 1, "11"}, {"D_SHADE", 2, "A2"}, {"BILL_DT", 1, "2024-06-15"},
+        {"TBL_NO", 1, "0"},     {"ICODE", 1, " "},
+        {"BLR", 2, "0"},        {"BILL_NO", 3, "0"},
+        {"D_BILL_DT", 1, " "},  {"TIME", 1, "10:30:00"},
+        {"D_USER", 2, "admin"}, {"WT_NAME", 1, " "},
+        {"P_NAME", 1, " "},     {"D_MOB", 1, " "},
+        {"ADD1", 1, " "},       {"ADD2", 1, ""},
+        {"ADD3", 1, ""},        {"ITEM", 3, " "},
+        {"QTY", 1, "2"},        {"AMOUNT", 1, "200"},
+        {"TAX", 1, "5"},        {"QTY", 2, "0"},
+        {"AMOUNT", 2, "0"},     {"D_TOOTH_NO", 1, "11"},
+        {"D_SHADE", 2, "A2"},   {"BILL_DT", 1, "2024-06-15"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(column(o.file, c.column, 1, c.sl), QString::fromLatin1(c.value))
@@ -105,9 +110,8 @@ TEST(OrderSave, EveryLineOfTheOrderIsSavedUpToTheFirstEmptyRow)
     Orders o;
     ASSERT_TRUE(o.file.ok());
     // An amount of 0 ends nothing; the empty fourth row ends the order.
-    const auto saved =
-        o.save(order(4, {line("CROWN", 1, 0), line("BRIDGE", 1, 10), line("CAP", 2, 5),
-                         OrderLine(), line("LOST", 1, 1)}));
+    const auto saved = o.save(order(4, {line("CROWN", 1, 0), line("BRIDGE", 1, 10),
+                                        line("CAP", 2, 5), OrderLine(), line("LOST", 1, 1)}));
     ASSERT_TRUE(saved.saved);
     EXPECT_EQ(rowCount(o.file, "KOT"), 3);
     EXPECT_EQ(column(o.file, "ITEM", 3, 1), QString());
@@ -234,8 +238,8 @@ TEST(OpenOrders, EachOpenOrderIsListedWithItsLinesAndATotalRow)
     QSqlDatabase db = o.file.db();
     const auto rows = entry::openListRows(db, kOrderKind);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0].cells, (QStringList{"15-06-2024", "Ravi", "5", "CROWN", "11", "A2", "2",
-                                          "12.5", ""}));
+    EXPECT_EQ(rows[0].cells,
+              (QStringList{"15-06-2024", "Ravi", "5", "CROWN", "11", "A2", "2", "12.5", ""}));
     EXPECT_EQ(rows[1].cells.mid(0, 4), (QStringList{"", "", "5", "CAP"}));
     EXPECT_EQ(rows[2].cells.mid(0, 4), (QStringList{"", "", "5", "PIN"}));
     EXPECT_EQ(rows[3].cells, (QStringList{"", "", "", "TOTAL ITEM = 3"}));

@@ -156,7 +156,14 @@ TEST(MainWindowMenu, ACommandIsEnabledOnlyOnceItsWindowCanOpen)
     ASSERT_TRUE(file.ok());
     FakeWindow lists("FRMLIST");
     MainWindow window;
-    EXPECT_FALSE(window.menuAction("SLAD")->isEnabled()) << "the order window is not built yet";
+    EXPECT_TRUE(window.menuAction("SLAD")->isEnabled()) << "the order window is built";
+    {
+        // A window that has no opener stands disabled in the menu.
+        const WindowOpeners::Opener order = WindowOpeners::set("FRMNKOT", {});
+        MainWindow bare;
+        EXPECT_FALSE(bare.menuAction("SLAD")->isEnabled());
+        WindowOpeners::set("FRMNKOT", order);
+    }
     EXPECT_TRUE(window.menuAction("PRADD")->isEnabled()) << "the purchase return window is built";
     EXPECT_TRUE(window.menuAction("PUADD")->isEnabled()) << "the purchase window is built";
     EXPECT_TRUE(window.menuAction("BLAD")->isEnabled()) << "the sale window is built";

@@ -1,0 +1,457 @@
+#include "ui/entry/order_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
+#include "engine/masters/account.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "engine/vouchers/party_dues.h"
+#include "ui/entry/date_flow.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/order_grid.h"
+#include "ui/entry/party_box.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+#include "ui/masters/account_master_window.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kWindowColour(128, 128, 255);
+const QColor kNumberColour(192, 192, 255);
+const QColor kListColour(255, 192, 255);
+const char* const kCancelWindow = "FRMNKOTCN";
+
+}  // namespace
+
+OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_mode(mode)
+{
+    setObjectName(QString::fromLatin1(mode == Mode::Cancel ? kCancelWindow : kind.windowName));
+    setWindowTitle(mode == Mode::Cancel ? QStringLiteral("ORDER CANCEL")
+                                        : QString::fromLatin1(kind.caption));
+    paintWindowColour(this, kWindowColour);
+    resize(pxSize(20500, 11000));
+    build();
+    wire();
+    load();
+    onActivation(this, [this] { move(1, 1); });
+}
+
+OrderWindow::~OrderWindow() = default;
+
+OrderWindow* OrderWindow::open(const entry::OrderKind& kind)
+{
+    return Windows::showNamed<OrderWindow>(QString::fromLatin1(kind.windowName), kind, Mode::Entry);
+}
+
+OrderWindow* OrderWindow::openCancel()
+{
+    return Windows::showNamed<OrderWindow>(QString::fromLatin1(kCancelWindow), entry::kOrderKind,
+                                           Mode::Cancel);
+}
+
+void OrderWindow::build()
+{
+    buildHeader();
+    buildCustomer();
+    m_items = new OrderGrid(this, m_kind, m_order,
+                            {[this] { linesChanged(); }, [this](int row) { quantityEntered(row); },
+                             [this] { save(); }});
+    m_items->setReadOnly(m_mode == Mode::Cancel);
+    if (m_mode == Mode::Cancel) {
+        auto* items = findChild<Grid*>(QStringLiteral("MF2"));
+        items->setText(0, 2, QStringLiteral("MRP"));
+        items->setColumnWidthTwips(2, 1500);
+        items->setColumnWidthTwips(3, 1500);
+    }
+    label(this, "Label15", "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
+    m_open = new Grid(5000, 10, this);
+    m_open->setObjectName(QStringLiteral("MF3"));
+    m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
+    m_open->numberRows();
+    layOut(m_open,
+           {"SL", "DATE", "CUSTOMER NAME", "ORDER NO", "ITEM",
+            m_mode == Mode::Cancel ? "MRP" : "M R P", "SERIAL NO", "UNIT", "PRICE", "STAFF"},
+           {500, 1500, 3500, 1000, 3000, 1000, 1000, 1000, 1000, 2000});
+    buildHiddenBoxes();
+}
+
+void OrderWindow::buildHeader()
+{
+    m_number = make<QLineEdit>(this, "txtkot", 1920, 0, 1400, 372);
+    label(this, "Label1", m_kind.numberCaption, 30, 0, 1335, m_number);
+    m_number->setStyleSheet(QStringLiteral("background: rgb(192,192,255)"));
+    m_date = new DateBox(this);
+    m_date->setObjectName(QStringLiteral("txtdt"));
+    m_date->setGeometry(pxRect(4920, 0, 1575, 405));
+    label(this, "Label2", "Date", 3480, 0, 615, m_date);
+    m_staff = make<QLineEdit>(this, "TXTNAME", 4920, 840, 2655, 405);
+    label(this, "Label4", "STAFF", 3480, 840, 1335, m_staff);
+    m_staffs = new PickBox(m_staff, QStringLiteral("wlist"), -1, &G().ORDER_CUSTOMER,
+                           TextRestore::OnFocusAndChange);
+    m_staffs->setPrefixIn(&G().ORDER_CUSTOMER_PREFIX);
+    m_staffs->setMiss(PickBox::Miss::BackToPrefix);
+}
+
+void OrderWindow::buildCustomer()
+{
+    m_mobile = make<QLineEdit>(this, "TXT_MOB", 9480, 0, 4215, 405);
+    label(this, "Label12", "MOBILE NO", 8040, 0, 1335, m_mobile);
+    m_name = make<QLineEdit>(this, "TXT_CU_NAME", 9480, 480, 4215, 405);
+    label(this, "Label11", "NAME", 8040, 495, 1335, m_name);
+    m_customers = new PickBox(m_name, QStringLiteral("List2"), -1, &G().PICK_TEXT,
+                              TextRestore::OnFocusAndChange);
+    configurePartyPick(m_customers);
+    label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
+    const int tops[3] = {975, 1440, 1875};
+    const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};
+    for (int i = 0; i < 3; ++i)
+        m_address[i] = make<QLineEdit>(this, names[i], 9480, tops[i], 4215, i == 0 ? 405 : 375);
+    m_message = make<QLineEdit>(this, "TXT_MSG", 15600, 0, 4215, 1815);
+    button(this, "SEND", "SEND SMS", 18240, 2040, 1455);
+    button(this, "cmd_clear", "CLEAR MESSAGE BOX", 15720, 2040, 2295);
+    m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 15960, 3720, 1695, 495);
+    label(this, "Label14", "PREVIOUS  DUES", 15960, 3240, 2055, m_dueAmount);
+    m_dueSide = make<QLineEdit>(this, "TXTDRCR", 17880, 3720, 615, 495);
+    m_dueAmount->setReadOnly(true);
+    m_dueSide->setReadOnly(true);
+    for (QListWidget* l : {m_staffs->list(), m_customers->list()})
+        l->setStyleSheet(QStringLiteral("background: rgb(255,192,255); font-weight: bold"));
+}
+
+void OrderWindow::buildHiddenBoxes()
+{
+    // Kept by the design but never shown: the customer number, the amounts and the buttons.
+    auto hidden = [](QWidget* w) {
+        w->hide();
+        return w;
+    };
+    hidden(make<QLineEdit>(this, "TXTTBL", 0, 840, 1400, 405));
+    m_discount = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTDISP", 0, 0, 1000, 300)));
+    m_tax = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTXP", 0, 0, 1000, 300)));
+    hidden(make<QLineEdit>(this, "TXTTOT", 0, 0, 1000, 300));
+    hidden(make<QLineEdit>(this, "txtnet", 0, 0, 1000, 300));
+    m_total = static_cast<QLabel*>(hidden(make<QLabel>(this, "lbltot", 0, 0, 1000, 300)));
+    m_discountAmount =
+        static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLDISAMT", 0, 0, 1000, 300)));
+    m_taxAmount = static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLSVAMT", 0, 0, 1000, 300)));
+    m_net = static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLNETAMT", 0, 0, 1000, 300)));
+    QGroupBox* buttons = frame(this, "Frame1", "", 0, 0, 3600, 600);
+    connect(button(buttons, "Command2", "REPRINT", 60, 120, 1100), &QPushButton::clicked, this,
+            [this] { reprint(); });
+    connect(button(buttons, "Command4", "EXIT", 1220, 120, 1100), &QPushButton::clicked, this,
+            [this] { close(); });
+    connect(button(buttons, "Command5", "DELETE", 2380, 120, 1100), &QPushButton::clicked, this,
+            [this] { remove(); });
+    buttons->hide();
+}
+
+void OrderWindow::wire()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_name, m_mobile,
+                                                      m_address[0], m_staff, m_tax})
+        w->installEventFilter(this);
+    FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
+    new DateFlow(m_date, m_number,
+                 {[] {
+                      return entry::HeaderFixes{true, false};
+                  },
+                  [this](entry::HeaderField) { m_name->setFocus(Qt::OtherFocusReason); },
+                  [this](const QDate& date) { m_order.date = date; }});
+
+    connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
+    connect(m_customers, &PickBox::enterInList, this, [this] {
+        G().LIST_PICKED = true;
+        takeCustomer(m_customers->highlightedText(), G().ORDER_CUSTOMER);
+        m_staff->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_customers, &PickBox::otherKeyInList, this,
+            [this] { m_staff->setFocus(Qt::OtherFocusReason); });
+    connect(m_customers, &PickBox::characterTyped, this, [] { G().PICK_LIST_OPEN = false; });
+    connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
+    connect(m_staffs, &PickBox::enterInList, this, [this] {
+        m_staffs->take(m_staffs->highlightedText());
+        G().LIST_PICKED = true;
+        goItems();
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(m_address[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_order.party.address[size_t(i)] = text; });
+    connect(m_mobile, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_order.party.smsMobile = text; });
+    connect(findChild<QPushButton*>(QStringLiteral("SEND")), &QPushButton::clicked, this,
+            [this] { sendSms(); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmd_clear")), &QPushButton::clicked, this,
+            [this] {
+                m_message->clear();
+                m_message->setFocus(Qt::OtherFocusReason);
+            });
+}
+
+void OrderWindow::load()
+{
+    auto& g = G();
+    m_date->clearDate();
+    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_order.date = QDate::currentDate();
+    m_staffs->setItems(entry::staffEntries());
+    m_customers->setItems(entry::customerEntries());
+    m_items->loadProducts();
+    g.PICK_TEXT.clear();
+    g.PICK_PREFIX.clear();
+    g.ORDER_CUSTOMER.clear();
+    g.ORDER_CUSTOMER_PREFIX.clear();
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    m_staffs->setText(QString());
+    m_customers->setText(QString());
+    m_tax->setText(money::plainText(g.VAT_PERCENT));
+    m_message->clear();
+    fillOpenList();
+    nextNumber();
+    m_number->setEnabled(true);
+    m_number->setFocus(Qt::OtherFocusReason);
+}
+
+bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_number && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            numberLeft();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_number) {
+        if (isEnterKey(key)) {
+            m_date->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            close();  // at once, without a question
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_name) {
+        if (key->key() == Qt::Key_Up) {
+            m_mobile->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key->key() == Qt::Key_F3) {
+            G().CALLER_FORM = QStringLiteral("ORDER");
+            AccountMasterWindow::openFor(this, this);
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_mobile && isEnterKey(key)) {
+        mobileEnter();
+        return true;
+    }
+    if (watched == m_address[0] && isEnterKey(key)) {
+        goItems();
+        return true;
+    }
+    if (watched == m_staff && key->key() == Qt::Key_Up) {
+        m_date->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_tax && isEnterKey(key)) {
+        showTotals();
+        save();
+        return true;
+    }
+    return false;
+}
+
+void OrderWindow::customerEnter()
+{
+    auto& g = G();
+    // A name the account master handed back, or one taken before, stands.
+    if (g.PICK_LIST_OPEN && !m_customers->text().isEmpty()) {
+        if (m_customers->text() == QLatin1String(entry::kWalkInName))
+            m_address[0]->setFocus(Qt::OtherFocusReason);
+        else
+            goItems();
+        return;
+    }
+    if (m_customers->text().isEmpty() && !g.PICK_LIST_OPEN) {
+        m_customers->showList();
+        m_customers->highlight(0);
+        g.PICK_LIST_OPEN = true;
+        return;
+    }
+    takeCustomer(m_customers->highlightedText(), m_customers->text());
+}
+
+void OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
+{
+    const auto found = findParty(listEntry, typed);
+    if (!found)
+        return;
+    if (!found->byEntry)
+        m_customers->addItem(found->account.NAME);
+    // Everything of the customer before goes: an order never keeps another's address or TIN.
+    m_order.party = entry::partyOf(found->account);
+    showPartyBoxes();
+    m_customers->hideList();
+    previousDues();
+    if (m_order.party.name == QLatin1String(entry::kWalkInName))
+        m_address[0]->setFocus(Qt::OtherFocusReason);
+    else
+        m_staff->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::mobileEnter()
+{
+    const QString mobile = m_mobile->text();
+    if (format::trimBlanks(mobile).isEmpty()) {
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME FROM %1 WHERE mobile = ?")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {mobile}) ||
+        !q.next()) {
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString name = q.value(0).toString();
+    q.finish();
+    const auto found = findParty(name, name);
+    if (!found) {
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_order.party = entry::partyOf(found->account);
+    m_order.party.smsMobile = mobile;
+    showPartyBoxes();
+    previousDues();
+    goItems();
+}
+
+void OrderWindow::showPartyBoxes()
+{
+    const entry::Party& p = m_order.party;
+    m_customers->setText(p.name);
+    for (int i = 0; i < 3; ++i)
+        m_address[i]->setText(p.address[size_t(i)]);
+    m_mobile->setText(p.smsMobile);
+}
+
+void OrderWindow::previousDues()
+{
+    QSqlDatabase db = db::connection();
+    const auto balance = vouchers::partyBalance(db, m_order.party.name);
+    if (!balance)
+        return;
+    m_order.party.previousBalance = balance->amount;
+    m_order.party.previousBalanceSide = balance->side;
+    m_dueAmount->setText(balance->amountText());
+    m_dueSide->setText(balance->side);
+}
+
+void OrderWindow::takeAccount(const masters::Account& account)
+{
+    m_customers->addItem(account.NAME);
+    m_order.party = entry::partyOf(account);
+    showPartyBoxes();
+    m_customers->hideList();
+    m_staffs->hideList();
+    previousDues();
+    G().PICK_LIST_OPEN = true;
+    goItems();
+}
+
+void OrderWindow::staffEnter()
+{
+    auto& g = G();
+    const auto inStaff = [](const QString& name) -> std::optional<QString> {
+        for (const QString& s : entry::staffEntries())
+            if (s.compare(name, Qt::CaseInsensitive) == 0)
+                return s;
+        return std::nullopt;
+    };
+    const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
+    if (blank && !g.PICK_LIST_OPEN) {
+        m_staffs->showList();
+        m_staffs->highlight(0);
+        g.PICK_LIST_OPEN = true;
+        m_staffs->list()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (const auto name = inStaff(m_staffs->highlightedText())) {
+        m_staffs->take(*name);
+        goItems();
+        return;
+    }
+    if (!blank) {
+        goItems();  // a staff name typed as it stands
+        return;
+    }
+    m_staffs->showList();
+    m_staffs->highlight(0);
+    g.PICK_LIST_OPEN = true;
+    m_staffs->list()->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::goItems()
+{
+    m_customers->hideList();
+    m_staffs->hideList();
+    m_items->focusFirstCell();
+}
+
+void OrderWindow::linesChanged()
+{
+    m_dirty = true;
+    showTotals();
+}
+
+void OrderWindow::quantityEntered(int row)
+{
+    if (m_order.lines.size() < size_t(row))
+        return;
+    const entry::OrderLine& l = m_order.lines[size_t(row - 1)];
+    m_message->setText(entry::appendSmsPiece(m_message->text(), row,
+                                             entry::orderSmsPiece(l.ITEM, l.QTY, l.unit, l.shade)));
+}
+
+void OrderWindow::showTotals()
+{
+    const entry::OrderTotals t = entry::orderTotals(
+        m_order, shell::leadingNumber(m_discount->text()), shell::leadingNumber(m_tax->text()));
+    m_total->setText(format::threesMaskText(t.TOT));
+    m_discountAmount->setText(format::threesMaskText(t.DISPAM));
+    m_taxAmount->setText(format::threesMaskText(t.vatam));
+    m_net->setText(format::threesMaskText(t.net));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/entry/order.h"
+#include "engine/entry/order_kind.h"
+#include "ui/masters/account_taker.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace lekha::print {
+class PrintOutput;
+}
+
+namespace lekha::ui {
+
+class DateBox;
+class Grid;
+class OrderGrid;
+class PickBox;
+
+// ORDER: the window a customer order is taken in (FRMNKOT), and in its cancel mode the window
+// an order is recalled and cancelled in (FRMNKOTCN, "ORDER CANCEL"). It owns its order: the
+// header boxes, the customer, the staff and the item lines, the SMS message built from them,
+// and the open-orders list MF3 below. The cancel mode shows a recalled order read only and
+// saves nothing.
+class OrderWindow : public QWidget, public AccountTaker {
+    Q_OBJECT
+public:
+    enum class Mode { Entry, Cancel };
+
+    OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent = nullptr);
+    ~OrderWindow() override;
+
+    static OrderWindow* open(const entry::OrderKind& kind = entry::kOrderKind);
+    static OrderWindow* openCancel();
+
+    // Where slips go: the program's preview unless a test puts its own output in.
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+
+    const entry::Order& order() const { return m_order; }
+    Mode mode() const { return m_mode; }
+
+    // AccountTaker: a new customer from the account master opened with F3.
+    void takeAccount(const masters::Account& account) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void buildHeader();
+    void buildCustomer();
+    void buildHiddenBoxes();
+    void wire();
+    void load();
+
+    // the header
+    void numberLeft();
+    void customerEnter();
+    void takeCustomer(const QString& listEntry, const QString& typed);
+    void mobileEnter();
+    void showPartyBoxes();
+    void previousDues();
+    void staffEnter();
+    void goItems();
+
+    // the lines and totals
+    void linesChanged();
+    void quantityEntered(int row);
+    void showTotals();
+
+    // the store, the slip, the list
+    entry::Order typedOrder() const;
+    void save();
+    void recall(qint64 number);
+    void askCancel(qint64 number);
+    void remove();
+    void reprint();
+    void printSlip(qint64 number);
+    void sendSms();
+    void clearForNext();
+    void nextNumber();
+    void fillOpenList();
+
+    const entry::OrderKind& m_kind;
+    const Mode m_mode;
+    entry::Order m_order;
+    entry::Order m_lastPrinted;  // the order REPRINT prints: the last saved or recalled one
+    bool m_dirty = false;        // lines typed since the order was cleared or recalled
+    int m_openRows = 0;          // rows of MF3 the last fill wrote
+    print::PrintOutput* m_output = nullptr;
+
+    QLineEdit* m_number;
+    DateBox* m_date;
+    QLineEdit* m_staff;
+    PickBox* m_staffs;
+    QLineEdit* m_mobile;
+    QLineEdit* m_name;
+    PickBox* m_customers;
+    QLineEdit* m_address[3];
+    QLineEdit* m_message;
+    QLineEdit* m_dueAmount;
+    QLineEdit* m_dueSide;
+    QLineEdit* m_discount;
+    QLineEdit* m_tax;
+    QLabel* m_total;
+    QLabel* m_discountAmount;
+    QLabel* m_taxAmount;
+    QLabel* m_net;
+    OrderGrid* m_items;
+    Grid* m_open;
+};
+
+}  // namespace lekha::ui

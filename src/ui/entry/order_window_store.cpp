@@ -1,0 +1,239 @@
+// The order window's saves, recalls, cancel, delete, slip, SMS and open-orders list.
+#include "ui/entry/order_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/order_list.h"
+#include "engine/entry/order_store.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "exchange/sms/sms_gateway.h"
+#include "print/engine/paginator.h"
+#include "print/fills/order_slip.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/entry/order_grid.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kTotalColour(239, 228, 170);
+const QString kDiscardQuestion = QStringLiteral("DISCARD THE UNSAVED LINES");
+
+}  // namespace
+
+entry::Order OrderWindow::typedOrder() const
+{
+    entry::Order o = m_order;
+    o.number = entry::parseNumber(m_number->text());
+    o.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    o.staff = m_staffs->text();
+    o.party.name = m_customers->text();
+    for (int i = 0; i < 3; ++i)
+        o.party.address[size_t(i)] = m_address[i]->text();
+    o.party.smsMobile = m_mobile->text();
+    // A number typed over the recalled one is a new order under that number.
+    o.recalled = m_order.recalled && o.number == m_order.number;
+    return o;
+}
+
+void OrderWindow::save()
+{
+    if (m_mode == Mode::Cancel)
+        return;
+    const entry::OrderSaveResult r = entry::OrderStore(m_kind).save(typedOrder(), G().USER_NAME);
+    if (!r.saved) {
+        tell(r.message);
+        return;
+    }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    m_lastPrinted = r.order;
+    bool amount = false;
+    for (const entry::OrderLine& l : r.order.lines)
+        amount = amount || l.AMOUNT > 0;
+    if (amount && ask(QString::fromLatin1(m_kind.printQuestion)))
+        printSlip(r.order.number);
+    clearForNext();
+    fillOpenList();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::clearForNext()
+{
+    auto& g = G();
+    m_order = entry::Order();
+    m_order.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    m_dirty = false;
+    m_number->setText(QStringLiteral("0"));
+    g.TABLE_NO.clear();
+    g.PICK_LIST_OPEN = false;
+    m_customers->setText(QString());
+    m_staffs->setText(QString());
+    m_mobile->clear();
+    for (QLineEdit* a : m_address)
+        a->clear();
+    m_message->clear();
+    m_discount->clear();
+    m_tax->setText(money::plainText(g.VAT_PERCENT));
+    for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
+        l->clear();
+    m_items->reset();
+}
+
+void OrderWindow::nextNumber()
+{
+    const qint64 next = entry::OrderStore(m_kind).nextNumber();
+    m_number->setText(QString::number(next > 0 ? next : 1));
+    G().PICK_LIST_OPEN = false;
+}
+
+void OrderWindow::numberLeft()
+{
+    const qint64 number = entry::parseNumber(m_number->text());
+    if (!entry::validNumber(number))
+        return;
+    if (m_mode == Mode::Cancel) {
+        askCancel(number);
+        return;
+    }
+    // The order on the screen, unchanged: nothing to read again.
+    if (m_order.recalled && m_order.number == number && !m_dirty)
+        return;
+    recall(number);
+}
+
+void OrderWindow::recall(qint64 number)
+{
+    const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
+    if (!stored.found)
+        return;
+    // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
+    if (m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion))
+        return;
+    const QString date = m_date->dateText();
+    clearForNext();
+    m_order = stored.order;
+    m_number->setText(QString::number(number));
+    m_date->setDateText(stored.order.date.isValid()
+                            ? stored.order.date.toString(QStringLiteral("dd/MM/yyyy"))
+                            : date);
+    m_staffs->setText(m_order.staff);
+    showPartyBoxes();
+    m_items->showRows();
+    showTotals();
+    m_dirty = false;
+    m_lastPrinted = m_order;
+    if (m_mode == Mode::Entry && stored.firstMark && *stored.firstMark >= 0 &&
+        ask(QString::fromLatin1(m_kind.recallQuestion)))
+        printSlip(number);
+}
+
+void OrderWindow::askCancel(qint64 number)
+{
+    entry::OrderStore store(m_kind);
+    const entry::StoredOrder stored = store.load(number);
+    if (!stored.found)
+        return;
+    recall(number);
+    if (stored.state != entry::OrderState::Open) {
+        tell(stored.closedMessage());
+        return;
+    }
+    if (!stored.firstMark || *stored.firstMark < 0)
+        return;
+    if (!ask(QString::fromLatin1(entry::kCancelOrderQuestion)))
+        return;
+    const entry::StoreResult r = store.cancel(number);
+    if (!r.done)
+        tell(r.message);
+}
+
+void OrderWindow::remove()
+{
+    const qint64 number = entry::parseNumber(m_number->text());
+    if (!entry::validNumber(number) || m_mode == Mode::Cancel)
+        return;
+    if (!ask(QStringLiteral("ARE YOU SURE TO DELETE ORDER")))
+        return;
+    const entry::StoreResult r = entry::OrderStore(m_kind).remove(number, G().USER_TYPE);
+    tell(r.message);
+    if (r.done) {
+        clearForNext();
+        fillOpenList();
+        nextNumber();
+    }
+}
+
+void OrderWindow::reprint()
+{
+    if (m_lastPrinted.number > 0)
+        printSlip(m_lastPrinted.number);
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::printSlip(qint64 number)
+{
+    // The slip shows the order as stored, never what the boxes hold meanwhile.
+    const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
+    if (!stored.found)
+        return;
+    const print::OrderSlip slip =
+        print::fillOrderSlip(stored.order, m_kind, print::CompanyLines::fromGlobals());
+    G().LIST_OPEN = true;
+    print::PrintOutput& out = m_output ? *m_output : print::programOutput();
+    const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());
+    if (!error.isEmpty())
+        tell(QStringLiteral("ERROR ") + error);
+}
+
+void OrderWindow::sendSms()
+{
+    const QString mobile = m_mobile->text();
+    if (!exchange::isValidMobile(mobile)) {
+        tell(QString::fromLatin1(exchange::kNoValidMobile));
+        return;
+    }
+    exchange::SmsGateway().sendLater(mobile, m_message->text(), this,
+                                     [](const exchange::SmsResult& r) {
+                                         if (!r.message.isEmpty())
+                                             tell(r.message);
+                                     });
+}
+
+void OrderWindow::fillOpenList()
+{
+    QSqlDatabase db = db::connection();
+    const std::vector<entry::OpenListRow> rows = entry::openListRows(db, m_kind);
+    const int cols = m_open->cols();
+    int r = 1;
+    for (const entry::OpenListRow& row : rows) {
+        if (r >= m_open->rows())
+            break;
+        for (int c = 1; c < cols; ++c) {
+            m_open->setText(r, c, row.cells.value(c - 1));
+            const bool beige =
+                row.kind == entry::OpenListRow::Total && (c <= 5 || c == 9 || (row.last && c <= 7));
+            m_open->setCellColour(r, c, beige ? kTotalColour : QColor(Qt::white));
+        }
+        ++r;
+    }
+    // A shorter list leaves nothing of the longer one below it.
+    for (int e = r; e < m_openRows + 1 && e < m_open->rows(); ++e)
+        for (int c = 1; c < cols; ++c) {
+            m_open->setText(e, c, QString());
+            m_open->setCellColour(e, c, Qt::white);
+        }
+    m_openRows = r - 1;
+}
+
+}  // namespace lekha::ui

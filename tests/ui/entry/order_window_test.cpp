@@ -1,0 +1,269 @@
+// The order window driven by keys: the customer, the staff, the lines, the save with its slip,
+// the recall, the open-orders list, the SMS and the cancel mode.
+#include "ui/entry/order_window.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/shell/globals.h"
+#include "exchange/sms/sms_gateway.h"
+#include "support/fake_gateway.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QLabel>
+#include <QSettings>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::OrderWindow;
+
+class OrderWindowTest : public MasterWindowTest {
+protected:
+    OrderWindow* order = nullptr;
+    RecordingOutput output;
+
+    OrderWindowTest()
+    {
+        G().USER_NAME = QStringLiteral("admin");
+        addProduct("7", "CROWN", 12.5);
+        addProduct("B1", "BRIDGE", 150);
+        for (const auto& [name, debit, credit] :
+             {std::tuple{"BALRAM", 0.0, 0.0}, std::tuple{"RAMESH", 200.0, 700.0},
+              std::tuple{"CASH", 0.0, 0.0}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                     "ADD1, mobile) VALUES (?, 'Sundry Debtors', 'D', ?, ?, "
+                                     "'MG Road', ?)")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name), debit, credit, QStringLiteral("9845000000")});
+    }
+    void addProduct(const char* code, const char* name, double price)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DHSN, "
+                                 "D_PD_TY, D_MRP) VALUES (?, ?, ?, 5, 'NOS', '9021', 'Y', 20)")
+                      .arg(db::yt("SCHEEM")),
+                  {QString::fromLatin1(code), QString::fromLatin1(name), price});
+    }
+    void open(OrderWindow::Mode mode = OrderWindow::Mode::Entry)
+    {
+        order = mode == OrderWindow::Mode::Entry ? OrderWindow::open() : OrderWindow::openCancel();
+        order->setPrintOutput(&output);
+        activate(order);
+    }
+    Grid* grid(const char* name = "MF2") const { return find<Grid>(name); }
+    QString cell(int row, int col, const char* name = "MF2") const
+    {
+        return grid(name)->text(row, col);
+    }
+    // Each key into the control that has the focus when it is pressed.
+    static void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    // From the number box to the first item cell, as the counter does it.
+    void header(const char* customer)
+    {
+        box("txtkot")->setFocus();
+        enters(2);  // the number, the date
+        ASSERT_EQ(focusName(), "TXT_CU_NAME");
+        type(QString::fromLatin1(customer));
+        enter();
+        ASSERT_EQ(focusName(), "TXTNAME");
+        enters(2);  // the staff list opens on its first name, then takes it
+    }
+    // A line typed: the product's first letters, then tooth, shade and quantity.
+    void typeLine(const char* product, const char* tooth, const char* shade, const char* qty)
+    {
+        keys(QString::fromLatin1(product));
+        enter();
+        keys(QString::fromLatin1(tooth));
+        enter();
+        keys(QString::fromLatin1(shade));
+        enter();
+        keys(QString::fromLatin1(qty));
+        enter();
+    }
+    void storeOrder(qint64 number, std::initializer_list<int> serials, int mark = 0)
+    {
+        for (int sl : serials)
+            file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, RATE, "
+                                     "AMOUNT, BLR, BILL_NO, P_NAME, WT_NAME, D_TOOTH_NO) VALUES "
+                                     "(?, '2024-06-15', ?, ?, 1, 10, 10, ?, 0, 'RAMESH', "
+                                     "'Mysuru', ?)")
+                          .arg(db::yt("KOT")),
+                      {number, sl, QStringLiteral("L%1").arg(sl), mark, QString::number(10 + sl)});
+    }
+};
+
+TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
+{
+    open();
+    EXPECT_EQ(order->objectName(), "FRMNKOT");
+    EXPECT_EQ(order->windowTitle(), "ORDER");
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(focusName(), "txtkot");
+    header("bal");
+    EXPECT_EQ(box("TXTNAME")->text(), "Mandya");
+    ASSERT_EQ(focusName(), "MF2");
+    typeLine("CR", "11", "A2", "1");
+    EXPECT_EQ(cell(1, 1), "CROWN");
+    EXPECT_EQ(cell(1, 5), "12.5");
+    EXPECT_EQ(cell(1, 6), "13");
+    EXPECT_EQ(grid()->row(), 2);
+    typeLine("BR", "21", "B1", "2");
+    EXPECT_EQ(cell(2, 6), "300");
+    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-1 NOS SHADE A2, BRIDGE-2 NOS SHADE B1");
+
+    messages->answer(true);  // PRINT ORDER
+    key(Qt::Key_F5);
+    EXPECT_EQ(shown(), QStringList{"PRINT ORDER"});
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(rowCount(file, "KOT"), 2);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT P_NAME || '|' || WT_NAME || '|' || D_SHADE FROM "
+                                         "%1 WHERE SL = 2")
+                              .arg(db::yt("KOT")))
+                  .toString(),
+              "BALRAM|Mandya|B1");
+    // Ready for the next order.
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_EQ(box("TXT_MSG")->text(), QString());
+    EXPECT_EQ(cell(1, 1, "MF3"), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_EQ(cell(1, 2, "MF3"), "BALRAM");
+    EXPECT_EQ(cell(2, 4, "MF3"), "BRIDGE");
+    EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
+}
+
+TEST_F(OrderWindowTest, NoLineIsNoOrderAndNothingIsAsked)
+{
+    open();
+    header("bal");
+    key(Qt::Key_F5);
+    EXPECT_EQ(shown(), QStringList{entry::kNoLineToSave});
+    EXPECT_EQ(rowCount(file, "KOT"), 0);
+}
+
+TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
+{
+    open();
+    box("TXT_CU_NAME")->setFocus();
+    type("ram");
+    EXPECT_EQ(list("List2")->currentItem()->text(), "BALRAM");
+    type("e");
+    EXPECT_EQ(list("List2")->currentItem()->text(), "RAMESH");
+    enter();
+    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(box("TXTAD1")->text(), "MG Road");
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
+    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
+    EXPECT_EQ(focusName(), "TXTNAME");
+
+    box("TXT_CU_NAME")->setFocus();
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_Backspace);
+    type("CASH");
+    enter();
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
+    EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
+    EXPECT_EQ(focusName(), "TXTAD1") << "the walk-in customer types an address";
+}
+
+TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
+{
+    storeOrder(5, {3, 1, 2});
+    open();
+    grid()->setFocus();
+    typeLine("CR", "11", "A2", "1");  // typed in the grid before the recall
+    box("txtkot")->setFocus();
+    retype("5");
+    messages->answer(true);   // DISCARD THE UNSAVED LINES
+    messages->answer(false);  // PRINT ORDER
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"DISCARD THE UNSAVED LINES", "PRINT ORDER"}));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(r, 1), QStringLiteral("L%1").arg(r));
+    EXPECT_EQ(cell(4, 1), QString());
+    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(box("TXTNAME")->text(), "Mysuru");
+    EXPECT_EQ(box("txtdt")->text(), "15/06/2024");
+    EXPECT_TRUE(output.previewed.empty());
+
+    // A billed order is shown, asked about, and never saved again.
+    storeOrder(6, {1}, 1);
+    file.exec(QStringLiteral("UPDATE %1 SET BILL_NO = 57 WHERE KOT_NO = 6").arg(db::yt("KOT")));
+    messages->clear();
+    box("txtkot")->setFocus();
+    retype("6");
+    messages->answer(true);
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PRINT ORDER"});
+    EXPECT_EQ(output.previewed.size(), 1u);
+    grid()->setFocus();
+    messages->clear();
+    key(Qt::Key_F5);
+    EXPECT_EQ(shown(), QStringList{entry::orderBilledMessage("57")});
+    EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 6 AND BLR = 1"), 1);
+}
+
+TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
+{
+    storeOrder(8, {2, 5, 9});
+    open(OrderWindow::Mode::Cancel);
+    EXPECT_EQ(order->objectName(), "FRMNKOTCN");
+    EXPECT_EQ(order->windowTitle(), "ORDER CANCEL");
+    EXPECT_EQ(cell(0, 2), "MRP");
+    EXPECT_EQ(cell(1, 3, "MF3"), "8") << "the open orders are listed";
+    box("txtkot")->setFocus();
+    retype("8");
+    messages->answer(false);
+    enter();
+    EXPECT_EQ(shown(), QStringList{"CANCEL ORDER"});
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(r, 2), QString::number(10 + QList<int>{2, 5, 9}[r - 1]));
+    EXPECT_EQ(rowCount(file, "KOT", "BLR = 0"), 3) << "No changes nothing";
+
+    // The lines are shown, never typed.
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 4);
+    type("9");
+    EXPECT_EQ(cell(1, 4), "1");
+
+    messages->clear();
+    box("txtkot")->setFocus();
+    messages->answer(true);
+    enter();
+    EXPECT_EQ(rowCount(file, "KOT", "BLR = 2 AND QTY = 0 AND AMOUNT = 0"), 3);
+    messages->clear();
+    box("txtkot")->setFocus();
+    enter();
+    EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
+}
+
+TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
+{
+    FakeGateway gateway("OK");
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    open();
+    box("TXT_MOB")->setText("9876543210");
+    box("TXT_MSG")->setText("CROWN-2 NOS, CAP");
+    click("SEND");
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    EXPECT_TRUE(gateway.body().contains("message=CROWN%2D2+NOS%2C+CAP")) << gateway.body().data();
+    EXPECT_TRUE(gateway.body().contains("mobiles=919876543210"));
+
+    messages->clear();
+    box("TXT_MOB")->clear();
+    click("SEND");
+    EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
+    db::installSettings().remove("sms");
+}
+
+}  // namespace
+}  // namespace lekha::test
