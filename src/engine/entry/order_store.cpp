@@ -294,41 +294,18 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
 
 StoreResult OrderStore::remove(qint64 number, const QString& userType)
 {
-    StoreResult r;
-    if (!shell::isAdmin(userType)) {
-        r.message = QString::fromLatin1(shell::kNotAuthorised);
-        return r;
-    }
-    db::Transaction t(m_db);
-    if (!t.ok()) {
-        r.message = failed(t.error());
-        return r;
-    }
-    const StoredOrder stored = load(number);
-    if (!stored.found) {
-        r.message = QString::fromLatin1(kOrderNotFound);
-        return r;
-    }
-    if (stored.state != OrderState::Open) {
-        r.message = stored.closedMessage();
-        return r;
-    }
-    QSqlQuery q(m_db);
-    QString error;
-    if (!db::run(q,
-                 QStringLiteral("DELETE FROM %1 WHERE KOT_NO = ?")
-                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
-                 {number}, &error) ||
-        !t.commit()) {
-        r.message = failed(error.isEmpty() ? t.error() : error);
-        return r;
-    }
-    r.done = true;
-    r.message = QString::fromLatin1(kBillDeleted);
-    return r;
+    if (!shell::isAdmin(userType))
+        return {false, QString::fromLatin1(shell::kNotAuthorised)};
+    return change(number, "DELETE FROM %1 WHERE KOT_NO = ?", kBillDeleted);
 }
 
 StoreResult OrderStore::cancel(qint64 number)
+{
+    return change(number, "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 WHERE KOT_NO = ?",
+                  nullptr);
+}
+
+StoreResult OrderStore::change(qint64 number, const char* statement, const char* doneMessage)
 {
     StoreResult r;
     db::Transaction t(m_db);
@@ -336,6 +313,7 @@ StoreResult OrderStore::cancel(qint64 number)
         r.message = failed(t.error());
         return r;
     }
+    // Only an open order changes: a billed one belongs to its bill, a cancelled one stays so.
     const StoredOrder stored = load(number);
     if (!stored.found) {
         r.message = QString::fromLatin1(kOrderNotFound);
@@ -347,16 +325,15 @@ StoreResult OrderStore::cancel(qint64 number)
     }
     QSqlQuery q(m_db);
     QString error;
-    if (!db::run(q,
-                 QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 "
-                                "WHERE KOT_NO = ?")
-                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
+    if (!db::run(q, QString::fromLatin1(statement).arg(db::yt(QString::fromLatin1(m_kind.table))),
                  {number}, &error) ||
         !t.commit()) {
         r.message = failed(error.isEmpty() ? t.error() : error);
         return r;
     }
     r.done = true;
+    if (doneMessage)
+        r.message = QString::fromLatin1(doneMessage);
     return r;
 }
 

@@ -62,6 +62,10 @@ public:
     StoreResult cancel(qint64 number);
 
 private:
+    // One change of an open order's rows in its own transaction: `statement` on the kind's
+    // table for the number.
+    StoreResult change(qint64 number, const char* statement, const char* doneMessage);
+
     const OrderKind& m_kind;
     QSqlDatabase m_db;
 };
