@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
@@ -120,6 +121,16 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
     EXPECT_EQ(grid()->text(0, 1), "DESCRIPTION");
     EXPECT_EQ(grid()->text(0, 3), "BILL NO");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+
+    // The date must lie in the working year; Enter then goes on to the party.
+    box("txtdt")->setFocus();
+    enter();
+    EXPECT_EQ(focusName(), "TXTNAME");
+    box("txtdt")->setFocus();
+    retype(G().FDATE2.addDays(1).toString("ddMMyyyy"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{vouchers::dateOutsideYear(G().FDATE1, G().FDATE2)});
+    EXPECT_EQ(focusName(), "txtdt");
 }
 
 TEST_P(NoteWindowTest, ThePartysBillsWithDuesAreListedWithTheirTotal)
