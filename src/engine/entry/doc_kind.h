@@ -79,12 +79,15 @@ struct DocKind {
     bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
 
     // window, messages and captions
-    const char* windowName;          // objectName and CALLER_FORM tag: "FRMNKOTO"
-    const char* caption;             // "SALE ENTRY STSTEM"
-    const char* priceCaption;        // the price dialog's LBL1: "SALE PRICE"
-    const char* saveQuestion;        // "SAVE INVOICE"
-    const char* deleteQuestion;      // "ARE YOU SURE TO DELETE INVOICE"
-    const char* printQuestion;       // "PRINT INVOICE"; nullptr when saving prints nothing
+    const char* windowName;      // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* caption;         // "SALE ENTRY STSTEM"
+    const char* priceCaption;    // the price dialog's LBL1: "SALE PRICE"
+    const char* saveQuestion;    // "SAVE INVOICE"
+    const char* deleteQuestion;  // "ARE YOU SURE TO DELETE INVOICE"
+    const char* printQuestion;   // "PRINT INVOICE"; nullptr when saving prints nothing
+    // "POST CHALLAN IN LEDGER": the document is posted only when D_CH_RM is above 0 and the
+    // user agrees; nullptr: always posted.
+    const char* postQuestion = nullptr;
     const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"; nullptr
                                      // when the kind accepts an over-payment
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"

@@ -66,6 +66,7 @@ const DocKind kStockInKind{
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
     .printQuestion = "PRINT INVOICE",
+    .postQuestion = "POST CHALLAN IN LEDGER",
     .overPaymentMessage = nullptr,
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",

@@ -10,6 +10,8 @@ const ItemGridLayout& itemGridOf(DocKindId id)
         return kPurchaseReturnItemGrid;
     if (id == DocKindId::SalesReturn)
         return kSalesReturnItemGrid;
+    if (id == DocKindId::StockIn)
+        return kStockInItemGrid;
     return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
 }
 

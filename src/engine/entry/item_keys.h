@@ -61,6 +61,9 @@ struct ItemGridLayout {
     bool upLeavesToHeader = true;
     // The cell editor opens with the typed key alone (else after what it held).
     bool editorStartsEmpty = false;
+    // A quantity typed with a minus before it makes a minus line (else it is refused: the
+    // kind's lines keep no sign).
+    bool minusQuantity = true;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{};
@@ -75,6 +78,13 @@ inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkips
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
                                                         .editorStartsEmpty = true};
+// Goods taken into stock by journal: the purchase grid; its lines keep no minus.
+inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches = false,
+                                                 .quantityStockTest = false,
+                                                 .lastRowBackToFirstColumn = true,
+                                                 .upLeavesToHeader = false,
+                                                 .editorStartsEmpty = true,
+                                                 .minusQuantity = false};
 // The customer's goods coming back: the sale's grid without the stock test.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
 // The item grid of a kind.

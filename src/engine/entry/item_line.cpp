@@ -13,19 +13,36 @@ namespace lekha::entry {
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
 {
     const bool alternate = D_Sale_un == 2;
-    if (kind.id != DocKindId::Purchase)
+    if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn)
         return {FillRate::PriceLessDiscount, alternate, true, from != ProductFill::HandBack};
+    LineFillRules rules{FillRate::PriceLessDiscount, false, false, false, true};
     switch (from) {
         case ProductFill::Box:
-            return {FillRate::None, alternate, true, true};
+            rules = {FillRate::None, alternate, true, true};
+            break;
         case ProductFill::List:
-            return {FillRate::None, false, true, true};
+            rules = {FillRate::None, false, true, true};
+            break;
         case ProductFill::Editor:
-            return {FillRate::Price, false, false, false, true};
+            rules = {FillRate::Price, false, false, false, true};
+            break;
         case ProductFill::HandBack:
             break;
     }
-    return {FillRate::PriceLessDiscount, false, false, false, true};
+    if (kind.id == DocKindId::StockIn) {
+        if (rules.rate == FillRate::None)
+            rules.rate = FillRate::PriceLessDiscount;
+        rules.taxAlwaysShown = true;
+        rules.ratesByEntryType = true;
+        rules.packingNamesUnit = true;
+    }
+    return rules;
+}
+
+bool entryTypeCarriesRates(const QString& entryType)
+{
+    return entryType.startsWith(QLatin1String("IGST")) ||
+           entryType.startsWith(QLatin1String("SGST"));
 }
 
 int fillLine(Document& doc, int gridRow, const ProductForLine& product, const LineFillRules& rules)
@@ -40,6 +57,12 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
         l.SDISP = product.SDISP;
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
+    if (rules.ratesByEntryType && !entryTypeCarriesRates(doc.header.saleType)) {
+        l.TAXP = l.CGST_RATE = l.SGST_RATE = l.IGST_RATE = 0;
+        l.HSN_CODE = QStringLiteral(" ");
+    }
+    if (rules.packingNamesUnit)
+        l.PACKING += u' ' + format::trimTrailingBlanks(product.DUN);
     if (rules.mrpCell)
         l.tooth_no = money::plainText(product.D_MRP);
     const bool twoUnits =

@@ -33,6 +33,10 @@ struct LineFillRules {
     bool mrpCell = true;            // the M R P cell takes the product's D_MRP
     bool showsHistory = true;       // the earlier lines of the product are shown after it
     bool taxAlwaysShown = false;    // the tax cells show the rates whatever D_BL_TX_SHOW says
+    // The line takes the product's tax rates and HSN code only on an entry type beginning
+    // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
+    bool ratesByEntryType = false;
+    bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
 };
 
 // Where a product was taken from into a line.
@@ -42,7 +46,13 @@ enum class ProductFill { Box, List, Editor, HandBack };
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
 // its cell editor takes the price and the master's hand-back the price less the discount,
 // neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
+// The stock journal in fills as the purchase, its box and list with the price less discount,
+// its rates by its entry type and shown as the line holds them.
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un);
+
+// An entry type that gives a journal line the product's tax rates: its first four letters
+// exactly "IGST" or "SGST".
+bool entryTypeCarriesRates(const QString& entryType);
 
 // The product into the line of item-grid row `gridRow` (datasv, and the price, discount,
 // stock-item flag and M R P for a sale-side line). The line's quantity, batch, free quantity

@@ -27,6 +27,7 @@ Kind kindOf(const QString& tag)
         {"DEBIT NOTE", Kind::Receipt},
         {"CREDIT NOTE", Kind::Receipt},
         {"FRMST_J_O", Kind::Party},
+        {"FRMST_J", Kind::Party},
         {"PUURCHASE PAY", Kind::PurchasePayMode},
         {"SALES RETURN PAY", Kind::PurchasePayMode},
     };

@@ -99,4 +99,12 @@ std::optional<ProductCaller> productCaller(const QString& productCallerTag,
     return std::nullopt;
 }
 
+std::optional<ProductCaller> productCallerOfWindow(const QString& window)
+{
+    for (const ProductCaller& c : kCallers)
+        if (window == QLatin1String(c.window))
+            return c;
+    return std::nullopt;
+}
+
 }  // namespace lekha::masters

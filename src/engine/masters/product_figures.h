@@ -56,5 +56,7 @@ struct ProductCaller {
 };
 std::optional<ProductCaller> productCaller(const QString& productCallerTag,
                                            const QString& callerFormTag);
+// The row of the entry window `window` ("FRMST_J"): the tags it opens the master with.
+std::optional<ProductCaller> productCallerOfWindow(const QString& window);
 
 }  // namespace lekha::masters

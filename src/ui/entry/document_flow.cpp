@@ -59,8 +59,13 @@ void DocumentFlow::save()
         date->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Asked before the one step that stores it all, and only of what can be stored.
+    const bool post = !m_kind.postQuestion || (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
+                                               m_doc.state != entry::DocState::Cancelled &&
+                                               ask(QString::fromLatin1(m_kind.postQuestion)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
-    const entry::SaveResult saved = entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime());
+    const entry::SaveResult saved =
+        entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime(), post);
     if (!saved.saved) {
         tell(saved.message);
         return;

@@ -6,6 +6,8 @@
 #include "engine/entry/earlier_lines.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
+#include "engine/masters/product_figures.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/notes_dialog.h"
@@ -318,7 +320,9 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     g.QTY_VALUE = 0;
     g.CURRENT_ITEM = product.SG_NAME;
     g.ITEM_REORDER = static_cast<qint16>(product.DRDL);
-    g.ITEM_TAX_PERCENT = g.D_BL_TX_SHOW > 0 ? product.DSGSTP : 0;
+    g.ITEM_TAX_PERCENT = rules.ratesByEntryType ? lineAt(row)->SGST_RATE
+                         : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
+                                                : 0;
     recalculate();
     showStock(*lineAt(row));
     if (rules.showsHistory)
@@ -358,7 +362,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         reprice = false;
     } else if (col == layout.quantity) {
         entry::Line typed = *l;
-        if (!entry::takeQuantity(typed, text)) {
+        const bool minus = format::trimLeadingBlanks(text).startsWith(u'-');
+        if ((minus && !layout.minusQuantity) || !entry::takeQuantity(typed, text)) {
             showRow(row);
             return std::nullopt;
         }
@@ -450,7 +455,10 @@ void ItemGrid::openProductMaster(int row, bool clearFirst)
     m_away = true;
     auto& g = G();
     g.GRID_KEY_DOWN = true;
-    g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_kind.ETYPE);
+    // The tags the product master hands its new product back by.
+    const auto caller = masters::productCallerOfWindow(QString::fromLatin1(m_kind.windowName));
+    g.CALLER_FORM = QString::fromLatin1(caller ? caller->callerForm : m_kind.ETYPE);
+    g.PRODUCT_CALLER = QString::fromLatin1(caller ? caller->productCaller : m_kind.ETYPE);
     m_masterRow = row;
     if (clearFirst)
         g.PICKED_NAME.clear();

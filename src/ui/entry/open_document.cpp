@@ -4,6 +4,7 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
 
 namespace lekha::ui {
 
@@ -18,6 +19,8 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
             return SalesReturnWindow::open(number);
         case entry::DocKindId::PurchaseReturn:
             return PurchaseReturnWindow::open(number);
+        case entry::DocKindId::StockIn:
+            return StockJournalInWindow::open(number);
         default:
             return nullptr;
     }

@@ -6,7 +6,9 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace lekha::ui {
 
@@ -34,9 +36,26 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&)> taken)
     });
 }
 
-void TypeBox::load()
+void TypeBox::load(const QStringList& fixed)
 {
-    m_pick->setItems(entry::saleTypeEntries());
+    m_fixed = fixed;
+    m_pick->setItems(entry::saleTypeEntries() + fixed);
+}
+
+void TypeBox::restoreOnLeave(std::function<QString()> inForce)
+{
+    m_inForce = std::move(inForce);
+    m_box->installEventFilter(this);
+}
+
+bool TypeBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && event->type() == QEvent::FocusOut && m_inForce &&
+        !m_pick->list()->hasFocus()) {
+        m_pick->setTextKeepingPrefix(m_inForce());
+        m_pick->hideList();
+    }
+    return false;
 }
 
 void TypeBox::enter()
@@ -57,7 +76,11 @@ void TypeBox::enter()
         m_pick->addItem(*name);
         m_openedByEnter = false;
         take(*name);
+        return;
     }
+    // One of the window's own types, highlighted by typing or by the list: taken alike.
+    if (m_fixed.contains(m_pick->highlightedText()))
+        take(m_pick->highlightedText());
 }
 
 void TypeBox::take(const QString& name)

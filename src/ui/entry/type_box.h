@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,9 +23,17 @@ public:
     TypeBox(QLineEdit* box, std::function<void(const QString&)> taken);
 
     PickBox* pick() const { return m_pick; }
-    void load();  // the list from the sale-type master
+    // The list from the sale-type master, then `fixed`: types of the window's own that the
+    // master does not hold, taken as they stand.
+    void load(const QStringList& fixed = {});
+    // Leaving the box without taking a type shows `inForce()` again, the type the document
+    // has; the list closes.
+    void restoreOnLeave(std::function<QString()> inForce);
     // A new bill: the next Enter on the empty box opens the list again.
     void clear() { m_openedByEnter = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void enter();
@@ -33,6 +42,8 @@ private:
     QLineEdit* m_box;
     PickBox* m_pick;
     std::function<void(const QString&)> m_taken;
+    std::function<QString()> m_inForce;
+    QStringList m_fixed;
     bool m_openedByEnter = false;
 };
 

@@ -19,6 +19,7 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
@@ -99,6 +100,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
+        {QStringLiteral("FRMST_J"), [] { StockJournalInWindow::open(); }},
         {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
         {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),

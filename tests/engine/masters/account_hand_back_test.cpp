@@ -42,6 +42,7 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
         {"SALES RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"PURCHASE RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"FRMST_J_O", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
+        {"FRMST_J", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"PAYMENT", "", false, "", "", "", "12 Market Road"},
         {"JOURNAL", "", false, "", "", "", "12 Market Road"},
         {"CONTRA", "", false, "", "", "", "12 Market Road"},
@@ -63,6 +64,6 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
 
 TEST(AccountHandBack, TagsOutsideTheTableTakeNothingBack)
 {
-    for (const char* tag : {"FRMST_J", "SALES RETURN PAYMENT", "ST_RET", "", "sales"})
+    for (const char* tag : {"FRMST_J_LIST", "SALES RETURN PAYMENT", "ST_RET", "", "sales"})
         EXPECT_FALSE(takesAccountBack(tag)) << tag;
 }

@@ -394,16 +394,16 @@ TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
 
 TEST_F(AccountMaster, ATagNoWindowTakesLeavesTheMasterOpenForTheNextAccount)
 {
-    PaymentModeBox stockJournal;
-    G().CALLER_FORM = "FRMST_J";
-    master = AccountMasterWindow::openFor(&stockJournal, &stockJournal);
+    PaymentModeBox journalList;
+    G().CALLER_FORM = "FRMST_J_LIST";
+    master = AccountMasterWindow::openFor(&journalList, &journalList);
     activate(master);
     type("Supplier One");
     enters(2);
     type("sun");
     enter();
     click("Command1");
-    EXPECT_EQ(stockJournal.calls, 0);
+    EXPECT_EQ(journalList.calls, 0);
     EXPECT_TRUE(master->isVisible());
     EXPECT_EQ(box("TXTCNAME")->text(), "");
     EXPECT_FALSE(stored("NAME", "Supplier One").isNull());
