@@ -4,6 +4,7 @@
 #include "engine/shell/money.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace lekha::entry {
 
@@ -12,10 +13,13 @@ namespace {
 std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const QString* party,
                                const QString& item, int limit)
 {
-    QString sql = QStringLiteral(
-                      "SELECT BILL_NO, BILL_DT, RATE, Dsdisp, D_SCH_DEALS, D_SCH_QTY, WT_NAME "
-                      "FROM %1 WHERE ITEM = ?")
-                      .arg(db::yt(lineTable));
+    // A journal's lines keep no scheme deal: the column is then none.
+    const QString table = db::yt(lineTable);
+    const bool schemes = db.record(table).contains(QStringLiteral("D_SCH_DEALS"));
+    QString sql = QStringLiteral("SELECT BILL_NO, BILL_DT, RATE, Dsdisp, %2, WT_NAME "
+                                 "FROM %1 WHERE ITEM = ?")
+                      .arg(table, schemes ? QStringLiteral("D_SCH_DEALS, D_SCH_QTY")
+                                          : QStringLiteral("NULL, NULL"));
     QVariantList values{item};
     if (party) {
         sql += QStringLiteral(" AND WT_NAME = ?");

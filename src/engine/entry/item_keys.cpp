@@ -365,7 +365,7 @@ bool ItemKeys::editorEnter()
         }
         m_host.searchReset(QString());
         m_recalled = false;
-        m_col = m_layout.quantity;
+        m_col = m_layout.editorFillToMrp ? m_layout.mrp : m_layout.quantity;
         return true;
     }
     const auto refused = m_host.takeCell(m_row, col, m_editorText);

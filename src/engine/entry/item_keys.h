@@ -64,6 +64,8 @@ struct ItemGridLayout {
     // A quantity typed with a minus before it makes a minus line (else it is refused: the
     // kind's lines keep no sign).
     bool minusQuantity = true;
+    // A product the cell editor found leaves the cursor on M R P (else on QTY.).
+    bool editorFillToMrp = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{};
@@ -84,7 +86,8 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .lastRowBackToFirstColumn = true,
                                                  .upLeavesToHeader = false,
                                                  .editorStartsEmpty = true,
-                                                 .minusQuantity = false};
+                                                 .minusQuantity = false,
+                                                 .editorFillToMrp = true};
 // The customer's goods coming back: the sale's grid without the stock test.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
 // The item grid of a kind.

@@ -22,6 +22,7 @@
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace lekha::test {
@@ -338,6 +339,224 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
         EXPECT_EQ(G().CURRENT_ITEM, "Rice");
         ui::Windows::closeAll();
     }
+}
+
+TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
+{
+    addProduct("Rice");
+    addProduct("Sugar", 50, "BOX", 12);
+    openJournal();
+    messages->clear();
+    onCell("MF2", 3, 1);
+    type("r");
+    EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no product";
+    EXPECT_EQ(grid("MF2")->row(), 2);
+    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+
+    takeProduct(1, "ri");
+    takeProduct(2, "su");
+    struct Case {
+        qint16 batchFirst;  // D_batch_w_s
+        bool inStock;       // Rice has a batch in stock
+        const char* shown;  // the dialog UNIT Enter shows
+    };
+    for (const Case& c : {Case{0, true, "FRMDIS"}, Case{1, false, "FRMBATCH"},
+                          Case{1, true, "FRMITMRP"}}) {
+        SCOPED_TRACE(c.shown);
+        G().D_batch_w_s = c.batchFirst;
+        file.exec("DELETE FROM \"4SCHEEMS\"");
+        if (c.inStock)
+            file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('Rice', 'B7', 4)");
+        G().ACTIVE_PURCHASE = true;
+        G().CURRENT_ITEM = "Sugar";
+        onCell("MF2", 1, 5);
+        enter();
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == c.shown)
+                dialog = w;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(G().CURRENT_ITEM, "Rice") << "the line's own item";
+        EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
+        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+        EXPECT_FALSE(G().ACTIVE_PURCHASE);
+        if (auto* batch = dialog->findChild<QLineEdit*>("TXTBATCH"))
+            EXPECT_EQ(batch->text(), "") << "the line has no batch";
+        EXPECT_EQ(grid("MF2")->col(), 5);
+        dialog->close();
+        activate(journal);
+    }
+
+    onCell("MF2", 1, 4);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF2", 1, 1), "Sugar") << "the later line moves up";
+    EXPECT_EQ(cell("MF2", 2, 1), "");
+    EXPECT_EQ(cell("MF2", 104, 1), "");
+    EXPECT_EQ(doc().lineCount(), 1);
+}
+
+TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProductAnywhere)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addProduct("Rice");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
+        "D_PD_TY) VALUES ('CASHEW', 900, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
+        "('GUM', 40, 10, 5, 2.5, 2.5, 'KG', 0, 'Y'), ('SUGAR', 45, 0, 5, 2.5, 2.5, 'KG', 0, 'Y')");
+    openJournal();
+    takeType("s");
+    for (int row = 1; row <= 3; ++row)
+        takeProduct(row, "ri");
+    struct Case {
+        const char* typed;
+        const char* shows;  // the QTY. cell afterwards
+        double qty;
+    };
+    for (const Case& c : {Case{"-5", "", 0}, Case{"abc", "", 0}, Case{"1200", "1,200.00", 1200}}) {
+        SCOPED_TRACE(c.typed);
+        onCell("MF2", 3, 4);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box("Text2")->text(), c.typed) << "the editor opens with the key alone";
+        enter();
+        EXPECT_EQ(cell("MF2", 3, 4), c.shows);
+        EXPECT_EQ(doc().lines[2].QTY, c.qty);
+        EXPECT_FALSE(doc().lines[2].QTY_SIN);
+    }
+    EXPECT_EQ(grid("MF2")->col(), 5) << "on to UNIT";
+    EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00");
+    onCell("MF2", 3, 7);
+    type("9");
+    EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
+
+    // The editor reaches the description only when the mouse left it open there.
+    onCell("MF2", 4, 2);
+    type("x");
+    onCell("MF2", 4, 1);
+    box("Text2")->setFocus();
+    key(Qt::Key_Backspace);
+    type("gar");
+    EXPECT_EQ(highlighted("List1"), "SUGAR") << "found anywhere in a name";
+    type("x");
+    EXPECT_EQ(box("Text2")->text(), "gar");
+    EXPECT_EQ(highlighted("List1"), "SUGAR");
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    type("gum");
+    enter();
+    const QStringList filled{"GUM", "KG", "40.00", "0.00", "5", "2.5", "2.5"};
+    const int columns[] = {1, 5, 6, 7, 8, 10, 11};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(cell("MF2", 4, columns[i]), filled[i]) << columns[i];
+    EXPECT_EQ(grid("MF2")->col(), 2);
+}
+
+TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
+{
+    storeJournal(1);
+    addSundry("CARTAGE", "Additive", "Absolute", 30);
+    addSundry("DISCOUNT", "Substractive", "Percentage", 5);
+    recall(1);
+    ASSERT_EQ(doc().totals.TOT, 1000);
+    onCell("MF6", 1, 1);
+    type("di");
+    type("x");
+    EXPECT_EQ(box("TEXT6")->text(), "di") << "no sundry begins with dix";
+    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 1), "DISCOUNT");
+    EXPECT_EQ(cell("MF6", 1, 4), "50.00");
+    for (const auto& [rate, amount] :
+         {std::pair{"12.5", "125.00"}, std::pair{"0", "0.00"}, std::pair{"-3", "0.00"},
+          std::pair{"abc", "0.00"}}) {
+        SCOPED_TRACE(rate);
+        onCell("MF6", 1, 2);
+        type(QString::fromLatin1(rate));
+        enter();
+        EXPECT_EQ(cell("MF6", 1, 4), amount);
+    }
+    onCell("MF6", 2, 1);
+    type("ca");
+    enter();
+    EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
+    EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
+}
+
+TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
+{
+    addProduct("TV", 20000, "PCS", 1);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
+        "(3, 'Radio', 'R-1', 0)");
+    openJournal();
+    const qint64 number = doc().header.number;
+    takeProduct(1, "tv");
+    onCell("MF2", 1, 3);
+    type("1");
+    ASSERT_EQ(focusName(), "TXT_SL");
+    enter();
+    for (const char* serial : {"2", "3"}) {
+        type(QString::fromLatin1(serial));
+        enter();
+    }
+    EXPECT_EQ(doc().lines[0].QTY, 3);
+    for (const char* serial : {"2", "R-1"}) {
+        type(QString::fromLatin1(serial));
+        enter();
+        box("TXT_SL")->clear();
+    }
+    EXPECT_EQ(shown(), QStringList({QString::fromLatin1(entry::kSerialRecorded) +
+                                        QString::number(number),
+                                    QString::fromLatin1(entry::kSerialRecorded) + "3"}));
+    Grid* mf15 = find<Grid>("MF15");
+    EXPECT_EQ(mf15->text(999, 0), "999");
+    mf15->setFocus();
+    mf15->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(mf15->text(1, 1), "2");
+    EXPECT_EQ(mf15->text(2, 1), "3");
+    EXPECT_EQ(mf15->text(3, 1), "");
+    EXPECT_EQ(doc().lines[0].QTY, 2) << "F7 too: the quantity is the count";
+    click("CMD_SL");
+    EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3"}));
+
+    box("TXTPAYMENT")->setFocus();
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(count("SCHEEM_SL", QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number)),
+              2);
+}
+
+TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
+{
+    addProduct("Rice");
+    addProduct("Sugar");
+    for (int n = 1; n <= 7; ++n)
+        file.exec(
+            "INSERT INTO \"4ST_PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2026-04-01', 'CITY MART', 'Rice', ?)",
+            {n, 40 + n});
+    file.exec(
+        "INSERT INTO \"4ST_PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+        "(2, '2026-04-01', 'GAMMA AND SONS', 'Sugar', 38)");
+    openJournal();
+    box("TXTNAME")->setFocus();
+    type("city");
+    enter();
+    takeProduct(1, "ri");
+    takeProduct(2, "su");
+    Grid* history = find<Grid>("MF3");
+    EXPECT_EQ(history->text(1, 6), "GAMMA AND SONS") << "none of this party: everyone's";
+    EXPECT_EQ(history->columnCount(), 7);
+    onCell("MF2", 1, 4);
+    key(Qt::Key_F6);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->columnCount(), 6);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "newest first";
+    EXPECT_GE(history->width(), 100) << "a grid of its own width";
 }
 
 }  // namespace
