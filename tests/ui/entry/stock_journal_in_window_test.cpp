@@ -10,6 +10,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
+#include "print/fills/sale_bill_print.h"
 #include "support/recording_output.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -557,6 +558,170 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "newest first";
     EXPECT_GE(history->width(), 100) << "a grid of its own width";
+}
+
+TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalKeepsOneSetOfRows)
+{
+    storeJournal(1);
+    ASSERT_GT(count("LEDGER", "PBILL_NO = 1 AND ETYPE = 'CHALLAN'"), 0);
+    struct Case {
+        double remind;  // D_CH_RM
+        bool post;      // the answer to POST CHALLAN IN LEDGER
+        QStringList asked;
+    };
+    for (const Case& c :
+         {Case{1, true, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{0, true, {"SAVE INVOICE", "PRINT INVOICE"}},
+          Case{1, false, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{1, true, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}}}) {
+        SCOPED_TRACE(testing::Message() << c.remind << c.post);
+        G().D_CH_RM = c.remind;
+        recall(1);
+        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+        EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00");
+        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);  // SAVE INVOICE
+        if (c.remind > 0)
+            messages->answer(c.post);
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        EXPECT_EQ(shown(), c.asked);
+        EXPECT_EQ(count("ST_PUR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1);
+        const int postings = count("LEDGER", "PBILL_NO = 1 AND ETYPE = 'CHALLAN'");
+        if (c.remind > 0 && c.post)
+            EXPECT_GT(postings, 0);
+        else
+            EXPECT_EQ(postings, 0);
+        EXPECT_EQ(box("txtkot")->text(), "2") << "the next journal";
+        EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
+{
+    storeJournal(1);
+    recall(1);
+    messages->clear();
+    click("CMDRP");
+    EXPECT_TRUE(printer.printed.size() + printer.previewed.size() == 1 ||
+                shown() == QStringList{print::kFormatNotBuilt})
+        << "the one print dispatch";
+    box("txtkot")->setText("abc");
+    messages->clear();
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList{print::notStoredMessage(entry::kStockInKind)});
+    ui::Windows::closeAll();
+
+    recall(1);
+    box("TXTCODE")->setText("CITY MART");
+    messages->clear();
+    messages->answer(false);
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList{"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"});
+    EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1) << "kept when the answer is No";
+    messages->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                                    "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("ST_PUR"), 0);
+    EXPECT_EQ(count("ST_DPUR"), 0);
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(box("txtclp")->text(), "SGST");
+    EXPECT_EQ(doc().header.saleType, "SGST");
+    EXPECT_EQ(box("TXTCODE")->text(), "CITY MART");
+    for (const char* empty : {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT"})
+        EXPECT_EQ(box(empty)->text(), "") << empty;
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+}
+
+TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
+{
+    openJournal();
+    box("TXTNAME")->setFocus();
+    type("ci");
+    ASSERT_TRUE(list("wlist")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_TRUE(journal->isVisible());
+    G().ACTIVE_STOCK_JOURNAL = true;
+    messages->answer(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(journal->isVisible());
+    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
+}
+
+TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
+{
+    storeJournal(3);
+    QWidget* w = ui::openDocument(entry::kStockInKind, 3);
+    ASSERT_EQ(w, ui::Windows::find<StockJournalInWindow>());
+    journal = static_cast<StockJournalInWindow*>(w);
+    activate(journal);
+    EXPECT_EQ(doc().header.number, 3);
+    EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
+    EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndSavedAsOneSet)
+{
+    for (int i = 1; i <= 100; ++i)
+        addProduct(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+    openJournal();
+    box("TXTNAME")->setFocus();
+    type("city");
+    enter();  // to row 1, column 1
+    for (int i = 1; i <= 100; ++i) {
+        const int row = grid("MF2")->row();
+        ASSERT_EQ(row, i);
+        enter();  // the product box
+        type(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+        enter();
+        type(QString::number(i));
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QStringLiteral("10"));
+        enter();    // the price, less the product's 10 %
+        enters(3);  // scheme and discount
+        ASSERT_TRUE(QTest::qWaitForWindowActive(journal)) << i;
+        enter();  // on from AMOUNT: the line is finished
+        ASSERT_EQ(grid("MF2")->col(), 1) << i;
+    }
+    EXPECT_EQ(doc().lineCount(), 100);
+    EXPECT_EQ(cell("MF2", 100, 7), "900.00");
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "45,450.00");
+    EXPECT_TRUE(shown().isEmpty());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        if (pass == 1)
+            recall(1);
+        ASSERT_EQ(doc().lineCount(), 100);
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(count("ST_PUR", "BILL_NO = 1"), 100);
+        EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("SCHEEMS"), 100) << "one batch row per product";
+        EXPECT_EQ(file.scalar("SELECT SUM(OP_BAL) FROM \"4SCHEEMS\"").toInt(), 5050);
+        ui::Windows::closeAll();
+    }
 }
 
 }  // namespace
