@@ -16,8 +16,9 @@ std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const
     // A journal's lines keep no scheme deal: the column is then none.
     const QString table = db::yt(lineTable);
     const bool schemes = db.record(table).contains(QStringLiteral("D_SCH_DEALS"));
-    QString sql = QStringLiteral("SELECT BILL_NO, BILL_DT, RATE, Dsdisp, %2, WT_NAME "
-                                 "FROM %1 WHERE ITEM = ?")
+    QString sql = QStringLiteral(
+                      "SELECT BILL_NO, BILL_DT, RATE, Dsdisp, %2, WT_NAME "
+                      "FROM %1 WHERE ITEM = ?")
                       .arg(table, schemes ? QStringLiteral("D_SCH_DEALS, D_SCH_QTY")
                                           : QStringLiteral("NULL, NULL"));
     QVariantList values{item};

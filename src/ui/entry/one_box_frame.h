@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <span>
 
 namespace lekha::ui {
 
@@ -19,7 +20,8 @@ struct FixedSetting {
 };
 
 // What the one-payment-box entry window shows and reads differently for each kind it serves
-// (the purchase and both returns). The window itself is one; these are its rows of data.
+// (the purchase, both returns and the stock journal in). The window itself is one; these are its
+// rows of data.
 struct OneBoxFrame {
     const entry::DocKind& kind;
     const char* caller;       // the tag the masters opened from the window are given
@@ -36,6 +38,12 @@ struct OneBoxFrame {
     bool dateToCode;
     FixedSetting fixedParty;
     FixedSetting fixedType;
+    const char* numberCaption = "Bill No.";  // Label1 beside the number box
+    // Types of the kind's own after the sale types in the type list, taken as they stand.
+    std::span<const char* const> ownTypes = {};
+    // Leaving the type box without taking a type shows the document's type again.
+    bool typeRestoredOnLeave = false;
+    bool clearingKeepsCode = false;  // the code box stays for the next document
 };
 
 // The fixed name when the kind has the setting and it is on.

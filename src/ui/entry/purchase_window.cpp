@@ -141,7 +141,7 @@ void PurchaseWindow::setPrintOutput(print::PrintOutput* output)
 void PurchaseWindow::build()
 {
     m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
-    label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
+    label(this, "Label1", m_frame.numberCaption, 120, 100, 750, m_billNo);
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("txtdt"));
     m_date->setGeometry(pxRect(2800, 100, 1500, 300));
@@ -215,7 +215,12 @@ void PurchaseWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
 
-    m_typeBox->load();
+    QStringList ownTypes;
+    for (const char* type : m_frame.ownTypes)
+        ownTypes << QString::fromLatin1(type);
+    m_typeBox->load(ownTypes);
+    if (m_frame.typeRestoredOnLeave)
+        m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     findChild<QListWidget*>(QStringLiteral("List1"))
         ->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_payModes->setItems(entry::paymentEntries());
@@ -265,7 +270,8 @@ void PurchaseWindow::clearFields()
     m_doc.header.date = date;
     m_billNo->setText(QStringLiteral("0"));
     clearParty();
-    m_code->clear();
+    if (!m_frame.clearingKeepsCode)
+        m_code->clear();
     m_supplierListOpened = false;
     m_typeBox->clear();
     if (m_partyBill)

@@ -1,22 +1,38 @@
 #include "ui/entry/stock_journal_in_window.h"
 
 #include "engine/entry/doc_kind.h"
-#include "ui/entry/type_box.h"
 #include "ui/kit/windows.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace lekha::ui {
 
+namespace {
+
+constexpr const char* kOwnTypes[] = {"OPENING BALANCE", "CHALLAN"};
+
+// The purchase's frame, fixed settings and all, with the journal's captions and types.
+const OneBoxFrame kStockJournalInFrame{
+    .kind = entry::kStockInKind,
+    .caller = "FRMST_J",
+    .payCaller = "PUURCHASE PAY",
+    .typeCaption = "ENTRY TYPE",
+    .colour = QColor(255, 232, 221),
+    .partyBill = true,
+    .messageBox = false,
+    .selectionFrames = false,
+    .dateToCode = false,
+    .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
+    .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .numberCaption = "SL No.",
+    .ownTypes = kOwnTypes,
+    .typeRestoredOnLeave = true,
+    .clearingKeepsCode = true,
+};
+
+}  // namespace
+
 StockJournalInWindow::StockJournalInWindow(QWidget* parent)
-    : PurchaseWindow(entry::kStockInKind, "FRMST_J", "PUURCHASE PAY", parent)
+    : PurchaseWindow(kStockJournalInFrame, parent)
 {
-    findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("SL No."));
-    findChild<QLabel*>(QStringLiteral("Label22"))->setText(QStringLiteral("ENTRY TYPE"));
-    auto* types = findChild<QLineEdit*>(QStringLiteral("txtclp"))->findChild<TypeBox*>();
-    types->load({QStringLiteral("OPENING BALANCE"), QStringLiteral("CHALLAN")});
-    types->restoreOnLeave([this] { return document().header.saleType; });
 }
 
 StockJournalInWindow* StockJournalInWindow::open()

@@ -361,8 +361,8 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         bool inStock;       // Rice has a batch in stock
         const char* shown;  // the dialog UNIT Enter shows
     };
-    for (const Case& c : {Case{0, true, "FRMDIS"}, Case{1, false, "FRMBATCH"},
-                          Case{1, true, "FRMITMRP"}}) {
+    for (const Case& c :
+         {Case{0, true, "FRMDIS"}, Case{1, false, "FRMBATCH"}, Case{1, true, "FRMITMRP"}}) {
         SCOPED_TRACE(c.shown);
         G().D_batch_w_s = c.batchFirst;
         file.exec("DELETE FROM \"4SCHEEMS\"");
@@ -466,9 +466,8 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     enter();
     EXPECT_EQ(cell("MF6", 1, 1), "DISCOUNT");
     EXPECT_EQ(cell("MF6", 1, 4), "50.00");
-    for (const auto& [rate, amount] :
-         {std::pair{"12.5", "125.00"}, std::pair{"0", "0.00"}, std::pair{"-3", "0.00"},
-          std::pair{"abc", "0.00"}}) {
+    for (const auto& [rate, amount] : {std::pair{"12.5", "125.00"}, std::pair{"0", "0.00"},
+                                       std::pair{"-3", "0.00"}, std::pair{"abc", "0.00"}}) {
         SCOPED_TRACE(rate);
         onCell("MF6", 1, 2);
         type(QString::fromLatin1(rate));
@@ -506,9 +505,9 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
         enter();
         box("TXT_SL")->clear();
     }
-    EXPECT_EQ(shown(), QStringList({QString::fromLatin1(entry::kSerialRecorded) +
-                                        QString::number(number),
-                                    QString::fromLatin1(entry::kSerialRecorded) + "3"}));
+    EXPECT_EQ(shown(),
+              QStringList({QString::fromLatin1(entry::kSerialRecorded) + QString::number(number),
+                           QString::fromLatin1(entry::kSerialRecorded) + "3"}));
     Grid* mf15 = find<Grid>("MF15");
     EXPECT_EQ(mf15->text(999, 0), "999");
     mf15->setFocus();
@@ -526,8 +525,7 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     messages->answer(true);   // SAVE INVOICE
     messages->answer(false);  // PRINT INVOICE
     enter();
-    EXPECT_EQ(count("SCHEEM_SL", QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number)),
-              2);
+    EXPECT_EQ(count("SCHEEM_SL", QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number)), 2);
 }
 
 TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
