@@ -169,6 +169,8 @@ constexpr InvoiceStyle kStockInStyle{
     .emailAfterLine4 = true,
     .bareLicenceLines = true,
     .upperSundryWordsOnD = true,
+    .barePartyNumbers = true,
+    .duesOwedToParty = true,  // a supplier's credit balance
 };
 
 // The sale's prints with the purchase return's headings, on the purchase's pricing side (the

@@ -7,7 +7,9 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "print/engine/paginator.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/foot_lines.h"
@@ -300,6 +302,8 @@ TEST_F(StockInPrint, LayoutOnePlacesItsTaxTotalAndFootLines)
     EXPECT_EQ(top(zor, "LBLTOT_ATXC"), 900);
     EXPECT_EQ(caption(zor, "LBLTOT_ATXV"), QStringLiteral("1,180.00"));
     EXPECT_EQ(top(zor, "LBLSUND1"), 1200);
+    retail.doc.party.PARTY_TEL = QStringLiteral("0481 2200000");  // never printed
+    EXPECT_EQ(caption(*saleBillPrint(retail), "LBLPHD4"), QStringLiteral("9447000000"));
 
     // RPTZORA5: one VAT line.
     PrintInput a5 = journal(2, 3);
@@ -323,6 +327,8 @@ TEST_F(StockInPrint, LayoutOnePlacesItsTaxTotalAndFootLines)
     EXPECT_EQ(caption(wide, "LBLBLHD"), QStringLiteral("TAX INVOICE"));
     EXPECT_EQ(caption(wide, "LBLCHD4"), QStringLiteral("KERALA ganesh@example.in"));
     EXPECT_EQ(caption(wide, "LBLCHD6"), igst.company.CMP_DIST_STATE);
+    EXPECT_EQ(caption(wide, "LBL_P_GSTN"), QStringLiteral("32AAACG1234H1Z2"));  // no caption
+    EXPECT_EQ(caption(wide, "LBL_P_MOB"), QStringLiteral("9447000000"));
     EXPECT_EQ(caption(wide, "LBL_G_TOT2"), QStringLiteral("2,650.00"));
     EXPECT_EQ(caption(wide, "LBL_DIS_AMT"), QStringLiteral("150.00"));
     EXPECT_EQ(caption(wide, "LBL_TX_CGST_C"), QStringLiteral("ADD IGST "));
@@ -476,4 +482,17 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
                   QString::fromLatin1(kBillNotSaved));
     }
     EXPECT_EQ(out.previewed.size(), before);
+
+    // A later journal of the same supplier: what the shop owed it before is its previous dues.
+    doc.header.number = 9;
+    ASSERT_TRUE(entry::DocumentStore(entry::kStockInKind).save(doc, QTime(10, 0, 0)).saved);
+    G().D_prv_bal_show = 1;
+    const StoredBillInput later = storedBillInput(entry::kStockInKind, 9);
+    ASSERT_TRUE(later.input);
+    EXPECT_DOUBLE_EQ(later.input->previousDues, money::rupees(doc.totals.NETTOT));
+    const std::vector<FootLine> foot = footLines(*later.input);
+    ASSERT_GE(foot.size(), 2u);
+    EXPECT_EQ(foot[foot.size() - 2].caption, QStringLiteral("Previous Dues"));
+    EXPECT_EQ(foot.back().value, format::amountText(2 * money::rupees(doc.totals.NETTOT)));
+    G().D_prv_bal_show = 0;
 }
