@@ -130,6 +130,7 @@ constexpr InvoiceStyle kStockOutStyle{
     .hsnOnlyOnGst = true,
     .headingByType = true,
     .counterHeading = "ESTIMATE",
+    .layoutDWide = "RPTEST",
 };
 
 // The stock journal in: the sale's line set (free quantity, scheme, serial and continuation

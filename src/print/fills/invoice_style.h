@@ -88,6 +88,8 @@ struct InvoiceStyle {
     // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
     bool headingByType = false;
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
+    // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
+    const char* layoutDWide = nullptr;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

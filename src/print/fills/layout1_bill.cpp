@@ -15,7 +15,6 @@ namespace {
 // Layouts of family 1 that fill a page up to a fixed number of rows.
 constexpr double kFullPageRows = 15;
 // No page of any layout holds more rows than this.
-constexpr double kMostFilledRows = 1000;
 
 }  // namespace
 

@@ -120,9 +120,12 @@ BillPrint PRT_D(const PrintInput& in)
     const bool igst = in.doc.header.saleType.startsWith(u"IGST");
     const LayoutDRows rows = layoutDRows(in.settings, frame.lines.rows.rowCount());
     fillRowsTo(frame.lines, rows.fillTo);
+    const char* wide = invoiceStyle(*in.kind).layoutDWide;
     QString words;
-    BillPrint print = startInvoice(
-        igst ? QStringLiteral("RPTIGST_D") : QStringLiteral("RPTZORMW_D"), in, frame, &words);
+    BillPrint print = startInvoice(igst   ? QStringLiteral("RPTIGST_D")
+                                   : wide ? QString::fromLatin1(wide)
+                                          : QStringLiteral("RPTZORMW_D"),
+                                   in, frame, &words);
     if (!print.ok())
         return print;
     LayoutInstance& l = print.layout;

@@ -16,10 +16,10 @@ struct LayoutDRows {
 LayoutDRows layoutDRows(const BillPrintSettings& settings, int rows);
 
 // PRT_D: the sale bill on print format 8, an IGST bill on RPTIGST_D and any other on
-// RPTZORMW_D, each on a fresh instance, margins from the settings, the page header of the
-// full-width invoices and the footer of layout D: the tax lines moved under the gross amount,
-// discount and sub-total by tax, sundries and discount, the amount in words between the third
-// and the fourth foot line, and every foot line.
+// RPTZORMW_D (or the kind's own, InvoiceStyle::layoutDWide), each on a fresh instance, margins from
+// the settings, the page header of the full-width invoices and the footer of layout D: the tax
+// lines moved under the gross amount, discount and sub-total by tax, sundries and discount, the
+// amount in words between the third and the fourth foot line, and every foot line.
 BillPrint PRT_D(const PrintInput& input);
 
 // The footer of layout D (RPTIGST_D, RPTZORMW_D) as PRT_D fills it, `words` the amount in words.

@@ -127,6 +127,7 @@ void PrintLines::fillUpTo(double dbDl)
 {
     if (!(KP < dbDl))
         return;
+    dbDl = std::min(dbDl, kMostFilledRows);
     while (KP <= dbDl)
         addBlankRow();
 }

@@ -24,9 +24,13 @@ struct PrintLines {
 
     // A blank row, counted (the callers fill a page up with them).
     void addBlankRow();
-    // Blank rows while KP is not above `dbDl`, only when KP is below it at first.
+    // Blank rows while KP is not above `dbDl`, only when KP is below it at first (never past
+    // kMostFilledRows).
     void fillUpTo(double dbDl);
 };
+
+// Whatever the settings hold, a page is never filled past this many rows.
+inline constexpr double kMostFilledRows = 1000;
 
 inline constexpr const char* kReturnHeading = "----LESS RETURN----";
 inline constexpr const char* kContinued = "Cont.... on next page";

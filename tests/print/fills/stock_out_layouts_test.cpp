@@ -1,0 +1,397 @@
+// The stock-out entry on layouts D (RPTIGST_D and its own RPTEST) and G and on the page-by-page
+// invoices: the choice, rows, headings, totals and their places, and long entries.
+#include "bill_checks.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "print/engine/layout_json.h"
+#include "print/engine/paginator.h"
+#include "print/fills/compact_bill.h"
+#include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
+#include "print/fills/layout_g_bill.h"
+#include "print/fills/page_by_page_bill.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/pdf_words.h"
+#include "sale_bill_input.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+using Route = std::function<BillPrint(const PrintInput&)>;
+
+// The page routes, reachable or not, by their layouts.
+const std::vector<std::pair<const char*, Route>>& pageRoutes()
+{
+    static const std::vector<std::pair<const char*, Route>> all = {
+        {"RPTIGST_DMP", [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
+        {"RPTIGST_G", [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
+        {"RPTIGST_D", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
+        {"RPTZORM_DMP_DIS", [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
+        {"RPTZORMW_DIS", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); }},
+        {"RPTZORMW_DIS_D", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }},
+    };
+    return all;
+}
+
+bool igstLayout(const char* layout)
+{
+    return QByteArray(layout).startsWith("RPTIGST");
+}
+
+class StockOutLayouts : public test::BillFillTest {
+protected:
+    PrintInput goodsOut(const char* type, qint16 format, int lines = 2) const
+    {
+        PrintInput in = bill(lines);
+        in.kind = &entry::kStockOutKind;
+        in.doc.header.saleType = QString::fromLatin1(type);
+        in.settings.RPT_NO = format;
+        in.settings.dbDl = 20;
+        in.settings.DTCU = 60;
+        in.settings.D_PG_BT_AD = 0;
+        in.doc.party.address[1] = QStringLiteral("NEAR BUS STAND");
+        in.doc.party.PARTY_DL_NO = QStringLiteral("DL-20B-123");
+        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
+        return in;
+    }
+    static void tax(PrintInput& in, double each)
+    {
+        entry::Totals& t = in.doc.totals;
+        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
+        t.TOT1_TX = each;
+        t.TOT2_TX = igst ? 0 : each;
+        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
+        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
+    }
+    static void discount(PrintInput& in, double amount)
+    {
+        in.doc.totals.DIS_TOT = amount;
+        in.doc.totals.NETTOT -= amount;
+    }
+    static QString name(const BillPrint& p) { return p.layout.layout().name; }
+    static int pageFooterHeight(const BillPrint& p)
+    {
+        return p.layout.layout().section(SectionRole::PageFooter).height;
+    }
+    static std::vector<int> footTops(const BillPrint& p, int count)
+    {
+        std::vector<int> tops;
+        for (int n = 1; n <= count; ++n) {
+            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
+            tops.push_back(c ? c->top : -1);
+        }
+        return tops;
+    }
+};
+
+TEST_F(StockOutLayouts, LayoutDTakesRptestForEveryTypeButIgstAndFillsItsPage)
+{
+    const struct {
+        const char* type;
+        int lines;
+        double dbDl;
+        const char* layout;
+        const char* heading;
+        int rows;
+        bool pageFooter;
+    } cases[] = {
+        {"IGST-TAXINCL.", 3, 15, "RPTIGST_D", "TAX INVOICE", 15, false},
+        {"SGST-TAXINCL.", 3, 15, "RPTEST", "TAX INVOICE", 15, false},
+        {"CHALLAN", 3, 15.5, "RPTEST", "CHALLAN", 16, false},
+        {"BREAKAGE", 15, 15, "RPTEST", "BREAKAGE", 41, true},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut(c.type, 8, c.lines);
+        in.settings.dbDl = c.dbDl;
+        in.settings.DTCU = 40;
+        in.settings.DLFM = 721.5;
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok()) << c.type;
+        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type;
+        EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.type;
+        EXPECT_EQ(p->lines.rowCount(), c.rows) << c.type;
+        EXPECT_EQ(p->KP, c.rows) << c.type;
+        EXPECT_EQ(pageFooterHeight(*p) > 0, c.pageFooter) << c.type;
+        EXPECT_EQ(p->layout.layout().margins.left(), 722) << c.type;
+        EXPECT_EQ(in.settings.dbDl, c.dbDl);
+        expectNothingSkipped(*p);
+    }
+}
+
+TEST_F(StockOutLayouts, RptestRulesEveryRowAndPrintsThePartyLinesItHasLabelsFor)
+{
+    for (const char* gstin : {"", "08AAACR1234A1Z1"}) {
+        PrintInput in = goodsOut("BREAKAGE", 8, 4);
+        in.settings.dbDl = 10;
+        in.doc.party.PARTY_GSTIN = QString::fromLatin1(gstin);
+        const BillPrint p = PRT_D(in);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(caption(p, "LBLPHD3"), QStringLiteral("NEAR BUS STAND"));
+        EXPECT_TRUE(caption(p, "LBLPHD4").contains(u"DL-20B-123"));
+        EXPECT_EQ(caption(p, "LBLPHD5"),
+                  *gstin ? QStringLiteral("GSTIN : ") + QString::fromLatin1(gstin) : QString());
+
+        // Ten rows, four of them items: every row carries its nine column rules.
+        const PageDocument doc = paginate(p.layout, p.lines);
+        std::map<int, int> rules;
+        for (const Page& page : doc.pages) {
+            for (const DrawOp& op : page.ops) {
+                const auto* line = std::get_if<LineOp>(&op);
+                if (line && line->origin.section == SectionRole::Detail)
+                    ++rules[line->origin.row];
+            }
+        }
+        EXPECT_EQ(rules.size(), 10u);
+        for (const auto& [row, count] : rules)
+            EXPECT_EQ(count, 9) << row;
+        const std::vector<test::PdfWord> words = test::printedWords(doc);
+        for (const char* word : {"MRP", "BREAKAGE", "ITEM", "NEAR"})
+            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word))) << word;
+        EXPECT_FALSE(test::findWord(words, QStringLiteral("9447000000")));  // no mobile label
+    }
+}
+
+TEST_F(StockOutLayouts, LayoutDPlacesItsTotalsAndRoundsTheNetFromItsValue)
+{
+    const struct {
+        bool sundry, discount;
+        bool subTotal;
+        std::vector<int> foot;
+    } cases[] = {
+        {true, true, true, {2100, 2400, 2700}},
+        {false, false, false, {1500, 1800, 2100}},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut("IGST", 8);
+        in.doc.totals.TOT = 1000;
+        if (c.discount)
+            discount(in, 60);
+        tax(in, 90);
+        if (c.sundry)
+            test::addSundries(in, 1);
+        const BillPrint p = PRT_D(in);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(shown(p, "LBL_TOT_AD_C"), c.subTotal);
+        if (c.subTotal)
+            EXPECT_EQ(top(p, "LBL_TOT_AD_C"), 940);
+        EXPECT_EQ(footTops(p, 3), c.foot) << c.sundry;
+    }
+
+    PrintInput sub = goodsOut("IGST", 8);
+    sub.doc.totals.TOT = 1000;
+    discount(sub, 250.5);
+    tax(sub, 10);
+    BillPrint p = PRT_D(sub);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("749.50"));
+
+    const struct {
+        double NETTOT;
+        const char* caption;
+        const char* paise;
+    } rounds[] = {{1234.60, "Round off (+)", ".40"}, {1234.49, "Round off (-)", ".49"}};
+    for (const auto& r : rounds) {
+        PrintInput in = goodsOut("SGST-TAXINCL.", 8);
+        in.doc.totals.NETTOT = r.NETTOT;
+        in.doc.totals.summary.rates[0] = {2.5, 1000, 25, 2.5, 25};
+        p = PRT_D(in);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(caption(p, "LBLSUND1"), QString::fromLatin1(r.caption));
+        EXPECT_EQ(caption(p, "LBLSUND11"), QString::fromLatin1(r.paise));
+        EXPECT_EQ(caption(p, "LBLTAX"), QStringLiteral("Sale @ 5 % on 1000. GST = 50."));
+    }
+}
+
+TEST_F(StockOutLayouts, LayoutGTakesItsLayoutAndRowsPerPrintAndNotesTheRates)
+{
+    const struct {
+        const char* type;
+        qint16 format;
+        int lines;
+        const char* layout;
+        int rows;
+    } cases[] = {
+        {"IGST", 1, 20, "RPTIGST_G", 20},   {"IGST", 1, 19, "RPTIGST_G", 20},
+        {"BREAKAGE", 4, 3, "RPTZORMW", 18}, {"BREAKAGE", 4, 18, "RPTZORMW_DIS", 18},
+        {"BREAKAGE", 0, 3, "RPTZORA5", 15}, {"EXPIRY", 2, 3, "RPTZORA5", 15},
+        {"SGST", 7, 3, "RPTZORA5", 15},     {"SGST", 1, 3, "RPTZOR", 15},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut(c.type, c.format, c.lines);
+        in.settings.DFTM = 700;
+        in.settings.DHECA = 250;
+        for (int print = 0; print < 2; ++print) {
+            const std::optional<BillPrint> p = PRT_G(in);
+            ASSERT_TRUE(p && p->ok()) << c.layout;
+            EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type << c.format << c.lines;
+            EXPECT_EQ(p->lines.rowCount(), c.rows) << c.layout << " " << c.lines;
+        }
+        EXPECT_EQ(in.settings.dbDl, 20);
+    }
+
+    // A zero line height leaves the page its dbDl rows.
+    PrintInput flat = goodsOut("BREAKAGE", 4, 3);
+    flat.settings.DHECA = 0;
+    flat.settings.DFTM = 700;
+    const std::optional<BillPrint> p = PRT_G(flat);
+    ASSERT_TRUE(p && p->ok());
+    EXPECT_EQ(p->lines.rowCount(), 20);
+
+    PrintInput rates = goodsOut("SGST-TAXINCL.", 4);
+    rates.doc.totals.summary.rates[0] = {9, 500, 45, 9, 45};
+    const std::optional<BillPrint> g = PRT_G(rates);
+    ASSERT_TRUE(g && g->ok());
+    EXPECT_EQ(caption(*g, "LBLTAX"), QStringLiteral("Sale @ 18 % on 500. GST = 90."));
+    EXPECT_EQ(caption(*g, "LBLBLHD"), QStringLiteral("TAX INVOICE"));
+}
+
+TEST_F(StockOutLayouts, ThePagePrintsFillTheirTaxNumberJurisdictionAndSummary)
+{
+    for (const auto& [layout, route] : pageRoutes()) {
+        const bool igst = igstLayout(layout);
+        PrintInput in = goodsOut(igst ? "IGST" : "SGST", 4, 30);
+        in.doc.totals.TOT = 3000;
+        tax(in, igst ? 91 : 45.5);
+        in.doc.header.number = 7;
+        in.company.D_INV_SER = QStringLiteral("BE/");
+        in.company.CMP_DIST_STATE = QStringLiteral("Jaipur, Rajasthan");
+        in.doc.payment.PAY_TOT_VL = 1000;
+        BillPrint p = route(in);
+        ASSERT_TRUE(p.ok()) << layout;
+        EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("TAX INVOICE")) << layout;
+        EXPECT_EQ(caption(p, "lblkot"), QStringLiteral("BE/7")) << layout;
+        EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to Jaipur Jurisdiction"));
+        EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), igst ? "ADD IGST " : "ADD CGST ") << layout;
+        EXPECT_EQ(caption(p, "LBL_TX_CGST_V"), igst ? "91.00" : "45.50") << layout;
+        EXPECT_EQ(top(p, "LBL_TX_CGST_V"), 900) << layout;
+        if (!igst) {
+            EXPECT_EQ(caption(p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
+            EXPECT_EQ(top(p, "LBL_TX_SGST_V"), 1200) << layout;
+        }
+        // No sundries: the round off, then the net; no payment line while d_rpt_due_pt is 0.
+        EXPECT_EQ(caption(p, "LBLSUND1"), QStringLiteral("Round off (-)")) << layout;
+        EXPECT_EQ(caption(p, "LBLSUND2"), QStringLiteral("NET AMOUNT")) << layout;
+        EXPECT_EQ(caption(p, "LBLSUND3"), QString()) << layout;
+
+        in.company.CMP_DIST_STATE = QStringLiteral(" Jaipur");
+        p = route(in);
+        ASSERT_TRUE(p.ok());
+        EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to  Jurisdiction")) << layout;
+    }
+}
+
+// The pages a word prints on.
+std::set<int> pagesOf(const std::vector<test::PdfWord>& words, const QString& word)
+{
+    std::set<int> pages;
+    for (const test::PdfWord& w : words) {
+        if (w.text == word)
+            pages.insert(w.page);
+    }
+    return pages;
+}
+
+TEST_F(StockOutLayouts, ALongEntryRepeatsItsHeaderOnEveryPageAndEndsWithItsFooterOnce)
+{
+    for (const auto& [layout, route] : pageRoutes()) {
+        PrintInput in = goodsOut(igstLayout(layout) ? "IGST" : "BREAKAGE", 4, 60);
+        const BillPrint p = route(in);
+        ASSERT_TRUE(p.ok()) << layout;
+        const PageDocument doc = paginate(p.layout, p.lines);
+        ASSERT_GE(doc.pages.size(), 2u) << layout;
+        const int last = int(doc.pages.size()) - 1;
+        std::set<int> every;
+        for (int page = 0; page <= last; ++page)
+            every.insert(page);
+        const std::vector<test::PdfWord> words = test::printedWords(doc);
+        const char* heading = igstLayout(layout) ? "TAX" : "BREAKAGE";
+        for (const char* word : {heading, "SHREE", "RAJAN", "1042", "15/07/2025"})
+            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), every) << layout << " " << word;
+        for (const char* word : {"6,000.00", "Rupees", "once", "Subject"})
+            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), std::set<int>{last})
+                << layout << " " << word;
+    }
+}
+
+TEST_F(StockOutLayouts, EveryRouteObeysThePreviewSettingAndPaddingIsBounded)
+{
+    const struct {
+        const char* type;
+        qint16 format, D_ST_AD_SALE;
+        int lines;
+    } cases[] = {
+        {"IGST", 8, 0, 3},     {"BREAKAGE", 8, 0, 3},  {"IGST", 1, 0, 3}, {"IGST", 1, 0, 25},
+        {"BREAKAGE", 4, 0, 3}, {"BREAKAGE", 4, 0, 25}, {"SGST", 2, 0, 3}, {"SGST", 1, 0, 3},
+        {"IGST", 1, 1, 25},    {"SGST", 4, 1, 25},
+    };
+    for (const auto& c : cases) {
+        for (qint16 preview : {0, 1}) {
+            PrintInput in = goodsOut(c.type, c.format, c.lines);
+            in.settings.D_ST_AD_SALE = c.D_ST_AD_SALE;
+            in.settings.D_RPT_PV = preview;
+            test::RecordingOutput out;
+            const SaleBillPrinted done = printSaleBill(in, out);
+            EXPECT_TRUE(done.handled);
+            EXPECT_EQ(done.error, QString());
+            EXPECT_EQ(out.printed.size(), preview ? 0u : 1u) << c.type << c.format << c.lines;
+            EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u) << c.type << c.format << c.lines;
+        }
+    }
+
+    // Settings out of all reason still give a bounded page.
+    for (qint16 format : {8, 4, 1, 3}) {
+        PrintInput in = goodsOut("BREAKAGE", format, 3);
+        in.settings.dbDl = 1e9;
+        in.settings.DTCU = 32767;
+        in.settings.D_ST_AD_SALE = 1;
+        const BillPrint p = format == 8 ? PRT_D(in) : format == 3 ? compactBill3(in) : *PRT1(in);
+        ASSERT_TRUE(p.ok()) << format;
+        EXPECT_LE(p.lines.rowCount(), 1001) << format;
+    }
+}
+
+}  // namespace
+
+// A stored entry printed on layouts D and G from the store, twice the same.
+TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    entry::DocumentStore outs{entry::kStockOutKind};
+    entry::Document doc = test::saleBill(5, {test::saleLine("Pen", 2, 50, 12)}, "BREAKAGE");
+    entry::calculate(doc, entry::kStockOutKind);
+    ASSERT_TRUE(outs.save(doc, QTime(16, 5, 0)).saved);
+    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    G().D_RPT_PV = 1;
+    G().D_ST_AD_SALE = 0;
+    G().dbDl = 20;
+
+    for (qint16 format : {8, 1, 4, 2}) {
+        G().RPT_NO = format;
+        test::RecordingOutput out;
+        for (int print = 0; print < 2; ++print)
+            ASSERT_EQ(printStoredBill(entry::kStockOutKind, 5, out).error, QString()) << format;
+        ASSERT_EQ(out.previewed.size(), 2u) << format;
+        const auto first = test::printedWords(out.previewed[0]);
+        const auto second = test::printedWords(out.previewed[1]);
+        for (const char* word : {"BREAKAGE", "Pen", "Ravi", "SHREE"})
+            EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << format << word;
+        ASSERT_EQ(first.size(), second.size()) << format;
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].text, second[i].text) << format;
+            EXPECT_EQ(first[i].left, second[i].left) << format;
+            EXPECT_EQ(first[i].top, second[i].top) << format;
+        }
+    }
+}
