@@ -311,6 +311,7 @@ bool CodeMasterWindow::handBack(const QString& name)
                          : tag == QLatin1String("PURCHASE")        ? &G().ACTIVE_PURCHASE
                          : tag == QLatin1String("PURCHASE RETURN") ? &G().ACTIVE_PURCHASE_RETURN
                          : tag == QLatin1String("SALES RETURN")    ? &G().ACTIVE_SALE_RETURN
+                         : tag == QLatin1String("FRMST_J")         ? &G().ACTIVE_STOCK_JOURNAL
                                                                    : nullptr;
             if (!flag)
                 return false;

@@ -8,6 +8,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
@@ -19,7 +20,9 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -720,6 +723,44 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
         EXPECT_EQ(file.scalar("SELECT SUM(OP_BAL) FROM \"4SCHEEMS\"").toInt(), 5050);
         ui::Windows::closeAll();
     }
+}
+
+TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addProduct("Rice");
+    openJournal();
+    takeType("s");
+    takeProduct(1, "ri");
+    onCell("MF2", 2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
+    EXPECT_EQ(G().PRODUCT_CALLER, "STOCK JOURNAL");
+    const auto caller = masters::productCaller(G().PRODUCT_CALLER, G().CALLER_FORM);
+    ASSERT_TRUE(caller);
+    EXPECT_STREQ(caller->window, "FRMST_J") << "the master hands the product back here";
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    addProduct("Wheat", 100);
+    static_cast<ui::ProductTaker*>(journal->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("Wheat"), true);
+    EXPECT_EQ(cell("MF2", 1, 1), "Rice");
+    EXPECT_EQ(cell("MF2", 2, 1), "Wheat");
+    EXPECT_EQ(cell("MF2", 2, 6), "90.00") << "price 100 less its 10 %";
+    EXPECT_EQ(cell("MF2", 2, 8), "18");
+    EXPECT_EQ(doc().lines[1].PACKING, "1X0.5 KG");
+
+    addSundry("CARTAGE", "Additive", "Absolute", 30);
+    onCell("MF6", 1, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
+    auto* sundryMaster = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
+    ASSERT_NE(sundryMaster, nullptr);
+    sundryMaster->close();
+    addSundry("LOADING", "Additive", "Absolute", 25);
+    journal->billSundrySaved(QStringLiteral("LOADING"));
+    EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
+    EXPECT_EQ(cell("MF6", 1, 4), "25.00");
 }
 
 }  // namespace

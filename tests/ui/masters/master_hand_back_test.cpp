@@ -196,6 +196,7 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
         {"PURCHASE", &shell::Globals::ACTIVE_PURCHASE},
         {"SALES RETURN", &shell::Globals::ACTIVE_SALE_RETURN},
         {"PURCHASE RETURN", &shell::Globals::ACTIVE_PURCHASE_RETURN},
+        {"FRMST_J", &shell::Globals::ACTIVE_STOCK_JOURNAL},
         {"SUNDRY", nullptr},
         {"FRMSUBA", nullptr},
     };
