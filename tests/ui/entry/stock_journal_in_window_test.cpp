@@ -270,6 +270,14 @@ TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(grid("MF2")->row(), 1);
     EXPECT_EQ(grid("MF2")->col(), 1);
+
+    box("TXTCODE")->setFocus();
+    type("GAMMA AND SONS");
+    enter();
+    EXPECT_EQ(doc().party.name, "GAMMA AND SONS");
+    EXPECT_EQ(doc().party.PARTY_GSTIN, "GST-GAM") << "the code box takes the whole row too";
+    EXPECT_EQ(box("TXTAD1")->text(), "GAMMA AND SONS HOUSE");
+    EXPECT_EQ(focusName(), "MF2");
 }
 
 TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
