@@ -12,6 +12,8 @@ const ItemGridLayout& itemGridOf(DocKindId id)
         return kSalesReturnItemGrid;
     if (id == DocKindId::StockIn)
         return kStockInItemGrid;
+    if (id == DocKindId::StockOut)
+        return kStockOutItemGrid;
     return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
 }
 

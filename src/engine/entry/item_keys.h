@@ -88,6 +88,8 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .editorStartsEmpty = true,
                                                  .minusQuantity = false,
                                                  .editorFillToMrp = true};
+// Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
+inline constexpr ItemGridLayout kStockOutItemGrid{.minusQuantity = false};
 // The customer's goods coming back: the sale's grid without the stock test.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
 // The item grid of a kind.

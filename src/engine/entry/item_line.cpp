@@ -13,8 +13,13 @@ namespace lekha::entry {
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
 {
     const bool alternate = D_Sale_un == 2;
-    if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn)
-        return {FillRate::PriceLessDiscount, alternate, true, from != ProductFill::HandBack};
+    if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate, true,
+                            from != ProductFill::HandBack};
+        // The stock out's fixed entry types carry no tax.
+        rules.ratesByEntryType = kind.id == DocKindId::StockOut;
+        return rules;
+    }
     LineFillRules rules{FillRate::PriceLessDiscount, false, false, false, true};
     switch (from) {
         case ProductFill::Box:

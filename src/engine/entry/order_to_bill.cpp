@@ -1,6 +1,7 @@
 #include "engine/entry/order_to_bill.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/typed_number.h"
 
@@ -38,6 +39,9 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
                  {number}))
         return load;
     const PricingRules rules = pricingRules(kind, saleType, D_TAX_AFD);
+    // A kind whose lines take rates by the entry type shows an order's rates as they stand.
+    const bool byType = lineFillRules(kind, ProductFill::Box, 0).ratesByEntryType;
+    const bool taxed = !byType || entryTypeCarriesRates(saleType);
     while (q.next()) {
         if (load.lines.empty()) {
             load.orderDate = q.value(0).toString();
@@ -63,8 +67,9 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         l.ITEM = item;
         l.QTY = q.value(11).toDouble();
         l.BFD_RATE = l.BFD_SCHEME = q.value(12).toDouble();
-        l.TAXP = l.IGST_RATE = q.value(13).toDouble();
+        l.TAXP = l.IGST_RATE = taxed ? q.value(13).toDouble() : 0;
         l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
+        l.taxAlwaysShown = byType;
         l.IST_UNIT = q.value(14).toString();
         l.HSN_CODE = q.value(15).toString();
         l.d_pd_ty = q.value(16).toString();

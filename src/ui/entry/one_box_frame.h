@@ -20,8 +20,9 @@ struct FixedSetting {
 };
 
 // What the one-payment-box entry window shows and reads differently for each kind it serves
-// (the purchase, both returns and the stock journal in). The window itself is one; these are its
-// rows of data.
+// (the purchase, both returns and both stock journals). The window itself is one; these are its
+// rows of data. A kind with an order table takes an order's number in TXTCODE (else a party's
+// code), and its type leads there; a kind's fixed parties join the party list.
 struct OneBoxFrame {
     const entry::DocKind& kind;
     const char* caller;       // the tag the masters opened from the window are given
@@ -43,7 +44,10 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;  // the code box stays for the next document
+    bool clearingKeepsCode = false;                  // the code box stays for the next document
+    const char* codeCaption = "Code";                // Label11 beside TXTCODE
+    const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
+    const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
 };
 
 // The fixed name when the kind has the setting and it is on.

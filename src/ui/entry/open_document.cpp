@@ -5,6 +5,7 @@
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sales_return_window.h"
 #include "ui/entry/stock_journal_in_window.h"
+#include "ui/entry/stock_out_window.h"
 
 namespace lekha::ui {
 
@@ -21,6 +22,8 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
             return PurchaseReturnWindow::open(number);
         case entry::DocKindId::StockIn:
             return StockJournalInWindow::open(number);
+        case entry::DocKindId::StockOut:
+            return StockOutWindow::open(number);
         default:
             return nullptr;
     }

@@ -45,7 +45,9 @@ void PurchaseWindow::wireHeader()
     connect(m_suppliers, &PickBox::enterInBox, this, &PurchaseWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
         G().LIST_PICKED = true;
-        takeSupplier(m_suppliers->highlightedText(), m_suppliers->text());
+        if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()) &&
+            takeFixedParty(m_suppliers->highlightedText()))
+            goItems();
     });
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
     ArrowNav::installPartyList(m_suppliers->list(), m_name, QString::fromLatin1(m_caller),
@@ -59,6 +61,9 @@ void PurchaseWindow::wireHeader()
     if (m_mobile)
         connect(m_mobile, &QLineEdit::textEdited, this,
                 [this](const QString& text) { m_doc.party.smsMobile = text; });
+    if (takesOrders())
+        connect(m_code, &QLineEdit::textEdited, this,
+                [this](const QString& text) { m_doc.header.orderNumber = text; });
 }
 
 void PurchaseWindow::takeType(const QString& name)
@@ -69,7 +74,7 @@ void PurchaseWindow::takeType(const QString& name)
     findChild<QLabel*>(QStringLiteral("Label4_1"))->setText(headings.second);
     recalculate();
     if (isVisible())
-        m_name->setFocus(Qt::OtherFocusReason);
+        (takesOrders() ? m_code : m_name)->setFocus(Qt::OtherFocusReason);
 }
 
 bool PurchaseWindow::supplierKey(QKeyEvent* key)
@@ -109,15 +114,16 @@ void PurchaseWindow::supplierEnter()
             break;
     }
     const bool empty = m_name->text().isEmpty();
-    if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text())) {
+    if (takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()))
+        return;
+    if (!takeFixedParty(m_suppliers->highlightedText()) && !empty &&
+        m_doc.party.name != m_suppliers->text()) {
         // No account of that name: a typed name carries nothing of the supplier before.
-        if (!empty && m_doc.party.name != m_suppliers->text()) {
-            m_doc.party = entry::Party();
-            m_doc.party.kind = entry::PartyKind::Others;
-            m_doc.party.name = m_suppliers->text();
-        }
-        goItems();
+        m_doc.party = entry::Party();
+        m_doc.party.kind = entry::PartyKind::Others;
+        m_doc.party.name = m_suppliers->text();
     }
+    goItems();
 }
 
 bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed)
@@ -133,6 +139,24 @@ bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed
     m_suppliers->hideList();
     goItems();
     return true;
+}
+
+bool PurchaseWindow::takeFixedParty(const QString& entry)
+{
+    // One of the kind's names beside the accounts: the name alone, the address lines as typed.
+    for (const char* fixed : m_kind.fixedParties) {
+        if (entry != QLatin1String(fixed))
+            continue;
+        const std::array<QString, 3> address = m_doc.party.address;
+        m_doc.party = entry::Party();
+        m_doc.party.kind = entry::PartyKind::Others;
+        m_doc.party.name = entry;
+        m_doc.party.address = address;
+        showSupplier();
+        m_suppliers->hideList();
+        return true;
+    }
+    return false;
 }
 
 void PurchaseWindow::showSupplier()
@@ -164,6 +188,10 @@ void PurchaseWindow::othersChosen()
 
 void PurchaseWindow::codeEnter()
 {
+    if (takesOrders()) {
+        m_flow->takeOrder(m_code->text());
+        return;
+    }
     const auto found = masters::loadAccount(m_code->text());
     if (!found) {
         m_type->setFocus(Qt::OtherFocusReason);

@@ -89,8 +89,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
         this, m_doc,
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, m_caller, true,
-         false});
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,
@@ -147,7 +147,7 @@ void PurchaseWindow::build()
     m_date->setGeometry(pxRect(2800, 100, 1500, 300));
     label(this, "Label2", "Date", 2300, 100, 480, m_date);
     m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
-    label(this, "Label11", "Code", 4500, 100, 480, m_code);
+    label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
@@ -168,7 +168,7 @@ void PurchaseWindow::build()
 
     if (m_frame.partyBill) {
         m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
-        label(this, "Label10", "PARTY BILL NO", 13100, 7650, 1550, m_partyBill);
+        label(this, "Label10", m_frame.partyBillCaption, 13100, 7650, 1550, m_partyBill);
     }
     if (m_frame.messageBox) {
         m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 500, 4500, 300);
@@ -224,7 +224,10 @@ void PurchaseWindow::load()
     findChild<QListWidget*>(QStringLiteral("List1"))
         ->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_payModes->setItems(entry::paymentEntries());
-    m_suppliers->setItems(entry::customerEntries());
+    QStringList parties = entry::customerEntries();
+    for (const char* fixed : m_kind.fixedParties)
+        parties << QString::fromLatin1(fixed);
+    m_suppliers->setItems(parties);
     m_sundries->load();
     headEntryGrids(this);
 
@@ -370,6 +373,8 @@ void PurchaseWindow::showDocument(bool stored)
     if (h.date.isValid())
         m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
     m_typeBox->pick()->setText(h.saleType);
+    if (takesOrders())
+        m_code->setText(h.orderNumber);
     showSupplier();
     // A recalled supplier stands: Enter in the name box moves on without a look-up.
     m_supplierListOpened = true;

@@ -113,6 +113,8 @@ private:
     void showPayment();
 
     bool& active() const;
+    bool takesOrders() const { return m_kind.orderTable != nullptr; }
+    bool takeFixedParty(const QString& entry);
 
     const OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;

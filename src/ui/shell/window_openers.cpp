@@ -20,6 +20,7 @@
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sales_return_window.h"
 #include "ui/entry/stock_journal_in_window.h"
+#include "ui/entry/stock_out_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
@@ -101,6 +102,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
         {QStringLiteral("FRMST_J"), [] { StockJournalInWindow::open(); }},
+        {QStringLiteral("FRMST_J_OUT"), [] { StockOutWindow::open(); }},
         {QStringLiteral("FRMITMRP_S"), [] { StockPickList::open(StockPickList::Scope::AllItems); }},
         {QStringLiteral("FRMITMRP_M"), [] { StockPickList::open(StockPickList::Scope::OneItem); }},
         {QStringLiteral("FRMRPL"),

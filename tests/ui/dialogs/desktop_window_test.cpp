@@ -172,16 +172,17 @@ TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";  // the stock button is kept for the administrators
     DesktopWindow desktop;
     desktop.show();
-    EXPECT_FALSE(button(&desktop, "Command12")->isEnabled()) << "no breakage window yet";
+    EXPECT_FALSE(button(&desktop, "Command14")->isEnabled()) << "no stock list window yet";
     EXPECT_TRUE(button(&desktop, "Command13")->isEnabled()) << "Quit needs no window";
-    FakeWindow breakage("FRMST_J_OUT");
+    FakeWindow stock("FRMLIST");
     desktop.enableButtons();
-    EXPECT_TRUE(button(&desktop, "Command12")->isEnabled());
-    click(&desktop, "Command12");
-    EXPECT_EQ(breakage.opened, 1);
-    EXPECT_TRUE(button(&desktop, "Command10")->isEnabled()) << "the sales-return window";
+    EXPECT_TRUE(button(&desktop, "Command14")->isEnabled());
+    click(&desktop, "Command14");
+    EXPECT_EQ(stock.opened, 1);
+    EXPECT_TRUE(button(&desktop, "Command12")->isEnabled()) << "the breakage window";
 }
 
 TEST(DesktopButtons, ButtonsStandInTheirColumnsWithTheirFaces)

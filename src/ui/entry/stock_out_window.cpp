@@ -1,0 +1,52 @@
+#include "ui/entry/stock_out_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "ui/kit/windows.h"
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr const char* kOwnTypes[] = {"CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE",
+                                     "EXPIRY",  "ADJUSTMENT",         "OTHERS"};
+
+// The sale's fixed settings, the order box, the remarks box and the window's own captions,
+// types and colour.
+const OneBoxFrame kStockOutFrame{
+    .kind = entry::kStockOutKind,
+    .caller = "FRMST_J_O",
+    .payCaller = "FRMST_J_O PAY",
+    .typeCaption = "ENTRY TYPE",
+    .colour = QColor(233, 191, 221),
+    .partyBill = true,
+    .messageBox = false,
+    .selectionFrames = true,
+    .dateToCode = false,
+    .fixedParty = {&shell::Globals::d_SALE_FIX, &shell::Globals::d_SALE_N_FIX},
+    .fixedType = {&shell::Globals::d_SALE_TY_FIX, &shell::Globals::d_SALE_TY_N_FIX},
+    .numberCaption = "BK/EX  SL NO",
+    .ownTypes = kOwnTypes,
+    .codeCaption = "Order No.",
+    .partyBillCaption = "REMARKS",
+    .sundryCaller = "FRMST_J_OUT",
+};
+
+}  // namespace
+
+StockOutWindow::StockOutWindow(QWidget* parent) : PurchaseWindow(kStockOutFrame, parent)
+{
+}
+
+StockOutWindow* StockOutWindow::open()
+{
+    return Windows::show<StockOutWindow>();
+}
+
+StockOutWindow* StockOutWindow::open(qint64 number)
+{
+    StockOutWindow* w = open();
+    w->takeHandedOver(number);
+    return w;
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,405 @@
+// The breakage/expiry window driven by keys: opened from the menu on its own kind, its entry
+// types, parties and orders, the payment box, and an entry saved, recalled, saved again,
+// deleted and opened by a drill-down.
+#include "ui/entry/stock_out_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_hand_back.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "ui/entry/open_document.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::StockOutWindow;
+
+class StockOutEntry : public MasterWindowTest {
+protected:
+    StockOutWindow* window = nullptr;
+    RecordingOutput printer;
+
+    StockOutEntry()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        G().D_flex = 4;
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, lst, mobile, OP_BAL, "
+            "OP_BAL_CR) VALUES "
+            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', 'TOWN', '29RAVI', "
+            "'9845000001', 0, 0), "
+            "('Cash', 'Cash in Hands', '', '', '', '', '', 0, 0), "
+            "('Canara Bank', 'Bank Accounts', '', '', '', '', '', 0, 0), "
+            "('COMMISSION', 'Income(Revenue)', '', '', '', '', '', 0, 0)");
+    }
+    static void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void openWindow()
+    {
+        window = StockOutWindow::open();
+        window->setPrintOutput(&printer);
+        activate(window);
+    }
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
+    QStringList entries(const char* name) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list(name)->count(); ++i)
+            texts << list(name)->item(i)->text();
+        return texts;
+    }
+    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
+    void addProduct(const QString& name, double price, double discount, double stock)
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, ?, ?, 12, 6, 6, 'PCS', 'PCS', 1, ' ', ?, 'Y')",
+            {name.left(3), name, price, discount, stock});
+    }
+    // A stored entry of BREAKAGE: 4 Rice at 100, nothing paid.
+    void storeEntry(qint64 number)
+    {
+        addProduct(QStringLiteral("Rice"), 100, 0, 20);
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = 4;
+        l.BFD_RATE = 100;
+        l.IST_UNIT = QStringLiteral("PCS");
+        l.d_pd_ty = QStringLiteral("Y");
+        entry::priceLine(l,
+                         entry::pricingRules(entry::kStockOutKind, QStringLiteral("BREAKAGE"), 0));
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("BREAKAGE");
+        d.header.partyBill = QStringLiteral("BROKEN IN TRANSIT");
+        d.party.kind = entry::PartyKind::Others;
+        d.party.name = QStringLiteral("BREAKAGE");
+        d.lines = {l};
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kStockOutKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void recall(qint64 number)
+    {
+        openWindow();
+        key(Qt::Key_Up);  // from the date box to the number
+        retype(QString::number(number));
+        enter();
+    }
+    void onType() { box("txtclp")->setFocus(); }
+};
+
+TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('B'), ('A')");
+    file.exec("INSERT INTO \"4ST_RET\" (BILL_NO) VALUES (41)");
+    G().OPEN_BILL_NO = 17;
+    G().ACTIVE_STOCK_JOURNAL_OUT = true;
+    ASSERT_EQ(ui::runCommand("BKAD"), ui::CommandResult::Opened);
+    window = ui::Windows::find<StockOutWindow>();
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    EXPECT_EQ(window->windowTitle(), "BREAKAGE/EXPIRY ENTRY  SYSTEM");
+    EXPECT_EQ(window->objectName(), "FRMST_J_OUT");
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(entries("List2"), QStringList({"A", "B", "CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE",
+                                             "EXPIRY", "ADJUSTMENT", "OTHERS"}));
+    const QStringList parties = entries("wlist");
+    EXPECT_EQ(parties.mid(parties.size() - 5),
+              QStringList({"BREAKAGE", "EXPIRY", "ADJUSTMENT", "STOCK TRANSFER", "OTHERS"}));
+    EXPECT_TRUE(parties.contains("RAVI STORES"));
+    EXPECT_FALSE(parties.contains("COMMISSION")) << "an account of Income(Revenue)";
+    const QStringList payModes = entries("tlist");
+    EXPECT_EQ(payModes.value(0), "  ");
+    EXPECT_TRUE(payModes.contains("Canara Bank"));
+    EXPECT_FALSE(payModes.contains("RAVI STORES"));
+    const struct {
+        const char* label;
+        const char* caption;
+    } captions[] = {{"Label1", "BK/EX  SL NO"},
+                    {"Label11", "Order No."},
+                    {"Label22", "ENTRY TYPE"},
+                    {"Label10", "REMARKS"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(caption(c.label), c.caption) << c.label;
+    EXPECT_EQ(cell(0, 4), "QTY.");
+    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+}
+
+TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.'), ('SGST')");
+    const struct {
+        const char* typed;
+        bool fromList;  // Down into the list, then Enter there
+        const char* type;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"br", false, "BREAKAGE", "CGST", "SGST"},
+        {"ig", true, "IGST-TAXINCL.", "IGST", ""},
+        {"ex", false, "EXPIRY", "CGST", "SGST"},
+    };
+    openWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onType();
+        key(Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < 20; ++i)
+            key(Qt::Key_Backspace);
+        type(QString::fromLatin1(c.typed));
+        if (c.fromList)
+            key(Qt::Key_Down);
+        if (c.fromList)
+            key(Qt::Key_Up);  // back onto the match inside the list
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), c.type);
+        EXPECT_EQ(window->document().header.saleType, c.type);
+        EXPECT_EQ(caption("Label6"), c.first);
+        EXPECT_EQ(caption("Label4_1"), c.second);
+        EXPECT_EQ(focusName(), "TXTCODE");
+        EXPECT_FALSE(list("List2")->isVisible());
+    }
+}
+
+TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
+{
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* address;
+        const char* gstin;
+        bool account;
+    } cases[] = {
+        {"ravi", "RAVI STORES", "RAVI HOUSE", "29RAVI", true},
+        {"expi", "EXPIRY", "", "", false},
+        {"stock t", "STOCK TRANSFER", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWindow();
+        box("TXTNAME")->setFocus();
+        type(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(list("wlist")->isVisible());
+        enter();
+        const entry::Party& p = window->document().party;
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_EQ(box("TXTNAME")->text(), c.name);
+        EXPECT_EQ(box("TXTAD1")->text(), c.address);
+        EXPECT_EQ(p.PARTY_GSTIN, c.gstin);
+        EXPECT_EQ(p.hasAccount(), c.account);
+        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
+{
+    openWindow();
+    box("TXTNAME")->setFocus();
+    type("ra");
+    ASSERT_TRUE(list("wlist")->isVisible());
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(box("TXTNAME")->text(), "ra");
+    EXPECT_EQ(focusName(), "TXTNAME");
+    box("TXTCODE")->setFocus();
+    G().ACTIVE_STOCK_JOURNAL_OUT = true;
+    messages->answer(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
+}
+
+TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.')");
+    file.exec(
+        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, SL, ICODE, ITEM, QTY, RATE, "
+        "TAX, D_UN, BILL_DT) VALUES "
+        "(1, 0, 0, 'MEENA', 'LAKE ROAD', 1, 'S1', 'SOAP', 2, 50, 12, 'PCS', '01-04-2024'), "
+        "(1, 0, 0, 'MEENA', 'LAKE ROAD', 2, 'S1', 'SOAP', 3, 60, 12, 'PCS', '01-04-2024'), "
+        "(2, 0, 0, 'ANIL', '', 1, 'T1', 'TEA', 2, 118, 18, 'PKT', '02-04-2024'), "
+        "(3, 1, 7, 'GOPI', '', 1, 'T1', 'TEA', 1, 10, 0, 'PKT', '02-04-2024')");
+    const struct {
+        const char* type;
+        const char* order;
+        const char* message;  // nullptr: loaded
+        const char* party;
+        const char* item;
+        const char* quantity;
+        const char* rate;
+        const char* amount;
+        const char* igst;
+    } cases[] = {
+        {"BREAKAGE", "1", nullptr, "MEENA", "SOAP", "5.00", "50.00", "250.00", "0"},
+        {"IGST-TAXINCL.", "2", nullptr, "ANIL", "TEA", "2.00", "100.00", "200.00", "18"},
+        {"BREAKAGE", "3", "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED  BILL NO IS 7", "",
+         "", "", "", "", ""},
+        {"BREAKAGE", "99", "ORDER NO NOT FOUND", "", "", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        openWindow();
+        onType();
+        type(QString::fromLatin1(c.type).left(4));
+        enter();
+        ASSERT_EQ(focusName(), "TXTCODE");
+        messages->clear();
+        type(QString::fromLatin1(c.order));
+        enter();
+        EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        EXPECT_EQ(cell(1, 1), c.item);
+        EXPECT_EQ(cell(2, 1), "") << "one line for the item";
+        EXPECT_EQ(cell(1, 4), c.quantity);
+        EXPECT_EQ(cell(1, 6), c.rate);
+        EXPECT_EQ(cell(1, 7), c.amount);
+        EXPECT_EQ(cell(1, 8), c.igst);
+        EXPECT_EQ(window->document().header.fromOrder, c.message == nullptr);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
+{
+    addProduct(QStringLiteral("SUGAR"), 1000, 0, 10);
+    openWindow();
+    onType();
+    type("br");
+    enter();  // BREAKAGE
+    enter();  // no order: on to the party
+    type("ravi");
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    enter();
+    type("su");
+    enter();
+    type("2");
+    enter();
+    ASSERT_EQ(window->document().totals.NETTOT, 2000);
+
+    box("TXTCHQDD")->setFocus();
+    type("BROKEN");
+    enter();
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    type("can");
+    EXPECT_EQ(list("tlist")->currentItem()->text(), "Canara Bank");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
+    EXPECT_EQ(G().PAY_MODE_GROUP, "Bank Accounts");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    retype("1,500");
+    messages->answer(false);  // SAVE INVOICE
+    enter();
+    EXPECT_EQ(box("TXTDUES")->text(), "500");
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE"}));
+    EXPECT_EQ(count("ST_DRET"), 0) << "No saves nothing";
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(window->document().header.partyBill, "BROKEN");
+
+    // F3 in the payment mode: a new bank account comes back into the box.
+    box("TXTPAYMOD")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_O PAY");
+    EXPECT_TRUE(masters::takesAccountBack(G().CALLER_FORM));
+    file.exec(
+        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+        "VALUES ('STATE BANK', 'Bank Accounts', 0, 0)");  // what the master saved
+    masters::Account bank;
+    bank.NAME = QStringLiteral("STATE BANK");
+    bank.AC_GROUP = QStringLiteral("Bank Accounts");
+    window->takeAccount(bank);
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "STATE BANK");
+    EXPECT_TRUE(entries("tlist").contains("STATE BANK"));
+}
+
+TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
+{
+    storeEntry(1);
+    const int postings = count("LEDGER");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        recall(1);
+        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE");
+        EXPECT_EQ(box("TXTNAME")->text(), "BREAKAGE");
+        EXPECT_EQ(box("TXTCHQDD")->text(), "BROKEN IN TRANSIT");
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
+        EXPECT_EQ(count("LEDGER"), postings);
+        EXPECT_EQ(box("txtkot")->text(), "2") << "the next entry";
+        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE") << "the type stays";
+        EXPECT_EQ(cell(1, 1), "");
+        ui::Windows::closeAll();
+    }
+
+    recall(1);
+    messages->clear();
+    messages->answer(false);
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"}));
+    EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
+    messages->clear();
+    messages->answer(true);
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                                    "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 0);
+    EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 0);
+}
+
+TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
+{
+    storeEntry(3);
+    QWidget* w = ui::openDocument(entry::kStockOutKind, 3);
+    ASSERT_EQ(w, ui::Windows::find<StockOutWindow>());
+    window = static_cast<StockOutWindow*>(w);
+    activate(window);
+    EXPECT_EQ(window->document().header.number, 3);
+    EXPECT_EQ(box("txtkot")->text(), "3");
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
+    EXPECT_FALSE(G().ACTIVE_SALE);
+}
+
+}  // namespace
+}  // namespace lekha::test
