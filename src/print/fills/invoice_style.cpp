@@ -206,9 +206,12 @@ constexpr InvoiceStyle kPurchaseReturnStyle{
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
     .serialHeading = "SL",
     .emailAfterLine4 = true,
+    .bareLicenceLines = true,
     .smallFormats = false,
     .barePartyNumbers = true,
     .duesOwedToParty = true,
+    .plainLineFourOnD = true,
+    .gPagesAsOnePage = true,
 };
 
 }  // namespace

@@ -90,6 +90,12 @@ struct InvoiceStyle {
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
     const char* layoutDWide = nullptr;
+    // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
+    // reach it.
+    bool plainLineFourOnD = false;
+    // The page-by-page G prints (RPTIGST_G, RPTZORMW_DIS) fill their page header as the one-page
+    // G prints of their tax path do (RPTIGST_G, format 4's RPTZORMW).
+    bool gPagesAsOnePage = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

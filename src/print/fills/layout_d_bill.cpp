@@ -131,7 +131,10 @@ BillPrint PRT_D(const PrintInput& in)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     fillWidePageHeader(l, in, igst ? igstDTitle(in) : wideTitle(in));
-    if (igst && invoiceStyle(*in.kind).bareLicenceLines)
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    if (style.plainLineFourOnD)
+        set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
+    if (igst && style.bareLicenceLines)
         fillBareLicenceLines(l, in);
     if (!igst) {
         const entry::Party& party = in.doc.party;

@@ -63,7 +63,9 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
                 .value_or(QString());
     fillWidePageHeader(l, in, title, family1);
-    if (onePage && style.bareLicenceLines) {
+    // Format 3's RPTZORMW keeps the family-1 party lines of a kind that has them.
+    const bool format3 = family1 && in.settings.RPT_NO == 3;
+    if (onePage && style.bareLicenceLines && !format3) {
         fillBareLicenceLines(l, in);
         if (!igst)
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));

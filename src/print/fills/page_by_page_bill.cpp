@@ -34,7 +34,8 @@ BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true);
+    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {},
+                        invoiceStyle(*input.kind).gPagesAsOnePage);
 }
 
 BillPrint PRT_IGST_PG_D(const PrintInput& in)
@@ -78,7 +79,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 
 BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false);
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {},
+                        invoiceStyle(*input.kind).gPagesAsOnePage);
 }
 
 BillPrint PRT_SGST_PG_D(const PrintInput& input)

@@ -244,6 +244,22 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         EXPECT_TRUE(findWord(words, "Rice"));
         EXPECT_EQ(findWord(words, "BEST") != nullptr, format != 5) << "the supplier";
     }
+    // A change on the screen that was never saved does not print.
+    ui::Windows::closeAll();
+    recall(1);
+    auto* items = find<ui::Grid>("MF2");
+    items->setFocus();
+    items->setCurrentCell(1, 4);
+    type("16");
+    enter();
+    ASSERT_FALSE(window->document().lines.empty());
+    ASSERT_EQ(window->document().lines[0].QTY, 16);
+    printer.previewed.clear();
+    click("CMDRP");
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_FALSE(findWord(printedWords(printer.previewed[0]), "16"));
+    EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "4"));
+
     box("txtkot")->setText("7");
     messages->clear();
     click("CMDRP");

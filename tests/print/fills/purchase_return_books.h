@@ -1,0 +1,41 @@
+#pragma once
+
+// A purchase return saved by the store as the window saves it, to the supplier Star Agency, who
+// was owed 1,000.00 before it.
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "support/sale_books.h"
+
+#include <gtest/gtest.h>
+
+namespace lekha::test {
+
+inline void addSupplierOwed(SaleBooks& books, double owed)
+{
+    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                   "VALUES ('Star Agency', 'Sundry Creditors', 0, ?)")
+                        .arg(db::yt("ACCOUNT")),
+                    {owed});
+}
+
+// Return `number` of `pens` lines of Pen (2 at 50, 12 % tax) of the sale type, saved.
+inline void storePurchaseReturn(qint64 number, const QString& saleType, int pens = 1)
+{
+    std::vector<entry::Line> lines;
+    for (int n = 0; n < pens; ++n)
+        lines.push_back(saleLine("Pen", 2, 50, 12, 0, "B1", saleType));
+    entry::Document doc = saleBill(number, std::move(lines), saleType);
+    doc.party.name = QStringLiteral("Star Agency");
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(entry::kPurchaseReturnKind, saleType, 0));
+    entry::calculate(doc, entry::kPurchaseReturnKind);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kPurchaseReturnKind).save(doc, QTime(16, 5, 0));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+}
+
+}  // namespace lekha::test
