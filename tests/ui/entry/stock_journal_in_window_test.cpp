@@ -560,13 +560,14 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
     Grid* history = find<Grid>("MF3");
     EXPECT_EQ(history->text(1, 6), "GAMMA AND SONS") << "none of this party: everyone's";
     EXPECT_EQ(history->columnCount(), 7);
+    const int width = history->width();
     onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->columnCount(), 6);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "newest first";
-    EXPECT_GE(history->width(), 100) << "a grid of its own width";
+    EXPECT_EQ(history->width(), width) << "a grid of its own width";
 }
 
 TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalKeepsOneSetOfRows)
