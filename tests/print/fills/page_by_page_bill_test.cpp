@@ -3,6 +3,7 @@
 
 #include "bill_checks.h"
 #include "engine/shell/format.h"
+#include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
 #include "print/fills/layout_g_bill.h"
@@ -24,30 +25,12 @@ using namespace lekha::print;
 
 namespace {
 
-using Route = std::function<BillPrint(const PrintInput&)>;
+using Named = test::NamedRoute;
+using test::igstLayout;
 
-struct Named {
-    const char* layout;
-    Route print;
-};
-
-// Every page-by-page print reachable from a bill, by its layout.
 const std::vector<Named>& routes()
 {
-    static const std::vector<Named> all = {
-        {"RPTIGST_DMP", [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
-        {"RPTIGST_G", [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
-        {"RPTIGST_D", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
-        {"RPTZORM_DMP_DIS", [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
-        {"RPTZORMW_DIS", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); }},
-        {"RPTZORMW_DIS_D", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }},
-    };
-    return all;
-}
-
-bool igstLayout(const char* layout)
-{
-    return QByteArray(layout).startsWith("RPTIGST");
+    return test::pageRoutes();
 }
 
 class PageByPageBill : public test::BillFillTest {

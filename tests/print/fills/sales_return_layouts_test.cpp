@@ -5,6 +5,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 using namespace lekha;
@@ -27,59 +27,23 @@ using namespace lekha::print;
 
 namespace {
 
-using Route = std::function<BillPrint(const PrintInput&)>;
+using test::footCaptions;
+using test::footTops;
+using test::pagesOf;
+using test::Route;
 
 class SalesReturnLayouts : public test::BillFillTest {
 protected:
     // A return of `lines` lines at 100.00 of the sale type `type` on print format `format`.
     PrintInput goodsBack(const char* type, qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kSalesReturnKind;
-        in.doc.header.saleType = QString::fromLatin1(type);
-        in.settings.RPT_NO = format;
-        in.settings.dbDl = 20;
-        in.settings.DTCU = 60;
-        in.settings.D_PG_BT_AD = 0;
-        in.doc.party.address[1] = QStringLiteral("NEAR BUS STAND");
+        PrintInput in = test::ofKind(bill(lines), entry::kSalesReturnKind, type, format);
         in.doc.party.PARTY_GSTIN = QStringLiteral("32AAACR1234A1Z1");
-        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
         return in;
     }
-    // Tax on the return: IGST of `each` on an "IGST" type, else CGST and SGST of `each`.
-    static void tax(PrintInput& in, double each)
-    {
-        entry::Totals& t = in.doc.totals;
-        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
-        t.TOT1_TX = each;
-        t.TOT2_TX = igst ? 0 : each;
-        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
-    }
-    static void discount(PrintInput& in, double amount)
-    {
-        in.doc.totals.DIS_TOT = amount;
-        in.doc.totals.NETTOT -= amount;
-    }
+    static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
+    static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
     static QString name(const BillPrint& p) { return p.layout.layout().name; }
-    static std::vector<int> footTops(const BillPrint& p, int count)
-    {
-        std::vector<int> tops;
-        for (int n = 1; n <= count; ++n) {
-            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
-            tops.push_back(c ? c->top : -1);
-        }
-        return tops;
-    }
-    static QStringList footCaptions(const BillPrint& p, int count)
-    {
-        QStringList out;
-        for (int n = 1; n <= count; ++n) {
-            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
-            out << (c ? c->caption : QStringLiteral("?"));
-        }
-        return out;
-    }
 };
 
 TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSaleType)
@@ -274,17 +238,6 @@ TEST_F(SalesReturnLayouts, EveryRouteOfLayoutsGAndDPrintsOrPreviewsByTheSetting)
     }
 }
 
-// The pages a word prints on.
-std::set<int> pagesOf(const std::vector<test::PdfWord>& words, const QString& word)
-{
-    std::set<int> pages;
-    for (const test::PdfWord& w : words) {
-        if (w.text == word)
-            pages.insert(w.page);
-    }
-    return pages;
-}
-
 TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsFooterOnce)
 {
     const struct {
@@ -379,19 +332,8 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
     for (const auto& c : cases) {
         G().RPT_NO = c.format;
         G().D_ST_AD_SALE = c.D_ST_AD_SALE;
-        test::RecordingOutput out;
-        for (int print = 0; print < 2; ++print)
-            ASSERT_EQ(printStoredSalesReturn(14, out).error, QString()) << c.format;
-        ASSERT_EQ(out.previewed.size(), 2u) << c.format;
-        const auto first = test::printedWords(out.previewed[0]);
-        const auto second = test::printedWords(out.previewed[1]);
+        const auto first = test::storedPrintedTwice(entry::kSalesReturnKind, 14);
         for (const char* word : {"Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << c.format << word;
-        ASSERT_EQ(first.size(), second.size()) << c.format;
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].text, second[i].text) << c.format;
-            EXPECT_EQ(first[i].left, second[i].left) << c.format;
-            EXPECT_EQ(first[i].top, second[i].top) << c.format;
-        }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <set>
 
@@ -28,70 +28,23 @@ using namespace lekha::print;
 
 namespace {
 
-using Route = std::function<BillPrint(const PrintInput&)>;
-
-// The page routes, reachable or not, by their layouts.
-const std::vector<std::pair<const char*, Route>>& pageRoutes()
-{
-    static const std::vector<std::pair<const char*, Route>> all = {
-        {"RPTIGST_DMP", [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
-        {"RPTIGST_G", [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
-        {"RPTIGST_D", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
-        {"RPTZORM_DMP_DIS", [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
-        {"RPTZORMW_DIS", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); }},
-        {"RPTZORMW_DIS_D", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }},
-    };
-    return all;
-}
-
-bool igstLayout(const char* layout)
-{
-    return QByteArray(layout).startsWith("RPTIGST");
-}
+using test::footTops;
+using test::igstLayout;
+using test::pageRoutes;
+using test::pagesOf;
 
 class StockOutLayouts : public test::BillFillTest {
 protected:
     PrintInput goodsOut(const char* type, qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kStockOutKind;
-        in.doc.header.saleType = QString::fromLatin1(type);
-        in.settings.RPT_NO = format;
-        in.settings.dbDl = 20;
-        in.settings.DTCU = 60;
-        in.settings.D_PG_BT_AD = 0;
-        in.doc.party.address[1] = QStringLiteral("NEAR BUS STAND");
-        in.doc.party.PARTY_DL_NO = QStringLiteral("DL-20B-123");
-        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
-        return in;
+        return test::ofKind(bill(lines), entry::kStockOutKind, type, format);
     }
-    static void tax(PrintInput& in, double each)
-    {
-        entry::Totals& t = in.doc.totals;
-        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
-        t.TOT1_TX = each;
-        t.TOT2_TX = igst ? 0 : each;
-        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
-    }
-    static void discount(PrintInput& in, double amount)
-    {
-        in.doc.totals.DIS_TOT = amount;
-        in.doc.totals.NETTOT -= amount;
-    }
+    static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
+    static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
     static QString name(const BillPrint& p) { return p.layout.layout().name; }
     static int pageFooterHeight(const BillPrint& p)
     {
         return p.layout.layout().section(SectionRole::PageFooter).height;
-    }
-    static std::vector<int> footTops(const BillPrint& p, int count)
-    {
-        std::vector<int> tops;
-        for (int n = 1; n <= count; ++n) {
-            const Control* c = p.layout.control(QStringLiteral("LBLSUND%1").arg(n));
-            tops.push_back(c ? c->top : -1);
-        }
-        return tops;
     }
 };
 
@@ -291,17 +244,6 @@ TEST_F(StockOutLayouts, ThePagePrintsFillTheirTaxNumberJurisdictionAndSummary)
     }
 }
 
-// The pages a word prints on.
-std::set<int> pagesOf(const std::vector<test::PdfWord>& words, const QString& word)
-{
-    std::set<int> pages;
-    for (const test::PdfWord& w : words) {
-        if (w.text == word)
-            pages.insert(w.page);
-    }
-    return pages;
-}
-
 TEST_F(StockOutLayouts, ALongEntryRepeatsItsHeaderOnEveryPageAndEndsWithItsFooterOnce)
 {
     for (const auto& [layout, route] : pageRoutes()) {
@@ -379,19 +321,8 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
 
     for (qint16 format : {8, 1, 4, 2}) {
         G().RPT_NO = format;
-        test::RecordingOutput out;
-        for (int print = 0; print < 2; ++print)
-            ASSERT_EQ(printStoredBill(entry::kStockOutKind, 5, out).error, QString()) << format;
-        ASSERT_EQ(out.previewed.size(), 2u) << format;
-        const auto first = test::printedWords(out.previewed[0]);
-        const auto second = test::printedWords(out.previewed[1]);
+        const auto first = test::storedPrintedTwice(entry::kStockOutKind, 5);
         for (const char* word : {"BREAKAGE", "Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << format << word;
-        ASSERT_EQ(first.size(), second.size()) << format;
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].text, second[i].text) << format;
-            EXPECT_EQ(first[i].left, second[i].left) << format;
-            EXPECT_EQ(first[i].top, second[i].top) << format;
-        }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
 #include "print/fills/amount_words.h"
@@ -31,27 +32,15 @@ namespace {
 
 class StockOutPrint : public test::BillFillTest {
 protected:
-    // An entry of `lines` lines at 100.00 of the type `type` on print format `format`.
+    // An entry of `lines` lines at 100.00 of the type `type` on print format `format`, on
+    // layout 1.
     PrintInput goodsOut(const char* type, qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kStockOutKind;
-        in.doc.header.saleType = QString::fromLatin1(type);
-        in.settings.RPT_NO = format;
+        PrintInput in = test::ofKind(bill(lines), entry::kStockOutKind, type, format);
         in.settings.D_ST_AD_SALE = 1;
-        in.settings.D_PG_BT_AD = 0;
-        in.doc.payment.PAY_NAR = QStringLiteral("CASH");
         return in;
     }
-    static void tax(PrintInput& in, double each)
-    {
-        entry::Totals& t = in.doc.totals;
-        const bool igst = in.doc.header.saleType.startsWith(u"IGST");
-        t.TOT1_TX = each;
-        t.TOT2_TX = igst ? 0 : each;
-        t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-        t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
-    }
+    static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
     static QStringList column(const PrintLines& lines, const char* field)
     {
         QStringList out;
@@ -457,20 +446,10 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     };
     for (const auto& c : cases) {
         G().RPT_NO = c.format;
-        test::RecordingOutput out;
-        for (int print = 0; print < 2; ++print)
-            ASSERT_EQ(printStoredBill(entry::kStockOutKind, 2, out).error, QString()) << c.format;
-        ASSERT_EQ(out.previewed.size(), 2u) << c.format;
-        const auto first = test::printedWords(out.previewed[0]);
-        const auto second = test::printedWords(out.previewed[1]);
+        const auto first = test::storedPrintedTwice(entry::kStockOutKind, 2);
         for (const char* word : c.words)
             EXPECT_TRUE(test::findWord(first, QString::fromLatin1(word)))
                 << c.format << " " << word;
-        ASSERT_EQ(first.size(), second.size()) << c.format;
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].text, second[i].text) << c.format;
-            EXPECT_EQ(first[i].top, second[i].top) << c.format;
-        }
     }
 
     test::RecordingOutput out;
