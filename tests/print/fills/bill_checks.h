@@ -25,6 +25,15 @@ protected:
         in.pictureFolder = file.folder();
         return in;
     }
+    // The sample bill as a document of `kind` of the SGST type on print format `format`.
+    print::PrintInput kindBill(const entry::DocKind& kind, qint16 format, int lines = 2) const
+    {
+        print::PrintInput in = bill(lines);
+        in.kind = &kind;
+        in.doc.header.saleType = QStringLiteral("SGST");
+        in.settings.RPT_NO = format;
+        return in;
+    }
 
     static QString caption(const print::BillPrint& p, const char* name)
     {

@@ -29,13 +29,10 @@ protected:
     // A return of `lines` lines at 100.00 on print format `format`, layout G unless format 8.
     PrintInput goodsBack(qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kPurchaseReturnKind;
-        in.doc.header.saleType = QStringLiteral("SGST");
+        PrintInput in = kindBill(entry::kPurchaseReturnKind, format, lines);
         in.doc.party.PARTY_FAX = QStringLiteral("STAR AGENCY (P) LTD");
         in.doc.party.PARTY_GSTIN = QStringLiteral("32AAACR1234A1Z1");
         in.doc.party.PARTY_DL_NO = QStringLiteral("DL-20B-123");
-        in.settings.RPT_NO = format;
         in.settings.D_ST_AD_SALE = 0;
         return in;
     }

@@ -33,11 +33,8 @@ protected:
     // A return of `lines` lines at 100.00 on print format `format`, on layout 1.
     PrintInput goodsBack(qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kPurchaseReturnKind;
-        in.doc.header.saleType = QStringLiteral("SGST");
+        PrintInput in = kindBill(entry::kPurchaseReturnKind, format, lines);
         in.doc.party.PARTY_GSTIN = QStringLiteral("32AAACR1234A1Z1");
-        in.settings.RPT_NO = format;
         in.settings.D_ST_AD_SALE = 1;
         return in;
     }
@@ -239,6 +236,10 @@ TEST_F(PurchaseReturnPrint, TheInvoicesAreHeadedAndShowTheCompanyAndSupplierAsTh
                                               ? QStringLiteral("KERALA ganesh@example.in")
                                               : QStringLiteral("KERALA"))
             << c.layout;
+        if (c.format == 1) {  // RPTZOR carries the CGST and SGST lines above the total
+            EXPECT_EQ(caption(*p, "LBL_TX_CGST_C"), QStringLiteral("CGST TAX AMOUNT"));
+            EXPECT_EQ(top(*p, "LBL_TX_SGST_C"), 600);
+        }
     }
 }
 
