@@ -128,13 +128,15 @@ bool OrderKeys::itemKey(const ItemKey& key)
 
 void OrderKeys::enter(int col)
 {
-    const OrderColumn c = column(col);
-    if (c == OrderColumn::Quantity) {
-        m_host.quantityEntered(m_row);
+    int finish = 1;
+    while (finish < lastCol() && column(finish) != m_kind.finishColumn)
+        ++finish;
+    if (col == finish) {
+        m_host.lineEntered(m_row);
         finishLine();
         return;
     }
-    if (c == OrderColumn::ToothNo || c == OrderColumn::Shade || c == OrderColumn::Item) {
+    if (col < finish) {
         m_col = col + 1;
         return;
     }

@@ -27,8 +27,8 @@ public:
     virtual bool takeProduct(int row) = 0;
     // The cell editor's text into the row's line.
     virtual void takeCell(int row, int col, const QString& text) = 0;
-    // The row's quantity was entered: its piece joins the SMS message.
-    virtual void quantityEntered(int row) = 0;
+    // The row's line was finished on the kind's finishing column: its piece joins the message.
+    virtual void lineEntered(int row) = 0;
     virtual void recalculate() = 0;
 
     virtual void openProductMaster(int row) = 0;  // F3

@@ -32,6 +32,14 @@ struct OrderKind {
     std::span<const OrderColumn> gridColumns;
     std::span<const char* const> gridHeadings;
     std::span<const int> gridWidths;  // twips, column 0 first; 0 keeps the default
+    // Enter on this column finishes the line and adds its piece to the SMS message; Enter on a
+    // column before it moves right, on one after it finishes the line without a piece.
+    OrderColumn finishColumn;
+    // The open list's headings from column 0, and whether its columns 9 on hold the claim's
+    // lab, warranty number and verification code (else column 9 the staff).
+    std::span<const char* const> listHeadings;
+    std::span<const int> listWidths;  // twips, column 0 first
+    bool listsClaimColumns;
 
     // window, messages and captions
     const char* windowName;      // objectName: "FRMNKOT"
@@ -41,17 +49,23 @@ struct OrderKind {
     const char* recallQuestion;  // asked after a recall: "PRINT ORDER"
     const char* layout;          // the slip's layout: "RPTKOT"
     const char* title;           // the slip's title: "ORDER SLIP"
+    bool slipSignedByCompany;    // the slip's footer names the company (LBLFOR)
     // The product master hands its new product back to the window that set this tag.
     const char* productCaller;
     // Said when a new document's number was taken meanwhile, followed by the number it took.
     const char* savedAsMessage;
     // A product taken from the list also puts its MRP into the M R P cell.
     bool pickTakesMrp;
+    // The hidden tax box holds the settings' tax per cent (else it stays empty).
+    bool taxFromSettings;
     // The date must lie in the working year (else only a real date is needed).
     bool dateInYear;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.
 extern const OrderKind kOrderKind;
+// The warranty or replacement claim (window FRMNKOT_WR, table KOT_WR): the order's lines with
+// a lab, warranty number and verification code, the receipt RPTKOT_WR.
+extern const OrderKind kClaimKind;
 
 }  // namespace lekha::entry

@@ -19,6 +19,12 @@ constexpr OrderColumn kGrid[] = {OrderColumn::Item,       OrderColumn::ToothNo, 
 constexpr const char* kHeadings[] = {"DESCRIPTION", "M R P", "SERIAL NO", "UNIT", "RATE",
                                      "AMOUNT",      "TAX",   "UNIT",      "",     ""};
 
+constexpr const char* kListHeadings[] = {"SL",    "DATE",  "CUSTOMER NAME", "ORDER NO",
+                                         "ITEM",  "M R P", "SERIAL NO",     "UNIT",
+                                         "PRICE", "STAFF"};
+
+constexpr int kListWidths[] = {500, 1500, 3500, 1000, 3000, 1000, 1000, 1000, 1000, 2000};
+
 constexpr int kWidths[] = {500, 4000, 2000, 2000, 1000, 1500, 0, 0, 0, 0, 0};
 
 }  // namespace
@@ -29,6 +35,10 @@ const OrderKind kOrderKind{
     .gridColumns = kGrid,
     .gridHeadings = kHeadings,
     .gridWidths = kWidths,
+    .finishColumn = OrderColumn::Quantity,
+    .listHeadings = kListHeadings,
+    .listWidths = kListWidths,
+    .listsClaimColumns = false,
     .windowName = "FRMNKOT",
     .caption = "ORDER",
     .numberCaption = "ORDER NO",
@@ -36,9 +46,11 @@ const OrderKind kOrderKind{
     .recallQuestion = "PRINT ORDER",
     .layout = "RPTKOT",
     .title = "ORDER SLIP",
+    .slipSignedByCompany = false,
     .productCaller = "ORDER",
     .savedAsMessage = "THE ORDER NO WAS TAKEN MEANWHILE, SAVED AS ORDER NO ",
     .pickTakesMrp = true,
+    .taxFromSettings = true,
     .dateInYear = false,
 };
 

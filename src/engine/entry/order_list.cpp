@@ -27,10 +27,12 @@ std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
     std::vector<OpenListRow> rows;
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    const QString tail = kind.listsClaimColumns ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO")
+                                                : QStringLiteral("WT_NAME");
     if (!db::run(q, QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
-                                   "QTY, RATE, WT_NAME FROM %1 WHERE COALESCE(BLR, 0) < 1 "
+                                   "QTY, RATE, %2 FROM %1 WHERE COALESCE(BLR, 0) < 1 "
                                    "ORDER BY KOT_NO, SL")
-                        .arg(db::yt(QString::fromLatin1(kind.table)))))
+                        .arg(db::yt(QString::fromLatin1(kind.table)), tail)))
         return rows;
     bool first = true;
     qint64 previous = 0;
@@ -52,11 +54,15 @@ std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
             r.cells << QString() << QString();
         }
         ++count;
-        const QString staff = shownText(q.value(8));
         r.cells << QString::number(number) << shownText(q.value(3)) << shownText(q.value(4))
                 << shownText(q.value(5)) << money::plainText(q.value(6).toDouble())
-                << money::plainText(q.value(7).toDouble())
-                << (staff == customer ? QString() : staff);
+                << money::plainText(q.value(7).toDouble());
+        if (kind.listsClaimColumns) {
+            r.cells << shownText(q.value(8)) << shownText(q.value(9)) << shownText(q.value(10));
+        } else {
+            const QString staff = shownText(q.value(8));
+            r.cells << (staff == customer ? QString() : staff);
+        }
         rows.push_back(std::move(r));
     }
     if (!first) {

@@ -15,7 +15,8 @@ struct OpenListRow {
     enum Kind { FirstLine, FurtherLine, Total };
     Kind kind = FirstLine;
     bool last = false;  // the list's last total row
-    // Columns 1 on: DATE, CUSTOMER NAME, number, ITEM, M R P, SERIAL NO, UNIT, PRICE, STAFF.
+    // Columns 1 on: DATE, CUSTOMER NAME, number, ITEM, M R P, SERIAL NO, UNIT, PRICE, then
+    // STAFF, or a claim's LAB, WARRANTY NO and VERFICATION CODE.
     QStringList cells;
 };
 

@@ -13,6 +13,7 @@ using shell::Globals;
 
 const ProductCaller kCallers[] = {
     {"ORDER", "ORDER", "FRMNKOT", false, nullptr},
+    {"WARRANTY", "WARRANTY", "FRMNKOT_WR", false, nullptr},
     {"SALES", "SALES", "FRMNKOTO", true, &Globals::ACTIVE_SALE},
     {"PURCHASE", "PURCHASE", "FRMPUR2", true, &Globals::ACTIVE_PURCHASE},
     {"STOCK JOURNAL", "FRMST_J", "FRMST_J", true, &Globals::ACTIVE_STOCK_JOURNAL},

@@ -14,6 +14,8 @@ OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
     l.setCaption(QStringLiteral("LBLkot"), QString::number(order.number));
     l.setCaption(QStringLiteral("LBLDt"), order.date.toString(QStringLiteral("dd/MM/yyyy")));
     l.setCaption(QStringLiteral("LBLWT"), order.party.name);
+    if (kind.slipSignedByCompany)
+        l.setCaption(QStringLiteral("LBLFOR"), company.comp_N);
 
     RecordSet& r = slip.records;
     r.addField(QStringLiteral("SL"));
@@ -24,6 +26,9 @@ OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
     // The line's own texts print as typed, never through a number format.
     r.addField(QStringLiteral("TOOTH_NO"), RecordSet::FieldKind::Code);
     r.addField(QStringLiteral("SHADE"), RecordSet::FieldKind::Code);
+    r.addField(QStringLiteral("LAB"), RecordSet::FieldKind::Code);
+    r.addField(QStringLiteral("WAR_NO"), RecordSet::FieldKind::Code);
+    r.addField(QStringLiteral("VERI_NO"), RecordSet::FieldKind::Code);
     for (int i = 0; i < order.lineCount(); ++i) {
         const entry::OrderLine& line = order.lines[size_t(i)];
         const int row = r.addRow();
@@ -34,6 +39,9 @@ OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
         r.set(row, QStringLiteral("AMOUNT"), line.AMOUNT);
         r.set(row, QStringLiteral("TOOTH_NO"), line.toothNo);
         r.set(row, QStringLiteral("SHADE"), line.shade);
+        r.set(row, QStringLiteral("LAB"), line.lab);
+        r.set(row, QStringLiteral("WAR_NO"), line.warrantyNo);
+        r.set(row, QStringLiteral("VERI_NO"), line.verificationNo);
     }
     return slip;
 }

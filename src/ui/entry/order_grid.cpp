@@ -178,9 +178,9 @@ void OrderGrid::takeCell(int row, int col, const QString& text)
     m_side.changed();
 }
 
-void OrderGrid::quantityEntered(int row)
+void OrderGrid::lineEntered(int row)
 {
-    m_side.quantity(row);
+    m_side.lineEntered(row);
 }
 
 void OrderGrid::recalculate()

@@ -23,9 +23,9 @@ class OrderGrid : public QObject, public entry::OrderGridHost, public ProductTak
     Q_OBJECT
 public:
     struct WindowSide {
-        std::function<void()> changed;          // a line changed: totals, unsaved mark
-        std::function<void(int row)> quantity;  // the row's quantity entered (SMS piece)
-        std::function<void()> save;             // F5
+        std::function<void()> changed;             // a line changed: totals, unsaved mark
+        std::function<void(int row)> lineEntered;  // the row finished: its SMS piece
+        std::function<void()> save;                // F5
     };
 
     OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order, WindowSide side);
@@ -53,7 +53,7 @@ public:
     void highlightNext() override;
     bool takeProduct(int row) override;
     void takeCell(int row, int col, const QString& text) override;
-    void quantityEntered(int row) override;
+    void lineEntered(int row) override;
     void recalculate() override;
     void openProductMaster(int row) override;
     void save() override;

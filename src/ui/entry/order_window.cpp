@@ -75,9 +75,9 @@ void OrderWindow::build()
 {
     buildHeader();
     buildCustomer();
-    m_items = new OrderGrid(this, m_kind, m_order,
-                            {[this] { linesChanged(); }, [this](int row) { quantityEntered(row); },
-                             [this] { save(); }});
+    m_items = new OrderGrid(
+        this, m_kind, m_order,
+        {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
     m_items->setReadOnly(m_mode == Mode::Cancel);
     if (m_mode == Mode::Cancel) {
         auto* items = findChild<Grid*>(QStringLiteral("MF2"));
@@ -86,14 +86,18 @@ void OrderWindow::build()
         items->setColumnWidthTwips(3, 1500);
     }
     label(this, "Label15", "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
-    m_open = new Grid(5000, 10, this);
+    m_open = new Grid(5000, int(m_kind.listHeadings.size()), this);
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
     m_open->numberRows();
-    layOut(m_open,
-           {"SL", "DATE", "CUSTOMER NAME", "ORDER NO", "ITEM",
-            m_mode == Mode::Cancel ? "MRP" : "M R P", "SERIAL NO", "UNIT", "PRICE", "STAFF"},
-           {500, 1500, 3500, 1000, 3000, 1000, 1000, 1000, 1000, 2000});
+    int c = 0;
+    for (const char* h : m_kind.listHeadings)
+        m_open->setText(0, c++, QString::fromLatin1(h));
+    if (m_mode == Mode::Cancel)
+        m_open->setText(0, 5, QStringLiteral("MRP"));
+    c = 0;
+    for (int w : m_kind.listWidths)
+        m_open->setColumnWidthTwips(c++, w);
     buildHiddenBoxes();
 }
 
@@ -226,7 +230,8 @@ void OrderWindow::load()
     g.LIST_PICKED = false;
     m_staffs->setText(QString());
     m_customers->setText(QString());
-    m_tax->setText(money::plainText(g.VAT_PERCENT));
+    if (m_kind.taxFromSettings)
+        m_tax->setText(money::plainText(g.VAT_PERCENT));
     m_message->clear();
     fillOpenList();
     nextNumber();
@@ -435,7 +440,7 @@ void OrderWindow::linesChanged()
     showTotals();
 }
 
-void OrderWindow::quantityEntered(int row)
+void OrderWindow::lineEntered(int row)
 {
     if (m_order.lines.size() < size_t(row))
         return;

@@ -68,7 +68,7 @@ private:
 
     // the lines and totals
     void linesChanged();
-    void quantityEntered(int row);
+    void lineEntered(int row);
     void showTotals();
 
     // the store, the slip, the list

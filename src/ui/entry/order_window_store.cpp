@@ -82,7 +82,8 @@ void OrderWindow::clearForNext()
         a->clear();
     m_message->clear();
     m_discount->clear();
-    m_tax->setText(money::plainText(g.VAT_PERCENT));
+    if (m_kind.taxFromSettings)
+        m_tax->setText(money::plainText(g.VAT_PERCENT));
     for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
         l->clear();
     m_items->reset();

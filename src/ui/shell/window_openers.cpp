@@ -97,6 +97,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTO"), [] { SaleWindow::open(); }},
         {QStringLiteral("FRMNKOT"), [] { OrderWindow::open(); }},
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
+        {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},

@@ -26,6 +26,7 @@ ProductForLine product(const char* code, const char* name, double price)
 
 class FakeOrderWindow : public OrderGridHost {
 public:
+    const OrderKind& kind;
     Order order;
     std::vector<ProductForLine> products;
     QStringList entries;  // the list: each product's name, then its code
@@ -35,7 +36,8 @@ public:
     QStringList told;
     QStringList log;
 
-    explicit FakeOrderWindow(std::vector<ProductForLine> list) : products(std::move(list))
+    FakeOrderWindow(const OrderKind& k, std::vector<ProductForLine> list)
+        : kind(k), products(std::move(list))
     {
         for (const auto& p : products)
             entries << p.SG_NAME << p.SG_CODE;
@@ -78,14 +80,14 @@ public:
             if (!found && p.SG_NAME == entry)
                 found = &p;
         if (found)
-            takeOrderProduct(line(row), *found, true);
+            takeOrderProduct(line(row), *found, kind.pickTakesMrp);
         return found != nullptr;
     }
     void takeCell(int row, int col, const QString& text) override
     {
-        typeOrderCell(line(row), kOrderKind.gridColumns[size_t(col - 1)], text);
+        typeOrderCell(line(row), kind.gridColumns[size_t(col - 1)], text);
     }
-    void quantityEntered(int row) override
+    void lineEntered(int row) override
     {
         const OrderLine& l = line(row);
         message = appendSmsPiece(message, row, orderSmsPiece(l.ITEM, l.QTY, l.unit, l.shade));
@@ -99,10 +101,11 @@ public:
 
 struct Keys {
     FakeOrderWindow host;
-    OrderKeys keys{host, kOrderKind};
+    OrderKeys keys;
     explicit Keys(std::vector<ProductForLine> list = {product("7", "CROWN", 12.5),
-                                                      product("CAP", "7", 40)})
-        : host(std::move(list))
+                                                      product("CAP", "7", 40)},
+                  const OrderKind& kind = kOrderKind)
+        : host(kind, std::move(list)), keys(host, kind)
     {
     }
     void press(ItemKey::Kind k) { keys.key(keys.focus(), {k, QChar()}); }
@@ -221,6 +224,54 @@ TEST(OrderLines, EnterMovesRightUpToTheQuantityAndThenToTheNextRow)
     k.press(ItemKey::F5);
     k.press(ItemKey::F3);
     EXPECT_EQ(k.host.log.mid(3), (QStringList{"delete 1", "save", "master 1"}));
+}
+
+TEST(ClaimLines, APickKeepsWhatWasTypedAndEnterWalksToTheVerificationCode)
+{
+    Keys k({product("9", "CROWN", 99.5)}, kClaimKind);
+    OrderLine& l = k.host.line(1);
+    l.toothNo = QStringLiteral("11");
+    l.shade = QStringLiteral("A2");
+    l.lab = QStringLiteral("Smile Lab");
+    l.warrantyNo = QStringLiteral("W-7");
+    l.verificationNo = QStringLiteral("V1");
+    // The name entry and the code entry fill the same cells.
+    for (const char* typed : {"C", "9"}) {
+        k.keys.clear();
+        k.host.searchReset();
+        k.type(QString::fromLatin1(typed));
+        k.press(ItemKey::Enter);
+        const OrderLine& after = k.host.order.lines.at(0);
+        EXPECT_EQ(after.ITEM, "CROWN") << typed;
+        EXPECT_EQ(orderCellText(after, OrderColumn::Amount), "99.5") << typed;
+        EXPECT_EQ(after.unit, "NOS") << typed;
+        EXPECT_EQ(after.hsn, "9021") << typed;
+        EXPECT_EQ(after.toothNo, "11") << "a claim's tooth number is the user's";
+        EXPECT_EQ(after.shade, "A2");
+        EXPECT_EQ(after.lab, "Smile Lab");
+        EXPECT_EQ(after.warrantyNo, "W-7");
+        EXPECT_EQ(after.verificationNo, "V1");
+        EXPECT_EQ(k.keys.col(), 2) << "the cursor on TOOTH NO.";
+    }
+    k.keys.setCell(1, 4);
+    k.type("1");
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(orderCellText(k.host.order.lines[0], OrderColumn::Amount), "100");
+    EXPECT_EQ(k.keys.col(), 5) << "a claim walks on past the quantity";
+    EXPECT_EQ(k.host.message, QString());
+    for (int col = 5; col < 12; ++col) {
+        k.press(ItemKey::Enter);
+        EXPECT_EQ(k.keys.row(), 1) << col;
+        EXPECT_EQ(k.keys.col(), col + 1) << col;
+    }
+    k.press(ItemKey::Enter);  // the verification code finishes the line
+    EXPECT_EQ(k.keys.row(), 2);
+    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2");
+    k.keys.setCell(1, 13);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.keys.row(), 2) << "the product type finishes the line too";
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2") << "without a second piece";
 }
 
 TEST(OrderSms, PiecesJoinWithACommaFromTheSecondRow)

@@ -1,0 +1,72 @@
+#include "engine/entry/order_kind.h"
+
+namespace lekha::entry {
+
+namespace {
+
+constexpr const char* kColumns[] = {
+    "KOT_NO",  "BILL_DT",    "TIME",    "TBL_NO",    "WT_NAME", "SL",       "ICODE",    "ITEM",
+    "QTY",     "RATE",       "AMOUNT",  "TAX",       "BLR",     "BILL_NO",  "D_USER",   "D_UN",
+    "D_HSN",   "D_PD_TY",    "P_NAME",  "ADD1",      "ADD2",    "ADD3",     "D_MOB",    "D_EMAIL",
+    "D_GSTIN", "D_TOOTH_NO", "D_SHADE", "D_BILL_DT", "D_LAB",   "D_WAR_NO", "D_VERI_NO"};
+
+constexpr OrderColumn kGrid[] = {
+    OrderColumn::Item,       OrderColumn::ToothNo,    OrderColumn::Shade,
+    OrderColumn::Quantity,   OrderColumn::Rate,       OrderColumn::Amount,
+    OrderColumn::Tax,        OrderColumn::Unit,       OrderColumn::Hsn,
+    OrderColumn::Lab,        OrderColumn::WarrantyNo, OrderColumn::VerificationNo,
+    OrderColumn::ProductType};
+
+constexpr const char* kHeadings[] = {"DESCRIPTION",
+                                     "TOOTH NO.",
+                                     "SHADE",
+                                     "UNIT",
+                                     "RATE",
+                                     "AMOUNT",
+                                     "TAX",
+                                     "UNIT",
+                                     "HSN CODE",
+                                     "LAB ",
+                                     "WARRANTY NO",
+                                     "VERFICATION CODE",
+                                     ""};
+
+constexpr int kWidths[] = {500,  3000, 2000, 2000, 1000, 1500, 1000,
+                           1000, 1000, 1300, 2000, 2000, 2000, 0};
+
+constexpr const char* kListHeadings[] = {"SL",    "DATE",     "CUSTOMER NAME", "CASE NO",
+                                         "ITEM",  "TOOTH NO", "SHADE",         "UNIT",
+                                         "PRICE", "LAB ",     "WARRANTY NO",   "VERFICATION CODE"};
+
+constexpr int kListWidths[] = {500,  1500, 3500, 1300, 3000, 1000,
+                               1000, 1000, 1000, 2000, 2000, 2000};
+
+}  // namespace
+
+const OrderKind kClaimKind{
+    .table = "KOT_WR",
+    .columns = kColumns,
+    .gridColumns = kGrid,
+    .gridHeadings = kHeadings,
+    .gridWidths = kWidths,
+    .finishColumn = OrderColumn::VerificationNo,
+    .listHeadings = kListHeadings,
+    .listWidths = kListWidths,
+    .listsClaimColumns = true,
+    .windowName = "FRMNKOT_WR",
+    .caption = "WARRANTY CLAIM",
+    .numberCaption = "CASE NO",
+    .printQuestion = "PRINT WARRANTY RECEIPT",
+    .recallQuestion = "PRINT WARRANTY INVOICE",
+    .layout = "RPTKOT_WR",
+    .title = "WARRANTY/REPLACEMENT RECEIPT",
+    .slipSignedByCompany = true,
+    // Its own tag: the product master hands a new product back to this window alone.
+    .productCaller = "WARRANTY",
+    .savedAsMessage = "THE CASE NO WAS TAKEN MEANWHILE, SAVED AS CASE NO ",
+    .pickTakesMrp = false,
+    .taxFromSettings = false,
+    .dateInYear = true,
+};
+
+}  // namespace lekha::entry
