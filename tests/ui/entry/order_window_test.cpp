@@ -5,11 +5,13 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "ui/entry/order_grid.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -48,9 +50,11 @@ protected:
                       .arg(db::yt("SCHEEM")),
                   {QString::fromLatin1(code), QString::fromLatin1(name), price});
     }
-    void open(OrderWindow::Mode mode = OrderWindow::Mode::Entry)
+    void open(OrderWindow::Mode mode = OrderWindow::Mode::Entry,
+              const entry::OrderKind& kind = entry::kOrderKind)
     {
-        order = mode == OrderWindow::Mode::Entry ? OrderWindow::open() : OrderWindow::openCancel();
+        order =
+            mode == OrderWindow::Mode::Entry ? OrderWindow::open(kind) : OrderWindow::openCancel();
         order->setPrintOutput(&output);
         activate(order);
     }
@@ -263,6 +267,112 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     click("SEND");
     EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
     db::installSettings().remove("sms");
+}
+
+class ClaimWindowTest : public OrderWindowTest {
+protected:
+    ClaimWindowTest()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2099, 3, 31);
+        G().VAT_PERCENT = 5;
+        addProduct("Z9", "ZIRCONIA", 0);
+    }
+    void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }
+    void storeClaim(qint64 number, const QVariant& mark)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, RATE, AMOUNT, "
+                                 "BLR, P_NAME, D_LAB) VALUES (?, '2024-06-15', 1, 'CROWN', 1, 10, "
+                                 "10, ?, 'RAMESH', 'Smile Lab')")
+                      .arg(db::yt("KOT_WR")),
+                  {number, mark});
+    }
+};
+
+TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndEmptyHiddenBoxes)
+{
+    openClaims();
+    EXPECT_EQ(order->objectName(), "FRMNKOT_WR");
+    EXPECT_EQ(order->windowTitle(), "WARRANTY CLAIM");
+    EXPECT_EQ(find<QLabel>("Label1")->text(), "CASE NO");
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(grid()->cols(), 14);
+    EXPECT_EQ(cell(0, 2), "TOOTH NO.");
+    EXPECT_EQ(cell(0, 12), "VERFICATION CODE");
+    EXPECT_EQ(cell(0, 3, "MF3"), "CASE NO");
+    EXPECT_EQ(cell(0, 11, "MF3"), "VERFICATION CODE");
+    EXPECT_EQ(box("TXTTXP")->text(), QString()) << "the hidden tax box starts empty";
+    EXPECT_FALSE(box("TXTTXP")->isVisible());
+}
+
+TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
+{
+    openClaims();
+    header("bal");
+    keys("ZI");
+    enter();
+    EXPECT_EQ(grid()->col(), 2) << "on TOOTH NO.";
+    for (const char* typed : {"11", "A2", "1", "", "", "", "", "", "Smile Lab", "W-77"}) {
+        keys(QString::fromLatin1(typed));
+        enter();
+    }
+    ASSERT_EQ(grid()->col(), 12);
+    keys("V9");
+    enter();
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2");
+    key(Qt::Key_F5);
+    EXPECT_EQ(shown(), QStringList()) << "no line has an amount: no receipt is offered";
+    EXPECT_TRUE(output.previewed.empty());
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT ITEM || '|' || AMOUNT || '|' || D_LAB || '|' || "
+                                         "D_WAR_NO || '|' || D_VERI_NO || '|' || WT_NAME FROM %1")
+                              .arg(db::yt("KOT_WR")))
+                  .toString(),
+              "ZIRCONIA|0.0|Smile Lab|W-77|V9|Mandya");
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(box("TXTTXP")->text(), QString()) << "no tax put into it after the save";
+    EXPECT_EQ(cell(1, 4, "MF3"), "ZIRCONIA");
+    EXPECT_EQ(cell(1, 9, "MF3"), "Smile Lab");
+    EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
+}
+
+TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
+{
+    storeClaim(5, QVariant());
+    storeClaim(6, 0);
+    openClaims();
+    box("txtkot")->setFocus();
+    retype("5");
+    enter();
+    EXPECT_EQ(shown(), QStringList()) << "an empty mark asks nothing";
+    EXPECT_EQ(cell(1, 10), "Smile Lab");
+    box("txtkot")->setFocus();
+    retype("6");
+    messages->answer(true);
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PRINT WARRANTY INVOICE"});
+    EXPECT_EQ(output.previewed.size(), 1u) << "the receipt is previewed whatever D_RPT_PV says";
+}
+
+TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
+{
+    openClaims();
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, "WARRANTY");
+    EXPECT_EQ(G().CALLER_FORM, "WARRANTY");
+    const auto caller = masters::productCaller("WARRANTY", "WARRANTY");
+    ASSERT_TRUE(caller.has_value());
+    EXPECT_EQ(QString::fromLatin1(caller->window), "FRMNKOT_WR");
+    auto* taker = order->findChild<ui::OrderGrid*>();
+    ASSERT_NE(taker, nullptr);
+    addProduct("N1", "NEWCAP", 40);
+    static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("NEWCAP"), false);
+    EXPECT_EQ(cell(1, 1), "NEWCAP");
+    EXPECT_EQ(cell(1, 6), "40");
+    static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("BRIDGE"), false);
+    EXPECT_EQ(cell(1, 1), "NEWCAP") << "a hand-back goes once";
 }
 
 }  // namespace
