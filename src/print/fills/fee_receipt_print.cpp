@@ -2,6 +2,7 @@
 
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/invoice_texts.h"
 
 namespace lekha::print {
 
@@ -56,6 +57,27 @@ FeeReceipt feeReceiptOf(const entry::FeeBill& bill)
     r.payment = f.payment;
     for (const entry::FeeLine& line : bill.lines)
         r.lines.push_back({line.feeName, line.months, line.fee, line.total});
+    return r;
+}
+
+FeeReceipt receiptSlipOf(const PrintInput& input)
+{
+    const entry::Document& doc = input.doc;
+    FeeReceipt r;
+    r.number = input.numberText();
+    r.date = input.dateText();
+    r.name = doc.party.name;
+    r.address1 = doc.party.address[0];
+    r.address2 = doc.party.address[1];
+    r.payMode = doc.payment.PAY_NAR;
+    r.bank = r.bankDate = QStringLiteral(" ");
+    r.total = totalAfterTax(input);
+    r.net = doc.totals.NETTOT;
+    r.payment = doc.payment.PAY_TOT_VL;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const entry::Line& line = doc.lines[i];
+        r.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.AMOUNT});
+    }
     return r;
 }
 

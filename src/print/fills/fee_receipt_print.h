@@ -4,6 +4,7 @@
 #include "print/engine/layout_instance.h"
 #include "print/engine/record_set.h"
 #include "print/fills/amount_words.h"
+#include "print/fills/print_input.h"
 
 #include <QString>
 
@@ -49,5 +50,11 @@ inline constexpr int kFeeReceiptBlankRows = 13;
 // A stored fee bill's receipt: each fee line with its months as the quantity and the fee as
 // the rate; a fee bill keeps no address or bank, so those print blank.
 FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
+
+// A stored document's receipt on the same slip (the stock-out entry's receipt-style print, which
+// nothing offers): each line with its quantity, its rate after discount and its amount, the
+// party and its two address lines, the payment mode and paid amount, the total after tax and the
+// net; the document keeps no cheque or bank, so those print blank.
+FeeReceipt receiptSlipOf(const PrintInput& input);
 
 }  // namespace lekha::print

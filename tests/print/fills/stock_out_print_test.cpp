@@ -11,6 +11,7 @@
 #include "print/fills/amount_words.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/fee_receipt_print.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
@@ -92,6 +93,8 @@ TEST_F(StockOutPrint, TheLineSetBreaksPagesCutsNamesAndWritesQuantitiesAndSerial
         EXPECT_EQ(column(lines, "ITEM"), expected) << print;
         EXPECT_EQ(lines.KP, 30) << print;
     }
+    pages.settings.D_PG_BT_AD = 0;
+    EXPECT_FALSE(column(PRINTDATA(pages), "ITEM").contains(QString::fromLatin1(kContinued)));
 
     const struct {
         const char* what;
@@ -400,6 +403,36 @@ TEST_F(StockOutPrint, TheReceiptFillTakesTheEntryOnTheInvoiceLayout)
     EXPECT_EQ(p.KP, 15);
     EXPECT_EQ(p.lines.value(0, QStringLiteral("QTY")).toString(), QStringLiteral("1 + 2"));
     EXPECT_EQ(caption(p, "lblkot"), QStringLiteral("1042"));
+}
+
+TEST_F(StockOutPrint, TheReceiptSlipTakesTheEntrysLinesPartyTotalsAndPayment)
+{
+    const std::optional<NumberWords> words = NumberWords::load();
+    ASSERT_TRUE(words);
+    for (double paid : {0.0, 150.0}) {
+        PrintInput in = goodsOut("SGST", 1, 3);
+        in.doc.header.number = 17;
+        in.doc.lines[1].PR_A_F_S = 90;
+        tax(in, 9);
+        in.doc.payment.PAY_TOT_VL = paid;
+        const FeeReceiptPrint p = fillFeeReceipt(receiptSlipOf(in), *words);
+        const auto at = [&](const char* label) {
+            const Control* c = p.layout.control(QString::fromLatin1(label));
+            EXPECT_TRUE(c) << label;
+            return c ? c->caption : QString();
+        };
+        EXPECT_EQ(at("lblkot"), QStringLiteral("17"));
+        EXPECT_EQ(at("lbldt"), QStringLiteral("15/07/2025"));
+        EXPECT_EQ(at("lbLN"), QStringLiteral("RAJAN P"));
+        EXPECT_EQ(at("LBLFN"), QStringLiteral("MARKET ROAD"));
+        EXPECT_EQ(at("lblad1"), QStringLiteral("NEAR BUS STAND"));
+        EXPECT_EQ(at("lblpaymod"), QStringLiteral("CASH"));
+        EXPECT_TRUE(at("lblnump").startsWith(u"Rupees ")) << paid;
+        EXPECT_EQ(at("lblpayment").isEmpty(), paid == 0) << paid;
+        EXPECT_EQ(p.records.rowCount(), 3 + kFeeReceiptBlankRows);
+        EXPECT_EQ(p.records.value(1, QStringLiteral("RATE")).toDouble(), 90);
+        EXPECT_TRUE(p.layout.skipped().empty());
+    }
 }
 
 }  // namespace
