@@ -55,6 +55,8 @@ struct ItemGridLayout {
     bool recalledPricedLineSkipsBatches = true;
     // Enter in QTY. checks the quantity against the stock (goods going out).
     bool quantityStockTest = true;
+    // A free quantity typed is checked as well: quantity and free together within the stock.
+    bool freeStockTest = false;
     // The line finished on the last row goes back to its first column (else it stays put).
     bool lastRowBackToFirstColumn = false;
     // Up released on the first row goes back to the header.
@@ -75,8 +77,10 @@ inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatche
                                                   .lastRowBackToFirstColumn = true,
                                                   .upLeavesToHeader = false,
                                                   .editorStartsEmpty = true};
-// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out.
+// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out,
+// free quantities included.
 inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
+                                                        .freeStockTest = true,
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
                                                         .editorStartsEmpty = true};

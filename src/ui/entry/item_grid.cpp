@@ -386,8 +386,15 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             l->BFD_RATE = number->QTY;
         else if (col == 8)
             l->IGST_RATE = l->TAXP = number->QTY;
-        else if (col == 9)
-            l->FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
+        else if (col == 9) {
+            entry::Line typed = *l;
+            typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
+            if (auto refused = layout.freeStockTest ? stockRefusal(typed) : std::nullopt) {
+                m_grid->setText(row, col, text);
+                return refused;
+            }
+            l->FREE_QTY = typed.FREE_QTY;
+        }
         else if (col == 10)
             l->CGST_RATE = number->QTY;
         else if (col == 11)

@@ -164,22 +164,28 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 {
     storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back
     recall(1);
+    // In turn on line 1: quantity and free together within the stock.
     struct Case {
+        int col;  // 4 QTY., 9 FREE
         const char* typed;
         bool refused;
+        double qty, free;  // the line after the entry
     };
-    for (const Case& c : {Case{"21", true}, Case{"16", false}, Case{"20", false}}) {
-        SCOPED_TRACE(c.typed);
+    for (const Case& c : {Case{4, "21", true, 4, 0}, Case{4, "16", false, 16, 0},
+                          Case{4, "20", false, 20, 0}, Case{9, "1", true, 20, 0},
+                          Case{4, "19", false, 19, 0}, Case{9, "1", false, 19, 1},
+                          Case{4, "20", true, 19, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.col << ' ' << c.typed);
         auto* items = find<ui::Grid>("MF2");
         items->setFocus();
-        items->setCurrentCell(1, 4);
+        items->setCurrentCell(1, c.col);
         messages->clear();
         type(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
                                      : QStringList{});
-        if (!c.refused)
-            EXPECT_EQ(window->document().lines[0].QTY, QString::fromLatin1(c.typed).toDouble());
+        EXPECT_EQ(window->document().lines[0].QTY, c.qty);
+        EXPECT_EQ(window->document().lines[0].FREE_QTY, c.free);
     }
 }
 
