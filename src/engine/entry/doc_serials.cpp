@@ -23,22 +23,23 @@ QString column(const char* name)
 }
 
 // The document of the kind that holds the serial of the product, 0 when none; nothing when the
-// product has no such serial.
+// product has no such serial (or, for a kind that sends serials back from the stock, when a
+// document took it out).
 std::optional<qint64> holder(QSqlDatabase& db, const DocKind& kind, const QString& product,
                              const QString& serial, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString also =
-        kind.serialAlsoHeldBy
-            ? QStringLiteral("COALESCE(MAX(%1), 0)").arg(column(kind.serialAlsoHeldBy))
-            : QStringLiteral("0");
+    auto largest = [](const char* c) {
+        return c ? QStringLiteral("COALESCE(MAX(%1), 0)").arg(column(c)) : QStringLiteral("0");
+    };
     if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*), %3 FROM %1 "
+                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*), %3, %4 FROM %1 "
                                 "WHERE SG_NAME = ? AND SL_NO = ?")
-                     .arg(serialTable(), column(kind.serialColumn), also),
+                     .arg(serialTable(), column(kind.serialColumn), largest(kind.serialAlsoHeldBy),
+                          largest(kind.serialGoneWith)),
                  {product, serial}, error) ||
-        !q.next() || q.value(1).toInt() == 0)
+        !q.next() || q.value(1).toInt() == 0 || q.value(3).toLongLong() > 0)
         return std::nullopt;
     const qint64 other = q.value(2).toLongLong();
     return other > 0 ? other : q.value(0).toLongLong();

@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
@@ -600,4 +601,39 @@ TEST(PurchaseReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
     const StoreResult again = b.returns.remove(7, "ADM");
     EXPECT_FALSE(again.done);
     EXPECT_EQ(again.message, "PURCHASE RETURN BILL_NO NOT FOUND  ");
+}
+
+TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("RS1");
+    b.serial("ONRET");
+    b.file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) "
+                               "VALUES (1, 'Rice', 'SOLD', 3, 0), (1, 'Wheat', 'W1', 0, 0)")
+                    .arg(db::yt("SCHEEM_SL")));
+    Line other = rice(1, 40);
+    other.serials = {"ONRET"};
+    ASSERT_TRUE(b.save(purchaseReturn(8, {other})).saved);
+
+    const QString notInStock = QString::fromLatin1(kSerialNotInStock);
+    const QString onReturn = QString::fromLatin1(kPurchaseReturnKind.serialHeldMessage);
+    const std::pair<const char*, QString> cases[] = {
+        {"RS1", QString()},        {"NONE", notInStock}, {"W1", notInStock},  // another product's
+        {"SOLD", notInStock},                                                 // gone with a sale
+        {"ONRET", onReturn + "8"},
+    };
+    QSqlDatabase db = b.file.db();
+    Document d = purchaseReturn(9, {rice(1, 40)});
+    for (const auto& [serial, refusal] : cases) {
+        EXPECT_EQ(serialRefusal(db, kPurchaseReturnKind, d, 0, {}, QString::fromLatin1(serial)),
+                  refusal)
+            << serial;
+        Line l = rice(1, 40);
+        l.serials = {QString::fromLatin1(serial)};
+        const SaveResult r = b.save(purchaseReturn(9, {l}));
+        EXPECT_EQ(r.saved, refusal.isEmpty()) << serial;
+        if (!r.saved)
+            EXPECT_EQ(r.message, refusal + " : " + serial);
+    }
 }
