@@ -101,6 +101,12 @@ struct DocKind {
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
+    // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
+    // factor ("1X12").
+    bool packingNamesUnit = false;
+    // The line table whose earlier lines of the item to the party F6 shows: a return shows
+    // the sales or purchases it comes back from; nullptr: the kind's own lines.
+    const char* earlierLinesTable = nullptr;
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";

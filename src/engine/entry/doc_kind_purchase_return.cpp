@@ -72,6 +72,8 @@ const DocKind kPurchaseReturnKind{
     .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Return",
+    .packingNamesUnit = true,
+    .earlierLinesTable = "PUR",
 };
 
 }  // namespace lekha::entry

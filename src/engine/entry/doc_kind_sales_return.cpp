@@ -71,6 +71,8 @@ const DocKind kSalesReturnKind{
     .noLinesMessage = "A SALES RETURN NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Return",
+    .packingNamesUnit = true,
+    .earlierLinesTable = "SALES",
     .smsNumberWords = " your GR No ",
     .smsTotalWords = ", Total GR Amount Rs.",
 };

@@ -18,6 +18,7 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
                             from != ProductFill::HandBack};
         // The stock out's fixed entry types carry no tax.
         rules.ratesByEntryType = kind.id == DocKindId::StockOut;
+        rules.packingNamesUnit = kind.packingNamesUnit;
         return rules;
     }
     LineFillRules rules{FillRate::PriceLessDiscount, false, false, false, true};

@@ -394,8 +394,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 return refused;
             }
             l->FREE_QTY = typed.FREE_QTY;
-        }
-        else if (col == 10)
+        } else if (col == 10)
             l->CGST_RATE = number->QTY;
         else if (col == 11)
             l->SGST_RATE = number->QTY;
@@ -506,8 +505,10 @@ void ItemGrid::showHistory(int row)
     if (!line || line->isEmpty())
         return;
     QSqlDatabase db = db::connection();
-    const entry::EarlierLines found = entry::earlierLines(db, QString::fromLatin1(m_kind.lineTable),
-                                                          m_doc.party.name, line->ITEM);
+    const entry::EarlierLines found = entry::earlierLines(
+        db,
+        QString::fromLatin1(m_kind.earlierLinesTable ? m_kind.earlierLinesTable : m_kind.lineTable),
+        m_doc.party.name, line->ITEM);
     m_history->setColumnCount(found.toOthers ? 7 : 6);
     int r = 1;
     for (const entry::EarlierLine& e : found.lines) {

@@ -1,0 +1,403 @@
+// The purchase-return window's lines, sundries and payment driven by keys: the product fill,
+// the grid's order of rows, row delete, the second unit, earlier purchases, the serials sent
+// back, the payment mode, and a hundred lines typed, saved, recalled and saved again.
+#include "ui/entry/purchase_return_window.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/item_grid.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/masters/product_taker.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::PurchaseReturnWindow;
+
+class PurchaseReturnItems : public MasterWindowTest {
+protected:
+    PurchaseReturnWindow* window = nullptr;
+    RecordingOutput printer;
+
+    PurchaseReturnItems()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        auto& g = G();
+        g.D_flex = 4;
+        g.D_BL_TX_SHOW = 1;
+        g.D_batch_w_s = 0;
+        g.d_n_stock_bill = 0;
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, OP_BAL, OP_BAL_CR) VALUES "
+            "('BEST FOODS', 'Sundry Creditors', 'MAIN ROAD', 0, 0), "
+            "('CASH', 'Cash in Hands', '', 0, 0), ('Canara Bank', 'Bank Accounts', '', 0, 0)");
+    }
+    // A stock item: price 250 less 10 %, 18 % tax, 100 in stock, sold in BOX or PCS.
+    void addProduct(const QString& name, const char* conversion = "PCS/BOX")
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, 250, 10, 18, 9, 9, 'BOX', 'PCS', 12, ?, 100, 'Y')",
+            {name.left(3), name, QString::fromLatin1(conversion)});
+    }
+    // A stored return to BEST FOODS of `lines` lines, "Item 1" on, one of each at 10.
+    void storeReturn(qint64 number, int lines)
+    {
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("BEST FOODS");
+        for (int i = 1; i <= lines; ++i) {
+            entry::Line l;
+            l.ITEM = QStringLiteral("Item %1").arg(i);
+            l.QTY = 1;
+            l.BFD_RATE = 10;
+            l.SGST_RATE = 2.5;
+            l.CGST_RATE = 2.5;
+            entry::priceLine(
+                l, entry::pricingRules(entry::kPurchaseReturnKind, QStringLiteral("SGST"), 0));
+            d.lines.push_back(l);
+        }
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kPurchaseReturnKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void openWindow()
+    {
+        window = PurchaseReturnWindow::open();
+        window->setPrintOutput(&printer);
+        activate(window);
+    }
+    // The supplier taken, the cursor on the first row.
+    void openForSupplier()
+    {
+        openWindow();
+        box("TXTNAME")->setFocus();
+        keys("best");
+        enter();
+        ASSERT_EQ(focusName(), "MF2");
+    }
+    void recall(qint64 number)
+    {
+        openWindow();
+        key(Qt::Key_Up);
+        retype(QString::number(number));
+        enter();
+    }
+    Grid* items() const { return find<Grid>("MF2"); }
+    void on(const char* grid, int row, int col)
+    {
+        find<Grid>(grid)->setFocus();
+        find<Grid>(grid)->setCurrentCell(row, col);
+    }
+    QString cell(int row, int col) const { return items()->text(row, col); }
+    QString highlighted(const char* name) const
+    {
+        const QListWidgetItem* item = list(name)->currentItem();
+        return item ? item->text() : QString();
+    }
+    const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
+    static void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void takeThroughBox(const QString& typed)
+    {
+        enter();
+        keys(typed);
+        enter();
+    }
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), where))
+            .toInt();
+    }
+};
+
+TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCellsAsSet)
+{
+    addProduct(QStringLiteral("Pen"));
+    for (const qint16 show : {1, 0}) {
+        SCOPED_TRACE(show);
+        G().D_BL_TX_SHOW = show;
+        openForSupplier();
+        takeThroughBox(QStringLiteral("pen"));
+        EXPECT_EQ(cell(1, 1), "Pen");
+        EXPECT_EQ(line(1).BFD_RATE, 250);
+        EXPECT_EQ(line(1).PR_A_F_S, 225) << "250 less 10 %";
+        EXPECT_EQ(cell(1, 6), "225.00");
+        EXPECT_EQ(line(1).AMOUNT, 0);
+        EXPECT_EQ(cell(0, 4), "QTY.");
+        EXPECT_EQ(items()->col(), 4) << "D_flex 4";
+        EXPECT_EQ(cell(1, 8), show ? "18" : "0");
+        EXPECT_EQ(cell(1, 10), show ? "9" : "0");
+        EXPECT_EQ(line(1).IGST_RATE, 18) << "the line keeps its rates";
+        EXPECT_EQ(line(1).CGST_RATE, 9);
+        ui::Windows::closeAll();
+    }
+
+    // A product made with F3 on row 3 comes back into row 3.
+    openForSupplier();
+    takeThroughBox(QStringLiteral("pen"));
+    on("MF2", 2, 1);
+    takeThroughBox(QStringLiteral("pen"));
+    on("MF2", 3, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE RETURN");
+    addProduct(QStringLiteral("Ink"));
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("Ink"), true);
+    EXPECT_EQ(cell(3, 1), "Ink");
+    EXPECT_EQ(line(3).ITEM, "Ink") << "the line of row 3: SL 3";
+    EXPECT_EQ(line(3).PACKING, "1X12 BOX");
+}
+
+TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
+{
+    openWindow();
+    messages->clear();
+    on("MF2", 3, 1);
+    keys("a");
+    EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no line";
+    EXPECT_EQ(items()->row(), 2);
+
+    storeReturn(1, 5);
+    ui::Windows::closeAll();
+    recall(1);
+    on("MF2", 2, 1);
+    key(Qt::Key_F7);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(cell(r, 1),
+                  r == 5 ? QString() : QStringLiteral("Item %1").arg(r == 1 ? 1 : r + 1))
+            << r;
+    EXPECT_EQ(window->document().lineCount(), 4);
+
+    storeReturn(2, 104);
+    ui::Windows::closeAll();
+    recall(2);
+    on("MF2", 104, 11);
+    keys("6");
+    enter();
+    EXPECT_EQ(line(104).SGST_RATE, 6);
+    EXPECT_EQ(items()->row(), 104) << "the last row's SGST stays on it";
+    on("MF2", 10, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell(103, 1), "Item 104");
+    EXPECT_EQ(cell(104, 1), "");
+    EXPECT_EQ(cell(10, 1), "Item 11");
+}
+
+TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
+{
+    struct Case {
+        const char* conversion;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"PCS/BOX", "36.00"}, Case{"BOX/PCS", "0.25"}}) {
+        SCOPED_TRACE(c.conversion);
+        file.exec("DELETE FROM \"4SCHEEM\"");
+        addProduct(QStringLiteral("Pen"), c.conversion);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("pen"));
+        keys("3");
+        enter();
+        ASSERT_EQ(items()->col(), 5);
+        keys("PCS");
+        enter();
+        EXPECT_TRUE(line(1).SALE_2ND);
+        EXPECT_EQ(line(1).QTY, 3) << "the main unit's quantity stays";
+        EXPECT_EQ(cell(1, 4), c.shown);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
+{
+    addProduct(QStringLiteral("Pen"));
+    addBatch(file, QStringLiteral("Pen"), QStringLiteral("P1"), 100);
+    for (const auto& [setting, dialog] : {std::pair{0, "FRMDIS"}, std::pair{1, "FRMITMRP"}}) {
+        SCOPED_TRACE(setting);
+        G().D_batch_w_s = qint16(setting);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("pen"));
+        keys("2");
+        enter();
+        enter();  // UNIT
+        QStringList shownWindows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != window)
+                shownWindows << w->objectName();
+        EXPECT_EQ(shownWindows, QStringList{dialog});
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromTheSupplier)
+{
+    addProduct(QStringLiteral("Rice"));
+    for (int bill = 1; bill <= 7; ++bill)
+        file.exec(
+            "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2026-04-01', 'BEST FOODS', 'Rice', ?)",
+            {bill, 40 + bill});
+    file.exec(
+        "INSERT INTO \"4PRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+        "(9, '2026-04-02', 'BEST FOODS', 'Rice', 99)");
+    openForSupplier();
+    takeThroughBox(QStringLiteral("ri"));
+    Grid* history = find<Grid>("MF3");
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "purchases, the newest first";
+    find<Grid>("MF3")->hide();
+    on("MF2", 1, 4);
+    key(Qt::Key_F6);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->text(1, 1), "7");
+    EXPECT_EQ(history->text(5, 1), "3");
+}
+
+TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
+{
+    addProduct(QStringLiteral("TV"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) VALUES "
+        "(1, 'TV', 'T1', 0, 0), (1, 'TV', 'T2', 0, 0), (1, 'TV', 'SOLD', 4, 0), "
+        "(1, 'TV', 'BACK', 0, 8), (1, 'Radio', 'R1', 0, 0)");
+    openForSupplier();
+    takeThroughBox(QStringLiteral("tv"));
+    on("MF2", 1, 3);
+    keys("T");
+    ASSERT_EQ(focusName(), "TXT_SL");
+    keys("1");
+    enter();
+    const QString held = QString::fromLatin1(entry::kPurchaseReturnKind.serialHeldMessage);
+    const QString notInStock = QString::fromLatin1(entry::kSerialNotInStock);
+    struct Case {
+        const char* serial;
+        QString told;
+    };
+    for (const Case& c : {Case{"T2", {}}, Case{"NONE", notInStock}, Case{"R1", notInStock},
+                          Case{"SOLD", notInStock}, Case{"BACK", held + "8"},
+                          Case{"T1", held + QString::number(window->document().header.number)}}) {
+        SCOPED_TRACE(c.serial);
+        messages->clear();
+        box("TXT_SL")->setFocus();
+        box("TXT_SL")->clear();
+        keys(QString::fromLatin1(c.serial));
+        enter();
+        EXPECT_EQ(shown(), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+    }
+    Grid* serials = find<Grid>("MF15");
+    EXPECT_EQ(serials->text(1, 1), "T1");
+    EXPECT_EQ(serials->text(2, 1), "T2");
+    EXPECT_EQ(serials->text(3, 1), "");
+    EXPECT_EQ(line(1).QTY, 2) << "the quantity is the count";
+    serials->setFocus();
+    serials->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(line(1).QTY, 1) << "F7 too";
+    messages->answer(true);
+    click("CMD_SL");
+    EXPECT_EQ(line(1).serials, QStringList{"T2"});
+}
+
+TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnter)
+{
+    for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+            "VALUES (?, 'Additive', 'Absolute', 10)",
+            {QString::fromLatin1(name)});
+    openWindow();
+    on("MF6", 1, 1);
+    enter();
+    ASSERT_EQ(focusName(), "TEXT6") << "Enter on the grid floats the box over the name";
+    enter();
+    EXPECT_TRUE(list("SUNDLIST")->isVisible()) << "Enter in the empty box opens the list";
+    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    keys("x");
+    EXPECT_EQ(box("TEXT6")->text(), "") << "no sundry begins with x";
+    enter();
+    EXPECT_EQ(find<Grid>("MF6")->text(1, 1), "CARTAGE") << "the second Enter takes the entry";
+
+    on("MF6", 2, 1);
+    keys("frx");
+    EXPECT_EQ(box("TEXT6")->text(), "fr");
+    EXPECT_EQ(highlighted("SUNDLIST"), "FREIGHT");
+    enter();
+    EXPECT_EQ(find<Grid>("MF6")->text(2, 1), "FREIGHT");
+
+    // F2 leads to the payment mode: no party bill box on a return.
+    on("MF6", 3, 1);
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    enter();
+    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(highlighted("tlist"), "  ");
+    enter();
+    EXPECT_EQ(focusName(), "TXTPAYMENT") << "the blank entry pays through no account";
+    box("TXTPAYMOD")->setFocus();
+    keys("can");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+}
+
+TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSavedAsOneSet)
+{
+    for (int i = 1; i <= 100; ++i)
+        addProduct(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+    openForSupplier();
+    for (int i = 1; i <= 100; ++i) {
+        takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+        keys(QString::number(i % 7 + 1));
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QStringLiteral("10"));
+        enter();
+        enters(3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << i;
+        enter();  // on from AMOUNT
+        ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;
+    }
+    ASSERT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(window->document().lineCount(), 100);
+    const qint64 number = window->document().header.number;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(count("PRR", QStringLiteral("BILL_NO = %1").arg(number)), 100);
+        EXPECT_EQ(count("DPRR"), 1);
+        ui::Windows::closeAll();
+        recall(number);
+        EXPECT_EQ(window->document().lineCount(), 100);
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
