@@ -348,10 +348,44 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
     EXPECT_EQ(cell(1, 10), "Smile Lab");
     box("txtkot")->setFocus();
     retype("6");
+    G().D_RPT_PV = 0;
     messages->answer(true);
     enter();
     EXPECT_EQ(shown(), QStringList{"PRINT WARRANTY INVOICE"});
     EXPECT_EQ(output.previewed.size(), 1u) << "the receipt is previewed whatever D_RPT_PV says";
+}
+
+TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)
+{
+    openClaims();
+    header("bal");
+    keys("BR");
+    enter();
+    box("txtdt")->setFocus();
+    retype("01012020");
+    grid()->setFocus();
+    key(Qt::Key_F5);
+    EXPECT_EQ(shown(), QStringList{entry::kDateNotCorrect});
+    EXPECT_EQ(rowCount(file, "KOT_WR"), 0);
+    EXPECT_EQ(cell(1, 1), "BRIDGE") << "the claim is kept";
+}
+
+TEST_F(ClaimWindowTest, AProductRenamedSinceTheWindowOpenedIsNotFound)
+{
+    openClaims();
+    file.exec(QStringLiteral("UPDATE %1 SET SG_NAME = 'CROWN X', SG_CODE = 'X7' WHERE SG_NAME = "
+                             "'CROWN'")
+                  .arg(db::yt("SCHEEM")));
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys("CR");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    key(Qt::Key_Up);
+    EXPECT_EQ(list("List1")->currentItem()->text(), "CROWN");
+    enter();
+    EXPECT_EQ(shown(), QStringList{"BARCODE NOT FOUND"});
+    EXPECT_EQ(cell(1, 1), QString());
 }
 
 TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
