@@ -78,6 +78,7 @@ const DocKind kStockOutKind{
     .partyGroup = "Sundry Debtors",
     .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",
+    .packingNamesUnit = true,
 };
 
 }  // namespace lekha::entry

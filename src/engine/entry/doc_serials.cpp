@@ -109,8 +109,12 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
                 (anyProduct || other.ITEM.compare(product, Qt::CaseInsensitive) == 0) &&
                 other.serials.contains(serial, Qt::CaseInsensitive);
     }
+    // A kind whose held text names another kind's document (the stock out's names the sale)
+    // would name its own number as a sale bill: it says the serial is listed twice.
     if (twice)
-        return held(kind, doc.header.number);
+        return kind.serialAlsoHeldBy && kind.serialTwiceMessage
+                   ? QString::fromLatin1(kind.serialTwiceMessage)
+                   : held(kind, doc.header.number);
     if (!anyProduct)
         return serialWarning(db, kind, product, serial, doc.header.number);
     QSqlQuery find(db);

@@ -30,7 +30,8 @@ QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& prod
 // `listed`. A document that takes serials out of stock: kSerialNotInStock when the product has
 // no such serial, the held text and the document that holds it when that is another one, the
 // held text and this document's number when it lists it already (in the frame or on another
-// line of the product). A document that records its serials (the purchase): the held text and
+// line of the product; the twice text for a kind whose held text names another kind's
+// document). A document that records its serials (the purchase): the held text and
 // another document that recorded it (any product), or this document's number when it lists it
 // already (any line). Empty: it may be added.
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,

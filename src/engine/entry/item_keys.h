@@ -93,7 +93,7 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .minusQuantity = false,
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
-inline constexpr ItemGridLayout kStockOutItemGrid{.minusQuantity = false};
+inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true, .minusQuantity = false};
 // The customer's goods coming back: the sale's grid without the stock test.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
 // The item grid of a kind.

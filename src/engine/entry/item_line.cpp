@@ -16,9 +16,13 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
         LineFillRules rules{FillRate::PriceLessDiscount, alternate, true,
                             from != ProductFill::HandBack};
-        // The stock out's fixed entry types carry no tax.
-        rules.ratesByEntryType = kind.id == DocKindId::StockOut;
         rules.packingNamesUnit = kind.packingNamesUnit;
+        // The stock out enters the rate net of the product's discount; its fixed entry types
+        // carry no tax.
+        if (kind.id == DocKindId::StockOut) {
+            rules.rate = FillRate::NetOfDiscount;
+            rules.ratesByEntryType = true;
+        }
         return rules;
     }
     LineFillRules rules{FillRate::PriceLessDiscount, false, false, false, true};
@@ -61,6 +65,10 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
         l.BFD_RATE = product.PRICE;
     if (rules.rate == FillRate::PriceLessDiscount)
         l.SDISP = product.SDISP;
+    if (rules.rate == FillRate::NetOfDiscount) {
+        l.BFD_RATE = product.PRICE - product.PRICE * product.SDISP / 100;
+        l.SDISP = 0;
+    }
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
     if (rules.ratesByEntryType && !entryTypeCarriesRates(doc.header.saleType)) {

@@ -48,6 +48,9 @@ struct OneBoxFrame {
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
     const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
     const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
+    // Once the price dialog has been used, a digit typed inside the paid amount types over the
+    // next one (else digits insert, as anywhere).
+    bool paidDigitsOverwrite = true;
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -29,6 +29,7 @@ const OneBoxFrame kStockOutFrame{
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
+    .paidDigitsOverwrite = false,
 };
 
 }  // namespace

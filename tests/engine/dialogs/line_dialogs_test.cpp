@@ -79,22 +79,26 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
 TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
 {
     struct Row {
+        const entry::DocKind& kind;
         const char* type;
         double qty;
         const char* shown;
     };
-    for (const Row& r :
-         {Row{"PCS/BOX", 2, "24"}, Row{"BOX/PCS", 6, "0.5"}, Row{"BOX/PCS", 30, "2.5"}}) {
+    for (const Row& r : {Row{entry::kStockInKind, "PCS/BOX", 2, "24"},
+                         Row{entry::kStockInKind, "BOX/PCS", 6, "0.5"},
+                         Row{entry::kStockInKind, "BOX/PCS", 30, "2.5"},
+                         Row{entry::kStockOutKind, "PCS/BOX", 2, "24"},
+                         Row{entry::kStockOutKind, "BOX/PCS", 2, "0.17"}}) {
         G().reset();
         G().ACTIVE_SALE = G().ACTIVE_PURCHASE = true;
         Line l = twoUnitLine(r.type, 12, r.qty);
         l.DEALS = 10;
-        const HandOver h = handOver(entry::kStockInKind, l, 7);
+        const HandOver h = handOver(r.kind, l, 7);
         EXPECT_EQ(h.TXTAQTY, QString::fromLatin1(r.shown)) << r.type << " " << r.qty;
         EXPECT_EQ(h.LBL3, QStringLiteral("Qty. in BOX = ") + QString::number(r.qty));
         EXPECT_EQ(h.TXT_SCH1, u"") << "the journal writes no scheme box";
-        EXPECT_EQ(G().CALLER_FORM, u"FRMST_J");
-        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+        EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.windowName));
+        EXPECT_TRUE(G().*dialogs::activeFlag(r.kind.id));
         EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
         EXPECT_EQ(G().LINE_RS_ROW, 6);
         EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");

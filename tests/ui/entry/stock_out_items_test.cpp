@@ -1,0 +1,316 @@
+// The breakage/expiry window's item lines, sundries and serials driven by keys: the product
+// search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
+// frame, and a hundred-line entry stored twice.
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/stock_out_fixture.h"
+#include "ui/kit/date_box.h"
+
+#include <QGroupBox>
+
+namespace lekha::test {
+namespace {
+
+class StockOutItems : public StockOutEntry {
+protected:
+    // Enter on the empty product cell opens the box; the letters, then Enter, take a product.
+    void takeThroughBox(const QString& typed)
+    {
+        enter();
+        type(typed);
+        enter();
+    }
+    // The product of the row by the box, then the quantity typed into QTY.
+    void line(int row, const QString& typed, const QString& quantity)
+    {
+        onItems(row, 1);
+        takeThroughBox(typed);
+        type(quantity);
+        enter();
+    }
+    QString current(const char* list) const
+    {
+        auto* item = this->list(list)->currentItem();
+        return item ? item->text() : QString();
+    }
+    template <class D>
+    static D* opened()
+    {
+        D* d = ui::Windows::find<D>();
+        if (d)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
+    }
+};
+
+TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsDiscount)
+{
+    addProduct(QStringLiteral("BISCUIT"), 30, 0, 10);
+    addProduct(QStringLiteral("SUGAR 1KG"), 200, 10, 10);
+    addProduct(QStringLiteral("SUNFLOWER OIL"), 150, 0, 10);
+    openWindow();
+    onItems(1, 1);
+    enter();
+    ASSERT_EQ(focusName(), "TXT_PRODUCT");
+    type("su");
+    EXPECT_EQ(current("List1"), "SUGAR 1KG");
+    type("x");
+    EXPECT_EQ(box("TXT_PRODUCT")->text(), "su") << "no product goes on with x";
+    type("n");
+    EXPECT_EQ(current("List1"), "SUNFLOWER OIL");
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    key(Qt::Key_F9);  // names that hold the letters anywhere
+    type("oil");
+    EXPECT_EQ(current("List1"), "SUNFLOWER OIL");
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    key(Qt::Key_F9);
+    type("sug");
+    enter();
+    EXPECT_EQ(cell(1, 1), "SUGAR 1KG");
+    EXPECT_EQ(cell(1, 6), "180.00");
+    EXPECT_EQ(cell(1, 7), "0.00") << "no quantity yet";
+    EXPECT_EQ(items()->col(), 4) << "D_flex 4";
+    EXPECT_EQ(cell(0, 4), "QTY.");
+    EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
+}
+
+TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
+{
+    addProduct(QStringLiteral("SOAP"), 40, 0, 10);
+    const struct {
+        const char* quantity;
+        const char* free;  // nullptr: none typed
+        qint16 d_n_stock_bill;
+        bool refused;
+        double storedQuantity;
+        double storedFree;
+    } cases[] =
+        {
+            {"11", nullptr, 0, true, 0, 0},  {"10", nullptr, 0, false, 10, 0},
+            {"9", "2", 0, true, 9, 0},       {"9", "1", 0, false, 9, 1},
+            {"-2", nullptr, 0, false, 0, 0},  // a minus is not taken: the line keeps no sign
+            {"50", "5", 1, false, 50, 5},
+        };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + "/" + (c.free ? c.free : ""));
+        G().d_n_stock_bill = c.d_n_stock_bill;
+        openWindow();
+        onItems(1, 1);
+        takeThroughBox("so");
+        messages->clear();
+        type(QString::fromLatin1(c.quantity));
+        enter();
+        if (c.free) {
+            onItems(1, 9);
+            type(QString::fromLatin1(c.free));
+            enter();
+        }
+        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
+                                     : QStringList{});
+        const entry::Line& l = window->document().lines[0];
+        EXPECT_EQ(l.QTY, c.storedQuantity);
+        EXPECT_EQ(l.FREE_QTY, c.storedFree);
+        EXPECT_FALSE(l.QTY_SIN);
+        ui::Windows::closeAll();
+    }
+    G().d_n_stock_bill = 0;
+}
+
+TEST_F(StockOutItems, ARecalledEntryMayTakeItsOwnStoredQuantityAgain)
+{
+    storeEntry(1);  // 20 Rice, 4 of them out on this entry
+    recall(1);
+    for (const auto& [typed, refused] :
+         std::vector<std::pair<const char*, bool>>{{"21", true}, {"20", false}}) {
+        SCOPED_TRACE(typed);
+        onItems(1, 4);
+        messages->clear();
+        type(QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(shown(),
+                  refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"} : QStringList{});
+        EXPECT_EQ(window->document().lines[0].QTY, refused ? 4 : 20);
+    }
+}
+
+TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps)
+{
+    for (const char* name : {"ALPHA", "BETA", "GAMMA"})
+        addProduct(QString::fromLatin1(name), 10, 0, 100);
+    file.exec(
+        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
+        "VALUES ('ALPHA', 'B1', 50, 12, 10, '12/40')");
+    openWindow();
+    line(1, "al", "1");
+    line(2, "be", "2");
+    line(3, "ga", "3");
+
+    onItems(6, 1);
+    messages->clear();
+    type("a");
+    EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
+    EXPECT_EQ(items()->row(), 5);
+
+    G().D_batch_w_s = 1;
+    onItems(1, 5);
+    enter();
+    QWidget* dialog = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "FRMITMRP");
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(window);
+    G().D_batch_w_s = 0;
+    onItems(1, 5);
+    enter();
+    dialog = ui::Windows::find<ui::PriceDiscountDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "FRMDIS");
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(window);
+
+    onItems(2, 5);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell(2, 1), "GAMMA") << "the old line 3 in row 2";
+    EXPECT_EQ(cell(2, 4), "3.00");
+    EXPECT_EQ(cell(3, 1), "");
+    EXPECT_EQ(window->document().lineCount(), 2);
+}
+
+TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
+{
+    addProduct(QStringLiteral("SOAP"), 40, 0, 100);
+    for (int n = 1; n <= 7; ++n)
+        file.exec(
+            "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2024-04-01', 'RAVI STORES', 'SOAP', ?)",
+            {n, 30 + n});
+    openWindow();
+    box("TXTNAME")->setFocus();
+    type("ravi");
+    enter();
+    line(1, "so", "1");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    auto* history = find<ui::Grid>("MF3");
+    EXPECT_TRUE(history->isVisible());
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << r;
+}
+
+TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
+{
+    addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
+        "VALUES (1, 'PHONE', 'P1', 0, ' ', 0), (1, 'PHONE', 'P2', 0, ' ', 0), "
+        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0)");
+    openWindow();
+    line(1, "ph", "1");
+    onItems(1, 3);
+    type("P");
+    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
+    QLineEdit* serial = box("TXT_SL");
+    const struct {
+        const char* typed;
+        const char* refusal;  // nullptr: taken
+    } cases[] = {
+        {"P1", nullptr},
+        {"P2", nullptr},
+        {"P3", nullptr},
+        {"P9", "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"},
+        {"P4", " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO 9"},
+        {"P2", "THIS SERIAL NO IS ENTERED TWICE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        serial->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(serial, Qt::Key_Return);
+        EXPECT_EQ(shown(), c.refusal ? QStringList{c.refusal} : QStringList{});
+    }
+    EXPECT_EQ(window->document().lines[0].QTY, 3);
+    auto* list = find<ui::Grid>("MF15");
+    list->setFocus();
+    list->setCurrentCell(1, 1);
+    QTest::keyClick(list, Qt::Key_F7);
+    EXPECT_EQ(window->document().lines[0].QTY, 2) << "the count after F7";
+}
+
+TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
+{
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+        "('Freight', 'Additive', 'Percentage', 12.5), ('Insurance', 'Additive', 'Absolute', 10)");
+    addProduct(QStringLiteral("SOAP"), 100, 0, 100);
+    openWindow();
+    line(1, "so", "10");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "MF6");
+    auto* sundries = find<ui::Grid>("MF6");
+    type("x");
+    EXPECT_EQ(sundries->text(1, 1), "") << "no sundry begins with x";
+    type("f");
+    enter();
+    EXPECT_EQ(sundries->text(1, 1), "Freight");
+    EXPECT_EQ(sundries->text(1, 4), "125.00");
+    EXPECT_EQ(window->document().totals.NETTOT, 1125);
+
+    sundries->setFocus();
+    sundries->setCurrentCell(3, 1);
+    messages->clear();
+    type("i");
+    EXPECT_EQ(shown(), QStringList({"INVALID SL.NO2"}));
+    sundries->setFocus();
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTCHQDD");
+}
+
+TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
+{
+    G().D_flex = 4;
+    addProduct(QStringLiteral("ALPHA"), 10, 0, 1000);
+    openWindow();
+    onType();
+    type("br");
+    enter();  // BREAKAGE
+    enter();  // no order
+    type("ravi");
+    enter();
+    for (int row = 1; row <= 100; ++row) {
+        ASSERT_EQ(items()->row(), row);
+        ASSERT_EQ(items()->col(), 1);
+        takeThroughBox("al");
+        type("2");
+        enter();  // QTY. to UNIT
+        for (int c = 5; c <= 11; ++c)
+            key(Qt::Key_Right);
+        enter();  // on to the next row
+    }
+    ASSERT_EQ(window->document().lineCount(), 100);
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        if (pass == 1)
+            recall(1);
+        ASSERT_EQ(window->document().lineCount(), 100);
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 100);
+        EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
+        EXPECT_EQ(file.scalar("SELECT SUM(QTY) FROM \"4ST_RET\" WHERE BILL_NO = 1").toDouble(),
+                  200);
+        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE") << "clearing keeps the type";
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(),
+                  QDate::currentDate().toString("dd/MM/yyyy"));
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
