@@ -267,6 +267,19 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     sundries->setFocus();
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");
+
+    // A sundry made in the master with F3 comes back to the row F3 was pressed on.
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+        "VALUES ('Packing', 'Additive', 'Absolute', 40)");
+    sundries->setFocus();
+    sundries->setCurrentCell(2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_OUT");
+    sundries->setCurrentCell(5, 1);  // the cursor moves on meanwhile
+    window->billSundrySaved("Packing");
+    EXPECT_EQ(sundries->text(2, 1), "Packing");
+    EXPECT_EQ(sundries->text(2, 4), "40.00");
 }
 
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)

@@ -88,6 +88,41 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
     }
 }
 
+TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsPastThem)
+{
+    auto& g = G();
+    g.d_PUR_FIX = g.d_PUR_TY_FIX = 1;  // the purchase's settings play no part
+    g.d_PUR_N_FIX = QStringLiteral("RAVI STORES");
+    g.d_PUR_TY_N_FIX = QStringLiteral("OTHERS");
+    const struct {
+        qint16 partyFixed;
+        qint16 typeFixed;
+        const char* name;
+        const char* type;
+        const char* afterDate;
+    } cases[] = {
+        {0, 0, "", "", "txtclp"},
+        {0, 1, "", "BREAKAGE", "TXTNAME"},
+        {1, 1, "EXPIRY", "BREAKAGE", "MF2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterDate);
+        g.d_SALE_FIX = c.partyFixed;
+        g.d_SALE_N_FIX = QStringLiteral("EXPIRY");
+        g.d_SALE_TY_FIX = c.typeFixed;
+        g.d_SALE_TY_N_FIX = QStringLiteral("BREAKAGE");
+        openWindow();
+        EXPECT_EQ(box("TXTNAME")->text(), c.name);
+        EXPECT_EQ(box("txtclp")->text(), c.type);
+        EXPECT_EQ(window->document().header.saleType, c.type);
+        find<ui::DateBox>("txtdt")->setFocus();
+        enter();
+        EXPECT_EQ(focusName(), c.afterDate);
+        ui::Windows::closeAll();
+    }
+    g.d_SALE_FIX = g.d_SALE_TY_FIX = g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
+}
+
 TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
 {
     const struct {
@@ -279,6 +314,22 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
         EXPECT_EQ(cell(1, 1), "");
         ui::Windows::closeAll();
     }
+
+    // PRINT INVOICE and REPRINT print the entry as stored.
+    recall(1);
+    box("TXTPAYMENT")->setFocus();
+    messages->clear();
+    messages->answer(true);  // SAVE INVOICE
+    messages->answer(true);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 1u);
+    key(Qt::Key_Up);
+    retype("1");
+    click("CMDRP");
+    EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 2u);
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"})) << "nothing refused";
+    ui::Windows::closeAll();
 
     recall(1);
     messages->clear();

@@ -197,6 +197,7 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
         {"SALES RETURN", &shell::Globals::ACTIVE_SALE_RETURN},
         {"PURCHASE RETURN", &shell::Globals::ACTIVE_PURCHASE_RETURN},
         {"FRMST_J", &shell::Globals::ACTIVE_STOCK_JOURNAL},
+        {"FRMST_J_OUT", &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT},
         {"SUNDRY", nullptr},
         {"FRMSUBA", nullptr},
     };
