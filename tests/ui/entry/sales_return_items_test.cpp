@@ -1,0 +1,398 @@
+// The sales-return window driven by keys from its header to its payment: the lists it opens
+// with, the return type, a new party from the account master, products and their lines, the
+// unit dialogs, the sundries, the payment, and a recall over unsaved edits.
+#include "ui/entry/sales_return_window.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
+#include "support/recording_output.h"
+#include "support/sale_books.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/document_flow.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::SalesReturnWindow;
+
+class SalesReturnItems : public MasterWindowTest {
+protected:
+    SalesReturnWindow* window = nullptr;
+    RecordingOutput printer;
+
+    SalesReturnItems()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        auto& g = G();
+        g.D_flex = 4;
+        g.D_BL_TX_SHOW = 1;
+        g.D_batch_w_s = 0;
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
+            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0), "
+            "('Commission', 'Income(Revenue)', '', '', 0, 0)");
+        file.exec(
+            "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.'), ('SGST-TAXINCL.'), "
+            "('igstwide')");
+    }
+    // Price 250 less 4 %, 12 % tax; the box of 10 pieces is the first unit.
+    void addProduct(const QString& code, const QString& name, const char* conversion = "PCS/BOX")
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, 250, 4, 12, 6, 6, 'BOX', 'PCS', 10, ?, 0, 'Y')",
+            {code, name, QString::fromLatin1(conversion)});
+    }
+    void addSundry(const char* name, const char* effect, double amount)
+    {
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, 'Additive', ?, ?)",
+            {QString::fromLatin1(name), QString::fromLatin1(effect), amount});
+    }
+    // A stored return of RAVI STORES: `qty` Rice at 100 without tax.
+    void storeReturn(qint64 number, double qty)
+    {
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = qty;
+        l.BFD_RATE = 100;
+        entry::priceLine(l,
+                         entry::pricingRules(entry::kSalesReturnKind, QStringLiteral("SGST"), 0));
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("RAVI STORES");
+        d.lines = {l};
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kSalesReturnKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void openWindow()
+    {
+        window = SalesReturnWindow::open();
+        window->setPrintOutput(&printer);
+        activate(window);
+    }
+    void recall(qint64 number)
+    {
+        box("txtkot")->setEnabled(true);
+        box("txtkot")->setFocus();
+        retype(QString::number(number));
+        enter();
+    }
+    Grid* items() const { return find<Grid>("MF2"); }
+    void on(const char* grid, int row, int col)
+    {
+        find<Grid>(grid)->setFocus();
+        find<Grid>(grid)->setCurrentCell(row, col);
+    }
+    QString cell(int row, int col) const { return items()->text(row, col); }
+    QString highlighted(const char* name) const
+    {
+        const QListWidgetItem* item = list(name)->currentItem();
+        return item ? item->text() : QString();
+    }
+    QStringList entries(const char* name) const
+    {
+        QStringList out;
+        for (int i = 0; i < list(name)->count(); ++i)
+            out << list(name)->item(i)->text();
+        return out;
+    }
+    const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
+    static void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(focus(), QString(c));
+    }
+    void takeThroughBox(const QString& typed)
+    {
+        enter();
+        keys(typed);
+        enter();
+    }
+    QStringList visibleWindows() const
+    {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != window)
+                out << w->objectName();
+        return out;
+    }
+};
+
+TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
+{
+    addProduct("P1", "Pen");
+    for (const char* setting : {"y", "N"}) {
+        SCOPED_TRACE(setting);
+        G().PD_CODE_V_YN = QString::fromLatin1(setting);
+        openWindow();
+        EXPECT_EQ(entries("List1"),
+                  *setting == 'y' ? QStringList({"Pen", "P1"}) : QStringList({"Pen"}));
+        EXPECT_EQ(entries("tlist").value(0), "  ");
+        EXPECT_TRUE(entries("tlist").contains("CASH"));
+        EXPECT_TRUE(entries("wlist").contains("RAVI STORES"));
+        EXPECT_FALSE(entries("wlist").contains("Commission")) << "an income account";
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
+{
+    struct Case {
+        const char* typed;  // nullptr: Enter on the empty box, then Enter again
+        const char* taken;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c :
+         {Case{nullptr, "IGST-TAXINCL.", "IGST", ""}, Case{"s", "SGST-TAXINCL.", "CGST", "SGST"},
+          Case{"ig", "IGST-TAXINCL.", "IGST", ""}, Case{"igstw", "igstwide", "CGST", "SGST"}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "Enter");
+        openWindow();
+        enters(2);  // the date, then the empty code box: on to the type
+        ASSERT_EQ(focusName(), "txtclp");
+        if (c.typed) {
+            keys(QString::fromLatin1(c.typed));
+        } else {
+            enter();
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(focusName(), "txtclp");
+            EXPECT_EQ(entries("List2").count(c.taken), 1) << "no type listed twice";
+        }
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), c.taken);
+        EXPECT_EQ(window->document().header.saleType, c.taken);
+        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
+        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
+{
+    openWindow();
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "SALES RETURN");
+    EXPECT_EQ(G().LIST_CALLER, "SALES RETURN");
+    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    activate(master);
+    type("Orbit Traders");
+    enters(2);
+    type("sun");
+    enter();
+    master->findChild<QLineEdit*>("TXTAD1")->setText("9 ORBIT ROAD");
+    master->findChild<QLineEdit*>("TXTMOBILE")->setText("9845000010");
+    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    activate(window);
+    EXPECT_EQ(box("TXTNAME")->text(), "Orbit Traders");
+    EXPECT_EQ(box("TXTAD1")->text(), "9 ORBIT ROAD");
+    EXPECT_EQ(box("TXT_MOB")->text(), "9845000010");
+    EXPECT_EQ(focusName(), "TXTAD1");
+    enters(3);
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNumbers)
+{
+    addProduct("8", "Pencil");
+    addProduct("9", "Pens");
+    openWindow();
+    on("MF2", 1, 1);
+    keys("8");
+    EXPECT_EQ(box("TXT_PRODUCT")->text(), "8") << "Barcode: the scanned code in the box";
+    enter();
+    EXPECT_EQ(cell(1, 1), "Pencil");
+    EXPECT_EQ(line(1).BFD_RATE, 250);
+    EXPECT_EQ(line(1).SDISP, 4);
+    EXPECT_EQ(line(1).AFD_RATE, 240) << "250 less 4 %";
+    EXPECT_EQ(cell(1, 7), "0.00") << "AMOUNT: no quantity yet";
+    EXPECT_EQ(line(1).AMOUNT, 0);
+    EXPECT_EQ(cell(0, 4), "QTY.");
+    EXPECT_EQ(items()->col(), 4) << "D_flex 4";
+
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"12.5", "12.50"}, Case{"1,250", "1,250.00"}, Case{"abc", "1,250.00"}}) {
+        SCOPED_TRACE(c.typed);
+        on("MF2", 1, 4);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, 4), c.shown);
+    }
+    EXPECT_EQ(line(1).QTY, 1250) << "no stock test: the goods come in";
+
+    find<QRadioButton>("Option2")->setChecked(true);  // "Manual"
+    on("MF2", 2, 1);
+    keys("pE");
+    EXPECT_EQ(highlighted("List1"), "Pencil") << "the first entry beginning with pe";
+
+    messages->clear();
+    on("MF2", 6, 1);
+    keys("x");
+    EXPECT_EQ(shown(), QStringList{"INVALID SL.NO4"});
+    EXPECT_EQ(items()->row(), 5);
+}
+
+TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUnit)
+{
+    addProduct("1", "Pen");
+    addBatch(file, QStringLiteral("Pen"), QStringLiteral("P1"), 100);
+    for (const auto& [setting, dialog] : {std::pair{0, "FRMDIS"}, std::pair{1, "FRMITMRP"}}) {
+        SCOPED_TRACE(setting);
+        G().D_batch_w_s = qint16(setting);
+        openWindow();
+        on("MF2", 1, 1);
+        takeThroughBox(QStringLiteral("1"));
+        keys("5");
+        enter();
+        enter();  // UNIT
+        EXPECT_EQ(visibleWindows(), QStringList{dialog});
+        ui::Windows::closeAll();
+    }
+
+    G().D_batch_w_s = 0;
+    struct Case {
+        const char* conversion;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"PCS/BOX", "50.00"}, Case{"BOX/PCS", "0.50"}}) {
+        SCOPED_TRACE(c.conversion);
+        file.exec("DELETE FROM \"4SCHEEM\"");
+        addProduct("1", "Pen", c.conversion);
+        openWindow();
+        on("MF2", 1, 1);
+        takeThroughBox(QStringLiteral("1"));
+        keys("5");
+        enter();
+        keys("PCS");
+        enter();
+        EXPECT_EQ(cell(1, 4), c.shown);
+        EXPECT_EQ(line(1).QTY, 5);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
+{
+    addSundry("Freight", "Absolute", 150);
+    addSundry("Freight Insurance", "Percentage", 10);
+    addSundry("Packing", "Absolute", 20);
+    storeReturn(1, 25);  // TOT 2500
+    openWindow();
+    recall(1);
+    ASSERT_EQ(window->document().totals.TOT, 2500);
+    on("MF6", 1, 1);
+    keys("fR");
+    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+    keys("eight i");
+    EXPECT_EQ(highlighted("SUNDLIST"), "Freight Insurance");
+    keys("z");
+    EXPECT_EQ(box("TEXT6")->text(), "fReight i") << "no sundry goes on with z";
+    enter();
+    EXPECT_EQ(find<Grid>("MF6")->text(1, 1), "Freight Insurance");
+    EXPECT_EQ(find<Grid>("MF6")->text(1, 4), "250.00") << "10 % of 2,500";
+    on("MF6", 2, 1);
+    keys("fr");
+    enter();
+    EXPECT_EQ(find<Grid>("MF6")->text(2, 4), "150.00");
+    EXPECT_EQ(window->document().totals.SNDNETTOT, 400);
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "2,900.00");
+    on("MF6", 3, 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
+}
+
+TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
+{
+    storeReturn(1, 10);
+    openWindow();
+    recall(1);
+    box("TXTPAYMOD")->setFocus();
+    keys("ca");
+    ASSERT_TRUE(list("tlist")->isVisible());
+    messages->clear();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca") << "Esc is never typed";
+
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    retype("451200");
+    messages->clear();
+    messages->answer(false);  // SAVE INVOICE: not yet
+    enter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "4,51,200");
+    EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "a refund above the net is accepted";
+}
+
+TEST_F(SalesReturnItems, ARecallOverUnsavedEditsAsksFirst)
+{
+    storeReturn(1, 10);
+    storeReturn(2, 3);
+    openWindow();
+    recall(1);
+    box("TXTAD1")->setFocus();
+    keys("X");
+    messages->clear();
+    messages->answer(false);
+    recall(2);
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(ui::kDropChanges) + "2"});
+    EXPECT_EQ(window->document().header.number, 1) << "No keeps the edits";
+    messages->answer(true);
+    recall(2);
+    EXPECT_EQ(window->document().header.number, 2);
+    EXPECT_EQ(line(1).QTY, 3);
+}
+
+TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
+{
+    for (int i = 1; i <= 100; ++i)
+        addProduct(QString::number(1000 + i), QStringLiteral("Item %1").arg(i));
+    openWindow();
+    on("MF2", 1, 1);
+    for (int i = 1; i <= 100; ++i) {
+        takeThroughBox(QString::number(1000 + i));
+        keys(QString::number(i % 5 + 1));
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QStringLiteral("10"));
+        enter();
+        enters(3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << i;
+        enter();  // on from RATE: the line is finished
+        ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;
+        ASSERT_EQ(items()->col(), 1) << i;
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(window->document().lineCount(), 100);
+}
+
+}  // namespace
+}  // namespace lekha::test
