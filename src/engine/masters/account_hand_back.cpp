@@ -30,6 +30,7 @@ Kind kindOf(const QString& tag)
         {"FRMST_J", Kind::Party},
         {"PUURCHASE PAY", Kind::PurchasePayMode},
         {"SALES RETURN PAY", Kind::PurchasePayMode},
+        {"PUURCHASE RETURN PAY", Kind::PurchasePayMode},
         {"FRMST_J_O PAY", Kind::PurchasePayMode},
     };
     for (const auto& [name, kind] : tags)

@@ -38,6 +38,7 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
         {"SALES PAY", "", false, "", "", "Ravi Traders", ""},
         {"PUURCHASE PAY", "", false, "", "", "", ""},
         {"SALES RETURN PAY", "", false, "", "", "", ""},
+        {"PUURCHASE RETURN PAY", "", false, "", "", "", ""},
         {"FRMST_J_O PAY", "", false, "", "", "", ""},
         {"PURCHASE", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
         {"SALES RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},

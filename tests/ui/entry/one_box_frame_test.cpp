@@ -7,10 +7,12 @@
 
 #include "engine/shell/globals.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace lekha::test {
@@ -80,6 +82,56 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
         ASSERT_EQ(focusName(), "txtdt");
         enter();
         EXPECT_EQ(focusName(), c.afterDate) << "Enter in the date box";
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackAndEscInTheTypeBoxOnlyAsks)
+{
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* caller;
+        const char* payCaller;
+    };
+    const Case cases[] = {
+        {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
+         "SALES RETURN", "SALES RETURN PAY"},
+        {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); },
+         "PURCHASE RETURN", "PUURCHASE RETURN PAY"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = c.open();
+        activate(window);
+        box("TXTPAYMOD")->setFocus();
+        key(Qt::Key_F3);
+        EXPECT_EQ(G().LIST_CALLER, c.caller);
+        EXPECT_EQ(G().CALLER_FORM, c.payCaller);
+        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+        ASSERT_NE(master, nullptr);
+        activate(master);
+        const QString bank = QStringLiteral("Canara Bank %1").arg(++n);
+        type(bank);
+        enters(2);
+        type("bank acc");
+        enter();
+        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        activate(window);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), bank);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+
+        box("txtclp")->setFocus();
+        type("g");
+        ASSERT_TRUE(list("List2")->isVisible());
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_EQ(box("txtclp")->text(), "g") << "nothing of Esc typed";
         ui::Windows::closeAll();
     }
 }
