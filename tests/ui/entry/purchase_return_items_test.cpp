@@ -12,9 +12,9 @@
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/masters/product_taker.h"
 
 #include <QDate>
@@ -26,7 +26,7 @@ namespace {
 using ui::Grid;
 using ui::PurchaseReturnWindow;
 
-class PurchaseReturnItems : public MasterWindowTest {
+class PurchaseReturnItems : public EntryWindowTest {
 protected:
     PurchaseReturnWindow* window = nullptr;
     RecordingOutput printer;
@@ -98,37 +98,7 @@ protected:
         retype(QString::number(number));
         enter();
     }
-    Grid* items() const { return find<Grid>("MF2"); }
-    void on(const char* grid, int row, int col)
-    {
-        find<Grid>(grid)->setFocus();
-        find<Grid>(grid)->setCurrentCell(row, col);
-    }
-    QString cell(int row, int col) const { return items()->text(row, col); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
     const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void takeThroughBox(const QString& typed)
-    {
-        enter();
-        keys(typed);
-        enter();
-    }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
 };
 
 TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCellsAsSet)
@@ -240,11 +210,7 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
         keys("2");
         enter();
         enter();  // UNIT
-        QStringList shownWindows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != window)
-                shownWindows << w->objectName();
-        EXPECT_EQ(shownWindows, QStringList{dialog});
+        EXPECT_EQ(otherWindows(), QStringList{dialog});
         ui::Windows::closeAll();
     }
 }

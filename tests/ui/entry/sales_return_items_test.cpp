@@ -11,9 +11,9 @@
 #include "support/sale_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/master_window_fixture.h"
 
 #include <QDate>
 #include <QLabel>
@@ -25,7 +25,7 @@ namespace {
 using ui::Grid;
 using ui::SalesReturnWindow;
 
-class SalesReturnItems : public MasterWindowTest {
+class SalesReturnItems : public EntryWindowTest {
 protected:
     SalesReturnWindow* window = nullptr;
     RecordingOutput printer;
@@ -92,45 +92,7 @@ protected:
         retype(QString::number(number));
         enter();
     }
-    Grid* items() const { return find<Grid>("MF2"); }
-    void on(const char* grid, int row, int col)
-    {
-        find<Grid>(grid)->setFocus();
-        find<Grid>(grid)->setCurrentCell(row, col);
-    }
-    QString cell(int row, int col) const { return items()->text(row, col); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
-    QStringList entries(const char* name) const
-    {
-        QStringList out;
-        for (int i = 0; i < list(name)->count(); ++i)
-            out << list(name)->item(i)->text();
-        return out;
-    }
     const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void takeThroughBox(const QString& typed)
-    {
-        enter();
-        keys(typed);
-        enter();
-    }
-    QStringList visibleWindows() const
-    {
-        QStringList out;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != window)
-                out << w->objectName();
-        return out;
-    }
 };
 
 TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
@@ -266,7 +228,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         keys("5");
         enter();
         enter();  // UNIT
-        EXPECT_EQ(visibleWindows(), QStringList{dialog});
+        EXPECT_EQ(otherWindows(), QStringList{dialog});
         ui::Windows::closeAll();
     }
 
