@@ -312,8 +312,8 @@ bool CodeMasterWindow::handBack(const QString& name)
                          : tag == QLatin1String("PURCHASE RETURN") ? &G().ACTIVE_PURCHASE_RETURN
                          : tag == QLatin1String("SALES RETURN")    ? &G().ACTIVE_SALE_RETURN
                          : tag == QLatin1String("FRMST_J")         ? &G().ACTIVE_STOCK_JOURNAL
-                         : tag == QLatin1String("FRMST_J_OUT") ? &G().ACTIVE_STOCK_JOURNAL_OUT
-                                                               : nullptr;
+                         : tag == QLatin1String("FRMST_J_OUT")     ? &G().ACTIVE_STOCK_JOURNAL_OUT
+                                                                   : nullptr;
             if (!flag)
                 return false;
             G().NEW_SUNDRY_NAME = name;
