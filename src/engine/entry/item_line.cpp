@@ -10,7 +10,8 @@
 
 namespace lekha::entry {
 
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
+                            qint16 D_BL_TX_SHOW)
 {
     const bool alternate = D_Sale_un == 2;
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
@@ -22,6 +23,7 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         if (kind.id == DocKindId::StockOut) {
             rules.rate = FillRate::NetOfDiscount;
             rules.ratesByEntryType = true;
+            rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
         }
         return rules;
     }
@@ -71,7 +73,10 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     }
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
-    if (rules.ratesByEntryType && !entryTypeCarriesRates(doc.header.saleType)) {
+    const QString& type = doc.header.saleType;
+    if (rules.ratesByEntryType &&
+        (!entryTypeCarriesRates(type) ||
+         (rules.igstRatesHidden && type.startsWith(QLatin1String("IGST"))))) {
         l.TAXP = l.CGST_RATE = l.SGST_RATE = l.IGST_RATE = 0;
         l.HSN_CODE = QStringLiteral(" ");
     }

@@ -39,6 +39,9 @@ struct LineFillRules {
     // The line takes the product's tax rates and HSN code only on an entry type beginning
     // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
     bool ratesByEntryType = false;
+    // With rates by entry type: an "IGST" type carries none either (the stock out while
+    // D_BL_TX_SHOW is off).
+    bool igstRatesHidden = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
 };
 
@@ -51,7 +54,8 @@ enum class ProductFill { Box, List, Editor, HandBack };
 // neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
 // The stock journal in fills as the purchase, its box and list with the price less discount,
 // its rates by its entry type and shown as the line holds them.
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un);
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
+                            qint16 D_BL_TX_SHOW = 0);
 
 // An entry type that gives a journal line the product's tax rates: its first four letters
 // exactly "IGST" or "SGST".

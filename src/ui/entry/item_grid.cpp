@@ -314,7 +314,8 @@ bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, co
 bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
 {
     auto& g = G();
-    const entry::LineFillRules rules = entry::lineFillRules(m_kind, from, g.D_Sale_un);
+    const entry::LineFillRules rules =
+        entry::lineFillRules(m_kind, from, g.D_Sale_un, g.D_BL_TX_SHOW);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     g.QTY_VALUE = 0;

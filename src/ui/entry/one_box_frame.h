@@ -51,6 +51,7 @@ struct OneBoxFrame {
     // Once the price dialog has been used, a digit typed inside the paid amount types over the
     // next one (else digits insert, as anywhere).
     bool paidDigitsOverwrite = true;
+    int width = 20000;  // the window's width in twips, put back on every activation
 };
 
 // The fixed name when the kind has the setting and it is on.

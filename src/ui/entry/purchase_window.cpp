@@ -64,7 +64,7 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
     setObjectName(QString::fromLatin1(m_kind.windowName));
     setWindowTitle(QString::fromLatin1(m_kind.caption));
     paintWindowColour(this, m_frame.colour);
-    resize(pxSize(20000, 11000));
+    resize(pxSize(m_frame.width, 11000));
     build();
     wireHeader();
     m_dateFlow =
@@ -245,7 +245,7 @@ void PurchaseWindow::load()
 void PurchaseWindow::activated()
 {
     move(px(1), px(1));
-    resize(pxSize(20000, 11000));
+    resize(pxSize(m_frame.width, 11000));
     m_suppliers->hideList();
     findChild<QListWidget*>(QStringLiteral("List1"))->hide();
     m_payModes->hideList();

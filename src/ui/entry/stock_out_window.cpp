@@ -30,6 +30,7 @@ const OneBoxFrame kStockOutFrame{
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
     .paidDigitsOverwrite = false,
+    .width = 20500,
 };
 
 }  // namespace

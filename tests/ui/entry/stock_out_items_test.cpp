@@ -76,6 +76,36 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
 }
 
+TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addProduct(QStringLiteral("SOAP"), 100, 0, 10);
+    const struct {
+        const char* type;
+        qint16 taxShown;  // D_BL_TX_SHOW
+        double rate;
+        const char* igstCell;
+    } cases[] = {
+        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "0"},  {"SGST LOCAL", 1, 12, "12"},
+        {"IGST INTER", 0, 0, "0"}, {"IGST INTER", 1, 12, "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.taxShown));
+        G().D_BL_TX_SHOW = c.taxShown;
+        openWindow();
+        onType();
+        type(QString::fromLatin1(c.type).left(4));
+        enter();
+        ASSERT_EQ(window->document().header.saleType, c.type);
+        onItems(1, 1);
+        takeThroughBox("so");
+        EXPECT_EQ(window->document().lines[0].TAXP, c.rate);
+        EXPECT_EQ(cell(1, 8), c.igstCell);
+        ui::Windows::closeAll();
+    }
+    G().D_BL_TX_SHOW = 0;
+}
+
 TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 10);

@@ -6,6 +6,7 @@
 #include "ui/entry/open_document.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 namespace lekha::test {
@@ -50,6 +51,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
         EXPECT_EQ(caption(c.label), c.caption) << c.label;
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
 }
 
 TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
