@@ -5,11 +5,16 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"
 
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
+#include "print/fills/invoice_style.h"
+#include "support/recording_output.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -86,7 +91,7 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
     }
 }
 
-TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackAndEscInTheTypeBoxOnlyAsks)
+TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeStays)
 {
     struct Case {
         const char* name;
@@ -132,6 +137,79 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackAndEscInTheTypeBoxOnlyA
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
         EXPECT_FALSE(list("List2")->isVisible());
         EXPECT_EQ(box("txtclp")->text(), "g") << "nothing of Esc typed";
+
+        // The next return keeps the date and the type taken.
+        box("txtclp")->setFocus();
+        enter();
+        ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
+        auto* w = static_cast<ui::PurchaseWindow*>(window);
+        const QDate date = w->document().header.date;
+        w->startNewBill();
+        EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
+        EXPECT_EQ(w->document().header.saleType, "GST PURCHASE");
+        EXPECT_EQ(w->document().header.date, date);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
+{
+    struct Case {
+        const entry::DocKind* kind;
+        QWidget* (*open)();
+        const char* party;
+    };
+    const Case cases[] = {
+        {&entry::kSalesReturnKind,
+         [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); }, "RAVI STORES"},
+        {&entry::kPurchaseReturnKind,
+         [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); }, "GUPTA TRADERS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->windowName);
+        entry::Line l;
+        l.ITEM = QStringLiteral("Rice");
+        l.QTY = 2;
+        l.BFD_RATE = 100;
+        entry::priceLine(l, entry::pricingRules(*c.kind, QStringLiteral("SGST"), 0));
+        entry::Document d;
+        d.header.number = 1;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QString::fromLatin1(c.party);
+        d.lines = {l};
+        ASSERT_TRUE(entry::DocumentStore(*c.kind).save(d, QTime(10, 0)).saved);
+
+        RecordingOutput printer;
+        window = c.open();
+        static_cast<ui::PurchaseWindow*>(window)->setPrintOutput(&printer);
+        activate(window);
+        key(Qt::Key_Up);
+        retype(QStringLiteral("1"));
+        enter();
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);  // SAVE INVOICE
+        messages->answer(true);  // PRINT INVOICE
+        enter();
+        ASSERT_GE(shown().size(), 2);
+        EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        const QStringList afterSave = shown().mid(2);
+        const size_t printed = printer.printed.size() + printer.previewed.size();
+        EXPECT_TRUE(printed > 0 || !afterSave.isEmpty()) << "printed, or told why not";
+
+        // REPRINT of the stored return does what the print after the save did.
+        messages->clear();
+        box("txtkot")->setText(QStringLiteral("1"));
+        click("CMDRP");
+        EXPECT_EQ(shown(), afterSave);
+        EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 2 * printed);
+
+        messages->clear();
+        box("txtkot")->setText(QStringLiteral("99"));
+        click("CMDRP");
+        EXPECT_EQ(shown(), QStringList{print::notStoredMessage(*c.kind)});
         ui::Windows::closeAll();
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
-#include "print/fills/invoice_style.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "ui/entry/open_document.h"
@@ -208,34 +207,6 @@ TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
         EXPECT_EQ(sundries->text(1, 1), "FREIGHT");
         ui::Windows::closeAll();
     }
-}
-
-TEST_F(PurchaseReturnEntry, ThePrintAfterSavingAndReprintShareOneDispatchFromTheStoredReturn)
-{
-    storeReturn(1);
-    recall(1);
-    box("TXTPAYMENT")->setFocus();
-    messages->clear();
-    messages->answer(true);  // SAVE INVOICE
-    messages->answer(true);  // PRINT INVOICE
-    enter();
-    ASSERT_GE(shown().size(), 2);
-    EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    const QStringList afterSave = shown().mid(2);
-    const size_t printedAfterSave = printer.printed.size() + printer.previewed.size();
-    EXPECT_TRUE(printedAfterSave > 0 || !afterSave.isEmpty()) << "printed, or told why not";
-
-    // REPRINT of the stored return does what the print after the save did.
-    messages->clear();
-    box("txtkot")->setText(QStringLiteral("1"));
-    click("CMDRP");
-    EXPECT_EQ(shown(), afterSave);
-    EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 2 * printedAfterSave);
-
-    messages->clear();
-    box("txtkot")->setText(QStringLiteral("99"));
-    click("CMDRP");
-    EXPECT_EQ(shown(), QStringList{print::notStoredMessage(entry::kPurchaseReturnKind)});
 }
 
 TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)

@@ -3,10 +3,14 @@
 // unit dialogs, the sundries, the payment, and a recall over unsaved edits.
 #include "ui/entry/sales_return_window.h"
 
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
+#include "exchange/sms/sms_gateway.h"
+#include "support/fake_gateway.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -18,6 +22,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace lekha::test {
 namespace {
@@ -354,6 +359,37 @@ TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
     }
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     EXPECT_EQ(window->document().lineCount(), 100);
+}
+
+TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturnsWords)
+{
+    FakeGateway gateway{"OK"};
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    auto& g = G();
+    g.DMSDR = QStringLiteral("LEKHAS");
+    g.COMP_N = QStringLiteral("ABC");
+    g.D_AUTO_SMS = 1;
+    g.D_SMS_PROD = 1;
+    storeReturn(1, 2);
+    openWindow();
+    recall(1);
+    box("TXT_MOB")->setFocus();
+    keys("9876543210");  // the party's mobile, typed over
+    box("TXTPAYMENT")->setFocus();
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    EXPECT_TRUE(gateway.body().contains(
+        "&mobiles=919876543210&message=" +
+        exchange::urlEncode("Hi RAVI STORES thanks for choosing ABC your GR No 1, Product :- "
+                            "Rice-2, Total GR Amount Rs.200/=") +
+        "&sender=LEKHAS"))
+        << gateway.body().toStdString();
+    db::installSettings().remove("sms");
 }
 
 }  // namespace
