@@ -259,6 +259,32 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
     }
 }
 
+TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
+{
+    addProduct("1", "Rice");
+    for (int bill = 1; bill <= 7; ++bill)
+        file.exec(
+            "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+            "(?, '2026-04-01', 'RAVI STORES', 'Rice', ?)",
+            {bill, 40 + bill});
+    file.exec(
+        "INSERT INTO \"4SRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
+        "(9, '2026-04-02', 'RAVI STORES', 'Rice', 99)");
+    openWindow();
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    takeThroughBox(QStringLiteral("1"));
+    Grid* history = grid("MF3");
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "sales, the newest first";
+    history->hide();
+    on("MF2", 1, 4);
+    key(Qt::Key_F6);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->text(1, 1), "7");
+}
+
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
     addSundry("Freight", "Absolute", 150);
