@@ -74,6 +74,11 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(items()->col(), 4) << "D_flex 4";
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
+
+    onItems(2, 1);
+    key(Qt::Key_F3);  // the product master, told who asks
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_OUT");
+    EXPECT_EQ(G().PRODUCT_CALLER, "STOCK JOURNAL OUT");
 }
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)

@@ -155,6 +155,11 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
         EXPECT_EQ(focusName(), "MF2");
         ui::Windows::closeAll();
     }
+    openWindow();
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_F3);  // the account master, told who asks
+    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_O");
+    EXPECT_EQ(G().LIST_CALLER, "FRMST_J_O");
 }
 
 TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
