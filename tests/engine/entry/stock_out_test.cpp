@@ -415,6 +415,25 @@ TEST(StockOutSerials, OnlyASerialInStockAndNotTakenGoesOut)
     EXPECT_EQ(b.put(outEntry(8, {pen})).message, QString::fromLatin1(kSerialTwice) + " : SN1");
 }
 
+TEST(StockOutSerials, AUnitWrittenOffCannotBeSoldUntilTheEntryGoes)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.serial("Pen", "GONE");
+    Line gone = saleLine("Pen", 1, 10, 5);
+    gone.serials = {"GONE"};
+    ASSERT_TRUE(b.put(outEntry(7, {gone})).saved);
+    QSqlDatabase db = b.file.db();
+    EXPECT_EQ(serialWarning(db, kSaleKind, "Pen", "GONE", 0), kSerialNotInStock);
+    const SaveResult refused = b.save(saleBill(7, {gone}));
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, QString::fromLatin1(kSerialNotInStock) + " : GONE");
+
+    ASSERT_TRUE(b.out.remove(7, "ADM").done);
+    EXPECT_TRUE(serialWarning(db, kSaleKind, "Pen", "GONE", 0).isEmpty());
+    EXPECT_TRUE(b.save(saleBill(7, {gone})).saved);
+}
+
 TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDues)
 {
     OutBooks b;
