@@ -212,6 +212,17 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     on("MF2", 2, 1);
     keys("pE");
     EXPECT_EQ(highlighted("List1"), "Pencil") << "the first entry beginning with pe";
+    find<QRadioButton>("Option1")->setChecked(true);
+    on("MF2", 2, 1);
+    enter();
+    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Pens'");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    ASSERT_EQ(highlighted("List1"), "Pens");
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES NOT FOUND"}) << "deleted since the load";
+    EXPECT_EQ(cell(2, 1), "");
 
     messages->clear();
     on("MF2", 6, 1);
