@@ -1,16 +1,20 @@
-// The account ledger over a year of 100,000 postings: the books' statement and its rows, beside
-// raw SQLite stepping through the same postings.
+// The account ledger over a year of 100,000 postings: the books' statement and its rows, and the
+// ledger window shown over them, beside raw SQLite stepping through the same postings.
 #include "engine/books/statement_rows.h"
 #include "engine/books/statements.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/ledger_windows.h"
 
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QSqlDriver>
 #include <QTemporaryDir>
 
@@ -100,14 +104,58 @@ void raw(benchmark::State& state, int busyEvery)
 }
 
 // The statement alone, without its rows' texts.
-void StatementOnlyOneAccountHoldsAll(benchmark::State& state)
+void statementOnly(benchmark::State& state, int busyEvery)
 {
-    LedgerFile file(1);
+    LedgerFile file(busyEvery);
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
         const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
         benchmark::DoNotOptimize(s.postings.data());
     }
+}
+
+// The account ledger window opened on the busy account over the year and shown: its statement,
+// rows and grid.
+void ledgerWindow(benchmark::State& state, int busyEvery)
+{
+    LedgerFile file(busyEvery);
+    ui::ScriptedMessagesScope messages;
+    G().SELECTED_ACCOUNT = QStringLiteral("Busy Account");
+    G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
+    for (auto _ : state) {
+        ui::openAccountLedger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void StatementOnlyOneAccountHoldsAll(benchmark::State& state)
+{
+    statementOnly(state, 1);
+}
+void LedgerWindowOneAccountHoldsAll(benchmark::State& state)
+{
+    ledgerWindow(state, 1);
+}
+// One posting in ten is the busy account's: 10,000 postings.
+void LedgerOneInTen(benchmark::State& state)
+{
+    ledger(state, 10);
+}
+void RawOneInTen(benchmark::State& state)
+{
+    raw(state, 10);
+}
+void StatementOnlyOneInTen(benchmark::State& state)
+{
+    statementOnly(state, 10);
+}
+void LedgerWindowOneInTen(benchmark::State& state)
+{
+    ledgerWindow(state, 10);
 }
 
 // Every posting is the busy account's: the whole table is its statement.
@@ -134,5 +182,10 @@ void RawOneAccountAmongMany(benchmark::State& state)
 BENCHMARK(LedgerOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatementOnlyOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerWindowOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerOneInTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawOneInTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatementOnlyOneInTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerWindowOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(LedgerOneAccountAmongMany)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawOneAccountAmongMany)->Unit(benchmark::kMillisecond);
