@@ -2,29 +2,15 @@
 
 #include "ui/kit/twips.h"
 
-#include <QHeaderView>
-
 namespace lekha::ui {
-
-namespace {
-
-const QColor kFixedColour(240, 240, 240);
-
-}  // namespace
 
 Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(rows - 1, cols, parent)
 {
-    verticalHeader()->hide();
-    horizontalHeader()->setHighlightSections(false);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setWordWrap(false);
+    setGridLook(*this);
     for (int c = 0; c < cols; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (!m_syncing && r >= 0 && c >= 0)
-            moved(r + 1, c);
-    });
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int, int) { viewMoved(r, c); });
 }
 
 void Grid::setRows(int rows)
@@ -56,7 +42,7 @@ void Grid::setText(int row, int col, const QString& text)
             return;
         i = new QTableWidgetItem;
         if (col == 0)
-            i->setBackground(kFixedColour);
+            i->setBackground(fixedColour());
         setItem(row - 1, col, i);
     }
     i->setText(text);
@@ -66,8 +52,7 @@ void Grid::clearCells()
 {
     clearContents();
     // The colours went with the cells: the next cursor move enters afresh.
-    m_row = -1;
-    m_col = -1;
+    forgetCurrent();
     for (int c = 0; c < columnCount(); ++c)
         horizontalHeaderItem(c)->setText(QString());
 }
@@ -83,29 +68,9 @@ void Grid::setColumnWidthTwips(int col, int twips)
     setColumnWidth(col, px(twips));
 }
 
-void Grid::setCurrentCell(int row, int col)
+void Grid::showCurrent(int row, int col)
 {
-    if (row < 0 || row >= rows() || col < 0 || col >= cols())
-        return;
-    if (row >= 1) {
-        m_syncing = true;
-        QTableWidget::setCurrentCell(row - 1, col);
-        m_syncing = false;
-    }
-    moved(row, col);
-}
-
-void Grid::moved(int row, int col)
-{
-    if (row == m_row && col == m_col)
-        return;
-    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows())
-        setCellColour(m_row, m_col, m_leave);
-    m_row = row;
-    m_col = col;
-    if (m_enter.isValid() && m_row > 0 && m_col > 0)
-        setCellColour(m_row, m_col, m_enter);
-    emit cellEntered(row, col);
+    QTableWidget::setCurrentCell(row - 1, col);
 }
 
 QColor Grid::cellColour(int row, int col) const
@@ -126,12 +91,6 @@ void Grid::setCellColour(int row, int col, const QColor& colour)
         setItem(row - 1, col, i);
     }
     i->setBackground(colour);
-}
-
-void Grid::setCellColours(const QColor& enter, const QColor& leave)
-{
-    m_enter = enter;
-    m_leave = leave;
 }
 
 }  // namespace lekha::ui

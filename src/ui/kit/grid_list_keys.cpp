@@ -1,29 +1,23 @@
 #include "ui/kit/grid_list_keys.h"
 
-#include "ui/kit/grid.h"
+#include "ui/kit/grid_cursor.h"
 
 #include <QKeyEvent>
 
 namespace lekha::ui {
 
-GridListKeys::GridListKeys(Grid* grid, std::function<void()> onEnter, std::function<void()> onEsc,
-                           bool letterSearch)
-    : QObject(grid),
+GridListKeys::GridListKeys(QObject* widget, GridCursor* grid, std::function<void()> onEnter,
+                           std::function<void()> onEsc, bool letterSearch)
+    : QObject(widget),
       m_grid(grid),
       m_onEnter(std::move(onEnter)),
       m_onEsc(std::move(onEsc)),
       m_letterSearch(letterSearch)
 {
-    grid->installEventFilter(this);
+    widget->installEventFilter(this);
 }
 
-GridListKeys* GridListKeys::install(Grid* grid, std::function<void()> onEnter,
-                                    std::function<void()> onEsc, bool letterSearch)
-{
-    return new GridListKeys(grid, std::move(onEnter), std::move(onEsc), letterSearch);
-}
-
-int GridListKeys::rowFor(const Grid& grid, QChar c)
+int GridListKeys::rowFor(const GridCursor& grid, QChar c)
 {
     const QString typed(c);
     for (int r = 1; r < grid.rows(); ++r) {

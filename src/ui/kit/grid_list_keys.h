@@ -6,7 +6,7 @@
 
 namespace lekha::ui {
 
-class Grid;
+class GridCursor;
 
 // The keys of a list window's grid. Enter puts the cursor on column 1 of its row and runs the
 // window's drill-down; Esc runs the window's close. With the letter search on, a typed
@@ -15,23 +15,28 @@ class Grid;
 // names beginning with the lower-case letter; when none does, the cursor ends on the last row.
 class GridListKeys : public QObject {
 public:
-    static GridListKeys* install(Grid* grid, std::function<void()> onEnter,
-                                 std::function<void()> onEsc, bool letterSearch);
+    // On any of the kit's grids: a widget with the kit's cursor.
+    template <class G>
+    static GridListKeys* install(G* grid, std::function<void()> onEnter,
+                                 std::function<void()> onEsc, bool letterSearch)
+    {
+        return new GridListKeys(grid, grid, std::move(onEnter), std::move(onEsc), letterSearch);
+    }
 
     // Enter leaves the cursor in its column (a two-sided statement drills down by its side).
     void setEnterKeepsColumn(bool keeps) { m_enterKeepsColumn = keeps; }
 
     // The search itself: the row it stops on for the character.
-    static int rowFor(const Grid& grid, QChar c);
+    static int rowFor(const GridCursor& grid, QChar c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    GridListKeys(Grid* grid, std::function<void()> onEnter, std::function<void()> onEsc,
-                 bool letterSearch);
+    GridListKeys(QObject* widget, GridCursor* grid, std::function<void()> onEnter,
+                 std::function<void()> onEsc, bool letterSearch);
 
-    Grid* m_grid;
+    GridCursor* m_grid;
     std::function<void()> m_onEnter;
     std::function<void()> m_onEsc;
     bool m_letterSearch;

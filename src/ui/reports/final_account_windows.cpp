@@ -5,7 +5,6 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
-#include "ui/kit/grid.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 

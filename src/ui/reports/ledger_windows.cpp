@@ -8,7 +8,6 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/ledger_items_print.h"
-#include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/reports/ledger_options_window.h"

@@ -2,13 +2,13 @@
 
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
-#include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/report_grid.h"
 #include "ui/shell/document_openers.h"
 
 #include <QEvent>
@@ -52,7 +52,7 @@ void showGridReport(const exchange::GridReport& report)
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(new Grid(2, int(m_spec.columns.size()), this))
+      m_grid(new ReportGrid(int(m_spec.columns.size()), this))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -205,20 +205,17 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 void ReportWindow::display(const ReportContent& content)
 {
     m_content = content;
-    m_grid->clearCells();
-    m_grid->setRows(int(content.rows.size()) + 1);
+    QStringList headings;
     for (int c = 0; c < int(m_spec.columns.size()); ++c) {
-        m_grid->setText(
-            0, c, c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
+        headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
         if (m_spec.columns[c].width > 0)
             m_grid->setColumnWidthTwips(c, m_spec.columns[c].width);
     }
-    m_grid->numberRows();
-    for (int r = 0; r < int(content.rows.size()); ++r) {
-        const QStringList& cells = content.rows[r].cells;
-        for (int c = 0; c < cells.size() && c + 1 < m_grid->cols(); ++c)
-            m_grid->setText(r + 1, c + 1, cells[c]);
-    }
+    std::vector<QStringList> rows;
+    rows.reserve(content.rows.size());
+    for (const books::StatementRow& row : content.rows)
+        rows.push_back(row.cells);
+    m_grid->fill(std::move(headings), std::move(rows));
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
         it.value()->setText(content.captions.value(it.key()));
     if (!content.rows.empty())

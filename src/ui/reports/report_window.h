@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/statement_rows.h"
+#include "ui/reports/report_grid.h"
 
 #include <QColor>
 #include <QMap>
@@ -21,7 +22,6 @@ struct GridReport;
 
 namespace lekha::ui {
 
-class Grid;
 class ReportWindow;
 
 // What one fill of a report shows. When `error` is set the grid stays empty and the window
@@ -96,7 +96,7 @@ QRect screenPlace(int width = 0);
 // Writes the grid report as TRAIL.txt and shows it in the text viewer; a failure is told.
 void showGridReport(const exchange::GridReport& report);
 
-// The one report window: labels over a kit Grid, filled by its settings from an empty grid that
+// The one report window: labels over a ReportGrid, filled by its settings from an empty grid that
 // grows to what the report holds; Enter opens the document of the current row in its own
 // window, Esc closes. Buttons (PRINT and the report's others) act on the last fill.
 class ReportWindow : public QWidget {
@@ -109,7 +109,7 @@ public:
     static ReportWindow* open(ReportSpec reportSpec);
     static ReportWindow* find(const QString& name);
 
-    Grid* grid() const { return m_grid; }
+    ReportGrid* grid() const { return m_grid; }
     const ReportContent& content() const { return m_content; }
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
@@ -129,7 +129,7 @@ private:
     void display(const ReportContent& content);
 
     ReportSpec m_spec;
-    Grid* m_grid;
+    ReportGrid* m_grid;
     ReportContent m_content;
     QMap<QString, QLabel*> m_labels;
     bool m_skipActivation = false;

@@ -9,7 +9,6 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/stock_statement_print.h"
-#include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/report_window.h"
 #include "ui/shell/window_openers.h"

@@ -1,0 +1,60 @@
+#include "ui/kit/grid_cursor.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace lekha::ui {
+
+void GridCursor::setCurrentCell(int row, int col)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        return;
+    if (row >= 1) {
+        m_syncing = true;
+        showCurrent(row, col);
+        m_syncing = false;
+    }
+    moved(row, col);
+}
+
+void GridCursor::setCellColours(const QColor& enter, const QColor& leave)
+{
+    m_enter = enter;
+    m_leave = leave;
+}
+
+void GridCursor::viewMoved(int viewRow, int col)
+{
+    if (!m_syncing && viewRow >= 0 && col >= 0)
+        moved(viewRow + 1, col);
+}
+
+void GridCursor::forgetCurrent()
+{
+    m_row = -1;
+    m_col = -1;
+}
+
+void GridCursor::setGridLook(QTableView& view)
+{
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setHighlightSections(false);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionMode(QAbstractItemView::NoSelection);
+    view.setWordWrap(false);
+}
+
+void GridCursor::moved(int row, int col)
+{
+    if (row == m_row && col == m_col)
+        return;
+    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows())
+        setCellColour(m_row, m_col, m_leave);
+    m_row = row;
+    m_col = col;
+    if (m_enter.isValid() && m_row > 0 && m_col > 0)
+        setCellColour(m_row, m_col, m_enter);
+    entered(row, col);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,149 @@
+#include "ui/reports/report_grid.h"
+
+#include "ui/kit/twips.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+
+namespace lekha::ui {
+
+// The texts stay in the rows as handed over: a cell is made only when the view paints it.
+class ReportGridModel : public QAbstractTableModel {
+public:
+    ReportGridModel(int cols, QObject* parent) : QAbstractTableModel(parent), m_cols(cols) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_cols;
+    }
+
+    QString text(int row, int col) const
+    {
+        if (row < 0 || row >= int(m_rows.size()) || col < 0 || col >= m_cols)
+            return {};
+        return col == 0 ? QString::number(row + 1) : m_rows[size_t(row)].value(col - 1);
+    }
+
+    QColor colour(int row, int col) const
+    {
+        const auto it = m_colours.constFind(key(row, col));
+        if (it != m_colours.constEnd())
+            return *it;
+        return col == 0 ? GridCursor::fixedColour() : QColor();
+    }
+
+    void setColour(int row, int col, const QColor& colour)
+    {
+        m_colours.insert(key(row, col), colour);
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::BackgroundRole});
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const QString t = text(index.row(), index.column());
+            return t.isEmpty() ? QVariant() : QVariant(t);
+        }
+        if (role == Qt::BackgroundRole) {
+            const QColor c = colour(index.row(), index.column());
+            return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= m_cols)
+            return {};
+        return m_headings.value(section);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void fill(QStringList headings, std::vector<QStringList> rows)
+    {
+        beginResetModel();
+        m_headings = std::move(headings);
+        m_rows = std::move(rows);
+        m_colours.clear();
+        endResetModel();
+    }
+
+private:
+    static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
+
+    int m_cols;
+    QStringList m_headings;
+    std::vector<QStringList> m_rows;
+    QHash<qint64, QColor> m_colours;
+};
+
+ReportGrid::ReportGrid(int cols, QWidget* parent)
+    : QTableView(parent), m_model(new ReportGridModel(cols, this))
+{
+    setModel(m_model);
+    setGridLook(*this);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (current.isValid())
+                    viewMoved(current.row(), current.column());
+            });
+}
+
+int ReportGrid::rows() const
+{
+    return m_model->rowCount() + 1;
+}
+
+int ReportGrid::cols() const
+{
+    return m_model->columnCount();
+}
+
+QString ReportGrid::text(int row, int col) const
+{
+    if (row == 0)
+        return m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    return m_model->text(row - 1, col);
+}
+
+void ReportGrid::fill(QStringList headings, std::vector<QStringList> rows)
+{
+    m_model->fill(std::move(headings), std::move(rows));
+    // The colours went with the rows: the next cursor move enters afresh.
+    forgetCurrent();
+}
+
+void ReportGrid::setColumnWidthTwips(int col, int twips)
+{
+    setColumnWidth(col, px(twips));
+}
+
+QColor ReportGrid::cellColour(int row, int col) const
+{
+    const QColor c = row > 0 ? m_model->colour(row - 1, col) : QColor();
+    return c.isValid() ? c : palette().color(QPalette::Base);
+}
+
+void ReportGrid::setCellColour(int row, int col, const QColor& colour)
+{
+    if (row < 1 || row >= rows() || col < 0 || col >= cols())
+        return;
+    m_model->setColour(row - 1, col, colour);
+}
+
+void ReportGrid::showCurrent(int row, int col)
+{
+    setCurrentIndex(m_model->index(row - 1, col));
+}
+
+}  // namespace lekha::ui

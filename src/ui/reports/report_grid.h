@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/kit/grid_cursor.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+namespace lekha::ui {
+
+class ReportGridModel;
+
+// A report's grid: read-only rows shown at once, however many, with the kit's cursor
+// (GridCursor). Column 0 numbers the rows; each row's texts fill columns 1 on.
+class ReportGrid : public QTableView, public GridCursor {
+    Q_OBJECT
+public:
+    ReportGrid(int cols, QWidget* parent = nullptr);
+
+    int rows() const override;
+    int cols() const override;
+    QString text(int row, int col) const override;
+
+    // The headings and the rows in place of the last ones, no colour kept and no cell current.
+    void fill(QStringList headings, std::vector<QStringList> rows);
+
+    void setColumnWidthTwips(int col, int twips);
+
+    QColor cellColour(int row, int col) const;
+    void setCellColour(int row, int col, const QColor& colour) override;
+
+protected:
+    void showCurrent(int row, int col) override;
+
+private:
+    ReportGridModel* m_model;
+};
+
+}  // namespace lekha::ui
