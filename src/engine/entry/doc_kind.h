@@ -9,8 +9,10 @@ namespace lekha::entry {
 // Which side of the trade a document prices from. The sale side shows and sums the line
 // amounts before discount (the discount total is taken off the net); the purchase side
 // shows and sums them after discount (the gross is TOT + DIS_TOT and the net never takes
-// DIS_TOT off again).
-enum class PricingSide { Sale, Purchase };
+// DIS_TOT off again). SaleNetLines taxes as the sale (D_TAX_AFD decides the taxable value,
+// so a return gives back the tax its sale charged) but shows and sums its lines after
+// discount as the purchase: the RATE cell is the rate after discount and AMOUNT is QTY times it.
+enum class PricingSide { Sale, Purchase, SaleNetLines };
 
 // The kinds of document the one entry design serves. A kind is a row of values (DocKind),
 // never a subclass; the purchase, both returns and the two stock journals add their rows
@@ -118,7 +120,8 @@ extern const DocKind kSaleKind;
 // information, and nothing printed on saving.
 extern const DocKind kPurchaseKind;
 
-// The customer's goods coming back (window FRMSRR2): priced as the sale, one paid-amount box,
+// The customer's goods coming back (window FRMSRR2): taxed as the sale, its lines at their rate
+// after discount (SaleNetLines), one paid-amount box,
 // no bill information; its lines bring stock in and mark the serials they bring back.
 extern const DocKind kSalesReturnKind;
 

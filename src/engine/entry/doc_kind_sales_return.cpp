@@ -52,7 +52,7 @@ const DocKind kSalesReturnKind{
     .serialsTakeParty = false,
     .recordsSerials = false,
     .createsBatchRows = true,
-    .pricing = PricingSide::Sale,
+    .pricing = PricingSide::SaleNetLines,
     .acceptsOverPayment = true,
     .paymentGrid = false,
     .tradeDebited = true,

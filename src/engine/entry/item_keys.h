@@ -94,8 +94,10 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true, .minusQuantity = false};
-// The customer's goods coming back: the sale's grid without the stock test.
-inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false};
+// The customer's goods coming back: the sale's grid without the stock test; its lines keep
+// no minus.
+inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,
+                                                     .minusQuantity = false};
 // The item grid of a kind.
 const ItemGridLayout& itemGridOf(DocKindId id);
 

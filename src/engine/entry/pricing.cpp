@@ -53,20 +53,30 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules)
         R = R * 100 / (T + 100);
     }
     const double X = money::r2(U);
+    const double Rx = money::r2(R);
     if (rules.side == PricingSide::Sale) {
-        const double Y = rules.taxableAfterDiscount ? (Q * X) - A : Q * X;
         line.PR_A_F_S = positiveOrZero(money::r2(U));
         line.AMOUNT = positiveOrZero(money::r2(Q * U));
-        line.PR_EX_TX = positiveOrZero(X);
-        line.PR_EX_TX_AMT = positiveOrZero(money::r2(Y));
     } else {
-        const double Rx = money::r2(R);
-        line.PR_A_F_S = positiveOrZero(money::r2(R));
+        line.PR_A_F_S = positiveOrZero(Rx);
         line.AMOUNT = positiveOrZero(money::r2(Q * R));
+    }
+    if (rules.side == PricingSide::Purchase) {
         line.PR_EX_TX = positiveOrZero(Rx);
         line.PR_EX_TX_AMT = positiveOrZero(money::r2(Q * Rx));
+    } else {
+        const double Y = rules.taxableAfterDiscount ? (Q * X) - A : Q * X;
+        line.PR_EX_TX = positiveOrZero(X);
+        line.PR_EX_TX_AMT = positiveOrZero(money::r2(Y));
     }
     return std::nullopt;
+}
+
+void takeTypedRate(Line& line, double rate, PricingSide side)
+{
+    line.BFD_RATE = rate;
+    if (side == PricingSide::SaleNetLines)
+        line.SDISP = 0;
 }
 
 }  // namespace lekha::entry

@@ -30,7 +30,7 @@ std::optional<QString> calculateLineTotals(Document& doc);
 // tax of the bill by its rate (the reductions of a bill's sundries add up and start from the
 // lines' own tax each time, so repeated runs give the same figures; a deducting sundry with
 // no rate leaves the tax alone). NETTOT = SNDNETTOT + TOT + TOT1_TX + TOT2_TX - DIS_TOT on the
-// sale side; the purchase side's TOT is already after discount, so nothing is taken off again.
+// sale side; on the other sides TOT is already after discount, so nothing is taken off again.
 void calculateSundries(Document& doc, PricingSide side);
 
 // The payment total, the payment modes' names and the dues, over Document::paymentCount()
@@ -54,7 +54,7 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
 // What the prints take from the totals by the pricing side: the sale side shows the line
-// amounts before discount (sub-total TOT - DIS_TOT), the purchase side after discount
+// amounts before discount (sub-total TOT - DIS_TOT), the other sides after discount
 // (gross TOT + DIS_TOT, sub-total TOT).
 struct PrintTotals {
     double gross = 0;

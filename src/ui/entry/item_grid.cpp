@@ -6,6 +6,7 @@
 #include "engine/entry/earlier_lines.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
+#include "engine/entry/pricing.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -384,7 +385,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         }
     } else if (number) {
         if (col == layout.rate)
-            l->BFD_RATE = number->QTY;
+            entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
         else if (col == 8)
             l->IGST_RATE = l->TAXP = number->QTY;
         else if (col == 9) {

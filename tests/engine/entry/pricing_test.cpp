@@ -42,6 +42,9 @@ TEST(LinePricing, SchemeAndDiscountPriceBothSidesOfTheTrade)
         {PricingSide::Sale, 0, 83.33, 1000.00, 83.33, 999.96},
         {PricingSide::Purchase, 1, 79.17, 950.04, 79.17, 950.04},
         {PricingSide::Purchase, 0, 79.17, 950.04, 79.17, 950.04},
+        // the rate and amount after discount, the taxable value as the sale's
+        {PricingSide::SaleNetLines, 1, 79.17, 950.04, 83.33, 949.96},
+        {PricingSide::SaleNetLines, 0, 79.17, 950.04, 83.33, 999.96},
     };
     for (const Case& c : cases) {
         Line l = schemeLine();
@@ -58,7 +61,7 @@ TEST(LinePricing, SchemeAndDiscountPriceBothSidesOfTheTrade)
 
 TEST(LinePricing, TaxInclusivePricesAreTakenOutOfTheTax)
 {
-    for (PricingSide side : {PricingSide::Sale, PricingSide::Purchase}) {
+    for (PricingSide side : {PricingSide::Sale, PricingSide::Purchase, PricingSide::SaleNetLines}) {
         Line l;
         l.BFD_RATE = 118;
         l.QTY = 2;
@@ -125,4 +128,32 @@ TEST(LinePricing, ADiscountAboveAHundredPerCentIsRefusedAndTheLineKept)
     EXPECT_EQ(*refused, QString::fromLatin1(kDiscountTooHigh));
     l.SDISP = before.SDISP;
     EXPECT_EQ(l, before);
+}
+
+TEST(LinePricing, ATypedRateIsThePriceAndWhereTheCellShowsTheNetRateItIsThatRate)
+{
+    struct Case {
+        PricingSide side;
+        double SDISP, PR_A_F_S, AFD_RATE, AMOUNT, DIS_AMT;
+    };
+    // 240 typed over a line of 250 less 4 %, 2 pieces
+    const Case cases[] = {
+        {PricingSide::Sale, 4, 240, 230.40, 480, 19.20},
+        {PricingSide::Purchase, 4, 230.40, 230.40, 460.80, 19.20},
+        {PricingSide::SaleNetLines, 0, 240, 240, 480, 0},
+    };
+    for (const Case& c : cases) {
+        Line l;
+        l.BFD_RATE = 250;
+        l.SDISP = 4;
+        l.QTY = 2;
+        takeTypedRate(l, 240, c.side);
+        ASSERT_FALSE(priceLine(l, rules(c.side, "SGST", 0)));
+        EXPECT_EQ(l.BFD_RATE, 240);
+        EXPECT_EQ(l.SDISP, c.SDISP);
+        EXPECT_EQ(l.PR_A_F_S, c.PR_A_F_S);
+        EXPECT_EQ(l.AFD_RATE, c.AFD_RATE);
+        EXPECT_EQ(l.AMOUNT, c.AMOUNT);
+        EXPECT_EQ(l.DIS_AMT, c.DIS_AMT);
+    }
 }

@@ -115,7 +115,7 @@ TEST(SalesReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
     EXPECT_STREQ(kind->batchStock.freeQuantity, "SALE_RET_FREE");
     EXPECT_STREQ(kind->serialColumn, "SR_BILL_NO");
     EXPECT_STREQ(kind->serialDateColumn, "SR_DT");
-    EXPECT_EQ(kind->pricing, PricingSide::Sale);
+    EXPECT_EQ(kind->pricing, PricingSide::SaleNetLines);
     EXPECT_TRUE(kind->acceptsOverPayment);
     EXPECT_FALSE(kind->paymentGrid);
     EXPECT_TRUE(kind->tradeDebited);
@@ -150,6 +150,35 @@ TEST(SalesReturnTotals, EachLinesTaxFollowsItsOwnRatesAndTheReturnsType)
         EXPECT_EQ(texts.LBLTXP[0], c.rate) << c.type;
         EXPECT_EQ(texts.lbltot, c.lbltot) << c.type;
         EXPECT_EQ(texts.LBLSBTOT, "1,000.00") << c.type;
+    }
+}
+
+TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
+{
+    // 2 at 250 less 4 %, 12 % tax: the return's line is 240 a piece, its amount 480
+    struct Case {
+        qint16 D_TAX_AFD;
+        double NETTOT;
+    };
+    for (const Case& c : {Case{0, 540}, Case{1, 537.60}}) {
+        SCOPED_TRACE(c.D_TAX_AFD);
+        Document sale = saleBill(1, {saleLine("Pen", 2, 250, 12, 4)});
+        ASSERT_FALSE(recalculate(sale, kSaleKind, c.D_TAX_AFD));
+        Document back = saleBill(1, {saleLine("Pen", 2, 250, 12, 4)});
+        ASSERT_FALSE(recalculate(back, kSalesReturnKind, c.D_TAX_AFD));
+        const Line& l = back.lines[0];
+        EXPECT_EQ(l.BFD_RATE, 250);
+        EXPECT_EQ(l.AFD_RATE, 240);
+        EXPECT_EQ(l.PR_A_F_S, 240) << "the RATE cell";
+        EXPECT_EQ(l.AMOUNT, 480) << "QTY times RATE";
+        EXPECT_EQ(l.DIS_AMT, 20);
+        EXPECT_EQ(back.totals.TOT, 480);
+        EXPECT_EQ(back.totals.DIS_TOT, 20) << "kept, not taken off again";
+        EXPECT_EQ(back.totals.NETTOT, c.NETTOT);
+        EXPECT_EQ(sale.totals.NETTOT, c.NETTOT) << "the sale it undoes";
+        const PrintTotals shown = printTotals(back.totals, kSalesReturnKind.pricing);
+        EXPECT_EQ(shown.gross, 500);
+        EXPECT_EQ(shown.subTotal, 480);
     }
 }
 
@@ -339,7 +368,9 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
             debit += p.debit;
             credit += p.credit;
             if (p.account == "Sales Return") {
-                EXPECT_NEAR(p.debit, t.TOT - t.DIS_TOT + t.SNDNETTOT, 0.005) << c.what;
+                EXPECT_NEAR(p.debit,
+                            printTotals(t, kSalesReturnKind.pricing).subTotal + t.SNDNETTOT, 0.005)
+                    << c.what;
                 EXPECT_EQ(p.group, "Sales Account") << c.what;
             }
             if (p.account == "IGST" || p.account == "CGST" || p.account == "SGST") {

@@ -49,13 +49,17 @@ inline void taxByType(print::PrintInput& in, double each)
     t.TOT1_TX = each;
     t.TOT2_TX = igst ? 0 : each;
     t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-    t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
+    t.NETTOT = t.TOT + t.TOT_TX - (in.kind->pricing == entry::PricingSide::Sale ? t.DIS_TOT : 0);
 }
 
+// A discount of `amount` off the net; a kind whose lines are summed after their discount has
+// it out of TOT as well.
 inline void takeDiscount(print::PrintInput& in, double amount)
 {
     in.doc.totals.DIS_TOT = amount;
     in.doc.totals.NETTOT -= amount;
+    if (in.kind->pricing != entry::PricingSide::Sale)
+        in.doc.totals.TOT -= amount;
 }
 
 // The tops and captions of foot lines 1 to `count` (-1 and "?" for a line the layout lacks).

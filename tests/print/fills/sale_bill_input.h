@@ -63,7 +63,7 @@ inline void taxBill(print::PrintInput& in, double each, bool igst = false)
     t.TOT1_TX = each;
     t.TOT2_TX = igst ? 0 : each;
     t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-    t.NETTOT = t.TOT + t.TOT_TX - t.DIS_TOT;
+    t.NETTOT = t.TOT + t.TOT_TX - (in.kind->pricing == entry::PricingSide::Sale ? t.DIS_TOT : 0);
 }
 
 // `count` additive sundries of 10.00 each ("FREIGHT1", ...), added to the net.

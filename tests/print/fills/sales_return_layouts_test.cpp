@@ -153,7 +153,8 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
         const char* round;
         const char* paise;
     } cases[] = {
-        {1000, 250.5, 749.5, "1,000.00", "250.50", "Round off (+)", ".50"},
+        // the return's TOT is after the discount
+        {749.5, 250.5, 749.5, "1,000.00", "250.50", "Round off (+)", ".50"},
         {123456.5, 0, 123456.49, "1,23,456.50", nullptr, "Round off (-)", ".49"},
         {1000, 0, 1000.91, "1,000.00", nullptr, "Round off (+)", ".09"},
     };

@@ -69,7 +69,7 @@ TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
 TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
 {
     PrintInput in = goodsBack(5);
-    in.doc.totals.TOT = 1000;
+    in.doc.totals.TOT = 900;  // the lines after their discount
     in.doc.totals.DIS_TOT = 100;
     in.doc.totals.NETTOT = 900;
     const BillPrint five = compactBill5(in);
@@ -344,7 +344,7 @@ TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals
     wide.settings.dbDl = 30;
     wide.settings.DFTM = 720;
     wide.settings.DHECA = 240;
-    wide.doc.totals.TOT = 1025;
+    wide.doc.totals.TOT = 1000;  // the lines after their discount
     wide.doc.totals.DIS_TOT = 25;
     wide.doc.payment.PAY_NAR = QStringLiteral("CASH");
     test::taxBill(wide, 45);

@@ -296,6 +296,45 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
     EXPECT_EQ(history->text(1, 1), "7");
 }
 
+TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWhatIsTyped)
+{
+    addProduct("8", "Pencil");
+    openWindow();
+    on("MF2", 1, 1);
+    keys("8");
+    enter();
+    EXPECT_EQ(cell(1, 6), "240.00") << "250 less 4 %";
+    EXPECT_EQ(cell(1, 7), "0.00");
+    EXPECT_EQ(line(1).BFD_RATE, 250);
+
+    struct Case {
+        int col;
+        const char* typed;
+        const char *qty, *rate, *amount, *total;
+        double BFD_RATE, SDISP;
+    };
+    const Case cases[] = {
+        {4, "2", "2.00", "240.00", "480.00", "480.00", 250, 4},
+        {6, "230", "2.00", "230.00", "460.00", "460.00", 230, 0},  // no discount of its own
+        {4, "-3", "2.00", "230.00", "460.00", "460.00", 230, 0},   // no minus line
+        {4, "3", "3.00", "230.00", "690.00", "690.00", 230, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        on("MF2", 1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, 4), c.qty);
+        EXPECT_EQ(cell(1, 6), c.rate);
+        EXPECT_EQ(cell(1, 7), c.amount);
+        EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), c.total);
+        EXPECT_EQ(line(1).BFD_RATE, c.BFD_RATE);
+        EXPECT_EQ(line(1).SDISP, c.SDISP);
+        EXPECT_FALSE(line(1).QTY_SIN);
+    }
+    EXPECT_EQ(window->document().totals.DIS_TOT, 0);
+}
+
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
     addSundry("Freight", "Absolute", 150);
