@@ -116,6 +116,22 @@ TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
     EXPECT_EQ(store.nextNumber(), 58);
 }
 
+TEST_P(NoteStoreTest, ANewNoteUnderAStoredNumberTakesTheNextFreeOneAndSaysSo)
+{
+    Voucher first = note(kind(), 1, {line("CASH", "100", "5")});
+    ASSERT_TRUE(VoucherStore(kind()).save(first).ok);
+    Voucher second = note(kind(), 1, {line("SHORTAGE", "40", "6")});
+    const StoreResult r = VoucherStore(kind()).save(second);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.number, 2);
+    EXPECT_EQ(r.message, "SAVED AS VOUCHER NO 2");
+    EXPECT_EQ(column(k().lineTable, "ITEM || '|' || AMOUNT"), "CASH|100.0")
+        << "the first note is not replaced";
+    EXPECT_EQ(column(k().lineTable, "ITEM || '|' || AMOUNT", 2), "SHORTAGE|40.0");
+    EXPECT_EQ(postings(1).size(), 2);
+    EXPECT_EQ(postings(2).size(), 2);
+}
+
 TEST_P(NoteStoreTest, ALineStoresItsAmountAndBillAndPostsThePartyAgainstThePayMode)
 {
     Voucher v = note(kind(), 1, {line("SHORTAGE", "1,250.00", "12/A")});

@@ -292,6 +292,57 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     EXPECT_EQ(shown(), (QStringList{"DISCARD THE UNSAVED LINES", "17 Bill Is Cancelled"}));
     EXPECT_EQ(box("txtkot")->text(), "18");
     EXPECT_EQ(grid()->text(1, 1), "");
+
+    // A recall over three typed lines shows the stored note's two and nothing of the third.
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    typeLines(3);
+    ASSERT_EQ(grid()->text(3, 2), "300.00");
+    messages->clear();
+    messages->answer(true);
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "txtkot");
+    retype(QStringLiteral("6"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+    EXPECT_EQ(grid()->text(1, 2), "1,500.00");
+    EXPECT_EQ(grid()->text(2, 2), "250.00");
+    EXPECT_EQ(grid()->text(3, 1), "");
+    EXPECT_EQ(grid()->text(3, 2), "");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1750");
+}
+
+TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
+{
+    openFromMenu();
+    pickParty();
+    typeLines(2);
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    type(QStringLiteral("Rent"));
+    enter();
+    ASSERT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    file.exec(QStringLiteral("CREATE TRIGGER second_line BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                  .arg(db::yt(k().lineTable)));
+    box("TXTPAYMENT")->setFocus();
+    messages->answer(true);
+    enter();
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
+    EXPECT_EQ(shown()[0], "SAVE VOUCHER");
+    EXPECT_TRUE(shown()[1].startsWith("SAVE") && shown()[1].contains("disk full"))
+        << shown()[1].toStdString();
+    for (const char* table : {k().lineTable, k().headerTable, "LEDGER"})
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(table))).toInt(),
+                  0)
+            << table;
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXTNAME")->text(), party());
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    EXPECT_EQ(grid()->text(1, 1), "CASH");
+    EXPECT_EQ(grid()->text(2, 2), "200.00");
+    EXPECT_EQ(grid()->text(2, 3), "2");
 }
 
 }  // namespace lekha::test

@@ -130,5 +130,30 @@ TEST_F(VoucherPrintTest, AReceiptOpensItsLayoutInThePreview)
     EXPECT_EQ(viewer(), nullptr);
 }
 
+TEST_F(VoucherPrintTest, ANotePrintsAsStoredNotAsTheCallerHoldsIt)
+{
+    for (VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+        SCOPED_TRACE(int(kind));
+        vouchers::Voucher n =
+            makeVoucher(kind, 5, kDay, {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 45, 12)});
+        n.receipt.party = QStringLiteral("Mohan Traders");
+        n.receipt.payMode = QStringLiteral("Rent");
+        n = stored(n);
+        n.lines[0].narration = QStringLiteral("TYPEDOVER");
+        n.lines[0].credit = 99;
+        ui::printVoucher(n);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        print::PreviewWindow* p = preview();
+        ASSERT_NE(p, nullptr);
+        const auto words = printedWords(p->document());
+        for (const char* word : {"SHORTAGE", "45.00", "Forty"})
+            EXPECT_NE(findWord(words, word), nullptr) << word;
+        EXPECT_EQ(findWord(words, "TYPEDOVER"), nullptr);
+        EXPECT_EQ(findWord(words, "99.00"), nullptr);
+        p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
