@@ -113,6 +113,34 @@ TEST(ClaimSave, EveryLineIsStoredWithItsLabWarrantyAndVerification)
             << k.column << " SL " << k.sl;
 }
 
+TEST(ClaimSave, AClaimWithoutLinesOrAFailedSaveLeavesTheStoredClaimAsItWas)
+{
+    Claims c;
+    ASSERT_TRUE(c.file.ok());
+    ASSERT_TRUE(
+        c.save(claim(2, {claimLine("CROWN", "1", 10, "W1"), claimLine("CAP", "1", 5, "W2")}))
+            .saved);
+    const QStringList before = tableRows(c.file, {"KOT_WR"});
+    Order recalled = c.store.load(2).order;
+    ASSERT_TRUE(recalled.recalled);
+
+    Order emptied = recalled;
+    emptied.lines = {OrderLine(), OrderLine()};
+    const auto refused = c.save(emptied);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, QString::fromLatin1(entry::kNoLineToSave));
+    EXPECT_EQ(tableRows(c.file, {"KOT_WR"}), before);
+
+    c.file.exec(QStringLiteral("CREATE TRIGGER fail_claim BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                    .arg(db::yt("KOT_WR")));
+    recalled.lines[0].warrantyNo = QStringLiteral("W9");
+    const auto failed = c.save(recalled);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.message.contains("disk full")) << failed.message.toStdString();
+    EXPECT_EQ(tableRows(c.file, {"KOT_WR"}), before);
+}
+
 TEST(ClaimSave, ADateOutsideTheWorkingYearKeepsTheClaimUnsaved)
 {
     Claims c;

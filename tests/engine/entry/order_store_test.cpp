@@ -73,6 +73,7 @@ TEST(OrderSave, AFreshOrderStoresEveryLineOpenWithTheBlankRules)
     EXPECT_EQ(o.store.nextNumber(), 1) << "an empty table offers 1";
     Order fresh = order(1, {line("CROWN", 2, 100, 5), line("BRIDGE", -3, 50), line("", 0, 0)});
     fresh.lines[1].AMOUNT = -20;
+    fresh.lines[0].RATE = -100;                   // a negative rate is stored as 0 as well
     fresh.lines[2].unit = QStringLiteral("NOS");  // a unit alone is still a line
     fresh.staff.clear();
     fresh.party.name = QStringLiteral("   ");
@@ -87,17 +88,14 @@ TEST(OrderSave, AFreshOrderStoresEveryLineOpenWithTheBlankRules)
         int sl;
         const char* value;
     } cases[] = {
-        {"TBL_NO", 1, "0"},     {"ICODE", 1, " "},
-        {"BLR", 2, "0"},        {"BILL_NO", 3, "0"},
-        {"D_BILL_DT", 1, " "},  {"TIME", 1, "10:30:00"},
-        {"D_USER", 2, "admin"}, {"WT_NAME", 1, " "},
-        {"P_NAME", 1, " "},     {"D_MOB", 1, " "},
-        {"ADD1", 1, " "},       {"ADD2", 1, ""},
-        {"ADD3", 1, ""},        {"ITEM", 3, " "},
-        {"QTY", 1, "2"},        {"AMOUNT", 1, "200"},
-        {"TAX", 1, "5"},        {"QTY", 2, "0"},
-        {"AMOUNT", 2, "0"},     {"D_TOOTH_NO", 1, "11"},
-        {"D_SHADE", 2, "A2"},   {"BILL_DT", 1, "2024-06-15"},
+        {"TBL_NO", 1, "0"},      {"ICODE", 1, " "},     {"BLR", 2, "0"},
+        {"BILL_NO", 3, "0"},     {"D_BILL_DT", 1, " "}, {"TIME", 1, "10:30:00"},
+        {"D_USER", 2, "admin"},  {"WT_NAME", 1, " "},   {"P_NAME", 1, " "},
+        {"D_MOB", 1, " "},       {"ADD1", 1, " "},      {"ADD2", 1, ""},
+        {"ADD3", 1, ""},         {"ITEM", 3, " "},      {"QTY", 1, "2"},
+        {"AMOUNT", 1, "200"},    {"TAX", 1, "5"},       {"QTY", 2, "0"},
+        {"AMOUNT", 2, "0"},      {"RATE", 1, "0"},      {"RATE", 2, "50"},
+        {"D_TOOTH_NO", 1, "11"}, {"D_SHADE", 2, "A2"},  {"BILL_DT", 1, "2024-06-15"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(column(o.file, c.column, 1, c.sl), QString::fromLatin1(c.value))
@@ -223,6 +221,42 @@ TEST(OrderDelete, OnlyAnAdministratorRemovesAnOpenOrder)
     EXPECT_EQ(rowCount(o.file, "KOT"), 0);
     EXPECT_EQ(rowCount(o.file, "SALES"), 0);
     EXPECT_EQ(o.store.nextNumber(), 1) << "the highest number is drawn again";
+}
+
+TEST(OrderDelete, OnlyAnOpenOrderIsRemovedOrCancelledAndNoBillIsTouched)
+{
+    Orders o;
+    ASSERT_TRUE(o.file.ok());
+    for (qint64 n : {1, 2, 3})
+        ASSERT_TRUE(o.save(order(n, {line("CROWN", 1, 10)})).saved);
+    o.file.exec(
+        QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 1 WHERE KOT_NO = 2").arg(db::yt("KOT")));
+    // Bills under the same numbers belong to the sale bill, never to the order.
+    for (const char* bills : {"SALES", "DSALE"})
+        for (qint64 n : {1, 2})
+            o.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (?)").arg(db::yt(bills)),
+                        {n});
+    const QStringList bills = tableRows(o.file, {"SALES", "DSALE"});
+
+    const entry::StoreResult billed = o.store.remove(2, "SADM");
+    EXPECT_FALSE(billed.done);
+    EXPECT_EQ(billed.message, entry::orderBilledMessage("1"));
+    EXPECT_EQ(rowCount(o.file, "KOT", "KOT_NO = 2"), 1);
+    ASSERT_TRUE(o.store.remove(1, "SADM").done);
+    EXPECT_EQ(rowCount(o.file, "KOT", "KOT_NO = 1"), 0);
+    EXPECT_EQ(tableRows(o.file, {"SALES", "DSALE"}), bills);
+
+    // A failed delete or cancel is told, never reported as done, and changes nothing.
+    const QStringList before = o.rows();
+    for (const char* when : {"DELETE", "UPDATE"})
+        o.file.exec(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %1 ON %2 "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                        .arg(QString::fromLatin1(when), db::yt("KOT")));
+    for (const entry::StoreResult& r : {o.store.remove(3, "SADM"), o.store.cancel(3)}) {
+        EXPECT_FALSE(r.done);
+        EXPECT_TRUE(r.message.contains("disk full")) << r.message.toStdString();
+    }
+    EXPECT_EQ(o.rows(), before);
 }
 
 TEST(OpenOrders, EachOpenOrderIsListedWithItsLinesAndATotalRow)

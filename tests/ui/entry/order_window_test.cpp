@@ -7,6 +7,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
 #include "support/recording_output.h"
@@ -266,7 +267,76 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     box("TXT_MOB")->clear();
     click("SEND");
     EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
+
+    // A gateway that cannot be reached is told, never passed off as sent.
+    QString closed;
+    {
+        FakeGateway gone("OK");
+        closed = gone.address();
+    }
+    db::installSettings().setValue("sms/address", closed);
+    messages->clear();
+    box("TXT_MOB")->setText("9876543210");
+    click("SEND");
+    QTRY_VERIFY_WITH_TIMEOUT(!shown().isEmpty(), 5000);
+    EXPECT_TRUE(shown().first().startsWith("ERROR ")) << shown().join(u'|').toStdString();
     db::installSettings().remove("sms");
+}
+
+TEST_F(OrderWindowTest, DeleteRemovesTheShownOrderOnlyWhenAnAdministratorSaysYes)
+{
+    storeOrder(5, {1, 2});
+    open();
+    const struct {
+        const char* userType;
+        bool yes;
+        QStringList told;
+        int rowsLeft;
+    } cases[] = {
+        {"SADM", false, {"ARE YOU SURE TO DELETE ORDER"}, 2},
+        {"SUADM", true, {"ARE YOU SURE TO DELETE ORDER", shell::kNotAuthorised}, 2},
+        {"SADM", true, {"ARE YOU SURE TO DELETE ORDER", entry::kBillDeleted}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userType);
+        messages->clear();
+        box("txtkot")->setFocus();
+        retype("5");
+        messages->answer(false);  // PRINT ORDER
+        enter();
+        ASSERT_EQ(cell(2, 1), "L2");
+        G().USER_TYPE = QString::fromLatin1(c.userType);
+        messages->clear();
+        messages->answer(c.yes);
+        button("Command5")->click();  // on the hidden frame
+        EXPECT_EQ(shown(), c.told);
+        EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 5"), c.rowsLeft);
+    }
+    EXPECT_EQ(cell(1, 1), QString()) << "the deleted order leaves the window";
+    EXPECT_EQ(cell(1, 3, "MF3"), QString()) << "and the open list";
+    EXPECT_EQ(box("txtkot")->text(), "1") << "the next number, of an empty table";
+}
+
+TEST_F(OrderWindowTest, TheOpenListRefilledShorterKeepsNothingOfTheLongerOne)
+{
+    storeOrder(5, {1, 2, 3});
+    storeOrder(6, {1});
+    open();
+    ASSERT_EQ(cell(4, 4, "MF3"), "TOTAL ITEM = 3");
+    ASSERT_EQ(cell(6, 4, "MF3"), "TOTAL ITEM = 1");
+    file.exec(
+        QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 3 WHERE KOT_NO = 5").arg(db::yt("KOT")));
+    header("bal");
+    typeLine("CR", "11", "A2", "1");
+    messages->answer(false);  // PRINT ORDER
+    key(Qt::Key_F5);
+    ASSERT_EQ(rowCount(file, "KOT", "KOT_NO = 7"), 1);
+    EXPECT_EQ(cell(1, 3, "MF3"), "6");
+    EXPECT_EQ(cell(3, 3, "MF3"), "7");
+    EXPECT_EQ(cell(4, 4, "MF3"), "TOTAL ITEM = 1");
+    for (int r : {5, 6})
+        for (int c = 1; c <= 9; ++c)
+            EXPECT_EQ(cell(r, c, "MF3"), QString()) << r << "," << c;
 }
 
 class ClaimWindowTest : public OrderWindowTest {
@@ -340,12 +410,19 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
 {
     storeClaim(5, QVariant());
     storeClaim(6, 0);
+    storeClaim(7, -1);
     openClaims();
     box("txtkot")->setFocus();
     retype("5");
     enter();
     EXPECT_EQ(shown(), QStringList()) << "an empty mark asks nothing";
     EXPECT_EQ(cell(1, 10), "Smile Lab");
+    box("txtkot")->setFocus();
+    retype("7");
+    enter();
+    EXPECT_EQ(shown(), QStringList()) << "a negative mark asks nothing";
+    EXPECT_EQ(box("txtkot")->text(), "7");
+    EXPECT_EQ(cell(1, 1), "CROWN");
     box("txtkot")->setFocus();
     retype("6");
     G().D_RPT_PV = 0;
