@@ -36,6 +36,7 @@ constexpr InvoiceStyle kSaleStyle{
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
 };
 
+// The purchase differs from the sale in most of the row, so it is written out whole.
 constexpr InvoiceStyle kPurchaseStyle{
     .freeInQuantity = false,
     .lineExtras = false,
@@ -65,154 +66,91 @@ constexpr InvoiceStyle kPurchaseStyle{
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
 };
 
+// The rows below are a kind's row set over with what it does differently, so the difference
+// reads at a glance.
+
 // The sale's prints with the return's captions; no free quantity, and the notes only after a
 // line set that ends before its last row.
-constexpr InvoiceStyle kSalesReturnStyle{
-    .freeInQuantity = false,
-    .lineExtras = true,
-    .carriedTotals = false,
-    .notesAfterFullBill = false,
-    .previousDues = true,
-    .grandTotalLessNet = true,
-    .wholeRupeePayment = true,
-    .pageByPage = true,
-    .onlyLayout1 = false,
-    .format3Wide = true,
-    .compactHeading = "GOODS RETURN",
-    .igstHeading = "SALES RETURN INVOICE",
-    .wideGstHeading = "SALES RETURN INVOICE",
-    .widePreviewCaption = "SALES RETURN INVOICE",
-    .igstCaption = "ADD IGST ",
-    .igstTop = 900,
-    .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
-    .retailTaxLines = false,
-    .family1WideHeader = true,
-    .family1WideGstHeading = "SALES RETURN INVOICE",
-    .wideGstTitle = "SALES RETURN INVOICE",
-    .igstDTitle = "SALE RETURN INVOICE",
-    .billInformation = false,
-    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
-                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
-};
+constexpr InvoiceStyle kSalesReturnStyle = [] {
+    InvoiceStyle s = kSaleStyle;
+    s.freeInQuantity = false;
+    s.notesAfterFullBill = false;
+    s.grandTotalLessNet = true;
+    s.wholeRupeePayment = true;
+    s.format3Wide = true;
+    s.compactHeading = "GOODS RETURN";
+    s.igstHeading = "SALES RETURN INVOICE";
+    s.wideGstHeading = "SALES RETURN INVOICE";
+    s.widePreviewCaption = "SALES RETURN INVOICE";
+    s.family1WideHeader = true;
+    s.family1WideGstHeading = "SALES RETURN INVOICE";
+    s.wideGstTitle = "SALES RETURN INVOICE";
+    s.igstDTitle = "SALE RETURN INVOICE";
+    s.billInformation = false;
+    return s;
+}();
 
 // The sale's prints with the stock-out entry's captions: headings by the type, serial rows
 // opening "SL", no bill information of its own, the estimate slip.
-constexpr InvoiceStyle kStockOutStyle{
-    .freeInQuantity = true,
-    .lineExtras = true,
-    .carriedTotals = false,
-    .notesAfterFullBill = false,
-    .previousDues = true,
-    .grandTotalLessNet = false,
-    .wholeRupeePayment = false,
-    .pageByPage = true,
-    .onlyLayout1 = false,
-    .format3Wide = false,
-    .compactHeading = nullptr,
-    .igstHeading = "TAX INVOICE",
-    .wideGstHeading = "TAX INVOICE",
-    .widePreviewCaption = "SALE INVOICE",
-    .igstCaption = "ADD IGST ",
-    .igstTop = 900,
-    .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
-    .retailTaxLines = false,
-    .family1WideHeader = false,
-    .family1WideGstHeading = nullptr,
-    .wideGstTitle = "TAX INVOICE",
-    .igstDTitle = "TAX INVOICE",
-    .billInformation = false,
-    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
-                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
-    .serialHeading = "SL",
-    .plainSecondUnitRate = true,
-    .hsnOnlyOnGst = true,
-    .headingByType = true,
-    .counterHeading = "ESTIMATE",
-    .layoutDWide = "RPTEST",
-};
+constexpr InvoiceStyle kStockOutStyle = [] {
+    InvoiceStyle s = kSaleStyle;
+    s.notesAfterFullBill = false;
+    s.billInformation = false;
+    s.serialHeading = "SL";
+    s.plainSecondUnitRate = true;
+    s.hsnOnlyOnGst = true;
+    s.headingByType = true;
+    s.counterHeading = "ESTIMATE";
+    s.layoutDWide = "RPTEST";
+    return s;
+}();
 
 // The stock journal in: the sale's line set (free quantity, scheme, serial and continuation
 // rows) on the purchase's pricing side, no bill information and no compact bills.
-constexpr InvoiceStyle kStockInStyle{
-    .freeInQuantity = true,
-    .lineExtras = true,
-    .carriedTotals = false,
-    .notesAfterFullBill = false,
-    .previousDues = true,
-    .grandTotalLessNet = false,
-    .wholeRupeePayment = false,
-    .pageByPage = true,
-    .onlyLayout1 = false,
-    .format3Wide = false,
-    .compactHeading = nullptr,
-    .igstHeading = "TAX INVOICE",
-    .wideGstHeading = "TAX INVOICE",
-    .widePreviewCaption = "",
-    .igstCaption = "ADD IGST ",
-    .igstTop = 900,
-    .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
-    .retailTaxLines = true,
-    .family1WideHeader = false,
-    .family1WideGstHeading = nullptr,
-    .wideGstTitle = "TAX INVOICE",
-    .igstDTitle = "TAX INVOICE",
-    .billInformation = false,
-    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
-                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
-    .compactFormats = false,
-    .itemCodeRows = false,
-    .serialHeading = "SL",
-    .plainSecondUnitRate = true,
-    .notesWithoutLines = true,
-    .emailAfterLine4 = true,
-    .bareLicenceLines = true,
-    .upperSundryWordsOnD = true,
-    .barePartyNumbers = true,
-    .duesOwedToParty = true,  // a supplier's credit balance
-};
+constexpr InvoiceStyle kStockInStyle = [] {
+    InvoiceStyle s = kSaleStyle;
+    s.notesAfterFullBill = false;
+    s.widePreviewCaption = "";
+    s.retailTaxLines = true;
+    s.billInformation = false;
+    s.wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
+                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE};
+    s.compactFormats = false;
+    s.itemCodeRows = false;
+    s.serialHeading = "SL";
+    s.plainSecondUnitRate = true;
+    s.notesWithoutLines = true;
+    s.emailAfterLine4 = true;
+    s.bareLicenceLines = true;
+    s.upperSundryWordsOnD = true;
+    s.barePartyNumbers = true;
+    s.duesOwedToParty = true;  // a supplier's credit balance
+    return s;
+}();
 
-// The sale's prints with the purchase return's headings, on the purchase's pricing side (the
-// kind's): no free quantity, serial rows headed "SL", the notes only after a line set that ends
-// before its last row, and the small bill and counter slip formats printing as layout 1 or G.
-constexpr InvoiceStyle kPurchaseReturnStyle{
-    .freeInQuantity = false,
-    .lineExtras = true,
-    .carriedTotals = false,
-    .notesAfterFullBill = false,
-    .previousDues = true,
-    .grandTotalLessNet = true,
-    .wholeRupeePayment = true,
-    .pageByPage = true,
-    .onlyLayout1 = false,
-    .format3Wide = true,
-    .compactHeading = "PURCHASE RETURN",
-    .igstHeading = "PURCHASE RETURN INVOICE",
-    .wideGstHeading = "PURCHASE RETURN INVOICE",
-    .widePreviewCaption = "PURCHASE RETURN INVOICE",
-    .igstCaption = "ADD IGST ",
-    .igstTop = 900,
-    .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
-    .retailTaxLines = true,
-    .family1WideHeader = true,
-    .family1WideGstHeading = "PURCHASE RETURN INVOICE",
-    .wideGstTitle = "PURCHASE RETURN INVOICE",
-    .igstDTitle = "PURCHASE RETURN INVOICE",
-    .billInformation = false,
-    .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
-                    &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
-    .serialHeading = "SL",
-    .emailAfterLine4 = true,
-    .bareLicenceLines = true,
-    .smallFormats = false,
-    .barePartyNumbers = true,
-    .duesOwedToParty = true,
-    .plainLineFourOnD = true,
-    .gPagesAsOnePage = true,
-};
+// The sales return's prints with the purchase return's headings, on the purchase's pricing
+// side (the kind's): serial rows headed "SL", and the small bill and counter slip formats
+// printing as layout 1 or G.
+constexpr InvoiceStyle kPurchaseReturnStyle = [] {
+    InvoiceStyle s = kSalesReturnStyle;
+    s.compactHeading = "PURCHASE RETURN";
+    s.igstHeading = "PURCHASE RETURN INVOICE";
+    s.wideGstHeading = "PURCHASE RETURN INVOICE";
+    s.widePreviewCaption = "PURCHASE RETURN INVOICE";
+    s.retailTaxLines = true;
+    s.family1WideGstHeading = "PURCHASE RETURN INVOICE";
+    s.wideGstTitle = "PURCHASE RETURN INVOICE";
+    s.igstDTitle = "PURCHASE RETURN INVOICE";
+    s.serialHeading = "SL";
+    s.emailAfterLine4 = true;
+    s.bareLicenceLines = true;
+    s.smallFormats = false;
+    s.barePartyNumbers = true;
+    s.duesOwedToParty = true;
+    s.plainLineFourOnD = true;
+    s.gPagesAsOnePage = true;
+    return s;
+}();
 
 }  // namespace
 
