@@ -106,9 +106,7 @@ void OrderWindow::buildHeader()
     m_number = make<QLineEdit>(this, "txtkot", 1920, 0, 1400, 372);
     label(this, "Label1", m_kind.numberCaption, 30, 0, 1335, m_number);
     m_number->setStyleSheet(QStringLiteral("background: rgb(192,192,255)"));
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("txtdt"));
-    m_date->setGeometry(pxRect(4920, 0, 1575, 405));
+    m_date = make<DateBox>(this, "txtdt", 4920, 0, 1575, 405);
     label(this, "Label2", "Date", 3480, 0, 615, m_date);
     m_staff = make<QLineEdit>(this, "TXTNAME", 4920, 840, 2655, 405);
     label(this, "Label4", "STAFF", 3480, 840, 1335, m_staff);

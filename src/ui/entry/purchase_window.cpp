@@ -142,9 +142,7 @@ void PurchaseWindow::build()
 {
     m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
     label(this, "Label1", m_frame.numberCaption, 120, 100, 750, m_billNo);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("txtdt"));
-    m_date->setGeometry(pxRect(2800, 100, 1500, 300));
+    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
     label(this, "Label2", "Date", 2300, 100, 480, m_date);
     m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
     label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);

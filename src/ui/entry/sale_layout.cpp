@@ -34,9 +34,7 @@ void SaleWindow::buildHeader()
 {
     m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
     label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("txtdt"));
-    m_date->setGeometry(pxRect(2800, 100, 1500, 300));
+    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
     label(this, "Label2", "Date", 2300, 100, 480, m_date);
     m_orderNo = make<QLineEdit>(this, "TXTCODE", 5400, 100, 1200, 300);
     label(this, "Label3_0", "Order No", 4500, 100, 880, m_orderNo);

@@ -8,9 +8,9 @@
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>
@@ -20,7 +20,7 @@ namespace {
 
 using ui::CancellationWindow;
 
-class CancellationEntry : public MasterWindowTest {
+class CancellationEntry : public EntryWindowTest {
 protected:
     CancellationEntry()
     {
@@ -46,11 +46,6 @@ protected:
         box("txtkot")->setFocus();
         retype(number);
         enter();
-    }
-    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
-    int count(const char* base)
-    {
-        return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(base))).toInt();
     }
     static print::PreviewWindow* preview()
     {
@@ -138,7 +133,7 @@ TEST_F(CancellationEntry, CancelledKeepsTheBillAtZeroAndClearsTheWindow)
     EXPECT_EQ(box("txtkot")->text(), "0");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
-    EXPECT_EQ(find<ui::Grid>("MF2")->cellColour(4, 1), QColor(255, 255, 200));
+    EXPECT_EQ(items()->cellColour(4, 1), QColor(255, 255, 200));
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH") << "the payment boxes keep the bill's values";
 
     messages->clear();

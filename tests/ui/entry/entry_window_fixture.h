@@ -1,23 +1,81 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+#include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 
+#include <QDate>
+#include <QLabel>
+
+#include <vector>
+
 namespace lekha::test {
 
-// Key helpers for the entry windows: a grid's cell taken with the focus, what a pick list
-// holds and highlights, products taken through the product box, rows counted in a year table.
+// What the entry window tests share: a printer that records, the window opened and recalled,
+// the grids' cells, the pick lists, products taken through the product box, master rows of
+// accounts and sundries, stored documents of a kind, and rows counted in a year table.
 class EntryWindowTest : public MasterWindowTest {
 protected:
+    RecordingOutput printer;
+
+    // The window of type W, printing to `printer`, the active one.
+    template <class W>
+    W* openEntry()
+    {
+        W* w = W::open();
+        w->setPrintOutput(&printer);
+        activate(w);
+        return w;
+    }
+    // A window of type W opened, then Up from the date box to the number, typed over, Enter.
+    template <class W>
+    W* recallEntry(qint64 number)
+    {
+        W* w = openEntry<W>();
+        key(Qt::Key_Up);
+        retype(QString::number(number));
+        enter();
+        return w;
+    }
+    // Document `number` of `kind` opened as a drill-down opens it, into `into`, the active one.
+    template <class W>
+    void drillDown(const entry::DocKind& kind, qint64 number, W*& into)
+    {
+        QWidget* w = ui::openDocument(kind, number);
+        ASSERT_EQ(w, ui::Windows::find<W>());
+        into = static_cast<W*>(w);
+        activate(into);
+    }
+    // The dialog a key opened, once it is the active window.
+    template <class D>
+    static D* opened()
+    {
+        D* d = ui::Windows::find<D>();
+        if (d) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        }
+        return d;
+    }
+
     ui::Grid* grid(const char* name) const { return find<ui::Grid>(name); }
     ui::Grid* items() const { return grid("MF2"); }
-    QString cell(int row, int col) const { return items()->text(row, col); }
-    void on(const char* name, int row, int col) const
+    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
+    QString cell(int row, int col) const { return cell("MF2", row, col); }
+    // Puts the focus on a grid's cell, as the arrow keys would.
+    void onCell(const char* name, int row, int col) const
     {
         grid(name)->setFocus();
         grid(name)->setCurrentCell(row, col);
     }
+    void onItems(int row, int col) const { onCell("MF2", row, col); }
+    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
     QString highlighted(const char* name) const
     {
         const QListWidgetItem* item = list(name)->currentItem();
@@ -30,12 +88,6 @@ protected:
             out << list(name)->item(i)->text();
         return out;
     }
-    // Types into whatever has the focus, key by key, as the type-ahead boxes see it.
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
     // A product taken through the product box on the item grid's current row.
     static void takeThroughBox(const QString& typed)
     {
@@ -43,12 +95,18 @@ protected:
         keys(typed);
         enter();
     }
+    // SAVE INVOICE answered yes from the payment box, PRINT INVOICE as `print`.
+    void saveFromPayment(bool print = false)
+    {
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(print);  // PRINT INVOICE
+        enter();
+    }
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
+        return rowCount(file, base, where);
     }
     // The other windows that show: the dialogs an entry window opened.
     QStringList otherWindows() const
@@ -58,6 +116,62 @@ protected:
             if (w->isVisible() && w != window)
                 out << w->objectName();
         return out;
+    }
+
+    // A party's account with its address, mobile and GST number.
+    void addAccount(const QString& name, const QString& group)
+    {
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
+            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', '98450', ?, 0, 0)",
+            {name, group, name + " HOUSE", "GST-" + name.left(3)});
+    }
+    void addSundry(const char* name, const char* type, const char* effect, double value)
+    {
+        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
+                  {QString::fromLatin1(name), QString::fromLatin1(type),
+                   QString::fromLatin1(effect), value});
+    }
+    // Lines 1..`bills` of `item` to `party` in the year table `base`, dated 1 April, the
+    // rate of bill n 40 + n: the earlier documents F6 lists.
+    void addEarlierLines(const char* base, const QString& party, const QString& item, int bills)
+    {
+        for (int bill = 1; bill <= bills; ++bill)
+            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) "
+                                     "VALUES (?, '2026-04-01', ?, ?, ?)")
+                          .arg(db::yt(QString::fromLatin1(base))),
+                      {bill, party, item, 40 + bill});
+    }
+
+    // A line of `qty` `item` at `rate` as typed; storeDocument prices it.
+    static entry::Line typedLine(const QString& item, double qty, double rate)
+    {
+        entry::Line l;
+        l.ITEM = item;
+        l.QTY = qty;
+        l.BFD_RATE = rate;
+        return l;
+    }
+    // Document `number` dated today to `party` under `saleType`.
+    static entry::Document todays(qint64 number, const QString& party,
+                                  std::vector<entry::Line> lines,
+                                  const QString& saleType = QStringLiteral("SGST"))
+    {
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = QDate::currentDate();
+        d.header.saleType = saleType;
+        d.party.name = party;
+        d.lines = std::move(lines);
+        return d;
+    }
+    // `d` stored as a document of `kind` at 10:00, its lines priced as the window prices them.
+    static void storeDocument(const entry::DocKind& kind, entry::Document d)
+    {
+        for (entry::Line& l : d.lines)
+            entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
+        const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 };
 

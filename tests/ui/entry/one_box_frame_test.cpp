@@ -10,9 +10,9 @@
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
 #include "support/recording_output.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/master_window_fixture.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -23,7 +23,7 @@
 namespace lekha::test {
 namespace {
 
-class OneBoxFrames : public MasterWindowTest {
+class OneBoxFrames : public EntryWindowTest {
 protected:
     QWidget* window = nullptr;
 
@@ -42,7 +42,6 @@ protected:
         g.d_PUR_TY_FIX = 1;
         g.d_PUR_TY_N_FIX = QStringLiteral("GST PURCHASE");
     }
-    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
     bool shownOnWindow(const char* name) const
     {
         auto* w = find<QWidget>(name);
@@ -168,31 +167,18 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->windowName);
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 2;
-        l.BFD_RATE = 100;
-        entry::priceLine(l, entry::pricingRules(*c.kind, QStringLiteral("SGST"), 0));
-        entry::Document d;
-        d.header.number = 1;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QString::fromLatin1(c.party);
-        d.lines = {l};
-        ASSERT_TRUE(entry::DocumentStore(*c.kind).save(d, QTime(10, 0)).saved);
+        ASSERT_NO_FATAL_FAILURE(storeDocument(
+            *c.kind,
+            todays(1, QString::fromLatin1(c.party), {typedLine(QStringLiteral("Rice"), 2, 100)})));
 
-        RecordingOutput printer;
+        printer = {};  // each kind's own prints
         window = c.open();
         static_cast<ui::PurchaseWindow*>(window)->setPrintOutput(&printer);
         activate(window);
         key(Qt::Key_Up);
         retype(QStringLiteral("1"));
         enter();
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);  // SAVE INVOICE
-        messages->answer(true);  // PRINT INVOICE
-        enter();
+        saveFromPayment(true);
         ASSERT_GE(shown().size(), 2);
         EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         const QStringList afterSave = shown().mid(2);

@@ -8,11 +8,11 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_layout.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -57,7 +57,7 @@ struct PurchaseLines : QWidget {
     }
 };
 
-class PurchaseItems : public MasterWindowTest {
+class PurchaseItems : public EntryWindowTest {
 protected:
     std::unique_ptr<PurchaseLines> purchase;
 
@@ -95,29 +95,6 @@ protected:
         activate(purchase.get());
         onItems(1, 1);
     }
-    Grid* items() const { return find<Grid>("MF2"); }
-    void onItems(int row, int col)
-    {
-        items()->setFocus();
-        items()->setCurrentCell(row, col);
-    }
-    QString cell(int row, int col) const { return items()->text(row, col); }
-    QString highlighted() const
-    {
-        const QListWidgetItem* item = list("List1")->currentItem();
-        return item ? item->text() : QString();
-    }
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void takeThroughBox(const QString& typed)
-    {
-        enter();
-        keys(typed);
-        enter();
-    }
 };
 
 TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
@@ -127,15 +104,15 @@ TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
     openPurchase();
     enter();
     EXPECT_EQ(focusName(), "TXT_PRODUCT");
-    EXPECT_EQ(highlighted(), "Apple") << "the list opens on its first entry";
+    EXPECT_EQ(highlighted("List1"), "Apple") << "the list opens on its first entry";
     keys("par");
-    EXPECT_EQ(highlighted(), "Parle Biscuit") << "the first that begins with it";
+    EXPECT_EQ(highlighted("List1"), "Parle Biscuit") << "the first that begins with it";
     key(Qt::Key_Escape);
     onItems(1, 1);
     enter();
     key(Qt::Key_F9);
     keys("par");
-    EXPECT_EQ(highlighted(), "Compare Kit") << "after F9 the first that holds it";
+    EXPECT_EQ(highlighted("List1"), "Compare Kit") << "after F9 the first that holds it";
 }
 
 TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
@@ -146,7 +123,7 @@ TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
     openPurchase();
     enter();
     keys("47");
-    EXPECT_EQ(highlighted(), "4711");
+    EXPECT_EQ(highlighted("List1"), "4711");
     enter();
     EXPECT_EQ(cell(1, 1), "Sugar");
 }
@@ -235,7 +212,7 @@ TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
     file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Sugar'");
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
-    EXPECT_EQ(highlighted(), "Sugar");
+    EXPECT_EQ(highlighted("List1"), "Sugar");
     enter();
     EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
     EXPECT_EQ(cell(1, 1), "");
@@ -298,11 +275,7 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
 {
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
-    for (int bill = 1; bill <= 7; ++bill)
-        file.exec(
-            "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2026-04-01', 'Gupta Traders', 'Rice', ?)",
-            {bill, 40 + bill});
+    addEarlierLines("PUR", "Gupta Traders", "Rice", 7);
     file.exec(
         "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(2, '2026-04-01', 'Mehta & Sons', 'Sugar', 38)");
@@ -343,7 +316,7 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     EXPECT_EQ(cell(2, 7), "0.00");
     EXPECT_EQ(cell(2, 8), "18") << "the rates whatever D_BL_TX_SHOW says";
     EXPECT_EQ(cell(2, 10), "9");
-    EXPECT_FALSE(find<Grid>("MF3")->isVisible()) << "no earlier purchases";
+    EXPECT_FALSE(grid("MF3")->isVisible()) << "no earlier purchases";
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
 }

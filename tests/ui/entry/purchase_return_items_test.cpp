@@ -29,7 +29,6 @@ using ui::PurchaseReturnWindow;
 class PurchaseReturnItems : public EntryWindowTest {
 protected:
     PurchaseReturnWindow* window = nullptr;
-    RecordingOutput printer;
 
     PurchaseReturnItems()
     {
@@ -56,32 +55,16 @@ protected:
     // A stored return to BEST FOODS of `lines` lines, "Item 1" on, one of each at 10.
     void storeReturn(qint64 number, int lines)
     {
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QStringLiteral("BEST FOODS");
+        entry::Document d = todays(number, QStringLiteral("BEST FOODS"), {});
         for (int i = 1; i <= lines; ++i) {
-            entry::Line l;
-            l.ITEM = QStringLiteral("Item %1").arg(i);
-            l.QTY = 1;
-            l.BFD_RATE = 10;
+            entry::Line l = typedLine(QStringLiteral("Item %1").arg(i), 1, 10);
             l.SGST_RATE = 2.5;
             l.CGST_RATE = 2.5;
-            entry::priceLine(
-                l, entry::pricingRules(entry::kPurchaseReturnKind, QStringLiteral("SGST"), 0));
             d.lines.push_back(l);
         }
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kPurchaseReturnKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kPurchaseReturnKind, d);
     }
-    void openWindow()
-    {
-        window = PurchaseReturnWindow::open();
-        window->setPrintOutput(&printer);
-        activate(window);
-    }
+    void openWindow() { window = openEntry<PurchaseReturnWindow>(); }
     // The supplier taken, the cursor on the first row.
     void openForSupplier()
     {
@@ -91,13 +74,7 @@ protected:
         enter();
         ASSERT_EQ(focusName(), "MF2");
     }
-    void recall(qint64 number)
-    {
-        openWindow();
-        key(Qt::Key_Up);
-        retype(QString::number(number));
-        enter();
-    }
+    void recall(qint64 number) { window = recallEntry<PurchaseReturnWindow>(number); }
     const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
 };
 
@@ -126,9 +103,9 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     // A product made with F3 on row 3 comes back into row 3.
     openForSupplier();
     takeThroughBox(QStringLiteral("pen"));
-    on("MF2", 2, 1);
+    onCell("MF2", 2, 1);
     takeThroughBox(QStringLiteral("pen"));
-    on("MF2", 3, 1);
+    onCell("MF2", 3, 1);
     key(Qt::Key_F3);
     EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE RETURN");
     addProduct(QStringLiteral("Ink"));
@@ -143,7 +120,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
 {
     openWindow();
     messages->clear();
-    on("MF2", 3, 1);
+    onCell("MF2", 3, 1);
     keys("a");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no line";
     EXPECT_EQ(items()->row(), 2);
@@ -151,7 +128,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(1, 5);
     ui::Windows::closeAll();
     recall(1);
-    on("MF2", 2, 1);
+    onCell("MF2", 2, 1);
     key(Qt::Key_F7);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(cell(r, 1),
@@ -162,12 +139,12 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(2, 104);
     ui::Windows::closeAll();
     recall(2);
-    on("MF2", 104, 11);
+    onCell("MF2", 104, 11);
     keys("6");
     enter();
     EXPECT_EQ(line(104).SGST_RATE, 6);
     EXPECT_EQ(items()->row(), 104) << "the last row's SGST stays on it";
-    on("MF2", 10, 1);
+    onCell("MF2", 10, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(cell(103, 1), "Item 104");
     EXPECT_EQ(cell(104, 1), "");
@@ -218,11 +195,7 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
 TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromTheSupplier)
 {
     addProduct(QStringLiteral("Rice"));
-    for (int bill = 1; bill <= 7; ++bill)
-        file.exec(
-            "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2026-04-01', 'BEST FOODS', 'Rice', ?)",
-            {bill, 40 + bill});
+    addEarlierLines("PUR", "BEST FOODS", "Rice", 7);
     file.exec(
         "INSERT INTO \"4PRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(9, '2026-04-02', 'BEST FOODS', 'Rice', 99)");
@@ -231,8 +204,8 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     Grid* history = find<Grid>("MF3");
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "purchases, the newest first";
-    find<Grid>("MF3")->hide();
-    on("MF2", 1, 4);
+    grid("MF3")->hide();
+    onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
@@ -248,7 +221,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
         "(1, 'TV', 'BACK', 0, 8), (1, 'Radio', 'R1', 0, 0)");
     openForSupplier();
     takeThroughBox(QStringLiteral("tv"));
-    on("MF2", 1, 3);
+    onCell("MF2", 1, 3);
     keys("T");
     ASSERT_EQ(focusName(), "TXT_SL");
     keys("1");
@@ -292,7 +265,7 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
             "VALUES (?, 'Additive', 'Absolute', 10)",
             {QString::fromLatin1(name)});
     openWindow();
-    on("MF6", 1, 1);
+    onCell("MF6", 1, 1);
     enter();
     ASSERT_EQ(focusName(), "TEXT6") << "Enter on the grid floats the box over the name";
     enter();
@@ -301,17 +274,17 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     keys("x");
     EXPECT_EQ(box("TEXT6")->text(), "") << "no sundry begins with x";
     enter();
-    EXPECT_EQ(find<Grid>("MF6")->text(1, 1), "CARTAGE") << "the second Enter takes the entry";
+    EXPECT_EQ(cell("MF6", 1, 1), "CARTAGE") << "the second Enter takes the entry";
 
-    on("MF6", 2, 1);
+    onCell("MF6", 2, 1);
     keys("frx");
     EXPECT_EQ(box("TEXT6")->text(), "fr");
     EXPECT_EQ(highlighted("SUNDLIST"), "FREIGHT");
     enter();
-    EXPECT_EQ(find<Grid>("MF6")->text(2, 1), "FREIGHT");
+    EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
 
     // F2 leads to the payment mode: no party bill box on a return.
-    on("MF6", 3, 1);
+    onCell("MF6", 3, 1);
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
     enter();
@@ -351,11 +324,7 @@ TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSaved
     const qint64 number = window->document().header.number;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        enter();
+        saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(count("PRR", QStringLiteral("BILL_NO = %1").arg(number)), 100);
         EXPECT_EQ(count("DPRR"), 1);

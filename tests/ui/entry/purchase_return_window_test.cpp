@@ -9,11 +9,11 @@
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -24,10 +24,9 @@ namespace {
 
 using ui::PurchaseReturnWindow;
 
-class PurchaseReturnEntry : public MasterWindowTest {
+class PurchaseReturnEntry : public EntryWindowTest {
 protected:
     PurchaseReturnWindow* window = nullptr;
-    RecordingOutput printer;
 
     PurchaseReturnEntry()
     {
@@ -41,53 +40,18 @@ protected:
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
             "VALUES ('CASH', 'Cash in Hands', 0, 0)");
     }
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void openWindow()
-    {
-        window = PurchaseReturnWindow::open();
-        window->setPrintOutput(&printer);
-        activate(window);
-    }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
+    void openWindow() { window = openEntry<PurchaseReturnWindow>(); }
     // A stored return to BEST FOODS: 4 Rice at 100, 150 paid in cash.
     void storeReturn(qint64 number)
     {
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 4;
-        l.BFD_RATE = 100;
+        entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("KG");
-        entry::priceLine(
-            l, entry::pricingRules(entry::kPurchaseReturnKind, QStringLiteral("SGST"), 0));
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QStringLiteral("BEST FOODS");
-        d.lines = {l};
+        entry::Document d = todays(number, QStringLiteral("BEST FOODS"), {l});
         d.payments = {{"CASH", 150, "Cash in Hands"}};
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kPurchaseReturnKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kPurchaseReturnKind, d);
     }
-    void recall(qint64 number)
-    {
-        openWindow();
-        key(Qt::Key_Up);  // from the date box to the number
-        retype(QString::number(number));
-        enter();
-    }
+    void recall(qint64 number) { window = recallEntry<PurchaseReturnWindow>(number); }
 };
 
 TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
@@ -106,8 +70,8 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::Grid>("MF2")->text(104, 0), "104");
-    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    EXPECT_EQ(cell(104, 0), "104");
+    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
@@ -116,14 +80,14 @@ TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToR
 {
     openWindow();
     box("TXTNAME")->setFocus();
-    type("st");
+    keys("st");
     enter();
     EXPECT_EQ(box("TXTNAME")->text(), "ALPHA STORES");
     EXPECT_EQ(window->document().party.PARTY_GSTIN, "GST-ALPHA STORES");
     EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(find<ui::Grid>("MF2")->row(), 1);
-    EXPECT_EQ(find<ui::Grid>("MF2")->col(), 1);
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 1);
 }
 
 TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIsDeleted)
@@ -135,7 +99,7 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
         recall(1);
         EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
         EXPECT_EQ(box("TXTPAYMENT")->text(), "150.00");
-        EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "Rice");
+        EXPECT_EQ(cell(1, 1), "Rice");
         box("TXTPAYMENT")->setFocus();
         messages->clear();
         enter();
@@ -176,11 +140,9 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
           Case{9, "1", true, 20, 0}, Case{4, "19", false, 19, 0}, Case{9, "1", false, 19, 1},
           Case{4, "20", true, 19, 1}}) {
         SCOPED_TRACE(testing::Message() << c.col << ' ' << c.typed);
-        auto* items = find<ui::Grid>("MF2");
-        items->setFocus();
-        items->setCurrentCell(1, c.col);
+        onItems(1, c.col);
         messages->clear();
-        type(QString::fromLatin1(c.typed));
+        keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
                                      : QStringList{});
@@ -202,7 +164,7 @@ TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
         auto* sundries = find<ui::Grid>("MF6");
         sundries->setFocus();
         sundries->setCurrentCell(1, 1);
-        type(QString::fromLatin1(typed));
+        keys(QString::fromLatin1(typed));
         enter();
         EXPECT_EQ(sundries->text(1, 1), "FREIGHT");
         ui::Windows::closeAll();
@@ -212,10 +174,7 @@ TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
 TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
 {
     storeReturn(3);
-    QWidget* w = ui::openDocument(entry::kPurchaseReturnKind, 3);
-    ASSERT_EQ(w, ui::Windows::find<PurchaseReturnWindow>());
-    window = static_cast<PurchaseReturnWindow*>(w);
-    activate(window);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
@@ -253,10 +212,8 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     // A change on the screen that was never saved does not print.
     ui::Windows::closeAll();
     recall(1);
-    auto* items = find<ui::Grid>("MF2");
-    items->setFocus();
-    items->setCurrentCell(1, 4);
-    type("16");
+    onItems(1, 4);
+    keys("16");
     enter();
     ASSERT_FALSE(window->document().lines.empty());
     ASSERT_EQ(window->document().lines[0].QTY, 16);

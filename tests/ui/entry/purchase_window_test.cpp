@@ -9,12 +9,12 @@
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -28,95 +28,26 @@ using entry::Document;
 using ui::Grid;
 using ui::PurchaseWindow;
 
-class PurchaseEntry : public MasterWindowTest {
+class PurchaseEntry : public EntryWindowTest {
 protected:
     PurchaseWindow* purchase = nullptr;
-    RecordingOutput printer;
 
     PurchaseEntry() { G().USER_TYPE = QStringLiteral("ADM"); }
 
-    // Each key goes to whichever box has the focus when it is pressed, as the user's would.
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void addAccount(const QString& name, const QString& group)
-    {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
-            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', '98450', ?, 0, 0)",
-            {name, group, name + " HOUSE", "GST-" + name.left(3)});
-    }
-    void addSundry(const char* name, const char* type, const char* effect, double value)
-    {
-        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
-                  {QString::fromLatin1(name), QString::fromLatin1(type),
-                   QString::fromLatin1(effect), value});
-    }
-    void openPurchase()
-    {
-        purchase = PurchaseWindow::open();
-        purchase->setPrintOutput(&printer);
-        activate(purchase);
-    }
-    Grid* grid(const char* name) const { return find<Grid>(name); }
-    void onCell(const char* name, int row, int col)
-    {
-        Grid* g = grid(name);
-        g->setFocus();
-        g->setCurrentCell(row, col);
-    }
-    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
-    QStringList entries(const char* name) const
-    {
-        QStringList names;
-        for (int i = 0; i < list(name)->count(); ++i)
-            names << list(name)->item(i)->text();
-        return names;
-    }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
+    void openPurchase() { purchase = openEntry<PurchaseWindow>(); }
     // A stored bill of GUPTA TRADERS: 10 Rice at 100 without tax, a total of 1000.
     void storeBill(qint64 number)
     {
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 10;
-        l.BFD_RATE = 100;
+        entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
         l.BATCH = QStringLiteral("R1");
         l.IST_UNIT = QStringLiteral("KG");
-        entry::priceLine(l, entry::pricingRules(entry::kPurchaseKind, QStringLiteral("SGST"), 0));
-        Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
+        Document d = todays(number, QStringLiteral("GUPTA TRADERS"), {l});
         d.header.partyBill = QStringLiteral("GT-118");
-        d.party.name = QStringLiteral("GUPTA TRADERS");
-        d.lines = {l};
         d.payments = {{"CASH", 400, "Cash in Hands"}};
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kPurchaseKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kPurchaseKind, d);
     }
-    void recall(qint64 number)
-    {
-        openPurchase();
-        key(Qt::Key_Up);  // from the date box to the bill number
-        retype(QString::number(number));
-        enter();
-    }
+    void recall(qint64 number) { purchase = recallEntry<PurchaseWindow>(number); }
 };
 
 TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
@@ -187,9 +118,9 @@ TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
         ui::Windows::closeAll();
         openPurchase();
         box("txtclp")->setFocus();
-        type(QString::fromLatin1(c.typed).left(2));
+        keys(QString::fromLatin1(c.typed).left(2));
         EXPECT_EQ(highlighted("List2"), "IGST INTER") << c.typed;
-        type(QString::fromLatin1(c.typed).mid(2));
+        keys(QString::fromLatin1(c.typed).mid(2));
         enter();
         EXPECT_EQ(purchase->document().header.saleType, c.taken) << c.typed;
         EXPECT_EQ(find<QLabel>("Label6")->text(), c.first) << c.typed;
@@ -240,11 +171,11 @@ TEST_F(PurchaseEntry, TheSupplierListFollowsNamesHoldingWhatIsTyped)
         addAccount(name, "Sundry Creditors");
     openPurchase();
     box("TXTNAME")->setFocus();
-    type("a");
+    keys("a");
     EXPECT_EQ(highlighted("wlist"), "ALPHA TRADERS");
-    type("b");
+    keys("b");
     EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
-    type("q");
+    keys("q");
     EXPECT_EQ(box("TXTNAME")->text(), "ab") << "no name holds abq";
     EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
     enter();
@@ -263,12 +194,12 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
     addAccount("GUPTA TRADERS", "Sundry Creditors");
     openPurchase();
     box("TXTCODE")->setFocus();
-    type("GUPTA");
+    keys("GUPTA");
     enter();
     EXPECT_EQ(focusName(), "txtclp") << "no account of that name";
     EXPECT_EQ(purchase->document().party.name, "");
     box("TXTCODE")->setFocus();
-    type(" TRADERS");
+    keys(" TRADERS");
     enter();
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
@@ -295,9 +226,9 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         auto* master = ui::Windows::find<ui::AccountMasterWindow>();
         ASSERT_NE(master, nullptr);
         activate(master);
-        type(c.name);
+        keys(c.name);
         enters(2);
-        type(c.group);
+        keys(c.group);
         enter();
         master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
         QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -313,7 +244,7 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     openPurchase();
     box("TXTNAME")->setFocus();
-    type("al");
+    keys("al");
     ASSERT_TRUE(list("wlist")->isVisible());
     list("wlist")->setFocus();
     messages->answer(false);
@@ -337,16 +268,16 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
     openPurchase();
     box("TXTNAME")->setFocus();
-    type("alp");
+    keys("alp");
     enter();
     box("txtclp")->setFocus();
-    type("ig");
+    keys("ig");
     enter();
     ui::SaleWindow* sale = ui::SaleWindow::open();
     activate(sale);
     auto* saleName = sale->findChild<QLineEdit*>("TXTNAME");
     saleName->setFocus();
-    type("ra");
+    keys("ra");
     EXPECT_EQ(saleName->text(), "ra");
     EXPECT_EQ(sale->document().header.saleType, "");
     EXPECT_EQ(sale->findChild<QLabel*>("Label6")->text(), "CGST");
@@ -372,14 +303,14 @@ TEST_F(PurchaseSundries, UnderBarcodeTheFirstCharacterOpensOnlyTheEditor)
 {
     openPurchase();
     onCell("MF6", 1, 1);
-    type("f");
+    keys("f");
     EXPECT_TRUE(box("TEXT6")->isVisible());
     EXPECT_EQ(box("TEXT6")->text(), "f");
     EXPECT_FALSE(list("SUNDLIST")->isVisible());
-    type("r");
+    keys("r");
     EXPECT_TRUE(list("SUNDLIST")->isVisible());
     EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
-    type("x");
+    keys("x");
     EXPECT_EQ(box("TEXT6")->text(), "fr");
     EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
 }
@@ -390,14 +321,14 @@ TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
     recall(1);
     ASSERT_EQ(purchase->document().totals.TOT, 1000);
     onCell("MF6", 1, 1);
-    type("fr");
+    keys("fr");
     enter();
     EXPECT_EQ(cell("MF6", 1, 1), "Freight");
     EXPECT_EQ(cell("MF6", 1, 2), "5");
     EXPECT_EQ(cell("MF6", 1, 3), "%");
     EXPECT_EQ(cell("MF6", 1, 4), "50.00");
     onCell("MF6", 1, 2);
-    type("2");
+    keys("2");
     enter();
     EXPECT_EQ(cell("MF6", 1, 2), "2");
     EXPECT_EQ(cell("MF6", 1, 4), "20.00");
@@ -412,7 +343,7 @@ TEST_F(PurchaseSundries, TheGridKeepsItsRowsInOrderAndStaysOnTheLastRow)
     openPurchase();
     messages->clear();
     onCell("MF6", 3, 1);
-    type("f");
+    keys("f");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO2"}) << "row 2 holds no sundry";
     EXPECT_FALSE(box("TEXT6")->isVisible());
     onCell("MF6", 104, 4);
@@ -428,11 +359,11 @@ TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
     addAccount("Canara Bank", "Bank Accounts");
     openPurchase();
     box("TXTCHQDD")->setFocus();
-    type("B-77");
+    keys("B-77");
     enter();
     EXPECT_EQ(purchase->document().header.partyBill, "B-77");
     EXPECT_EQ(focusName(), "TXTPAYMOD");
-    type("ca");
+    keys("ca");
     EXPECT_EQ(highlighted("tlist"), "CASH");
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
@@ -450,10 +381,10 @@ TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUse
         box("TXTPAYMENT")->setFocus();
         retype("1500");
         box("TXTPAYMENT")->setCursorPosition(1);
-        type("7");
+        keys("7");
         EXPECT_EQ(box("TXTPAYMENT")->text(), shows) << used;
         box("TXTPAYMENT")->end(false);
-        type("1");
+        keys("1");
         EXPECT_EQ(box("TXTPAYMENT")->text(), QString(shows) + "1") << "at the end it adds";
     }
 }
@@ -481,7 +412,7 @@ TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
         box("TXTPAYMOD")->setFocus();
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Backspace);  // the recalled CASH
-        type(c.mode);
+        keys(c.mode);
         enter();
         if (QString(c.mode).isEmpty())
             enter();  // the blank entry is no account
@@ -516,7 +447,7 @@ TEST_F(PurchaseSundries, SavingARecalledBillAgainLeavesOneSetOfRows)
         EXPECT_EQ(cell("MF2", 1, 1), "Rice");
         onCell("MF6", 1, 1);
         if (pass == 0) {
-            type("fr");
+            keys("fr");
             enter();
         }
         box("TXTPAYMENT")->setFocus();
@@ -600,10 +531,7 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
 {
     storeBill(1);
-    QWidget* w = ui::openDocument(entry::kPurchaseKind, 1);
-    ASSERT_EQ(w, ui::Windows::find<PurchaseWindow>());
-    purchase = static_cast<PurchaseWindow*>(w);
-    activate(purchase);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
     EXPECT_EQ(purchase->document().header.number, 1);
     EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE);

@@ -5,10 +5,10 @@
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ namespace {
 using ui::Grid;
 using ui::SaleWindow;
 
-class SaleItems : public MasterWindowTest {
+class SaleItems : public EntryWindowTest {
 protected:
     SaleWindow* sale = nullptr;
 
@@ -46,35 +46,6 @@ protected:
         sale = SaleWindow::open();
         activate(sale);
         onItems(1, 1);
-    }
-    Grid* items() const { return find<Grid>("MF2"); }
-    void onItems(int row, int col)
-    {
-        items()->setFocus();
-        items()->setCurrentCell(row, col);
-    }
-    // The dialog a key opened, once it is the active window.
-    template <class D>
-    static D* opened()
-    {
-        D* d = ui::Windows::find<D>();
-        if (d)
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        return d;
-    }
-    QString cell(int row, int col) const { return items()->text(row, col); }
-    // Types into whatever has the focus, key by key.
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    // A product taken through the product box on the current row, as the user types it.
-    void takeThroughBox(const QString& typed)
-    {
-        enter();
-        keys(typed);
-        enter();
     }
 };
 
@@ -147,11 +118,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
 {
     addProduct("7", "SOAP");
     addProduct("8", "OIL");
-    for (int bill = 1; bill <= 7; ++bill)
-        file.exec(
-            "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2026-04-01', 'RAMU', 'SOAP', ?)",
-            {bill, 40 + bill});
+    addEarlierLines("SALES", "RAMU", "SOAP", 7);
     file.exec(
         "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(3, '2026-04-01', 'SITA', 'OIL', 90)");

@@ -4,10 +4,10 @@
 
 #include "engine/shell/globals.h"
 #include "ui/dialogs/bill_information_dialog.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -20,17 +20,11 @@ namespace {
 using ui::Grid;
 using ui::SaleWindow;
 
-class SaleEntry : public MasterWindowTest {
+class SaleEntry : public EntryWindowTest {
 protected:
     SaleWindow* sale = nullptr;
 
-    // Each key goes to whichever box has the focus when it is pressed, as the user's would.
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClicks(focus(), QString(c));
-    }
-
+    // A customer's row: the mobile and opening balance given, no GST number.
     void addAccount(const QString& name, const QString& group, const QString& mobile = {},
                     double opening = 0)
     {
@@ -39,30 +33,10 @@ protected:
             "OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, 0)",
             {name, group, name + " HOUSE", mobile, opening});
     }
-    void addSundry(const char* name, const char* type, const char* effect, double value)
-    {
-        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
-                  {QString::fromLatin1(name), QString::fromLatin1(type),
-                   QString::fromLatin1(effect), value});
-    }
     void openSale()
     {
         sale = SaleWindow::open();
         activate(sale);
-    }
-    Grid* grid(const char* name) const { return find<Grid>(name); }
-    // Puts the focus on a grid's cell, as the arrow keys would.
-    void onCell(const char* name, int row, int col)
-    {
-        Grid* g = grid(name);
-        g->setFocus();
-        g->setCurrentCell(row, col);
-    }
-    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
     }
 };
 
@@ -98,12 +72,6 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
     G().PD_CODE_V_YN = "y";
     openSale();
-    auto entries = [this](const char* name) {
-        QStringList names;
-        for (int i = 0; i < list(name)->count(); ++i)
-            names << list(name)->item(i)->text();
-        return names;
-    };
     EXPECT_EQ(entries("List1"), QStringList({"BOOK", "B1", "PEN", "P2"})) << "y lists codes as Y";
     EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
     EXPECT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "SBI"}));
@@ -178,7 +146,7 @@ TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
                           Case{"trax", "tra", "ALPHA TRADERS"}}) {
         openSale();
         box("TXTNAME")->setFocus();
-        type(c.typed);
+        keys(c.typed);
         EXPECT_EQ(box("TXTNAME")->text(), c.kept) << c.typed;
         EXPECT_EQ(highlighted("wlist"), c.highlighted) << c.typed;
         EXPECT_TRUE(list("wlist")->isVisible());
@@ -196,7 +164,7 @@ TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
         "('ALPHA TRADERS', 1000, 0), ('ALPHA TRADERS', 0, 1500), ('BETA', 70, 0)");
     openSale();
     box("TXTNAME")->setFocus();
-    type("alpha");
+    keys("alpha");
     enter();
     EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
     EXPECT_EQ(box("TXTAD1")->text(), "ALPHA TRADERS HOUSE");
@@ -229,7 +197,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
         box("TXTNAME")->setFocus();
         const QString how = c.how;
         if (how == "typed") {
-            type("alp");
+            keys("alp");
             enter();
         } else if (how == "enter twice") {
             enters(2);
@@ -238,7 +206,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
             ASSERT_EQ(focusName(), "wlist");
             enter();
         } else {
-            type("cash");
+            keys("cash");
             enter();
         }
         EXPECT_EQ(box("TXT_MOB")->text(), c.mobile);
@@ -253,7 +221,7 @@ TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
     G().D_BILL_INFO_SHOW = 1;
     openSale();
     box("TXTNAME")->setFocus();
-    type("cash");
+    keys("cash");
     enter();
     auto* info = ui::Windows::find<ui::BillInformationDialog>();
     ASSERT_NE(info, nullptr) << "also for the walk-in account";
@@ -279,9 +247,9 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
     auto* master = ui::Windows::find<ui::AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
     activate(master);
-    type("GAMMA AGENCIES");
+    keys("GAMMA AGENCIES");
     enters(2);
-    type("sun");
+    keys("sun");
     enter();
     master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
     master->findChild<QLineEdit*>("TXTMOBILE")->setText("9845000009");
@@ -304,14 +272,14 @@ TEST_F(SaleEntry, OthersTakesATypedNameAndNothingOfTheAccountBefore)
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     openSale();
     box("TXTNAME")->setFocus();
-    type("alpha");
+    keys("alpha");
     enter();
     ASSERT_EQ(box("TXT_MOB")->text(), "9845000001");
     QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_EQ(box("TXT_MOB")->text(), "") << "no SMS reaches the customer before";
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "");
-    type("RAVI K");
+    keys("RAVI K");
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI K");
     EXPECT_FALSE(list("wlist")->isVisible());
     enter();
@@ -325,7 +293,7 @@ TEST_F(SaleEntry, EscHidesTheOpenListAndAsksEveryTime)
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     openSale();
     box("TXTNAME")->setFocus();
-    type("al");
+    keys("al");
     ASSERT_TRUE(list("wlist")->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
@@ -350,7 +318,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     openSale();
     find<ui::DateBox>("txtdt")->setDateText("05/03/2024");
     box("TXTNAME")->setFocus();
-    type("alpha");
+    keys("alpha");
     enter();
     for (int r = 1; r <= 3; ++r)  // three lines, as the item entry writes them
         for (int c = 1; c <= 11; ++c)
@@ -361,7 +329,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     for (int i = 0; i < 50 && QApplication::activeWindow() != info; ++i)
         QTest::qWait(5);
     info->box(1)->setFocus();
-    type("CH-7");
+    keys("CH-7");
     enter();
     ASSERT_EQ(sale->document().information.values[0], "CH-7") << focusName().toStdString();
     info->close();
@@ -369,9 +337,9 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     onCell("MF10", 1, 1);
     enter();  // the box and the list
     enter();  // the blank entry's read finds nothing
-    type("ca");
+    keys("ca");
     enter();
-    type("100");
+    keys("100");
     enter();
     ASSERT_EQ(cell("MF10", 1, 1), "CASH");
 
@@ -418,7 +386,7 @@ TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
             EXPECT_EQ(highlighted("List2"), "GST SALE");
             EXPECT_EQ(focusName(), "txtclp");
         }
-        type(c.typed);
+        keys(c.typed);
         enter();
         EXPECT_EQ(box("txtclp")->text(), c.taken);
         EXPECT_EQ(sale->document().header.saleType, c.taken);
@@ -454,7 +422,7 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
     box("TXTNAME")->setFocus();
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "wlist");
-    type("q");
+    keys("q");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_FALSE(list("wlist")->isVisible());
     EXPECT_EQ(box("TXTNAME")->text(), "") << "the customer stays as it was";
@@ -489,7 +457,7 @@ TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     openSale();
     box("TXTNAME")->setFocus();
-    type("al");
+    keys("al");
     ASSERT_TRUE(list("wlist")->isVisible());
     sale->move(300, 200);
     sale->resize(400, 300);
@@ -532,7 +500,7 @@ protected:
     void takeSundry(int row, const char* typed)
     {
         onCell("MF6", row, 1);
-        type(typed);
+        keys(typed);
         enter();
     }
 };
@@ -548,7 +516,7 @@ TEST_F(SaleSundries, TheNameColumnTakesOnlyWhatASundryBeginsWith)
     for (const Case& c :
          {Case{"p", "p", "PACKING"}, Case{"po", "po", "POSTAGE"}, Case{"pz", "p", "PACKING"}}) {
         onCell("MF6", 1, 1);
-        type(c.typed);
+        keys(c.typed);
         EXPECT_EQ(box("TEXT6")->text(), c.kept) << c.typed;
         EXPECT_EQ(highlighted("SUNDLIST"), c.highlighted) << c.typed;
         EXPECT_EQ(focusName(), "TEXT6");
@@ -566,7 +534,7 @@ TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
     takeSundry(2, "po");
     takeSundry(3, "fr");
     onCell("MF6", 3, 4);
-    type("25");
+    keys("25");
     enter();
     EXPECT_EQ(cell("MF6", 3, 4), "25.00");
     EXPECT_EQ(grid("MF6")->row(), 4);
@@ -607,7 +575,7 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1500);
 
     onCell("MF6", 104, 1);
-    type("f");
+    keys("f");
     EXPECT_TRUE(grid("MF6")->geometry().contains(box("TEXT6")->geometry().center()))
         << "the box lies over the cell, scrolled into view";
     key(Qt::Key_Backspace);
@@ -652,15 +620,15 @@ protected:
     void billOf1000()
     {
         onCell("MF6", 1, 1);
-        type("pa");
+        keys("pa");
         enter();
     }
     void pay(int row, const char* account, const char* amount)
     {
         onCell("MF10", row, 1);
-        type(account);
+        keys(account);
         enter();
-        type(amount);
+        keys(amount);
         enter();
     }
 };
@@ -695,13 +663,13 @@ TEST_F(SalePayments, OnlyCashAndBankAccountsPay)
 {
     find<QRadioButton>("Option2")->setChecked(true);  // "Manual": the grid searches at once
     onCell("MF10", 1, 1);
-    type("alpha");  // no payment account begins with it
+    keys("alpha");  // no payment account begins with it
     EXPECT_EQ(box("TEXT10")->text(), "");
     EXPECT_TRUE(shown().isEmpty());
     // A name that was a payment mode when the list was filled, since moved to another group.
     file.exec("UPDATE \"4ACCOUNT\" SET AC_GROUP = 'Sundry Debtors' WHERE NAME = 'SBI'");
     onCell("MF10", 1, 1);
-    type("sb");
+    keys("sb");
     enter();
     EXPECT_EQ(shown(), QStringList{"PAYMENT MODE NOT FOUND"});
     EXPECT_EQ(cell("MF10", 1, 1), "");
@@ -710,7 +678,7 @@ TEST_F(SalePayments, OnlyCashAndBankAccountsPay)
 TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
 {
     onCell("MF10", 1, 1);
-    type("ca");
+    keys("ca");
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "tlist");
     key(Qt::Key_F3);
@@ -718,9 +686,9 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
     auto* master = ui::Windows::find<ui::AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
     activate(master);
-    type("HDFC Bank");
+    keys("HDFC Bank");
     enters(2);
-    type("ban");
+    keys("ban");
     enter();
     QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     activate(sale);
@@ -752,11 +720,11 @@ TEST_F(SalePayments, DuesNeedACustomerAccount)
         if (c.customer) {
             find<QRadioButton>("Option3")->setChecked(true);
             box("TXTNAME")->setFocus();
-            type(c.customer);
+            keys(c.customer);
             enter();
         } else {
             QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
-            type("RAVI");
+            keys("RAVI");
             enter();
         }
         pay(1, "ca", c.paid);

@@ -33,7 +33,6 @@ using ui::SalesReturnWindow;
 class SalesReturnItems : public EntryWindowTest {
 protected:
     SalesReturnWindow* window = nullptr;
-    RecordingOutput printer;
 
     SalesReturnItems()
     {
@@ -59,37 +58,14 @@ protected:
             "(?, ?, 250, 4, 12, 6, 6, 'BOX', 'PCS', 10, ?, 0, 'Y')",
             {code, name, QString::fromLatin1(conversion)});
     }
-    void addSundry(const char* name, const char* effect, double amount)
-    {
-        file.exec(
-            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, 'Additive', ?, ?)",
-            {QString::fromLatin1(name), QString::fromLatin1(effect), amount});
-    }
     // A stored return of RAVI STORES: `qty` Rice at 100 without tax.
     void storeReturn(qint64 number, double qty)
     {
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = qty;
-        l.BFD_RATE = 100;
-        entry::priceLine(l,
-                         entry::pricingRules(entry::kSalesReturnKind, QStringLiteral("SGST"), 0));
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QStringLiteral("RAVI STORES");
-        d.lines = {l};
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kSalesReturnKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kSalesReturnKind,
+                      todays(number, QStringLiteral("RAVI STORES"),
+                             {typedLine(QStringLiteral("Rice"), qty, 100)}));
     }
-    void openWindow()
-    {
-        window = SalesReturnWindow::open();
-        window->setPrintOutput(&printer);
-        activate(window);
-    }
+    void openWindow() { window = openEntry<SalesReturnWindow>(); }
     void recall(qint64 number)
     {
         box("txtkot")->setEnabled(true);
@@ -181,7 +157,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     addProduct("8", "Pencil");
     addProduct("9", "Pens");
     openWindow();
-    on("MF2", 1, 1);
+    onCell("MF2", 1, 1);
     keys("8");
     EXPECT_EQ(box("TXT_PRODUCT")->text(), "8") << "Barcode: the scanned code in the box";
     enter();
@@ -201,7 +177,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     for (const Case& c :
          {Case{"12.5", "12.50"}, Case{"1,250", "1,250.00"}, Case{"abc", "1,250.00"}}) {
         SCOPED_TRACE(c.typed);
-        on("MF2", 1, 4);
+        onCell("MF2", 1, 4);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 4), c.shown);
@@ -209,11 +185,11 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     EXPECT_EQ(line(1).QTY, 1250) << "no stock test: the goods come in";
 
     find<QRadioButton>("Option2")->setChecked(true);  // "Manual"
-    on("MF2", 2, 1);
+    onCell("MF2", 2, 1);
     keys("pE");
     EXPECT_EQ(highlighted("List1"), "Pencil") << "the first entry beginning with pe";
     find<QRadioButton>("Option1")->setChecked(true);
-    on("MF2", 2, 1);
+    onCell("MF2", 2, 1);
     enter();
     file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Pens'");
     key(Qt::Key_Down);
@@ -225,7 +201,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     EXPECT_EQ(cell(2, 1), "");
 
     messages->clear();
-    on("MF2", 6, 1);
+    onCell("MF2", 6, 1);
     keys("x");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO4"});
     EXPECT_EQ(items()->row(), 5);
@@ -239,7 +215,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         SCOPED_TRACE(setting);
         G().D_batch_w_s = qint16(setting);
         openWindow();
-        on("MF2", 1, 1);
+        onCell("MF2", 1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -258,7 +234,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         file.exec("DELETE FROM \"4SCHEEM\"");
         addProduct("1", "Pen", c.conversion);
         openWindow();
-        on("MF2", 1, 1);
+        onCell("MF2", 1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -273,11 +249,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
 TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
 {
     addProduct("1", "Rice");
-    for (int bill = 1; bill <= 7; ++bill)
-        file.exec(
-            "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2026-04-01', 'RAVI STORES', 'Rice', ?)",
-            {bill, 40 + bill});
+    addEarlierLines("SALES", "RAVI STORES", "Rice", 7);
     file.exec(
         "INSERT INTO \"4SRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(9, '2026-04-02', 'RAVI STORES', 'Rice', 99)");
@@ -290,7 +262,7 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "sales, the newest first";
     history->hide();
-    on("MF2", 1, 4);
+    onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
@@ -300,7 +272,7 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
 {
     addProduct("8", "Pencil");
     openWindow();
-    on("MF2", 1, 1);
+    onCell("MF2", 1, 1);
     keys("8");
     enter();
     EXPECT_EQ(cell(1, 6), "240.00") << "250 less 4 %";
@@ -321,7 +293,7 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        on("MF2", 1, c.col);
+        onCell("MF2", 1, c.col);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 4), c.qty);
@@ -337,14 +309,14 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
 
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
-    addSundry("Freight", "Absolute", 150);
-    addSundry("Freight Insurance", "Percentage", 10);
-    addSundry("Packing", "Absolute", 20);
+    addSundry("Freight", "Additive", "Absolute", 150);
+    addSundry("Freight Insurance", "Additive", "Percentage", 10);
+    addSundry("Packing", "Additive", "Absolute", 20);
     storeReturn(1, 25);  // TOT 2500
     openWindow();
     recall(1);
     ASSERT_EQ(window->document().totals.TOT, 2500);
-    on("MF6", 1, 1);
+    onCell("MF6", 1, 1);
     keys("fR");
     EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
     keys("eight i");
@@ -352,15 +324,15 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
     keys("z");
     EXPECT_EQ(box("TEXT6")->text(), "fReight i") << "no sundry goes on with z";
     enter();
-    EXPECT_EQ(find<Grid>("MF6")->text(1, 1), "Freight Insurance");
-    EXPECT_EQ(find<Grid>("MF6")->text(1, 4), "250.00") << "10 % of 2,500";
-    on("MF6", 2, 1);
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight Insurance");
+    EXPECT_EQ(cell("MF6", 1, 4), "250.00") << "10 % of 2,500";
+    onCell("MF6", 2, 1);
     keys("fr");
     enter();
-    EXPECT_EQ(find<Grid>("MF6")->text(2, 4), "150.00");
+    EXPECT_EQ(cell("MF6", 2, 4), "150.00");
     EXPECT_EQ(window->document().totals.SNDNETTOT, 400);
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "2,900.00");
-    on("MF6", 3, 1);
+    onCell("MF6", 3, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
 }
@@ -416,7 +388,7 @@ TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
     for (int i = 1; i <= 100; ++i)
         addProduct(QString::number(1000 + i), QStringLiteral("Item %1").arg(i));
     openWindow();
-    on("MF2", 1, 1);
+    onCell("MF2", 1, 1);
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QString::number(1000 + i));
         keys(QString::number(i % 5 + 1));
@@ -452,11 +424,7 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     recall(1);
     box("TXT_MOB")->setFocus();
     keys("9876543210");  // the party's mobile, typed over
-    box("TXTPAYMENT")->setFocus();
-    messages->clear();
-    messages->answer(true);   // SAVE INVOICE
-    messages->answer(false);  // PRINT INVOICE
-    enter();
+    saveFromPayment();
     EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
     EXPECT_TRUE(gateway.body().contains(

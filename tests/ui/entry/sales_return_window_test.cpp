@@ -7,10 +7,10 @@
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "support/recording_output.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -21,10 +21,9 @@ namespace {
 
 using ui::SalesReturnWindow;
 
-class SalesReturnEntry : public MasterWindowTest {
+class SalesReturnEntry : public EntryWindowTest {
 protected:
     SalesReturnWindow* window = nullptr;
-    RecordingOutput printer;
 
     SalesReturnEntry()
     {
@@ -35,49 +34,18 @@ protected:
             "'TOWN', '', 0, 0), ('CASH', 'Cash in Hands', '', '', '', '', 0, 0)");
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
     }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
-    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
     // A stored return of RAVI STORES: 10 Rice at 100 without tax, 400 refunded in cash.
     void storeReturn(qint64 number)
     {
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 10;
-        l.BFD_RATE = 100;
+        entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
         l.BATCH = QStringLiteral("R1");
         l.IST_UNIT = QStringLiteral("KG");
-        entry::priceLine(l,
-                         entry::pricingRules(entry::kSalesReturnKind, QStringLiteral("SGST"), 0));
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QStringLiteral("RAVI STORES");
-        d.lines = {l};
+        entry::Document d = todays(number, QStringLiteral("RAVI STORES"), {l});
         d.payments = {{"CASH", 400, "Cash in Hands"}};
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kSalesReturnKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kSalesReturnKind, d);
     }
-    void openWindow()
-    {
-        window = SalesReturnWindow::open();
-        window->setPrintOutput(&printer);
-        activate(window);
-    }
-    void recall(qint64 number)
-    {
-        openWindow();
-        key(Qt::Key_Up);  // from the date box to the number
-        retype(QString::number(number));
-        enter();
-    }
+    void openWindow() { window = openEntry<SalesReturnWindow>(); }
+    void recall(qint64 number) { window = recallEntry<SalesReturnWindow>(number); }
 };
 
 TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn)
@@ -94,7 +62,7 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(cell(0, 4), "QTY.");
-    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     EXPECT_EQ(list("tlist")->item(0)->text(), "  ");
     EXPECT_FALSE(G().ACTIVE_SALE_RETURN);
 }
@@ -109,11 +77,7 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
         EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
         EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
         EXPECT_EQ(cell(1, 1), "Rice");
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        enter();
+        saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_TRUE(printer.printed.empty());
         EXPECT_EQ(count("SRR", "BILL_NO = 1"), 1);
@@ -144,10 +108,7 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
 TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
 {
     storeReturn(3);
-    QWidget* w = ui::openDocument(entry::kSalesReturnKind, 3);
-    ASSERT_EQ(w, ui::Windows::find<SalesReturnWindow>());
-    window = static_cast<SalesReturnWindow*>(w);
-    activate(window);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kSalesReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
     EXPECT_TRUE(G().ACTIVE_SALE_RETURN);

@@ -15,13 +15,13 @@
 #include "support/recording_output.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -35,10 +35,9 @@ namespace {
 using ui::Grid;
 using ui::StockJournalInWindow;
 
-class StockJournalEntry : public MasterWindowTest {
+class StockJournalEntry : public EntryWindowTest {
 protected:
     StockJournalInWindow* journal = nullptr;
-    RecordingOutput printer;
 
     StockJournalEntry()
     {
@@ -54,19 +53,6 @@ protected:
             addAccount(name, "Sundry Creditors");
     }
 
-    // Each key goes to whichever box has the focus when it is pressed, as the user's would.
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void addAccount(const QString& name, const QString& group)
-    {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
-            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', '98450', ?, 0, 0)",
-            {name, group, name + " HOUSE", "GST-" + name.left(3)});
-    }
     void addProduct(const QString& name, double price = 200, const char* unit = "KG",
                     double factor = 0.5)
     {
@@ -76,89 +62,33 @@ protected:
             "(?, ?, ?, 10, 18, 9, 9, ?, 'PCS', ?, 'PCS/KG', 0, 'Y', 250, 5, '1006')",
             {name.left(3), name, price, QString::fromLatin1(unit), factor});
     }
-    void addSundry(const char* name, const char* type, const char* effect, double value)
-    {
-        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
-                  {QString::fromLatin1(name), QString::fromLatin1(type),
-                   QString::fromLatin1(effect), value});
-    }
-    void openJournal()
-    {
-        journal = StockJournalInWindow::open();
-        journal->setPrintOutput(&printer);
-        activate(journal);
-    }
+    void openJournal() { journal = openEntry<StockJournalInWindow>(); }
     const entry::Document& doc() const { return journal->document(); }
-    Grid* grid(const char* name) const { return find<Grid>(name); }
-    void onCell(const char* name, int row, int col)
-    {
-        Grid* g = grid(name);
-        g->setFocus();
-        g->setCurrentCell(row, col);
-    }
-    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
-    QStringList entries(const char* name) const
-    {
-        QStringList names;
-        for (int i = 0; i < list(name)->count(); ++i)
-            names << list(name)->item(i)->text();
-        return names;
-    }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
     // The entry type typed into its box and taken with Enter.
     void takeType(const QString& typed)
     {
         box("txtclp")->setFocus();
-        type(typed);
+        keys(typed);
         enter();
     }
     // On row `row` of the items: Enter opens the product box, `typed` finds the product.
     void takeProduct(int row, const QString& typed)
     {
-        onCell("MF2", row, 1);
-        enter();
-        type(typed);
-        enter();
+        onItems(row, 1);
+        takeThroughBox(typed);
     }
     // A stored journal of CITY MART: 10 Rice at 100 under SGST, 400 paid in cash.
     void storeJournal(qint64 number)
     {
         addProduct("Rice", 100);
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 10;
-        l.BFD_RATE = 100;
+        entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
         l.BATCH = QStringLiteral("R1");
         l.IST_UNIT = QStringLiteral("KG");
-        entry::priceLine(l, entry::pricingRules(entry::kStockInKind, QStringLiteral("SGST"), 0));
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("SGST");
-        d.party.name = QStringLiteral("CITY MART");
-        d.lines = {l};
+        entry::Document d = todays(number, QStringLiteral("CITY MART"), {l});
         d.payments = {{"CASH", 400, "Cash in Hands"}};
-        const entry::SaveResult r = entry::DocumentStore(entry::kStockInKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kStockInKind, d);
     }
-    void recall(qint64 number)
-    {
-        openJournal();
-        key(Qt::Key_Up);  // from the date box to the number
-        retype(QString::number(number));
-        enter();
-    }
+    void recall(qint64 number) { journal = recallEntry<StockJournalInWindow>(number); }
 };
 
 TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
@@ -215,7 +145,7 @@ TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
             EXPECT_TRUE(list("List2")->isVisible());
             EXPECT_EQ(focusName(), "txtclp");
         }
-        type(QString::fromLatin1(c.keys));
+        keys(QString::fromLatin1(c.keys));
         enter();
         EXPECT_EQ(doc().header.saleType, c.taken);
         EXPECT_EQ(box("txtclp")->text(), c.taken);
@@ -232,7 +162,7 @@ TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
     box("txtclp")->setFocus();
     for (int i = 0; i < 10; ++i)
         key(Qt::Key_Backspace);
-    type("c");
+    keys("c");
     list("List2")->setFocus();
     enter();
     EXPECT_EQ(doc().header.saleType, "CHALLAN");
@@ -243,7 +173,7 @@ TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
     box("txtclp")->setFocus();
     for (int i = 0; i < 7; ++i)
         key(Qt::Key_Backspace);
-    type("o");
+    keys("o");
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_EQ(box("txtclp")->text(), "CHALLAN");
@@ -254,9 +184,9 @@ TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
 {
     openJournal();
     box("TXTNAME")->setFocus();
-    type("ma");
+    keys("ma");
     EXPECT_EQ(highlighted("wlist"), "CITY MART") << "the first holding ma";
-    type("z");
+    keys("z");
     EXPECT_EQ(box("TXTNAME")->text(), "ma") << "no name holds maz";
     EXPECT_EQ(highlighted("wlist"), "CITY MART");
     enter();
@@ -272,7 +202,7 @@ TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
     EXPECT_EQ(grid("MF2")->col(), 1);
 
     box("TXTCODE")->setFocus();
-    type("GAMMA AND SONS");
+    keys("GAMMA AND SONS");
     enter();
     EXPECT_EQ(doc().party.name, "GAMMA AND SONS");
     EXPECT_EQ(doc().party.PARTY_GSTIN, "GST-GAM") << "the code box takes the whole row too";
@@ -299,9 +229,9 @@ TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
         auto* master = ui::Windows::find<ui::AccountMasterWindow>();
         ASSERT_NE(master, nullptr);
         activate(master);
-        type(c.name);
+        keys(c.name);
         enters(2);
-        type(c.group);
+        keys(c.group);
         enter();
         QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         activate(journal);
@@ -360,7 +290,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     openJournal();
     messages->clear();
     onCell("MF2", 3, 1);
-    type("r");
+    keys("r");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no product";
     EXPECT_EQ(grid("MF2")->row(), 2);
     EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
@@ -427,7 +357,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     for (const Case& c : {Case{"-5", "", 0}, Case{"abc", "", 0}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 3, 4);
-        type(QString::fromLatin1(c.typed));
+        keys(QString::fromLatin1(c.typed));
         EXPECT_EQ(box("Text2")->text(), c.typed) << "the editor opens with the key alone";
         enter();
         EXPECT_EQ(cell("MF2", 3, 4), c.shows);
@@ -437,23 +367,23 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     EXPECT_EQ(grid("MF2")->col(), 5) << "on to UNIT";
     EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00");
     onCell("MF2", 3, 7);
-    type("9");
+    keys("9");
     EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
 
     // The editor reaches the description only when the mouse left it open there.
     onCell("MF2", 4, 2);
-    type("x");
+    keys("x");
     onCell("MF2", 4, 1);
     box("Text2")->setFocus();
     key(Qt::Key_Backspace);
-    type("gar");
+    keys("gar");
     EXPECT_EQ(highlighted("List1"), "SUGAR") << "found anywhere in a name";
-    type("x");
+    keys("x");
     EXPECT_EQ(box("Text2")->text(), "gar");
     EXPECT_EQ(highlighted("List1"), "SUGAR");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
-    type("gum");
+    keys("gum");
     enter();
     const QStringList filled{"GUM", "KG", "40.00", "0.00", "5", "2.5", "2.5"};
     const int columns[] = {1, 5, 6, 7, 8, 10, 11};
@@ -470,8 +400,8 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     recall(1);
     ASSERT_EQ(doc().totals.TOT, 1000);
     onCell("MF6", 1, 1);
-    type("di");
-    type("x");
+    keys("di");
+    keys("x");
     EXPECT_EQ(box("TEXT6")->text(), "di") << "no sundry begins with dix";
     EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
     enter();
@@ -481,12 +411,12 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
                                        std::pair{"-3", "0.00"}, std::pair{"abc", "0.00"}}) {
         SCOPED_TRACE(rate);
         onCell("MF6", 1, 2);
-        type(QString::fromLatin1(rate));
+        keys(QString::fromLatin1(rate));
         enter();
         EXPECT_EQ(cell("MF6", 1, 4), amount);
     }
     onCell("MF6", 2, 1);
-    type("ca");
+    keys("ca");
     enter();
     EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
     EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
@@ -503,16 +433,16 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
     onCell("MF2", 1, 3);
-    type("1");
+    keys("1");
     ASSERT_EQ(focusName(), "TXT_SL");
     enter();
     for (const char* serial : {"2", "3"}) {
-        type(QString::fromLatin1(serial));
+        keys(QString::fromLatin1(serial));
         enter();
     }
     EXPECT_EQ(doc().lines[0].QTY, 3);
     for (const char* serial : {"2", "R-1"}) {
-        type(QString::fromLatin1(serial));
+        keys(QString::fromLatin1(serial));
         enter();
         box("TXT_SL")->clear();
     }
@@ -531,11 +461,7 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     click("CMD_SL");
     EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3"}));
 
-    box("TXTPAYMENT")->setFocus();
-    messages->clear();
-    messages->answer(true);   // SAVE INVOICE
-    messages->answer(false);  // PRINT INVOICE
-    enter();
+    saveFromPayment();
     EXPECT_EQ(count("SCHEEM_SL", QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number)), 2);
 }
 
@@ -543,17 +469,13 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
 {
     addProduct("Rice");
     addProduct("Sugar");
-    for (int n = 1; n <= 7; ++n)
-        file.exec(
-            "INSERT INTO \"4ST_PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2026-04-01', 'CITY MART', 'Rice', ?)",
-            {n, 40 + n});
+    addEarlierLines("ST_PUR", "CITY MART", "Rice", 7);
     file.exec(
         "INSERT INTO \"4ST_PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(2, '2026-04-01', 'GAMMA AND SONS', 'Sugar', 38)");
     openJournal();
     box("TXTNAME")->setFocus();
-    type("city");
+    keys("city");
     enter();
     takeProduct(1, "ri");
     takeProduct(2, "su");
@@ -655,7 +577,7 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 {
     openJournal();
     box("TXTNAME")->setFocus();
-    type("ci");
+    keys("ci");
     ASSERT_TRUE(list("wlist")->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
@@ -673,10 +595,7 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
 {
     storeJournal(3);
-    QWidget* w = ui::openDocument(entry::kStockInKind, 3);
-    ASSERT_EQ(w, ui::Windows::find<StockJournalInWindow>());
-    journal = static_cast<StockJournalInWindow*>(w);
-    activate(journal);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 3, journal));
     EXPECT_EQ(doc().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
     EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
@@ -689,15 +608,13 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
         addProduct(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
     openJournal();
     box("TXTNAME")->setFocus();
-    type("city");
+    keys("city");
     enter();  // to row 1, column 1
     for (int i = 1; i <= 100; ++i) {
         const int row = grid("MF2")->row();
         ASSERT_EQ(row, i);
-        enter();  // the product box
-        type(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
-        enter();
-        type(QString::number(i));
+        takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+        keys(QString::number(i));
         enter();  // QTY.
         enter();  // UNIT: the price dialog
         auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
@@ -720,11 +637,7 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
         if (pass == 1)
             recall(1);
         ASSERT_EQ(doc().lineCount(), 100);
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        enter();
+        saveFromPayment();
         ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(count("ST_PUR", "BILL_NO = 1"), 100);
         EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1);

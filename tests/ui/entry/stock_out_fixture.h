@@ -1,28 +1,19 @@
 #pragma once
 
 // The breakage/expiry window on a small data file: a customer, cash and bank accounts, an
-// income account, and key helpers that type into whatever has the focus.
-#include "engine/db/database.h"
+// income account, and a stored entry of BREAKAGE.
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
-#include "support/recording_output.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/stock_out_window.h"
-#include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
-
-#include <QDate>
-#include <QLabel>
 
 namespace lekha::test {
 
 using ui::StockOutWindow;
 
-class StockOutEntry : public MasterWindowTest {
+class StockOutEntry : public EntryWindowTest {
 protected:
     StockOutWindow* window = nullptr;
-    RecordingOutput printer;
 
     StockOutEntry()
     {
@@ -37,33 +28,7 @@ protected:
             "('Canara Bank', 'Bank Accounts', '', '', '', '', '', 0, 0), "
             "('COMMISSION', 'Income(Revenue)', '', '', '', '', '', 0, 0)");
     }
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClicks(focus(), QString(c));
-    }
-    void openWindow()
-    {
-        window = StockOutWindow::open();
-        window->setPrintOutput(&printer);
-        activate(window);
-    }
-    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
-    QString cell(int row, int col) const { return find<ui::Grid>("MF2")->text(row, col); }
-    QStringList entries(const char* name) const
-    {
-        QStringList texts;
-        for (int i = 0; i < list(name)->count(); ++i)
-            texts << list(name)->item(i)->text();
-        return texts;
-    }
-    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
+    void openWindow() { window = openEntry<StockOutWindow>(); }
     void addProduct(const QString& name, double price, double discount, double stock)
     {
         file.exec(
@@ -76,40 +41,17 @@ protected:
     void storeEntry(qint64 number)
     {
         addProduct(QStringLiteral("Rice"), 100, 0, 20);
-        entry::Line l;
-        l.ITEM = QStringLiteral("Rice");
-        l.QTY = 4;
-        l.BFD_RATE = 100;
+        entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("PCS");
         l.d_pd_ty = QStringLiteral("Y");
-        entry::priceLine(l,
-                         entry::pricingRules(entry::kStockOutKind, QStringLiteral("BREAKAGE"), 0));
-        entry::Document d;
-        d.header.number = number;
-        d.header.date = QDate::currentDate();
-        d.header.saleType = QStringLiteral("BREAKAGE");
+        entry::Document d =
+            todays(number, QStringLiteral("BREAKAGE"), {l}, QStringLiteral("BREAKAGE"));
         d.header.partyBill = QStringLiteral("BROKEN IN TRANSIT");
         d.party.kind = entry::PartyKind::Others;
-        d.party.name = QStringLiteral("BREAKAGE");
-        d.lines = {l};
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kStockOutKind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        storeDocument(entry::kStockOutKind, d);
     }
-    void recall(qint64 number)
-    {
-        openWindow();
-        key(Qt::Key_Up);  // from the date box to the number
-        retype(QString::number(number));
-        enter();
-    }
+    void recall(qint64 number) { window = recallEntry<StockOutWindow>(number); }
     void onType() { box("txtclp")->setFocus(); }
-    ui::Grid* items() const { return find<ui::Grid>("MF2"); }
-    void onItems(int row, int col)
-    {
-        items()->setFocus();
-        items()->setCurrentCell(row, col);
-    }
 };
 
 }  // namespace lekha::test

@@ -13,33 +13,13 @@ namespace {
 
 class StockOutItems : public StockOutEntry {
 protected:
-    // Enter on the empty product cell opens the box; the letters, then Enter, take a product.
-    void takeThroughBox(const QString& typed)
-    {
-        enter();
-        type(typed);
-        enter();
-    }
     // The product of the row by the box, then the quantity typed into QTY.
     void line(int row, const QString& typed, const QString& quantity)
     {
         onItems(row, 1);
         takeThroughBox(typed);
-        type(quantity);
+        keys(quantity);
         enter();
-    }
-    QString current(const char* list) const
-    {
-        auto* item = this->list(list)->currentItem();
-        return item ? item->text() : QString();
-    }
-    template <class D>
-    static D* opened()
-    {
-        D* d = ui::Windows::find<D>();
-        if (d)
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        return d;
     }
 };
 
@@ -52,21 +32,21 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     onItems(1, 1);
     enter();
     ASSERT_EQ(focusName(), "TXT_PRODUCT");
-    type("su");
-    EXPECT_EQ(current("List1"), "SUGAR 1KG");
-    type("x");
+    keys("su");
+    EXPECT_EQ(highlighted("List1"), "SUGAR 1KG");
+    keys("x");
     EXPECT_EQ(box("TXT_PRODUCT")->text(), "su") << "no product goes on with x";
-    type("n");
-    EXPECT_EQ(current("List1"), "SUNFLOWER OIL");
+    keys("n");
+    EXPECT_EQ(highlighted("List1"), "SUNFLOWER OIL");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     key(Qt::Key_F9);  // names that hold the letters anywhere
-    type("oil");
-    EXPECT_EQ(current("List1"), "SUNFLOWER OIL");
+    keys("oil");
+    EXPECT_EQ(highlighted("List1"), "SUNFLOWER OIL");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     key(Qt::Key_F9);
-    type("sug");
+    keys("sug");
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR 1KG");
     EXPECT_EQ(cell(1, 6), "180.00");
@@ -99,7 +79,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         G().D_BL_TX_SHOW = c.taxShown;
         openWindow();
         onType();
-        type(QString::fromLatin1(c.type).left(4));
+        keys(QString::fromLatin1(c.type).left(4));
         enter();
         ASSERT_EQ(window->document().header.saleType, c.type);
         onItems(1, 1);
@@ -135,11 +115,11 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
         onItems(1, 1);
         takeThroughBox("so");
         messages->clear();
-        type(QString::fromLatin1(c.quantity));
+        keys(QString::fromLatin1(c.quantity));
         enter();
         if (c.free) {
             onItems(1, 9);
-            type(QString::fromLatin1(c.free));
+            keys(QString::fromLatin1(c.free));
             enter();
         }
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
@@ -162,7 +142,7 @@ TEST_F(StockOutItems, ARecalledEntryMayTakeItsOwnStoredQuantityAgain)
         SCOPED_TRACE(typed);
         onItems(1, 4);
         messages->clear();
-        type(QString::fromLatin1(typed));
+        keys(QString::fromLatin1(typed));
         enter();
         EXPECT_EQ(shown(),
                   refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"} : QStringList{});
@@ -184,7 +164,7 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 
     onItems(6, 1);
     messages->clear();
-    type("a");
+    keys("a");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
     EXPECT_EQ(items()->row(), 5);
 
@@ -225,7 +205,7 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
             {n, 30 + n});
     openWindow();
     box("TXTNAME")->setFocus();
-    type("ravi");
+    keys("ravi");
     enter();
     line(1, "so", "1");
     onItems(1, 6);
@@ -246,7 +226,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     openWindow();
     line(1, "ph", "1");
     onItems(1, 3);
-    type("P");
+    keys("P");
     ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
     QLineEdit* serial = box("TXT_SL");
     const struct {
@@ -286,9 +266,9 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
     auto* sundries = find<ui::Grid>("MF6");
-    type("x");
+    keys("x");
     EXPECT_EQ(sundries->text(1, 1), "") << "no sundry begins with x";
-    type("f");
+    keys("f");
     enter();
     EXPECT_EQ(sundries->text(1, 1), "Freight");
     EXPECT_EQ(sundries->text(1, 4), "125.00");
@@ -297,7 +277,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     sundries->setFocus();
     sundries->setCurrentCell(3, 1);
     messages->clear();
-    type("i");
+    keys("i");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO2"}));
     sundries->setFocus();
     key(Qt::Key_F2);
@@ -323,16 +303,16 @@ TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
     addProduct(QStringLiteral("ALPHA"), 10, 0, 1000);
     openWindow();
     onType();
-    type("br");
+    keys("br");
     enter();  // BREAKAGE
     enter();  // no order
-    type("ravi");
+    keys("ravi");
     enter();
     for (int row = 1; row <= 100; ++row) {
         ASSERT_EQ(items()->row(), row);
         ASSERT_EQ(items()->col(), 1);
         takeThroughBox("al");
-        type("2");
+        keys("2");
         enter();  // QTY. to UNIT
         for (int c = 5; c <= 11; ++c)
             key(Qt::Key_Right);
@@ -345,11 +325,7 @@ TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
         if (pass == 1)
             recall(1);
         ASSERT_EQ(window->document().lineCount(), 100);
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        enter();
+        saveFromPayment();
         EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 100);
         EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
         EXPECT_EQ(file.scalar("SELECT SUM(QTY) FROM \"4ST_RET\" WHERE BILL_NO = 1").toDouble(),

@@ -50,7 +50,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
     for (const auto& c : captions)
         EXPECT_EQ(caption(c.label), c.caption) << c.label;
     EXPECT_EQ(cell(0, 4), "QTY.");
-    EXPECT_EQ(find<ui::Grid>("MF6")->text(0, 1), "BILL SUNDRY");
+    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
 }
 
@@ -75,7 +75,7 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
         key(Qt::Key_A, Qt::ControlModifier);
         for (int i = 0; i < 20; ++i)
             key(Qt::Key_Backspace);
-        type(QString::fromLatin1(c.typed));
+        keys(QString::fromLatin1(c.typed));
         if (c.fromList)
             key(Qt::Key_Down);
         if (c.fromList)
@@ -142,7 +142,7 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
         SCOPED_TRACE(c.typed);
         openWindow();
         box("TXTNAME")->setFocus();
-        type(QString::fromLatin1(c.typed));
+        keys(QString::fromLatin1(c.typed));
         EXPECT_TRUE(list("wlist")->isVisible());
         enter();
         const entry::Party& p = window->document().party;
@@ -166,7 +166,7 @@ TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
 {
     openWindow();
     box("TXTNAME")->setFocus();
-    type("ra");
+    keys("ra");
     ASSERT_TRUE(list("wlist")->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
@@ -213,11 +213,11 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
         SCOPED_TRACE(c.order);
         openWindow();
         onType();
-        type(QString::fromLatin1(c.type).left(4));
+        keys(QString::fromLatin1(c.type).left(4));
         enter();
         ASSERT_EQ(focusName(), "TXTCODE");
         messages->clear();
-        type(QString::fromLatin1(c.order));
+        keys(QString::fromLatin1(c.order));
         enter();
         EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList{});
         EXPECT_EQ(box("TXTNAME")->text(), c.party);
@@ -237,24 +237,24 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     addProduct(QStringLiteral("SUGAR"), 1000, 0, 10);
     openWindow();
     onType();
-    type("br");
+    keys("br");
     enter();  // BREAKAGE
     enter();  // no order: on to the party
-    type("ravi");
+    keys("ravi");
     enter();
     ASSERT_EQ(focusName(), "MF2");
     enter();
-    type("su");
+    keys("su");
     enter();
-    type("2");
+    keys("2");
     enter();
     ASSERT_EQ(window->document().totals.NETTOT, 2000);
 
     box("TXTCHQDD")->setFocus();
-    type("BROKEN");
+    keys("BROKEN");
     enter();
     EXPECT_EQ(focusName(), "TXTPAYMOD");
-    type("can");
+    keys("can");
     EXPECT_EQ(list("tlist")->currentItem()->text(), "Canara Bank");
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
@@ -275,7 +275,7 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     box("TXTPAYMENT")->setFocus();
     box("TXTPAYMENT")->setText("150");
     box("TXTPAYMENT")->setCursorPosition(1);
-    type("2");
+    keys("2");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "1250");
     G().DISC_DIALOG_LOADED = false;
 
@@ -307,11 +307,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
         EXPECT_EQ(box("TXTCHQDD")->text(), "BROKEN IN TRANSIT");
         EXPECT_EQ(cell(1, 1), "Rice");
         EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
-        box("TXTPAYMENT")->setFocus();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        enter();
+        saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 1);
         EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
@@ -324,11 +320,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
 
     // PRINT INVOICE and REPRINT print the entry as stored.
     recall(1);
-    box("TXTPAYMENT")->setFocus();
-    messages->clear();
-    messages->answer(true);  // SAVE INVOICE
-    messages->answer(true);  // PRINT INVOICE
-    enter();
+    saveFromPayment(true);
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 1u);
     key(Qt::Key_Up);
@@ -356,10 +348,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
 TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
 {
     storeEntry(3);
-    QWidget* w = ui::openDocument(entry::kStockOutKind, 3);
-    ASSERT_EQ(w, ui::Windows::find<StockOutWindow>());
-    window = static_cast<StockOutWindow*>(w);
-    activate(window);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockOutKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("txtkot")->text(), "3");
     EXPECT_EQ(cell(1, 1), "Rice");
