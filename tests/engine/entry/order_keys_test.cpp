@@ -228,7 +228,9 @@ TEST(OrderLines, EnterMovesRightUpToTheQuantityAndThenToTheNextRow)
 
 TEST(ClaimLines, APickKeepsWhatWasTypedAndEnterWalksToTheVerificationCode)
 {
-    Keys k({product("9", "CROWN", 99.5)}, kClaimKind);
+    ProductForLine crown = product("9", "CROWN", 99.5);
+    crown.D_PD_TY = QStringLiteral("S");
+    Keys k({crown}, kClaimKind);
     OrderLine& l = k.host.line(1);
     l.toothNo = QStringLiteral("11");
     l.shade = QStringLiteral("A2");
@@ -246,6 +248,12 @@ TEST(ClaimLines, APickKeepsWhatWasTypedAndEnterWalksToTheVerificationCode)
         EXPECT_EQ(orderCellText(after, OrderColumn::Amount), "99.5") << typed;
         EXPECT_EQ(after.unit, "NOS") << typed;
         EXPECT_EQ(after.hsn, "9021") << typed;
+        const std::pair<OrderColumn, const char*> filled[] = {{OrderColumn::Quantity, "1"},
+                                                              {OrderColumn::Rate, "99.5"},
+                                                              {OrderColumn::Tax, "5"},
+                                                              {OrderColumn::ProductType, "S"}};
+        for (const auto& [column, text] : filled)
+            EXPECT_EQ(orderCellText(after, column), text) << typed << " column " << int(column);
         EXPECT_EQ(after.toothNo, "11") << "a claim's tooth number is the user's";
         EXPECT_EQ(after.shade, "A2");
         EXPECT_EQ(after.lab, "Smile Lab");

@@ -167,6 +167,7 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
     v.receipt.bank = QStringLiteral(" RATE ");
     v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
     v.receipt.bankDate = QStringLiteral("JUNE ");
+    G().VAT_PERCENT = 18;  // the settings' tax rate is no amount of a note
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
     EXPECT_EQ(
         column(k().headerTable, "gross || '|' || net_amount || '|' || payment || '|' || dues"),
@@ -174,6 +175,7 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
     EXPECT_EQ(column(k().headerTable, "DBANK || '|' || NOTES || '|' || DBKDT"),
               " RATE |DIFFERENCE|JUNE ");
     EXPECT_EQ(column(k().lineTable, "ITEM", 1), "CASH");
+    EXPECT_EQ(column(k().lineTable, "QTY || '|' || RATE || '|' || TAX"), "0.0|0.0|0.0");
     const QStringList rows = postings();
     ASSERT_EQ(rows.size(), 4);
     for (const QString& row : rows)

@@ -486,5 +486,30 @@ TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
     EXPECT_EQ(cell(1, 1), "NEWCAP") << "a hand-back goes once";
 }
 
+TEST_F(ClaimWindowTest, ThePickListsF3AsksForItsRowAndTheNewProductGoesThereAlone)
+{
+    openClaims();
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys("BR");
+    enter();
+    ASSERT_EQ(cell(1, 1), "BRIDGE");
+    grid()->setCurrentCell(2, 1);
+    keys("CR");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    G().PRODUCT_CALLER.clear();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, "WARRANTY");
+    activate(order);
+    grid()->setCurrentCell(1, 3);  // the cursor moved on meanwhile
+    addProduct("N1", "NEWCAP", 40);
+    static_cast<ui::ProductTaker*>(order->findChild<ui::OrderGrid*>())
+        ->takeProduct(QStringLiteral("NEWCAP"), false);
+    EXPECT_EQ(cell(2, 1), "NEWCAP");
+    EXPECT_EQ(cell(1, 1), "BRIDGE");
+    EXPECT_EQ(cell(1, 6), "150");
+}
+
 }  // namespace
 }  // namespace lekha::test
