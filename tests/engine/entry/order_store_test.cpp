@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -184,6 +185,29 @@ TEST(OrderSave, AFailureLeavesTheStoredOrderUnchanged)
     EXPECT_FALSE(failed.saved);
     EXPECT_TRUE(failed.message.contains("disk full")) << failed.message.toStdString();
     EXPECT_EQ(o.rows(), before);
+}
+
+TEST(OrderSave, ANumberIsAboveZeroAndMayPassTwoThousandMillionForOrdersAndClaims)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    const qint64 big = 5'000'000'000LL;
+    for (const entry::OrderKind* kind : {&kOrderKind, &entry::kClaimKind}) {
+        SCOPED_TRACE(kind->table);
+        OrderStore store(*kind);
+        for (qint64 refused : {0LL, -3LL}) {
+            const auto r = store.save(order(refused, {line("CROWN", 1, 10)}), "admin", QTime());
+            EXPECT_FALSE(r.saved);
+            EXPECT_EQ(r.message, QString::fromLatin1(entry::kNumberNotValid)) << refused;
+            EXPECT_FALSE(store.load(refused).found);
+        }
+        EXPECT_EQ(rowCount(file, kind->table), 0);
+        ASSERT_TRUE(store.save(order(big, {line("CROWN", 1, 10)}), "admin", QTime()).saved);
+        EXPECT_EQ(store.load(big).order.number, big);
+        EXPECT_EQ(store.nextNumber(), big + 1);
+    }
 }
 
 TEST(OrderRecall, LinesComeBackInSerialOrderWhateverOrderTheyWereStored)

@@ -132,6 +132,23 @@ TEST_P(NoteStoreTest, ANewNoteUnderAStoredNumberTakesTheNextFreeOneAndSaysSo)
     EXPECT_EQ(postings(2).size(), 2);
 }
 
+TEST_P(NoteStoreTest, ANoteNumberIsAboveZeroAndMayPassTwoThousandMillion)
+{
+    for (qint64 refused : {0LL, -3LL}) {
+        Voucher v = note(kind(), refused, {line("CASH", "100", "5")});
+        EXPECT_EQ(VoucherStore(kind()).save(v).message, kNumberNotCorrect) << refused;
+    }
+    EXPECT_EQ(test::tableRows(file, {k().lineTable, k().headerTable, "LEDGER"}), QStringList());
+    const qint64 big = 5'000'000'000LL;
+    Voucher v = note(kind(), big, {line("CASH", "100", "5")});
+    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    const auto loaded = VoucherStore(kind()).load(big);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->voucher.number, big);
+    EXPECT_EQ(postings(big).size(), 2);
+    EXPECT_EQ(VoucherStore(kind()).nextNumber(), big + 1);
+}
+
 TEST_P(NoteStoreTest, ALineStoresItsAmountAndBillAndPostsThePartyAgainstThePayMode)
 {
     Voucher v = note(kind(), 1, {line("SHORTAGE", "1,250.00", "12/A")});
