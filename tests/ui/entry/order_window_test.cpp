@@ -371,8 +371,10 @@ TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndEmptyHiddenBo
     EXPECT_EQ(cell(0, 12), "VERFICATION CODE");
     EXPECT_EQ(cell(0, 3, "MF3"), "CASE NO");
     EXPECT_EQ(cell(0, 11, "MF3"), "VERFICATION CODE");
-    EXPECT_EQ(box("TXTTXP")->text(), QString()) << "the hidden tax box starts empty";
-    EXPECT_FALSE(box("TXTTXP")->isVisible());
+    for (const char* hidden : {"TXTTXP", "TXTDISP"}) {
+        EXPECT_EQ(box(hidden)->text(), QString()) << hidden << " starts empty";
+        EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
+    }
 }
 
 TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
@@ -401,6 +403,7 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
               "ZIRCONIA|0.0|Smile Lab|W-77|V9|Mandya");
     EXPECT_EQ(box("txtkot")->text(), "2");
     EXPECT_EQ(box("TXTTXP")->text(), QString()) << "no tax put into it after the save";
+    EXPECT_EQ(box("TXTDISP")->text(), QString());
     EXPECT_EQ(cell(1, 4, "MF3"), "ZIRCONIA");
     EXPECT_EQ(cell(1, 9, "MF3"), "Smile Lab");
     EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
