@@ -216,6 +216,9 @@ void OrderWindow::fillOpenList()
     QSqlDatabase db = db::connection();
     const std::vector<entry::OpenListRow> rows = entry::openListRows(db, m_kind);
     const int cols = m_open->cols();
+    // A busy year outgrows the 4999 rows: the newest orders, listed last, must not drop off.
+    if (int(rows.size()) >= m_open->rows())
+        m_open->setRows(int(rows.size()) + 1);
     int r = 1;
     for (const entry::OpenListRow& row : rows) {
         if (r >= m_open->rows())

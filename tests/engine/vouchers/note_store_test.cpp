@@ -238,6 +238,7 @@ TEST_P(NoteStoreTest, BlankRowsBetweenLinesAreNoLines)
                   .toString(),
               "1:1,2:2");
     EXPECT_EQ(postings().size(), 4);
+    EXPECT_EQ(column(k().headerTable, "gross || '|' || net_amount"), "150.0|150.0");
 }
 
 TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)

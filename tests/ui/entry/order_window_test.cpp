@@ -283,6 +283,19 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     db::installSettings().remove("sms");
 }
 
+TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
+{
+    // 2600 one-line orders: 5200 list rows with their totals.
+    file.exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
+                             "WHERE k < 2600) INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, "
+                             "RATE, AMOUNT, BLR, P_NAME) SELECT k, '2024-06-15', 1, 'CAP', 1, 10, "
+                             "10, 0, 'RAMESH' FROM n")
+                  .arg(db::yt("KOT")));
+    open();
+    EXPECT_EQ(cell(5199, 3, "MF3"), "2600");
+    EXPECT_EQ(cell(5200, 4, "MF3"), "TOTAL ITEM = 1");
+}
+
 TEST_F(OrderWindowTest, DeleteRemovesTheShownOrderOnlyWhenAnAdministratorSaysYes)
 {
     storeOrder(5, {1, 2});

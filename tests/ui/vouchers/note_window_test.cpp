@@ -375,6 +375,16 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     lines->takeProduct(QStringLiteral("OIL"), false);
     EXPECT_EQ(grid()->text(1, 1), "SOAP");
     EXPECT_EQ(grid()->text(2, 1), "") << "a second hand-back asked for by nobody goes nowhere";
+
+    // Asked from row 2, the product goes to row 2 wherever the cursor went meanwhile.
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    key(Qt::Key_F3);
+    activate(w);
+    grid()->setCurrentCell(1, 3);
+    lines->takeProduct(QStringLiteral("OIL"), false);
+    EXPECT_EQ(grid()->text(2, 1), "OIL");
+    EXPECT_EQ(grid()->text(1, 1), "SOAP");
 }
 
 }  // namespace lekha::test
