@@ -7,12 +7,17 @@
 #include "engine/entry/pricing.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QDate>
 #include <QLabel>
+
+#include <initializer_list>
+#include <utility>
 
 #include <vector>
 
@@ -103,6 +108,36 @@ protected:
         messages->answer(true);   // SAVE INVOICE
         messages->answer(print);  // PRINT INVOICE
         enter();
+    }
+    // Line `line`'s `qty` into QTY., then Enter on UNIT: in the price dialog a rate of 10 is
+    // typed and the scheme and discount passed.
+    void typeQtyAtTen(const QString& qty, int line)
+    {
+        keys(qty);
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr) << line;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QStringLiteral("10"));
+        enter();    // the price
+        enters(3);  // scheme and discount
+    }
+    // In the account master F3 opened: `name` and `group` typed, the boxes `more` filled, saved.
+    void saveNewAccount(const QString& name, const QString& group,
+                        std::initializer_list<std::pair<const char*, const char*>> more = {})
+    {
+        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+        ASSERT_NE(master, nullptr);
+        activate(master);
+        keys(name);
+        enters(2);
+        keys(group);
+        enter();
+        for (const auto& [name, text] : more)
+            master->findChild<QLineEdit*>(QString::fromLatin1(name))
+                ->setText(QString::fromLatin1(text));
+        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     }
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {

@@ -5,14 +5,10 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"
 
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
-#include "support/recording_output.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -113,15 +109,8 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeSt
         key(Qt::Key_F3);
         EXPECT_EQ(G().LIST_CALLER, c.caller);
         EXPECT_EQ(G().CALLER_FORM, c.payCaller);
-        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-        ASSERT_NE(master, nullptr);
-        activate(master);
         const QString bank = QStringLiteral("Canara Bank %1").arg(++n);
-        type(bank);
-        enters(2);
-        type("bank acc");
-        enter();
-        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(bank, "bank acc"));
         activate(window);
         EXPECT_EQ(box("TXTPAYMOD")->text(), bank);
         EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");

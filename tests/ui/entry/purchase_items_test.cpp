@@ -6,7 +6,6 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
 #include "ui/dialogs/pick_batch_dialog.h"
-#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -343,15 +342,7 @@ TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAloneInThePurchaseWindow)
     ui::PurchaseWindow* w = openPurchaseWindow();
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
-        keys(QString::number(i));
-        enter();  // QTY.
-        enter();  // UNIT: the price dialog
-        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
-        ASSERT_NE(price, nullptr) << i;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
-        retype(QStringLiteral("10"));
-        enter();    // the price
-        enters(3);  // scheme and discount
+        ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i), i));
         ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << i;
         enter();  // on from AMOUNT: the line is finished
         ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;

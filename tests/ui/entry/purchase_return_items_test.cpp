@@ -6,12 +6,8 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
-#include "support/recording_output.h"
 #include "support/sale_books.h"
-#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
@@ -306,15 +302,7 @@ TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSaved
     openForSupplier();
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
-        keys(QString::number(i % 7 + 1));
-        enter();  // QTY.
-        enter();  // UNIT: the price dialog
-        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
-        ASSERT_NE(price, nullptr) << i;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
-        retype(QStringLiteral("10"));
-        enter();
-        enters(3);
+        ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i % 7 + 1), i));
         ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << i;
         enter();  // on from AMOUNT
         ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;

@@ -4,13 +4,9 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
-#include "support/recording_output.h"
 #include "ui/entry/entry_window_fixture.h"
-#include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"

@@ -4,17 +4,12 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
-#include "support/recording_output.h"
 #include "ui/entry/entry_window_fixture.h"
-#include "ui/entry/open_document.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/account_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -223,15 +218,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         box(c.from)->setFocus();
         key(Qt::Key_F3);
         EXPECT_EQ(G().CALLER_FORM, c.tag);
-        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-        ASSERT_NE(master, nullptr);
-        activate(master);
-        keys(c.name);
-        enters(2);
-        keys(c.group);
-        enter();
-        master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
-        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group, {{"TXTAD1", "4 MILL ROAD"}}));
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);

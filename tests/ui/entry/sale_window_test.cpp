@@ -7,7 +7,6 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/account_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -244,16 +243,8 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
     key(Qt::Key_F3);
     EXPECT_EQ(G().CALLER_FORM, "SALES");
     EXPECT_EQ(G().LIST_CALLER, "SALES");
-    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-    ASSERT_NE(master, nullptr);
-    activate(master);
-    keys("GAMMA AGENCIES");
-    enters(2);
-    keys("sun");
-    enter();
-    master->findChild<QLineEdit*>("TXTAD1")->setText("4 MILL ROAD");
-    master->findChild<QLineEdit*>("TXTMOBILE")->setText("9845000009");
-    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(saveNewAccount(
+        "GAMMA AGENCIES", "sun", {{"TXTAD1", "4 MILL ROAD"}, {"TXTMOBILE", "9845000009"}}));
     activate(sale);
     EXPECT_EQ(box("TXTNAME")->text(), "GAMMA AGENCIES");
     EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
@@ -683,14 +674,7 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
     ASSERT_EQ(focusName(), "tlist");
     key(Qt::Key_F3);
     EXPECT_EQ(G().CALLER_FORM, "SALES PAY");
-    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-    ASSERT_NE(master, nullptr);
-    activate(master);
-    keys("HDFC Bank");
-    enters(2);
-    keys("ban");
-    enter();
-    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(saveNewAccount("HDFC Bank", "ban"));
     activate(sale);
     QListWidget* tlist = list("tlist");
     EXPECT_EQ(tlist->item(tlist->count() - 1)->text(), "HDFC Bank");

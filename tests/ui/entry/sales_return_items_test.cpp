@@ -6,18 +6,13 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
-#include "support/recording_output.h"
 #include "support/sale_books.h"
-#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QDate>
 #include <QLabel>
@@ -133,16 +128,8 @@ TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
     key(Qt::Key_F3);
     EXPECT_EQ(G().CALLER_FORM, "SALES RETURN");
     EXPECT_EQ(G().LIST_CALLER, "SALES RETURN");
-    auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-    ASSERT_NE(master, nullptr);
-    activate(master);
-    type("Orbit Traders");
-    enters(2);
-    type("sun");
-    enter();
-    master->findChild<QLineEdit*>("TXTAD1")->setText("9 ORBIT ROAD");
-    master->findChild<QLineEdit*>("TXTMOBILE")->setText("9845000010");
-    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(saveNewAccount(
+        "Orbit Traders", "sun", {{"TXTAD1", "9 ORBIT ROAD"}, {"TXTMOBILE", "9845000010"}}));
     activate(window);
     EXPECT_EQ(box("TXTNAME")->text(), "Orbit Traders");
     EXPECT_EQ(box("TXTAD1")->text(), "9 ORBIT ROAD");
@@ -391,15 +378,7 @@ TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
     onCell("MF2", 1, 1);
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QString::number(1000 + i));
-        keys(QString::number(i % 5 + 1));
-        enter();  // QTY.
-        enter();  // UNIT: the price dialog
-        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
-        ASSERT_NE(price, nullptr) << i;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
-        retype(QStringLiteral("10"));
-        enter();
-        enters(3);
+        ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i % 5 + 1), i));
         ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << i;
         enter();  // on from RATE: the line is finished
         ASSERT_EQ(items()->row(), std::min(i + 1, 104)) << i;

@@ -3,12 +3,8 @@
 #include "ui/entry/sales_return_window.h"
 
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
-#include "support/recording_output.h"
 #include "ui/entry/entry_window_fixture.h"
-#include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/shell/menu_tree.h"

@@ -6,21 +6,15 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
-#include "support/recording_output.h"
 #include "ui/dialogs/pick_batch_dialog.h"
-#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
-#include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
@@ -226,14 +220,7 @@ TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
         box(c.from)->setFocus();
         key(Qt::Key_F3);
         EXPECT_EQ(G().CALLER_FORM, c.tag);
-        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
-        ASSERT_NE(master, nullptr);
-        activate(master);
-        keys(c.name);
-        enters(2);
-        keys(c.group);
-        enter();
-        QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
         activate(journal);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);
@@ -614,15 +601,7 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
         const int row = grid("MF2")->row();
         ASSERT_EQ(row, i);
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
-        keys(QString::number(i));
-        enter();  // QTY.
-        enter();  // UNIT: the price dialog
-        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
-        ASSERT_NE(price, nullptr) << i;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
-        retype(QStringLiteral("10"));
-        enter();    // the price, less the product's 10 %
-        enters(3);  // scheme and discount
+        ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i), i));
         ASSERT_TRUE(QTest::qWaitForWindowActive(journal)) << i;
         enter();  // on from AMOUNT: the line is finished
         ASSERT_EQ(grid("MF2")->col(), 1) << i;

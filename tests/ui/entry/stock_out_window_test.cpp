@@ -3,7 +3,6 @@
 // deleted and opened by a drill-down.
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
-#include "ui/entry/open_document.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
