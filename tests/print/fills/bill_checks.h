@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/entry/document.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/print_input.h"
+#include "print/fills/print_lines.h"
 #include "sale_bill_input.h"
 #include "support/test_data_file.h"
 
@@ -10,6 +13,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace lekha::test {
 
@@ -52,6 +56,33 @@ protected:
         const print::Control* c = p.layout.control(QString::fromLatin1(name));
         EXPECT_TRUE(c) << name;
         return c && c->visible;
+    }
+    static QString layoutName(const print::BillPrint& p) { return p.layout.layout().name; }
+    // A field of every row of a line set, and the ITEM field of each.
+    static QStringList column(const print::PrintLines& lines, const char* field)
+    {
+        QStringList out;
+        for (int r = 0; r < lines.rows.rowCount(); ++r)
+            out << lines.rows.value(r, QString::fromLatin1(field)).toString();
+        return out;
+    }
+    static QStringList items(const print::PrintLines& lines) { return column(lines, "ITEM"); }
+    static print::FootLine line(const char* caption, const char* value)
+    {
+        return {QString::fromLatin1(caption), QString::fromLatin1(value)};
+    }
+    // A bill sundry of `rate` (marked `mark`, "%" for a percentage) for `amount`, adding or
+    // taking off; the net is left as it is.
+    static entry::SundryRow sundry(const char* name, double rate, const char* mark, double amount,
+                                   bool adds)
+    {
+        entry::SundryRow s;
+        s.sun_name = QString::fromLatin1(name);
+        s.sun_per = rate;
+        s.mark = QString::fromLatin1(mark);
+        s.sun_amt = amount;
+        s.sun_type = adds ? QString::fromLatin1(entry::kAdditive) : QStringLiteral("Substractive");
+        return s;
     }
     // Every step of a fill reached a control of the stored layout that takes it.
     static void expectNothingSkipped(const print::BillPrint& p)

@@ -41,17 +41,6 @@ protected:
         test::taxBill(in, tax, true);
         in.doc.header.saleType = QStringLiteral("IGST-TAXINCL.");
     }
-    static void sundry(PrintInput& in, const char* name, double rate, const char* mark,
-                       double amount, bool adds)
-    {
-        entry::SundryRow s;
-        s.sun_name = QString::fromLatin1(name);
-        s.sun_per = rate;
-        s.mark = QString::fromLatin1(mark);
-        s.sun_amt = amount;
-        s.sun_type = adds ? QString::fromLatin1(entry::kAdditive) : QStringLiteral("Substractive");
-        in.doc.sundries.push_back(s);
-    }
     static int pageFooterHeight(const BillPrint& p)
     {
         return p.layout.layout().section(SectionRole::PageFooter).height;
@@ -177,7 +166,7 @@ TEST_F(PurchaseReturnDG, LayoutDPlacesItsTaxTotalsAndSummaryOnThePurchaseSide)
         else
             test::taxBill(in, 90.03);
         if (c.sundries)
-            sundry(in, "FREIGHT", 0, "", 100, true);
+            in.doc.sundries.push_back(sundry("FREIGHT", 0, "", 100, true));
         const BillPrint p = PRT_D(in);
         ASSERT_TRUE(p.ok()) << c.what;
         for (const auto& [label, at] : c.tops)
@@ -211,9 +200,9 @@ TEST_F(PurchaseReturnDG, TheClosingLinesRoundTheNetAndCaptionEachSundry)
         PrintInput in = goodsBack(8);
         in.doc.totals.NETTOT = c.net;
         if (c.sundries) {
-            sundry(in, "Freight", 5, "%", 61.73, true);
-            sundry(in, "Discount", 100, "", 100, false);
-            sundry(in, "FREIGHT", 0, "", 100, true);
+            in.doc.sundries.push_back(sundry("Freight", 5, "%", 61.73, true));
+            in.doc.sundries.push_back(sundry("Discount", 100, "", 100, false));
+            in.doc.sundries.push_back(sundry("FREIGHT", 0, "", 100, true));
         }
         EXPECT_EQ(footLines(in), c.lines) << c.net;
     }
@@ -316,7 +305,7 @@ TEST_F(PurchaseReturnDG, TheHalfSheetStacksItsTaxTotalAndSummaryUnderEachOther)
     in.doc.totals.TOT = 500;
     test::taxBill(in, 22.75);
     for (int n = 0; n < 7; ++n)
-        sundry(in, "FREIGHT", 0, "", 10, true);
+        in.doc.sundries.push_back(sundry("FREIGHT", 0, "", 10, true));
     const std::optional<BillPrint> p = saleBillPrint(in);
     ASSERT_TRUE(p && p->ok());
     EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORA5"));

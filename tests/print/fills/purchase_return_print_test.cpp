@@ -38,19 +38,7 @@ protected:
         in.settings.D_ST_AD_SALE = 1;
         return in;
     }
-    static QStringList items(const PrintLines& lines)
-    {
-        QStringList out;
-        for (int r = 0; r < lines.rows.rowCount(); ++r)
-            out << lines.rows.value(r, QStringLiteral("ITEM")).toString();
-        return out;
-    }
 };
-
-FootLine line(const char* caption, const char* value)
-{
-    return {QString::fromLatin1(caption), QString::fromLatin1(value)};
-}
 
 TEST_F(PurchaseReturnPrint, TheSaveAndReprintTakeCompactDOrLayoutOneOrGByFormatAndSettings)
 {

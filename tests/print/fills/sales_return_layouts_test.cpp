@@ -43,7 +43,6 @@ protected:
     }
     static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
     static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
-    static QString name(const BillPrint& p) { return p.layout.layout().name; }
 };
 
 TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSaleType)
@@ -66,7 +65,7 @@ TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSal
         in.settings.DLFM = 13.5;
         const BillPrint p = PRT_D(in);
         ASSERT_TRUE(p.ok()) << p.error.toStdString();
-        EXPECT_EQ(name(p), QString::fromLatin1(c.layout)) << c.type;
+        EXPECT_EQ(layoutName(p), QString::fromLatin1(c.layout)) << c.type;
         EXPECT_EQ(caption(p, "LBLBLHD"), QString::fromLatin1(c.title)) << c.type;
         if (c.taxText)
             EXPECT_EQ(caption(p, "LBLTAX"), QString::fromLatin1(c.taxText)) << c.type;
@@ -196,9 +195,9 @@ TEST_F(SalesReturnLayouts, LayoutGTakesItsLayoutByFormatAndTaxPathAndFillsItsRow
         in.settings.dbDl = 30;
         const std::optional<BillPrint> p = PRT_G(in);
         ASSERT_TRUE(p && p->ok()) << c.format << c.type;
-        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.format << " " << c.type;
+        EXPECT_EQ(layoutName(*p), QString::fromLatin1(c.layout)) << c.format << " " << c.type;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.format << " " << c.type;
-        if (name(*p) != u"RPTZOR" && name(*p) != u"RPTZORA5")
+        if (layoutName(*p) != u"RPTZOR" && layoutName(*p) != u"RPTZORA5")
             EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE")) << c.layout;
     }
 
@@ -259,7 +258,7 @@ TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsF
         in.doc.totals.NETTOT = 12344.50;
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok()) << c.layout;
-        ASSERT_EQ(name(*p), QString::fromLatin1(c.layout));
+        ASSERT_EQ(layoutName(*p), QString::fromLatin1(c.layout));
         const QString net = caption(*p, "LBLSUND22");
         EXPECT_EQ(caption(*p, "LBLSUND1"), QStringLiteral("Round off (+)")) << c.layout;
         EXPECT_EQ(caption(*p, "LBLSUND11"), QStringLiteral(".50")) << c.layout;

@@ -37,13 +37,6 @@ protected:
         return in;
     }
     static void addSundries(PrintInput& in, int count) { test::addSundries(in, count); }
-    static QStringList items(const PrintLines& lines)
-    {
-        QStringList out;
-        for (int r = 0; r < lines.rows.rowCount(); ++r)
-            out << lines.rows.value(r, QStringLiteral("ITEM")).toString();
-        return out;
-    }
 };
 
 TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
@@ -220,11 +213,6 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
 
 namespace {
 
-FootLine line(const char* caption, const char* value)
-{
-    return {QString::fromLatin1(caption), QString::fromLatin1(value)};
-}
-
 TEST_F(SalesReturnPrint, TheFootLinesRoundTheNetPaymentAndDuesAndTakeTheReturnFromThePreviousDues)
 {
     const struct {
@@ -299,15 +287,8 @@ TEST_F(SalesReturnPrint, TheFootLinesRoundTheNetPaymentAndDuesAndTakeTheReturnFr
         PrintInput in = goodsBack(4);
         in.doc.totals.TOT = 1000;
         in.doc.totals.NETTOT = c.net;
-        if (c.freight) {
-            entry::SundryRow s;
-            s.sun_name = QStringLiteral("Freight");
-            s.sun_per = 5;
-            s.mark = QStringLiteral("%");
-            s.sun_amt = 50;
-            s.sun_type = QString::fromLatin1(entry::kAdditive);
-            in.doc.sundries.push_back(s);
-        }
+        if (c.freight)
+            in.doc.sundries.push_back(sundry("Freight", 5, "%", 50, true));
         in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
         in.doc.payment.PAY_TOT_VL = c.paid;
         in.doc.payment.dues = c.dues;

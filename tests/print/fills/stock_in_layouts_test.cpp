@@ -34,17 +34,6 @@ protected:
         EXPECT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "none");
         return p ? std::move(*p) : BillPrint{};
     }
-    static QString layoutName(const BillPrint& p) { return p.layout.layout().name; }
-    static entry::SundryRow sundry(const char* name, double rate, double amount, bool adds)
-    {
-        entry::SundryRow s;
-        s.sun_name = QString::fromLatin1(name);
-        s.sun_per = rate;
-        s.mark = rate > 0 ? QStringLiteral("%") : QString();
-        s.sun_amt = amount;
-        s.sun_type = adds ? QString::fromLatin1(entry::kAdditive) : QStringLiteral("Substractive");
-        return s;
-    }
 };
 
 TEST_F(StockInLayouts, LayoutDFillsItsPageAndShowsThePageFooterOnlyForALongJournal)
@@ -93,7 +82,7 @@ TEST_F(StockInLayouts, LayoutDRoundsTheNetAndPrintsEveryFootLine)
     // Two sundries with payment and dues: six lines, the sundries "ADD" and "LESS".
     PrintInput in = journal(8);
     in.doc.totals.TOT = 2000;
-    in.doc.sundries = {sundry("FREIGHT", 0, 50, true), sundry("DISCOUNT", 5, 100, false)};
+    in.doc.sundries = {sundry("FREIGHT", 0, "", 50, true), sundry("DISCOUNT", 5, "%", 100, false)};
     in.doc.totals.NETTOT = 1950;
     in.doc.payment.PAY_TOT_VL = 500;
     in.doc.payment.dues = 1450;
@@ -243,7 +232,7 @@ TEST_F(StockInLayouts, LayoutGPlacesItsTaxAndFootLinesAndPrintsTheJournalsPartyL
     PrintInput igst = journal(1, 3);
     igst.doc.totals.TOT = 1000;
     test::taxBill(igst, 180, true);
-    igst.doc.sundries = {sundry("FREIGHT", 5, 50, true), sundry("LOADING", 0, 20, true)};
+    igst.doc.sundries = {sundry("FREIGHT", 5, "%", 50, true), sundry("LOADING", 0, "", 20, true)};
     igst.doc.party.PARTY_FAX = QStringLiteral("RAJAN AND SONS");
     BillPrint p = printed(igst);
     ASSERT_EQ(layoutName(p), QStringLiteral("RPTIGST_G"));

@@ -39,18 +39,10 @@ protected:
     {
         return test::journalOf(bill(lines), format, 1);
     }
-    static QStringList items(const PrintLines& lines)
-    {
-        QStringList out;
-        for (int r = 0; r < lines.rows.rowCount(); ++r)
-            out << lines.rows.value(r, QStringLiteral("ITEM")).toString();
-        return out;
-    }
     static QString field(const PrintLines& lines, int row, const char* name)
     {
         return lines.rows.value(row, QString::fromLatin1(name)).toString();
     }
-    static QString layoutName(const BillPrint& p) { return p.layout.layout().name; }
 };
 
 TEST_F(StockInPrint, TheSaveAndReprintTakeOneDispatchAndFormatsThreeFiveAndSixHaveNoLayout)
@@ -195,11 +187,6 @@ TEST_F(StockInPrint, TheJurisdictionWordAndTheAmountInWords)
     }
 }
 
-FootLine line(const char* caption, const char* value)
-{
-    return {QString::fromLatin1(caption), QString::fromLatin1(value)};
-}
-
 TEST_F(StockInPrint, TheFootLinesRoundTheNetAddPaymentDuesAndThePreviousDues)
 {
     const struct {
@@ -342,13 +329,7 @@ TEST_F(StockInPrint, ThePageByPagePrintsPlaceTheirLinesAndPrintThePaymentMode)
     // IGST on RPTIGST_DMP: an additive percentage sundry and TOTAL under the IGST line.
     PrintInput igst = journal(1, 25);
     test::taxBill(igst, 90, true);
-    entry::SundryRow freight;
-    freight.sun_name = QStringLiteral("FREIGHT");
-    freight.sun_per = 5;
-    freight.mark = QStringLiteral("%");
-    freight.sun_amt = 61.70;
-    freight.sun_type = QString::fromLatin1(entry::kAdditive);
-    igst.doc.sundries.push_back(freight);
+    igst.doc.sundries.push_back(sundry("FREIGHT", 5, "%", 61.70, true));
     const BillPrint dmp = *saleBillPrint(igst);
     ASSERT_EQ(layoutName(dmp), QStringLiteral("RPTIGST_DMP"));
     expectNothingSkipped(dmp);

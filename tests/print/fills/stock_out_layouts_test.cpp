@@ -41,7 +41,6 @@ protected:
     }
     static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
     static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
-    static QString name(const BillPrint& p) { return p.layout.layout().name; }
     static int pageFooterHeight(const BillPrint& p)
     {
         return p.layout.layout().section(SectionRole::PageFooter).height;
@@ -71,7 +70,7 @@ TEST_F(StockOutLayouts, LayoutDTakesRptestForEveryTypeButIgstAndFillsItsPage)
         in.settings.DLFM = 721.5;
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok()) << c.type;
-        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type;
+        EXPECT_EQ(layoutName(*p), QString::fromLatin1(c.layout)) << c.type;
         EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.type;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.type;
         EXPECT_EQ(p->KP, c.rows) << c.type;
@@ -187,7 +186,8 @@ TEST_F(StockOutLayouts, LayoutGTakesItsLayoutAndRowsPerPrintAndNotesTheRates)
         for (int print = 0; print < 2; ++print) {
             const std::optional<BillPrint> p = PRT_G(in);
             ASSERT_TRUE(p && p->ok()) << c.layout;
-            EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type << c.format << c.lines;
+            EXPECT_EQ(layoutName(*p), QString::fromLatin1(c.layout))
+                << c.type << c.format << c.lines;
             EXPECT_EQ(p->lines.rowCount(), c.rows) << c.layout << " " << c.lines;
         }
         EXPECT_EQ(in.settings.dbDl, 20);

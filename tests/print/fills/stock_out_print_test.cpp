@@ -42,14 +42,6 @@ protected:
         return in;
     }
     static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
-    static QStringList column(const PrintLines& lines, const char* field)
-    {
-        QStringList out;
-        for (int r = 0; r < lines.rows.rowCount(); ++r)
-            out << lines.rows.value(r, QString::fromLatin1(field)).toString();
-        return out;
-    }
-    static QString name(const BillPrint& p) { return p.layout.layout().name; }
 };
 
 TEST_F(StockOutPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
@@ -200,7 +192,7 @@ TEST_F(StockOutPrint, LayoutOneFillsItsRowsAndHeadsByTheType)
         in.settings.DHECA = 240;
         const std::optional<BillPrint> p = PRT1(in);
         ASSERT_TRUE(p && p->ok()) << c.layout;
-        EXPECT_EQ(name(*p), QString::fromLatin1(c.layout)) << c.type << c.format;
+        EXPECT_EQ(layoutName(*p), QString::fromLatin1(c.layout)) << c.type << c.format;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.layout << " " << c.lines;
         EXPECT_EQ(caption(*p, "LBLBLHD"), QString::fromLatin1(c.heading)) << c.layout;
         EXPECT_EQ(in.settings.dbDl, c.format == 4 ? 30 : 20);
@@ -220,9 +212,6 @@ TEST_F(StockOutPrint, LayoutOneFillsItsRowsAndHeadsByTheType)
 
 TEST_F(StockOutPrint, TheFootLinesRoundTheNetFromItsValueAndAddDuesAndPreviousDues)
 {
-    const auto line = [](const char* caption, const char* value) {
-        return FootLine{QString::fromLatin1(caption), QString::fromLatin1(value)};
-    };
     const struct {
         const char* what;
         double NETTOT, paid, dues, previous;
@@ -287,15 +276,8 @@ TEST_F(StockOutPrint, TheFootLinesRoundTheNetFromItsValueAndAddDuesAndPreviousDu
         in.previousDues = c.previous;
         in.settings.d_rpt_due_pt = c.duePoint;
         in.settings.D_prv_bal_show = c.previousShow;
-        if (c.freight) {
-            entry::SundryRow s;
-            s.sun_name = QStringLiteral("Freight");
-            s.sun_per = 5;
-            s.mark = QStringLiteral("%");
-            s.sun_amt = 50;
-            s.sun_type = QString::fromLatin1(entry::kAdditive);
-            in.doc.sundries.push_back(s);
-        }
+        if (c.freight)
+            in.doc.sundries.push_back(sundry("Freight", 5, "%", 50, true));
         EXPECT_EQ(footLines(in), c.lines) << c.what;
     }
 }
@@ -310,7 +292,7 @@ TEST_F(StockOutPrint, TheHalfSheetPlacesItsTaxAndTotalBySundries)
             test::addSundries(in, 1);
         const std::optional<BillPrint> p = PRT1(in);
         ASSERT_TRUE(p && p->ok());
-        ASSERT_EQ(name(*p), QStringLiteral("RPTZORA5"));
+        ASSERT_EQ(layoutName(*p), QStringLiteral("RPTZORA5"));
         EXPECT_EQ(caption(*p, "LBLTXC"), QStringLiteral("VAT AMOUNT"));
         EXPECT_EQ(top(*p, "LBLTXV"), 300);
         if (sundry) {
@@ -363,7 +345,7 @@ TEST_F(StockOutPrint, TheCompactBillsAndTheEstimateAreHeadedAndTotalledAsTheSale
         tax(slip, each);
         p = counterBill(slip);
         ASSERT_TRUE(p.ok());
-        EXPECT_EQ(name(p), each > 0 ? QStringLiteral("RPTSALES_CU_GST") : "RPTSALES_CU");
+        EXPECT_EQ(layoutName(p), each > 0 ? QStringLiteral("RPTSALES_CU_GST") : "RPTSALES_CU");
         EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("ESTIMATE"));
         EXPECT_EQ(caption(p, "LBLBN"), QStringLiteral("Bill No"));
         EXPECT_EQ(p.lines.value(0, QStringLiteral("RATE")),
