@@ -84,6 +84,19 @@ protected:
         s.sun_type = adds ? QString::fromLatin1(entry::kAdditive) : QStringLiteral("Substractive");
         return s;
     }
+    // A foot-line case row's net, payment, dues and previous dues, and its settings for them,
+    // set on the bill (any row with these fields: net, paid, dues, previous, d_rpt_due_pt and
+    // D_prv_bal_show).
+    template <class Case>
+    static void setFoot(print::PrintInput& in, const Case& c)
+    {
+        in.doc.totals.NETTOT = c.net;
+        in.doc.payment.PAY_TOT_VL = c.paid;
+        in.doc.payment.dues = c.dues;
+        in.previousDues = c.previous;
+        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
+        in.settings.D_prv_bal_show = c.D_prv_bal_show;
+    }
     // Every step of a fill reached a control of the stored layout that takes it.
     static void expectNothingSkipped(const print::BillPrint& p)
     {

@@ -176,12 +176,7 @@ TEST_F(PurchaseReturnPrint, TheFootLinesRoundTheNetAndTakeTheReturnOffWhatIsOwed
     };
     for (const auto& c : cases) {
         PrintInput in = goodsBack(4);
-        in.doc.totals.NETTOT = c.net;
-        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
-        in.doc.payment.PAY_TOT_VL = c.paid;
-        in.doc.payment.dues = c.dues;
-        in.settings.D_prv_bal_show = c.D_prv_bal_show;
-        in.previousDues = c.previous;
+        setFoot(in, c);
         EXPECT_EQ(footLines(in), c.lines) << c.what;
     }
 }

@@ -286,14 +286,9 @@ TEST_F(SalesReturnPrint, TheFootLinesRoundTheNetPaymentAndDuesAndTakeTheReturnFr
     for (const auto& c : cases) {
         PrintInput in = goodsBack(4);
         in.doc.totals.TOT = 1000;
-        in.doc.totals.NETTOT = c.net;
+        setFoot(in, c);
         if (c.freight)
             in.doc.sundries.push_back(sundry("Freight", 5, "%", 50, true));
-        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
-        in.doc.payment.PAY_TOT_VL = c.paid;
-        in.doc.payment.dues = c.dues;
-        in.settings.D_prv_bal_show = c.D_prv_bal_show;
-        in.previousDues = c.previous;
         EXPECT_EQ(footLines(in), c.lines) << c.what;
     }
 }

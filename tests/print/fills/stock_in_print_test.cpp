@@ -224,12 +224,7 @@ TEST_F(StockInPrint, TheFootLinesRoundTheNetAddPaymentDuesAndThePreviousDues)
     };
     for (const auto& c : cases) {
         PrintInput in = journal(1);
-        in.doc.totals.NETTOT = c.net;
-        in.doc.payment.PAY_TOT_VL = c.paid;
-        in.doc.payment.dues = c.dues;
-        in.previousDues = c.previous;
-        in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
-        in.settings.D_prv_bal_show = c.D_prv_bal_show;
+        setFoot(in, c);
         EXPECT_EQ(footLines(in), c.lines) << c.net;
     }
 }

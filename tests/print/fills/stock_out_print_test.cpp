@@ -214,10 +214,10 @@ TEST_F(StockOutPrint, TheFootLinesRoundTheNetFromItsValueAndAddDuesAndPreviousDu
 {
     const struct {
         const char* what;
-        double NETTOT, paid, dues, previous;
+        double net, paid, dues, previous;
         bool freight;
-        double duePoint;
-        qint16 previousShow;
+        double d_rpt_due_pt;
+        qint16 D_prv_bal_show;
         std::vector<FootLine> lines;
     } cases[] = {
         {"rounds up",
@@ -270,12 +270,7 @@ TEST_F(StockOutPrint, TheFootLinesRoundTheNetFromItsValueAndAddDuesAndPreviousDu
     };
     for (const auto& c : cases) {
         PrintInput in = goodsOut("BREAKAGE", 1);
-        in.doc.totals.NETTOT = c.NETTOT;
-        in.doc.payment.PAY_TOT_VL = c.paid;
-        in.doc.payment.dues = c.dues;
-        in.previousDues = c.previous;
-        in.settings.d_rpt_due_pt = c.duePoint;
-        in.settings.D_prv_bal_show = c.previousShow;
+        setFoot(in, c);
         if (c.freight)
             in.doc.sundries.push_back(sundry("Freight", 5, "%", 50, true));
         EXPECT_EQ(footLines(in), c.lines) << c.what;
