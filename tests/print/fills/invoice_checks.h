@@ -5,6 +5,9 @@
 // words of a print read back.
 
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
 #include "print/engine/page_document.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/layout1_bill.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTime>
 
 #include <functional>
 #include <set>
@@ -130,6 +134,17 @@ inline void expectSameWords(const print::PageDocument& first, const print::PageD
         EXPECT_EQ(a[i].left, b[i].left) << i;
         EXPECT_EQ(a[i].top, b[i].top) << i;
     }
+}
+
+// `doc` saved by the store as a document of `kind`, as the window saves it: its lines priced for
+// the kind and its type, its totals worked out.
+inline entry::SaveResult storeAs(const entry::DocKind& kind, entry::Document& doc,
+                                 QTime time = QTime(16, 5, 0))
+{
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
+    entry::calculate(doc, kind);
+    return entry::DocumentStore(kind).save(doc, time);
 }
 
 // A stored document of `kind` printed twice as the save's print and REPRINT print it (into the

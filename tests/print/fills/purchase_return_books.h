@@ -5,9 +5,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
-#include "engine/entry/pricing.h"
-#include "engine/entry/totals.h"
+#include "invoice_checks.h"
 #include "support/sale_books.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +28,7 @@ inline void storePurchaseReturn(qint64 number, const QString& saleType, int pens
         lines.push_back(saleLine("Pen", 2, 50, 12, 0, "B1", saleType));
     entry::Document doc = saleBill(number, std::move(lines), saleType);
     doc.party.name = QStringLiteral("Star Agency");
-    for (entry::Line& l : doc.lines)
-        entry::priceLine(l, entry::pricingRules(entry::kPurchaseReturnKind, saleType, 0));
-    entry::calculate(doc, entry::kPurchaseReturnKind);
-    const entry::SaveResult saved =
-        entry::DocumentStore(entry::kPurchaseReturnKind).save(doc, QTime(16, 5, 0));
+    const entry::SaveResult saved = storeAs(entry::kPurchaseReturnKind, doc);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }
 

@@ -2,8 +2,6 @@
 // head, totals and their places, the choice of layout and the pages of a long return.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/pricing.h"
-#include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
@@ -315,13 +313,8 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    entry::DocumentStore returns{entry::kSalesReturnKind};
-    entry::Document doc = test::saleBill(14, {test::saleLine("Pen", 2, 50, 12)});
-    doc.header.saleType = QStringLiteral("SGST");
-    for (entry::Line& l : doc.lines)
-        entry::priceLine(l, entry::pricingRules(entry::kSalesReturnKind, "SGST", 0));
-    entry::calculate(doc, entry::kSalesReturnKind);
-    ASSERT_TRUE(returns.save(doc, QTime(16, 5, 0)).saved);
+    entry::Document doc = test::saleBill(14, {test::saleLine("Pen", 2, 50, 12)}, "SGST");
+    ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
     G().dbDl = 20;

@@ -2,9 +2,8 @@
 // save's print and REPRINT, and a stored return printed from the store.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/pricing.h"
-#include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
@@ -154,12 +153,8 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    entry::DocumentStore returns{entry::kSalesReturnKind};
     entry::Document doc = test::saleBill(12, {test::saleLine("Pen", 2, 50, 12)});
-    for (entry::Line& l : doc.lines)
-        entry::priceLine(l, entry::pricingRules(entry::kSalesReturnKind, "SGST", 0));
-    entry::calculate(doc, entry::kSalesReturnKind);
-    ASSERT_TRUE(returns.save(doc, QTime(16, 5, 0)).saved);
+    ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
     G().D_ST_AD_SALE = 0;

@@ -3,13 +3,11 @@
 // the store.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
-#include "engine/entry/pricing.h"
-#include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/foot_lines.h"
@@ -418,10 +416,8 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     l.CGST_RATE = l.SGST_RATE = 9;
     l.BATCH = QStringLiteral("J1");
     l.IST_UNIT = l.UNIT_2ND = QStringLiteral("BAG");
-    entry::priceLine(l, entry::pricingRules(entry::kStockInKind, QStringLiteral("SGST"), 0));
     doc.lines = {l};
-    entry::calculate(doc, entry::kStockInKind);
-    ASSERT_TRUE(entry::DocumentStore(entry::kStockInKind).save(doc, QTime(9, 40, 0)).saved);
+    ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(9, 40, 0)).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
     G().dbDl = 20;
@@ -461,7 +457,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
 
     // A later journal of the same supplier: what the shop owed it before is its previous dues.
     doc.header.number = 9;
-    ASSERT_TRUE(entry::DocumentStore(entry::kStockInKind).save(doc, QTime(10, 0, 0)).saved);
+    ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(10, 0, 0)).saved);
     G().D_prv_bal_show = 1;
     const StoredBillInput later = storedBillInput(entry::kStockInKind, 9);
     ASSERT_TRUE(later.input);

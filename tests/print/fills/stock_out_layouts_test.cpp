@@ -2,7 +2,6 @@
 // invoices: the choice, rows, headings, totals and their places, and long entries.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
@@ -310,10 +309,8 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    entry::DocumentStore outs{entry::kStockOutKind};
     entry::Document doc = test::saleBill(5, {test::saleLine("Pen", 2, 50, 12)}, "BREAKAGE");
-    entry::calculate(doc, entry::kStockOutKind);
-    ASSERT_TRUE(outs.save(doc, QTime(16, 5, 0)).saved);
+    ASSERT_TRUE(test::storeAs(entry::kStockOutKind, doc).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
     G().D_ST_AD_SALE = 0;

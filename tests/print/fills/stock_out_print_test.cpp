@@ -2,8 +2,6 @@
 // bills and the estimate, layout 1, and a stored entry printed from the store.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/pricing.h"
-#include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
@@ -419,7 +417,6 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    entry::DocumentStore outs{entry::kStockOutKind};
     const auto save = [&](qint64 number, const QString& party, double qty) {
         entry::Document doc = test::saleBill(number, {test::saleLine("Pen", qty, 50, 12)});
         if (party != u"Ravi Stores") {
@@ -427,8 +424,7 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
             doc.party.kind = entry::PartyKind::Others;
             doc.party.name = party;
         }
-        entry::calculate(doc, entry::kStockOutKind);
-        return outs.save(doc, QTime(16, 5, 0)).saved;
+        return test::storeAs(entry::kStockOutKind, doc).saved;
     };
     ASSERT_TRUE(save(1, QStringLiteral("Ravi Stores"), 2));  // 112.00 due
     ASSERT_TRUE(save(2, QStringLiteral("Ravi Stores"), 1));
