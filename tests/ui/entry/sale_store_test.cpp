@@ -13,14 +13,13 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/fake_gateway.h"
-#include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -33,10 +32,9 @@ using entry::Document;
 using ui::Grid;
 using ui::SaleWindow;
 
-class SaleStore : public MasterWindowTest {
+class SaleStore : public EntryWindowTest {
 protected:
     SaleWindow* sale = nullptr;
-    RecordingOutput printer;
 
     SaleStore()
     {
@@ -57,39 +55,15 @@ protected:
         d.payments = {{"CASH", 20, "Cash in Hands"}};
         return d;
     }
-    void openSale()
-    {
-        sale = SaleWindow::open();
-        sale->setPrintOutput(&printer);
-        activate(sale);
-    }
-    void recall(qint64 number)
-    {
-        openSale();
-        key(Qt::Key_Up);  // from the date box to the bill number
-        retype(QString::number(number));
-        enter();
-    }
+    void openSale() { sale = openEntry<SaleWindow>(); }
+    void recall(qint64 number) { sale = recallEntry<SaleWindow>(number); }
     // F2 in the payment grid saves.
     void saveKey()
     {
-        Grid* g = find<Grid>("MF10");
-        g->setFocus();
-        g->setCurrentCell(1, 1);
+        onCell("MF10", 1, 1);
         key(Qt::Key_F2);
     }
-    QString cell(const char* grid, int row, int col) const
-    {
-        return find<Grid>(grid)->text(row, col);
-    }
     QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
-    int count(const char* base, const QString& where = QStringLiteral("1"))
-    {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                        .arg(db::yt(QString::fromLatin1(base)), where))
-            .toInt();
-    }
     void failLedgerWrites()
     {
         file.exec(QStringLiteral("CREATE TRIGGER no_postings BEFORE INSERT ON %1 BEGIN "
