@@ -153,13 +153,14 @@ protected:
         return out;
     }
 
-    // A party's account with its address, mobile and GST number.
-    void addAccount(const QString& name, const QString& group)
+    // A party's account with its address, mobile, GST number and debit opening balance.
+    void addAccount(const QString& name, const QString& group,
+                    const QString& mobile = QStringLiteral("98450"), double opening = 0)
     {
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
-            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', '98450', ?, 0, 0)",
-            {name, group, name + " HOUSE", "GST-" + name.left(3)});
+            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, ?, 0)",
+            {name, group, name + " HOUSE", mobile, "GST-" + name.left(3), opening});
     }
     void addSundry(const char* name, const char* type, const char* effect, double value)
     {

@@ -23,15 +23,6 @@ class SaleEntry : public EntryWindowTest {
 protected:
     SaleWindow* sale = nullptr;
 
-    // A customer's row: the mobile and opening balance given, no GST number.
-    void addAccount(const QString& name, const QString& group, const QString& mobile = {},
-                    double opening = 0)
-    {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
-            "OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, 0)",
-            {name, group, name + " HOUSE", mobile, opening});
-    }
     void openSale()
     {
         sale = SaleWindow::open();
