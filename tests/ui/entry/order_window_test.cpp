@@ -64,12 +64,6 @@ protected:
     {
         return grid(name)->text(row, col);
     }
-    // Each key into the control that has the focus when it is pressed.
-    static void keys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClicks(focus(), QString(c));
-    }
     // From the number box to the first item cell, as the counter does it.
     void header(const char* customer)
     {
