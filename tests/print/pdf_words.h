@@ -2,6 +2,7 @@
 
 #include "print/engine/fonts.h"
 #include "print/engine/pdf_backend.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -65,6 +67,18 @@ inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString&
             return &w;
     }
     return nullptr;
+}
+
+// Those of `expected` that are not among the words of page `page`.
+inline QStringList missingWords(const std::vector<PdfWord>& words,
+                                const std::vector<const char*>& expected, int page = 0)
+{
+    QStringList missing;
+    for (const char* word : expected) {
+        if (!findWord(words, QString::fromLatin1(word), page))
+            missing << QString::fromLatin1(word);
+    }
+    return missing;
 }
 
 // The first page's size as pdfinfo reads it, in twips (points x 20); empty when unread.

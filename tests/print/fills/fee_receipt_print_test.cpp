@@ -95,8 +95,9 @@ TEST_F(FeeReceiptTest, ThePrintedPageReadsBack)
 {
     const FeeReceiptPrint p = fill(twoLines(1500));
     const auto printed = test::printedWords(paginate(p.layout, p.records));
-    for (const char* word : {"TUITION", "BUS", "1,000.00", "234.50", "1,500.00", "Anu", "17"})
-        EXPECT_NE(test::findWord(printed, QString::fromLatin1(word)), nullptr) << word;
+    EXPECT_EQ(test::missingWords(printed,
+                                 {"TUITION", "BUS", "1,000.00", "234.50", "1,500.00", "Anu", "17"}),
+              QStringList());
     int ones = 0;
     for (const test::PdfWord& w : printed)
         ones += w.text == "1";

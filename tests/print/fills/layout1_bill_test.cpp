@@ -203,8 +203,9 @@ TEST_F(Layout1Bill, EveryFootLinePrintsAndTheFooterMakesRoomBelowThem)
         EXPECT_GE(top(p, below), 3300 + 300) << below;
     EXPECT_EQ(top(p, "LBLJUR"), top(p, "LBLFOR") - 3);  // the row stays together
     const std::vector<test::PdfWord> w = words(p);
-    for (const char* word : {"FREIGHT1", "FREIGHT4", "Round", "NET", "258.00", "Authorised"})
-        EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+    EXPECT_EQ(
+        test::missingWords(w, {"FREIGHT1", "FREIGHT4", "Round", "NET", "258.00", "Authorised"}),
+        QStringList());
     const test::PdfWord* net = test::findWord(w, QStringLiteral("NET"));
     const test::PdfWord* signatory = test::findWord(w, QStringLiteral("Authorised"));
     ASSERT_TRUE(net && signatory);
@@ -448,8 +449,7 @@ TEST_F(Layout1Bill, ThePrintedInvoicesReadBackWithTheirAnchorWords)
         test::taxBill(in, c.igst ? 18 : 9, c.igst);
         addSundries(in, 1);
         const std::vector<test::PdfWord> w = words(printed(in));
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(w, c.words), QStringList()) << c.format;
         for (const char* word : c.absent)
             EXPECT_FALSE(test::findWord(w, QString::fromLatin1(word))) << c.format << " " << word;
         EXPECT_TRUE(test::findWord(w, QStringLiteral("Rupees"))) << c.format;

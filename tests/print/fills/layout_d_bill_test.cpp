@@ -198,8 +198,7 @@ TEST_F(LayoutDBill, FootLinesPastTheFourthPrintAndTheWordsFollowThem)
         EXPECT_GE(top(p, "lblnump"), top(p, "LBLSUND5") + 300);
         EXPECT_GE(top(p, "LBLFOR"), top(p, "lblnump") + 300);
         const std::vector<test::PdfWord> w = test::printedWords(paginate(p.layout, p.lines));
-        for (const char* word : {"Grand", "Previous", "Current", "Rupees"})
-            EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+        EXPECT_EQ(test::missingWords(w, {"Grand", "Previous", "Current", "Rupees"}), QStringList());
     }
 }
 
@@ -220,8 +219,8 @@ TEST_F(LayoutDBill, ABillWithoutTaxOrDiscountShowsNothingOfTheOneBefore)
     const std::vector<test::PdfWord> w = test::printedWords(paginate(b.layout, b.lines));
     for (const char* word : {"DISCOUNT", "SUB", "IGST", "1,23,456.50"})
         EXPECT_FALSE(test::findWord(w, QString::fromLatin1(word))) << word;
-    for (const char* word : {"TAX", "INVOICE", "GROSS", "200.00", "Rupees", "KOTTAYAM"})
-        EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+    EXPECT_EQ(test::missingWords(w, {"TAX", "INVOICE", "GROSS", "200.00", "Rupees", "KOTTAYAM"}),
+              QStringList());
 }
 
 TEST_F(LayoutDBill, TheCgstSgstFooterPrintsBothTaxLinesAndTheSubTotal)

@@ -270,8 +270,9 @@ TEST_F(LayoutGBill, ThreeSundriesOnTheIgstInvoiceStillPrintTheNet)
     const PageDocument doc = paginate(p.layout, p.lines);
     EXPECT_EQ(doc.pages.size(), 1u);
     const std::vector<test::PdfWord> w = test::printedWords(doc);
-    for (const char* word : {"INSURANCE", "NET", "266.00", "IGST", "36.00", "Rupees", "GROSS"})
-        EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+    EXPECT_EQ(
+        test::missingWords(w, {"INSURANCE", "NET", "266.00", "IGST", "36.00", "Rupees", "GROSS"}),
+        QStringList());
 }
 
 TEST_F(LayoutGBill, TheRetailInvoicePrintsItsCgstAndSgstLinesAboveTheTotal)
@@ -293,8 +294,7 @@ TEST_F(LayoutGBill, TheRetailInvoicePrintsItsCgstAndSgstLinesAboveTheTotal)
         EXPECT_EQ(top(p, "LBLSUND8"), sundries ? 3300 : 3000);
         EXPECT_EQ(top(p, "LBLSUND9"), 2350) << "an unused ninth place stays where it is";
         const std::vector<test::PdfWord> w = test::printedWords(paginate(p.layout, p.lines));
-        for (const char* word : {"CGST", "SGST", "9.25", "TAX/RETAIL"})
-            EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << word;
+        EXPECT_EQ(test::missingWords(w, {"CGST", "SGST", "9.25", "TAX/RETAIL"}), QStringList());
     }
     // Family 1 leaves them empty.
     PrintInput one = invoice(1, 1);

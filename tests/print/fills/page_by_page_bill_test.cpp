@@ -501,8 +501,9 @@ TEST_F(PageByPageBill, TheRowsRunOverPagesUnderTheHeaderAndTheFooterPrintsOnceAf
         EXPECT_EQ(amount[0].box.top(), name[0].box.top()) << r.layout;
         EXPECT_GT(name[1].box.top(), name[0].box.top()) << r.layout;
         const std::vector<test::PdfWord> w = test::printedWords(doc);
-        for (const char* word : {"EXTRA", "1,234.50", "8536", "SHREE", "RAJAN"})
-            EXPECT_TRUE(test::findWord(w, QString::fromLatin1(word))) << r.layout << " " << word;
+        EXPECT_EQ(test::missingWords(w, {"EXTRA", "1,234.50", "8536", "SHREE", "RAJAN"}),
+                  QStringList())
+            << r.layout;
         EXPECT_TRUE(test::findWord(w, QStringLiteral("RAJAN"), last)) << r.layout;
         EXPECT_TRUE(test::findWord(w, QStringLiteral("Rupees"), last)) << r.layout;
         EXPECT_FALSE(test::findWord(w, QStringLiteral("Rupees"), 0)) << r.layout;

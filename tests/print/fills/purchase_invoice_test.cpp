@@ -430,9 +430,7 @@ TEST_F(PurchaseInvoice, TheSameBillPrintedTwiceReadsTheSameAndShowsItsAnchorWord
             EXPECT_EQ(first[i].left, second[i].left);
             EXPECT_EQ(first[i].top, second[i].top);
         }
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(first, QString::fromLatin1(word)))
-                << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(first, c.words), QStringList()) << c.format;
         EXPECT_TRUE(test::findWord(first, QStringLiteral("Rupees"))) << c.format;
     }
 }

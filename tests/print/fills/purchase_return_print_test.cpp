@@ -433,9 +433,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
             EXPECT_EQ(test::findWord(words, QString::fromLatin1(word)) != nullptr, c.format != 5)
                 << c.format << word;
         }
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word)))
-                << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(words, c.words), QStringList()) << c.format;
     }
     EXPECT_EQ(out.previewed.size(), std::size(cases));
 

@@ -180,9 +180,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word)))
-                << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(words, c.words), QStringList()) << c.format;
     }
     EXPECT_EQ(out.previewed.size(), 3u);
 

@@ -317,10 +317,12 @@ TEST_F(StockInLayouts, TheGPagesRepeatTheHeaderPrintTheFooterOnceAndReadTheSameT
             EXPECT_EQ(sink.drew(pg, QStringLiteral("LBLFOR")), pg == last) << r.layout << pg;
         }
         const auto words = test::printedWords(doc);
-        for (const char* word : {"TAX", "INVOICE", "SHREE", "RAJAN", "ITEM"})
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word))) << r.layout << word;
-        for (const char* word : {"Payment", "Dues", "250.50", "Rupees"})
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word), last)) << r.layout << word;
+        EXPECT_EQ(test::missingWords(words, {"TAX", "INVOICE", "SHREE", "RAJAN", "ITEM"}),
+                  QStringList())
+            << r.layout;
+        EXPECT_EQ(test::missingWords(words, {"Payment", "Dues", "250.50", "Rupees"}, last),
+                  QStringList())
+            << r.layout;
 
         test::expectSamePrint(words, printed(in));
     }

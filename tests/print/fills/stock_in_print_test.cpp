@@ -374,10 +374,8 @@ TEST_F(StockInPrint, ASixtyLineJournalRunsOverPagesUnderItsHeaderWithTheFooterOn
             EXPECT_EQ(sink.drew(pg, QStringLiteral("LBLFOR")), pg == last) << r.layout << pg;
         }
         const auto words = test::printedWords(doc);
-        for (const char* word : {"SHREE", "RAJAN", "ITEM"})
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word))) << r.layout << word;
-        for (const char* word : {"RAJAN", "Rupees"})
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word), last)) << r.layout << word;
+        EXPECT_EQ(test::missingWords(words, {"SHREE", "RAJAN", "ITEM"}), QStringList()) << r.layout;
+        EXPECT_EQ(test::missingWords(words, {"RAJAN", "Rupees"}, last), QStringList()) << r.layout;
         EXPECT_TRUE(test::printsWord(words, QStringLiteral("60"))) << r.layout;  // the last line
 
         test::expectSamePrint(words, *saleBillPrint(in));
@@ -439,9 +437,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word)))
-                << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(words, c.words), QStringList()) << c.format;
     }
     const size_t before = out.previewed.size();
     for (qint16 format : {3, 5, 6}) {

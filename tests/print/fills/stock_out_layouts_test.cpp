@@ -107,8 +107,7 @@ TEST_F(StockOutLayouts, RptestRulesEveryRowAndPrintsThePartyLinesItHasLabelsFor)
         for (const auto& [row, count] : rules)
             EXPECT_EQ(count, 9) << row;
         const std::vector<test::PdfWord> words = test::printedWords(doc);
-        for (const char* word : {"MRP", "BREAKAGE", "ITEM", "NEAR"})
-            EXPECT_TRUE(test::findWord(words, QString::fromLatin1(word))) << word;
+        EXPECT_EQ(test::missingWords(words, {"MRP", "BREAKAGE", "ITEM", "NEAR"}), QStringList());
         EXPECT_FALSE(test::findWord(words, QStringLiteral("9447000000")));  // no mobile label
     }
 }

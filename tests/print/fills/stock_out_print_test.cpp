@@ -453,9 +453,7 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     for (const auto& c : cases) {
         G().RPT_NO = c.format;
         const auto first = test::storedPrintedTwice(entry::kStockOutKind, 2);
-        for (const char* word : c.words)
-            EXPECT_TRUE(test::findWord(first, QString::fromLatin1(word)))
-                << c.format << " " << word;
+        EXPECT_EQ(test::missingWords(first, c.words), QStringList()) << c.format;
     }
 
     test::RecordingOutput out;
