@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <vector>
 
 namespace lekha::test {
@@ -69,6 +70,12 @@ inline const PdfWord* findWord(const std::vector<PdfWord>& words, const QString&
     return nullptr;
 }
 
+// The print's words on any page.
+inline bool printsWord(const std::vector<PdfWord>& words, const QString& text)
+{
+    return std::ranges::any_of(words, [&](const PdfWord& w) { return w.text == text; });
+}
+
 // Those of `expected` that are not among the words of page `page`.
 inline QStringList missingWords(const std::vector<PdfWord>& words,
                                 const std::vector<const char*>& expected, int page = 0)
@@ -79,6 +86,17 @@ inline QStringList missingWords(const std::vector<PdfWord>& words,
             missing << QString::fromLatin1(word);
     }
     return missing;
+}
+
+// Two prints read back alike: the same words at the same places.
+inline void expectSameWords(const std::vector<PdfWord>& a, const std::vector<PdfWord>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+        EXPECT_EQ(a[i].left, b[i].left) << i;
+        EXPECT_EQ(a[i].top, b[i].top) << i;
+    }
 }
 
 // The first page's size as pdfinfo reads it, in twips (points x 20); empty when unread.

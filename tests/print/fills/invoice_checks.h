@@ -123,17 +123,9 @@ inline std::set<int> pagesOf(const std::vector<PdfWord>& words, const QString& w
     return pages;
 }
 
-// Two prints read back alike: the same words at the same places.
 inline void expectSameWords(const print::PageDocument& first, const print::PageDocument& second)
 {
-    const std::vector<PdfWord> a = printedWords(first);
-    const std::vector<PdfWord> b = printedWords(second);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].text, b[i].text) << i;
-        EXPECT_EQ(a[i].left, b[i].left) << i;
-        EXPECT_EQ(a[i].top, b[i].top) << i;
-    }
+    expectSameWords(printedWords(first), printedWords(second));
 }
 
 // `doc` saved by the store as a document of `kind`, as the window saves it: its lines priced for

@@ -424,12 +424,7 @@ TEST_F(PurchaseInvoice, TheSameBillPrintedTwiceReadsTheSameAndShowsItsAnchorWord
         const auto first = test::printedWords(paginate(printed(in).layout, printed(in).lines));
         const BillPrint again = printed(in);
         const auto second = test::printedWords(paginate(again.layout, again.lines));
-        ASSERT_EQ(first.size(), second.size()) << c.format;
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].text, second[i].text);
-            EXPECT_EQ(first[i].left, second[i].left);
-            EXPECT_EQ(first[i].top, second[i].top);
-        }
+        ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, second)) << c.format;
         EXPECT_EQ(test::missingWords(first, c.words), QStringList()) << c.format;
         EXPECT_TRUE(test::findWord(first, QStringLiteral("Rupees"))) << c.format;
     }

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace lekha;
 using namespace lekha::print;
 
@@ -414,15 +412,9 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         ASSERT_EQ(out.previewed.size(), 2u) << c.layout;
         const auto first = test::printedWords(out.previewed[0]);
         const auto second = test::printedWords(out.previewed[1]);
-        for (const char* word : c.words) {
-            EXPECT_TRUE(std::ranges::any_of(
-                first, [&](const test::PdfWord& w) { return w.text == QLatin1String(word); }))
+        for (const char* word : c.words)
+            EXPECT_TRUE(test::printsWord(first, QString::fromLatin1(word)))
                 << c.layout << " " << word;
-        }
-        ASSERT_EQ(first.size(), second.size()) << c.layout;
-        for (size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].text, second[i].text) << c.layout;
-            EXPECT_EQ(first[i].top, second[i].top) << c.layout;
-        }
+        ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, second)) << c.layout;
     }
 }

@@ -443,12 +443,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     ASSERT_EQ(printStoredBill(entry::kPurchaseReturnKind, 12, out).error, QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
     const auto second = test::printedWords(out.previewed.back());
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].text, second[i].text);
-        EXPECT_EQ(first[i].top, second[i].top);
-        EXPECT_EQ(first[i].left, second[i].left);
-    }
+    ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, second));
 
     const size_t before = out.previewed.size();
     for (qint64 number : {13, 0}) {

@@ -190,11 +190,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     ASSERT_EQ(printStoredSalesReturn(12, out).error, QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
     const auto second = test::printedWords(out.previewed.back());
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].text, second[i].text);
-        EXPECT_EQ(first[i].top, second[i].top);
-    }
+    ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, second));
 
     const size_t before = out.previewed.size();
     for (qint64 number : {13, 0}) {

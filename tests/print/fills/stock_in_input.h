@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace lekha::test {
 
 // The sample bill as a stock journal in on print format `format` and family `D_ST_AD_SALE`
@@ -30,21 +28,10 @@ inline print::PrintInput journalOf(print::PrintInput in, qint16 format, qint16 D
     return in;
 }
 
-// The print's words on any page.
-inline bool printsWord(const std::vector<PdfWord>& words, const QString& text)
-{
-    return std::ranges::any_of(words, [&](const PdfWord& w) { return w.text == text; });
-}
-
 // A second print of the same input reads the same words at the same places.
 inline void expectSamePrint(const std::vector<PdfWord>& first, const print::BillPrint& again)
 {
-    const std::vector<PdfWord> second = printedWords(print::paginate(again.layout, again.lines));
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].text, second[i].text);
-        EXPECT_EQ(first[i].top, second[i].top);
-    }
+    expectSameWords(first, printedWords(print::paginate(again.layout, again.lines)));
 }
 
 }  // namespace lekha::test
