@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/document.h"
+#include "print/engine/layout.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/foot_lines.h"
@@ -58,6 +59,10 @@ protected:
         return c && c->visible;
     }
     static QString layoutName(const print::BillPrint& p) { return p.layout.layout().name; }
+    static int pageFooterHeight(const print::BillPrint& p)
+    {
+        return p.layout.layout().section(print::SectionRole::PageFooter).height;
+    }
     // A field of every row of a line set, and the ITEM field of each.
     static QStringList column(const print::PrintLines& lines, const char* field)
     {

@@ -39,10 +39,6 @@ protected:
         test::taxBill(in, tax, true);
         in.doc.header.saleType = QStringLiteral("IGST-TAXINCL.");
     }
-    static int pageFooterHeight(const BillPrint& p)
-    {
-        return p.layout.layout().section(SectionRole::PageFooter).height;
-    }
 };
 
 TEST_F(PurchaseReturnDG, LayoutDFillsItsPageAndShowsThePageFooterOnlyForAFullPage)

@@ -40,10 +40,6 @@ protected:
     }
     static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
     static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
-    static int pageFooterHeight(const BillPrint& p)
-    {
-        return p.layout.layout().section(SectionRole::PageFooter).height;
-    }
 };
 
 TEST_F(StockOutLayouts, LayoutDTakesRptestForEveryTypeButIgstAndFillsItsPage)
