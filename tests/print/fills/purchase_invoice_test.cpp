@@ -23,11 +23,8 @@ protected:
     // A supplier's bill of `lines` lines at 100.00 on print format `format`.
     PrintInput purchase(qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kPurchaseKind;
-        in.doc.header.saleType = QStringLiteral("SGST");
+        PrintInput in = kindBill(entry::kPurchaseKind, format, lines);
         in.doc.party.name = QStringLiteral("GUPTA TRADERS");
-        in.settings.RPT_NO = format;
         in.settings.D_PG_BT_AD = 0;
         in.company.CADD9 = QStringLiteral("SBI KOTTAYAM 12345");
         in.company.CADD10 = QStringLiteral("32010000000");

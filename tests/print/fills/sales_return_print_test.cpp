@@ -29,11 +29,7 @@ protected:
     // A return of `lines` lines at 100.00 on print format `format`.
     PrintInput goodsBack(qint16 format, int lines = 2) const
     {
-        PrintInput in = bill(lines);
-        in.kind = &entry::kSalesReturnKind;
-        in.doc.header.saleType = QStringLiteral("SGST");
-        in.settings.RPT_NO = format;
-        return in;
+        return kindBill(entry::kSalesReturnKind, format, lines);
     }
     static void addSundries(PrintInput& in, int count) { test::addSundries(in, count); }
 };
