@@ -84,9 +84,10 @@ struct DocKind {
     bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
 
     // window, messages and captions
-    const char* windowName;      // objectName and CALLER_FORM tag: "FRMNKOTO"
-    const char* caption;         // "SALE ENTRY STSTEM"
-    const char* priceCaption;    // the price dialog's LBL1: "SALE PRICE"
+    const char* windowName;  // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* caption;     // "SALE ENTRY STSTEM"
+    // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
+    const char* priceCaption;
     const char* saveQuestion;    // "SAVE INVOICE"
     const char* deleteQuestion;  // "ARE YOU SURE TO DELETE INVOICE"
     const char* printQuestion;   // "PRINT INVOICE"; nullptr when saving prints nothing

@@ -64,7 +64,7 @@ const DocKind kSaleKind{
     .deleteRemovesNotes = true,
     .windowName = "FRMNKOTO",
     .caption = "SALE ENTRY STSTEM",
-    .priceCaption = "SALE PRICE",
+    .priceCaption = nullptr,
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE INVOICE",
     .printQuestion = "PRINT INVOICE",

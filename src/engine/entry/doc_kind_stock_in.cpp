@@ -62,7 +62,7 @@ const DocKind kStockInKind{
     .deleteRemovesNotes = true,
     .windowName = "FRMST_J",
     .caption = "STOCK JOURNAL ENTRY SYSTEM",
-    .priceCaption = "PUR. PRICE",
+    .priceCaption = nullptr,
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
     .printQuestion = "PRINT INVOICE",

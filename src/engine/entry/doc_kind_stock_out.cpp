@@ -66,7 +66,7 @@ const DocKind kStockOutKind{
     .deleteRemovesNotes = true,
     .windowName = "FRMST_J_OUT",
     .caption = "BREAKAGE/EXPIRY ENTRY  SYSTEM",
-    .priceCaption = "SALE PRICE",
+    .priceCaption = nullptr,
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
     .printQuestion = "PRINT INVOICE",

@@ -31,7 +31,11 @@ PriceDiscountDialog::PriceDiscountDialog(const LineTarget& target, const dialogs
     FocusPaint::paint(m_price, kFocusColour);
     installOvertype(m_price);
     installOvertype(m_discount);
-    if (hand.priceCaption)
+    // A kind with a caption of its own shows it over the one the line's unit gives.
+    const char* kindCaption = target.owner ? target.owner->lineKind().priceCaption : nullptr;
+    if (kindCaption)
+        m_caption->setText(QString::fromLatin1(kindCaption));
+    else if (hand.priceCaption)
         m_caption->setText(*hand.priceCaption);
     m_price->setText(hand.TXTPRICE);
     m_discount->setText(hand.TXTDIS);

@@ -110,6 +110,8 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     EXPECT_EQ(cell(3, 1), "Ink");
     EXPECT_EQ(line(3).ITEM, "Ink") << "the line of row 3: SL 3";
     EXPECT_EQ(line(3).PACKING, "1X12 BOX");
+    EXPECT_EQ(items()->row(), 3);
+    EXPECT_EQ(items()->col(), 2) << "on to the row's M R P";
 }
 
 TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
@@ -175,15 +177,25 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
 {
     addProduct(QStringLiteral("Pen"));
     addBatch(file, QStringLiteral("Pen"), QStringLiteral("P1"), 100);
-    for (const auto& [setting, dialog] : {std::pair{0, "FRMDIS"}, std::pair{1, "FRMITMRP"}}) {
-        SCOPED_TRACE(setting);
-        G().D_batch_w_s = qint16(setting);
+    struct Dialog {
+        qint16 D_batch_w_s;
+        const char* name;
+        const char* priceCaption;  // nullptr: no price box
+    };
+    for (const Dialog& d : {Dialog{0, "FRMDIS", "PUR. PRICE"}, Dialog{1, "FRMITMRP", nullptr}}) {
+        SCOPED_TRACE(d.D_batch_w_s);
+        G().D_batch_w_s = d.D_batch_w_s;
         openForSupplier();
         takeThroughBox(QStringLiteral("pen"));
         keys("2");
         enter();
         enter();  // UNIT
-        EXPECT_EQ(otherWindows(), QStringList{dialog});
+        EXPECT_EQ(otherWindows(), QStringList{d.name});
+        if (d.priceCaption) {
+            auto* price = opened<ui::PriceDiscountDialog>();
+            ASSERT_NE(price, nullptr);
+            EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), d.priceCaption);
+        }
         ui::Windows::closeAll();
     }
 }

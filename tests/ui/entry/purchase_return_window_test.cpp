@@ -145,6 +145,22 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
         EXPECT_EQ(window->document().lines[0].QTY, c.qty);
         EXPECT_EQ(window->document().lines[0].FREE_QTY, c.free);
     }
+
+    // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
+    file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
+    onItems(1, 4);
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
+    EXPECT_NE(items()->col(), 5) << "not on to UNIT";
+
+    G().d_n_stock_bill = 1;  // no stock test
+    onItems(1, 4);
+    messages->clear();
+    keys("25");
+    enter();
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(window->document().lines[0].QTY, 25);
 }
 
 TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)

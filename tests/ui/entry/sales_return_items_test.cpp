@@ -12,7 +12,9 @@
 #include "support/sale_books.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/product_taker.h"
 
 #include <QDate>
 #include <QLabel>
@@ -110,6 +112,7 @@ TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
             EXPECT_TRUE(list("List2")->isVisible());
             EXPECT_EQ(focusName(), "txtclp");
             EXPECT_EQ(entries("List2").count(c.taken), 1) << "no type listed twice";
+            EXPECT_EQ(entries("List2").value(0), c.taken) << "the second Enter takes the first";
         }
         enter();
         EXPECT_EQ(box("txtclp")->text(), c.taken);
@@ -198,16 +201,26 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
 {
     addProduct("1", "Pen");
     addBatch(file, QStringLiteral("Pen"), QStringLiteral("P1"), 100);
-    for (const auto& [setting, dialog] : {std::pair{0, "FRMDIS"}, std::pair{1, "FRMITMRP"}}) {
-        SCOPED_TRACE(setting);
-        G().D_batch_w_s = qint16(setting);
+    struct Dialog {
+        qint16 D_batch_w_s;
+        const char* name;
+        const char* priceCaption;  // nullptr: no price box
+    };
+    for (const Dialog& d : {Dialog{0, "FRMDIS", "SALE PRICE"}, Dialog{1, "FRMITMRP", nullptr}}) {
+        SCOPED_TRACE(d.D_batch_w_s);
+        G().D_batch_w_s = d.D_batch_w_s;
         openWindow();
         onCell("MF2", 1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
         enter();  // UNIT
-        EXPECT_EQ(otherWindows(), QStringList{dialog});
+        EXPECT_EQ(otherWindows(), QStringList{d.name});
+        if (d.priceCaption) {
+            auto* price = opened<ui::PriceDiscountDialog>();
+            ASSERT_NE(price, nullptr);
+            EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), d.priceCaption);
+        }
         ui::Windows::closeAll();
     }
 
@@ -236,7 +249,9 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
 TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
 {
     addProduct("1", "Rice");
+    addProduct("2", "Wheat");
     addEarlierLines("SALES", "RAVI STORES", "Rice", 7);
+    addEarlierLines("SALES", "RAVI STORES", "Wheat", 2);
     file.exec(
         "INSERT INTO \"4SRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(9, '2026-04-02', 'RAVI STORES', 'Rice', 99)");
@@ -248,11 +263,39 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
     Grid* history = grid("MF3");
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "sales, the newest first";
+    onCell("MF2", 2, 1);
+    takeThroughBox(QStringLiteral("2"));
+    EXPECT_EQ(history->text(1, 1), "2") << "Wheat's own sales";
+    EXPECT_EQ(history->text(3, 1), "");
     history->hide();
     onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
-    EXPECT_EQ(history->text(1, 1), "7");
+    EXPECT_EQ(history->text(1, 1), "7") << "F6 on row 1: Rice's, not the last product taken";
+    EXPECT_EQ(history->text(5, 1), "3");
+}
+
+TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
+{
+    addProduct("1", "Rice");
+    openWindow();
+    onCell("MF2", 1, 1);
+    takeThroughBox(QStringLiteral("1"));
+    onCell("MF2", 2, 1);
+    takeThroughBox(QStringLiteral("1"));
+    onCell("MF2", 3, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, "SALES RETURN");
+    addProduct("2", "Ink");
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("Ink"), true);
+    EXPECT_EQ(cell(3, 1), "Ink");
+    EXPECT_EQ(cell(2, 1), "Rice");
+    EXPECT_EQ(line(3).ITEM, "Ink");
+    EXPECT_EQ(line(3).PACKING, "1X10 BOX");
+    EXPECT_EQ(cell(3, 6), "240.00") << "250 less 4 %";
+    EXPECT_EQ(items()->row(), 3);
+    EXPECT_EQ(window->document().lineCount(), 3);
 }
 
 TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWhatIsTyped)
@@ -370,11 +413,14 @@ TEST_F(SalesReturnItems, ARecallOverUnsavedEditsAsksFirst)
     EXPECT_EQ(line(1).QTY, 3);
 }
 
-TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
+TEST_F(SalesReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledChangedAndSavedAsOneSet)
 {
     for (int i = 1; i <= 100; ++i)
         addProduct(QString::number(1000 + i), QStringLiteral("Item %1").arg(i));
     openWindow();
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
     onCell("MF2", 1, 1);
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QString::number(1000 + i));
@@ -386,6 +432,24 @@ TEST_F(SalesReturnItems, AHundredLineReturnIsTypedByKeysAlone)
     }
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     EXPECT_EQ(window->document().lineCount(), 100);
+
+    const qint64 number = window->document().header.number;
+    const QString rows = QStringLiteral("BILL_NO = %1").arg(number);
+    saveFromPayment();  // PRINT INVOICE: No
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_TRUE(printer.printed.empty());
+    ASSERT_EQ(count("SRR", rows), 100);
+    recall(number);
+    ASSERT_EQ(window->document().lineCount(), 100);
+    onCell("MF2", 1, 4);
+    keys("9");
+    enter();
+    ASSERT_EQ(line(1).QTY, 9);
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("SRR", rows), 100);
+    EXPECT_EQ(count("SRR", rows + " AND QTY = 9"), 1) << "the change is stored";
+    EXPECT_EQ(count("DSRR"), 1);
 }
 
 TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturnsWords)
