@@ -189,6 +189,40 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
     }
 }
 
+TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
+{
+    auto* sales = ui::SalesReturnWindow::open();
+    activate(sales);
+    box("txtclp")->setFocus();
+    enters(2);  // the list, then its first entry
+    ASSERT_EQ(focusName(), "TXTNAME");
+    type("ravi");
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    type("Rice");
+    enter();
+    ASSERT_EQ(sales->document().lineCount(), 1);
+
+    auto* purchases = ui::PurchaseReturnWindow::open();
+    activate(purchases);
+    EXPECT_EQ(box("txtclp")->text(), "");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(purchases->document().lineCount(), 0);
+    box("TXTNAME")->setFocus();
+    type("gup");
+    EXPECT_EQ(highlighted("wlist"), "GUPTA TRADERS") << "its own search, from its own keys";
+    enter();
+    EXPECT_EQ(purchases->document().party.name, "GUPTA TRADERS");
+
+    activate(sales);
+    EXPECT_EQ(sales->document().party.name, "RAVI STORES");
+    EXPECT_EQ(sales->document().header.saleType, "GST PURCHASE");
+    EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
+    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    EXPECT_EQ(sales->document().lineCount(), 1);
+    EXPECT_EQ(purchases->document().header.saleType, "");
+}
+
 TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithTheSerials)
 {
     window = ui::SalesReturnWindow::open();

@@ -403,6 +403,10 @@ TEST_F(SalesReturnItems, ARecallOverUnsavedEditsAsksFirst)
     box("TXTAD1")->setFocus();
     keys("X");
     messages->clear();
+    box("txtkot")->setFocus();
+    box("TXTAD1")->setFocus();
+    EXPECT_TRUE(shown().isEmpty()) << "the focus alone recalls nothing";
+    EXPECT_TRUE(box("TXTAD1")->text().endsWith(u'X')) << "the edit stays";
     messages->answer(false);
     recall(2);
     EXPECT_EQ(shown(), QStringList{QString::fromLatin1(ui::kDropChanges) + "2"});
@@ -476,6 +480,24 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
                             "Rice-2, Total GR Amount Rs.200/=") +
         "&sender=LEKHAS"))
         << gateway.body().toStdString();
+
+    // A mobile too short for a message: the return is saved and nothing is sent; SEND SMS
+    // says why.
+    FakeGateway unasked{"OK"};
+    db::installSettings().setValue("sms/address", unasked.address());
+    recall(1);
+    box("TXT_MOB")->setFocus();
+    retype("98765");
+    saveFromPayment();
+    QTest::qWait(200);
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("DSRR"), 1);
+    box("TXT_MOB")->setText("98765");
+    messages->clear();
+    click("SEND");
+    EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
+    QTest::qWait(100);
+    EXPECT_FALSE(unasked.asked());
     db::installSettings().remove("sms");
 }
 
