@@ -1,9 +1,26 @@
 // Every test program runs headless with a QApplication, so window tests and printouts work.
+#include "print/engine/preview_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+namespace {
+
+// A preview a test left open would be found by the next test's search for "the" preview.
+class ClosePreviews : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<lekha::print::PreviewWindow*>(w); p && p->isVisible())
+                p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,5 +35,6 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();
 }
