@@ -7,6 +7,7 @@
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/years/stock_formula.h"
@@ -175,6 +176,9 @@ bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStr
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
+    // No party named: as a fresh document leaves it, so what saved once saves again.
+    if (format::trimBlanks(name).isEmpty())
+        return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
     QSqlQuery q(db);

@@ -324,6 +324,33 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     EXPECT_EQ(doc().lineCount(), 1);
 }
 
+TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
+{
+    std::vector<entry::Line> lines;
+    for (int i = 1; i <= 104; ++i) {
+        const QString name = QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0'));
+        addProduct(name, 10);
+        lines.push_back(typedLine(name, i, 10));
+    }
+    storeDocument(entry::kStockInKind, todays(1, QStringLiteral("CITY MART"), lines));
+    for (const int row : {50, 104}) {
+        SCOPED_TRACE(row);
+        recall(1);
+        ASSERT_EQ(doc().lineCount(), 104);
+        onCell("MF2", row, 4);
+        key(Qt::Key_F7);
+        EXPECT_EQ(doc().lineCount(), 103);
+        EXPECT_EQ(cell("MF2", 49, 1), "Item 049");
+        EXPECT_EQ(cell("MF2", 50, 1), row == 50 ? "Item 051" : "Item 050");
+        EXPECT_EQ(cell("MF2", 103, 1), row == 50 ? "Item 104" : "Item 103");
+        EXPECT_EQ(cell("MF2", 103, 4), row == 50 ? "104.00" : "103.00");
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_EQ(cell("MF2", 104, c), "") << c;
+        EXPECT_EQ(cell("MF2", 104, 0), "104");
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProductAnywhere)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
@@ -353,6 +380,12 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     }
     EXPECT_EQ(grid("MF2")->col(), 5) << "on to UNIT";
     EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00");
+    onCell("MF2", 3, 6);
+    keys("150");
+    enter();
+    EXPECT_EQ(cell("MF2", 3, 6), "135.00") << "the typed price less the line's 10 %";
+    EXPECT_EQ(cell("MF2", 3, 7), "1,62,000.00") << "a typed rate works the amount out again";
+    EXPECT_EQ(doc().lines[2].AMOUNT, 162000);
     onCell("MF2", 3, 7);
     keys("9");
     EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
@@ -408,6 +441,28 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
     EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
+
+    // Enter on an empty name opens the list: there the first letter finds the sundry, and a
+    // sundry picked in the list takes the master's amount as a typed one does.
+    onCell("MF6", 3, 1);
+    enter();
+    EXPECT_TRUE(list("SUNDLIST")->isVisible());
+    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    keys("D");
+    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    keys("x");
+    EXPECT_EQ(box("TEXT6")->text(), "D") << "no sundry begins with dx";
+    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    for (int i = 0; i < 2; ++i)
+        key(Qt::Key_Backspace);
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "SUNDLIST");
+    key(Qt::Key_Up);
+    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    enter();
+    EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
+    EXPECT_EQ(cell("MF6", 3, 4), "30.00") << "picked in the list";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1060);
 }
 
 TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
@@ -449,7 +504,30 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3"}));
 
     saveFromPayment();
-    EXPECT_EQ(count("SCHEEM_SL", QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number)), 2);
+    const QString recorded = QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
+
+    // Recalled, the journal may list again a serial it recorded itself, and is saved again
+    // as it was the first time (no party named, nothing paid).
+    recall(number);
+    onCell("MF2", 1, 3);
+    keys("9");
+    ASSERT_EQ(focusName(), "TXT_SL");
+    mf15 = find<Grid>("MF15");
+    EXPECT_EQ(mf15->text(1, 1), "2");
+    mf15->setFocus();
+    mf15->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    ASSERT_EQ(doc().lines[0].QTY, 1);
+    messages->clear();
+    box("TXT_SL")->setText("2");
+    QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{}) << "its own serial passes";
+    EXPECT_EQ(doc().lines[0].QTY, 2);
+    click("CMD_SL");
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
 }
 
 TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
@@ -486,15 +564,19 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
     struct Case {
         double remind;  // D_CH_RM
         bool post;      // the answer to POST CHALLAN IN LEDGER
+        qint16 format;  // RPT_NO: 3, 5 and 6 have no layout for a journal, so no print is offered
         QStringList asked;
     };
     for (const Case& c :
-         {Case{1, true, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
-          Case{0, true, {"SAVE INVOICE", "PRINT INVOICE"}},
-          Case{1, false, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
-          Case{1, true, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}}}) {
-        SCOPED_TRACE(testing::Message() << c.remind << c.post);
+         {Case{1, true, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{0, true, 0, {"SAVE INVOICE", "PRINT INVOICE"}},
+          Case{1, false, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{1, true, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{1, true, 5, {"SAVE INVOICE", "POST CHALLAN IN LEDGER"}},
+          Case{0, true, 3, {"SAVE INVOICE"}}, Case{0, true, 6, {"SAVE INVOICE"}}}) {
+        SCOPED_TRACE(testing::Message() << c.remind << c.post << c.format);
         G().D_CH_RM = c.remind;
+        G().RPT_NO = c.format;
         recall(1);
         EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
         EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
@@ -506,7 +588,8 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
         messages->answer(true);  // SAVE INVOICE
         if (c.remind > 0)
             messages->answer(c.post);
-        messages->answer(false);  // PRINT INVOICE
+        if (c.asked.contains("PRINT INVOICE"))
+            messages->answer(false);
         enter();
         EXPECT_EQ(shown(), c.asked);
         EXPECT_EQ(count("ST_PUR", "BILL_NO = 1"), 1);
@@ -531,6 +614,13 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_TRUE(printer.printed.size() + printer.previewed.size() == 1 ||
                 shown() == QStringList{print::kFormatNotBuilt})
         << "the one print dispatch";
+    G().RPT_NO = 5;
+    const size_t output = printer.printed.size() + printer.previewed.size();
+    messages->clear();
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList{print::kNoLayoutForKind});
+    EXPECT_EQ(printer.printed.size() + printer.previewed.size(), output) << "nothing printed";
+    G().RPT_NO = 0;
     box("txtkot")->setText("abc");
     messages->clear();
     click("CMDRP");
@@ -643,6 +733,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     addProduct("Wheat", 100);
+    onCell("MF2", 1, 6);  // the cursor moves on meanwhile
     static_cast<ui::ProductTaker*>(journal->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Wheat"), true);
     EXPECT_EQ(cell("MF2", 1, 1), "Rice");
@@ -659,6 +750,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     ASSERT_NE(sundryMaster, nullptr);
     sundryMaster->close();
     addSundry("LOADING", "Additive", "Absolute", 25);
+    onCell("MF6", 3, 2);
     journal->billSundrySaved(QStringLiteral("LOADING"));
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
     EXPECT_EQ(cell("MF6", 1, 4), "25.00");
