@@ -3,10 +3,14 @@
 // frame, and a hundred-line entry stored twice.
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
+#include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
+
+#include <tuple>
 
 namespace lekha::test {
 namespace {
@@ -55,10 +59,34 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
 
+    // A typed quantity or rate works the amount out again; the amount is never typed.
+    for (const auto& [col, typed, rate, amount] :
+         {std::tuple{4, "2", "180.00", "360.00"}, std::tuple{6, "150", "150.00", "300.00"}}) {
+        SCOPED_TRACE(typed);
+        onItems(1, col);
+        keys(QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(cell(1, 6), rate);
+        EXPECT_EQ(cell(1, 7), amount);
+    }
+    EXPECT_EQ(window->document().lines[0].AMOUNT, 300);
+    onItems(1, 7);
+    keys("9");
+    EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
+
     onItems(2, 1);
     key(Qt::Key_F3);  // the product master, told who asks
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J_OUT");
     EXPECT_EQ(G().PRODUCT_CALLER, "STOCK JOURNAL OUT");
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    onItems(1, 6);  // the cursor moves on meanwhile
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("SUGAR 1KG"), true);
+    EXPECT_EQ(cell(1, 6), "150.00") << "row 1 is left as it was";
+    EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
+    EXPECT_EQ(cell(2, 6), "180.00");
+    EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
 }
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
@@ -131,6 +159,22 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
         ui::Windows::closeAll();
     }
     G().d_n_stock_bill = 0;
+
+    // A quantity that came in with an order is checked by Enter on its cell too.
+    file.exec(
+        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ICODE, ITEM, QTY, RATE, TAX, "
+        "D_UN, BILL_DT) VALUES (1, 0, 0, 'MEENA', 1, 'SOA', 'SOAP', 12, 40, 12, 'PCS', "
+        "'01-04-2024')");
+    openWindow();
+    box("TXTCODE")->setFocus();
+    keys("1");
+    enter();
+    ASSERT_EQ(cell(1, 1), "SOAP");
+    onItems(1, 4);
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
+    EXPECT_EQ(items()->col(), 2) << "back to be put right, not on to UNIT";
 }
 
 TEST_F(StockOutItems, ARecalledEntryMayTakeItsOwnStoredQuantityAgain)
@@ -208,12 +252,14 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
     keys("ravi");
     enter();
     line(1, "so", "1");
+    auto* history = find<ui::Grid>("MF3");
+    const int width = history->width();
     onItems(1, 6);
     key(Qt::Key_F6);
-    auto* history = find<ui::Grid>("MF3");
     EXPECT_TRUE(history->isVisible());
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << r;
+    EXPECT_EQ(history->width(), width) << "a grid of its own width";
 }
 
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
@@ -222,7 +268,8 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     file.exec(
         "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
         "VALUES (1, 'PHONE', 'P1', 0, ' ', 0), (1, 'PHONE', 'P2', 0, ' ', 0), "
-        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0)");
+        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
+        "(1, 'PHONE', 'P5', 0, ' ', 5)");
     openWindow();
     line(1, "ph", "1");
     onItems(1, 3);
@@ -238,6 +285,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
         {"P3", nullptr},
         {"P9", "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"},
         {"P4", " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO 9"},
+        {"P5", " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO 5"},  // out on entry 5
         {"P2", "THIS SERIAL NO IS ENTERED TWICE"},
     };
     for (const auto& c : cases) {
@@ -253,6 +301,17 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_F7);
     EXPECT_EQ(window->document().lines[0].QTY, 2) << "the count after F7";
+
+    // The save puts the listed serials on the entry.
+    const qint64 number = window->document().header.number;
+    click("CMD_SL");
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(SL_NO) FROM \"4SCHEEM_SL\" "
+                                         "WHERE J_OUT_NO = %1 ORDER BY SL_NO")
+                              .arg(number))
+                  .toString(),
+              "P2,P3");
 }
 
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)

@@ -3,6 +3,7 @@
 // deleted and opened by a drill-down.
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
+#include "ui/entry/document_flow.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
@@ -159,6 +160,13 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
     key(Qt::Key_F3);  // the account master, told who asks
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J_O");
     EXPECT_EQ(G().LIST_CALLER, "FRMST_J_O");
+    ASSERT_NO_FATAL_FAILURE(
+        saveNewAccount("DELTA AGENCIES", "sun", {{"TXTAD1", "DELTA LANE"}, {"TXTLST", "29DEL"}}));
+    activate(window);
+    EXPECT_EQ(box("TXTNAME")->text(), "DELTA AGENCIES") << "the new account comes back";
+    EXPECT_EQ(box("TXTAD1")->text(), "DELTA LANE");
+    EXPECT_EQ(window->document().party.PARTY_GSTIN, "29DEL");
+    EXPECT_TRUE(window->document().party.hasAccount());
 }
 
 TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
@@ -179,6 +187,79 @@ TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
+}
+
+TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
+{
+    addProduct(QStringLiteral("SOAP"), 40, 0, 10);
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+        "VALUES ('Freight', 'Additive', 'Percentage', 10)");
+    const struct {
+        const char* grid;
+        int col;
+        const char* typed;   // a key that opens the cell's editor first; "" : the grid itself
+        const char* editor;  // where the keys go
+    } cases[] = {
+        {"MF2", 4, "", "MF2"},
+        {"MF2", 4, "5", "Text2"},
+        {"MF6", 2, "", "MF6"},
+        {"MF6", 2, "7", "TEXT6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + c.typed);
+        openWindow();
+        onItems(1, 1);
+        takeThroughBox("so");
+        keys("1");
+        enter();
+        key(Qt::Key_F2);
+        ASSERT_EQ(focusName(), "MF6");
+        keys("fr");
+        enter();
+        ASSERT_EQ(cell("MF6", 1, 1), "Freight") << shown().join(u'|').toStdString();
+        onCell(c.grid, 1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        ASSERT_EQ(focusName(), c.editor);
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(focusName(), c.editor);
+        if (QString(c.typed).isEmpty())
+            EXPECT_FALSE(box(c.grid == QLatin1String("MF2") ? "Text2" : "TEXT6")->isVisible())
+                << "Esc opens no editor";
+        else
+            EXPECT_EQ(box(c.editor)->text(), c.typed) << "nothing of Esc typed";
+        EXPECT_TRUE(window->isVisible());
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
+{
+    storeEntry(1);
+    openWindow();
+    const qint64 fresh = window->document().header.number;
+    box("TXTCHQDD")->setFocus();
+    keys("SPILT");
+    ASSERT_EQ(window->document().header.partyBill, "SPILT");
+    G().ACTIVE_STOCK_JOURNAL_OUT = true;  // as a list leaves it
+    box("txtkot")->setText("1");
+    activate(window);
+    EXPECT_EQ(window->document().header.number, fresh) << "the focus loads nothing";
+    EXPECT_EQ(window->document().header.partyBill, "SPILT");
+    G().ACTIVE_STOCK_JOURNAL_OUT = false;
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop);
+        messages->clear();
+        messages->answer(drop);
+        find<ui::DateBox>("txtdt")->setFocus();
+        recall(1);
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(ui::kDropChanges) + "1"});
+        EXPECT_EQ(window->document().header.number, drop ? 1 : fresh);
+        EXPECT_EQ(window->document().header.partyBill, drop ? "BROKEN IN TRANSIT" : "SPILT");
+    }
 }
 
 TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
