@@ -63,6 +63,12 @@ TEST_F(FeeReceiptTest, ListsTheLinesThenThirteenUnnumberedBlankRows)
 
     const FeeReceiptPrint again = fill(twoLines(1500));
     EXPECT_EQ(again.records.rowCount(), p.records.rowCount()) << "every print starts afresh";
+    std::vector<QString> first, second;
+    for (const test::PdfWord& w : test::printedWords(paginate(p.layout, p.records)))
+        first.push_back(w.text);
+    for (const test::PdfWord& w : test::printedWords(paginate(again.layout, again.records)))
+        second.push_back(w.text);
+    EXPECT_EQ(first, second);
 }
 
 TEST_F(FeeReceiptTest, TotalsPaymentAndWordsTakeTheMasks)

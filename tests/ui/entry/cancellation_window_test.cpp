@@ -82,8 +82,11 @@ TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
     EXPECT_TRUE(box("TXTNAME")->isReadOnly());
     EXPECT_EQ(focusName(), "txtkot");
 
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, GROSS) VALUES (9, 75)").arg(db::yt("DSALE")));
     recall("9");
-    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"});
+    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"})
+        << "a header without lines is no bill";
     EXPECT_EQ(cell(1, 1), "") << "the earlier bill is not left on screen";
     messages->clear();
     box("txtkot")->clear();
