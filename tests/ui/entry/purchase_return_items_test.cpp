@@ -11,6 +11,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_taker.h"
 
 #include <QDate>
@@ -291,8 +292,21 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     enter();
     EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
 
-    // F2 leads to the payment mode: no party bill box on a return.
+    // A sundry made with F3 on row 3 comes back into row 3.
     onCell("MF6", 3, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "PURCHASE RETURN");
+    auto* master = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
+    ASSERT_NE(master, nullptr);
+    master->close();
+    addSundry("LOADING", "Additive", "Absolute", 25);
+    window->billSundrySaved(QStringLiteral("LOADING"));
+    EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
+    EXPECT_EQ(cell("MF6", 3, 1), "LOADING");
+    EXPECT_EQ(cell("MF6", 3, 4), "25.00");
+
+    // F2 leads to the payment mode: no party bill box on a return.
+    onCell("MF6", 4, 1);
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
     enter();

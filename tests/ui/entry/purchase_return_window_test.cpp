@@ -84,6 +84,28 @@ TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToR
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 1);
+    ui::Windows::closeAll();
+
+    // The other ways of taking one read the whole row too: the code box, and F3's new account.
+    for (const char* name : {"STAR AGENCY", "DELTA AGENCY"}) {
+        SCOPED_TRACE(name);
+        openWindow();
+        if (QLatin1String(name) == "STAR AGENCY") {
+            box("TXTCODE")->setFocus();
+            keys(QString::fromLatin1(name));
+            enter();
+        } else {
+            box("TXTNAME")->setFocus();
+            key(Qt::Key_F3);
+            ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun", {{"TXTAD1", "MAIN ROAD"}}));
+            activate(window);
+        }
+        EXPECT_EQ(box("TXTNAME")->text(), name);
+        EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+        EXPECT_EQ(window->document().party.PARTY_GROUP, "Sundry Creditors");
+        EXPECT_TRUE(window->document().party.hasAccount());
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIsDeleted)
