@@ -11,6 +11,7 @@
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QDate>
@@ -138,6 +139,21 @@ protected:
             master->findChild<QLineEdit*>(QString::fromLatin1(name))
                 ->setText(QString::fromLatin1(text));
         QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+    // F3 on the sundry grid's current row: the sundry master it opened is shut, an Additive
+    // Absolute sundry `name` of `amount` stored meanwhile, the cursor moved to row `row`,
+    // column `col`, and the sundry handed back to `w` as saved. CALLER_FORM then names who
+    // asked.
+    template <class W>
+    void sundryFromMaster(W* w, const char* name, double amount, int row, int col)
+    {
+        key(Qt::Key_F3);
+        auto* master = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
+        ASSERT_NE(master, nullptr);
+        master->close();
+        addSundry(name, "Additive", "Absolute", amount);
+        onCell("MF6", row, col);
+        w->billSundrySaved(QString::fromLatin1(name));
     }
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {

@@ -11,7 +11,6 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_taker.h"
 
 #include <QDate>
@@ -294,13 +293,8 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
 
     // A sundry made with F3 on row 3 comes back into row 3.
     onCell("MF6", 3, 1);
-    key(Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(sundryFromMaster(window, "LOADING", 25, 1, 2));
     EXPECT_EQ(G().CALLER_FORM, "PURCHASE RETURN");
-    auto* master = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
-    ASSERT_NE(master, nullptr);
-    master->close();
-    addSundry("LOADING", "Additive", "Absolute", 25);
-    window->billSundrySaved(QStringLiteral("LOADING"));
     EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
     EXPECT_EQ(cell("MF6", 3, 1), "LOADING");
     EXPECT_EQ(cell("MF6", 3, 4), "25.00");

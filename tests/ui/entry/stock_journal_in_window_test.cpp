@@ -15,7 +15,6 @@
 #include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -744,14 +743,8 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
 
     addSundry("CARTAGE", "Additive", "Absolute", 30);
     onCell("MF6", 1, 1);
-    key(Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
-    auto* sundryMaster = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
-    ASSERT_NE(sundryMaster, nullptr);
-    sundryMaster->close();
-    addSundry("LOADING", "Additive", "Absolute", 25);
-    onCell("MF6", 3, 2);
-    journal->billSundrySaved(QStringLiteral("LOADING"));
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
     EXPECT_EQ(cell("MF6", 1, 4), "25.00");
 }
