@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lekha;
 using namespace lekha::print;
 
@@ -347,6 +349,13 @@ TEST_F(PurchaseReturnDG, AMissingLogoLeavesTheInvoiceWithoutIt)
             const std::optional<BillPrint> p = saleBillPrint(in);
             ASSERT_TRUE(p && p->ok());
             EXPECT_EQ(shown(*p, "Image1"), qstrcmp(logo, "logo.png") == 0) << logo << format;
+            const auto& skipped = p->layout.skipped();
+            const bool recorded =
+                std::any_of(skipped.begin(), skipped.end(), [](const LayoutInstance::Skipped& s) {
+                    return s.control == QLatin1String("Image1") &&
+                           s.property == QLatin1String("picture");
+                });
+            EXPECT_EQ(recorded, qstrcmp(logo, "missing.png") == 0) << logo << format;
         }
     }
 }

@@ -328,6 +328,44 @@ TEST_F(StockInLayouts, TheGPagesRepeatTheHeaderPrintTheFooterOnceAndReadTheSameT
     }
 }
 
+TEST_F(StockInLayouts, EachLayoutPrintsItsAnchorWordsAndTheSameTwice)
+{
+    const struct {
+        qint16 format;
+        bool igst;
+        int lines;
+        const char* layout;
+        std::vector<const char*> head, foot;  // on the first page, on the last
+    } routes[] = {
+        {8, true, 3, "RPTIGST_D", {"TAX", "INVOICE", "RAJAN", "ITEM"}, {"IGST", "Rupees", "NET"}},
+        {8, false, 3, "RPTZORMW_D", {"TAX", "INVOICE", "RAJAN", "ITEM"}, {"CGST", "SGST", "NET"}},
+        {1, true, 3, "RPTIGST_G", {"TAX", "INVOICE", "RAJAN", "ITEM"}, {"IGST", "Rupees", "NET"}},
+        {1, false, 3, "RPTZOR", {"TAX/RETAIL", "INVOICE", "RAJAN", "ITEM"}, {"Rupees", "NET"}},
+        {4, false, 3, "RPTZORMW", {"TAX", "INVOICE", "CREDIT", "RAJAN", "ITEM"}, {"SGST", "NET"}},
+        {2, false, 3, "RPTZORA5", {"RAJAN", "ITEM"}, {"VAT", "Rupees", "NET"}},
+        {4, false, 30, "RPTZORMW_DIS", {"TAX", "INVOICE", "RAJAN", "ITEM"}, {"SGST", "Rupees"}},
+    };
+    for (const auto& r : routes) {
+        PrintInput in = journal(r.format, r.lines);
+        in.settings.dbDl = 20;
+        in.settings.D_RPT_PV = 1;
+        test::taxBill(in, 18, r.igst);
+        if (r.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        ASSERT_EQ(layoutName(printed(in)), QString::fromLatin1(r.layout));
+        test::RecordingOutput out;
+        for (int print = 0; print < 2; ++print)
+            ASSERT_EQ(printSaleBill(in, out).error, QString()) << r.layout;
+        ASSERT_EQ(out.previewed.size(), 2u) << r.layout;
+        const auto first = test::printedWords(out.previewed[0]);
+        const int last = int(out.previewed[0].pages.size()) - 1;
+        EXPECT_EQ(test::missingWords(first, r.head), QStringList()) << r.layout;
+        EXPECT_EQ(test::missingWords(first, r.foot, last), QStringList()) << r.layout;
+        ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, test::printedWords(out.previewed[1])))
+            << r.layout;
+    }
+}
+
 TEST_F(StockInLayouts, EveryRouteObeysThePreviewSettingAndTellsAFailingPrinter)
 {
     for (qint16 format : {8, 1, 4}) {

@@ -10,6 +10,7 @@
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
+#include "print/pdf_words.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -647,6 +648,57 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     for (const char* empty : {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT"})
         EXPECT_EQ(box(empty)->text(), "") << empty;
     EXPECT_EQ(cell("MF2", 1, 1), "");
+}
+
+TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndReprintReadsTheStore)
+{
+    storeJournal(1);
+    G().D_CH_RM = 0;
+    G().D_RPT_PV = 1;
+    G().D_ST_AD_SALE = 1;
+    const struct {
+        qint16 format;
+        QStringList asked;    // by the save
+        QStringList reprint;  // what REPRINT says; empty: it prints
+    } cases[] = {
+        {1, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
+        {8, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
+        {3, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
+        {5, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
+        {6, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        G().RPT_NO = c.format;
+        recall(1);
+        printer.previewed.clear();
+        saveFromPayment(true);
+        EXPECT_EQ(shown(), c.asked);
+        EXPECT_EQ(printer.previewed.size(), c.reprint.isEmpty() ? 1u : 0u);
+        ui::Windows::closeAll();
+
+        recall(1);
+        printer.previewed.clear();
+        messages->clear();
+        click("CMDRP");
+        EXPECT_EQ(shown(), c.reprint);
+        EXPECT_EQ(printer.previewed.size(), c.reprint.isEmpty() ? 1u : 0u);
+        ui::Windows::closeAll();
+    }
+
+    // A name changed on the screen and never saved is not what REPRINT prints.
+    G().RPT_NO = 1;
+    recall(1);
+    box("TXTNAME")->setText("NEW BAZAAR");
+    printer.previewed.clear();
+    messages->clear();
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList());
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    const auto words = printedWords(printer.previewed[0]);
+    EXPECT_TRUE(findWord(words, "CITY"));
+    EXPECT_FALSE(findWord(words, "BAZAAR"));
+    ui::Windows::closeAll();
 }
 
 TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
