@@ -181,6 +181,42 @@ TEST_F(PurchaseReturnPrint, TheFootLinesRoundTheNetAndTakeTheReturnOffWhatIsOwed
     }
 }
 
+TEST_F(PurchaseReturnPrint, EveryLayoutOnePrintsTheRoundedNetAndTheDuesAfterIt)
+{
+    const struct {
+        qint16 format;
+        bool igst;
+        const char* layout;
+    } cases[] = {
+        {4, true, "RPTIGST"},   {1, false, "RPTZOR"},      {2, false, "RPTZORA5"},
+        {3, false, "RPTZORMW"}, {4, false, "RPTZORM_DMP"},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack(c.format);
+        in.settings.dbDl = 12;
+        test::taxBill(in, 9, c.igst);
+        if (c.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        in.doc.totals.NETTOT = 1234.56;
+        in.doc.payment.dues = 500;
+        in.settings.d_rpt_due_pt = 1;
+        const std::optional<BillPrint> p = PRT1(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        ASSERT_EQ(layoutName(*p), QString::fromLatin1(c.layout));
+        const PageDocument doc = paginate(p->layout, p->lines);
+        const std::vector<test::PdfWord> w = test::printedWords(doc);
+        const int last = int(doc.pages.size()) - 1;
+        EXPECT_EQ(test::missingWords(
+                      w, {"Round", "(+)", ".44", "NET", "1,235.00", "Dues", "500.00"}, last),
+                  QStringList())
+            << c.layout;
+        const test::PdfWord* net = test::findWord(w, QStringLiteral("1,235.00"), last);
+        const test::PdfWord* dues = test::findWord(w, QStringLiteral("500.00"), last);
+        ASSERT_TRUE(net && dues) << c.layout;
+        EXPECT_GT(dues->top, net->top) << c.layout << ": the dues under the net";
+    }
+}
+
 TEST_F(PurchaseReturnPrint, TheInvoicesAreHeadedAndShowTheCompanyAndSupplierAsTheReturnDoes)
 {
     const struct {
@@ -388,6 +424,11 @@ TEST_F(PurchaseReturnPrint, ALongReturnRepeatsItsHeaderOnEveryPageAndPrintsItsFo
         EXPECT_TRUE(test::findWord(w, QStringLiteral("PURCHASE"), last)) << igst;
         EXPECT_TRUE(test::findWord(w, QStringLiteral("Rupees"), last)) << igst;
         EXPECT_FALSE(test::findWord(w, QStringLiteral("Rupees"), 0)) << igst;
+        const std::optional<BillPrint> again = saleBillPrint(in);
+        ASSERT_TRUE(again && again->ok()) << igst;
+        ASSERT_NO_FATAL_FAILURE(
+            test::expectSameWords(w, test::printedWords(paginate(again->layout, again->lines))))
+            << igst << ": the same return printed again";
     }
 }
 
