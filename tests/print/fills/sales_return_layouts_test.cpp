@@ -50,11 +50,28 @@ TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSal
         const char* layout;
         const char* title;
         const char* taxText;  // nullptr: not checked
+        std::vector<const char*> printed;
+        const char* notPrinted;
     } cases[] = {
-        {"IGST-TAXINCL.", "RPTIGST_D", "SALE RETURN INVOICE", nullptr},
-        {"SGST-TAXINCL.", "RPTZORMW_D", "SALES RETURN INVOICE", nullptr},
-        {"CST", "RPTZORMW_D", "CST", "Sale Against Form C"},
-        {"STOCK TRANSFER", "RPTZORMW_D", "STOCK TRANSFER", "STOCK TRANSFER"},
+        {"IGST-TAXINCL.",
+         "RPTIGST_D",
+         "SALE RETURN INVOICE",
+         nullptr,
+         {"SALE", "RETURN", "INVOICE"},
+         "SALES"},
+        {"SGST-TAXINCL.",
+         "RPTZORMW_D",
+         "SALES RETURN INVOICE",
+         nullptr,
+         {"SALES", "RETURN", "INVOICE"},
+         "SALE"},
+        {"CST", "RPTZORMW_D", "CST", "Sale Against Form C", {"CST", "Against", "Form"}, "RETURN"},
+        {"STOCK TRANSFER",
+         "RPTZORMW_D",
+         "STOCK TRANSFER",
+         "STOCK TRANSFER",
+         {"STOCK", "TRANSFER"},
+         "RETURN"},
     };
     for (const auto& c : cases) {
         PrintInput in = goodsBack(c.type, 8, 10);
@@ -73,6 +90,11 @@ TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSal
         EXPECT_EQ(p.layout.layout().margins.top(), 12) << c.type;
         EXPECT_EQ(p.layout.layout().margins.left(), 14) << c.type;
         expectNothingSkipped(p);
+
+        // The title as it prints.
+        const std::vector<test::PdfWord> words = test::printedWords(paginate(p.layout, p.lines));
+        EXPECT_EQ(test::missingWords(words, c.printed), QStringList()) << c.type;
+        EXPECT_FALSE(test::printsWord(words, QString::fromLatin1(c.notPrinted))) << c.type;
     }
 }
 

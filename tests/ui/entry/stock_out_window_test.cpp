@@ -3,6 +3,7 @@
 // deleted and opened by a drill-down.
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
+#include "print/pdf_words.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
@@ -434,6 +435,27 @@ TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
     EXPECT_EQ(cell(1, 1), "Rice");
     EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
     EXPECT_FALSE(G().ACTIVE_SALE);
+}
+
+TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLeavesTheWindowAsItIs)
+{
+    storeEntry(1);
+    recall(1);
+    G().RPT_NO = 1;
+    G().D_ST_AD_SALE = 1;
+    G().D_RPT_PV = 1;
+    box("TXTCHQDD")->setFocus();
+    retype("WINDOW ONLY");
+    ASSERT_EQ(box("TXTCHQDD")->text(), "WINDOW ONLY");
+    ASSERT_EQ(box("txtkot")->text(), "1");
+    click("CMDRP");
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    const std::vector<PdfWord> words = printedWords(printer.previewed[0]);
+    EXPECT_EQ(missingWords(words, {"BREAKAGE", "Rice", "400.00"}), QStringList());
+    EXPECT_EQ(box("TXTCHQDD")->text(), "WINDOW ONLY") << "the print clears nothing";
+    EXPECT_EQ(window->document().header.partyBill, "WINDOW ONLY");
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(box("txtkot")->text(), "1");
 }
 
 }  // namespace
