@@ -335,20 +335,31 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
+    // An earlier sale left unpaid: the party's dues before the return.
+    entry::Document sale = test::saleBill(3, {test::saleLine("Book", 2, 50, 0)}, "SGST");
+    ASSERT_TRUE(test::storeAs(entry::kSaleKind, sale).saved);
     entry::Document doc = test::saleBill(14, {test::saleLine("Pen", 2, 50, 12)}, "SGST");
     ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
+    G().D_prv_bal_show = 1;
     G().dbDl = 20;
+    const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, 14);
+    ASSERT_TRUE(stored.input);
+    EXPECT_DOUBLE_EQ(stored.input->previousDues, 100);
 
     const struct {
         qint16 format, D_ST_AD_SALE;
-    } cases[] = {{8, 0}, {1, 0}, {4, 0}, {3, 0}};
+        bool previousDues;  // the small bill has no line for them
+    } cases[] = {{8, 0, true}, {1, 0, true}, {4, 0, true}, {3, 0, false}};
     for (const auto& c : cases) {
         G().RPT_NO = c.format;
         G().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const auto first = test::storedPrintedTwice(entry::kSalesReturnKind, 14);
         for (const char* word : {"Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << c.format << word;
+        if (c.previousDues)
+            EXPECT_EQ(test::missingWords(first, {"Previous", "100.00", "Grand"}), QStringList())
+                << c.format;
     }
 }
