@@ -336,13 +336,15 @@ TEST_F(StockOutPrint, TheCompactBillsAndTheEstimateAreHeadedAndTotalledAsTheSale
     for (double each : {0.0, 9.0}) {
         PrintInput slip = goodsOut("SGST", 6);
         tax(slip, each);
+        slip.doc.lines[0].PR_A_F_S = 90;  // 100 less its discount
         p = counterBill(slip);
         ASSERT_TRUE(p.ok());
         EXPECT_EQ(layoutName(p), each > 0 ? QStringLiteral("RPTSALES_CU_GST") : "RPTSALES_CU");
         EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("ESTIMATE"));
         EXPECT_EQ(caption(p, "LBLBN"), QStringLiteral("Bill No"));
-        EXPECT_EQ(p.lines.value(0, QStringLiteral("RATE")),
-                  p.lines.value(0, QStringLiteral("PR_A_F_S")));
+        EXPECT_EQ(p.lines.value(0, QStringLiteral("RATE")).toString(), QStringLiteral("90.00"));
+        const auto words = test::printedWords(paginate(p.layout, p.lines));
+        EXPECT_TRUE(test::printsWord(words, QStringLiteral("90.00"))) << each;
     }
 }
 
