@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -101,6 +103,14 @@ protected:
         in.previousDues = c.previous;
         in.settings.d_rpt_due_pt = c.d_rpt_due_pt;
         in.settings.D_prv_bal_show = c.D_prv_bal_show;
+    }
+    // The fill's step on `control`'s `property` was recorded as not taken.
+    static bool skipped(const print::BillPrint& p, const char* control, const char* property)
+    {
+        return std::ranges::any_of(
+            p.layout.skipped(), [&](const print::LayoutInstance::Skipped& s) {
+                return s.control == QLatin1String(control) && s.property == QLatin1String(property);
+            });
     }
     // Every step of a fill reached a control of the stored layout that takes it.
     static void expectNothingSkipped(const print::BillPrint& p)

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace lekha;
 using namespace lekha::print;
 
@@ -349,13 +347,8 @@ TEST_F(PurchaseReturnDG, AMissingLogoLeavesTheInvoiceWithoutIt)
             const std::optional<BillPrint> p = saleBillPrint(in);
             ASSERT_TRUE(p && p->ok());
             EXPECT_EQ(shown(*p, "Image1"), qstrcmp(logo, "logo.png") == 0) << logo << format;
-            const auto& skipped = p->layout.skipped();
-            const bool recorded =
-                std::any_of(skipped.begin(), skipped.end(), [](const LayoutInstance::Skipped& s) {
-                    return s.control == QLatin1String("Image1") &&
-                           s.property == QLatin1String("picture");
-                });
-            EXPECT_EQ(recorded, qstrcmp(logo, "missing.png") == 0) << logo << format;
+            EXPECT_EQ(skipped(*p, "Image1", "picture"), qstrcmp(logo, "missing.png") == 0)
+                << logo << format;
         }
     }
 }

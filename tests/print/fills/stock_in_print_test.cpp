@@ -364,6 +364,7 @@ TEST_F(StockInPrint, ASixtyLineJournalRunsOverPagesUnderItsHeaderWithTheFooterOn
         const BillPrint p = *saleBillPrint(in);
         ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
         EXPECT_FALSE(shown(p, "Image1"));
+        EXPECT_TRUE(skipped(p, "Image1", "picture")) << r.layout << ": the missing logo recorded";
         const PageDocument doc = paginate(p.layout, p.lines);
         ASSERT_GE(doc.pages.size(), 2u) << r.layout;
         test::RecordingSink sink;
