@@ -218,15 +218,22 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
 {
     storeReturn(1);
-    G().RPT_NO = 5;
     G().D_RPT_PV = 1;
-    recall(1);
-    box("TXTPAYMENT")->setFocus();
-    messages->clear();
-    enter();  // saved, and "PRINT INVOICE" answered Yes
-    EXPECT_TRUE(shown().contains("PRINT INVOICE"));
-    EXPECT_FALSE(shown().contains("THIS PRINT FORMAT IS NOT AVAILABLE YET"));
-    ASSERT_EQ(printer.previewed.size(), 1u);
+    G().D_ST_AD_SALE = 1;
+    for (qint16 format : {3, 6, 5}) {  // a Yes prints on every format, 3 and 6 too
+        SCOPED_TRACE(format);
+        G().RPT_NO = format;
+        ui::Windows::closeAll();
+        recall(1);
+        printer.previewed.clear();
+        box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        enter();  // saved, and "PRINT INVOICE" answered Yes
+        EXPECT_TRUE(shown().contains("PRINT INVOICE"));
+        EXPECT_FALSE(shown().contains("THIS PRINT FORMAT IS NOT AVAILABLE YET"));
+        ASSERT_EQ(printer.previewed.size(), 1u);
+        EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "Rice"));
+    }
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "PURCHASE"));
 
     for (qint16 format : {5, 3, 8}) {
