@@ -267,9 +267,10 @@ TEST_F(StockOutLayouts, EveryRouteObeysThePreviewSettingAndPaddingIsBounded)
         qint16 format, D_ST_AD_SALE;
         int lines;
     } cases[] = {
-        {"IGST", 8, 0, 3},     {"BREAKAGE", 8, 0, 3},  {"IGST", 1, 0, 3}, {"IGST", 1, 0, 25},
-        {"BREAKAGE", 4, 0, 3}, {"BREAKAGE", 4, 0, 25}, {"SGST", 2, 0, 3}, {"SGST", 1, 0, 3},
-        {"IGST", 1, 1, 25},    {"SGST", 4, 1, 25},
+        {"IGST", 8, 0, 3},     {"BREAKAGE", 8, 0, 3},  {"IGST", 1, 0, 3},     {"IGST", 1, 0, 25},
+        {"BREAKAGE", 4, 0, 3}, {"BREAKAGE", 4, 0, 25}, {"SGST", 2, 0, 3},     {"SGST", 1, 0, 3},
+        {"IGST", 1, 1, 25},    {"SGST", 4, 1, 25},     {"BREAKAGE", 3, 0, 3}, {"SGST", 5, 0, 3},
+        {"BREAKAGE", 6, 0, 3},
     };
     for (const auto& c : cases) {
         for (qint16 preview : {0, 1}) {

@@ -289,6 +289,7 @@ TEST_F(StockOutPrint, TheHalfSheetPlacesItsTaxAndTotalBySundries)
         EXPECT_EQ(caption(*p, "LBLTXC"), QStringLiteral("VAT AMOUNT"));
         EXPECT_EQ(top(*p, "LBLTXV"), 300);
         if (sundry) {
+            EXPECT_EQ(caption(*p, "LBLTOT_ATXC"), QStringLiteral("TOTAL"));
             EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QStringLiteral("1,180.00"));
             EXPECT_EQ(top(*p, "LBLTOT_ATXV"), 600);
         }
