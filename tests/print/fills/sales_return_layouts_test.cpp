@@ -131,6 +131,12 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
         }
         const QString third = caption(p, "LBLPHD3");
         EXPECT_TRUE(third.contains(u"NEAR BUS STAND")) << r.what << " " << third.toStdString();
+
+        // As printed: the captions and the payment mode, none of a sale's values.
+        const std::vector<test::PdfWord> words = test::printedWords(paginate(p.layout, p.lines));
+        EXPECT_EQ(test::missingWords(words, {"FIELD", "CASH", "NEAR", "BUS"}), QStringList())
+            << r.what;
+        EXPECT_FALSE(test::printsWord(words, QStringLiteral("VALUE"))) << r.what;
     }
 }
 
