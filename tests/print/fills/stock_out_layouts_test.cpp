@@ -306,10 +306,13 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
     entry::Document doc = test::saleBill(5, {test::saleLine("Pen", 2, 50, 12)}, "BREAKAGE");
+    doc.header.orderNumber = QStringLiteral("77");
+    doc.header.orderDate = QStringLiteral("10/07/2025");
     ASSERT_TRUE(test::storeAs(entry::kStockOutKind, doc).saved);
     G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
     G().D_RPT_PV = 1;
     G().D_ST_AD_SALE = 0;
+    G().D_OD_NO_P = 1;
     G().dbDl = 20;
 
     for (qint16 format : {8, 1, 4, 2}) {
@@ -317,5 +320,7 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
         const auto first = test::storedPrintedTwice(entry::kStockOutKind, 5);
         for (const char* word : {"BREAKAGE", "Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << format << word;
+        if (format == 8)  // the order as stored, in the bill head
+            EXPECT_EQ(test::missingWords(first, {"Order", "77", "10/07/2025"}), QStringList());
     }
 }
