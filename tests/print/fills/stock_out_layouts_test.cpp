@@ -167,16 +167,22 @@ TEST_F(StockOutLayouts, LayoutGTakesItsLayoutAndRowsPerPrintAndNotesTheRates)
         int lines;
         const char* layout;
         int rows;
+        Layout1 route;
     } cases[] = {
-        {"IGST", 1, 20, "RPTIGST_G", 20},   {"IGST", 1, 19, "RPTIGST_G", 20},
-        {"BREAKAGE", 4, 3, "RPTZORMW", 18}, {"BREAKAGE", 4, 18, "RPTZORMW_DIS", 18},
-        {"BREAKAGE", 0, 3, "RPTZORA5", 15}, {"EXPIRY", 2, 3, "RPTZORA5", 15},
-        {"SGST", 7, 3, "RPTZORA5", 15},     {"SGST", 1, 3, "RPTZOR", 15},
+        {"IGST", 1, 20, "RPTIGST_G", 20, Layout1::PageByPageIgst},
+        {"IGST", 1, 19, "RPTIGST_G", 20, Layout1::Igst},
+        {"BREAKAGE", 4, 3, "RPTZORMW", 18, Layout1::DotMatrix},
+        {"BREAKAGE", 4, 18, "RPTZORMW_DIS", 18, Layout1::PageByPageSgst},
+        {"BREAKAGE", 0, 3, "RPTZORA5", 15, Layout1::A5},
+        {"EXPIRY", 2, 3, "RPTZORA5", 15, Layout1::A5},
+        {"SGST", 7, 3, "RPTZORA5", 15, Layout1::A5},
+        {"SGST", 1, 3, "RPTZOR", 15, Layout1::Retail},
     };
     for (const auto& c : cases) {
         PrintInput in = goodsOut(c.type, c.format, c.lines);
         in.settings.DFTM = 700;
         in.settings.DHECA = 250;
+        EXPECT_EQ(chooseLayout1(in, c.lines).layout, c.route) << c.layout << " " << c.lines;
         for (int print = 0; print < 2; ++print) {
             const std::optional<BillPrint> p = PRT_G(in);
             ASSERT_TRUE(p && p->ok()) << c.layout;

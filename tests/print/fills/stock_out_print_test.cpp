@@ -49,10 +49,13 @@ TEST_F(StockOutPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
         double tax;
         BillLayout layout;
     } cases[] = {
-        {6, 1, 0, BillLayout::Counter},  {6, 1, 0.01, BillLayout::CounterWithTax},
-        {5, 0, 0, BillLayout::Compact5}, {3, 1, 0, BillLayout::Compact3},
-        {8, 1, 0, BillLayout::LayoutD},  {4, 0, 0, BillLayout::LayoutG},
-        {1, 1, 0, BillLayout::Layout1},  {2, 1, 0, BillLayout::Layout1},
+        {6, 1, 0, BillLayout::Counter},        {6, 1, 0.01, BillLayout::CounterWithTax},
+        {5, 0, 0, BillLayout::Compact5},       {3, 1, 0, BillLayout::Compact3},
+        {8, 1, 0, BillLayout::LayoutD},        {4, 0, 0, BillLayout::LayoutG},
+        {1, 1, 0, BillLayout::Layout1},        {2, 1, 0, BillLayout::Layout1},
+        {1, 0, 0, BillLayout::LayoutG},        {8, 0, 0, BillLayout::LayoutD},
+        {5, 1, 0, BillLayout::Compact5},       {3, 0, 0, BillLayout::Compact3},
+        {6, 0, 9, BillLayout::CounterWithTax},
     };
     for (const auto& c : cases) {
         BillPrintSettings s;
