@@ -132,60 +132,34 @@ void ledgerWindow(benchmark::State& state, int busyEvery)
     }
 }
 
-void StatementOnlyOneAccountHoldsAll(benchmark::State& state)
-{
-    statementOnly(state, 1);
-}
-void LedgerWindowOneAccountHoldsAll(benchmark::State& state)
-{
-    ledgerWindow(state, 1);
-}
-// One posting in ten is the busy account's: 10,000 postings.
-void LedgerOneInTen(benchmark::State& state)
-{
-    ledger(state, 10);
-}
-void RawOneInTen(benchmark::State& state)
-{
-    raw(state, 10);
-}
-void StatementOnlyOneInTen(benchmark::State& state)
-{
-    statementOnly(state, 10);
-}
-void LedgerWindowOneInTen(benchmark::State& state)
-{
-    ledgerWindow(state, 10);
-}
+using Body = void (*)(benchmark::State&, int);
 
-// Every posting is the busy account's: the whole table is its statement.
-void LedgerOneAccountHoldsAll(benchmark::State& state)
-{
-    ledger(state, 1);
-}
-void RawOneAccountHoldsAll(benchmark::State& state)
-{
-    raw(state, 1);
-}
-// One posting in 200 is the busy account's, as a party among many.
-void LedgerOneAccountAmongMany(benchmark::State& state)
-{
-    ledger(state, 200);
-}
-void RawOneAccountAmongMany(benchmark::State& state)
-{
-    raw(state, 200);
-}
+// Each body under its own name over one spread of the busy account's postings: 1 (every posting
+// is the busy account's: the whole table is its statement), 10 (one in ten: 10,000 postings),
+// 200 (one in 200, as a party among many).
+struct Run {
+    const char* name;
+    Body body;
+    int busyEvery;
+};
+
+const Run kRuns[] = {
+    {"LedgerOneAccountHoldsAll", ledger, 1},
+    {"RawOneAccountHoldsAll", raw, 1},
+    {"StatementOnlyOneAccountHoldsAll", statementOnly, 1},
+    {"LedgerWindowOneAccountHoldsAll", ledgerWindow, 1},
+    {"LedgerOneInTen", ledger, 10},
+    {"RawOneInTen", raw, 10},
+    {"StatementOnlyOneInTen", statementOnly, 10},
+    {"LedgerWindowOneInTen", ledgerWindow, 10},
+    {"LedgerOneAccountAmongMany", ledger, 200},
+    {"RawOneAccountAmongMany", raw, 200},
+};
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Run& r : kRuns)
+        benchmark::RegisterBenchmark(r.name, r.body, r.busyEvery)->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(LedgerOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(StatementOnlyOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerWindowOneAccountHoldsAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerOneInTen)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawOneInTen)->Unit(benchmark::kMillisecond);
-BENCHMARK(StatementOnlyOneInTen)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerWindowOneInTen)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerOneAccountAmongMany)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawOneAccountAmongMany)->Unit(benchmark::kMillisecond);
