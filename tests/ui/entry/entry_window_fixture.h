@@ -5,6 +5,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "engine/shell/globals.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -177,6 +178,28 @@ protected:
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
             "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, ?, 0)",
             {name, group, name + " HOUSE", mobile, "GST-" + name.left(3), opening});
+    }
+    // An administrator typing lines: the quantity column the 4th, the tax cells shown, the
+    // price dialog (not the batch list) on UNIT.
+    static void adminTypesLines()
+    {
+        auto& g = G();
+        g.USER_TYPE = QStringLiteral("ADM");
+        g.D_flex = 4;
+        g.D_BL_TX_SHOW = 1;
+        g.D_batch_w_s = 0;
+    }
+    // A stock product sold in BOX or PCS, `factor` pieces a box, BOX the first unit, at `price`
+    // less `discount` %, `tax` % tax split into CGST and SGST, `stock` in hand.
+    void addBoxedProduct(const QString& code, const QString& name, double price, double discount,
+                         double tax, int factor, double stock, const char* conversion)
+    {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, ?, ?, ?, ?, ?, 'BOX', 'PCS', ?, ?, ?, 'Y')",
+            {code, name, price, discount, tax, tax / 2, tax / 2, factor,
+             QString::fromLatin1(conversion), stock});
     }
     void addSundry(const char* name, const char* type, const char* effect, double value)
     {

@@ -28,12 +28,8 @@ protected:
 
     PurchaseReturnItems()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
-        auto& g = G();
-        g.D_flex = 4;
-        g.D_BL_TX_SHOW = 1;
-        g.D_batch_w_s = 0;
-        g.d_n_stock_bill = 0;
+        adminTypesLines();
+        G().d_n_stock_bill = 0;
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, OP_BAL, OP_BAL_CR) VALUES "
             "('BEST FOODS', 'Sundry Creditors', 'MAIN ROAD', 0, 0), "
@@ -42,11 +38,7 @@ protected:
     // A stock item: price 250 less 10 %, 18 % tax, 100 in stock, sold in BOX or PCS.
     void addProduct(const QString& name, const char* conversion = "PCS/BOX")
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-            "(?, ?, 250, 10, 18, 9, 9, 'BOX', 'PCS', 12, ?, 100, 'Y')",
-            {name.left(3), name, QString::fromLatin1(conversion)});
+        addBoxedProduct(name.left(3), name, 250, 10, 18, 12, 100, conversion);
     }
     // A stored return to BEST FOODS of `lines` lines, "Item 1" on, one of each at 10.
     void storeReturn(qint64 number, int lines)

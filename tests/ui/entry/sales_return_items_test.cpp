@@ -33,11 +33,7 @@ protected:
 
     SalesReturnItems()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
-        auto& g = G();
-        g.D_flex = 4;
-        g.D_BL_TX_SHOW = 1;
-        g.D_batch_w_s = 0;
+        adminTypesLines();
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
             "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0), "
@@ -49,11 +45,7 @@ protected:
     // Price 250 less 4 %, 12 % tax; the box of 10 pieces is the first unit.
     void addProduct(const QString& code, const QString& name, const char* conversion = "PCS/BOX")
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-            "(?, ?, 250, 4, 12, 6, 6, 'BOX', 'PCS', 10, ?, 0, 'Y')",
-            {code, name, QString::fromLatin1(conversion)});
+        addBoxedProduct(code, name, 250, 4, 12, 10, 0, conversion);
     }
     // A stored return of RAVI STORES: `qty` Rice at 100 without tax.
     void storeReturn(qint64 number, double qty)
