@@ -9,6 +9,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/engine/page_document.h"
+#include "print/engine/paginator.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/page_by_page_bill.h"
@@ -22,6 +23,7 @@
 #include <QTime>
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -121,6 +123,37 @@ inline std::set<int> pagesOf(const std::vector<PdfWord>& words, const QString& w
             pages.insert(w.page);
     }
     return pages;
+}
+
+// A print long enough for two pages or more, paginated: each of `everyPage` on every page, each
+// of `lastPage` on the last one alone.
+inline void expectOnEveryPageAndTheLast(const print::BillPrint& p,
+                                        std::initializer_list<const char*> everyPage,
+                                        std::initializer_list<const char*> lastPage)
+{
+    const print::PageDocument doc = print::paginate(p.layout, p.lines);
+    ASSERT_GE(doc.pages.size(), 2u);
+    const int last = int(doc.pages.size()) - 1;
+    std::set<int> every;
+    for (int page = 0; page <= last; ++page)
+        every.insert(page);
+    const std::vector<PdfWord> words = printedWords(doc);
+    for (const char* word : everyPage)
+        EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), every) << word;
+    for (const char* word : lastPage)
+        EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), std::set<int>{last}) << word;
+}
+
+// `in` through the sale bill's print: handled without an error, to the printer or, with
+// `preview`, to the preview alone.
+inline void expectPrintedOrPreviewed(const print::PrintInput& in, bool preview)
+{
+    RecordingOutput out;
+    const print::SaleBillPrinted done = print::printSaleBill(in, out);
+    EXPECT_TRUE(done.handled);
+    EXPECT_EQ(done.error, QString());
+    EXPECT_EQ(out.printed.size(), preview ? 0u : 1u);
+    EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u);
 }
 
 inline void expectSameWords(const print::PageDocument& first, const print::PageDocument& second)

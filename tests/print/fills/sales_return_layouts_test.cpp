@@ -251,15 +251,11 @@ TEST_F(SalesReturnLayouts, EveryRouteOfLayoutsGAndDPrintsOrPreviewsByTheSetting)
         {"SGST", 3, 3}, {"SGST", 4, 3}, {"SGST", 4, 40}, {"SGST", 8, 3}, {"IGST", 8, 3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << c.type << c.lines);
         for (qint16 preview : {0, 1}) {
             PrintInput in = goodsBack(c.type, c.format, c.lines);
             in.settings.D_RPT_PV = preview;
-            test::RecordingOutput out;
-            const SaleBillPrinted done = printSaleBill(in, out);
-            EXPECT_TRUE(done.handled);
-            EXPECT_EQ(done.error, QString());
-            EXPECT_EQ(out.printed.size(), preview ? 0u : 1u) << c.format << c.type << c.lines;
-            EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u) << c.format << c.type << c.lines;
+            test::expectPrintedOrPreviewed(in, preview);
         }
     }
 }
@@ -290,18 +286,10 @@ TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsF
         EXPECT_EQ(caption(*p, "LBLSUND11"), QStringLiteral(".50")) << c.layout;
         EXPECT_EQ(net, QStringLiteral("12,345.00")) << c.layout;
 
-        const PageDocument doc = paginate(p->layout, p->lines);
-        ASSERT_GE(doc.pages.size(), 2u) << c.layout;
-        const int last = int(doc.pages.size()) - 1;
-        std::set<int> every;
-        for (int page = 0; page <= last; ++page)
-            every.insert(page);
-        const std::vector<test::PdfWord> words = test::printedWords(doc);
-        for (const char* word : {"RETURN", "SHREE", "RAJAN", "1042", "15/07/2025", "HSN"})
-            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), every) << c.layout << " " << word;
-        for (const char* word : {"12,345.00", "Rupees", "once", "Subject"})
-            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), std::set<int>{last})
-                << c.layout << " " << word;
+        SCOPED_TRACE(c.layout);
+        test::expectOnEveryPageAndTheLast(*p,
+                                          {"RETURN", "SHREE", "RAJAN", "1042", "15/07/2025", "HSN"},
+                                          {"12,345.00", "Rupees", "once", "Subject"});
     }
 }
 

@@ -250,19 +250,10 @@ TEST_F(StockOutLayouts, ALongEntryRepeatsItsHeaderOnEveryPageAndEndsWithItsFoote
         PrintInput in = goodsOut(igstLayout(layout) ? "IGST" : "BREAKAGE", 4, 60);
         const BillPrint p = route(in);
         ASSERT_TRUE(p.ok()) << layout;
-        const PageDocument doc = paginate(p.layout, p.lines);
-        ASSERT_GE(doc.pages.size(), 2u) << layout;
-        const int last = int(doc.pages.size()) - 1;
-        std::set<int> every;
-        for (int page = 0; page <= last; ++page)
-            every.insert(page);
-        const std::vector<test::PdfWord> words = test::printedWords(doc);
+        SCOPED_TRACE(layout);
         const char* heading = igstLayout(layout) ? "TAX" : "BREAKAGE";
-        for (const char* word : {heading, "SHREE", "RAJAN", "1042", "15/07/2025"})
-            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), every) << layout << " " << word;
-        for (const char* word : {"6,000.00", "Rupees", "once", "Subject"})
-            EXPECT_EQ(pagesOf(words, QString::fromLatin1(word)), std::set<int>{last})
-                << layout << " " << word;
+        test::expectOnEveryPageAndTheLast(p, {heading, "SHREE", "RAJAN", "1042", "15/07/2025"},
+                                          {"6,000.00", "Rupees", "once", "Subject"});
     }
 }
 
@@ -279,16 +270,12 @@ TEST_F(StockOutLayouts, EveryRouteObeysThePreviewSettingAndPaddingIsBounded)
         {"BREAKAGE", 6, 0, 3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << c.format << c.lines);
         for (qint16 preview : {0, 1}) {
             PrintInput in = goodsOut(c.type, c.format, c.lines);
             in.settings.D_ST_AD_SALE = c.D_ST_AD_SALE;
             in.settings.D_RPT_PV = preview;
-            test::RecordingOutput out;
-            const SaleBillPrinted done = printSaleBill(in, out);
-            EXPECT_TRUE(done.handled);
-            EXPECT_EQ(done.error, QString());
-            EXPECT_EQ(out.printed.size(), preview ? 0u : 1u) << c.type << c.format << c.lines;
-            EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u) << c.type << c.format << c.lines;
+            test::expectPrintedOrPreviewed(in, preview);
         }
     }
 
