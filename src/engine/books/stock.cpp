@@ -1,5 +1,6 @@
 #include "engine/books/stock.h"
 
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/format.h"
@@ -299,10 +300,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double qtyOut = f.out + f.breakage;
         const double priceOut = priceOf(a.out, qtyOut);
         const double closing = f.opening + qtyIn - qtyOut;
+        // the rate the final accounts value the closing stock at, in the report's unit
+        const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;
         const double closingPrice =
-            priceIn == 0 ? openingPrice
-                         : priceOf(openingAmount + a.purWithin,
-                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+            priceOf(valued * closingRate({p.opening, a.purQtyBefore, a.purQtyWithin, a.purBefore,
+                                          a.purWithin, qtyIn, closing, p.openingValue}),
+                    unit(valued));
         const double closingAmount = closing * closingPrice;
         totals[0] += openingAmount;
         totals[1] += amountIn;
