@@ -6,6 +6,7 @@
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/doc_values.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
 #include <utility>
 
 namespace lekha::entry {
@@ -174,6 +176,18 @@ bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStr
                                : attachSerials(db, kind, doc, refusal, error);
 }
 
+bool isAccount(QSqlDatabase& db, const QString& name)
+{
+    if (format::trimBlanks(name).isEmpty())
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+                   {name}) &&
+           q.next() && q.value(0).toInt() > 0;
+}
+
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
@@ -181,13 +195,7 @@ PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
         return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
-                {name}) &&
-        q.next() && q.value(0).toInt() > 0)
-        return PartyKind::Account;
-    return PartyKind::Others;
+    return isAccount(db, name) ? PartyKind::Account : PartyKind::Others;
 }
 
 // The payments of a loaded document: a payment grid's are its payment postings; the account
@@ -237,7 +245,9 @@ qint64 DocumentStore::nextNumber()
                         .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
         !q.next())
         return 0;
-    return q.value(0).toLongLong() + 1;
+    // A number stored at the top of the range leaves no next one.
+    const qint64 highest = q.value(0).toLongLong();
+    return highest < std::numeric_limits<qint64>::max() ? highest + 1 : 0;
 }
 
 bool DocumentStore::exists(qint64 number)
@@ -274,20 +284,28 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
+    // Without an item line the document could never be recalled or printed.
+    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
+        result.message = QString::fromLatin1(m_kind.noLinesMessage);
+        return result;
+    }
+    if (auto refused = refusedValue(doc)) {
+        result.message = *refused;
+        return result;
+    }
     if (auto refused = calculate(doc, m_kind)) {
         result.message = *refused;
         return result;
     }
-    if (auto refused = checkDues(doc, m_kind)) {
+    // Dues are posted to the party's account: a blank or unknown name has none, whatever the
+    // window took it for. Nothing posted carries nothing.
+    const bool partyIsAccount = doc.party.hasAccount() && isAccount(m_db, doc.party.name);
+    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt) {
         result.message = *refused;
         return result;
     }
     if (hasMinusLine(doc) && !storesSign(m_kind)) {
         result.message = QString::fromLatin1(kMinusLineRefused);
-        return result;
-    }
-    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
-        result.message = QString::fromLatin1(m_kind.noLinesMessage);
         return result;
     }
     if (paymentWithoutAccount(doc)) {
@@ -315,7 +333,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     QString error;
     auto batches = storedBatches(m_db, m_kind, number, &error);
     const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
-    if (!owner || !books::balanced(postings)) {
+    if (!owner || !books::balanced(postings) || (post && !roundOffBelowRupee(postings))) {
         result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
         return result;
     }

@@ -271,6 +271,13 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
         "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
         "(1, 'PHONE', 'P5', 0, ' ', 5)");
     openWindow();
+    // the customer's account takes the dues of the entry
+    onType();
+    keys("br");
+    enter();  // BREAKAGE
+    enter();  // no order
+    keys("ravi");
+    enter();
     line(1, "ph", "1");
     onItems(1, 3);
     keys("P");
