@@ -28,29 +28,6 @@ constexpr const char* kRowColumns =
     "PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, "
     "D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, D_SCH_QTY, D_OP_STOCK";
 
-using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
-
-// The batches the stored lines of a document name that have no row yet.
-std::optional<Batches> missingRows(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                   QString* error)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %2 AS l WHERE l.BILL_NO = ? "
-                           "AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM "
-                           "AND s.BATCH = l.D_batch)")
-                .arg(db::yt(QStringLiteral("SCHEEMS")),
-                     db::yt(QString::fromLatin1(kind.lineTable))),
-            {number}, error))
-        return std::nullopt;
-    Batches batches;
-    while (q.next())
-        batches.push_back({q.value(0).toString(), q.value(1).toString()});
-    return batches;
-}
-
 // The rows the stored lines of a document lack, in one statement, each from the first line of
 // its product and batch.
 bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
@@ -145,11 +122,33 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
 
 }  // namespace
 
+std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                     QString* error, bool missingOnly)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString sql =
+        QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %1 AS l WHERE l.BILL_NO = ?")
+            .arg(db::yt(QString::fromLatin1(kind.lineTable)));
+    if (missingOnly)
+        sql += QStringLiteral(
+                   " AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND "
+                   "s.BATCH = l.D_batch)")
+                   .arg(db::yt(QStringLiteral("SCHEEMS")));
+    if (!db::run(q, sql, {number}, error))
+        return std::nullopt;
+    Batches batches;
+    while (q.next())
+        batches.push_back({q.value(0).toString(), q.value(1).toString()});
+    return batches;
+}
+
 bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
     // takes every kind's lines, not only the saving kind's.
-    const std::optional<Batches> created = missingRows(db, kind, doc.header.number, error);
+    const std::optional<Batches> created =
+        storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
     return created && makeRows(db, kind, doc, error) &&
            years::updateBatchStocks(db, *created, std::vector(years::kAllStockLines), error);
 }

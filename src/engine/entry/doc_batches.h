@@ -6,7 +6,18 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace lekha::entry {
+
+using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
+
+// The batches the stored lines of a document name; with `missingOnly` only those that have no
+// SCHEEMS row yet. None when the lines cannot be read.
+std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                     QString* error, bool missingOnly = false);
 
 // The batch rows of a document that brings goods in (DocKind::createsBatchRows), before its
 // batches are counted by the stock formula: a line whose product and batch have no SCHEEMS

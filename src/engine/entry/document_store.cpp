@@ -23,8 +23,6 @@ namespace lekha::entry {
 
 namespace {
 
-using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
-
 QString table(const char* base)
 {
     return db::yt(QString::fromLatin1(base));
@@ -35,23 +33,6 @@ bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* erro
     QSqlQuery q(db);
     return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
                    error);
-}
-
-// The batches of the stored lines of a document.
-std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                     QString* error)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT DISTINCT ITEM, D_batch FROM %1 WHERE BILL_NO = ?")
-                     .arg(table(kind.lineTable)),
-                 {number}, error))
-        return std::nullopt;
-    Batches batches;
-    while (q.next())
-        batches.push_back({q.value(0).toString(), q.value(1).toString()});
-    return batches;
 }
 
 // The stock rows compare names without letter case.
