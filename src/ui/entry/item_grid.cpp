@@ -142,6 +142,7 @@ void ItemGrid::layEditor()
     QRect r = m_grid->visualRect(cell);
     r.moveTopLeft(m_grid->viewport()->mapTo(m_window, r.topLeft()));
     m_editor->setGeometry(r);
+    m_editor->setAccessibleName(m_grid->text(0, m_keys.col()));
     if (m_editor->text() != m_keys.editorText())
         m_editor->setText(m_keys.editorText());
     m_editor->setVisible(m_keys.editorShown());
