@@ -308,7 +308,7 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
             renames << QStringLiteral("UPDATE %1 SET ITEM = ? WHERE ITEM = ?").arg(db::yt(lines));
         // The product's batch stock and serial numbers go with it, or its stock would stay
         // behind under a name no product has.
-        for (const char* byName : {"SCHEEMS", "SCHEEM_SL"})
+        for (const char* byName : {"SCHEEMS", "SCHEEM_SL", "SL_MOVE"})
             renames << QStringLiteral("UPDATE %1 SET SG_NAME = ? WHERE SG_NAME = ?")
                            .arg(db::yt(QString::fromLatin1(byName)));
         for (const QString& sql : renames)
