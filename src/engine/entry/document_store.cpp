@@ -162,20 +162,6 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
-// The serials of the bill off it (a sale's go back to stock, a purchase's unmoved ones go).
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
-{
-    return kind.recordsSerials ? removeUnmovedSerials(db, kind, number, error)
-                               : releaseSerials(db, kind, number, error);
-}
-
-bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                QString* error)
-{
-    return kind.recordsSerials ? recordSerials(db, kind, doc, refusal, error)
-                               : attachSerials(db, kind, doc, refusal, error);
-}
-
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
@@ -396,8 +382,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
                     insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements)) &&
                     (!post || books::writePostings(m_db, *owner, postings, &error)) &&
                     markOrder(m_db, m_kind, doc, &error) &&
-                    takeSerialsBack(m_db, m_kind, number, &error) &&
-                    putSerials(m_db, m_kind, doc, &refusal, &error);
+                    saveSerials(m_db, m_kind, doc, &refusal, &error);
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
@@ -434,7 +419,7 @@ LoadResult DocumentStore::load(qint64 number)
                                                 : settlementsOf(m_db, m_kind, number, nullptr);
     readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
     readSundries(m_db, m_kind, number, doc);
-    readSerials(m_db, m_kind.serialColumn, number, doc);
+    readSerials(m_db, m_kind, number, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
