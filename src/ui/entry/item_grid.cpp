@@ -142,6 +142,7 @@ void ItemGrid::layEditor()
     QRect r = m_grid->visualRect(cell);
     r.moveTopLeft(m_grid->viewport()->mapTo(m_window, r.topLeft()));
     m_editor->setGeometry(r);
+    m_editor->setAccessibleName(m_grid->text(0, m_keys.col()));
     if (m_editor->text() != m_keys.editorText())
         m_editor->setText(m_keys.editorText());
     m_editor->setVisible(m_keys.editorShown());
@@ -294,8 +295,9 @@ bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, co
 {
     QSqlDatabase db = db::connection();
     std::optional<entry::ProductForLine> p;
-    // Keys the list refused were no name: a scanned code, looked up as one.
-    if (!typed.isEmpty() && typed.compare(searchText(), Qt::CaseInsensitive) != 0)
+    // What was keyed into the box is a product's code first (a scanner sends the code and
+    // Enter), whether or not the list also found a name beginning with it.
+    if (!format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(db, typed);
     if (!p && how == entry::ProductLookup::FirstEntryByName) {
         m_products->highlight(0);

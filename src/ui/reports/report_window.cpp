@@ -10,6 +10,7 @@
 #include "ui/kit/windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/shell/document_openers.h"
+#include "ui/shell/window_openers.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -107,8 +108,12 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         p.setColor(QPalette::Button, kButtonFace);
         button->setPalette(p);
         button->setAutoDefault(true);
-        if (b.click)
+        if (b.click) {
             connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
+        } else {
+            button->setEnabled(false);
+            button->setToolTip(QString::fromLatin1(kNotBuilt));
+        }
     }
     setGeometry(px(m_spec.place));
     // Filled before it shows, so it never shows an earlier fill; the activation of its first

@@ -52,6 +52,7 @@ struct ReportSpec {
         QString name;
         QString caption;
         QRect place;  // twips
+        // None: what the button does is not built yet; it shows disabled and says so (kNotBuilt).
         std::function<void(ReportWindow&)> click;
     };
 
