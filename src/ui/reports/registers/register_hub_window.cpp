@@ -194,12 +194,12 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
 
     auto* overlay = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
     overlay->hide();
-    new TypedDateOverlay(overlay, m_start, m_end);
+    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start, m_end);
     auto* table = new QLineEdit(this);
     table->setObjectName(QStringLiteral("TEXTA"));
     table->hide();
 
-    PeriodDateCheck::install(m_start, m_end);
+    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
     m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
     m_end->installEventFilter(this);
     setTabOrder(m_start, m_end);

@@ -4,6 +4,7 @@
 #include "support/fake_window.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
+#include "support/sale_books.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
@@ -232,4 +233,24 @@ TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
     child<QPushButton>(hub, "Command6")->click();
     WindowOpeners::set(QStringLiteral("FRMBL_OS"), old);
     EXPECT_EQ(r.messages->texts(), QStringList({QString::fromLatin1(kNotBuilt)}));
+}
+
+TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
+{
+    SaleBooks books;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    ASSERT_TRUE(books.save(saleBill(40000, {saleLine("Pen", 2, 50, 18)}, "IGST")).saved);
+    openGstRegister(RegisterSource::Hub);
+    ReportWindow* w = test::report("FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    EXPECT_EQ(w->grid()->text(2, 2), "    40000");
+    enterOnRow(w, 2);
+    QWidget* sale = shownWindow("FRMNKOTO");
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_NE(test::report("FRMSLR4"), nullptr) << "the register stays";
 }
