@@ -18,10 +18,7 @@ namespace {
 
 SmsSettings settingsFor(const QString& address)
 {
-    SmsSettings s;
-    s.address = address;
-    s.authKey = QStringLiteral("KEY");
-    s.sender = QStringLiteral("LEKHAS");
+    SmsSettings s = lekha::test::gatewaySettings(address);
     s.timeoutMs = 2000;
     return s;
 }
@@ -73,7 +70,7 @@ TEST(SmsToAll, OneRequestCarriesEveryValidNumberEachWithAComma)
     EXPECT_TRUE(r.ok);
     ASSERT_EQ(gateway.bodies().size(), 1);
     EXPECT_EQ(gateway.bodies()[0],
-              "authkey=KEY&mobiles=919800000001%2C919800000002%2C919800000004%2C"
+              "authkey=SECRET%26KEY&mobiles=919800000001%2C919800000002%2C919800000004%2C"
               "&message=Sale+on+Sunday&sender=LEKHAS&route=4");
     EXPECT_EQ(r.sentTo, QStringList({"ASHA", "BALU", "DEVI"}));
     EXPECT_EQ(r.message, " MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: CHANDRA");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/sms/sms_gateway.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,6 +12,16 @@
 #include <QTcpSocket>
 
 namespace lekha::test {
+
+// The settings of a gateway at `address`, its key holding a character the form must encode.
+inline exchange::SmsSettings gatewaySettings(const QString& address)
+{
+    exchange::SmsSettings s;
+    s.address = address;
+    s.authKey = QStringLiteral("SECRET&KEY");
+    s.sender = QStringLiteral("LEKHAS");
+    return s;
+}
 
 // A gateway on 127.0.0.1 that keeps what it was sent and answers with a fixed text, or not at
 // all.
