@@ -1,5 +1,6 @@
 #include "engine/books/stock.h"
 
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/entry/doc_serials.h"
@@ -300,10 +301,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double qtyOut = f.out + f.breakage;
         const double priceOut = priceOf(a.out, qtyOut);
         const double closing = f.opening + qtyIn - qtyOut;
+        // the rate the final accounts value the closing stock at, in the report's unit
+        const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;
         const double closingPrice =
-            priceIn == 0 ? openingPrice
-                         : priceOf(openingAmount + a.purWithin,
-                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+            priceOf(valued * closingRate({p.opening, a.purQtyBefore, a.purQtyWithin, a.purBefore,
+                                          a.purWithin, qtyIn, closing, p.openingValue}),
+                    unit(valued));
         const double closingAmount = closing * closingPrice;
         totals[0] += openingAmount;
         totals[1] += amountIn;
@@ -422,12 +425,9 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         const double shown = inReportUnit(qty, p, unitChoice);
         const bool in = years::receives(StockLines(k));
         static const char* const kCodes[] = {"CHALLAN", "PURC", "SALE", "PRRT", "SLRT", "BRKG/EXP"};
-        static const std::optional<DocumentKind> kDocuments[] = {std::nullopt,
-                                                                 DocumentKind::Purchase,
-                                                                 DocumentKind::Sale,
-                                                                 DocumentKind::PurchaseReturn,
-                                                                 DocumentKind::SaleReturn,
-                                                                 std::nullopt};
+        static const DocumentKind kDocuments[] = {
+            DocumentKind::StockIn,        DocumentKind::Purchase,   DocumentKind::Sale,
+            DocumentKind::PurchaseReturn, DocumentKind::SaleReturn, DocumentKind::StockOut};
         StatementRow row;
         if (in) {
             balance += shown;
@@ -443,8 +443,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                      in ? stockText(shown) : QString(),
                      in ? QString() : stockText(shown),
                      stockText(balance)};
-        if (kDocuments[t])
-            row.document = DocumentRef{*kDocuments[t], number};
+        row.document = DocumentRef{kDocuments[t], number};
         ledger.rows.push_back(std::move(row));
     }
     ledger.closing = balance;
