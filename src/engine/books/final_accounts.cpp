@@ -116,15 +116,17 @@ std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const 
 
 }  // namespace
 
+double closingRate(const StockValuation& v)
+{
+    // The opening stock is debited at its value: valuing the closing stock without it would
+    // show a loss on goods that never left.
+    return ratio(v.openingValue + v.amountBefore + v.amountWithin,
+                 v.opening + v.purchasedBefore + v.purchasedWithin);
+}
+
 qint64 closingValuePaise(const StockValuation& v)
 {
-    const double rateBefore =
-        v.amountBefore > 0 ? ratio(v.amountBefore, v.opening + v.purchasedBefore) : 0;
-    const bool boughtWithin = v.inward > 0 && v.amountWithin != 0;
-    const double rate = boughtWithin ? ratio(v.amountBefore + v.amountWithin,
-                                             v.opening + v.purchasedBefore + v.purchasedWithin)
-                                     : rateBefore;
-    return money::paise(v.closing * rate);
+    return money::paise(v.closing * closingRate(v));
 }
 
 std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period, QString* error)
@@ -145,7 +147,7 @@ std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
         const StockFigures& f = (*figures)[i];
         const Purchases b = bought->value(p.name.toCaseFolded());
         const StockValuation v{p.opening,      b.qtyBefore, b.qtyWithin, b.amountBefore,
-                               b.amountWithin, f.in,        f.closing()};
+                               b.amountWithin, f.in,        f.closing(), p.openingValue};
         ProductStock s{p.name, money::paise(p.openingValue), closingValuePaise(v)};
         stock.opening += s.openingValue;
         stock.closing += s.closingValue;

@@ -1,27 +1,29 @@
 #include "engine/entry/document_store.h"
 
+#include "engine/books/bills.h"
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/doc_batches.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/doc_values.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/years/stock_formula.h"
 
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
 #include <utility>
 
 namespace lekha::entry {
 
 namespace {
-
-using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
 
 QString table(const char* base)
 {
@@ -33,23 +35,6 @@ bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* erro
     QSqlQuery q(db);
     return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
                    error);
-}
-
-// The batches of the stored lines of a document.
-std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                     QString* error)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT DISTINCT ITEM, D_batch FROM %1 WHERE BILL_NO = ?")
-                     .arg(table(kind.lineTable)),
-                 {number}, error))
-        return std::nullopt;
-    Batches batches;
-    while (q.next())
-        batches.push_back({q.value(0).toString(), q.value(1).toString()});
-    return batches;
 }
 
 // The stock rows compare names without letter case.
@@ -160,18 +145,16 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
-// The serials of the bill off it (a sale's go back to stock, a purchase's unmoved ones go).
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+bool isAccount(QSqlDatabase& db, const QString& name)
 {
-    return kind.recordsSerials ? removeUnmovedSerials(db, kind, number, error)
-                               : releaseSerials(db, kind, number, error);
-}
-
-bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                QString* error)
-{
-    return kind.recordsSerials ? recordSerials(db, kind, doc, refusal, error)
-                               : attachSerials(db, kind, doc, refusal, error);
+    if (format::trimBlanks(name).isEmpty())
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+                   {name}) &&
+           q.next() && q.value(0).toInt() > 0;
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -181,13 +164,7 @@ PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
         return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
-                {name}) &&
-        q.next() && q.value(0).toInt() > 0)
-        return PartyKind::Account;
-    return PartyKind::Others;
+    return isAccount(db, name) ? PartyKind::Account : PartyKind::Others;
 }
 
 // The payments of a loaded document: a payment grid's are its payment postings; the account
@@ -222,6 +199,51 @@ QString failed(const QString& error)
     return QStringLiteral("ERROR ") + error;
 }
 
+// The bills vouchers settle: sale bills by receipts, purchase bills by payments.
+std::optional<books::BillBook> billBook(const DocKind& kind)
+{
+    if (kind.id == DocKindId::Sale)
+        return books::BillBook::Sale;
+    if (kind.id == DocKindId::Purchase)
+        return books::BillBook::Purchase;
+    return std::nullopt;
+}
+
+std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
+                                                            qint64 number, QString* error)
+{
+    const auto book = billBook(kind);
+    return book ? books::settlementsOf(db, *book, number, error)
+                : std::vector<books::Settlement>();
+}
+
+// Dues are whole rupees, so what was paid on the shown dues may pass the net by half a rupee.
+bool beyondNet(double paid, double net)
+{
+    return money::paise(paid) > money::paise(net) + 50;
+}
+
+// Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
+// and no more than it comes to.
+std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
+                                      const std::vector<books::Settlement>& settlements)
+{
+    if (settlements.empty())
+        return std::nullopt;
+    const QString by = books::settledBy(settlements) + QStringLiteral(": ");
+    for (const books::Settlement& s : settlements)
+        if (format::trimBlanks(s.party).compare(format::trimBlanks(doc.party.name),
+                                                Qt::CaseInsensitive) != 0)
+            return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
+    const double settled = books::settledTotal(settlements);
+    const double net = doc.totals.NETTOT;
+    if (beyondNet(settled, net))
+        return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
+    if (kind.overPaymentMessage && beyondNet(doc.payment.PAY_TOT_VL + settled, net))
+        return by + QString::fromLatin1(kind.overPaymentMessage);
+    return std::nullopt;
+}
+
 }  // namespace
 
 DocumentStore::DocumentStore(const DocKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
@@ -237,7 +259,9 @@ qint64 DocumentStore::nextNumber()
                         .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
         !q.next())
         return 0;
-    return q.value(0).toLongLong() + 1;
+    // A number stored at the top of the range leaves no next one.
+    const qint64 highest = q.value(0).toLongLong();
+    return highest < std::numeric_limits<qint64>::max() ? highest + 1 : 0;
 }
 
 bool DocumentStore::exists(qint64 number)
@@ -274,20 +298,32 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
+    // Without an item line the document could never be recalled or printed.
+    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
+        result.message = QString::fromLatin1(m_kind.noLinesMessage);
+        return result;
+    }
+    if (auto refused = refusedValue(doc)) {
+        result.message = *refused;
+        return result;
+    }
+    // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
+    if (!m_kind.paymentGrid)
+        for (PaymentRow& p : doc.payments)
+            p.amount = money::rupees(p.amount);
     if (auto refused = calculate(doc, m_kind)) {
         result.message = *refused;
         return result;
     }
-    if (auto refused = checkDues(doc, m_kind)) {
+    // Dues are posted to the party's account: a blank or unknown name has none, whatever the
+    // window took it for. Nothing posted carries nothing.
+    const bool partyIsAccount = doc.party.hasAccount() && isAccount(m_db, doc.party.name);
+    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt) {
         result.message = *refused;
         return result;
     }
     if (hasMinusLine(doc) && !storesSign(m_kind)) {
         result.message = QString::fromLatin1(kMinusLineRefused);
-        return result;
-    }
-    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
-        result.message = QString::fromLatin1(m_kind.noLinesMessage);
         return result;
     }
     if (paymentWithoutAccount(doc)) {
@@ -313,9 +349,21 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     const qint64 number = doc.header.number;
     const auto owner = postingOwner(m_kind, number);
     QString error;
+    // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
+    const auto settlements = doc.state == DocState::New
+                                 ? std::optional(std::vector<books::Settlement>())
+                                 : settlementsOf(m_db, m_kind, number, &error);
+    if (!settlements) {
+        result.message = failed(error);
+        return result;
+    }
+    if (auto refused = settledRefusal(m_kind, doc, *settlements)) {
+        result.message = *refused;
+        return result;
+    }
     auto batches = storedBatches(m_db, m_kind, number, &error);
     const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
-    if (!owner || !books::balanced(postings)) {
+    if (!owner || !books::balanced(postings) || (post && !roundOffBelowRupee(postings))) {
         result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
         return result;
     }
@@ -330,11 +378,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
                     insertSundries(m_db, m_kind, doc, &error) &&
                     (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
                     saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
-                    insertHeader(m_db, m_kind, doc, &error) &&
+                    insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements)) &&
                     (!post || books::writePostings(m_db, *owner, postings, &error)) &&
                     markOrder(m_db, m_kind, doc, &error) &&
-                    takeSerialsBack(m_db, m_kind, number, &error) &&
-                    putSerials(m_db, m_kind, doc, &refusal, &error);
+                    saveSerials(m_db, m_kind, doc, &refusal, &error);
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
@@ -367,9 +414,11 @@ LoadResult DocumentStore::load(qint64 number)
     if (m_kind.infoTable)
         doc.information = loadBillInformation(number);
     doc.notes = loadNotes(m_kind.notes, number);
-    readHeader(m_db, m_kind, number, doc);
+    const auto settlements = m_kind.paymentGrid ? std::optional(std::vector<books::Settlement>())
+                                                : settlementsOf(m_db, m_kind, number, nullptr);
+    readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
     readSundries(m_db, m_kind, number, doc);
-    readSerials(m_db, m_kind.serialColumn, number, doc);
+    readSerials(m_db, m_kind, number, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
@@ -391,8 +440,18 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     }
     if (!exists(number))
         return result;
-    const auto owner = postingOwner(m_kind, number);
     QString error;
+    // The vouchers that settle the bill go first: they paid this bill and no other.
+    const auto settlements = settlementsOf(m_db, m_kind, number, &error);
+    if (!settlements) {
+        result.message = failed(error);
+        return result;
+    }
+    if (!settlements->empty()) {
+        result.message = books::settledBy(*settlements);
+        return result;
+    }
+    const auto owner = postingOwner(m_kind, number);
     auto batches = storedBatches(m_db, m_kind, number, &error);
     auto orders = storedOrders(m_db, m_kind, number, &error);
     const bool ok = owner && batches && orders && work(*owner, &error) &&

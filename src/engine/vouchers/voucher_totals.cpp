@@ -1,5 +1,6 @@
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/entry/document.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -78,7 +79,7 @@ QString cancelledNotice(const VoucherKind& kind, qint64 number)
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    if (voucher.number <= 0)
+    if (!entry::validNumber(voucher.number))
         return QString::fromLatin1(kNumberNotCorrect);
     if (!voucher.date.isValid())
         return QString::fromLatin1(kDateNotCorrect);
@@ -99,6 +100,10 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return QString::fromLatin1(kNoLine);
     if (!kind.againstPayMode && !voucherTotals(voucher).balanced())
         return QString::fromLatin1(kTotalsDiffer);
+    const std::optional<double>& received = voucher.receipt.received;
+    if (kind.receivedIsLineTotal && received &&
+        money::paise(*received) != money::paise(money::rupees(voucherTotals(voucher).credit())))
+        return QString::fromLatin1(kReceivedNotLineTotal);
     return {};
 }
 

@@ -31,6 +31,8 @@
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/about_box.h"
@@ -136,6 +138,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRM_OD_L"), [] { openReorderList(); }},
         {QStringLiteral("FRM_PD_FI"), [] { openSerialFinder(); }},
         {QStringLiteral("FRMSTOCK_SL"), [] { openSerialStock(); }},
+        {QStringLiteral("frmreg"), [] { RegisterHubWindow::open(); }},
+        {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
+        {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
     };
 }
 
