@@ -5,6 +5,7 @@
 #include "engine/shell/money.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace lekha::books {
 
@@ -15,28 +16,93 @@ QString table(BillBook book)
     return db::yt(book == BillBook::Purchase ? QStringLiteral("DPUR") : QStringLiteral("DSALE"));
 }
 
-// PAYMENT grows by `amount` and DUES follows it. A bill that is not there changes nothing.
+// PAYMENT grows by `amount` and DUES follows it. A bill that is not there changes nothing, and
+// neither does a cancelled one: its amounts stay 0.
 bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
                  QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(NET_AMOUNT, 0) FROM %1 "
-                                "WHERE BILL_NO = ? LIMIT 1")
+                                "WHERE BILL_NO = ? AND COALESCE(BREMARK, '') <> 'CANCEL' LIMIT 1")
                      .arg(table(book)),
                  {number}, message))
         return false;
     if (!q.next())
         return true;
     const double paid = money::r2(q.value(0).toDouble() + amount);
-    const double dues = money::r2(q.value(1).toDouble() - paid);
+    const double dues = billDues(q.value(1).toDouble(), paid);
     q.finish();
     return db::run(
         q, QStringLiteral("UPDATE %1 SET PAYMENT = ?, DUES = ? WHERE BILL_NO = ?").arg(table(book)),
         {paid, dues, number}, message);
 }
 
+// Where the voucher lines that settle a book's bills are kept, and how the user calls them.
+struct SettlingLines {
+    const char* table;
+    const char* billColumn;
+    const char* amountColumn;
+    const char* partyColumn;
+    const char* words;
+};
+
+SettlingLines settlingLines(BillBook book)
+{
+    // A payment line pays a purchase bill with its debit, a receipt line a sale bill.
+    return book == BillBook::Purchase
+               ? SettlingLines{"PAYMENT", "M_VOUCHER", "debit", "ac_NAME", "PAYMENT VOUCHER NO "}
+               : SettlingLines{"RECEIVE", "D_SALE_BILL", "AMOUNT", "WT_NAME", "RECEIPT NO "};
+}
+
 }  // namespace
+
+double billDues(double net, double paid)
+{
+    const double dues = money::rupees(net - paid);
+    return dues == 0 ? 0.0 : dues;  // never -0
+}
+
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
+                                                     qint64 number, QString* error)
+{
+    const SettlingLines s = settlingLines(book);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
+                                "GROUP BY BILL_NO ORDER BY BILL_NO")
+                     .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.amountColumn),
+                          db::yt(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
+                 {number}, error))
+        return std::nullopt;
+    std::vector<Settlement> settlements;
+    while (q.next()) {
+        Settlement one;
+        one.number = q.value(0).toLongLong();
+        one.voucher = QString::fromLatin1(s.words) + QString::number(one.number);
+        one.party = q.value(1).toString();
+        one.amount = money::r2(q.value(2).toDouble());
+        settlements.push_back(std::move(one));
+    }
+    return settlements;
+}
+
+double settledTotal(const std::vector<Settlement>& settlements)
+{
+    double total = 0;
+    for (const Settlement& s : settlements)
+        total += s.amount;
+    return money::r2(total);
+}
+
+QString settledBy(const std::vector<Settlement>& settlements)
+{
+    QStringList vouchers;
+    for (const Settlement& s : settlements)
+        vouchers << s.voucher;
+    return QStringLiteral("BILL IS SETTLED BY ") + vouchers.join(QStringLiteral(", "));
+}
 
 std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
                                                   const QString& party, QString* error)

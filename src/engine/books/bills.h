@@ -12,8 +12,33 @@ namespace lekha::books {
 
 // The bill headers a voucher settles: purchase bills in `DPUR`, sale bills in `DSALE`. Each
 // holds the bill's total (`NET_AMOUNT`), what was paid on it so far (`PAYMENT`, empty read as
-// 0) and what is still owed (`DUES` = `NET_AMOUNT` less `PAYMENT`).
+// 0) and what is still owed (`DUES`).
+//
+// One rule for what is paid on a bill, whoever writes the header: `PAYMENT` is the bill's own
+// payment (what its own save posted) plus what voucher lines settled against it, and `DUES` is
+// billDues(NET_AMOUNT, PAYMENT). A re-save of the bill rewrites its own part and keeps the
+// settled part; a bill that voucher lines settle is neither cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
+
+// NET_AMOUNT less PAYMENT in whole rupees (money::rupees): the unit of dues on every bill.
+double billDues(double net, double paid);
+
+// What one voucher's lines settle on a bill: the voucher in the user's words ("RECEIPT NO 3",
+// "PAYMENT VOUCHER NO 2"), its party and the amount.
+struct Settlement {
+    QString voucher;
+    qint64 number = 0;
+    QString party;
+    double amount = 0;
+};
+
+// The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
+// cancelled voucher settles nothing). None when they cannot be read.
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
+                                                     qint64 number, QString* error = nullptr);
+double settledTotal(const std::vector<Settlement>& settlements);
+// "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
+QString settledBy(const std::vector<Settlement>& settlements);
 
 struct DueBill {
     qint64 number = 0;
@@ -48,7 +73,8 @@ std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
 // amount may not exceed them.
 bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
                 QString* message);
-// Takes back `amount` that a stored voucher had paid on bill `number`.
+// Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps
+// nothing paid and nothing owed.
 bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message);
 
 // "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".

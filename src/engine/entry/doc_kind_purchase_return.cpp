@@ -54,7 +54,6 @@ const DocKind kPurchaseReturnKind{
     .serialDateColumn = "PR_DT",
     .serialHeldMessage = " THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE RETURN BILL NO ",
     .serialTwiceMessage = nullptr,
-    .serialGoneWith = "S_BILL_NO",
     .serialsTakeParty = false,
     .recordsSerials = false,
     .createsBatchRows = false,

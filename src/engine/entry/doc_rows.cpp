@@ -1,5 +1,6 @@
 #include "engine/entry/doc_rows.h"
 
+#include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/shell/money.h"
@@ -25,6 +26,7 @@ struct Source {
     const SundryRow* sundry = nullptr;
     int sl = 0;  // the row's number, counted from 1
     QString time;
+    double settled = 0;  // what voucher lines settled on the bill
 };
 
 using Get = QVariant (*)(const Source&);
@@ -220,6 +222,12 @@ bool paid(const Source& s)
     return s.doc.payment.PAY_TOT_VL > 0;
 }
 
+// The bill's own payment and what vouchers settled on it.
+double billPaid(const Source& s)
+{
+    return money::r2((paid(s) ? s.doc.payment.PAY_TOT_VL : 0.0) + s.settled);
+}
+
 // clang-format off
 const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
@@ -228,8 +236,8 @@ const Field kHeaderFields[] = {
     {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
     {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
-    {"PAYMENT", [](const Source& s) -> QVariant { return paid(s) ? money::rupees(s.doc.payment.PAY_TOT_VL) : 0.0; }},
-    {"DUES", [](const Source& s) -> QVariant { return money::rupees(s.doc.payment.dues); }},
+    {"PAYMENT", [](const Source& s) -> QVariant { return billPaid(s); }},
+    {"DUES", [](const Source& s) -> QVariant { return books::billDues(T(s).NETTOT, billPaid(s)); }},
     {"BREMARK", [](const Source&) -> QVariant { return kSpace; }},
     {"DTX1_ON", taxValue<0, &TaxSlot::DTX_ON>}, {"DTX1_PER", taxValue<0, &TaxSlot::DTX_PER>},
     {"DTX1_AMT", taxValue<0, &TaxSlot::DTX_AMT>},
@@ -391,13 +399,16 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
     return true;
 }
 
-bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+                  double settled)
 {
     std::vector<const Field*> fields;
     QSqlQuery q(db);
+    Source source{kind, doc};
+    source.settled = settled;
     return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
            prepareInsert(q, kind.headerTable, kind.headerColumns, error) &&
-           insertRow(q, fields, Source{kind, doc}, error);
+           insertRow(q, fields, source, error);
 }
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
@@ -449,7 +460,8 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     return !first;
 }
 
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                double settled)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -482,9 +494,11 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
         f.DBKDT = shownText(v("DBKDT"));
         doc.footer = f;
     }
-    // The one paid-amount box: its account and whole rupees stand in the header.
-    if (!kind.paymentGrid && v("PAYMENT").toDouble() > 0)
-        doc.payments = {{shownText(v("PAY_MODE")), v("PAYMENT").toDouble(), QString()}};
+    // The one paid-amount box: its account and its whole rupees stand in the header, beside
+    // what vouchers settled on the bill.
+    const double own = money::r2(v("PAYMENT").toDouble() - settled);
+    if (!kind.paymentGrid && own > 0)
+        doc.payments = {{shownText(v("PAY_MODE")), own, QString()}};
 }
 
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)

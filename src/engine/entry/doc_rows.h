@@ -18,7 +18,10 @@ namespace lekha::entry {
 
 bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
                  QString* error);
-bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
+// `settled` is what voucher lines settled on the bill: the header's PAYMENT is the document's
+// own payment plus it, and DUES follows (books::billDues).
+bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+                  double settled = 0);
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
 
 // The document's lines, party and header values from its line rows (in line order) into
@@ -26,8 +29,10 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
                bool* cancelled);
 // Its header row: the previous balance, the supplier's bill number, the paid amount of a kind
-// with one paid-amount box, and the party's name when the document has no lines.
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+// with one paid-amount box (its own part: PAYMENT less the `settled` part), and the party's
+// name when the document has no lines.
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                double settled = 0);
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
 
 // A stored single space is an empty text.

@@ -1,5 +1,6 @@
 #include "engine/entry/document_store.h"
 
+#include "engine/books/bills.h"
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/doc_batches.h"
@@ -9,6 +10,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/years/stock_formula.h"
 
@@ -173,20 +175,6 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
-// The serials of the bill off it (a sale's go back to stock, a purchase's unmoved ones go).
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
-{
-    return kind.recordsSerials ? removeUnmovedSerials(db, kind, number, error)
-                               : releaseSerials(db, kind, number, error);
-}
-
-bool putSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                QString* error)
-{
-    return kind.recordsSerials ? recordSerials(db, kind, doc, refusal, error)
-                               : attachSerials(db, kind, doc, refusal, error);
-}
-
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
@@ -233,6 +221,51 @@ bool inWorkingYear(const QDate& date)
 QString failed(const QString& error)
 {
     return QStringLiteral("ERROR ") + error;
+}
+
+// The bills vouchers settle: sale bills by receipts, purchase bills by payments.
+std::optional<books::BillBook> billBook(const DocKind& kind)
+{
+    if (kind.id == DocKindId::Sale)
+        return books::BillBook::Sale;
+    if (kind.id == DocKindId::Purchase)
+        return books::BillBook::Purchase;
+    return std::nullopt;
+}
+
+std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
+                                                            qint64 number, QString* error)
+{
+    const auto book = billBook(kind);
+    return book ? books::settlementsOf(db, *book, number, error)
+                : std::vector<books::Settlement>();
+}
+
+// Dues are whole rupees, so what was paid on the shown dues may pass the net by half a rupee.
+bool beyondNet(double paid, double net)
+{
+    return money::paise(paid) > money::paise(net) + 50;
+}
+
+// Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
+// and no more than it comes to.
+std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
+                                      const std::vector<books::Settlement>& settlements)
+{
+    if (settlements.empty())
+        return std::nullopt;
+    const QString by = books::settledBy(settlements) + QStringLiteral(": ");
+    for (const books::Settlement& s : settlements)
+        if (format::trimBlanks(s.party).compare(format::trimBlanks(doc.party.name),
+                                                Qt::CaseInsensitive) != 0)
+            return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
+    const double settled = books::settledTotal(settlements);
+    const double net = doc.totals.NETTOT;
+    if (beyondNet(settled, net))
+        return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
+    if (kind.overPaymentMessage && beyondNet(doc.payment.PAY_TOT_VL + settled, net))
+        return by + QString::fromLatin1(kind.overPaymentMessage);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -287,6 +320,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
+    // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
+    if (!m_kind.paymentGrid)
+        for (PaymentRow& p : doc.payments)
+            p.amount = money::rupees(p.amount);
     if (auto refused = calculate(doc, m_kind)) {
         result.message = *refused;
         return result;
@@ -326,6 +363,18 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     const qint64 number = doc.header.number;
     const auto owner = postingOwner(m_kind, number);
     QString error;
+    // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
+    const auto settlements = doc.state == DocState::New
+                                 ? std::optional(std::vector<books::Settlement>())
+                                 : settlementsOf(m_db, m_kind, number, &error);
+    if (!settlements) {
+        result.message = failed(error);
+        return result;
+    }
+    if (auto refused = settledRefusal(m_kind, doc, *settlements)) {
+        result.message = *refused;
+        return result;
+    }
     auto batches = storedBatches(m_db, m_kind, number, &error);
     const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
     if (!owner || !books::balanced(postings)) {
@@ -343,11 +392,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
                     insertSundries(m_db, m_kind, doc, &error) &&
                     (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
                     saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
-                    insertHeader(m_db, m_kind, doc, &error) &&
+                    insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements)) &&
                     (!post || books::writePostings(m_db, *owner, postings, &error)) &&
                     markOrder(m_db, m_kind, doc, &error) &&
-                    takeSerialsBack(m_db, m_kind, number, &error) &&
-                    putSerials(m_db, m_kind, doc, &refusal, &error);
+                    saveSerials(m_db, m_kind, doc, &refusal, &error);
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
@@ -380,9 +428,11 @@ LoadResult DocumentStore::load(qint64 number)
     if (m_kind.infoTable)
         doc.information = loadBillInformation(number);
     doc.notes = loadNotes(m_kind.notes, number);
-    readHeader(m_db, m_kind, number, doc);
+    const auto settlements = m_kind.paymentGrid ? std::optional(std::vector<books::Settlement>())
+                                                : settlementsOf(m_db, m_kind, number, nullptr);
+    readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
     readSundries(m_db, m_kind, number, doc);
-    readSerials(m_db, m_kind.serialColumn, number, doc);
+    readSerials(m_db, m_kind, number, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
@@ -404,8 +454,18 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     }
     if (!exists(number))
         return result;
-    const auto owner = postingOwner(m_kind, number);
     QString error;
+    // The vouchers that settle the bill go first: they paid this bill and no other.
+    const auto settlements = settlementsOf(m_db, m_kind, number, &error);
+    if (!settlements) {
+        result.message = failed(error);
+        return result;
+    }
+    if (!settlements->empty()) {
+        result.message = books::settledBy(*settlements);
+        return result;
+    }
+    const auto owner = postingOwner(m_kind, number);
     auto batches = storedBatches(m_db, m_kind, number, &error);
     auto orders = storedOrders(m_db, m_kind, number, &error);
     const bool ok = owner && batches && orders && work(*owner, &error) &&

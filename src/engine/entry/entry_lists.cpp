@@ -1,6 +1,7 @@
 #include "engine/entry/entry_lists.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/type_ahead.h"
 #include "engine/shell/format.h"
 
 #include <QSqlQuery>
@@ -92,6 +93,19 @@ std::optional<SundryDefinition> findSundry(const QString& name)
         return std::nullopt;
     return SundryDefinition{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                             q.value(3).toDouble()};
+}
+
+std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed)
+{
+    if (auto found = findPaymentAccount(highlighted))
+        return found;
+    if (format::trimBlanks(typed).isEmpty())
+        return std::nullopt;
+    if (auto found = findPaymentAccount(typed))
+        return found;
+    const QStringList listed = paymentEntries();
+    const int at = findBeginning(listed, typed, 1);  // never the blank first entry
+    return at < 0 ? std::nullopt : findPaymentAccount(listed[at]);
 }
 
 bool isPaymentGroup(const QString& group)

@@ -48,6 +48,7 @@ VoucherKind receipt()
     k.courseColumn = "D_TBL_P_NAME";
     k.billColumn = "D_SALE_BILL";
     k.keepsMobile = true;
+    k.receivedIsLineTotal = true;
     k.deleteType = shell::kSuperAdmin;
     k.cancelType = shell::kSuperAdmin;
     k.cancelledNotice = QStringLiteral("Bill Is Cancelled");

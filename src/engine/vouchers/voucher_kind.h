@@ -57,6 +57,9 @@ struct VoucherKind {
     bool keepsMobile = false;
     // The year's date range is checked on saving.
     bool checksYear = true;
+    // The amount received must be the line total in whole rupees: the party is credited with
+    // the lines, and the printed receipt says the amount received.
+    bool receivedIsLineTotal = false;
 
     Settles settles = Settles::Nothing;
     // The bills shown for reference while a line's account is entered, by the line's side.

@@ -99,6 +99,10 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return QString::fromLatin1(kNoLine);
     if (!kind.againstPayMode && !voucherTotals(voucher).balanced())
         return QString::fromLatin1(kTotalsDiffer);
+    const std::optional<double>& received = voucher.receipt.received;
+    if (kind.receivedIsLineTotal && received &&
+        money::paise(*received) != money::paise(money::rupees(voucherTotals(voucher).credit())))
+        return QString::fromLatin1(kReceivedNotLineTotal);
     return {};
 }
 

@@ -42,7 +42,8 @@ ReceiptFigures receiptFigures(const Voucher& voucher);
 // voucher that was cancelled, each line whole (a side, an account where the kind needs one, an
 // amount above 0 on its side and none on the other, a bill number above 0 where the kind needs
 // one), at least one line, and equal totals. Rows with nothing typed are no lines for the kinds
-// whose lines need a bill.
+// whose lines need a bill. A receipt's amount received, when one was confirmed, must be the
+// line total in whole rupees.
 // Empty when the voucher may be saved, else the text to show.
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
 
@@ -51,6 +52,8 @@ inline constexpr char kNumberNotCorrect[] = "VOUCHER NO IS NOT CORRECT";
 inline constexpr char kDateNotCorrect[] = "DATE FIELD IS NOT CORRECT";
 inline constexpr char kNoLine[] = "NO LINE TO SAVE";
 inline constexpr char kTotalsDiffer[] = "DEBIT & CREDIT TOTAL MUST BE EQUAL";
+inline constexpr char kReceivedNotLineTotal[] =
+    "AMOUNT RECEIVED MUST BE THE TOTAL OF THE LINES IN RUPEES";
 
 // "ROW n: LINE NOT COMPLETE" for the 1-based row.
 QString lineNotComplete(int row);

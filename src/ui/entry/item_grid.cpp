@@ -294,8 +294,9 @@ bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, co
 {
     QSqlDatabase db = db::connection();
     std::optional<entry::ProductForLine> p;
-    // Keys the list refused were no name: a scanned code, looked up as one.
-    if (!typed.isEmpty() && typed.compare(searchText(), Qt::CaseInsensitive) != 0)
+    // What was keyed into the box is a product's code first (a scanner sends the code and
+    // Enter), whether or not the list also found a name beginning with it.
+    if (!format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(db, typed);
     if (!p && how == entry::ProductLookup::FirstEntryByName) {
         m_products->highlight(0);

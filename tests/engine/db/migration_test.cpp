@@ -100,7 +100,7 @@ TEST(Migration, AnOlderFileGetsTheBillEditFooterColumnsOnceInEveryYear)
         for (const char* column : columns)
             file.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN %2")
                           .arg(QString::fromLatin1(table), QString::fromLatin1(column)));
-    file.exec("UPDATE schema_version SET version = 9");
+    file.exec("UPDATE schema_version SET version = 10");
     db::close();
 
     ASSERT_EQ(db::open(file.path()), QString());

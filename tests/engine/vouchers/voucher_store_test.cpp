@@ -212,8 +212,8 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
         EXPECT_EQ(sales, dump("DSALE"));
         EXPECT_EQ(lines.size(), dump(kind.lineTable).size());
     }
-    EXPECT_EQ(dues("DPUR", 21), 449.25);
-    EXPECT_EQ(dues("DSALE", 31), 499.5);
+    EXPECT_EQ(dues("DPUR", 21), 449) << "dues are whole rupees";
+    EXPECT_EQ(dues("DSALE", 31), 500);
 }
 
 TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
@@ -364,7 +364,7 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     EXPECT_EQ(q.value(8).toString(), "4471");
     EXPECT_EQ(q.value(10).toString(), " ");
     EXPECT_FALSE(q.next());
-    EXPECT_DOUBLE_EQ(dues("DSALE", 31), 799.6);
+    EXPECT_EQ(dues("DSALE", 31), 800) << "dues are whole rupees";
 
     VoucherStore store(VoucherKindId::Receipt);
     ASSERT_TRUE(store.cancel(5, "SUADM").ok);
@@ -389,19 +389,30 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     EXPECT_EQ(save(noMode).message, "PAYMENT MODE NOT FOUND");
 }
 
-TEST_F(VoucherStoreTest, AReceiptKeepsTheAmountReceivedAsConfirmed)
+TEST_F(VoucherStoreTest, AReceiptIsSavedOnlyWithTheLineTotalReceived)
 {
+    // The party is credited with the lines: a printed receipt of anything else would not say
+    // what the ledger says.
+    for (const double received : {1200.0, 1501.0}) {
+        Voucher v = receipt(7, {receiptLine("CASH", 1500.4)});
+        v.receipt.received = received;
+        const StoreResult r = save(v);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, kReceivedNotLineTotal);
+        EXPECT_TRUE(dump("RECEIVE").isEmpty());
+        EXPECT_TRUE(dump("LEDGER").isEmpty());
+    }
     Voucher v = receipt(7, {receiptLine("CASH", 1500.4)});
-    v.receipt.received = 1200;
+    v.receipt.received = 1500;
     ASSERT_TRUE(save(v).ok);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT payment || '/' || dues FROM %1 WHERE BILL_NO = 7")
                               .arg(db::yt("DREC")))
                   .toString(),
-              "1200.0/300.0");
+              "1500.0/0.0");
     const auto loaded = VoucherStore(VoucherKindId::Receipt).load(7);
     ASSERT_TRUE(loaded && loaded->found);
-    EXPECT_EQ(loaded->voucher.receipt.received, 1200);
-    EXPECT_EQ(receiptFigures(loaded->voucher).dues, 300);
+    EXPECT_EQ(loaded->voucher.receipt.received, 1500);
+    EXPECT_EQ(receiptFigures(loaded->voucher).dues, 0);
 }
 
 TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)

@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
@@ -451,7 +452,8 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
         {"A", {"Cash", "Mohan Traders", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
         {"N", {"Cash", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
         {" ", {}},
-        {"Y", {}},
+        {"Y", {"Cash", "Mohan Traders", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
+        {"X", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -560,7 +562,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         const char* shown;
         const char* dues;
     };
-    for (const Case c : {Case{"1,500.75", "1,501.00", "-1"}, Case{"Rs. 1,500", "0.00", "1500"}}) {
+    for (const Case c : {Case{"1,500.75", "1,501.00", "-1"}}) {
         SCOPED_TRACE(c.typed);
         messages->clear();
         messages->answer(false);
@@ -573,11 +575,28 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         EXPECT_EQ(focusName(), "txtdt");
         EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     }
+    // A text that is no figure is refused, never read as another amount (it was read as 0).
     messages->clear();
     box("TXTPAYMENT")->setFocus();
-    retype(QStringLiteral("1,200"));  // less than the lines
+    retype(QStringLiteral("Rs. 1,500"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{"The PAYMENT box holds \"Rs. 1,500\", which is not a number."});
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "Rs. 1,500");
+    EXPECT_EQ(box("TXTPAYMENT")->selectedText(), "Rs. 1,500") << "to be typed over";
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
+    messages->clear();
+    box("TXTPAYMENT")->setFocus();
+    retype(QStringLiteral("1,200"));  // less than the lines: the party is credited 1,500
     messages->answer(true);           // save
-    messages->answer(false);          // no print
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", vouchers::kReceivedNotLineTotal}));
+    EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
+    messages->clear();
+    box("TXTPAYMENT")->setFocus();
+    retype(QStringLiteral("1,500"));
+    messages->answer(true);   // save
+    messages->answer(false);  // no print
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
@@ -585,7 +604,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
                                          "WHERE BILL_NO = 1")
                               .arg(db::yt("DREC")))
                   .toString(),
-              "Cash/1200.0/300.0");
+              "Cash/1500.0/0.0");
     EXPECT_EQ(number(), "2");
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(box("TXTNAME")->text(), "");
@@ -600,7 +619,7 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     v.receipt.address1 = QStringLiteral("MG ROAD");
     v.receipt.payMode = QStringLiteral("State Bank");
     v.receipt.chequeNo = QStringLiteral("4471");
-    v.receipt.received = 1000;
+    v.receipt.received = 1235;
     ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
     open(VoucherKindId::Receipt);
     EXPECT_FALSE(box("txtkot")->isEnabled());
@@ -614,8 +633,8 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_EQ(box("TXTCHQDD")->text(), "4471");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00");
-    EXPECT_EQ(box("TXTDUES")->text(), "235");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,235.00");
+    EXPECT_EQ(box("TXTDUES")->text(), "0");
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "734.5") << "500 opening less the 1234.5 received";
     EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
     EXPECT_TRUE(box("txtkot")->isEnabled());

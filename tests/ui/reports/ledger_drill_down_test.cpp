@@ -1,0 +1,148 @@
+// Enter on a bank book or ledger row opens the document the row names in its own window, under
+// every type name the postings have been written with.
+
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/report_windows.h"
+#include "support/vouchers.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/kit/grid.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/vouchers/voucher_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+namespace lekha::test {
+namespace {
+
+using ui::VoucherWindow;
+using vouchers::VoucherKindId;
+
+const QDate kDay(2024, 6, 10);
+
+class LedgerDrillDown : public MasterWindowTest {
+protected:
+    LedgerDrillDown()
+    {
+        addVoucherAccounts(file);
+        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().USER_TYPE = QStringLiteral("SUADM");
+        G().SC_V_REC_YN = QStringLiteral("A");
+        G().D_FNY_DT = 1;
+    }
+    ~LedgerDrillDown() override
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+
+    void storeContra(qint64 number)
+    {
+        vouchers::Voucher v = makeVoucher(VoucherKindId::Contra, number, kDay,
+                                          {voucherLine("D", "Cash", 300, "", "cash drawn"),
+                                           voucherLine("C", "State Bank", 300)});
+        ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
+    }
+    void storeReceipt(qint64 number)
+    {
+        vouchers::Voucher v = makeVoucher(VoucherKindId::Receipt, number, kDay,
+                                          {vouchers::receiptLine("CHEQUE", 250)});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("State Bank");
+        v.receipt.received = 250;
+        const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+    }
+
+    // The bank book over the year, as UTILITY > BANK RECONSILLATION opens it.
+    ui::ReportWindow* bankBook()
+    {
+        EXPECT_EQ(ui::runCommand("UBR"), ui::CommandResult::Opened);
+        QWidget* dialog = ui::Windows::findNamed<QWidget>("FRMDT");
+        if (!dialog)
+            dialog = shownWindow("FRMDT");
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return nullptr;
+        dialog->findChild<QPushButton*>("Command1")->click();
+        return report("FRMBK");
+    }
+    // The first grid row with a cell reading `text`; 0 when none.
+    static int rowWith(ui::ReportWindow* w, const QString& text)
+    {
+        for (int r = 1; r < w->grid()->rows(); ++r)
+            for (int c = 0; c < w->grid()->cols(); ++c)
+                if (w->grid()->text(r, c).trimmed() == text)
+                    return r;
+        return 0;
+    }
+    VoucherWindow* shownVoucher(VoucherKindId kind)
+    {
+        VoucherWindow* w = VoucherWindow::find(kind);
+        EXPECT_NE(w, nullptr);
+        if (w)
+            activate(w);
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(LedgerDrillDown, ABankBookRowOpensItsContraOrReceiptOnThatVoucher)
+{
+    storeContra(7);
+    storeReceipt(8);
+    ui::ReportWindow* book = bankBook();
+    ASSERT_NE(book, nullptr);
+    const int contraRow = rowWith(book, QStringLiteral("CONTRA"));
+    const int receiptRow = rowWith(book, QStringLiteral("RECEIVE"));
+    ASSERT_GT(contraRow, 0);
+    ASSERT_GT(receiptRow, 0);
+
+    enterOnRow(book, contraRow);
+    VoucherWindow* contra = shownVoucher(VoucherKindId::Contra);
+    ASSERT_NE(contra, nullptr);
+    EXPECT_EQ(box("txtkot")->text(), "7") << "the drilled number, never a drawn one";
+    ASSERT_EQ(contra->voucher().lines.size(), 2u);
+    EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 2), "Cash");
+    EXPECT_EQ(find<ui::Grid>("MF2")->text(2, 2), "State Bank");
+
+    enterOnRow(book, receiptRow);
+    VoucherWindow* receipt = shownVoucher(VoucherKindId::Receipt);
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(box("txtkot")->text(), "8");
+    EXPECT_EQ(receipt->voucher().receipt.party, "Ravi Stores");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(LedgerDrillDown, IntoAContraWindowWithUnsavedLinesItAsksFirst)
+{
+    storeContra(7);
+    VoucherWindow* contra = VoucherWindow::open(VoucherKindId::Contra);
+    activate(contra);
+    find<ui::Grid>("MF2")->setFocus();
+    find<ui::Grid>("MF2")->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\ncas\n100\n"));
+    ASSERT_TRUE(contra->hasUnsavedLines());
+
+    ui::ReportWindow* book = bankBook();
+    ASSERT_NE(book, nullptr);
+    messages->answer(false);
+    enterOnRow(book, rowWith(book, QStringLiteral("CONTRA")));
+    EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+    EXPECT_TRUE(contra->hasUnsavedLines()) << "No keeps the typed lines";
+    EXPECT_NE(contra->voucher().number, 7);
+
+    messages->clear();
+    enterOnRow(book, rowWith(book, QStringLiteral("CONTRA")));  // Yes
+    EXPECT_EQ(contra->voucher().number, 7);
+    EXPECT_FALSE(contra->hasUnsavedLines());
+}
+
+}  // namespace lekha::test
