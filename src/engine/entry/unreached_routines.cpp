@@ -51,16 +51,11 @@ TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& disco
     double taxed = 0;
     for (const Merged& m : merged) {
         TableBillRow row;
-        row.SL = int(bill.rows.size()) + 1;
-        row.ICODE = m.first.ICODE;
-        row.ITEM = m.first.ITEM;
-        row.RATE = m.first.RATE;
+        static_cast<TableOrderLine&>(row) = m.first;
+        row.SL = qint64(bill.rows.size()) + 1;
         row.QTY = m.QTY;
         row.AMOUNT = money::r2(row.RATE * row.QTY);
-        row.TAX = m.first.TAX;
         row.IR = row.TAX > 0 ? QStringLiteral("*") : QStringLiteral(" ");
-        row.WT_NAME = m.first.WT_NAME;
-        row.KOT_NO = m.first.KOT_NO;
         if (row.TAX > 0) {
             bill.vatp = row.TAX;
             taxed += row.AMOUNT;

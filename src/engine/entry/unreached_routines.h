@@ -32,19 +32,10 @@ std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db =
 
 // One merged row of a table bill: every line of one item (names compared without letter case)
 // as one row with the first line's serial, code, rate, tax, waiter and ticket, the quantities
-// added and the amount rate x quantity; listed in the first lines' serial order, numbered 1, 2,
-// 3. IR is "*" on a taxed row, else a blank.
-struct TableBillRow {
-    int SL = 0;
-    QString ICODE;
-    QString ITEM;
-    double RATE = 0;
-    double QTY = 0;
-    double AMOUNT = 0;
-    double TAX = 0;
+// added and the amount rate x quantity; listed in the first lines' serial order, SL numbered 1,
+// 2, 3. IR is "*" on a taxed row, else a blank.
+struct TableBillRow : TableOrderLine {
     QString IR;
-    QString WT_NAME;
-    qint64 KOT_NO = 0;
 };
 
 // The table bill (billcal): the merged rows and their totals. The VAT starts from 0 on every
