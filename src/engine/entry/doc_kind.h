@@ -103,7 +103,7 @@ struct DocKind {
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
     const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;      // why a document without lines is not saved; nullptr: it is
+    const char* noLinesMessage;      // why a document without item lines is not saved
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};

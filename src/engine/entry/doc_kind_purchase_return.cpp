@@ -74,6 +74,7 @@ const DocKind kPurchaseReturnKind{
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
     .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = "A PURCHASE RETURN NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Return",
     .packingNamesUnit = true,

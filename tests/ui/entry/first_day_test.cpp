@@ -113,20 +113,34 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
         file.scalar("SELECT SALE_PRICE FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'").toDouble(),
         0);
     G().D_batch_w_s = 1;
-    auto* sale = openEntry<ui::SaleWindow>();
-    onItems(1, 1);
-    scan(sale, QStringLiteral("2"));
-    ASSERT_EQ(cell(1, 1), "SOAP BAR");
-    onItems(1, 4);
-    keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
-    auto* pick = opened<ui::PickBatchDialog>();
-    ASSERT_NE(pick, nullptr);
-    QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
-    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");
-    enters(4);  // price, scheme and discount as they stand
-    EXPECT_EQ(sale->document().lines[0].BFD_RATE, 50);
-    EXPECT_EQ(sale->document().lines[0].AMOUNT, 100);
+    for (const bool newBatch : {false, true}) {
+        SCOPED_TRACE(newBatch ? "a new batch typed without a price" : "the stored batch picked");
+        auto* sale = openEntry<ui::SaleWindow>();
+        onItems(1, 1);
+        scan(sale, QStringLiteral("2"));
+        ASSERT_EQ(cell(1, 1), "SOAP BAR");
+        onItems(1, 4);
+        keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
+        auto* pick = opened<ui::PickBatchDialog>();
+        ASSERT_NE(pick, nullptr);
+        if (newBatch) {
+            QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+            auto* batch = opened<ui::BatchDialog>();
+            ASSERT_NE(batch, nullptr);
+            batch->findChild<QLineEdit*>(QStringLiteral("TXTBATCH"))->setText("B9");
+            QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+        } else {
+            QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
+        }
+        ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");
+        enters(4);  // price, scheme and discount as they stand
+        EXPECT_EQ(sale->document().lines[0].BFD_RATE, 50);
+        EXPECT_EQ(sale->document().lines[0].AMOUNT, 100);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(FirstDay, TypingIntoAFilledPaymentBoxReplacesWhatItShows)
@@ -189,6 +203,22 @@ TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
         captions << batch->findChild<QLabel*>(QString::fromLatin1(name))->text();
     EXPECT_EQ(captions, QStringList({"BATCH NO", "EXPIRY DATE", "MFG DATE", "MRP", "SALE PRICE",
                                      "PACKING SIZE"}));
+}
+
+TEST_F(FirstDay, AGridsCellEditorIsNamedByItsColumn)
+{
+    auto* sale = openEntry<ui::SaleWindow>();
+    onItems(1, 1);
+    scan(sale, QStringLiteral("2"));
+    onItems(1, 4);
+    keys(QStringLiteral("3"));
+    ASSERT_EQ(focusName(), "Text2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name), "QTY.");
+    onCell("MF10", 1, 1);
+    keys(QStringLiteral("c"));
+    ASSERT_EQ(focusName(), "TEXT10");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name),
+              cell("MF10", 0, 1));
 }
 
 TEST_F(FirstDay, EveryBoxOfTheEntryAndVoucherWindowsHasAnAccessibleName)
