@@ -2,6 +2,7 @@
 
 #include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
@@ -95,22 +96,31 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
         for (int i = 0; i < arms; ++i)
             values << *product;
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
-                                "FROM (%3) AS m GROUP BY ITEM, k")
-                     .arg(QString::fromLatin1(kDay), both, movements),
-                 values, error))
-        return std::nullopt;
-    while (q.next()) {
-        const int k = q.value(1).toInt();
+    db::Rows r(db,
+               QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
+                              "FROM (%3) AS m GROUP BY ITEM, k")
+                   .arg(QString::fromLatin1(kDay), both, movements),
+               values);
+    // The rows come by item: its key is folded once for all its kinds.
+    QString item;
+    KindSums* s = nullptr;
+    while (r.next()) {
+        const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
-        KindSums& s = sums[key(q.value(0).toString())];
-        s.before[k] += q.value(2).toDouble();
-        s.within[k] += q.value(3).toDouble();
+        const QString name = r.text(0);
+        if (!s || name != item) {
+            item = name;
+            s = &sums[key(name)];
+        }
+        s->before[size_t(k)] += r.real(2);
+        s->within[size_t(k)] += r.real(3);
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
     }
     return sums;
 }
