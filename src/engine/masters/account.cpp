@@ -215,6 +215,20 @@ QString saveAccount(const Account& row, const QString& oldName)
     db::Transaction t;
     if (!t.ok())
         return t.error();
+    if (QString problem = writeAccount(row, oldName); !problem.isEmpty())
+        return problem;
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+QString writeAccount(const Account& row, const QString& oldName)
+{
+    if (row.NAME.isEmpty())
+        return QString::fromLatin1(kNameBlank);
+    if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
+        !problem.isEmpty())
+        return problem;
     QSqlQuery q(db::connection());
     QString error;
     // Checked again inside the unit of work, so no two accounts' documents can ever merge.
@@ -265,8 +279,6 @@ QString saveAccount(const Account& row, const QString& oldName)
             }
         }
     }
-    if (!t.commit())
-        return t.error();
     return {};
 }
 
