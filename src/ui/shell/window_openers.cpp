@@ -1,4 +1,5 @@
 #include "ui/reminders/reminder_entry_window.h"
+#include "ui/reports/registers/payment_windows.h"
 #include "ui/reminders/reminder_list_window.h"
 #include "ui/sms/party_list_windows.h"
 #include "ui/sms/sms_window.h"
@@ -146,6 +147,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
+        {QStringLiteral("FRMPAY_SALE"), [] { openPaymentDetails(); }},
+        {QStringLiteral("FRMBL_OS"), [] { openBillOutstanding(); }},
         {QStringLiteral("FRMDBT_LIST"), [] { openDebtorList(); }},
         {QStringLiteral("FRMCBT_LIST2"), [] { openCreditorList(); }},
         {QStringLiteral("FRMREMI"),
