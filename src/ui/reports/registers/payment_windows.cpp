@@ -51,17 +51,27 @@ std::vector<ReportSpec::Column> detailsColumns(DetailsMode mode)
             {QStringLiteral("INV. AMOUNT"), 2100}};
 }
 
+// The hub's period, checked; a refusal goes into `c` as its error.
+std::optional<books::Period> hubPeriod(const registers::RegisterParams& p, ReportContent& c)
+{
+    const books::PeriodCheck check = books::checkPeriod(p.period.startText, p.period.endText);
+    if (!check.ok()) {
+        c.error = check.error;
+        return std::nullopt;
+    }
+    return check.period;
+}
+
 // One fill of the payment details: the hub's period and mode, for `party` (blank: all).
 ReportContent paymentDetails(const QString& party)
 {
     const registers::RegisterParams p = registers::registerParams(G());
     const DetailsMode mode = detailsMode(p);
-    const books::PeriodCheck check = books::checkPeriod(p.period.startText, p.period.endText);
     ReportContent c;
-    if (!check.ok()) {
-        c.error = check.error;
+    const std::optional<books::Period> period = hubPeriod(p, c);
+    if (!period)
         return c;
-    }
+    const books::PeriodCheck check{*period, {}};
     QSqlDatabase db = db::connection();
     const books::DetailsListing listing = books::readPaymentDetails(db, mode, check.period, party);
     if (!listing.error.isEmpty()) {
@@ -92,21 +102,19 @@ void addPartyBox(ReportWindow& w)
     pick->setSearch(PickBox::Search::Contains);
     pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
     FocusPaint::install(box);
-    QObject::connect(pick, &PickBox::enterInBox, &w, [&w, pick, box] {
+    // The picked account as stored (else the entry as listed), then its listing.
+    const auto listPicked = [&w, pick] {
+        const std::optional<QString> name = dialogs::resolvePick(
+            dialogs::kAccountPick, pick->highlightedText(), pick->text());
+        pick->take(name.value_or(pick->highlightedText()));
+        w.present(paymentDetails(pick->text()));
+    };
+    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, box, listPicked] {
         FocusPaint::paint(box, Qt::white);
-        if (pick->openOnFirstEnter())
-            return;
-        const std::optional<QString> name = dialogs::resolvePick(
-            dialogs::kAccountPick, pick->highlightedText(), pick->text());
-        pick->take(name.value_or(pick->highlightedText()));
-        w.present(paymentDetails(pick->text()));
+        if (!pick->openOnFirstEnter())
+            listPicked();
     });
-    QObject::connect(pick, &PickBox::enterInList, &w, [&w, pick] {
-        const std::optional<QString> name = dialogs::resolvePick(
-            dialogs::kAccountPick, pick->highlightedText(), pick->text());
-        pick->take(name.value_or(pick->highlightedText()));
-        w.present(paymentDetails(pick->text()));
-    });
+    QObject::connect(pick, &PickBox::enterInList, &w, listPicked);
 }
 
 }  // namespace
@@ -145,12 +153,11 @@ void openBillOutstanding()
     spec.leaveColour = Qt::white;
     spec.fill = [] {
         const registers::RegisterParams p = registers::registerParams(G());
-        const books::PeriodCheck check = books::checkPeriod(p.period.startText, p.period.endText);
         ReportContent c;
-        if (!check.ok()) {
-            c.error = check.error;
+        const std::optional<books::Period> period = hubPeriod(p, c);
+        if (!period)
             return c;
-        }
+        const books::PeriodCheck check{*period, {}};
         QSqlDatabase db = db::connection();
         const books::OwingParties parties = books::readOwingParties(db, check.period, p.party);
         if (!parties.error.isEmpty()) {
