@@ -8,6 +8,7 @@
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/period_choice.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -63,22 +64,10 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    const dialogs::ReportPeriod period = dialogs::defaultReportPeriod(G(), QDate::currentDate());
-    m_start->clearDate();
-    m_end->clearDate();
-    m_start->setDateText(period.startText);
-    m_end->setDateText(period.endText);
-    handOver();
-    connect(m_start, &QLineEdit::textChanged, this, &ReportOptionDialog::handOver);
-    connect(m_end, &QLineEdit::textChanged, this, &ReportOptionDialog::handOver);
+    PeriodChoice::install(this, m_start, m_end);
     m_start->setFocus();
     resize(pxSize(4000, 4000));
     onActivation(this, [this] { setGeometry(px(100), px(600), px(4000), px(4000)); });
-}
-
-ReportOptionDialog::~ReportOptionDialog()
-{
-    G().PERIOD_CHOICE.range.reset();
 }
 
 ReportOptionDialog* ReportOptionDialog::open()
@@ -86,24 +75,11 @@ ReportOptionDialog* ReportOptionDialog::open()
     return Windows::show<ReportOptionDialog>();
 }
 
-void ReportOptionDialog::handOver()
-{
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{m_start->dateText(), m_end->dateText()};
-}
-
 void ReportOptionDialog::ok()
 {
     if (periodRefused(m_start, m_end, QStringLiteral("ENDING DATE  IS EMPTY")))
         return;
-    handOver();
     WindowOpeners::openOrSay(dialogs::reportOptionTarget(G().CALLER_FORM));
-}
-
-bool ReportOptionDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::Close)
-        G().PERIOD_CHOICE.range.reset();  // a closed dialog's period is a new dialog's
-    return QWidget::event(event);
 }
 
 bool ReportOptionDialog::eventFilter(QObject* watched, QEvent* event)

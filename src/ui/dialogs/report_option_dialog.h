@@ -16,7 +16,6 @@ class ReportOptionDialog : public QWidget {
     Q_OBJECT
 public:
     explicit ReportOptionDialog(QWidget* parent = nullptr);
-    ~ReportOptionDialog() override;
 
     static ReportOptionDialog* open();
 
@@ -26,12 +25,9 @@ public:
     void ok();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void handOver();
-
     DateBox* m_start;
     DateBox* m_end;
     QPushButton* m_ok;
