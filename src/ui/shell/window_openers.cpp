@@ -1,3 +1,7 @@
+#include "ui/reminders/reminder_entry_window.h"
+#include "ui/reminders/reminder_list_window.h"
+#include "ui/sms/party_list_windows.h"
+#include "ui/sms/sms_window.h"
 #include "ui/shell/window_openers.h"
 
 #include "engine/shell/globals.h"
@@ -146,6 +150,14 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMSLLIST_PT_IT"), [] { openVoucherList(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
+        {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
+        {QStringLiteral("FRMDBT_LIST"), [] { openDebtorList(); }},
+        {QStringLiteral("FRMCBT_LIST2"), [] { openCreditorList(); }},
+        {QStringLiteral("FRMREMI"),
+         [] { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Schedule); }},
+        {QStringLiteral("FRMREMI_E"),
+         [] { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Reschedule); }},
+        {QStringLiteral("FRMREMINL"), [] { ReminderListWindow::open(); }},
     };
 }
 
