@@ -59,12 +59,16 @@ SettlingLines settlingLines(BillBook book)
 
 double billDues(double net, double paid)
 {
-    const double dues = money::rupees(net - paid);
-    return dues == 0 ? 0.0 : dues;  // never -0
+    // A half rupee goes up, below 0 too, so a payment of whole rupees takes off exactly what it
+    // pays: the shown dues of 1,001 on a net of 1,000.50, paid, leave 0 (money::rupees would
+    // leave -1). Above 0 it is money::rupees.
+    const qint64 paise = money::paise(net) - money::paise(paid) + 50;
+    const qint64 whole = paise >= 0 ? paise / 100 : -((-paise + 99) / 100);
+    return double(whole);
 }
 
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
-                                                     qint64 number, QString* error)
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
+                                                     QString* error)
 {
     const SettlingLines s = settlingLines(book);
     QSqlQuery q(db);

@@ -20,7 +20,8 @@ namespace lekha::books {
 // settled part; a bill that voucher lines settle is neither cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
-// NET_AMOUNT less PAYMENT in whole rupees (money::rupees): the unit of dues on every bill.
+// NET_AMOUNT less PAYMENT in whole rupees: the unit of dues on every bill. Above 0 as
+// money::rupees rounds; a half rupee below 0 goes up to the next whole rupee (-0.50 is 0).
 double billDues(double net, double paid);
 
 // What one voucher's lines settle on a bill: the voucher in the user's words ("RECEIPT NO 3",
@@ -34,8 +35,8 @@ struct Settlement {
 
 // The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
 // cancelled voucher settles nothing). None when they cannot be read.
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
-                                                     qint64 number, QString* error = nullptr);
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
+                                                     QString* error = nullptr);
 double settledTotal(const std::vector<Settlement>& settlements);
 // "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
 QString settledBy(const std::vector<Settlement>& settlements);

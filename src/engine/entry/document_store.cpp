@@ -238,8 +238,7 @@ std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, co
                                                             qint64 number, QString* error)
 {
     const auto book = billBook(kind);
-    return book ? books::settlementsOf(db, *book, number, error)
-                : std::vector<books::Settlement>();
+    return book ? books::settlementsOf(db, *book, number, error) : std::vector<books::Settlement>();
 }
 
 // Dues are whole rupees, so what was paid on the shown dues may pass the net by half a rupee.
@@ -264,8 +263,10 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
     const double net = doc.totals.NETTOT;
     if (beyondNet(settled, net))
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (kind.overPaymentMessage && beyondNet(doc.payment.PAY_TOT_VL + settled, net))
-        return by + QString::fromLatin1(kind.overPaymentMessage);
+    // An own payment beyond what the vouchers left would leave them paying more than is due.
+    if (beyondNet(doc.payment.PAY_TOT_VL + settled, net))
+        return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
+                                                                : kSettledOverPaid);
     return std::nullopt;
 }
 

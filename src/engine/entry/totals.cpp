@@ -1,5 +1,6 @@
 #include "engine/entry/totals.h"
 
+#include "engine/books/bills.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -162,7 +163,7 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
     // nothing paid is never an over-payment, also when returns take the net below zero
     if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > doc.totals.NETTOT && !kind.acceptsOverPayment)
         return QString::fromLatin1(kind.overPaymentMessage);
-    p.dues = money::rupees(doc.totals.NETTOT - p.PAY_TOT_VL);
+    p.dues = books::billDues(doc.totals.NETTOT, p.PAY_TOT_VL);
     doc.payment = p;
     return std::nullopt;
 }
