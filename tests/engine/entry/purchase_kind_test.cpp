@@ -238,7 +238,10 @@ TEST(PurchasePayment, APaymentAboveTheNetIsTakenAndTheDuesGoNegativeInWholeRupee
         {1000.50, 0, 1001},  // net 1000.50 without tax
         // 1100 on a printed net of 1001 leaves 99 over; whole rupees paid take off exactly
         // themselves
-        {1000.50, 500, 501}, {1000.50, 1000.50, 0}, {1000.50, 1100, -99}, {1000.40, 1100, -100},
+        {1000.50, 500, 501},
+        {1000.50, 1000.50, 0},
+        {1000.50, 1100, -99},
+        {1000.40, 1100, -100},
     };
     for (const Case& c : cases) {
         Document doc = purchase("SGST PURCHASE", {typedLine("RICE", c.price, 1, 0)});
