@@ -13,7 +13,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +30,18 @@ constexpr int kSteps = 2000;
 // (every payment of this run is in CASH).
 struct Book {
     const DocKind* kind;
+    books::BillBook bills;
+    vouchers::VoucherKindId settledBy;
+    const char* settlingTable;
     const char* settlingSql;  // bill, amount of every settling line
     const char* ownSql;       // bill, own payment posted
 };
 const Book kBooks[] = {
-    {&kSaleKind, "SELECT D_SALE_BILL, AMOUNT FROM %1 WHERE D_SALE_BILL > 0",
+    {&kSaleKind, books::BillBook::Sale, vouchers::VoucherKindId::Receipt, "RECEIVE",
+     "SELECT D_SALE_BILL, AMOUNT FROM %1 WHERE D_SALE_BILL > 0",
      "SELECT BILL_NO, DEBIT FROM %1 WHERE ETYPE = 'SALES' AND NAME = 'CASH'"},
-    {&kPurchaseKind, "SELECT M_VOUCHER, debit FROM %1 WHERE M_VOUCHER > 0",
+    {&kPurchaseKind, books::BillBook::Purchase, vouchers::VoucherKindId::Payment, "PAYMENT",
+     "SELECT M_VOUCHER, debit FROM %1 WHERE M_VOUCHER > 0",
      "SELECT PBILL_NO, CREDIT FROM %1 WHERE ETYPE = 'PURCHASE' AND NAME = 'CASH'"},
 };
 
@@ -83,8 +87,7 @@ public:
     std::vector<StoredBill> bills(const Book& book)
     {
         const auto settled =
-            sums(QString::fromLatin1(book.settlingSql)
-                     .arg(db::yt(book.kind == &kSaleKind ? "RECEIVE" : "PAYMENT")));
+            sums(QString::fromLatin1(book.settlingSql).arg(db::yt(book.settlingTable)));
         const auto own = sums(QString::fromLatin1(book.ownSql).arg(db::yt("LEDGER")));
         std::vector<StoredBill> all;
         QSqlQuery q(b.file.db());
@@ -185,19 +188,21 @@ public:
 
     QStringList select(const QString& sql, const QVariantList& values)
     {
-        QStringList rows;
-        QSqlQuery q(b.file.db());
-        q.prepare(sql);
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values[i]);
-        EXPECT_TRUE(q.exec());
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(u'|');
-        }
-        return rows;
+        return test::queryRows(b.file.db(), sql, values);
+    }
+
+    // Done exactly when `allowed`; else refused naming the vouchers, and nothing changed.
+    void expectRefusedOnlyIfSettled(bool done, bool allowed, const QString& message,
+                                    const Book& book, qint64 number, const QStringList& before,
+                                    int& refusals)
+    {
+        EXPECT_EQ(done, allowed) << message.toStdString();
+        if (done)
+            return;
+        ++refusals;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("BILL IS SETTLED BY ")))
+            << message.toStdString();
+        EXPECT_EQ(rows(book, number), before);
     }
 
     // The bill's own rows (header, lines, postings) and every account's ledger totals.
@@ -232,9 +237,7 @@ public:
     {
         const Book& book = anyBook();
         QSqlDatabase db = b.file.db();
-        const auto due = books::billsWithDues(
-            db, book.kind == &kSaleKind ? books::BillBook::Sale : books::BillBook::Purchase,
-            test::partyOf(*book.kind));
+        const auto due = books::billsWithDues(db, book.bills, test::partyOf(*book.kind));
         ASSERT_TRUE(due);
         if (due->empty())
             return;
@@ -247,10 +250,7 @@ public:
             paid.push_back(
                 {bill.number, chance(40) ? bill.dues : double(1 + pick(int(bill.dues)))});
         }
-        const vouchers::VoucherKindId id = book.kind == &kSaleKind
-                                               ? vouchers::VoucherKindId::Receipt
-                                               : vouchers::VoucherKindId::Payment;
-        const qint64 number = *vouchers::VoucherStore(id).nextNumber();
+        const qint64 number = *vouchers::VoucherStore(book.settledBy).nextNumber();
         const vouchers::StoreResult r = b.settle(*book.kind, number, paid);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
@@ -295,21 +295,15 @@ public:
         const bool fits = ownPaise + bill->settled <= limit;
         const QStringList before = rows(book, bill->number);
         const SaveResult r = b.saveBill(*book.kind, doc);
-        EXPECT_EQ(r.saved, fits) << r.message.toStdString();
-        if (!r.saved) {
-            ++refusedChanges;
-            EXPECT_TRUE(r.message.startsWith(QStringLiteral("BILL IS SETTLED BY ")))
-                << r.message.toStdString();
-            EXPECT_EQ(rows(book, bill->number), before);
-        }
+        expectRefusedOnlyIfSettled(r.saved, fits, r.message, book, bill->number, before,
+                                   refusedChanges);
     }
 
     // A voucher deleted, or one of its lines taken off and the rest saved again.
     void takeVoucherBack()
     {
         const Book& book = anyBook();
-        const auto id = book.kind == &kSaleKind ? vouchers::VoucherKindId::Receipt
-                                                : vouchers::VoucherKindId::Payment;
+        const vouchers::VoucherKindId id = book.settledBy;
         vouchers::VoucherStore store(id);
         const qint64 highest = *store.nextNumber() - 1;
         if (highest <= 0)
@@ -349,13 +343,8 @@ public:
         DocumentStore store(*book.kind);
         const StoreResult r =
             cancel ? store.cancel(bill->number, "SUADM") : store.remove(bill->number, "ADM");
-        EXPECT_EQ(r.done, bill->settled == 0) << r.message.toStdString();
-        if (!r.done) {
-            ++refusedRemovals;
-            EXPECT_TRUE(r.message.startsWith(QStringLiteral("BILL IS SETTLED BY ")))
-                << r.message.toStdString();
-            EXPECT_EQ(rows(book, bill->number), before);
-        }
+        expectRefusedOnlyIfSettled(r.done, bill->settled == 0, r.message, book, bill->number,
+                                   before, refusedRemovals);
     }
 
     void once()
