@@ -59,10 +59,10 @@ SettlingLines settlingLines(BillBook book)
 
 double billDues(double net, double paid)
 {
-    // A half rupee goes up, below 0 too, so a payment of whole rupees takes off exactly what it
-    // pays: the shown dues of 1,001 on a net of 1,000.50, paid, leave 0 (money::rupees would
-    // leave -1). Above 0 it is money::rupees.
-    const qint64 paise = money::paise(net) - money::paise(paid) + 50;
+    // The bill prints its net in whole rupees, and what is paid comes off that. A half rupee
+    // left goes up, below 0 too, so whole rupees paid take off exactly themselves: paying the
+    // shown dues always leaves 0.
+    const qint64 paise = money::paise(money::rupees(net)) - money::paise(paid) + 50;
     const qint64 whole = paise >= 0 ? paise / 100 : -((-paise + 99) / 100);
     return double(whole);
 }

@@ -1,7 +1,10 @@
 #include "engine/books/stock.h"
 
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/dialogs/stock_report_options.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
@@ -93,22 +96,31 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
         for (int i = 0; i < arms; ++i)
             values << *product;
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
-                                "FROM (%3) AS m GROUP BY ITEM, k")
-                     .arg(QString::fromLatin1(kDay), both, movements),
-                 values, error))
-        return std::nullopt;
-    while (q.next()) {
-        const int k = q.value(1).toInt();
+    db::Rows r(db,
+               QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
+                              "FROM (%3) AS m GROUP BY ITEM, k")
+                   .arg(QString::fromLatin1(kDay), both, movements),
+               values);
+    // The rows come by item: its key is folded once for all its kinds.
+    QString item;
+    KindSums* s = nullptr;
+    while (r.next()) {
+        const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
-        KindSums& s = sums[key(q.value(0).toString())];
-        s.before[k] += q.value(2).toDouble();
-        s.within[k] += q.value(3).toDouble();
+        const QString name = r.text(0);
+        if (!s || name != item) {
+            item = name;
+            s = &sums[key(name)];
+        }
+        s->before[size_t(k)] += r.real(2);
+        s->within[size_t(k)] += r.real(3);
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
     }
     return sums;
 }
@@ -299,10 +311,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double qtyOut = f.out + f.breakage;
         const double priceOut = priceOf(a.out, qtyOut);
         const double closing = f.opening + qtyIn - qtyOut;
+        // the rate the final accounts value the closing stock at, in the report's unit
+        const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;
         const double closingPrice =
-            priceIn == 0 ? openingPrice
-                         : priceOf(openingAmount + a.purWithin,
-                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+            priceOf(valued * closingRate({p.opening, a.purQtyBefore, a.purQtyWithin, a.purBefore,
+                                          a.purWithin, qtyIn, closing, p.openingValue}),
+                    unit(valued));
         const double closingAmount = closing * closingPrice;
         totals[0] += openingAmount;
         totals[1] += amountIn;
@@ -421,12 +435,9 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         const double shown = inReportUnit(qty, p, unitChoice);
         const bool in = years::receives(StockLines(k));
         static const char* const kCodes[] = {"CHALLAN", "PURC", "SALE", "PRRT", "SLRT", "BRKG/EXP"};
-        static const std::optional<DocumentKind> kDocuments[] = {std::nullopt,
-                                                                 DocumentKind::Purchase,
-                                                                 DocumentKind::Sale,
-                                                                 DocumentKind::PurchaseReturn,
-                                                                 DocumentKind::SaleReturn,
-                                                                 std::nullopt};
+        static const DocumentKind kDocuments[] = {
+            DocumentKind::StockIn,        DocumentKind::Purchase,   DocumentKind::Sale,
+            DocumentKind::PurchaseReturn, DocumentKind::SaleReturn, DocumentKind::StockOut};
         StatementRow row;
         if (in) {
             balance += shown;
@@ -442,8 +453,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                      in ? stockText(shown) : QString(),
                      in ? QString() : stockText(shown),
                      stockText(balance)};
-        if (kDocuments[t])
-            row.document = DocumentRef{*kDocuments[t], number};
+        row.document = DocumentRef{kDocuments[t], number};
         ledger.rows.push_back(std::move(row));
     }
     ledger.closing = balance;
@@ -484,8 +494,31 @@ QString serialNotFound()
 namespace {
 
 const char* kSerialColumns =
-    "SL_NO, SG_NAME, P_BILL_NO, P_DT, D_PUR_DES1, S_BILL_NO, S_DT, D_SALE_DES1, D_SALE_DES2, "
-    "D_SALE_DES3, D_SALE_DES4";
+    "s.SL_NO, s.SG_NAME, s.P_BILL_NO, s.P_DT, s.D_PUR_DES1, s.S_BILL_NO, s.S_DT, s.D_SALE_DES1, "
+    "s.D_SALE_DES2, s.D_SALE_DES3, s.D_SALE_DES4";
+constexpr int kPlaceKind = 11;
+constexpr int kPlaceIn = 12;
+
+// The serial rows with where each serial is now (entry::serialPlacesSql), `where` on the rows.
+QString serialRowsSql(const QString& where)
+{
+    return QStringLiteral(
+               "SELECT %1, p.MV_KIND, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
+               "s.SL_NO%4")
+        .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
+             entry::serialPlacesSql(),
+             where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+}
+
+// A sale holds the serial now: the row's sale part is the answer.
+bool soldNow(const QSqlQuery& q)
+{
+    return q.value(5).toLongLong() > 0 &&
+           q.value(kPlaceKind)
+                   .toString()
+                   .compare(QLatin1String("S_BILL_NO"), Qt::CaseInsensitive) == 0 &&
+           q.value(kPlaceIn).toInt() == 0;
+}
 
 StatementRow purchasePart(const QSqlQuery& q)
 {
@@ -510,18 +543,16 @@ std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QS
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT %1 FROM %2 WHERE SL_NO = ? LIMIT 1")
-                     .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL"))),
+    if (!db::run(q, serialRowsSql(QStringLiteral("s.SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
                  {serial}, error) ||
         !q.next())
         return std::nullopt;
     std::vector<StatementRow> rows;
     if (q.value(2).toLongLong() > 0)
         rows.push_back(purchasePart(q));
-    // The sale part stands on the row after the purchase part (or on the first); a serial not
-    // sold leaves that row empty.
-    rows.push_back(q.value(5).toLongLong() > 0 ? salePart(q) : StatementRow{});
+    // The sale part stands on the row after the purchase part (or on the first); a serial no
+    // sale holds now leaves that row empty.
+    rows.push_back(soldNow(q) ? salePart(q) : StatementRow{});
     rows.push_back(endRow());
     return rows;
 }
@@ -532,19 +563,16 @@ std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const
     QStringList where;
     QVariantList values;
     if (!product.isEmpty()) {
-        where << QStringLiteral("SG_NAME = ?");
+        where << QStringLiteral("s.SG_NAME = ?");
         values << product;
     }
     if (!all)
-        where << QStringLiteral("COALESCE(S_BILL_NO, 0) = 0");
+        where << QStringLiteral("COALESCE(p.MV_IN, 1) = 1");
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME, SL_NO")
-                     .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
-                          where.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))),
+                 serialRowsSql(where.join(QStringLiteral(" AND "))) +
+                     QStringLiteral(" ORDER BY s.SG_NAME, s.SL_NO"),
                  values, error))
         return std::nullopt;
     std::vector<StatementRow> rows;
@@ -553,7 +581,7 @@ std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const
         found = true;
         if (q.value(2).toLongLong() > 0)
             rows.push_back(purchasePart(q));
-        if (all && q.value(5).toLongLong() > 0)
+        if (all && soldNow(q))
             rows.push_back(salePart(q));
     }
     if (!found)

@@ -63,6 +63,8 @@ const std::vector<YearTable>& yearTables()
         // year's code, so the first sale of a new year needs the table to be there; it starts
         // empty.
         {"SCHEEMS", false},
+        // Serial movements go with the serial rows: a new year starts with the same history.
+        {"SL_MOVE", true},
     };
     return tables;
 }

@@ -200,7 +200,10 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
 void pickBatch(Line& line, const BatchRow& batch)
 {
     line.MRP = boxNumber(batch.MRP);
-    line.BFD_RATE = line.sale_price = boxNumber(batch.SALE_PRICE);
+    // A batch stored without a sale price (a purchase line without batch data) keeps the
+    // price the line has, as a product without batches does: never a 0.00 line.
+    if (const double price = boxNumber(batch.SALE_PRICE); price > 0)
+        line.BFD_RATE = line.sale_price = price;
     line.BATCH = batch.BATCH;
     line.EXP_DT = batch.EXPIRY;
     line.MFG_DT = batch.MFGDT;

@@ -79,7 +79,7 @@ struct BatchRow {
 // stock, by product name, when `item` is none.
 std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QString>& item);
 // The picked batch into the line: MRP, sale price (also the price before discount), batch,
-// expiry, manufacturing date and packing.
+// expiry, manufacturing date and packing. A batch without a sale price leaves the line's price.
 void pickBatch(entry::Line& line, const BatchRow& batch);
 
 inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";

@@ -55,9 +55,10 @@ struct DocKind {
     // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
     // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
     const char* serialAlsoHeldBy = nullptr;
-    // A SCHEEM_SL column whose document took the serial out of the stock (the sale's, for a
-    // kind that sends serials back from the stock), refused as not in stock; nullptr: none.
-    const char* serialGoneWith = nullptr;
+    // The kind whose outward movement this kind takes back in (the sale's S_BILL_NO, for the
+    // sales return): it takes only a serial that such a document took out. nullptr: a kind that
+    // records new serials (recordsSerials) or takes serials out of the stock.
+    const char* serialComesBackFrom = nullptr;
     bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
     // The document brings its serials in (a row per serial, made by its save), rather than
     // taking serials that are in stock.
@@ -99,7 +100,7 @@ struct DocKind {
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
     const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;      // why a document without lines is not saved; nullptr: it is
+    const char* noLinesMessage;      // why a document without item lines is not saved
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};

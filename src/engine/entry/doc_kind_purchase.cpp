@@ -69,6 +69,7 @@ const DocKind kPurchaseKind{
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
     .deletedMessage = "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = "A PURCHASE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
 };

@@ -52,7 +52,6 @@ const DocKind kSaleKind{
     .serialHeldMessage = kSerialSold,
     .serialTwiceMessage = kSerialTwice,
     // A unit written off as broken or expired is out of the stock the sale may sell.
-    .serialGoneWith = "J_OUT_NO",
     .serialsTakeParty = true,
     .recordsSerials = false,
     .createsBatchRows = false,
@@ -72,6 +71,7 @@ const DocKind kSaleKind{
     .duesNeedAccount = kDuesWithoutAccount,
     .notFoundMessage = kBillNotFound,
     .deletedMessage = kBillDeleted,
+    .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Account",
 };

@@ -49,6 +49,7 @@ const DocKind kSalesReturnKind{
     .serialDateColumn = "SR_DT",
     .serialHeldMessage = " THIS SERIAL NO IS ALRADY EXSIT IN SALE RETURN BILL NO ",
     .serialTwiceMessage = nullptr,
+    .serialComesBackFrom = "S_BILL_NO",
     .serialsTakeParty = false,
     .recordsSerials = false,
     .createsBatchRows = true,

@@ -216,10 +216,10 @@ bool paid(const Source& s)
     return s.doc.payment.PAY_TOT_VL > 0;
 }
 
-// The bill's own payment and what vouchers settled on it.
+// The bill's own payment in whole rupees, as its dues count it, and what vouchers settled on it.
 double billPaid(const Source& s)
 {
-    return money::r2((paid(s) ? s.doc.payment.PAY_TOT_VL : 0.0) + s.settled);
+    return money::r2((paid(s) ? money::rupees(s.doc.payment.PAY_TOT_VL) : 0.0) + s.settled);
 }
 
 // clang-format off
@@ -227,7 +227,8 @@ const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
-    {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
+    // the gross before discount, as the sale stores it, also where the lines are after it
+    {"GROSS", [](const Source& s) -> QVariant { return money::r2(s.kind.pricing == PricingSide::SaleNetLines ? T(s).TOT + T(s).DIS_TOT : T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
     {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
     {"PAYMENT", [](const Source& s) -> QVariant { return billPaid(s); }},

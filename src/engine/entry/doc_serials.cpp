@@ -2,11 +2,12 @@
 
 #include "engine/db/database.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <utility>
+#include <iterator>
 
 namespace lekha::entry {
 
@@ -17,37 +18,96 @@ QString serialTable()
     return db::yt(QStringLiteral("SCHEEM_SL"));
 }
 
+QString moveTable()
+{
+    return db::yt(QStringLiteral("SL_MOVE"));
+}
+
 QString column(const char* name)
 {
     return QString::fromLatin1(name);
 }
 
-// The document of the kind that holds the serial of the product, 0 when none; nothing when the
-// product has no such serial (or, for a kind that sends serials back from the stock, when a
-// document took it out).
-std::optional<qint64> holder(QSqlDatabase& db, const DocKind& kind, const QString& product,
-                             const QString& serial, QString* error)
+bool same(const QString& a, const QString& b)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    auto largest = [](const char* c) {
-        return c ? QStringLiteral("COALESCE(MAX(%1), 0)").arg(column(c)) : QStringLiteral("0");
-    };
-    if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(MAX(%2), 0), COUNT(*), %3, %4 FROM %1 "
-                                "WHERE SG_NAME = ? AND SL_NO = ?")
-                     .arg(serialTable(), column(kind.serialColumn), largest(kind.serialAlsoHeldBy),
-                          largest(kind.serialGoneWith)),
-                 {product, serial}, error) ||
-        !q.next() || q.value(1).toInt() == 0 || q.value(3).toLongLong() > 0)
-        return std::nullopt;
-    const qint64 other = q.value(2).toLongLong();
-    return other > 0 ? other : q.value(0).toLongLong();
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+struct Mark {
+    const char* number;
+    const char* date;
+    bool inward;
+};
+
+// The number and date columns of the documents a serial row names, in the order a serial
+// lived them before movements were kept: brought in, sold, brought back, sent away.
+constexpr Mark kSerialMarks[] = {{"P_BILL_NO", "P_DT", true},    {"J_IN_NO", "J_DT", true},
+                                 {"S_BILL_NO", "S_DT", false},   {"SR_BILL_NO", "SR_DT", true},
+                                 {"PR_BILL_NO", "PR_DT", false}, {"J_OUT_NO", "J_OUT_DT", false}};
 
 QString held(const DocKind& kind, qint64 number)
 {
     return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
+}
+
+// The place of the serial; `ok` false when the read failed.
+std::optional<SerialPlace> readPlace(QSqlDatabase& db, const QString& serial, bool* ok,
+                                     QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    *ok = db::run(q, serialPlacesSql(QStringLiteral("SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
+                  {serial, serial}, error);
+    if (!*ok || !q.next())
+        return std::nullopt;
+    return SerialPlace{q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
+                       q.value(4).toString(), q.value(5).toInt() > 0};
+}
+
+bool movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number, const QString& serial)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
+                                  "SL_NO = ?")
+                       .arg(moveTable()),
+                   {column(kind.serialColumn), number, serial}) &&
+           q.next() && q.value(0).toInt() > 0;
+}
+
+// What the movement rule says of a serial that the document does not hold yet; nothing when the
+// read failed.
+std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                                   const QString& serial, qint64 number, QString* error)
+{
+    bool ok = false;
+    const auto place = readPlace(db, serial, &ok, error);
+    if (!ok)
+        return std::nullopt;
+    const QString mine = column(kind.serialColumn);
+    // A row that no movement names yet and that names this document.
+    if (place && number > 0 && place->number == number && same(place->kindColumn, mine))
+        return QString();
+    // A unit brought in must not be in stock already, whatever its product.
+    if (kind.recordsSerials)
+        return place && place->inStock ? held(kind, place->number) : QString();
+    const bool ofProduct = place && same(place->product, product);
+    if (kind.serialComesBackFrom) {
+        if (ofProduct && !place->inStock &&
+            same(place->kindColumn, column(kind.serialComesBackFrom)))
+            return QString();
+        if (ofProduct && place->inStock && same(place->kindColumn, mine))
+            return held(kind, place->number);
+        return QString::fromLatin1(kSerialNotInStock);
+    }
+    if (ofProduct && place->inStock)
+        return QString();
+    if (ofProduct &&
+        (same(place->kindColumn, mine) ||
+         (kind.serialAlsoHeldBy && same(place->kindColumn, column(kind.serialAlsoHeldBy)))))
+        return held(kind, place->number);
+    return QString::fromLatin1(kSerialNotInStock);
 }
 
 // The party columns the sale writes on a serial it takes.
@@ -55,45 +115,149 @@ constexpr const char* kPartyColumns =
     "D_SALE_DES1 = ?, D_SALE_DES2 = ?, D_SALE_DES3 = ?, "
     "D_SALE_DES4 = ?";
 
-// The document that recorded the serial, whatever its product: the purchase that brought it
-// in, else the stock journal, else the sale; none when no row holds it (or the read failed:
-// `failed`). `mine` tells whether the kind's own column holds `number`.
-std::optional<qint64> recordedBy(QSqlQuery& find, const DocKind& kind, qint64 number,
-                                 const QString& serial, QString* error, bool* failed, bool* mine)
+QString blankIfEmpty(const QString& s)
 {
-    *failed = !db::run(find,
-                       QStringLiteral("SELECT COALESCE(P_BILL_NO, 0), COALESCE(J_IN_NO, 0), "
-                                      "COALESCE(S_BILL_NO, 0), COALESCE(%2, 0) FROM %1 "
-                                      "WHERE SL_NO = ?")
-                           .arg(serialTable(), column(kind.serialColumn)),
-                       {serial}, error);
-    if (*failed || !find.next())
-        return std::nullopt;
-    const qint64 bought = find.value(0).toLongLong();
-    const qint64 holder = bought > 0                       ? bought
-                          : find.value(1).toLongLong() > 0 ? find.value(1).toLongLong()
-                                                           : find.value(2).toLongLong();
-    *mine = find.value(3).toLongLong() == number;
-    find.finish();
-    return holder;
+    return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
-// The number and date columns of the documents a serial row names.
-constexpr std::pair<const char*, const char*> kSerialMarks[] = {
-    {"P_BILL_NO", "P_DT"},   {"S_BILL_NO", "S_DT"}, {"SR_BILL_NO", "SR_DT"},
-    {"PR_BILL_NO", "PR_DT"}, {"J_IN_NO", "J_DT"},   {"J_OUT_NO", "J_OUT_DT"}};
+// The serial row shows the latest document of each kind: a kind that takes serials writes its
+// number, date (and the sale's customer) on it; one that records them makes the row of a serial
+// new to the table and leaves an existing row as it is.
+bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
+                   const QString& product, const QString& serial, QString* error)
+{
+    const Party& p = doc.party;
+    QSqlQuery q(db);
+    if (!kind.recordsSerials) {
+        QVariantList values{doc.header.number, doc.header.date};
+        if (kind.serialsTakeParty)
+            values << blankIfEmpty(p.name) << blankIfEmpty(p.address[0])
+                   << blankIfEmpty(p.address[1]) << blankIfEmpty(p.address[2]);
+        values << product << serial;
+        return db::run(
+            q,
+            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
+                           "SL_NO = ?")
+                .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
+                     kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
+                                           : QString()),
+            values, error);
+    }
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ?").arg(serialTable()),
+                 {serial}, error) ||
+        !q.next())
+        return false;
+    if (q.value(0).toInt() > 0)
+        return true;
+    q.finish();
+    // The kind's own mark takes the number and date; every other mark is empty.
+    QStringList marks;
+    QStringList markValues;
+    for (const Mark& m : kSerialMarks) {
+        marks << column(m.number) << column(m.date);
+        markValues << (QLatin1String(m.number) == QLatin1String(kind.serialColumn)
+                           ? QStringLiteral("?, ?")
+                           : QStringLiteral("0, ' '"));
+    }
+    return db::run(
+        q,
+        QStringLiteral("INSERT INTO %1 (%2, SL_SPARE, SG_NAME, SL_NO, D_PUR_DES1, "
+                       "D_PUR_DES2, D_PUR_DES3, D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, "
+                       "D_SALE_DES3, D_SALE_DES4) VALUES (%3, ' ', ?, ?, ?, ?, ?, ?, "
+                       "' ', ' ', ' ', ' ')")
+            .arg(serialTable(), marks.join(QStringLiteral(", ")),
+                 markValues.join(QStringLiteral(", "))),
+        {doc.header.number, doc.header.date, product, serial, blankIfEmpty(p.name),
+         blankIfEmpty(p.address[0]), blankIfEmpty(p.address[1]), blankIfEmpty(p.address[2])},
+        error);
+}
+
+// Writes the movement of line `lineIndex`; `place` is the MV_NO it had before (0: a new one, the
+// serial's latest). Tells through `latest` whether no later movement of the serial follows it.
+bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
+                   const QString& serial, qint64 place, bool* latest, QString* error)
+{
+    const Line& line = doc.lines[size_t(lineIndex)];
+    const bool in = kind.recordsSerials || kind.serialComesBackFrom;
+    QSqlQuery q(db);
+    *latest = true;
+    if (place > 0) {
+        // A recorded serial that a later document moved kept its row: it only changes line.
+        if (!db::run(q,
+                     QStringLiteral("UPDATE %1 SET LINE_NO = ?, SG_NAME = ?, MV_DT = ? "
+                                    "WHERE MV_NO = ?")
+                         .arg(moveTable()),
+                     {lineIndex + 1, line.ITEM, doc.header.date, place}, error))
+            return false;
+        const bool kept = q.numRowsAffected() > 0;
+        if (!kept && !db::run(q,
+                              QStringLiteral("INSERT INTO %1 (MV_NO, MV_KIND, DOC_NO, LINE_NO, "
+                                             "SG_NAME, SL_NO, MV_DT, MV_IN) VALUES (?, ?, ?, ?, "
+                                             "?, ?, ?, ?)")
+                                  .arg(moveTable()),
+                              {place, column(kind.serialColumn), doc.header.number, lineIndex + 1,
+                               line.ITEM, serial, doc.header.date, in ? 1 : 0},
+                              error))
+            return false;
+        q.setForwardOnly(true);
+        if (!db::run(q,
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND MV_NO > ?")
+                         .arg(moveTable()),
+                     {serial, place}, error) ||
+            !q.next())
+            return false;
+        *latest = q.value(0).toInt() == 0;
+        return true;
+    }
+    return db::run(q,
+                   QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, "
+                                  "MV_DT, MV_IN) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                       .arg(moveTable()),
+                   {column(kind.serialColumn), doc.header.number, lineIndex + 1, line.ITEM, serial,
+                    doc.header.date, in ? 1 : 0},
+                   error);
+}
 
 }  // namespace
+
+QString serialPlacesSql(const QString& where)
+{
+    const QString condition = where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(where);
+    // A row without movements: its latest marked document, in the order of kSerialMarks.
+    QString kind, number, date, in;
+    for (auto m = std::rbegin(kSerialMarks); m != std::rend(kSerialMarks); ++m) {
+        const QString when =
+            QStringLiteral(" WHEN COALESCE(s.%1, 0) > 0 THEN ").arg(column(m->number));
+        kind += when + QStringLiteral("'%1'").arg(column(m->number));
+        number += when + QStringLiteral("s.") + column(m->number);
+        date += when + QStringLiteral("s.") + column(m->date);
+        in += when + (m->inward ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return QStringLiteral(
+               "SELECT m.SL_NO, m.SG_NAME, m.MV_KIND, m.DOC_NO, m.MV_DT, m.MV_IN FROM %1 m "
+               "WHERE %2NOT EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = m.SL_NO AND "
+               "x.MV_NO > m.MV_NO) "
+               "UNION ALL SELECT s.SL_NO, s.SG_NAME, CASE%4 ELSE '' END, CASE%5 ELSE 0 END, "
+               "CASE%6 ELSE ' ' END, CASE%7 ELSE 1 END FROM %3 s WHERE %2NOT EXISTS "
+               "(SELECT 1 FROM %1 x WHERE x.SL_NO = s.SL_NO) AND NOT EXISTS (SELECT 1 FROM %3 y "
+               "WHERE y.SL_NO = s.SL_NO AND y.rowid < s.rowid)")
+        .arg(moveTable(), condition, serialTable(), kind, number, date, in);
+}
+
+std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& serial, QString* error)
+{
+    bool ok = false;
+    return readPlace(db, serial, &ok, error);
+}
 
 QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number)
 {
-    const auto bill = holder(db, kind, product, serial, nullptr);
-    if (!bill)
-        return QString::fromLatin1(kSerialNotInStock);
-    if (*bill > 0 && *bill != number)
-        return held(kind, *bill);
-    return {};
+    if (movedBy(db, kind, number, serial))
+        return {};
+    return ruleRefusal(db, kind, product, serial, number, nullptr)
+        .value_or(QString::fromLatin1(kSerialNotInStock));
 }
 
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
@@ -105,8 +269,7 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
     bool twice = listed.contains(serial, Qt::CaseInsensitive);
     for (int i = 0; !twice && i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
-        twice = i != lineIndex &&
-                (anyProduct || other.ITEM.compare(product, Qt::CaseInsensitive) == 0) &&
+        twice = i != lineIndex && (anyProduct || same(other.ITEM, product)) &&
                 other.serials.contains(serial, Qt::CaseInsensitive);
     }
     // A kind whose held text names another kind's document (the stock out's names the sale)
@@ -115,160 +278,126 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
         return kind.serialAlsoHeldBy && kind.serialTwiceMessage
                    ? QString::fromLatin1(kind.serialTwiceMessage)
                    : held(kind, doc.header.number);
-    if (!anyProduct)
-        return serialWarning(db, kind, product, serial, doc.header.number);
-    QSqlQuery find(db);
-    find.setForwardOnly(true);
-    bool failed = false;
-    bool mine = false;
-    const auto holder = recordedBy(find, kind, doc.header.number, serial, nullptr, &failed, &mine);
-    if (holder && !mine)
-        return held(kind, *holder);
-    return {};
+    return serialWarning(db, kind, product, serial, doc.header.number);
 }
 
-bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
-    QString set = QStringLiteral("%1 = 0, %2 = ' '")
-                      .arg(column(kind.serialColumn), column(kind.serialDateColumn));
+    const QString mine = column(kind.serialColumn);
+    QSqlQuery q(db);
+    if (kind.recordsSerials) {
+        // A serial that a later document moved stays on this one: its history starts here.
+        return db::run(q,
+                       QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
+                                      "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND "
+                                      "x.MV_NO > %1.MV_NO)")
+                           .arg(moveTable()),
+                       {mine, number}, error) &&
+               db::run(q,
+                       QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
+                                      "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
+                                      "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
+                                      "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
+                                      "%1.SL_NO)")
+                           .arg(serialTable(), mine, moveTable()),
+                       {number}, error);
+    }
+    QString set = QStringLiteral("%1 = 0, %2 = ' '").arg(mine, column(kind.serialDateColumn));
     if (kind.serialsTakeParty)
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");
-    QSqlQuery q(db);
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                       .arg(serialTable(), set, column(kind.serialColumn)),
+    return db::run(
+               q,
+               QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?").arg(moveTable()),
+               {mine, number}, error) &&
+           db::run(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(), set, mine),
                    {number}, error);
 }
 
-bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                   QString* error)
+bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                 QString* error)
 {
-    const Party& p = doc.party;
-    auto text = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; };
-    const QString sql =
-        QStringLiteral(
-            "UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
-            "SL_NO = ?")
-            .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
-                 kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
-                                       : QString());
-    QSet<QString> seen;
-    QSqlQuery q(db);
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const Line& line = doc.lines[size_t(i)];
-        for (const QString& serial : line.serials) {
-            // Product names and serials compare as the table compares them: without case.
-            const QString key = line.ITEM.toCaseFolded() + QChar(0) + serial.toCaseFolded();
-            if (seen.contains(key)) {
-                *refusal = (kind.serialTwiceMessage ? QString::fromLatin1(kind.serialTwiceMessage)
-                                                    : held(kind, doc.header.number)) +
-                           QStringLiteral(" : ") + serial;
-                return false;
-            }
-            seen.insert(key);
-            const auto bill = holder(db, kind, line.ITEM, serial, error);
-            if (!bill || *bill > 0) {
-                if (error && !error->isEmpty())
-                    return false;
-                *refusal = (bill ? held(kind, *bill) : QString::fromLatin1(kSerialNotInStock)) +
-                           QStringLiteral(" : ") + serial;
-                return false;
-            }
-            QVariantList values{doc.header.number, doc.header.date};
-            if (kind.serialsTakeParty)
-                values << text(p.name) << text(p.address[0]) << text(p.address[1])
-                       << text(p.address[2]);
-            values << line.ITEM << serial;
-            if (!db::run(q, sql, values, error))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool removeUnmovedSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
-{
-    QSqlQuery q(db);
-    return db::run(q,
-                   QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
-                                  "AND COALESCE(SR_BILL_NO, 0) = 0 AND COALESCE(PR_BILL_NO, 0) = 0 "
-                                  "AND COALESCE(J_OUT_NO, 0) = 0")
-                       .arg(serialTable(), column(kind.serialColumn)),
-                   {number}, error);
-}
-
-bool recordSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                   QString* error)
-{
-    const Party& p = doc.party;
-    auto text = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; };
     const qint64 number = doc.header.number;
-    // The kind's own mark takes the number and date; every other mark is empty.
-    QStringList marks;
-    QStringList markValues;
-    for (const auto& [no, date] : kSerialMarks) {
-        marks << column(no) << column(date);
-        markValues << (QLatin1String(no) == QLatin1String(kind.serialColumn)
-                           ? QStringLiteral("?, ?")
-                           : QStringLiteral("0, ' '"));
+    // What the document moved before, by serial: its product and its place in the history.
+    QHash<QString, std::pair<QString, qint64>> before;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!db::run(q,
+                     QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
+                                    "DOC_NO = ?")
+                         .arg(moveTable()),
+                     {column(kind.serialColumn), number}, error))
+            return false;
+        while (q.next())
+            before.insert(q.value(0).toString().toCaseFolded(),
+                          {q.value(1).toString(), q.value(2).toLongLong()});
     }
-    const QString sql = QStringLiteral(
-                            "INSERT INTO %1 (%2, SL_SPARE, SG_NAME, SL_NO, D_PUR_DES1, D_PUR_DES2, "
-                            "D_PUR_DES3, D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, D_SALE_DES3, "
-                            "D_SALE_DES4) VALUES (%3, ' ', ?, ?, ?, ?, ?, ?, ' ', ' ', ' ', ' ')")
-                            .arg(serialTable(), marks.join(QStringLiteral(", ")),
-                                 markValues.join(QStringLiteral(", ")));
+    if (!takeSerialsBack(db, kind, number, error))
+        return false;
+    const QString twiceText =
+        kind.serialTwiceMessage ? QString::fromLatin1(kind.serialTwiceMessage) : held(kind, number);
     QSet<QString> seen;
-    QSqlQuery find(db);
-    find.setForwardOnly(true);
-    QSqlQuery insert(db);
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& line = doc.lines[size_t(i)];
         for (const QString& serial : line.serials) {
-            // One row per serial whatever its product, compared as the table compares it.
-            const QString key = serial.toCaseFolded();
+            // Compared as the table compares them, without case: a serial brought in is one
+            // unit whatever its product.
+            const QString key =
+                (kind.recordsSerials ? QString() : line.ITEM.toCaseFolded() + QChar(0)) +
+                serial.toCaseFolded();
             if (seen.contains(key)) {
-                *refusal =
-                    QStringLiteral("%1 : %2").arg(QLatin1String(kind.serialTwiceMessage), serial);
+                *refusal = twiceText + QStringLiteral(" : ") + serial;
                 return false;
             }
             seen.insert(key);
-            bool failed = false;
-            bool mine = false;
-            if (const auto holder = recordedBy(find, kind, number, serial, error, &failed, &mine)) {
-                if (mine)
-                    continue;  // on this document already, moved on by a later one
-                *refusal = QString::fromLatin1(kind.serialHeldMessage) + QString::number(*holder) +
-                           QStringLiteral(" : ") + serial;
-                return false;
+            const auto was = before.constFind(serial.toCaseFolded());
+            const qint64 place =
+                was != before.cend() && (kind.recordsSerials || same(was->first, line.ITEM))
+                    ? was->second
+                    : 0;
+            if (place == 0) {
+                const auto refused = ruleRefusal(db, kind, line.ITEM, serial, number, error);
+                if (!refused)
+                    return false;
+                if (!refused->isEmpty()) {
+                    *refusal = *refused + QStringLiteral(" : ") + serial;
+                    return false;
+                }
             }
-            if (failed)
-                return false;
-            if (!db::run(insert, sql,
-                         {number, doc.header.date, line.ITEM, serial, text(p.name),
-                          text(p.address[0]), text(p.address[1]), text(p.address[2])},
-                         error))
+            bool latest = true;
+            if (!writeMovement(db, kind, doc, i, serial, place, &latest, error) ||
+                (latest && !markSerialRow(db, kind, doc, line.ITEM, serial, error)))
                 return false;
         }
     }
     return true;
 }
 
-void readSerials(QSqlDatabase& db, const char* column, qint64 billNo, Document& doc)
+void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    const QString mine = column(kind.serialColumn);
+    // A row that no movement names yet is on the document its column names.
     if (!db::run(q,
-                 QStringLiteral("SELECT SG_NAME, SL_NO FROM %1 WHERE %2 = ? ORDER BY SL_NO")
-                     .arg(serialTable(), QString::fromLatin1(column)),
-                 {billNo}))
+                 QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "
+                                "DOC_NO = ? UNION ALL SELECT s.SG_NAME, s.SL_NO, 0 FROM %2 s "
+                                "WHERE s.%3 = ? AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
+                                "x.SL_NO = s.SL_NO) ORDER BY 2")
+                     .arg(moveTable(), serialTable(), mine),
+                 {mine, number, number}))
         return;
     while (q.next()) {
         const QString product = q.value(0).toString();
+        const qint64 at = q.value(2).toLongLong() - 1;
+        if (at >= 0 && at < qint64(doc.lines.size()) && same(doc.lines[size_t(at)].ITEM, product)) {
+            doc.lines[size_t(at)].serials << q.value(1).toString();
+            continue;
+        }
         for (Line& line : doc.lines) {
-            if (line.ITEM.compare(product, Qt::CaseInsensitive) == 0) {
+            if (same(line.ITEM, product)) {
                 line.serials << q.value(1).toString();
                 break;
             }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lekha::entry {
 
 inline constexpr const char* kSerialNotInStock = "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK";
@@ -15,53 +17,62 @@ inline constexpr const char* kSerialTwice = "THIS SERIAL NO IS ENTERED TWICE";
 inline constexpr const char* kSerialRecorded =
     " THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO ";
 
-// A document that takes serials (a sale, a sales return) marks the year's SCHEEM_SL rows of
-// them with its number and date in the kind's columns (S_BILL_NO, SR_BILL_NO); a line holds
-// those of its product (Line::serials), and the document's save writes them inside its own
-// transaction.
+// Serial numbers follow one movement rule. Inward: the purchase, the stock journal in, the sales
+// return. Outward: the sale, the purchase return, the stock out. Each document line that moves
+// a serial leaves a row in the year's SL_MOVE (the kind's SCHEEM_SL number column, the
+// document, the line's SL), and the serial is in stock when its latest movement is inward. A
+// document recalls its own movements, whatever later documents did with the serial. SCHEEM_SL
+// keeps one row per serial with the product, the incoming party and the latest document of
+// each kind; a row that no movement names yet (written before movements were kept) is read from
+// those columns.
 
-// What the serial box says of a typed number for the line's product, before the save:
-// kSerialNotInStock, the kind's held text and the document that holds it (unless that is
-// `number`), or empty when the serial is free.
+// Where a serial is now: its latest movement.
+struct SerialPlace {
+    QString product;
+    QString kindColumn;  // "S_BILL_NO", ...; empty for a serial carried into the year
+    qint64 number = 0;   // the document of that movement
+    QString date;
+    bool inStock = false;
+};
+
+// The one answer to "where is this serial now" (looked up by SL_NO alone, whatever its
+// product); none when no document ever moved it (or the read failed: `error` set).
+std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& serial,
+                                     QString* error = nullptr);
+
+// The same answer for many serials as one statement, for the reports: the columns SL_NO,
+// SG_NAME, MV_KIND, DOC_NO, MV_DT, MV_IN of every serial that `where` (a condition on SL_NO
+// and SG_NAME; empty: all) selects. The condition's values are bound twice, in this order.
+QString serialPlacesSql(const QString& where = {});
+
+// What the rule says of the serial for a document of the kind numbered `number` on a line of
+// `product`: empty when the document may take it (or holds it already), else the kind's own
+// refusal (kSerialNotInStock, or the held text with the document that holds it).
 QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
-// `listed`. A document that takes serials out of stock: kSerialNotInStock when the product has
-// no such serial, the held text and the document that holds it when that is another one, the
-// held text and this document's number when it lists it already (in the frame or on another
-// line of the product; the twice text for a kind whose held text names another kind's
-// document). A document that records its serials (the purchase): the held text and
-// another document that recorded it (any product), or this document's number when it lists it
-// already (any line). Empty: it may be added.
+// `listed`: listed already (in the frame, or on another line: of the product for a kind that
+// takes serials, of any product for one that records them) gives the twice text for a kind
+// whose held text names another kind's document and for the recording kinds, else the held
+// text with this document's number; otherwise serialWarning. Empty: it may be added.
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 
-// Takes every serial off the document: its number 0, its date (and the sale's customer) blank.
-bool releaseSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
+// Takes back the document's own movements (a delete or a cancel): a kind that takes serials
+// gives them all back; a kind that records them removes those no later document moved (the
+// moved ones stay on it) and their rows.
+bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
 
-// Puts the lines' serials on the document with its date (and the sale's customer). A serial
-// that has no row for the line's product, is on another document of the kind, or is listed
-// twice is refused: false with the text for the user in `refusal` (and `error` empty), and the
-// caller rolls back.
-bool attachSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                   QString* error);
+// The save's serials: takes back the document's movements and moves the lines' serials
+// anew. A serial the document held before keeps its place in the serial's history; a new one
+// must pass the rule. A refused serial, or one listed twice: false with the text for the user in
+// `refusal` (and `error` empty), and the caller rolls back.
+bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+                 QString* error);
 
-// A purchase or a stock journal brings its serials in: each has a row with the document's number
-// and date in the kind's columns (P_BILL_NO, J_IN_NO) and its supplier. A serial is "moved" once a
-// later document took it (sold, returned, taken out).
-
-// Removes the bill's serials that no later document moved; the moved ones stay on the bill.
-bool removeUnmovedSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
-
-// Records the lines' serials on the bill: a new serial gets its row, one already on this bill
-// stays as it is. A serial another document recorded, or one listed twice, is refused: false
-// with the text for the user in `refusal` (and `error` empty), and the caller rolls back.
-bool recordSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
-                   QString* error);
-
-// The bill's serials into its lines, from the rows whose `column` (S_BILL_NO, P_BILL_NO) holds
-// its number: each product's serials go to its first line.
-void readSerials(QSqlDatabase& db, const char* column, qint64 billNo, Document& doc);
+// The document's serials into its lines, each on the line that moved it (a movement carried
+// over from the old layout, on the first line of its product).
+void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
 
 }  // namespace lekha::entry

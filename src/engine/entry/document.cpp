@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lekha::entry {
 
@@ -79,7 +80,8 @@ void deleteLine(Document& doc, int index)
 
 bool validNumber(qint64 number)
 {
-    return number > 0;
+    // The highest number has no next one.
+    return number > 0 && number < std::numeric_limits<qint64>::max();
 }
 
 qint64 parseNumber(const QString& text)

@@ -249,7 +249,8 @@ struct Document {
 // recalculates the totals afterwards.
 void deleteLine(Document& doc, int index);
 
-// A document number is a whole number above 0 (64 bits); anything else is refused.
+// A document number is a whole number above 0 and below the highest 64-bit number (which
+// would leave no next number); anything else is refused.
 bool validNumber(qint64 number);
 // A typed number text read as a document number; 0 when it is not one.
 qint64 parseNumber(const QString& text);

@@ -1,6 +1,8 @@
 #include "engine/entry/entry_lists.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
+#include "engine/entry/type_ahead.h"
 #include "engine/shell/format.h"
 
 #include <QSqlQuery>
@@ -19,13 +21,11 @@ const QString kBankGroup = QStringLiteral("Bank Accounts");
 QStringList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
 {
     QStringList list;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, values))
-        return list;
-    while (q.next())
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, sql, values);
+    while (r.next())
         for (int c = 0; c < columns; ++c)
-            if (const QString text = q.value(c).toString(); !text.isEmpty())
+            if (const QString text = r.text(c); !text.isEmpty())
                 list << text;
     return list;
 }
@@ -92,6 +92,19 @@ std::optional<SundryDefinition> findSundry(const QString& name)
         return std::nullopt;
     return SundryDefinition{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                             q.value(3).toDouble()};
+}
+
+std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed)
+{
+    if (auto found = findPaymentAccount(highlighted))
+        return found;
+    if (format::trimBlanks(typed).isEmpty())
+        return std::nullopt;
+    if (auto found = findPaymentAccount(typed))
+        return found;
+    const QStringList listed = paymentEntries();
+    const int at = findBeginning(listed, typed, 1);  // never the blank first entry
+    return at < 0 ? std::nullopt : findPaymentAccount(listed[at]);
 }
 
 bool isPaymentGroup(const QString& group)

@@ -2,9 +2,11 @@
 
 #include "engine/db/database.h"
 #include "engine/masters/product_figures.h"
+#include "engine/shell/money.h"
 #include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -88,7 +90,8 @@ QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
 
 // The 20 values of a row in stored order, numbers bound as numbers; the error names the box
 // whose text is no number.
-std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
+std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
+                                        PriceStorage price = PriceStorage::Single)
 {
     QVariantList values;
     std::optional<double> tax;
@@ -107,7 +110,9 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
                          .arg(QString::fromLatin1(c.caption), e.*c.box);
             return std::nullopt;
         }
-        const double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
+        double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
+        if (c.box == &ProductEntry::price && price == PriceStorage::Paise)
+            stored = money::r2(*n);
         if (const QString problem = rangeProblem(c, e.*c.box, stored); !problem.isEmpty()) {
             *error = QStringLiteral(": ") + problem;
             return std::nullopt;
@@ -229,11 +234,52 @@ qint64 nextProductCode()
     return qint64(shell::roundHalfEven(largest)) + 1;
 }
 
+namespace {
+
+// Runs `sql` once for each set of values on one prepared statement.
+ProductResult runForEach(const QString& sql, const std::vector<QVariantList>& rows)
+{
+    QSqlQuery q(db::connection());
+    if (!q.prepare(sql))
+        return failed(q.lastError().text());
+    for (const QVariantList& values : rows) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        if (!q.exec())
+            return failed(q.lastError().text());
+    }
+    return {};
+}
+
+}  // namespace
+
+ProductResult insertProductsStep(const std::vector<ProductEntry>& entries, PriceStorage price)
+{
+    std::vector<QVariantList> rows;
+    rows.reserve(entries.size());
+    for (const ProductEntry& e : entries) {
+        QString error;
+        std::optional<QVariantList> values = storedValues(e, &error, price);
+        if (!values)
+            return failed(error);
+        rows.push_back(std::move(*values));
+    }
+    QStringList columns;
+    QStringList marks;
+    for (const StoredColumn& c : kColumns) {
+        columns << QString::fromLatin1(c.column);
+        marks << QStringLiteral("?");
+    }
+    return runForEach(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        rows);
+}
+
 ProductResult saveProduct(const ProductEntry& entry)
 {
     QString error;
-    const std::optional<QVariantList> values = storedValues(entry, &error);
-    if (!values)
+    if (!storedValues(entry, &error))
         return failed(error);
     db::Transaction tx;
     if (!tx.ok())
@@ -250,20 +296,30 @@ ProductResult saveProduct(const ProductEntry& entry)
         return failed(error);
     if (*codeTaken)
         return result(Outcome::Duplicate, kProductCodeTaken, ProductBox::Code);
-    QStringList columns;
-    QStringList marks;
-    for (const StoredColumn& c : kColumns) {
-        columns << QString::fromLatin1(c.column);
-        marks << QStringLiteral("?");
-    }
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (!db::exec(insert, *values, &error))
-        return failed(error);
+    if (ProductResult r = insertProductsStep({entry}); r.outcome != Outcome::Done)
+        return r;
     if (!tx.commit())
         return failed(tx.error());
     return {};
+}
+
+ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes)
+{
+    std::vector<QVariantList> rows;
+    rows.reserve(changes.size());
+    for (const PriceChange& c : changes) {
+        for (const auto& [amount, caption] :
+             {std::pair{c.price, "PRICE"}, std::pair{c.mrp, "M R P"}})
+            if (const QString problem = shell::amountLimitProblem(
+                    QString::fromLatin1(caption), QString::number(amount, 'f', 2), amount);
+                !problem.isEmpty())
+                return failed(QStringLiteral(": ") + problem);
+        rows.push_back({c.group, money::r2(c.price), money::r2(c.mrp), c.name});
+    }
+    return runForEach(
+        QStringLiteral("UPDATE %1 SET GR_NAME = ?, PRICE = ?, D_MRP = ? WHERE SG_NAME = ?")
+            .arg(table()),
+        rows);
 }
 
 ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry)
@@ -308,7 +364,7 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
             renames << QStringLiteral("UPDATE %1 SET ITEM = ? WHERE ITEM = ?").arg(db::yt(lines));
         // The product's batch stock and serial numbers go with it, or its stock would stay
         // behind under a name no product has.
-        for (const char* byName : {"SCHEEMS", "SCHEEM_SL"})
+        for (const char* byName : {"SCHEEMS", "SCHEEM_SL", "SL_MOVE"})
             renames << QStringLiteral("UPDATE %1 SET SG_NAME = ? WHERE SG_NAME = ?")
                            .arg(db::yt(QString::fromLatin1(byName)));
         for (const QString& sql : renames)

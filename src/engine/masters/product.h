@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace lekha::masters {
 
@@ -57,6 +58,25 @@ qint64 nextProductCode();
 // SAVE of a checked entry: refused when another product has the name (letter case not
 // counting) or the code, or when a number box does not hold a number; then one row.
 ProductResult saveProduct(const ProductEntry& entry);
+
+// How a new product's price is kept: to single precision as the master's boxes keep it, or to
+// the paisa as a workbook's price is imported.
+enum class PriceStorage { Single, Paise };
+
+// New products' rows inside the caller's transaction, which the caller commits; the caller has
+// refused names and codes already taken, as SAVE does.
+ProductResult insertProductsStep(const std::vector<ProductEntry>& entries,
+                                 PriceStorage price = PriceStorage::Single);
+
+// A stored product's new group, price and MRP (to the paisa); nothing else of it changes.
+struct PriceChange {
+    QString name;
+    QString group;
+    double price = 0;
+    double mrp = 0;
+};
+// The changes inside the caller's transaction, in order.
+ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes);
 
 // UPDATE of the product stored as `loadedName` (the product the window shows): every column
 // but the code, then the product's name carried into the year's document, order, warranty and

@@ -8,7 +8,7 @@ namespace lekha::shell {
 namespace {
 
 // In the order they are emptied; base names of the year's tables.
-const char* const kProductTables[] = {"SCHEEM", "SCHEEM_SL", "FCAT", "FEEN", "SUBM"};
+const char* const kProductTables[] = {"SCHEEM", "SCHEEM_SL", "SL_MOVE", "FCAT", "FEEN", "SUBM"};
 const char* const kTransactionTables[] = {
     "KOT",    "SALES",   "DSALE",    "SUND",    "BILL_INFO", "PUR",        "DPUR", "PSUND",
     "ST_PUR", "ST_DPUR", "ST_PSUND", "ST_RET",  "ST_DRET",   "ST_RETsund", "PRR",  "DPRR",

@@ -85,6 +85,20 @@ QString amountProblem(const QString& box, const QString& text)
     return amountLimitProblem(box, text, *value);
 }
 
+QString paiseAmountProblem(const QString& box, const QString& text)
+{
+    if (QString problem = amountProblem(box, text); !problem.isEmpty())
+        return problem;
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
+    if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
+        return QStringLiteral(
+                   "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
+            .arg(box, text);
+    return {};
+}
+
 QString amountLimitProblem(const QString& box, const QString& text, double amount)
 {
     if (money::isAmount(amount))

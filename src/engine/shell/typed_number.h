@@ -35,6 +35,10 @@ std::optional<double> groupedNumber(const QString& text);
 // box is 0.
 QString amountProblem(const QString& box, const QString& text);
 
+// amountProblem for a box of rupees and paise: a figure with more than two decimals
+// ("0.001000") is refused as well, since it would be read as another amount than it shows.
+QString paiseAmountProblem(const QString& box, const QString& text);
+
 // Why `amount`, read from `text` in the box captioned `box`, is no amount: not below 10^13.
 QString amountLimitProblem(const QString& box, const QString& text, double amount);
 

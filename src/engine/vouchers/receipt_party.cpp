@@ -29,7 +29,9 @@ QStringList names(const QString& where, const QVariantList& values, const char* 
 
 QStringList receiptParties(const QString& setting)
 {
-    if (setting == QLatin1String("A") || setting == QLatin1String("a"))
+    // "Y" is what the configuration's own caption suggests for "all"
+    if (setting == QLatin1String("A") || setting == QLatin1String("a") ||
+        setting == QLatin1String("Y") || setting == QLatin1String("y"))
         return names({}, {}, "NAME");
     if (setting == QLatin1String("N") || setting == QLatin1String("n"))
         return names(QStringLiteral(" WHERE AC_GROUP IS NULL OR AC_GROUP <> ?"),

@@ -10,8 +10,8 @@
 namespace lekha::vouchers {
 
 // The parties the receipt's name list offers, by the setting SC_V_REC_YN compared exactly:
-// "A"/"a" every account, "N"/"n" all but the group "Sundry Creditors", anything else none.
-// In name order.
+// "A"/"a" (or "Y"/"y") every account, "N"/"n" all but the group "Sundry Creditors", anything else
+// none. In name order.
 QStringList receiptParties(const QString& setting);
 
 // The accounts the payment-mode box offers: those of the kind's payment-mode groups in the

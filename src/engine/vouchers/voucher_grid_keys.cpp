@@ -286,9 +286,8 @@ void VoucherGridKeys::receiptBoxKey(const EditKey& key)
         case EditKey::Backspace:
             showList();
             m_text.chop(1);
-            highlight(std::max(m_layout.containsSearch
-                                   ? entry::findContaining(entries(), m_text)
-                                   : entry::findBeginning(entries(), m_text),
+            highlight(std::max(m_layout.containsSearch ? entry::findContaining(entries(), m_text)
+                                                       : entry::findBeginning(entries(), m_text),
                                0));
             break;
         case EditKey::Character:
@@ -426,6 +425,14 @@ void VoucherGridKeys::takeAccount(bool fromList)
 
 void VoucherGridKeys::takeDescription(bool fromList)
 {
+    if (entries().isEmpty()) {
+        loadList();  // one may have been added from the master meanwhile
+        if (entries().isEmpty()) {
+            tell(kNoPaymentTypes);
+            closeEditor();
+            return;
+        }
+    }
     if (!fromList && highlighted() < 0)
         highlight(0);
     const auto found = m_source.paymentType(highlightedText());

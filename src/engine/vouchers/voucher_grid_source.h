@@ -56,5 +56,8 @@ public:
 // The texts of the messages the grid shows.
 inline constexpr char kAccountNotFound[] = "ACCOUNT NOT FOUND";
 inline constexpr char kPaymentTypeNotFound[] = "PAYMENT TYPE NOT FOUND";
+// A data file without payment types: the receipt's descriptions come from that master.
+inline constexpr char kNoPaymentTypes[] =
+    "NO PAYMENT TYPE IS MADE YET: ADD ONE FROM Master > PAYMENT TYPE > ADD";
 
 }  // namespace lekha::vouchers

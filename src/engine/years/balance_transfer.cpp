@@ -4,6 +4,7 @@
 #include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
@@ -229,9 +230,15 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
         QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
             .arg(db::yt("SCHEEM", target), db::yt("SCHEEM")),
         QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM_SL", target)),
-        // A serial sold this year is gone; one still in stock goes on into the next.
-        QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE S_BILL_NO = 0")
-            .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL")),
+        QStringLiteral("DELETE FROM %1").arg(db::yt("SL_MOVE", target)),
+        // A serial that left the stock this year is gone; one still in stock goes on into the
+        // next, where its history starts with it carried in.
+        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE s.SL_NO IN (SELECT SL_NO "
+                       "FROM (%3) WHERE MV_IN = 1)")
+            .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), entry::serialPlacesSql()),
+        QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
+                       "SELECT '', 0, 0, SG_NAME, SL_NO, ' ', 1 FROM %2")
+            .arg(db::yt("SL_MOVE", target), db::yt("SCHEEM_SL", target)),
     };
     QSqlQuery q(db);
     QString error;

@@ -333,10 +333,12 @@ void ConfigurationWindow::wireKeys()
         .add(m_update);
 
     // The purchase party list gets the sale party list's keys too, so both lists behave alike.
-    const QString tag = QString::fromLatin1(kAccountMasterTag);
-    auto showMaster = [] { WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster)); };
-    ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), tag, showMaster);
-    ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), tag, showMaster);
+    auto showMaster = [] {
+        G().LIST_CALLER = G().CALLER_FORM = QString::fromLatin1(kAccountMasterTag);
+        WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster));
+    };
+    ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), showMaster);
+    ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), showMaster);
 
     connect(box("TXT_POS"), &QLineEdit::textChanged, this, &ConfigurationWindow::posSwitched);
 }

@@ -60,13 +60,13 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(pxRect(240, 2640, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, m_start);
+    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start);
 
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_ok);
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end);
-    PeriodDateCheck::install(m_end, m_ok);
+    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_end, m_ok, G().FDATE1, G().FDATE2);
     for (QWidget* w : {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_end),
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);

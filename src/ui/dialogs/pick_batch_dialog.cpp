@@ -187,7 +187,8 @@ void PickBatchDialog::pick(int row)
     const dialogs::BatchRow& batch = m_rows[size_t(row - 1)];
     dialogs::pickBatch(*line, batch);
     dialogs::HandOver next = m_hand;
-    next.TXTPRICE = batch.SALE_PRICE;
+    next.TXTPRICE = dialogs::boxNumber(batch.SALE_PRICE) > 0 ? batch.SALE_PRICE
+                                                             : money::plainText(line->BFD_RATE);
     QSqlDatabase db = db::connection();
     const auto product = entry::productForLine(db, line->ITEM);
     if (dialogs::nearReorder(batch.stock, product ? product->DRDL : 0))

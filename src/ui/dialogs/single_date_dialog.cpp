@@ -43,11 +43,11 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(pxRect(240, 2280, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, m_date);
+    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_date);
 
     setTabOrder(m_ok, m_date);
     FocusPaint::install(m_date);
-    PeriodDateCheck::install(m_date, m_ok);
+    PeriodDateCheck::install(m_date, m_ok, G().FDATE1, G().FDATE2);
 
     m_date->clearDate();
     m_date->setDateText(years::shortDateText(QDate::currentDate()));

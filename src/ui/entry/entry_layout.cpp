@@ -89,6 +89,16 @@ void layOut(Grid* grid, std::initializer_list<const char*> headings,
     }
 }
 
+void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobile)
+{
+    message = make<QLineEdit>(window, "TXT_MSG", 12300, top, 4500, 300);
+    mobile = make<QLineEdit>(window, "TXT_MOB", 17000, top, 2600, 300);
+    message->setAccessibleName(QStringLiteral("MESSAGE"));
+    mobile->setAccessibleName(QStringLiteral("MOBILE NO"));
+    button(window, "SEND", "SEND SMS", 17000, top + 380, 1250);
+    button(window, "cmd_clear", "CLEAR MESSAGE BOX", 18300, top + 380, 1300);
+}
+
 PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel)
 {
     PartyArea a{};
@@ -102,6 +112,9 @@ PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addre
     for (int i = 0; i < 3; ++i)
         a.address[i] = make<QLineEdit>(window, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
     label(window, addressLabel, "ADDRESS", 120, 950, 750, a.address[0]);
+    // The lines the design leaves without a caption of their own, named for a screen reader.
+    a.address[1]->setAccessibleName(QStringLiteral("ADDRESS 2"));
+    a.address[2]->setAccessibleName(QStringLiteral("ADDRESS 3"));
     QGroupBox* codeFrom = frame(window, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
     a.account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
     a.account->setText(QStringLiteral("Account"));

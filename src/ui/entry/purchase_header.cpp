@@ -50,7 +50,7 @@ void PurchaseWindow::wireHeader()
             goItems();
     });
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
-    ArrowNav::installPartyList(m_suppliers->list(), m_name, QString::fromLatin1(m_caller),
+    ArrowNav::installPartyList(m_suppliers->list(), m_name,
                                [this] { openAccountMaster(AccountFor::Supplier); });
     connect(m_others, &QRadioButton::clicked, this, &PurchaseWindow::othersChosen);
 

@@ -8,11 +8,13 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +28,7 @@ void PurchaseWindow::wirePayment()
          std::initializer_list<QWidget*>{m_payMode, m_payModes->list(), m_paid, m_dues})
         w->installEventFilter(this);
     FocusPaint::install(m_paid);
+    SelectOnEntry::install({m_paid, m_partyBill, m_billNo});
     FocusPaint::install(m_payMode, FocusPaint::OnLeave);
     if (m_partyBill) {
         m_partyBill->installEventFilter(this);
@@ -90,7 +93,7 @@ void PurchaseWindow::paymentModeEnter()
 void PurchaseWindow::takePaymentMode(const QString& entry)
 {
     // Only a cash or bank account pays; anything else leaves the bill without one.
-    const auto found = entry::findPaymentAccount(entry);
+    const auto found = entry::findPaymentMode(entry, m_payModes->text());
     if (found) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
@@ -107,6 +110,13 @@ void PurchaseWindow::takePaymentMode(const QString& entry)
 
 void PurchaseWindow::paymentEnter()
 {
+    if (const QString problem =
+            shell::paiseAmountProblem(QStringLiteral("PAYMENT"), m_paid->text());
+        !problem.isEmpty()) {
+        tell(problem);
+        m_paid->selectAll();  // to be typed again, never read as another figure
+        return;
+    }
     const entry::PaymentBox box = entry::paycal(m_paid->text());
     m_paid->setText(box.text);
     if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {

@@ -169,10 +169,7 @@ void PurchaseWindow::build()
         label(this, "Label10", m_frame.partyBillCaption, 13100, 7650, 1550, m_partyBill);
     }
     if (m_frame.messageBox) {
-        m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 500, 4500, 300);
-        m_mobile = make<QLineEdit>(this, "TXT_MOB", 17000, 500, 2600, 300);
-        button(this, "SEND", "SEND SMS", 17000, 880, 1250);
-        button(this, "cmd_clear", "CLEAR MESSAGE BOX", 18300, 880, 1300);
+        laySmsBoxes(this, 500, m_message, m_mobile);
     }
     if (!m_frame.selectionFrames)
         for (const char* name : {"Frame3", "Frame2"})

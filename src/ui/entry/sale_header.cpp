@@ -22,6 +22,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
 #include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
@@ -43,6 +44,7 @@ void SaleWindow::wireHeader()
              findChild<QLineEdit*>(QStringLiteral("Text2")), m_dues, m_paid})
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_saleType, m_name}, FocusPaint::OnLeave);
+    SelectOnEntry::install({m_billNo, m_orderNo});
     FocusPaint::install(m_orderNo, FocusPaint::OnChange);
     FocusPaint::install({m_address[0], m_address[1], m_address[2]});
     FocusPaint::install(m_payModes, FocusPaint::OnLeave);
@@ -53,7 +55,7 @@ void SaleWindow::wireHeader()
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
     connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
-    ArrowNav::installPartyList(m_customers->list(), m_name, QStringLiteral("SALES"),
+    ArrowNav::installPartyList(m_customers->list(), m_name,
                                [this] { openAccountMaster(AccountFor::Customer); });
     connect(m_others, &QRadioButton::clicked, this, &SaleWindow::othersChosen);
 

@@ -53,13 +53,11 @@ void SaleWindow::buildCustomer()
     m_account = party.account;
     m_others = party.others;
 
-    m_message = make<QLineEdit>(this, "TXT_MSG", 12300, 100, 4500, 300);
-    m_mobile = make<QLineEdit>(this, "TXT_MOB", 17000, 100, 2600, 300);
-    button(this, "SEND", "SEND SMS", 17000, 480, 1250);
-    button(this, "cmd_clear", "CLEAR MESSAGE BOX", 18300, 480, 1300);
+    laySmsBoxes(this, 100, m_message, m_mobile);
     m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 13900, 950, 1500, 300);
     label(this, "Label14", "DUES AMOUNT", 12300, 950, 1550, m_dueAmount);
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 15500, 950, 700, 300);
+    m_dueSide->setAccessibleName(QStringLiteral("DR/CR"));
 }
 
 void SaleWindow::buildItems()

@@ -77,9 +77,7 @@ bool SaleWindow::paymentKey(entry::EditPlace where, QKeyEvent* key)
 void SaleWindow::pickPayment(int row, const QString& first, const QString& second)
 {
     // Only a cash or bank account pays; the highlighted entry wins over the typed text.
-    auto found = entry::findPaymentAccount(first);
-    if (!found && !second.isEmpty())
-        found = entry::findPaymentAccount(second);
+    const auto found = entry::findPaymentMode(first, second);
     if (found) {
         entry::takePaymentAccount(m_doc, row, *found);
         showPayments();

@@ -1,7 +1,5 @@
 #include "ui/kit/arrow_nav.h"
 
-#include "engine/shell/globals.h"
-
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
@@ -16,13 +14,12 @@ ArrowNav* ArrowNav::installList(QAbstractItemView* list, QWidget* box)
     return nav;
 }
 
-void ArrowNav::installPartyList(QAbstractItemView* list, QWidget* box, const QString& tag,
+void ArrowNav::installPartyList(QAbstractItemView* list, QWidget* box,
                                 std::function<void()> openAccountMaster)
 {
     auto* nav = new ArrowNav(list);
     nav->m_list = list;
     nav->m_box = box;
-    nav->m_tag = tag;
     nav->m_onF3 = std::move(openAccountMaster);
     list->installEventFilter(nav);
 }
@@ -53,8 +50,6 @@ bool ArrowNav::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_F3 && m_onF3) {
-            G().LIST_CALLER = m_tag;
-            G().CALLER_FORM = m_tag;
             m_onF3();
             return true;
         }

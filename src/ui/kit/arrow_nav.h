@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -18,9 +17,9 @@ public:
     // every other key is the list's own. The rule is the list's child and its event filter.
     static ArrowNav* installList(QAbstractItemView* list, QWidget* box);
 
-    // Party-list shape: as the list shape, and F3 sets `LIST_CALLER` and `CALLER_FORM` to
-    // `tag` and runs `openAccountMaster`.
-    static void installPartyList(QAbstractItemView* list, QWidget* box, const QString& tag,
+    // Party-list shape: as the list shape, and F3 runs `openAccountMaster` (which names its
+    // caller to the master as the window does).
+    static void installPartyList(QAbstractItemView* list, QWidget* box,
                                  std::function<void()> openAccountMaster);
 
     // Box shape: Up gives `up` the focus; Down runs `beforeDown` (which may show a frame) and
@@ -38,7 +37,6 @@ private:
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_up;
     QPointer<QWidget> m_down;
-    QString m_tag;
     std::function<void()> m_onF3;
     std::function<void()> m_beforeDown;
 };

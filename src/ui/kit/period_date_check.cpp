@@ -1,7 +1,6 @@
 #include "ui/kit/period_date_check.h"
 
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
@@ -9,22 +8,23 @@
 
 namespace lekha::ui {
 
-PeriodDateCheck::PeriodDateCheck(QLineEdit* box, QWidget* next)
-    : QObject(box), m_box(box), m_next(next)
+PeriodDateCheck::PeriodDateCheck(QLineEdit* box, QWidget* next, const QDate& from, const QDate& to)
+    : QObject(box), m_box(box), m_next(next), m_from(from), m_to(to)
 {
     box->installEventFilter(this);
 }
 
-PeriodDateCheck* PeriodDateCheck::install(QLineEdit* box, QWidget* next)
+PeriodDateCheck* PeriodDateCheck::install(QLineEdit* box, QWidget* next, const QDate& from,
+                                          const QDate& to)
 {
-    return new PeriodDateCheck(box, next);
+    return new PeriodDateCheck(box, next, from, to);
 }
 
 bool PeriodDateCheck::check()
 {
     if (!m_box)
         return false;
-    const QString message = dialogs::periodDateCheck(m_box->displayText(), G().FDATE1, G().FDATE2);
+    const QString message = dialogs::periodDateCheck(m_box->displayText(), m_from, m_to);
     if (!message.isEmpty()) {
         tell(message);
         m_box->setFocus();

@@ -1,6 +1,5 @@
 #include "ui/kit/typed_date_overlay.h"
 
-#include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -10,8 +9,14 @@
 
 namespace lekha::ui {
 
-TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox, QLineEdit* endBox)
-    : QObject(overlay), m_overlay(overlay), m_startBox(startBox), m_endBox(endBox)
+TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QString& typed, QString& lastDate,
+                                   QLineEdit* startBox, QLineEdit* endBox)
+    : QObject(overlay),
+      m_overlay(overlay),
+      m_startBox(startBox),
+      m_endBox(endBox),
+      m_typed(typed),
+      m_lastDate(lastDate)
 {
     overlay->installEventFilter(this);
 }
@@ -30,16 +35,16 @@ bool TypedDateOverlay::eventFilter(QObject* watched, QEvent* event)
     const bool backspace = key->key() == Qt::Key_Backspace;
     const QChar typed = key->text().isEmpty() ? QChar() : key->text().at(0);
     if (!backspace && !years::isTypedDateCharacter(typed))
-        G().TYPED_DATE2 = G().TYPED_DATE;
-    G().TYPED_DATE = years::typedDateAfterKey(G().TYPED_DATE, typed, backspace);
+        m_lastDate = m_typed;
+    m_typed = years::typedDateAfterKey(m_typed, typed, backspace);
     showTyped();
     return true;  // the box shows the collected text, never its own editing
 }
 
 void TypedDateOverlay::showTyped()
 {
-    m_overlay->setText(G().TYPED_DATE);
-    m_overlay->setCursorPosition(int(G().TYPED_DATE.size()));
+    m_overlay->setText(m_typed);
+    m_overlay->setCursorPosition(int(m_typed.size()));
 }
 
 void TypedDateOverlay::enter()
@@ -59,7 +64,7 @@ void TypedDateOverlay::enter()
         const QString text = years::shortDateText(*date);
         target->setText(text);
         if (target->displayText() == text) {
-            G().TYPED_DATE2 = text;
+            m_lastDate = text;
             m_overlay->hide();
             target->show();
             target->setFocus(Qt::OtherFocusReason);

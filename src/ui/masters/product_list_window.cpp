@@ -1,15 +1,21 @@
 #include "ui/masters/product_list_window.h"
 
+#include "engine/db/data_folder.h"
+#include "engine/masters/product_import.h"
 #include "engine/masters/product_list.h"
+#include "exchange/xlsx/workbook_reader.h"
 #include "engine/shell/globals.h"
+#include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace lekha::ui {
 
@@ -50,22 +58,33 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
 
     QPushButton* menu = namedButton(this, "Command3", "MENU ");
     connect(menu, &QPushButton::clicked, this, &ProductListWindow::fillGroups);
-    // The spreadsheet export and import come with the exports; until then they do nothing.
+    // The spreadsheet export comes with the exports; until then it does nothing.
     QPushButton* exportButton = namedButton(this, "Command2", "EXPORT TO EXCEL");
     QPushButton* importButton = namedButton(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
     m_excelRows = new QGroupBox(QStringLiteral("EXCEL ROW  INFO"), this);
     m_excelRows->setObjectName(QStringLiteral("Frame1"));
     auto* rows = new QHBoxLayout(m_excelRows);
-    for (const char* name : {"TXT_S_ROW", "TXT_E_ROW"}) {
-        auto* b = new QLineEdit(m_excelRows);
-        b->setObjectName(QString::fromLatin1(name));
-        rows->addWidget(b);
+    for (auto [name, caption, box] : {std::tuple{"TXT_S_ROW", "STARTING ROW", &m_startRow},
+                                      std::tuple{"TXT_E_ROW", "ENDING ROW", &m_endRow}}) {
+        *box = new QLineEdit(m_excelRows);
+        (*box)->setObjectName(QString::fromLatin1(name));
+        auto* label = new QLabel(QString::fromLatin1(caption), m_excelRows);
+        label->setBuddy(*box);
+        rows->addWidget(label);
+        rows->addWidget(*box);
     }
-    rows->addWidget(namedButton(m_excelRows, "Command5", "START IMPORTING"));
-    rows->addWidget(namedButton(m_excelRows, "Command6", "VIEW ECEL FILE "));
+    QPushButton* start = namedButton(m_excelRows, "Command5", "START IMPORTING");
+    QPushButton* view = namedButton(m_excelRows, "Command6", "VIEW ECEL FILE ");
+    rows->addWidget(start);
+    rows->addWidget(view);
     exportButton->setEnabled(false);
-    importButton->setEnabled(false);
     m_excelRows->hide();
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        m_excelRows->show();
+        m_startRow->setFocus(Qt::OtherFocusReason);
+    });
+    connect(start, &QPushButton::clicked, this, &ProductListWindow::importProducts);
+    connect(view, &QPushButton::clicked, this, &ProductListWindow::viewImportBook);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {menu, exportButton, importButton})
@@ -138,6 +157,56 @@ void ProductListWindow::drillDown()
     m_grid->setCurrentCell(m_grid->row(), 2);
     g.PICKED_CODE = m_grid->text(m_grid->row(), 2);
     WindowOpeners::openOrSay(QStringLiteral("FRMSC"));
+}
+
+QString ProductListWindow::chooseImportBook()
+{
+    const QString proposed =
+        m_importBook.isEmpty() ? db::dataPath(QString::fromLatin1(masters::kImportBook))
+                               : m_importBook;
+    const QString chosen = DesktopFiles::chooseToOpen(
+        QStringLiteral("PRODUCT IMPORT FROM EXCEL"), proposed,
+        QStringLiteral("Workbooks (*.xlsx *.xls);;All files (*)"));
+    if (!chosen.isEmpty())
+        m_importBook = chosen;
+    return chosen;
+}
+
+void ProductListWindow::importProducts()
+{
+    const masters::ImportRange range =
+        masters::importRange(m_startRow->text(), m_endRow->text());
+    if (!range.ok()) {
+        tell(range.message);
+        return;
+    }
+    const QString path = chooseImportBook();
+    if (path.isEmpty())
+        return;
+    QString error;
+    const std::optional<exchange::Sheet> sheet = exchange::readFirstSheet(path, &error);
+    if (!sheet) {
+        tell(QStringLiteral("FILE NOT FOUND ") + error);
+        return;
+    }
+    const masters::ImportReport report = masters::importProducts(range, [&](int row) {
+        masters::ImportCells cells;
+        for (int c = 0; c < int(cells.size()); ++c) {
+            const exchange::SheetCell cell = sheet->cell(row, c + 1);
+            cells[size_t(c)] = {cell.text, cell.error};
+        }
+        return cells;
+    });
+    tell(report.message);
+}
+
+void ProductListWindow::viewImportBook()
+{
+    const QString path = m_importBook.isEmpty() ? chooseImportBook() : m_importBook;
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path) || !DesktopFiles::open(path))
+        tell(QStringLiteral("FILE NOT FOUND ") + path);
 }
 
 void ProductListWindow::changeEvent(QEvent* event)

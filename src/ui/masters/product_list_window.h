@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 
 namespace lekha::ui {
 
@@ -29,10 +30,18 @@ private:
     void layOut(const QStringList& headings, const std::vector<int>& widths);
     void write(const std::vector<QStringList>& rows, int firstRow);
     void drillDown();
+    // "START IMPORTING": the two row boxes checked, the workbook chosen, read and imported.
+    void importProducts();
+    // "VIEW ECEL FILE ": the chosen workbook in the desktop's spreadsheet program.
+    void viewImportBook();
+    QString chooseImportBook();
 
     QLabel* m_heading;
     Grid* m_grid;
     QGroupBox* m_excelRows;
+    QLineEdit* m_startRow;
+    QLineEdit* m_endRow;
+    QString m_importBook;  // the workbook last chosen for the import
 };
 
 }  // namespace lekha::ui

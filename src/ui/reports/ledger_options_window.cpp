@@ -149,14 +149,14 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(report ? pxRect(360, 4080, 1215, 375) : pxRect(0, 3000, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, m_start, m_end);
+    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start, m_end);
     auto* table = new QLineEdit(QStringLiteral("Text1"), this);
     table->setObjectName(QStringLiteral("TEXTA"));
     table->hide();
 
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end);
-    PeriodDateCheck::install(m_end, afterEnd);
+    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_end, afterEnd, G().FDATE1, G().FDATE2);
     setTabOrder(m_account, m_start);
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, afterEnd);

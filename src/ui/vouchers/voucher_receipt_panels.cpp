@@ -10,6 +10,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -18,6 +19,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 
@@ -41,10 +43,11 @@ std::optional<masters::StoredAccount> storedAccount(const QString& name)
 
 void VoucherWindow::buildReceipt()
 {
-    auto label = [this](const char* name, const char* caption, QRect place) {
+    auto label = [this](const char* name, const char* caption, QRect place, QWidget* buddy) {
         auto* l = new QLabel(QString::fromLatin1(caption), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(place);
+        l->setBuddy(buddy);  // a screen reader names the box by its caption
         return l;
     };
     auto box = [this](const char* name, QRect place) {
@@ -54,36 +57,42 @@ void VoucherWindow::buildReceipt()
         b->installEventFilter(this);
         return b;
     };
-    label("Label11", "MOBILE NO", pxRect(7200, 0, 1200, 375));
     m_mobile = box("TXTCODE", pxRect(8400, 0, 2000, 372));
-    label("Label4", "NAME", pxRect(120, 480, 1335, 375));
+    label("Label11", "MOBILE NO", pxRect(7200, 0, 1200, 375), m_mobile);
     m_name = box("TXTNAME", pxRect(1560, 480, 5000, 372));
-    label("Label4_2", "ADDRESS", pxRect(120, 900, 1335, 375));
+    label("Label4", "NAME", pxRect(120, 480, 1335, 375), m_name);
     const char* addressNames[] = {"TXTAD1", "TXtad2", "Txtad3"};
     for (int i = 0; i < 3; ++i)
         m_address[i] = box(addressNames[i], pxRect(1560, 900 + 400 * i, 5000, 372));
-    label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375));
+    label("Label4_2", "ADDRESS", pxRect(120, 900, 1335, 375), m_address[0]);
     m_balance = box("TXTDUE_AMT", pxRect(7200, 900, 1800, 372));
+    label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
     m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
 
-    label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300));
-    m_lineTotal = label("lbltot", "", pxRect(1560, 5900, 1500, 300));
-    label("Label18", "PAYMENT MODE", pxRect(3600, 5900, 1500, 375));
+    label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300), nullptr);
+    m_lineTotal = label("lbltot", "", pxRect(1560, 5900, 1500, 300), nullptr);
     m_payMode = box("TXTPAYMOD", pxRect(5200, 5900, 2400, 372));
+    label("Label18", "PAYMENT MODE", pxRect(3600, 5900, 1500, 375), m_payMode);
     m_payment = box("TXTPAYMENT", pxRect(7700, 5900, 1500, 372));
-    label("Label21", "DUES AMOUNT", pxRect(5200, 6350, 1500, 375));
     m_receiptDues = box("TXTDUES", pxRect(7700, 6350, 1500, 372));
-    label("Label20", "BANK", pxRect(240, 6400, 1200, 375));
+    label("Label21", "DUES AMOUNT", pxRect(5200, 6350, 1500, 375), m_receiptDues);
     m_bank = box("TXTBANK", pxRect(1560, 6400, 2000, 372));
-    label("Label10", "CHQ/DD NO", pxRect(240, 6850, 1200, 375));
+    label("Label20", "BANK", pxRect(240, 6400, 1200, 375), m_bank);
     m_cheque = box("TXTCHQDD", pxRect(1560, 6850, 2000, 372));
-    label("Label23", "DATE", pxRect(240, 7300, 1200, 375));
+    label("Label10", "CHQ/DD NO", pxRect(240, 6850, 1200, 375), m_cheque);
     m_bankDate = box("TXTBKDT", pxRect(1560, 7300, 2000, 372));
+    label("Label23", "DATE", pxRect(240, 7300, 1200, 375), m_bankDate);
+    // The boxes the design leaves without a caption of their own.
+    m_address[1]->setAccessibleName(QStringLiteral("ADDRESS 2"));
+    m_address[2]->setAccessibleName(QStringLiteral("ADDRESS 3"));
+    m_balanceSide->setAccessibleName(QStringLiteral("DR/CR"));
+    m_payment->setAccessibleName(QStringLiteral("PAYMENT"));
     for (QLineEdit* b : {m_bank, m_cheque, m_bankDate, m_payMode, m_payment, m_receiptDues})
         FocusPaint::paint(b, kPaymentBoxColour);
     FocusPaint::install({m_bank, m_cheque, m_bankDate, m_payMode, m_name, m_address[0],
                          m_address[1], m_address[2]});
     FocusPaint::install(m_mobile, FocusPaint::OnChange);
+    SelectOnEntry::install({m_payment});
 
     QWidget* order[] = {m_number,      static_cast<QWidget*>(m_date),
                         m_mobile,      m_name,
@@ -367,6 +376,13 @@ void VoucherWindow::payModeEnter()
 
 void VoucherWindow::confirmPayment()
 {
+    if (const QString problem =
+            shell::paiseAmountProblem(QStringLiteral("PAYMENT"), m_payment->text());
+        !problem.isEmpty()) {
+        tell(problem);
+        m_payment->selectAll();
+        return;
+    }
     const double received = money::rupees(entry::filteredNumber(m_payment->text()));
     m_voucher.receipt.received = received;
     m_dirty = true;

@@ -15,6 +15,7 @@
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -159,12 +160,15 @@ void VoucherWindow::build()
     m_number->setObjectName(QStringLiteral("txtkot"));
     m_number->setGeometry(pxRect(1560, 0, 972, 372));
     FocusPaint::paint(m_number, kNumberColour);
+    SelectOnEntry::install({m_number});
     auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
     dateLabel->setObjectName(QStringLiteral("Label2"));
     dateLabel->setGeometry(pxRect(3960, 0, 615, 375));
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("txtdt"));
     m_date->setGeometry(pxRect(5400, 0, 1575, 405));
+    numberLabel->setBuddy(m_number);
+    dateLabel->setBuddy(m_date);
     FocusPaint::install(m_date, FocusPaint::OnLeave);
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
@@ -647,8 +651,11 @@ void openVoucher(VoucherKindId kind, qint64 number)
 {
     auto& g = G();
     bool shell::Globals::*flag = lookOf(kind).arrivalFlag;
-    if (!flag)
-        return;  // the notes are opened from their menu only
+    if (!flag) {
+        // A note takes no hand-over flag: the number goes straight to its window.
+        VoucherWindow::open(kind)->arrive(number);
+        return;
+    }
     // The flag the callers raise; the window takes the number once, here.
     g.*flag = false;
     VoucherWindow* open = VoucherWindow::find(kind);

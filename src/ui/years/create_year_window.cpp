@@ -81,7 +81,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
     // Dropping the unprefixed tables would take the starting chart of accounts and the tables
     // the older windows still use; the button stays without an action.
     m_command4->setEnabled(false);
-    new TypedDateOverlay(m_typedDate, m_start);
+    new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_start);
 
     m_ok->setAutoDefault(true);
     setTabOrder(m_start, m_end);

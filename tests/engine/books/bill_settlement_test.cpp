@@ -159,7 +159,7 @@ TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)
         {&kPurchaseKind, 999.6, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
         {&kPurchaseKind, 1000.4, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
         {&kPurchaseKind, 1000.5, 0, "0.0|1001.0", 1001, "1001.0|0.0"},
-        {&kSaleKind, 1000, 333.5, "333.5|667.0", 667, "1000.5|0.0"},
+        {&kSaleKind, 1000, 333.5, "334.0|666.0", 666, "1000.0|0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.net);

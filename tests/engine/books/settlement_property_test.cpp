@@ -56,6 +56,12 @@ qint64 wholeRupees(qint64 p)
     return qint64(std::floor((double(p) + 50) / 100));
 }
 
+// An amount in paise rounded to whole rupees as a bill prints it, in paise.
+qint64 printed(qint64 p)
+{
+    return money::paise(money::rupees(double(p) / 100));
+}
+
 struct StoredBill {
     qint64 number = 0;
     qint64 net = 0, payment = 0, dues = 0;  // paise
@@ -123,8 +129,9 @@ public:
                     EXPECT_EQ(s.settled, 0) << "nothing settles a cancelled bill";
                     continue;
                 }
-                EXPECT_EQ(s.payment, s.own + s.settled);
-                EXPECT_EQ(s.dues, 100 * wholeRupees(s.net - s.own - s.settled));
+                // the own part in whole rupees, as the bill's dues posting counts it
+                EXPECT_EQ(s.payment, printed(s.own) + s.settled);
+                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own) - s.settled));
                 dues += s.dues;
             }
             // Every voucher line pays a bill that is there; the party owes what its bills owe.
@@ -289,10 +296,9 @@ public:
         if (chance(50) || own > net)
             own = chance(30) ? 0 : pick(int(net * 100) + 1) / 100.0;
         setOwnPayment(doc, *book.kind, own);
-        const qint64 ownPaise =
-            book.kind->paymentGrid ? money::paise(own) : money::paise(money::rupees(own));
-        const qint64 limit = money::paise(net) + 50;
-        const bool fits = ownPaise + bill->settled <= limit;
+        // what the bill's dues rule counts: the own payment and the net in whole rupees
+        const qint64 limit = printed(money::paise(net)) + 50;
+        const bool fits = printed(money::paise(own)) + bill->settled <= limit;
         const QStringList before = rows(book, bill->number);
         const SaveResult r = b.saveBill(*book.kind, doc);
         expectRefusedOnlyIfSettled(r.saved, fits, r.message, book, bill->number, before,

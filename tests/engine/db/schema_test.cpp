@@ -164,15 +164,16 @@ TEST(NewDataFile, TheYearsPayTableHasTheColumnsOfThePayrollsSavedMonths)
     EXPECT_EQ(year, columnNames(file.db(), "PAY")) << "the payroll's PAY and its template differ";
 }
 
-TEST(YearSet, FortyEightTablesInTheirOrderThenTheBatchStock)
+TEST(YearSet, FortyEightTablesInTheirOrderThenTheBatchStockAndTheSerialMovements)
 {
     const std::vector<db::YearTable>& tables = db::yearTables();
-    ASSERT_EQ(tables.size(), 49u);
+    ASSERT_EQ(tables.size(), 50u);
     EXPECT_STREQ(tables.front().base, "ACCOUNT");
     EXPECT_STREQ(tables[28].base, "SC");
     EXPECT_STREQ(tables[47].base, "DNOTE_ST_RET");
-    EXPECT_STREQ(tables.back().base, "SCHEEMS");
-    EXPECT_FALSE(tables.back().copiesRows) << "a new year's batch stock starts empty";
+    EXPECT_STREQ(tables[48].base, "SCHEEMS");
+    EXPECT_FALSE(tables[48].copiesRows) << "a new year's batch stock starts empty";
+    EXPECT_STREQ(tables.back().base, "SL_MOVE");
 
     QStringList kept;
     QSet<QString> seen;
@@ -183,7 +184,7 @@ TEST(YearSet, FortyEightTablesInTheirOrderThenTheBatchStock)
             kept << QString::fromLatin1(t.base);
     }
     EXPECT_EQ(kept, (QStringList{"FCAT", "FEEN", "KOT", "KOT_WR", "SC", "SCHEEM_SL", "SAMPS",
-                                 "SUBM", "CCAT"}));
+                                 "SUBM", "CCAT", "SL_MOVE"}));
 }
 
 TEST(TableExists, IgnoresLetterCaseAndAnswersFalseForAMissingTable)

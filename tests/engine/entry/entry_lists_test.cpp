@@ -50,6 +50,32 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
     }
 }
 
+TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins)
+{
+    TestDataFile f;
+    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    addAccount(f, QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(f, QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
+    struct Case {
+        const char* highlighted;
+        const char* typed;
+        const char* found;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"  ", "c", "CANARA BANK"},                           // the first in the list's order
+        {"  ", "cas", "CASH"},      {"CASH", "can", "CASH"},  // the highlighted entry wins
+        {"  ", "ch", nullptr},                                // a customer pays nothing
+        {"  ", "", nullptr},        {"  ", "x", nullptr},    {"", "CASH", "CASH"},
+    };
+    for (const Case& c : cases) {
+        const auto mode = findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed));
+        ASSERT_EQ(mode.has_value(), c.found != nullptr) << c.typed;
+        if (mode)
+            EXPECT_EQ(mode->NAME, QLatin1String(c.found)) << c.typed;
+    }
+}
+
 TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
 {
     TestDataFile f;

@@ -236,11 +236,7 @@ TEST(PurchasePayment, APaymentAboveTheNetIsTakenAndTheDuesGoNegativeInWholeRupee
     };
     const Case cases[] = {
         {1000.50, 0, 1001},  // net 1000.50 without tax
-        // 1100 on a printed net of 1001 leaves 99 over; whole rupees paid take off exactly
-        // themselves
-        {1000.50, 500, 501},
-        {1000.50, 1000.50, 0},
-        {1000.50, 1100, -99},
+        {1000.50, 500, 501},   {1000.50, 1000.50, 0}, {1000.50, 1100, -99},  // the printed 1,001
         {1000.40, 1100, -100},
     };
     for (const Case& c : cases) {

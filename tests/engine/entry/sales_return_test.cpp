@@ -63,6 +63,9 @@ struct ReturnBooks : test::SaleBooks {
                   {item, number, returnedOn});
     }
 
+    // A serial that sale 4 took out: one the customer can bring back.
+    void soldSerial(const QString& item, const QString& number) { returnedSerial(item, number, 0); }
+
     QString serialMark(const char* serial)
     {
         return file
@@ -408,7 +411,7 @@ TEST(SalesReturnStore, AFailureInTheLedgerInsertChangesNothing)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial("Pen", "SN1");
+    b.soldSerial("Pen", "SN1");
     Line pen = saleLine("Pen", 1, 10, 5);
     pen.serials = {"SN1"};
     Document back = salesReturn(5, {pen, saleLine("Book", 2, 40, 5)});
@@ -434,8 +437,8 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial("Pen", "SN1");
-    b.serial("Pen", "SN2");
+    b.soldSerial("Pen", "SN1");
+    b.soldSerial("Pen", "SN2");
     Line pen = saleLine("Pen", 2, 12.5, 18, 4);
     pen.serials = {"SN1", "SN2"};
     pen.P_SL_NO = true;
@@ -566,7 +569,7 @@ TEST(SalesReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial("Pen", "SN1");
+    b.soldSerial("Pen", "SN1");
     Line pen = saleLine("Pen", 1, 10, 5);
     pen.serials = {"SN1"};
     Document seven = salesReturn(7, {pen});
@@ -602,10 +605,10 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial("Pen", "SN1");
-    b.serial("Pen", "SN2");
+    b.soldSerial("Pen", "SN1");
+    b.soldSerial("Pen", "SN2");
     b.returnedSerial("Pen", "SN9", 3);
-    b.serial("Ink", "INK1");
+    b.soldSerial("Ink", "INK1");
     const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
     const std::pair<QStringList, QString> refused[] = {
         {{"SN1", "NOPE"}, QString(kSerialNotInStock) + " : NOPE"},
@@ -637,7 +640,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
                   .scalar(QStringLiteral("SELECT S_BILL_NO FROM %1 WHERE SL_NO = 'SN1'")
                               .arg(db::yt("SCHEEM_SL")))
                   .toInt(),
-              0)
+              4)
         << "the sale's mark is the sale's";
 
     // A re-save without SN2 releases it.

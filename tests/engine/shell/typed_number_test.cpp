@@ -100,6 +100,24 @@ TEST(TypedNumber, AnAmountOrRateOutsideWhatTheProgramTakesIsRefusedNamingTheBox)
             QStringLiteral("The Op. Bal box holds \"%1\"").arg(QString::fromLatin1(bad))))
             << bad << ": " << problem.toStdString();
     }
+    struct Paise {
+        const char* text;
+        const char* problem;  // nullptr: taken
+    };
+    const Paise paise[] = {
+        {"1000", nullptr},
+        {"1,000.50", nullptr},
+        {"250.500", nullptr},
+        {"", nullptr},
+        {"0.001000",
+         "The PAYMENT box holds \"0.001000\": an amount has at most two decimals (paise)."},
+        {"12.345", "The PAYMENT box holds \"12.345\": an amount has at most two decimals (paise)."},
+        {"1000abc", "The PAYMENT box holds \"1000abc\", which is not a number."},
+    };
+    for (const Paise& c : paise)
+        EXPECT_EQ(paiseAmountProblem("PAYMENT", QString::fromLatin1(c.text)),
+                  c.problem ? QString::fromLatin1(c.problem) : QString())
+            << c.text;
     EXPECT_EQ(taxRateProblem("TAX", "18", 18), QString());
     EXPECT_EQ(taxRateProblem("TAX", "0", 0), QString());
     EXPECT_EQ(taxRateProblem("TAX", "100", 100), QString());

@@ -537,6 +537,22 @@ TEST(VoucherGridKeys, APaymentTypeWithoutItsStoredRowIsNotTaken)
     }
 }
 
+TEST(VoucherGridKeys, NoPaymentTypesSaysWhereToMakeOneAndTakesOneMadeMeanwhile)
+{
+    for (const char* route : {"\n\n", "c\n", "c\x02\n"}) {
+        Rig rig(VoucherKindId::Receipt, FakeGridSource{});
+        const R r = press(*rig.keys, route);
+        EXPECT_EQ(r.kind, R::Tell) << route;
+        EXPECT_EQ(r.text, "NO PAYMENT TYPE IS MADE YET: ADD ONE FROM Master > PAYMENT TYPE > ADD")
+            << route;
+        EXPECT_FALSE(rig.keys->boxShown()) << route;
+        EXPECT_EQ(rig.keys->col(), col::kDescription) << route;
+        rig.source.types = {QStringLiteral("CASH RECEIVED")};
+        press(*rig.keys, "c\n");
+        EXPECT_EQ(rig.cell(1, col::kDescription), "CASH RECEIVED") << route;
+    }
+}
+
 TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
 {
     struct Case {

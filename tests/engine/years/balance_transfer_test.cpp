@@ -306,14 +306,16 @@ TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesN
     EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), -3);
 }
 
-TEST(BalanceTransfer, OnlyUnsoldSerialNumbersGoOn)
+TEST(BalanceTransfer, OnlySerialNumbersInStockGoOn)
 {
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     const QString serials = db::yt("SCHEEM_SL");
-    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) "
-                                   "VALUES ('Phone', 'SN1', 0, 0), ('Phone', 'SN2', 14, 0), "
-                                   "('Phone', 'SN3', 0, 3)")
+    // SN2 sold, SN3 sent back to the supplier, SN4 sold and brought back by the customer.
+    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO, SR_BILL_NO, "
+                                   "PR_BILL_NO) VALUES ('Phone', 'SN1', 0, 0, 0), "
+                                   "('Phone', 'SN2', 14, 0, 0), ('Phone', 'SN3', 0, 0, 3), "
+                                   "('Phone', 'SN4', 15, 2, 0)")
                         .arg(serials));
     years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) "
                                    "VALUES ('Phone', 'OLD', 0)")
@@ -326,7 +328,14 @@ TEST(BalanceTransfer, OnlyUnsoldSerialNumbersGoOn)
     QStringList carried;
     while (q.next())
         carried << q.value(0).toString();
-    EXPECT_EQ(carried, QStringList({"SN1", "SN3"}));
+    EXPECT_EQ(carried, QStringList({"SN1", "SN4"}));
+    // The next year's history of each starts with it carried in.
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = '' AND "
+                                         "DOC_NO = 0 AND MV_IN = 1")
+                              .arg(db::yt("SL_MOVE", 5)))
+                  .toInt(),
+              2);
 }
 
 TEST(BalanceTransfer, RefusesTheWorkingYearAndAYearNotChosen)
@@ -399,6 +408,6 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
 
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
     EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Rice")), 25);
-    EXPECT_DOUBLE_EQ(openingValue("Rice"), 1666.67) << "25 at 2000 / 30";
-    EXPECT_EQ(openingValue("Salt"), 0) << "an opening quantity never bought is worth nothing";
+    EXPECT_DOUBLE_EQ(openingValue("Rice"), 1916.67) << "25 at (300 + 2000) / 30";
+    EXPECT_EQ(openingValue("Salt"), 300) << "an opening never bought keeps its value";
 }

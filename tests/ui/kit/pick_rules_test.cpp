@@ -84,17 +84,14 @@ TEST(ArrowNav, UpOnTheFirstEntryHidesTheListAndReturnsToItsBox)
     EXPECT_TRUE(form.box->hasFocus());
 }
 
-TEST(ArrowNav, F3InAPartyListOpensTheAccountMasterWithTheCallerTag)
+TEST(ArrowNav, F3InAPartyListOpensTheAccountMasterTheWindowGave)
 {
     Form form;
     int opened = 0;
-    ArrowNav::installPartyList(form.list, form.box, "SALES", [&] { ++opened; });
+    ArrowNav::installPartyList(form.list, form.box, [&] { ++opened; });
     form.list->setFocus();
     QTest::keyClick(form.list, Qt::Key_F3);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(G().CALLER_FORM, "SALES");
-    EXPECT_EQ(G().LIST_CALLER, "SALES");
-    G().reset();
 }
 
 TEST(ArrowNav, ABoxCanLeadUpAndDownToItsNeighbours)

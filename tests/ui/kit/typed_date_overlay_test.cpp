@@ -1,6 +1,5 @@
 #include "ui/kit/typed_date_overlay.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 
@@ -16,21 +15,21 @@ namespace {
 
 // A date window whose overlay lies over its start-date box.
 struct DateForm : QWidget {
+    QString typed;     // what the window gives as TYPED_DATE
+    QString lastDate;  // and as TYPED_DATE2
     DateBox* start = new DateBox(this);
     QLineEdit* overlay = new QLineEdit(this);
     DateForm()
     {
-        G().reset();
         start->setGeometry(20, 20, 100, 24);
         overlay->setGeometry(start->geometry());
-        new TypedDateOverlay(overlay, start);
+        new TypedDateOverlay(overlay, typed, lastDate, start);
         show();
         activateWindow();
         QTest::qWaitForWindowActive(this);
         overlay->raise();
         overlay->setFocus();
     }
-    ~DateForm() override { G().reset(); }
 };
 
 }  // namespace
@@ -43,7 +42,7 @@ TEST(TypedDateOverlay, TypedDigitsBecomeTheStartDate)
     QTest::keyClick(form.overlay, Qt::Key_Return);
     const QString expected = QStringLiteral("15/05/%1").arg(QDate::currentDate().year());
     EXPECT_EQ(form.start->dateText(), expected);
-    EXPECT_EQ(G().TYPED_DATE2, expected);
+    EXPECT_EQ(form.lastDate, expected);
     EXPECT_FALSE(form.overlay->isVisible());
     EXPECT_TRUE(form.start->hasFocus());
 }
@@ -56,7 +55,7 @@ TEST(TypedDateOverlay, AnImpossibleDateKeepsTheOverlayAndItsText)
     QTest::keyClick(form.overlay, Qt::Key_Return);
     EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT CORRECT"});
     EXPECT_TRUE(form.overlay->hasFocus());
-    EXPECT_EQ(G().TYPED_DATE, "31/02/2026");
+    EXPECT_EQ(form.typed, "31/02/2026");
     EXPECT_EQ(form.start->dateText(), "  /  /    ");
 }
 
@@ -72,7 +71,7 @@ TEST(TypedDateOverlay, EnterAnywhereButOverTheStartBoxDoesNothing)
     QTest::keyClick(form.overlay, Qt::Key_Backspace);
     QTest::keyClick(form.overlay, Qt::Key_Backspace);
     QTest::keyClick(form.overlay, Qt::Key_Backspace);
-    EXPECT_EQ(G().TYPED_DATE, "");
+    EXPECT_EQ(form.typed, "");
 }
 
 TEST(TypedDateOverlay, OverTheEndDateBoxTheMonthMustBeTypedAsANumber)
@@ -81,7 +80,7 @@ TEST(TypedDateOverlay, OverTheEndDateBoxTheMonthMustBeTypedAsANumber)
     auto* end = new DateBox(&form);
     end->setGeometry(20, 60, 100, 24);
     end->show();
-    new TypedDateOverlay(form.overlay, form.start, end);
+    new TypedDateOverlay(form.overlay, form.typed, form.lastDate, form.start, end);
     form.overlay->setGeometry(end->geometry());
     ScriptedMessagesScope messages;
 
@@ -91,7 +90,7 @@ TEST(TypedDateOverlay, OverTheEndDateBoxTheMonthMustBeTypedAsANumber)
     EXPECT_EQ(end->dateText(), "  /  /    ");
 
     messages->clear();
-    G().TYPED_DATE.clear();
+    form.typed.clear();
     form.overlay->clear();
     QTest::keyClicks(form.overlay, QStringLiteral("01-04-2024"));
     QTest::keyClick(form.overlay, Qt::Key_Return);

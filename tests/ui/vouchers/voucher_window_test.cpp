@@ -452,7 +452,8 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
         {"A", {"Cash", "Mohan Traders", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
         {"N", {"Cash", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
         {" ", {}},
-        {"Y", {}},
+        {"Y", {"Cash", "Mohan Traders", "Ravi Stores", "Ravindra", "Rent", "State Bank"}},
+        {"X", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -561,7 +562,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         const char* shown;
         const char* dues;
     };
-    for (const Case c : {Case{"1,500.75", "1,501.00", "-1"}, Case{"Rs. 1,500", "0.00", "1500"}}) {
+    for (const Case c : {Case{"1,500.75", "1,501.00", "-1"}}) {
         SCOPED_TRACE(c.typed);
         messages->clear();
         messages->answer(false);
@@ -574,6 +575,16 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         EXPECT_EQ(focusName(), "txtdt");
         EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     }
+    // A text that is no figure is refused, never read as another amount (it was read as 0).
+    messages->clear();
+    box("TXTPAYMENT")->setFocus();
+    retype(QStringLiteral("Rs. 1,500"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{"The PAYMENT box holds \"Rs. 1,500\", which is not a number."});
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "Rs. 1,500");
+    EXPECT_EQ(box("TXTPAYMENT")->selectedText(), "Rs. 1,500") << "to be typed over";
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     messages->clear();
     box("TXTPAYMENT")->setFocus();
     retype(QStringLiteral("1,200"));  // less than the lines: the party is credited 1,500

@@ -266,3 +266,20 @@ CREATE TABLE "{Y}SCHEEM_SL" (
 );
 CREATE INDEX "{Y}SCHEEM_SL_serial" ON "{Y}SCHEEM_SL" (SL_NO);
 CREATE INDEX "{Y}SCHEEM_SL_item" ON "{Y}SCHEEM_SL" (SG_NAME);
+
+-- Every movement of a serial, one row per document line that moved it: MV_KIND is the
+-- SCHEEM_SL number column of the document's kind (P_BILL_NO, S_BILL_NO, ...; empty for a
+-- serial carried into the year), LINE_NO the line's SL, MV_IN 1 inward and 0 outward. The
+-- latest movement (highest MV_NO) says where the serial is now; a document recalls its own.
+CREATE TABLE "{Y}SL_MOVE" (
+    MV_NO INTEGER PRIMARY KEY,
+    MV_KIND TEXT COLLATE NOCASE,
+    DOC_NO INTEGER,
+    LINE_NO INTEGER,
+    SG_NAME TEXT COLLATE NOCASE,
+    SL_NO TEXT COLLATE NOCASE,
+    MV_DT TEXT COLLATE NOCASE,
+    MV_IN INTEGER
+);
+CREATE INDEX "{Y}SL_MOVE_serial" ON "{Y}SL_MOVE" (SL_NO, MV_NO);
+CREATE INDEX "{Y}SL_MOVE_document" ON "{Y}SL_MOVE" (MV_KIND, DOC_NO);

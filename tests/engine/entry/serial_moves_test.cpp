@@ -1,0 +1,250 @@
+// Serial numbers across the document kinds: one movement rule, each document's own serials.
+#include "engine/db/database.h"
+#include "engine/db/schema.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const QTime kTime(10, 0, 0);
+
+// The customer, the supplier and Pen with 100 in batch B1, and a store of every kind.
+struct KindBooks {
+    test::TestDataFile file;
+    DocumentStore purchase{kPurchaseKind};
+    DocumentStore stockIn{kStockInKind};
+    DocumentStore sale{kSaleKind};
+    DocumentStore salesReturn{kSalesReturnKind};
+    DocumentStore purchaseReturn{kPurchaseReturnKind};
+    DocumentStore stockOut{kStockOutKind};
+
+    KindBooks()
+    {
+        test::addSaleMasters(file);
+        test::addPurchaseAccounts(file);
+    }
+
+    DocumentStore& store(const DocKind& kind)
+    {
+        switch (kind.id) {
+            case DocKindId::Purchase:
+                return purchase;
+            case DocKindId::StockIn:
+                return stockIn;
+            case DocKindId::Sale:
+                return sale;
+            case DocKindId::SalesReturn:
+                return salesReturn;
+            case DocKindId::PurchaseReturn:
+                return purchaseReturn;
+            case DocKindId::StockOut:
+                return stockOut;
+        }
+        return sale;
+    }
+
+    double stock(const QString& batch = QStringLiteral("B1"))
+    {
+        return test::batchColumn(file, QStringLiteral("Pen"), batch, "STOCK").toDouble();
+    }
+};
+
+// A line of Pen carrying the serials, one unit each, priced for the kind.
+Line penLine(const DocKind& kind, const QStringList& serials, const QString& batch = "B1")
+{
+    Line l = test::saleLine(QStringLiteral("Pen"), double(serials.size()), 10, 5, 0, batch);
+    l.serials = serials;
+    l.P_SL_NO = true;
+    priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
+    return l;
+}
+
+Document document(const DocKind& kind, qint64 number, std::vector<Line> lines)
+{
+    Document d = test::saleBill(number, std::move(lines));
+    if (kind.id == DocKindId::Purchase || kind.id == DocKindId::PurchaseReturn ||
+        kind.id == DocKindId::StockIn)
+        d.party.name = QStringLiteral("Gupta Traders");
+    return d;
+}
+
+QString held(const DocKind& kind, qint64 number)
+{
+    return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
+}
+
+bool inStock(QSqlDatabase& db, const QString& serial)
+{
+    const auto place = serialNow(db, serial);
+    return place && place->inStock;
+}
+
+}  // namespace
+
+TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    QSqlDatabase db = b.file.db();
+    const QString notInStock = QString::fromLatin1(kSerialNotInStock);
+    const struct {
+        const DocKind& kind;
+        qint64 number;
+        const char* serial;
+        QString refusal;  // empty: accepted
+        bool inStock;
+        double stock;
+    } steps[] = {
+        {kSaleKind, 1, "SN1", notInStock, false, 100},         // never bought
+        {kSalesReturnKind, 1, "SN1", notInStock, false, 100},  // never sold
+        {kPurchaseKind, 1, "SN1", "", true, 101},
+        {kStockInKind, 1, "SN1", held(kStockInKind, 1), true, 101},  // in stock already
+        {kSalesReturnKind, 1, "SN1", notInStock, true, 101},         // in stock, never sold
+        {kSaleKind, 1, "SN1", "", false, 100},
+        {kPurchaseReturnKind, 1, "SN1", notInStock, false, 100},  // the customer has it
+        {kStockOutKind, 1, "SN1", held(kStockOutKind, 1), false, 100},
+        {kSaleKind, 2, "SN1", held(kSaleKind, 1), false, 100},
+        {kSalesReturnKind, 1, "SN1", "", true, 101},
+        {kSalesReturnKind, 2, "SN1", held(kSalesReturnKind, 1), true, 101},
+        {kSaleKind, 2, "SN1", "", false, 100},  // sold again
+        {kSalesReturnKind, 2, "SN1", "", true, 101},
+        {kPurchaseReturnKind, 1, "SN1", "", false, 100},    // back to the supplier
+        {kStockOutKind, 1, "SN1", notInStock, false, 100},  // written off twice
+        {kSalesReturnKind, 3, "SN1", notInStock, false, 100},
+        {kSaleKind, 3, "SN1", notInStock, false, 100},
+        {kPurchaseKind, 2, "SN1", "", true, 101},  // bought back
+        {kStockInKind, 1, "SN2", "", true, 102},
+        {kPurchaseKind, 3, "SN2", held(kPurchaseKind, 1), true, 102},
+        {kStockOutKind, 1, "SN2", "", false, 101},  // broken
+        {kSaleKind, 3, "SN2", notInStock, false, 101},
+    };
+    int at = 0;
+    for (const auto& s : steps) {
+        ++at;
+        const QString serial = QString::fromLatin1(s.serial);
+        EXPECT_EQ(serialWarning(db, s.kind, QStringLiteral("Pen"), serial, s.number), s.refusal)
+            << "step " << at << ": the serial box says what the save says";
+        const SaveResult r =
+            b.store(s.kind).save(document(s.kind, s.number, {penLine(s.kind, {serial})}), kTime);
+        EXPECT_EQ(r.saved, s.refusal.isEmpty()) << "step " << at;
+        if (!s.refusal.isEmpty()) {
+            EXPECT_EQ(r.message, s.refusal + QStringLiteral(" : ") + serial) << "step " << at;
+        }
+        EXPECT_EQ(inStock(db, serial), s.inStock) << "step " << at;
+        EXPECT_DOUBLE_EQ(b.stock(), s.stock) << "step " << at;
+    }
+
+    // Every document still recalls the serial it moved.
+    const std::pair<const DocKind&, qint64> movedSn1[] = {
+        {kPurchaseKind, 1},    {kSaleKind, 1},           {kSalesReturnKind, 1}, {kSaleKind, 2},
+        {kSalesReturnKind, 2}, {kPurchaseReturnKind, 1}, {kPurchaseKind, 2}};
+    for (const auto& [kind, number] : movedSn1) {
+        const LoadResult loaded = b.store(kind).load(number);
+        ASSERT_TRUE(loaded.found) << kind.windowName << " " << number;
+        EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"})
+            << kind.windowName << " " << number;
+    }
+
+    // A re-save of the first sale keeps its place in the history; deleting the second purchase
+    // takes back only its own movement.
+    LoadResult first = b.sale.load(1);
+    ASSERT_TRUE(first.found);
+    EXPECT_TRUE(b.sale.save(first.document, kTime).saved);
+    EXPECT_TRUE(inStock(db, "SN1"));
+    ASSERT_TRUE(b.purchase.remove(2, "ADM").done);
+    const auto place = serialNow(db, "SN1");
+    ASSERT_TRUE(place);
+    EXPECT_FALSE(place->inStock);
+    EXPECT_EQ(place->kindColumn, "PR_BILL_NO");
+    EXPECT_EQ(place->number, 1);
+    EXPECT_DOUBLE_EQ(b.stock(), 100);
+}
+
+TEST(SerialMoves, TwoLinesOfOneProductInTwoBatchesKeepTheirOwnSerials)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const std::vector<Line> bought = {penLine(kPurchaseKind, {"A1", "A2"}, "A"),
+                                      penLine(kPurchaseKind, {"B1"}, "B")};
+    ASSERT_TRUE(b.purchase.save(document(kPurchaseKind, 1, bought), kTime).saved);
+    Document bill = document(
+        kSaleKind, 1, {penLine(kSaleKind, {"A1", "A2"}, "A"), penLine(kSaleKind, {"B1"}, "B")});
+    ASSERT_TRUE(b.sale.save(bill, kTime).saved);
+
+    for (DocumentStore* store : {&b.purchase, &b.sale}) {
+        LoadResult loaded = store->load(1);
+        ASSERT_TRUE(loaded.found);
+        ASSERT_EQ(loaded.document.lineCount(), 2);
+        EXPECT_EQ(loaded.document.lines[0].serials, QStringList({"A1", "A2"}));
+        EXPECT_EQ(loaded.document.lines[1].serials, QStringList{"B1"});
+        // Saved again as recalled, the split stays.
+        ASSERT_TRUE(store->save(loaded.document, kTime).saved);
+        const LoadResult again = store->load(1);
+        EXPECT_EQ(again.document.lines[0].serials, QStringList({"A1", "A2"}));
+        EXPECT_EQ(again.document.lines[1].serials, QStringList{"B1"});
+    }
+    EXPECT_DOUBLE_EQ(b.stock("A"), 0);
+    EXPECT_DOUBLE_EQ(b.stock("B"), 0);
+}
+
+TEST(SerialMoves, AFileOfTheOldLayoutKeepsEverySerialOnItsDocument)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    // Saved by this build, then turned back into the old layout: no movements, only the
+    // document columns of the serial rows.
+    const std::vector<Line> bought = {penLine(kPurchaseKind, {"A1", "A2"}, "A"),
+                                      penLine(kPurchaseKind, {"B1", "C1"}, "B")};
+    ASSERT_TRUE(b.purchase.save(document(kPurchaseKind, 4, bought), kTime).saved);
+    ASSERT_TRUE(
+        b.sale
+            .save(document(kSaleKind, 7,
+                           {test::saleLine("Ink", 1, 30, 5), penLine(kSaleKind, {"A1", "B1"})}),
+                  kTime)
+            .saved);
+    ASSERT_TRUE(b.salesReturn
+                    .save(document(kSalesReturnKind, 2, {penLine(kSalesReturnKind, {"B1"})}), kTime)
+                    .saved);
+    ASSERT_TRUE(
+        b.purchaseReturn
+            .save(document(kPurchaseReturnKind, 3, {penLine(kPurchaseReturnKind, {"C1"})}), kTime)
+            .saved);
+    b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SL_MOVE")));
+    b.file.exec(QStringLiteral("UPDATE schema_version SET version = 9"));
+
+    QSqlDatabase db = b.file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    EXPECT_EQ(db::schemaVersion(db), db::latestVersion());
+
+    const struct {
+        const DocKind& kind;
+        qint64 number;
+        int line;
+        QStringList serials;
+    } documents[] = {
+        {kPurchaseKind, 4, 0, {"A1", "A2", "B1", "C1"}},  // the old layout kept no line
+        {kSaleKind, 7, 1, {"A1", "B1"}},
+        {kSalesReturnKind, 2, 0, {"B1"}},
+        {kPurchaseReturnKind, 3, 0, {"C1"}},
+    };
+    for (const auto& d : documents) {
+        const LoadResult loaded = b.store(d.kind).load(d.number);
+        ASSERT_TRUE(loaded.found) << d.kind.windowName;
+        EXPECT_EQ(loaded.document.lines[size_t(d.line)].serials, d.serials) << d.kind.windowName;
+    }
+    const std::pair<const char*, bool> states[] = {
+        {"A1", false}, {"A2", true}, {"B1", true}, {"C1", false}};
+    for (const auto& [serial, stocked] : states)
+        EXPECT_EQ(inStock(db, serial), stocked) << serial;
+    // The upgraded file goes on by the rule: the returned unit sells again.
+    EXPECT_TRUE(b.sale.save(document(kSaleKind, 8, {penLine(kSaleKind, {"B1"})}), kTime).saved);
+}

@@ -1,0 +1,237 @@
+#include "engine/masters/product_import.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <map>
+
+using namespace lekha;
+using namespace lekha::masters;
+using lekha::test::TestDataFile;
+
+namespace {
+
+// A workbook's rows by number: name, code, price, MRP, opening stock, unit, tax, HSN, group,
+// brand; a cell "#ERR" holds an error value.
+using Book = std::map<int, std::vector<QString>>;
+
+ImportCells cellsOf(const std::vector<QString>& texts)
+{
+    ImportCells cells;
+    for (size_t i = 0; i < texts.size() && i < cells.size(); ++i)
+        cells[i] = texts[i] == QLatin1String("#ERR") ? ImportCell{QString(), true}
+                                                     : ImportCell{texts[i], false};
+    return cells;
+}
+
+ImportReport import(const Book& book, int start, int end)
+{
+    return importProducts({start, end, {}}, [&](int row) {
+        const auto it = book.find(row);
+        return it == book.end() ? ImportCells{} : cellsOf(it->second);
+    });
+}
+
+// One stored column of the product `name`, as text.
+QString stored(TestDataFile& file, const QString& name, const char* column)
+{
+    return file
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ?")
+                    .arg(QString::fromLatin1(column), db::yt("SCHEEM")),
+                {name})
+        .toString();
+}
+
+int products(TestDataFile& file)
+{
+    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEM"))).toInt();
+}
+
+void addProduct(TestDataFile& file, const char* code, const char* name)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, GR_NAME, PRICE, D_MRP, TAX, DUN) "
+                             "VALUES (?, ?, 'OLD', 10, 12, 5, 'BOX')")
+                  .arg(db::yt("SCHEEM")),
+              {QString::fromLatin1(code), QString::fromLatin1(name)});
+}
+
+}  // namespace
+
+TEST(ProductImportRange, BothRowsMustBeNumbersAndTheEndAboveTheStart)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {"0", "10", kImportRangeNotNumbers, 0, 0},
+        {"", "10", kImportRangeNotNumbers, 0, 0},
+        {"abc", "10", kImportRangeNotNumbers, 0, 0},
+        {"2", "-4", kImportRangeNotNumbers, 0, 0},
+        {"5", "5", kImportRangeBackwards, 0, 0},
+        {"9", "5", kImportRangeBackwards, 0, 0},
+        {"2 rows", "40", "", 2, 40},
+        {"2", "99999999999", "", 2, 1048576},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const ImportRange r = importRange(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+        EXPECT_EQ(r.message, c.message);
+        if (r.ok()) {
+            EXPECT_EQ(r.start, c.from);
+            EXPECT_EQ(r.end, c.to);
+        }
+    }
+}
+
+TEST(ProductImportRow, EmptyCellsTakeTheirDefaultsAndNumbersMustBeWhole)
+{
+    struct Case {
+        std::vector<QString> cells;
+        const char* refusal;  // empty: accepted
+        const char* tax;
+        const char* opStock;
+        const char* mrp;
+    };
+    const Case cases[] = {
+        {{"A", "1", "10"}, "", "0", "0", "0"},
+        {{"A", "1", "10", "", "0", "", "0"}, "", "0", "0", "0"},
+        {{"A", "1", "10", "", "-3", "", "-5"}, "", "0", "0", "0"},
+        {{"A", "1", "10", "15", "7", "", "18"}, "", "18", "7", "15"},
+        {{"A", "1", "10", "", "", "", "18%"}, "TAX \"18%\" IS NOT A NUMBER", "", "", ""},
+        {{"A", "1", "10 PCS"}, "PRICE \"10 PCS\" IS NOT A NUMBER", "", "", ""},
+        {{"A", "1", ""}, "PRICE \"\" IS NOT A NUMBER", "", "", ""},
+        {{"A", "1", "#ERR"}, "THE PRICE CELL HOLDS AN ERROR VALUE", "", "", ""},
+        {{"A", "1", "10", "NIL"}, "MRP \"NIL\" IS NOT A NUMBER", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.size() > 2 ? c.cells[2].toStdString() : "");
+        const ImportProduct p = importProduct(cellsOf(c.cells));
+        EXPECT_EQ(p.refusal, c.refusal);
+        if (!p.refusal.isEmpty())
+            continue;
+        EXPECT_EQ(p.entry.tax, c.tax);
+        EXPECT_EQ(p.entry.opStock, c.opStock);
+        EXPECT_EQ(p.entry.mrp, c.mrp);
+        EXPECT_EQ(p.entry.unit, "GENERAL");
+        EXPECT_EQ(p.entry.altUnit, "GENERAL");
+        EXPECT_EQ(p.entry.group, "GENERAL");
+        EXPECT_EQ(p.entry.brand, "GENERAL");
+        EXPECT_EQ(p.entry.hsn, " ");
+        EXPECT_EQ(p.entry.factor, "1");
+        EXPECT_EQ(p.entry.stockItem, "Y");
+    }
+}
+
+TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const ImportReport r = import(
+        {{2, {"SOAP BAR", "101", "123456.789", "60", "25", "PCS", "18", "3401", "TOILETRY",
+              "SUDS"}},
+         {3, {"  RICE 1KG ", "102", "52.5"}}},
+        2, 10);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(r.message, "DATA TRANSFERED SUCESSFULLY\n0 UPDATED, 2 ADDED, 0 REFUSED");
+    struct Expect {
+        const char* column;
+        const char* value;
+    };
+    for (const Expect& e : {Expect{"SG_CODE", "101"}, {"GR_NAME", "TOILETRY"},
+                            {"PRICE", "123456.79"}, {"TAX", "18"}, {"DCGSTP", "9"},
+                            {"DSGSTP", "9"}, {"OP_BAL", "25"}, {"DUN", "PCS"}, {"DAUN", "PCS"},
+                            {"DBRAND", "SUDS"}, {"DHSN", "3401"}, {"D_MRP", "60"},
+                            {"DCNVF", "1"}, {"D_PD_TY", "Y"}, {"SDISP", "0"}, {"DOP_AMT", "0"}})
+        EXPECT_EQ(stored(file, "SOAP BAR", e.column), e.value) << e.column;
+    EXPECT_EQ(stored(file, "RICE 1KG ", "DUN"), "GENERAL") << "leading blanks gone, trailing kept";
+    EXPECT_EQ(stored(file, "RICE 1KG ", "DHSN"), " ");
+    EXPECT_EQ(stored(file, "RICE 1KG", "SG_CODE"), "");
+}
+
+TEST(ProductImport, AStoredNameChangesOnlyItsGroupPriceAndMrp)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addProduct(file, "7", "O'NEIL TEA");
+    const ImportReport r =
+        import({{2, {"o'neil tea", "99", "20", "", "50", "KG", "12", "", "BEVERAGE'S"}}}, 2, 3);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(products(file), 1);
+    EXPECT_EQ(stored(file, "O'NEIL TEA", "GR_NAME"), "BEVERAGE'S");
+    EXPECT_EQ(stored(file, "O'NEIL TEA", "PRICE"), "20");
+    EXPECT_EQ(stored(file, "O'NEIL TEA", "D_MRP"), "0");
+    for (const auto& [column, value] : {std::pair{"SG_CODE", "7"}, std::pair{"TAX", "5"},
+                                        std::pair{"DUN", "BOX"}})
+        EXPECT_EQ(stored(file, "O'NEIL TEA", column), value) << column;
+}
+
+TEST(ProductImport, RowsAreCheckedFirstAndARefusedRowChangesNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addProduct(file, "5", "KEPT");
+    const ImportReport r = import(
+        {
+            {2, {"NEW ONE", "11", "10"}},
+            {3, {"TAKER", "5", "10"}},      // a new name under KEPT's code
+            {4, {"NEW ONE", "11", "15", "18", "", "", "", "", "SECOND"}},
+            {5, {"BAD PRICE", "12", "#ERR"}},
+            {6, {"CARRIED", "13", ""}},      // the row above's price is never carried over
+            {7, {"", "", "1"}},              // an empty name ends the import
+            {8, {"AFTER", "14", "1"}},
+        },
+        2, 500);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.updated, 1) << "the same new name twice: inserted, then updated";
+    EXPECT_EQ(r.refused, QStringList({"ROW 3: CODE \"5\" IS HELD BY ANOTHER PRODUCT",
+                                      "ROW 5: THE PRICE CELL HOLDS AN ERROR VALUE",
+                                      "ROW 6: PRICE \"\" IS NOT A NUMBER"}));
+    EXPECT_TRUE(r.message.startsWith("DATA TRANSFERED SUCESSFULLY\n1 UPDATED, 1 ADDED, 3 REFUSED"));
+    EXPECT_TRUE(r.message.endsWith("ROW 6: PRICE \"\" IS NOT A NUMBER"));
+    EXPECT_EQ(products(file), 2);
+    EXPECT_EQ(stored(file, "KEPT", "SG_CODE"), "5") << "no product is ever deleted";
+    EXPECT_EQ(stored(file, "NEW ONE", "GR_NAME"), "SECOND");
+    EXPECT_EQ(stored(file, "NEW ONE", "PRICE"), "15");
+    EXPECT_EQ(stored(file, "AFTER", "SG_CODE"), "");
+}
+
+TEST(ProductImport, AnEmptyCodeIsACodeLikeAnyOther)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ImportReport r = import({{1, {"FIRST", "", "1"}}, {2, {"SECOND", "", "2"}}}, 1, 2);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.refused, QStringList{"ROW 2: CODE \"\" IS HELD BY ANOTHER PRODUCT"});
+}
+
+TEST(ProductImport, AFailureInTheThirdInsertLeavesTheTableAsItWas)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addProduct(file, "1", "STAYS");
+    file.exec(QStringLiteral("CREATE TRIGGER refuse_third BEFORE INSERT ON %1 "
+                             "WHEN NEW.SG_NAME = 'C' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                  .arg(db::yt("SCHEEM")));
+    const ImportReport r = import({{1, {"STAYS", "1", "99"}},
+                                   {2, {"A", "2", "1"}},
+                                   {3, {"B", "3", "1"}},
+                                   {4, {"C", "4", "1"}}},
+                                  1, 9);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith("NOTHING WAS IMPORTED: ERROR")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("disk full"));
+    EXPECT_EQ(products(file), 1);
+    EXPECT_EQ(stored(file, "STAYS", "PRICE"), "10");
+}

@@ -1,0 +1,257 @@
+// A shop's first day on a data file the program made at its own first start, typed by keys
+// alone: a scanned code in every entry window, a batch without a price, the payment boxes and
+// grids, a receipt and the batch captions of the new file, and boxes a screen reader can name.
+#include "engine/masters/product.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/startup.h"
+#include "support/products.h"
+#include "ui/dialogs/batch_dialog.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/purchase_return_window.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
+#include "ui/entry/stock_out_window.h"
+#include "ui/vouchers/voucher_window.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QWindow>
+
+#include <functional>
+
+namespace lekha::test {
+namespace {
+
+using vouchers::VoucherKindId;
+
+class FirstDay : public EntryWindowTest {
+protected:
+    FirstDay()
+    {
+        // What the main window's start-up reads from the new file, and nothing set by hand.
+        QSqlDatabase db = file.db();
+        shell::runStartUp(db, G());
+        G().USER_TYPE = QStringLiteral("ADM");
+        addProduct("1", "PARACETAMOL 500");
+        addProduct("2", "SOAP BAR");
+        addProduct("890123", "TOOTH PASTE");
+    }
+    static void addProduct(const char* code, const char* name)
+    {
+        masters::ProductEntry e = product(QString::fromLatin1(code), QString::fromLatin1(name));
+        e.price = QStringLiteral("50");
+        const masters::ProductResult r = masters::saveProduct(e);
+        ASSERT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
+    }
+    // A barcode scanner: the code's keys and Enter queued at once and delivered together, each
+    // to whatever control has the focus when it arrives, with nothing processed in between.
+    static void scan(QWidget* w, const QString& code)
+    {
+        QWindow* to = w->windowHandle();
+        auto post = [to](int key, const QString& text) {
+            QCoreApplication::postEvent(to,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(
+                to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        };
+        for (QChar c : code)
+            post(Qt::Key_0 + c.digitValue(), QString(c));
+        post(Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FirstDay, TheNewFileStoresWhatItsFirstDayNeeds)
+{
+    const auto& g = G();
+    EXPECT_EQ(g.SC_V_REC_YN, "A");
+    EXPECT_EQ(g.D_TAX_AFD, 1) << "a GST invoice taxes the value after its discount";
+    EXPECT_EQ(QStringList({g.D_OTH_FLD1, g.D_OTH_FLD2, g.D_OTH_FLD3, g.D_OTH_FLD4, g.D_OTH_FLD5,
+                           g.D_OTH_FLD6, g.D_OTH_FLD7}),
+              QStringList({"MRP", "SALE PRICE", "STOCK QTY", "BATCH NO", "EXPIRY DATE", "MFG DATE",
+                           "PACKING SIZE"}));
+}
+
+TEST_F(FirstDay, AScannedCodeTakesItsProductInEveryEntryWindow)
+{
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> open;
+    };
+    const Case cases[] = {
+        {"sale", [] { return ui::SaleWindow::open(); }},
+        {"purchase", [] { return ui::PurchaseWindow::open(); }},
+        {"sales return", [] { return ui::SalesReturnWindow::open(); }},
+        {"purchase return", [] { return ui::PurchaseReturnWindow::open(); }},
+        {"stock in", [] { return ui::StockJournalInWindow::open(); }},
+        {"stock out", [] { return ui::StockOutWindow::open(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        for (const auto& [code, name] :
+             {std::pair{"2", "SOAP BAR"}, std::pair{"890123", "TOOTH PASTE"},
+              std::pair{"1", "PARACETAMOL 500"}}) {
+            activate(c.open());
+            onItems(1, 1);
+            scan(window, QString::fromLatin1(code));
+            EXPECT_EQ(cell(1, 1), QString::fromLatin1(name)) << code;
+            ui::Windows::closeAll();
+        }
+    }
+}
+
+TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
+{
+    // A purchase line without batch data leaves SOAP BAR a batch row with no sale price.
+    storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("CASH"),
+                                               {typedLine(QStringLiteral("SOAP BAR"), 10, 30)}));
+    ASSERT_EQ(
+        file.scalar("SELECT SALE_PRICE FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'").toDouble(),
+        0);
+    G().D_batch_w_s = 1;
+    for (const bool newBatch : {false, true}) {
+        SCOPED_TRACE(newBatch ? "a new batch typed without a price" : "the stored batch picked");
+        auto* sale = openEntry<ui::SaleWindow>();
+        onItems(1, 1);
+        scan(sale, QStringLiteral("2"));
+        ASSERT_EQ(cell(1, 1), "SOAP BAR");
+        onItems(1, 4);
+        keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
+        auto* pick = opened<ui::PickBatchDialog>();
+        ASSERT_NE(pick, nullptr);
+        if (newBatch) {
+            QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+            auto* batch = opened<ui::BatchDialog>();
+            ASSERT_NE(batch, nullptr);
+            batch->findChild<QLineEdit*>(QStringLiteral("TXTBATCH"))->setText("B9");
+            QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+        } else {
+            QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
+        }
+        ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");
+        enters(4);  // price, scheme and discount as they stand
+        EXPECT_EQ(sale->document().lines[0].BFD_RATE, 50);
+        EXPECT_EQ(sale->document().lines[0].AMOUNT, 100);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(FirstDay, TypingIntoAFilledPaymentBoxReplacesWhatItShows)
+{
+    auto* purchase = openEntry<ui::PurchaseWindow>();
+    box("TXTPAYMOD")->setFocus();
+    keys(QStringLiteral("c\n"));
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    keys(QStringLiteral("1000"));
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000");
+
+    // A figure that would be read as another one is refused, and nothing is offered for saving.
+    box("TXTPAYMENT")->setText(QStringLiteral("0.001000"));
+    enter();
+    EXPECT_EQ(shown(), QStringList{"The PAYMENT box holds \"0.001000\": an amount has at most two "
+                                   "decimals (paise)."});
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    keys(QStringLiteral("500"));
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "500") << "the refused text is typed over";
+    EXPECT_TRUE(purchase->document().payments.empty());
+}
+
+TEST_F(FirstDay, CAndEnterInTheSalesPaymentGridTakesCash)
+{
+    openEntry<ui::SaleWindow>();
+    onCell("MF10", 1, 1);
+    keys(QStringLiteral("c\n"));
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(cell("MF10", 1, 1), "CASH");
+    EXPECT_EQ(cell("MF10", 1, 3), "Cash in Hands");
+}
+
+TEST_F(FirstDay, AReceiptPicksACustomerAndAsksForAPaymentTypeByName)
+{
+    addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+    activate(ui::VoucherWindow::open(VoucherKindId::Receipt));
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("rav\n"));
+    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    ASSERT_EQ(focusName(), "MF2");
+    keys(QStringLiteral("c\n"));
+    EXPECT_EQ(shown(), QStringList{"NO PAYMENT TYPE IS MADE YET: ADD ONE FROM Master > PAYMENT "
+                                   "TYPE > ADD"});
+}
+
+TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
+{
+    auto* sale = openEntry<ui::SaleWindow>();
+    onItems(1, 1);
+    scan(sale, QStringLiteral("2"));
+    G().D_batch_w_s = 1;
+    onItems(1, 4);
+    keys(QStringLiteral("1\n\n"));  // no batch yet: the batch dialog itself
+    auto* batch = opened<ui::BatchDialog>();
+    ASSERT_NE(batch, nullptr);
+    QStringList captions;
+    for (const char* name : {"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6"})
+        captions << batch->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    EXPECT_EQ(captions, QStringList({"BATCH NO", "EXPIRY DATE", "MFG DATE", "MRP", "SALE PRICE",
+                                     "PACKING SIZE"}));
+}
+
+TEST_F(FirstDay, AGridsCellEditorIsNamedByItsColumn)
+{
+    auto* sale = openEntry<ui::SaleWindow>();
+    onItems(1, 1);
+    scan(sale, QStringLiteral("2"));
+    onItems(1, 4);
+    keys(QStringLiteral("3"));
+    ASSERT_EQ(focusName(), "Text2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name), "QTY.");
+    onCell("MF10", 1, 1);
+    keys(QStringLiteral("c"));
+    ASSERT_EQ(focusName(), "TEXT10");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name),
+              cell("MF10", 0, 1));
+}
+
+TEST_F(FirstDay, EveryBoxOfTheEntryAndVoucherWindowsHasAnAccessibleName)
+{
+    const std::vector<std::function<QWidget*()>> windows = {
+        [] { return ui::SaleWindow::open(); },
+        [] { return ui::PurchaseWindow::open(); },
+        [] { return ui::SalesReturnWindow::open(); },
+        [] { return ui::PurchaseReturnWindow::open(); },
+        [] { return ui::StockJournalInWindow::open(); },
+        [] { return ui::StockOutWindow::open(); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::Payment); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::Receipt); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::Journal); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::Contra); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::DebitNote); },
+        [] { return ui::VoucherWindow::open(VoucherKindId::CreditNote); },
+    };
+    for (const auto& open : windows) {
+        QWidget* w = open();
+        activate(w);
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || box->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            EXPECT_FALSE(box->objectName().isEmpty()) << w->objectName().toStdString();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+                << w->objectName().toStdString() << " " << box->objectName().toStdString();
+        }
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
