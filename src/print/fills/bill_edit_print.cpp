@@ -122,6 +122,20 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     return p;
 }
 
+FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words)
+{
+    FeeReceipt slip = receiptSlipOf(input);
+    const entry::BillFooter footer = input.doc.footer.value_or(entry::BillFooter{});
+    slip.chequeNo = footer.noteS;
+    slip.bank = footer.DBANK;
+    slip.bankDate = footer.DBKDT;
+    slip.total = input.doc.totals.TOT;
+    slip.payment = entry::editFooter(input.doc).payment;
+    slip.rows = kEditSimpleRows;
+    slip.plainPayment = true;
+    return fillFeeReceipt(slip, words);
+}
+
 QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput& output)
 {
     const StoredBillInput stored = storedBillInput(mode.kind, number);

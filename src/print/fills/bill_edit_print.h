@@ -3,6 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/fee_receipt_print.h"
 #include "print/fills/print_input.h"
 #include "print/fills/sale_bill_print.h"
 
@@ -17,6 +18,12 @@ namespace lekha::print {
 inline constexpr int kEditInvoiceRows = 15;
 BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
                           const QString& layoutName = QStringLiteral("RPTZOR_EDIT"));
+
+// The simple print of the edit windows (PRT; no window offers it): the stored bill on the
+// receipt slip RPTZORP, its lines filled to 14 rows, the cheque, bank and bank date of its
+// footer, the payment as its box holds it.
+inline constexpr int kEditSimpleRows = 14;
+FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words);
 
 // The captions of the freight line: "Add Freight" for "+", "Less Freight" for "-" or a blank
 // sign; none for no freight.

@@ -151,3 +151,21 @@ TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
     for (const auto& c : cases)
         EXPECT_EQ(NTOWORD(c.net, file.db()), QString::fromLatin1(c.words)) << c.net;
 }
+
+TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
+{
+    entry::BillFooter f;
+    f.noteS = QStringLiteral("CHQ 1182");
+    f.DBANK = QStringLiteral("Canara");
+    PrintInput in = edited(3, f);
+    in.doc.payments = {{"CASH", 1500, QString()}};
+    entry::calculate(in.doc, entry::kPurchaseKind);
+    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    const FeeReceiptPrint p = billEditSimplePrint(in, *words);
+    EXPECT_EQ(p.records.rowCount(), kEditSimpleRows);
+    EXPECT_EQ(p.layout.control("lblpayment")->caption, "1500");
+    EXPECT_EQ(p.layout.control("lblchqdd")->caption, "CHQ 1182");
+    EXPECT_EQ(p.layout.control("LBLBANK")->caption, "Canara");
+    EXPECT_TRUE(p.layout.skipped().empty());
+}
