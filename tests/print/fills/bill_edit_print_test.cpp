@@ -169,3 +169,36 @@ TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
     EXPECT_EQ(p.layout.control("LBLBANK")->caption, "Canara");
     EXPECT_TRUE(p.layout.skipped().empty());
 }
+
+TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
+{
+    entry::BillFooter f;
+    f.TX_PER = 2;
+    f.DISP = 10;
+    const PrintInput in = edited(3, f);
+    const entry::EditFooter footer = entry::editFooter(in.doc);
+    const BillPrint p = billEditCompact(in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(p.lines.rowCount(), 3) << "no blank rows on the roll";
+    EXPECT_EQ(caption(p, "LBLBLHD"), "BILL");
+    EXPECT_EQ(caption(p, "LBLTxp"), " Vat 2 %");
+    EXPECT_EQ(caption(p, "LBLsvm"), footer.LBLSVAMT);
+    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.  10 %");
+    EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
+    EXPECT_TRUE(billEditCompact(in, QStringLiteral("RPTSALES")).error.startsWith("ERROR "));
+
+    test::addPurchaseAccounts(file);
+    entry::Document d = entry::newEditDocument(4, QDate(2024, 7, 3), 0);
+    d.party.name = QStringLiteral("Gupta Traders");
+    entry::Line l;
+    l.ITEM = QStringLiteral("Basmati");
+    entry::setEditLine(l, 3, 150, 450, 0, d.header.saleType);
+    d.lines = {l};
+    ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    G().POS_MODE = QStringLiteral("POS");
+    test::RecordingOutput out;
+    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
+    ASSERT_EQ(out.printed.size(), 1u);
+    EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
+    G().POS_MODE.clear();
+}
