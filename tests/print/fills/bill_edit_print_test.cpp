@@ -31,6 +31,19 @@ protected:
         entry::calculate(in.doc, entry::kPurchaseKind);
         return in;
     }
+    // A stored purchase of Gupta Traders: 3 Basmati at 150 with `tax` per cent.
+    void storeBasmati(qint64 number, double tax)
+    {
+        test::addPurchaseAccounts(file);
+        entry::Document d = entry::newEditDocument(number, QDate(2024, 7, 3), 0);
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("Gupta Traders");
+        entry::Line l;
+        l.ITEM = QStringLiteral("Basmati");
+        entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
+        d.lines = {l};
+        ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    }
 };
 
 }  // namespace
@@ -115,19 +128,11 @@ TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
 
 TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
 {
-    test::addPurchaseAccounts(file);
     test::RecordingOutput out;
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString::fromLatin1(kBillNotSaved));
     EXPECT_TRUE(out.printed.empty());
 
-    entry::Document d = entry::newEditDocument(12, QDate(2024, 7, 3), 0);
-    d.header.saleType = QStringLiteral("SGST");
-    d.party.name = QStringLiteral("Gupta Traders");
-    entry::Line l;
-    l.ITEM = QStringLiteral("Basmati");
-    entry::setEditLine(l, 3, 150, 450, 5, d.header.saleType);
-    d.lines = {l};
-    ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    storeBasmati(12, 5);
     G().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
@@ -187,14 +192,7 @@ TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
     EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
     EXPECT_TRUE(billEditCompact(in, QStringLiteral("RPTSALES")).error.startsWith("ERROR "));
 
-    test::addPurchaseAccounts(file);
-    entry::Document d = entry::newEditDocument(4, QDate(2024, 7, 3), 0);
-    d.party.name = QStringLiteral("Gupta Traders");
-    entry::Line l;
-    l.ITEM = QStringLiteral("Basmati");
-    entry::setEditLine(l, 3, 150, 450, 0, d.header.saleType);
-    d.lines = {l};
-    ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    storeBasmati(4, 0);
     G().POS_MODE = QStringLiteral("POS");
     test::RecordingOutput out;
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
