@@ -288,3 +288,24 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
         EXPECT_EQ(listed.contains(QString::fromLatin1(serial)), inStock(db, serial)) << serial;
     }
 }
+
+TEST(SerialMoves, ARecalledBillSavedWithANewSerialBeforeItsOwnKeepsBoth)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(
+        b.purchase.save(document(kPurchaseKind, 1, {penLine(kPurchaseKind, {"SN1", "SN2"})}), kTime)
+            .saved);
+    ASSERT_TRUE(b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
+    LoadResult loaded = b.sale.load(1);
+    ASSERT_TRUE(loaded.found);
+    // The sale's own SN1 is the latest movement of all; the new SN2 comes before it.
+    loaded.document.lines[0] = penLine(kSaleKind, {"SN2", "SN1"});
+    const SaveResult r = b.sale.save(loaded.document, kTime);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    EXPECT_EQ(b.sale.load(1).document.lines[0].serials, QStringList({"SN1", "SN2"}));
+    QSqlDatabase db = b.file.db();
+    EXPECT_FALSE(inStock(db, "SN1"));
+    EXPECT_FALSE(inStock(db, "SN2"));
+    EXPECT_DOUBLE_EQ(b.stock(), 100);
+}
