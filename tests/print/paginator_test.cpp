@@ -288,3 +288,95 @@ TEST(RuledTable, ColumnRulesGrowWithATwoLineItemAndStayUnbroken)
         EXPECT_GT(parts[1].box.height(), 300) << rule;
     }
 }
+
+namespace {
+
+// A small page (3000 twips high, no margins) under a 300-twip page header, and a report footer
+// twice the page's height: twenty labels 300 apart from 150 and a rule down its whole height.
+Layout tallFooter()
+{
+    Layout l;
+    l.name = QStringLiteral("TALL");
+    l.width = 4000;
+    l.page = QSize(4000, 3000);
+    Section& head = l.section(SectionRole::PageHeader);
+    head.height = 300;
+    head.controls.push_back({.name = QStringLiteral("HEAD"),
+                             .width = 2000,
+                             .height = 240,
+                             .caption = QStringLiteral("HEAD")});
+    Section& foot = l.section(SectionRole::ReportFooter);
+    foot.height = 6150;
+    for (int n = 1; n <= 20; ++n)
+        foot.controls.push_back({.name = QStringLiteral("L%1").arg(n),
+                                 .top = 150 + 300 * (n - 1),
+                                 .width = 2000,
+                                 .height = 240,
+                                 .caption = QStringLiteral("LINE %1").arg(n)});
+    foot.controls.push_back(
+        {.name = QStringLiteral("Rule"), .kind = ControlKind::Line, .left = 3000, .height = 6150});
+    return l;
+}
+
+}  // namespace
+
+TEST(BillPagination, AFooterTallerThanAPageCarriesOnUnderThePageHeadersOfTheNext)
+{
+    const Layout l = tallFooter();
+    RecordingSink s;
+    ASSERT_TRUE(replay(paginate(l, RecordSet()), s));
+    ASSERT_EQ(s.pages.size(), 3u);
+    std::pair<int, double> last{-1, 0};
+    double rule = 0;
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(topOf(s, page, "HEAD"), 0) << page;
+        for (const auto& d : s.of(page, QStringLiteral("Rule")))
+            rule += d.box.height();
+    }
+    EXPECT_DOUBLE_EQ(rule, 6150) << "the rule runs on in pieces, none of it lost";
+    for (int n = 1; n <= 20; ++n) {
+        int found = 0;
+        for (int page = 0; page < 3; ++page) {
+            for (const auto& d : s.of(page, QStringLiteral("L%1").arg(n))) {
+                ++found;
+                EXPECT_GE(d.box.top(), 300) << n << " stays under the page header";
+                EXPECT_LE(d.box.bottom(), 3000) << n << " is never cut by the page's foot";
+                const std::pair<int, double> at{page, d.box.top()};
+                EXPECT_GT(at, last) << n;
+                last = at;
+            }
+        }
+        EXPECT_EQ(found, 1) << n;
+    }
+    // A line that would cross the page's foot starts the next page: line 9 (2550 to 2790 under
+    // the header) does not fit the 2700 left, so the first page ends after line 8.
+    EXPECT_TRUE(s.drew(0, QStringLiteral("L8")));
+    EXPECT_EQ(topOf(s, 1, "L9"), 300);
+}
+
+TEST(BillPagination, AShrinkingColumnPrintsALakhFigureSmallerInsideItsBox)
+{
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"));
+    RecordSet lines = test::billLines(2);
+    lines.set(0, QStringLiteral("PR_A_F_S"), QStringLiteral("99,99,999.00"));
+    lines.set(0, QStringLiteral("AMT_A_F_S"), QStringLiteral("99,99,999.00"));
+    const PageDocument doc = paginate(bill, lines);
+    for (const char* column : {"Text5", "Text6"}) {
+        const Control* c = bill.control(QString::fromLatin1(column));
+        ASSERT_TRUE(c);
+        std::vector<const TextOp*> drawn;
+        for (const DrawOp& op : doc.pages.at(0).ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (t && t->origin.control == QLatin1String(column))
+                drawn.push_back(t);
+        }
+        ASSERT_EQ(drawn.size(), 2u) << column;
+        EXPECT_EQ(drawn[0]->text, QStringLiteral("99,99,999.00")) << column;
+        EXPECT_LE(QFontMetricsF(drawn[0]->font).horizontalAdvance(drawn[0]->text), c->width)
+            << column << " fits its box";
+        EXPECT_LT(drawn[0]->font.pixelSize(), drawn[1]->font.pixelSize()) << column;
+        EXPECT_EQ(drawn[1]->font.pixelSize(), 165) << column << ": a short figure keeps its size";
+    }
+    for (const ClippedText& c : doc.clipped)
+        EXPECT_NE(c.control, QLatin1String("Text5"));
+}

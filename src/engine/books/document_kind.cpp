@@ -19,6 +19,8 @@ const Type kTypes[] = {
     {"RECEIVE", DocumentKind::Receipt},
     {"JOURNAL", DocumentKind::Journal},
     {"CONTRA", DocumentKind::Contra},
+    {"DEBIT NOTE", DocumentKind::DebitNote},
+    {"CREDIT NOTE", DocumentKind::CreditNote},
 };
 
 }  // namespace
@@ -75,6 +77,14 @@ QString kindName(DocumentKind kind)
             return QStringLiteral("JOURNAL");
         case DocumentKind::Contra:
             return QStringLiteral("CONTRA");
+        case DocumentKind::StockIn:
+            return QStringLiteral("STOCK JOURNAL");
+        case DocumentKind::StockOut:
+            return QStringLiteral("BREAKAGE/EXPIRY");
+        case DocumentKind::DebitNote:
+            return QStringLiteral("DEBIT NOTE");
+        case DocumentKind::CreditNote:
+            return QStringLiteral("CREDIT NOTE");
     }
     return {};
 }

@@ -7,7 +7,7 @@
 
 namespace lekha::books {
 
-// The documents a posting can lead back to.
+// The documents a posting or a stock movement can lead back to.
 enum class DocumentKind {
     Sale,
     Purchase,
@@ -16,13 +16,17 @@ enum class DocumentKind {
     Payment,
     Receipt,
     Journal,
-    Contra
+    Contra,
+    StockIn,   // the stock journal in
+    StockOut,  // breakage and expiry
+    DebitNote,
+    CreditNote
 };
 
 // The kind a posting's ETYPE names, compared exactly (letter case counts): "SALES",
 // "PURCHASE", "SALE RET" and the older "SALES RET", "PUR. RET." and the older "PURC RET",
-// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA". Any other type ("CHALLAN", "DEBIT NOTE", a
-// "TOTAL" row) names no document.
+// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA", "DEBIT NOTE", "CREDIT NOTE". Any other type names
+// no document: "CHALLAN", which both stock journals post, or a "TOTAL" row.
 std::optional<DocumentKind> documentKindOf(const QString& etype);
 
 // The ETYPE texts that name the kind.

@@ -1,6 +1,8 @@
 #include "engine/books/stock.h"
 
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
@@ -94,22 +96,31 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
         for (int i = 0; i < arms; ++i)
             values << *product;
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
-                                "FROM (%3) AS m GROUP BY ITEM, k")
-                     .arg(QString::fromLatin1(kDay), both, movements),
-                 values, error))
-        return std::nullopt;
-    while (q.next()) {
-        const int k = q.value(1).toInt();
+    db::Rows r(db,
+               QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
+                              "FROM (%3) AS m GROUP BY ITEM, k")
+                   .arg(QString::fromLatin1(kDay), both, movements),
+               values);
+    // The rows come by item: its key is folded once for all its kinds.
+    QString item;
+    KindSums* s = nullptr;
+    while (r.next()) {
+        const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
-        KindSums& s = sums[key(q.value(0).toString())];
-        s.before[k] += q.value(2).toDouble();
-        s.within[k] += q.value(3).toDouble();
+        const QString name = r.text(0);
+        if (!s || name != item) {
+            item = name;
+            s = &sums[key(name)];
+        }
+        s->before[size_t(k)] += r.real(2);
+        s->within[size_t(k)] += r.real(3);
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
     }
     return sums;
 }
@@ -300,10 +311,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double qtyOut = f.out + f.breakage;
         const double priceOut = priceOf(a.out, qtyOut);
         const double closing = f.opening + qtyIn - qtyOut;
+        // the rate the final accounts value the closing stock at, in the report's unit
+        const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;
         const double closingPrice =
-            priceIn == 0 ? openingPrice
-                         : priceOf(openingAmount + a.purWithin,
-                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+            priceOf(valued * closingRate({p.opening, a.purQtyBefore, a.purQtyWithin, a.purBefore,
+                                          a.purWithin, qtyIn, closing, p.openingValue}),
+                    unit(valued));
         const double closingAmount = closing * closingPrice;
         totals[0] += openingAmount;
         totals[1] += amountIn;
@@ -422,12 +435,9 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         const double shown = inReportUnit(qty, p, unitChoice);
         const bool in = years::receives(StockLines(k));
         static const char* const kCodes[] = {"CHALLAN", "PURC", "SALE", "PRRT", "SLRT", "BRKG/EXP"};
-        static const std::optional<DocumentKind> kDocuments[] = {std::nullopt,
-                                                                 DocumentKind::Purchase,
-                                                                 DocumentKind::Sale,
-                                                                 DocumentKind::PurchaseReturn,
-                                                                 DocumentKind::SaleReturn,
-                                                                 std::nullopt};
+        static const DocumentKind kDocuments[] = {
+            DocumentKind::StockIn,        DocumentKind::Purchase,   DocumentKind::Sale,
+            DocumentKind::PurchaseReturn, DocumentKind::SaleReturn, DocumentKind::StockOut};
         StatementRow row;
         if (in) {
             balance += shown;
@@ -443,8 +453,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                      in ? stockText(shown) : QString(),
                      in ? QString() : stockText(shown),
                      stockText(balance)};
-        if (kDocuments[t])
-            row.document = DocumentRef{*kDocuments[t], number};
+        row.document = DocumentRef{kDocuments[t], number};
         ledger.rows.push_back(std::move(row));
     }
     ledger.closing = balance;

@@ -54,7 +54,8 @@ struct Control {
     int width = 0;
     int height = 0;
     bool visible = true;
-    bool grows = false;  // labels and text boxes: wraps and lengthens its section downwards
+    bool grows = false;    // labels and text boxes: wraps and lengthens its section downwards
+    bool shrinks = false;  // labels and text boxes: a text wider than the box prints smaller
     Align align = Align::Left;
     std::optional<FontSpec> font;  // none: the report font
     QColor colour = Qt::black;

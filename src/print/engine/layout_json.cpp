@@ -168,7 +168,7 @@ QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role
 {
     if (QString k = unknownKey(
             o, {"name", "kind", "left", "top", "width", "height", "align", "font", "colour",
-                "caption", "field", "format", "visible", "grows", "line_width", "over"});
+                "caption", "field", "format", "visible", "grows", "shrinks", "line_width", "over"});
         !k.isEmpty())
         return QStringLiteral("unknown key %1").arg(k);
     c.name = o.value(QLatin1String("name")).toString();
@@ -215,6 +215,7 @@ QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role
     c.format = o.value(QLatin1String("format")).toString();
     c.visible = o.value(QLatin1String("visible")).toBool(true);
     c.grows = o.value(QLatin1String("grows")).toBool(false);
+    c.shrinks = o.value(QLatin1String("shrinks")).toBool(false);
     c.lineWidth = o.value(QLatin1String("line_width")).toInt(c.lineWidth);
     if ((c.kind == ControlKind::TextBox || c.kind == ControlKind::Sum) && c.field.isEmpty())
         return QStringLiteral("%1: a text box binds no field").arg(c.name);

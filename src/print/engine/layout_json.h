@@ -29,7 +29,8 @@ using LayoutSource = std::function<QByteArray(const QString& name)>;
 //                   { "name", "height", "controls": [ control, ... ] } } }
 // control: { "name", "kind": label | text | sum | line | image, "left", "top", "width", "height",
 //            "align": left | right | centre, "font", "colour": "#rrggbb", "caption", "field",
-//            "format", "visible", "grows", "line_width", "over": report | page | group }
+//            "format", "visible", "grows", "shrinks", "line_width",
+//            "over": report | page | group }
 // A sum adds up its field over the records of the report, page or group printed so far; unless
 // it says "over", over those its section covers (page header and footer: the page; group header
 // and footer: the group; elsewhere the report). The group sections need a "group" field; the

@@ -69,6 +69,7 @@ private:
     void finishPage();
     void place(Band& b);
     void placeWhole(SectionRole role);
+    void placeAcrossPages(Band& b);
     void placeDetail(int row, bool startsGroup);
 
     const Layout& m_layout;
@@ -118,6 +119,15 @@ Piece Paginator::measure(const Control& c, int row)
     p.text = textOf(c, row);
     if (p.text.isEmpty())
         return p;
+    if (c.shrinks && c.width > 0 && p.font->metrics.horizontalAdvance(p.text) > c.width) {
+        // In quarter points, down to the largest size whose text fits its box.
+        FontSpec face = m_layout.fontOf(c);
+        const double wide = p.font->metrics.horizontalAdvance(p.text);
+        face.size = std::max(1.0, std::floor(face.size * c.width / wide * 4) / 4);
+        while (face.size > 1 && measured(face).metrics.horizontalAdvance(p.text) > c.width)
+            face.size -= 0.25;
+        p.font = &measured(face);
+    }
     p.lines = breakLines(p.text, p.font->metrics, c.width);
     for (const TextLine& l : p.lines)
         p.tooWide = p.tooWide || l.tooWide;
@@ -256,6 +266,99 @@ Band Paginator::band(SectionRole role, int row)
     return b;
 }
 
+namespace {
+
+double opTop(const DrawOp& op)
+{
+    if (const auto* t = std::get_if<TextOp>(&op))
+        return t->rect.top();
+    if (const auto* l = std::get_if<LineOp>(&op))
+        return std::min(l->line.y1(), l->line.y2());
+    return std::get<ImageOp>(op).rect.top();
+}
+
+double opBottom(const DrawOp& op)
+{
+    if (const auto* t = std::get_if<TextOp>(&op))
+        return t->rect.bottom();
+    if (const auto* l = std::get_if<LineOp>(&op))
+        return std::max(l->line.y1(), l->line.y2());
+    return std::get<ImageOp>(op).rect.bottom();
+}
+
+void moveUp(DrawOp& op, double dy)
+{
+    if (auto* t = std::get_if<TextOp>(&op))
+        t->rect.translate(0, -dy);
+    else if (auto* l = std::get_if<LineOp>(&op))
+        l->line.translate(0, -dy);
+    else
+        std::get<ImageOp>(op).rect.translate(0, -dy);
+}
+
+// Cuts the top `room` off a band: what lies above the cut, and the band left under it, moved up
+// to start at 0. No text line or picture is broken: the cut rises to the top of one it would
+// cross (a caption and its figure share a top, so they stay together); a vertical rule is
+// broken in two. `fresh`: the page holds nothing else, so a piece taller than the room stays
+// whole above the cut rather than nothing being placed.
+Band cutTop(Band& b, double room, bool fresh)
+{
+    double cut = room;
+    for (const DrawOp& op : b.ops) {
+        if (std::holds_alternative<LineOp>(op))
+            continue;
+        const double top = opTop(op);
+        if (top < cut && opBottom(op) > cut + 0.5 && (top > 0 || !fresh))
+            cut = top;
+    }
+    Band head;
+    head.height = cut;
+    head.clipped = std::move(b.clipped);
+    b.clipped.clear();
+    std::vector<DrawOp> rest;
+    for (DrawOp& op : b.ops) {
+        if (opTop(op) >= cut) {
+            moveUp(op, cut);
+            rest.push_back(std::move(op));
+            continue;
+        }
+        auto* l = std::get_if<LineOp>(&op);
+        if (l && opBottom(op) > cut) {
+            LineOp below = *l;
+            const double top = opTop(op);
+            const double bottom = opBottom(op);
+            l->line = QLineF(l->line.x1(), top, l->line.x2(), cut);
+            below.line = QLineF(below.line.x1(), 0, below.line.x2(), bottom - cut);
+            rest.push_back(std::move(below));
+        }
+        head.ops.push_back(std::move(op));
+    }
+    b.ops = std::move(rest);
+    b.height -= cut;
+    return head;
+}
+
+}  // namespace
+
+// A band taller than a page: as much as fits on this page, the rest under the page header of
+// the next, and so on.
+void Paginator::placeAcrossPages(Band& b)
+{
+    bool fresh = m_bandsOnPage == 0;
+    while (b.height > m_footerTop - m_y) {
+        Band head = cutTop(b, m_footerTop - m_y, fresh);
+        if (head.height <= 0 && fresh) {
+            b.clipped = std::move(head.clipped);
+            break;  // the page header leaves no room at all: the rest runs over the foot
+        }
+        place(head);
+        finishPage();
+        newPage(m_lastRow);
+        fresh = true;
+    }
+    place(b);
+}
+
 void Paginator::place(Band& b)
 {
     std::vector<DrawOp>& ops = m_doc.pages.back().ops;
@@ -299,10 +402,18 @@ void Paginator::finishPage()
     place(footer);
 }
 
-// A group footer or the report footer: moved whole to a new page when it does not fit.
+// A group footer or the report footer: moved whole to a new page when it does not fit there,
+// and carried on over as many pages as it takes when it is taller than a page's room.
 void Paginator::placeWhole(SectionRole role)
 {
     Band b = band(role, m_lastRow);
+    const double freshRoom =
+        m_footerTop - m_layout.margins.top() - m_layout.section(SectionRole::PageHeader).height;
+    if (b.height > freshRoom && b.height > m_footerTop - m_y) {
+        placeAcrossPages(b);
+        ++m_bandsOnPage;
+        return;
+    }
     if (m_bandsOnPage > 0 && m_y + b.height > m_footerTop) {
         finishPage();
         newPage(m_lastRow);

@@ -11,6 +11,9 @@ namespace lekha::print {
 // - the report header once, at the top of the first page; the page header at the top of every
 //   page; one detail band per record, in order; the page footer at the foot of every page; the
 //   report footer once after the last record, moved whole to a new page when it does not fit;
+// - a group or report footer taller than a page's room carries on: as much as fits on the page,
+//   the rest under the page header of the next, cut between text lines and pictures (a vertical
+//   rule is drawn in pieces), never through one;
 // - in a layout that groups, the records group by group (GroupKeys), the group header before
 //   each group's first record and never without it at a page's foot, the group footer after its
 //   last, moved whole like the report footer;
@@ -21,7 +24,8 @@ namespace lekha::print {
 //   band taller: whatever starts at or below its bottom moves down with it, across the band's
 //   width, and a vertical rule that reaches the band's foot reaches the grown foot; a control
 //   that does not grow is cut at its box, except a figure, which is never cut or broken: it runs
-//   whole over its box's edge (recorded in `clipped`);
+//   whole over its box's edge (recorded in `clipped`), and one that shrinks prints a text wider
+//   than its box in the largest size (in quarter points) that fits it;
 // - hidden controls, empty texts, images without a picture and lines of no length draw nothing.
 // The page size is the layout's.
 PageDocument paginate(const Layout& layout, const RecordSet& records);

@@ -109,7 +109,9 @@ BillPrint compactBill5(const PrintInput& in)
         hideLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V");
         hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
     }
-    footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"), amount(t.NETTOT), top);
+    // The net in whole rupees, the same whole number its words name.
+    footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"),
+             amount(money::rupees(t.NETTOT)), top);
     // A line left out keeps its place, so paid and dues always stand where a reader looks.
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);

@@ -12,7 +12,8 @@ namespace lekha::print {
 // Print format 5: the company heading with the logo, bill number, date and time (the party's
 // name stays hidden), then the footer lines one under the other from the top of the footer:
 // "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), "NET AMOUNT"
-// (always), and "PAID" and "DUES" in their own places under the net when above 0.
+// (always, in whole rupees beside its words), and "PAID" and "DUES" in their own places under the
+// net when above 0.
 BillPrint compactBill5(const PrintInput& input);
 
 // Print format 3: the heading with the party's name, first address line and mobile; the

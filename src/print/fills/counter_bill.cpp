@@ -2,6 +2,7 @@
 
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
@@ -111,7 +112,8 @@ BillPrint counterBill(const PrintInput& in)
         l.setCaption(QStringLiteral("lbl_tot2_v"), discounted ? amount(shown.subTotal) : QString());
         fillTaxLines(l, in, discounted);
     }
-    l.setCaption(QStringLiteral("lblnet"), amount(t.NETTOT));
+    // The net in whole rupees, the same whole number its words name.
+    l.setCaption(QStringLiteral("lblnet"), amount(money::rupees(t.NETTOT)));
     l.setCaption(QStringLiteral("lblnump"), words);
     l.setCaption(QStringLiteral("LBL_TM1"), in.company.D_TM1);
     return print;

@@ -9,9 +9,9 @@ namespace lekha::print {
 // RPTSALES_CU otherwise. Both print the logo (D_LOGO_P above 0, placed by the D_LOGO_
 // settings), the heading in the D_HD_ sizes, the bill number, date and customer, the total,
 // "DISCOUNT" with a discount (empty captions otherwise, so nothing of an earlier bill shows),
-// the net amount, its words and the terms line. The taxed bill adds "TOTAL" after discount,
-// "ADD CGST " and "ADD SGST " (or one "ADD IGST " line), and moves the tax and net lines up
-// into the discount rows when there is no discount.
+// the net amount in whole rupees (money::rupees) beside its words, and the terms line. The
+// taxed bill adds "TOTAL" after discount, "ADD CGST " and "ADD SGST " (or one "ADD IGST " line),
+// and moves the tax and net lines up into the discount rows when there is no discount.
 BillPrint counterBill(const PrintInput& input);
 
 }  // namespace lekha::print

@@ -76,7 +76,7 @@ FeeReceipt receiptSlipOf(const PrintInput& input)
     r.payment = doc.payment.PAY_TOT_VL;
     for (int i = 0; i < doc.lineCount(); ++i) {
         const entry::Line& line = doc.lines[i];
-        r.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.AMOUNT});
+        r.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.signedAmount()});
     }
     return r;
 }

@@ -52,9 +52,9 @@ inline constexpr int kFeeReceiptBlankRows = 13;
 FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 
 // A stored document's receipt on the same slip (the stock-out entry's receipt-style print, which
-// nothing offers): each line with its quantity, its rate after discount and its amount, the
-// party and its two address lines, the payment mode and paid amount, the total after tax and the
-// net; the document keeps no cheque or bank, so those print blank.
+// nothing offers): each line with its quantity, its rate after discount and its amount (below
+// zero on a minus line), the party and its two address lines, the payment mode and paid amount,
+// the total after tax and the net; the document keeps no cheque or bank, so those print blank.
 FeeReceipt receiptSlipOf(const PrintInput& input);
 
 }  // namespace lekha::print

@@ -34,16 +34,6 @@ FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
     return {caption, amount(row.sun_amt)};
 }
 
-QString captionName(int n)
-{
-    return QStringLiteral("LBLSUND%1").arg(n);
-}
-
-QString valueName(int n)
-{
-    return QStringLiteral("LBLSUND%1%1").arg(n);
-}
-
 Control* footerControl(Section& footer, const QString& name)
 {
     for (Control& c : footer.controls) {
@@ -125,6 +115,18 @@ void growFooter(const Layout& layout, Section& footer, int firstTop, int bottom,
 
 }  // namespace
 
+// The layouts' own names double the digit (LBLSUND4, LBLSUND44), which from the tenth line on
+// would make line 11's caption line 1's value: past the ninth the number stands after "_".
+QString footCaptionName(int n)
+{
+    return n <= 9 ? QStringLiteral("LBLSUND%1").arg(n) : QStringLiteral("LBLSUND_%1").arg(n);
+}
+
+QString footValueName(int n)
+{
+    return n <= 9 ? QStringLiteral("LBLSUND%1%1").arg(n) : QStringLiteral("LBLSUND_%1_V").arg(n);
+}
+
 FootLine roundOffLine(double NETTOT)
 {
     const double net = money::r2(NETTOT);
@@ -178,8 +180,8 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
     const int count = static_cast<int>(std::max(lines.size(), places.size()));
     if (count == 0 || places.empty())
         return;
-    const Control* lastCaption = footerControl(footer, captionName(int(places.size())));
-    const Control* lastValue = footerControl(footer, valueName(int(places.size())));
+    const Control* lastCaption = footerControl(footer, footCaptionName(int(places.size())));
+    const Control* lastValue = footerControl(footer, footValueName(int(places.size())));
     if (!lastCaption || !lastValue)
         return;
     const Control captionLike = *lastCaption;
@@ -189,8 +191,8 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
         top = n <= int(places.size()) ? places[n - 1] : top + step;
         const FootLine line = n <= int(lines.size()) ? lines[n - 1] : FootLine{};
         for (const auto& [name, like, text] :
-             {std::tuple{captionName(n), &captionLike, line.caption},
-              std::tuple{valueName(n), &valueLike, line.value}}) {
+             {std::tuple{footCaptionName(n), &captionLike, line.caption},
+              std::tuple{footValueName(n), &valueLike, line.value}}) {
             Control* c = footerControl(footer, name);
             if (!c) {
                 footer.controls.push_back(*like);

@@ -40,11 +40,16 @@ FootLine roundOffLine(double NETTOT);
 // SUNDBOOLEAN: the document has at least one bill sundry. The layouts place their totals by it.
 bool SUNDBOOLEAN(const PrintInput& input);
 
-// Puts the foot lines on a layout's report footer. Line n (from 1) takes LBLSUNDn and LBLSUNDnn
-// at places[n - 1]; the lines past the layout's places go on `step` twips apart, on labels made
-// like those of the last place. Places no line takes get empty captions and their place's top.
-// When the lines run lower than the footer's other controls under them (any control that
-// prints something and stands in the foot lines' column at or below the first line), those
+// The labels of foot line n (from 1): LBLSUNDn and LBLSUNDnn up to the ninth, the layouts' own
+// names; from the tenth on LBLSUND_n and LBLSUND_n_V, so no two lines share a name.
+QString footCaptionName(int n);
+QString footValueName(int n);
+
+// Puts the foot lines on a layout's report footer. Line n (from 1) takes footCaptionName(n) and
+// footValueName(n) at places[n - 1]; the lines past the layout's places go on `step` twips apart,
+// on labels made like those of the last place. Places no line takes get empty captions and their
+// place's top. When the lines run lower than the footer's other controls under them (any control
+// that prints something and stands in the foot lines' column at or below the first line), those
 // controls and everything at or below them move down just enough, the footer's vertical rules
 // lengthen and the footer grows with them, so nothing prints over a foot line.
 void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,

@@ -65,9 +65,11 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     fillWidePageHeader(l, in, title, family1);
     // Format 3's RPTZORMW keeps the family-1 party lines of a kind that has them.
     const bool format3 = family1 && in.settings.RPT_NO == 3;
-    if (onePage && style.bareLicenceLines && !format3) {
-        fillBareLicenceLines(l, in);
-        if (!igst)
+    if (onePage && !format3) {
+        if (style.bareLicenceLines)
+            fillBareLicenceLines(l, in);
+        // Format 4's payment line reads CASH or CREDIT, never the payment mode's own name.
+        if (!igst && (style.bareLicenceLines || family1))
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);

@@ -25,8 +25,8 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORM
 // words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
 // wideTitle. `onePage`: the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for
 // a kind whose InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of
-// a kind whose InvoiceStyle::bareLicenceLines is set (with "CASH" or "CREDIT" in LBLBHD4 on
-// RPTZORMW).
+// a kind whose InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or
+// "CREDIT" (cashOrCredit) for either kind, but on family 1's format 3.
 BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
                        const WideFooterRows& rows = {}, bool onePage = false);
 

@@ -5,6 +5,7 @@
 #include "print/engine/printer_backend.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
+#include "print/fills/fee_receipt_print.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"
@@ -122,6 +123,23 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, Print
     if (!printed.handled)
         printed.error = QString::fromLatin1(kFormatNotBuilt);
     return printed;
+}
+
+QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutput& output)
+{
+    const StoredBillInput stored = storedBillInput(kind, number);
+    if (!stored.input)
+        return stored.message;
+    QString error;
+    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    if (!words)
+        return QStringLiteral("ERROR ") + error;
+    FeeReceipt receipt = receiptSlipOf(*stored.input);
+    // The cancellation's slip totals the lines, as its window shows them.
+    receipt.total = stored.input->doc.totals.TOT;
+    const FeeReceiptPrint p = fillFeeReceipt(receipt, *words);
+    error = output.preview(paginate(p.layout, p.records), QString());
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)

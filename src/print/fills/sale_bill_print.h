@@ -76,6 +76,14 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput());
 
+// The receipt slip (RPTZORP) of the working year's document `number` of a kind, as the sale
+// bill cancellation's REPRINT prints it: its stored snapshot (storedBillInput) on the slip by
+// receiptSlipOf, totalled by the lines' TOT, always shown in the preview. Returns the message
+// for the user: empty on success, notStoredMessage(kind) when it is not stored, "ERROR " and the
+// reason when the slip cannot be made.
+QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
+                           PrintOutput& output = programOutput());
+
 // The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output = programOutput());
 

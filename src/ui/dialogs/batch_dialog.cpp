@@ -126,9 +126,12 @@ bool BatchDialog::saveBatch()
     }
     dialogs::HandOver next = m_hand;
     line->MRP = dialogs::boxNumber(m_mrp->text());
-    line->BFD_RATE = line->sale_price = dialogs::boxNumber(m_salePrice->text());
-    if (line->UNIT_2ND == line->IST_UNIT)
-        next.TXTPRICE = m_salePrice->text();
+    // A batch made without a sale price keeps the line's price, as a picked one does.
+    if (const double price = dialogs::boxNumber(m_salePrice->text()); price > 0) {
+        line->BFD_RATE = line->sale_price = price;
+        if (line->UNIT_2ND == line->IST_UNIT)
+            next.TXTPRICE = m_salePrice->text();
+    }
     line->BATCH = m_batch->text();
     line->MFG_DT = m_mfg->text();
     line->EXP_DT = m_expiry->text();

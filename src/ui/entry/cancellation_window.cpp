@@ -6,9 +6,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
-#include "print/engine/paginator.h"
-#include "print/engine/preview_window.h"
-#include "print/fills/fee_receipt_print.h"
+#include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -283,34 +281,16 @@ void CancellationWindow::reprint()
         tell(QString::fromLatin1(kNothingToReprint));
         return;
     }
-    const entry::Document& doc = *m_shown;
-    print::FeeReceipt receipt;
-    receipt.number = QString::number(doc.header.number);
-    receipt.date = m_date->dateText();
-    receipt.name = m_name->text();
-    receipt.address1 = m_address1->text();
-    receipt.address2 = m_address2->text();
-    receipt.payMode = m_payMode->text();
-    receipt.chequeNo = m_cheque->text();
-    receipt.bank = m_bank->text();
-    receipt.bankDate = m_bankDate->text();
-    receipt.total = doc.totals.TOT;
-    receipt.net = doc.totals.NETTOT;
-    receipt.payment = doc.payment.PAY_TOT_VL;
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const entry::Line& line = doc.lines[size_t(i)];
-        receipt.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.signedAmount()});
-    }
-    QString error;
-    const std::optional<print::NumberWords> words =
-        print::NumberWords::load(db::connection(), &error);
-    if (!words) {
-        tell(QStringLiteral("ERROR ") + error);
-        return;
-    }
-    const print::FeeReceiptPrint p = print::fillFeeReceipt(receipt, *words);
-    // The receipt always opens in the preview, whatever the preview setting; printed from there.
-    print::PreviewWindow::open(print::paginate(p.layout, p.records));
+    // The bill as stored now, not as recalled: a change since then prints, a delete is told.
+    const QString said = print::printStoredReceipt(entry::kSaleKind, m_shown->header.number,
+                                                   m_output ? *m_output : print::programOutput());
+    if (!said.isEmpty())
+        tell(said);
+}
+
+void CancellationWindow::setPrintOutput(print::PrintOutput* output)
+{
+    m_output = output;
 }
 
 }  // namespace lekha::ui

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lekha::print {
+class PrintOutput;
+}
+
 namespace lekha::ui {
 
 class DateBox;
@@ -29,7 +33,10 @@ public:
     void recall();
     void cancelBill();
     void deleteBill();
+    // REPRINT: the recalled bill's receipt slip, from the bill as stored (printStoredReceipt).
     void reprint();
+    // Where REPRINT sends the slip; none: the program's own preview.
+    void setPrintOutput(print::PrintOutput* output);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +64,7 @@ private:
     QLineEdit* m_bank;
     QLineEdit* m_bankDate;
     std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
+    print::PrintOutput* m_output = nullptr;
 };
 
 }  // namespace lekha::ui

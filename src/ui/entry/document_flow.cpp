@@ -131,9 +131,16 @@ bool DocumentFlow::open(qint64 number)
 void DocumentFlow::openHandedOver(qint64 number)
 {
     auto* box = named<QLineEdit>("txtkot");
+    const QString shown = box->text();
+    const bool enabled = box->isEnabled();
     box->setEnabled(true);
     box->setText(QString::number(number));
-    open(number);
+    // Still on the screen after a No: the box goes on naming it, so a REPRINT or DELETE
+    // never reaches the other bill.
+    if (!open(number) && hasUnsavedChanges()) {
+        box->setText(shown);
+        box->setEnabled(enabled);
+    }
 }
 
 void DocumentFlow::reprint()

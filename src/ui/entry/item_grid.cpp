@@ -142,6 +142,7 @@ void ItemGrid::layEditor()
     QRect r = m_grid->visualRect(cell);
     r.moveTopLeft(m_grid->viewport()->mapTo(m_window, r.topLeft()));
     m_editor->setGeometry(r);
+    m_editor->setAccessibleName(m_grid->text(0, m_keys.col()));
     if (m_editor->text() != m_keys.editorText())
         m_editor->setText(m_keys.editorText());
     m_editor->setVisible(m_keys.editorShown());
@@ -370,7 +371,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             showRow(row);
             return std::nullopt;
         }
-        if (auto refused = layout.quantityStockTest ? stockRefusal(typed) : std::nullopt) {
+        if (auto refused = layout.quantityStockTest ? stockRefusal(typed, row) : std::nullopt) {
             m_grid->setText(row, col, text);  // the typed text stays to be put right
             return refused;
         }
@@ -392,7 +393,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         else if (col == 9) {
             entry::Line typed = *l;
             typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
-            if (auto refused = layout.freeStockTest ? stockRefusal(typed) : std::nullopt) {
+            if (auto refused = layout.freeStockTest ? stockRefusal(typed, row) : std::nullopt) {
                 m_grid->setText(row, col, text);
                 return refused;
             }
@@ -414,13 +415,13 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
-    return stockRefusal(*l);
+    return stockRefusal(*l, row);
 }
 
-std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line)
+std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
 {
     QSqlDatabase db = db::connection();
-    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line),
+    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line, row - 1),
                                G().d_n_stock_bill);
 }
 

@@ -45,6 +45,7 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     QRect r = grid->visualRect(cell);
     r.moveTopLeft(grid->viewport()->mapTo(floor, r.topLeft()));
     box->setGeometry(r);
+    box->setAccessibleName(grid->text(0, keys.col()));  // the cell's column heading
     box->setText(keys.text());
     box->setCursorPosition(int(keys.text().size()));
     box->setVisible(keys.boxShown());

@@ -19,7 +19,8 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key);
 
 // Shows a grid editing's state: the grid's current cell, the entry box over it with the
 // typed text, the pick list 350 twips below the cell's top on its highlighted entry, each
-// shown or hidden, and the focus where the editing has it. The box and the list are children
+// shown or hidden, and the focus where the editing has it. The box is named by the heading of
+// the cell's column, for a screen reader. The box and the list are children
 // of `floor`, which also holds the grid.
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
                    QListWidget* list);

@@ -1,5 +1,7 @@
 #include "ui/shell/document_openers.h"
 
+#include "engine/entry/doc_kind.h"
+#include "ui/entry/open_document.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include <map>
@@ -11,15 +13,27 @@ namespace {
 using books::DocumentKind;
 using vouchers::VoucherKindId;
 
-// The windows that open a document by its number; an entry is added when a window can.
+// The windows that open a document by its number: every entry and voucher window.
 std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
 {
     std::map<DocumentKind, DocumentOpeners::Opener> openers;
+    const std::pair<DocumentKind, const entry::DocKind*> entries[] = {
+        {DocumentKind::Sale, &entry::kSaleKind},
+        {DocumentKind::Purchase, &entry::kPurchaseKind},
+        {DocumentKind::SaleReturn, &entry::kSalesReturnKind},
+        {DocumentKind::PurchaseReturn, &entry::kPurchaseReturnKind},
+        {DocumentKind::StockIn, &entry::kStockInKind},
+        {DocumentKind::StockOut, &entry::kStockOutKind},
+    };
+    for (const auto& [document, kind] : entries)
+        openers.emplace(document, [kind](qint64 number) { openDocument(*kind, number); });
     const std::pair<DocumentKind, VoucherKindId> vouchers[] = {
         {DocumentKind::Payment, VoucherKindId::Payment},
         {DocumentKind::Receipt, VoucherKindId::Receipt},
         {DocumentKind::Journal, VoucherKindId::Journal},
         {DocumentKind::Contra, VoucherKindId::Contra},
+        {DocumentKind::DebitNote, VoucherKindId::DebitNote},
+        {DocumentKind::CreditNote, VoucherKindId::CreditNote},
     };
     for (const auto& [document, voucher] : vouchers)
         openers.emplace(document, [kind = voucher](qint64 number) { openVoucher(kind, number); });

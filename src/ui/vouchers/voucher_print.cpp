@@ -21,8 +21,9 @@ void tellError(const QString& error)
     tell(QStringLiteral("ERROR ") + error);
 }
 
-// The receipt's and the notes' layouts, with the amount in words.
-void printPartyVoucher(const vouchers::Voucher& voucher)
+// The receipt's and the notes' layouts, with the amount in words. The receipt always opens in
+// the preview; a note always goes straight to the printer, whatever the preview setting.
+void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
 {
     QString error;
     const std::optional<print::NumberWords> words =
@@ -38,12 +39,14 @@ void printPartyVoucher(const vouchers::Voucher& voucher)
         return;
     }
     const print::NotePrint p = print::fillNote(voucher, *words);
-    print::PreviewWindow::open(print::paginate(p.layout, p.records));
+    error = output.print(print::paginate(p.layout, p.records));
+    if (!error.isEmpty())
+        tellError(error);
 }
 
 }  // namespace
 
-void printVoucher(const vouchers::Voucher& voucher)
+void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
 {
     QString error;
     const std::optional<vouchers::LoadResult> stored =
@@ -59,7 +62,7 @@ void printVoucher(const vouchers::Voucher& voucher)
     const std::optional<exchange::VoucherText> text =
         exchange::voucherText(stored->voucher, G().COMP_N);
     if (!text) {
-        printPartyVoucher(stored->voucher);
+        printPartyVoucher(stored->voucher, output);
         return;
     }
     const QString path = exchange::trailPath();

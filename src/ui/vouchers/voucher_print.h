@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/vouchers/voucher.h"
+#include "print/fills/sale_bill_print.h"
 
 namespace lekha::ui {
 
 // Prints the stored version of `voucher` (its kind and number), never what a window shows: the
 // text voucher of a payment, journal or contra written into TRAIL.txt and shown in the text
-// viewer, the receipt on its layout in the preview. A failure is told and nothing is shown.
-void printVoucher(const vouchers::Voucher& voucher);
+// viewer, the receipt on its layout in the preview, a debit or credit note on its layout straight
+// to `output`'s printer (the preview setting does not reach it). A failure is told and nothing
+// is shown.
+void printVoucher(const vouchers::Voucher& voucher,
+                  print::PrintOutput& output = print::programOutput());
 
 }  // namespace lekha::ui

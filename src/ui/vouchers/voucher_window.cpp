@@ -651,8 +651,11 @@ void openVoucher(VoucherKindId kind, qint64 number)
 {
     auto& g = G();
     bool shell::Globals::*flag = lookOf(kind).arrivalFlag;
-    if (!flag)
-        return;  // the notes are opened from their menu only
+    if (!flag) {
+        // A note takes no hand-over flag: the number goes straight to its window.
+        VoucherWindow::open(kind)->arrive(number);
+        return;
+    }
     // The flag the callers raise; the window takes the number once, here.
     g.*flag = false;
     VoucherWindow* open = VoucherWindow::find(kind);

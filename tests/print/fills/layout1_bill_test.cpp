@@ -242,9 +242,9 @@ TEST_F(Layout1Bill, EveryFootLinePrintsAndTheFooterMakesRoomBelowThem)
     PrintInput many = invoice(1);
     addSundries(many, 100);
     p = printed(many);
-    EXPECT_EQ(caption(p, "LBLSUND100"), QStringLiteral("Add FREIGHT100  "));
-    EXPECT_EQ(caption(p, "LBLSUND102"), QStringLiteral("NET AMOUNT"));
-    EXPECT_EQ(top(p, "LBLSUND102"), 2350 + 93 * 300);
+    EXPECT_EQ(caption(p, "LBLSUND_100"), QStringLiteral("Add FREIGHT100  "));
+    EXPECT_EQ(caption(p, "LBLSUND_102"), QStringLiteral("NET AMOUNT"));
+    EXPECT_EQ(top(p, "LBLSUND_102"), 2350 + 93 * 300);
 }
 
 TEST_F(Layout1Bill, TheRetailInvoiceHeadsByTheSaleTypeAndPrintsTheCompanysNumbersInTheirPlaces)

@@ -2,6 +2,7 @@
 #include "print/fills/sale_bill_print.h"
 
 #include "bill_checks.h"
+#include "print/engine/paginator.h"
 #include "print/pdf_words.h"
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
@@ -100,6 +101,38 @@ TEST_F(SaleBillPrint, ThePrintedBillsReadBackWithTheirAmountsAndWords)
         EXPECT_TRUE(test::findWord(words, QStringLiteral("Rupees")) &&
                     test::findWord(words, QStringLiteral("only.")))
             << c.format;
+    }
+}
+
+TEST_F(SaleBillPrint, TheCounterFormatsPrintTheNetInWholeRupeesBesideItsWords)
+{
+    // The net, its words and the round-off are one whole-rupee figure on every counter format.
+    const struct {
+        qint16 format;
+        const char* net;  // the label of the net's figure
+    } cases[] = {{3, "LBL_NET_AMT"}, {5, "LBL_NET_AMT"}, {6, "lblnet"}};
+    for (const auto& c : cases) {
+        for (double tax : {0.0, 9.0}) {
+            SCOPED_TRACE(std::to_string(c.format) + " tax " + std::to_string(tax));
+            PrintInput in = bill();
+            in.settings.RPT_NO = c.format;
+            in.doc.totals.TOT = 1234.50 - 2 * tax;
+            test::taxBill(in, tax);
+            ASSERT_DOUBLE_EQ(in.doc.totals.NETTOT, 1234.50);
+            const std::optional<BillPrint> p = saleBillPrint(in);
+            ASSERT_TRUE(p && p->ok());
+            EXPECT_EQ(caption(*p, c.net), QStringLiteral("1,235.00"));
+            EXPECT_EQ(caption(*p, "lblnump"),
+                      QStringLiteral("Rupees One Thousand Two Hundred Thirty Five only."));
+            const std::vector<test::PdfWord> words =
+                test::printedWords(paginate(p->layout, p->lines));
+            const test::PdfWord* figure = test::findWord(words, QStringLiteral("1,235.00"));
+            ASSERT_TRUE(figure);
+            EXPECT_EQ(test::missingWords(words, {"Thirty", "Five", "only."}), QStringList());
+            // Nothing prints the paisa net beside the words.
+            if (tax > 0)
+                EXPECT_FALSE(test::findWord(words, QStringLiteral("1,234.50")));
+        }
     }
 }
 

@@ -240,6 +240,34 @@ TEST_F(SalesReturnLayouts, LayoutGTakesItsLayoutByFormatAndTaxPathAndFillsItsRow
     EXPECT_EQ(caption(*p, "LBLSUND88"), QStringLiteral("378.00"));  // the net: 318 + 60
 }
 
+TEST_F(SalesReturnLayouts, LayoutGFormatFourReadsCashOrCreditForThePaymentMode)
+{
+    const struct {
+        const char* mode;
+        const char* shown;
+    } cases[] = {{"CASH", "CASH"}, {"Cash", "CREDIT"}, {"SBI CURRENT", "CREDIT"}, {"", "CREDIT"}};
+    for (const auto& c : cases) {
+        PrintInput in = goodsBack("SGST", 4, 3);
+        in.settings.dbDl = 30;
+        in.doc.payment.PAY_NAR = QString::fromLatin1(c.mode);
+        const std::optional<BillPrint> p = PRT_G(in);
+        ASSERT_TRUE(p && p->ok()) << c.mode;
+        ASSERT_EQ(layoutName(*p), QStringLiteral("RPTZORMW"));
+        EXPECT_EQ(caption(*p, "LBLBHD4"), QString::fromLatin1(c.shown)) << c.mode;
+        const std::vector<test::PdfWord> words = test::printedWords(paginate(p->layout, p->lines));
+        EXPECT_TRUE(test::printsWord(words, QString::fromLatin1(c.shown))) << c.mode;
+        if (qstrcmp(c.mode, "SBI CURRENT") == 0)
+            EXPECT_FALSE(test::printsWord(words, QStringLiteral("SBI")));
+    }
+    // Format 3's wide return keeps the payment mode's own name, as layout 1 prints it.
+    PrintInput three = goodsBack("SGST", 3, 3);
+    three.settings.dbDl = 30;
+    three.doc.payment.PAY_NAR = QStringLiteral("SBI CURRENT");
+    const std::optional<BillPrint> p = PRT_G(three);
+    ASSERT_TRUE(p && p->ok());
+    EXPECT_EQ(caption(*p, "LBLBHD4"), QStringLiteral("SBI CURRENT"));
+}
+
 TEST_F(SalesReturnLayouts, EveryRouteOfLayoutsGAndDPrintsOrPreviewsByTheSetting)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
@@ -186,6 +187,35 @@ TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
         EXPECT_NE(findWord(words, word), nullptr) << word;
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "a reprint leaves the window as it was";
     p->close();
+}
+
+TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
+{
+    openWindow();
+    static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
+    recall("5");
+    // Changed by the sale window after the recall: the slip shows the stored bill.
+    entry::Document changed = entry::DocumentStore(entry::kSaleKind).load(5).document;
+    changed.lines[0].ITEM = QStringLiteral("Marker");
+    changed.payments = {{"CASH", 400, "Cash in Hands"}};
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(changed).saved);
+    click("Command3");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    ASSERT_EQ(printer.previewed.size(), 1u) << "the slip always opens in the preview";
+    EXPECT_TRUE(printer.printed.empty());
+    const auto words = printedWords(printer.previewed[0]);
+    for (const char* word : {"Marker", "Book", "250.50", "400.00", "Ravi", "05/03/2025", "Four"})
+        EXPECT_NE(findWord(words, word), nullptr) << word;
+    EXPECT_EQ(findWord(words, "Pen"), nullptr);
+
+    // Deleted meanwhile: nothing prints, and the user is told.
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind)
+                    .remove(5, QStringLiteral("SADM"), shell::mayCancelSaleBills)
+                    .done);
+    messages->clear();
+    click("Command3");
+    EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
+    EXPECT_EQ(printer.previewed.size(), 1u);
 }
 
 TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)

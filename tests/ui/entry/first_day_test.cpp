@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <functional>
@@ -91,15 +92,18 @@ TEST_F(FirstDay, AScannedCodeTakesItsProductInEveryEntryWindow)
         {"stock out", [] { return ui::StockOutWindow::open(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        for (const auto& [code, name] :
-             {std::pair{"2", "SOAP BAR"}, std::pair{"890123", "TOOTH PASTE"},
-              std::pair{"1", "PARACETAMOL 500"}}) {
-            activate(c.open());
-            onItems(1, 1);
-            scan(window, QString::fromLatin1(code));
-            EXPECT_EQ(cell(1, 1), QString::fromLatin1(name)) << code;
-            ui::Windows::closeAll();
+        for (const char* selection : {"Option1", "Option2"}) {  // Barcode, Manual
+            SCOPED_TRACE(std::string(c.window) + " " + selection);
+            for (const auto& [code, name] :
+                 {std::pair{"2", "SOAP BAR"}, std::pair{"890123", "TOOTH PASTE"},
+                  std::pair{"1", "PARACETAMOL 500"}}) {
+                activate(c.open());
+                find<QRadioButton>(selection)->setChecked(true);
+                onItems(1, 1);
+                scan(window, QString::fromLatin1(code));
+                EXPECT_EQ(cell(1, 1), QString::fromLatin1(name)) << code;
+                ui::Windows::closeAll();
+            }
         }
     }
 }
@@ -113,20 +117,40 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
         file.scalar("SELECT SALE_PRICE FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'").toDouble(),
         0);
     G().D_batch_w_s = 1;
-    auto* sale = openEntry<ui::SaleWindow>();
-    onItems(1, 1);
-    scan(sale, QStringLiteral("2"));
-    ASSERT_EQ(cell(1, 1), "SOAP BAR");
-    onItems(1, 4);
-    keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
-    auto* pick = opened<ui::PickBatchDialog>();
-    ASSERT_NE(pick, nullptr);
-    QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
-    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");
-    enters(4);  // price, scheme and discount as they stand
-    EXPECT_EQ(sale->document().lines[0].BFD_RATE, 50);
-    EXPECT_EQ(sale->document().lines[0].AMOUNT, 100);
+    for (const bool newBatch : {false, true}) {
+        SCOPED_TRACE(newBatch ? "a new batch typed without a price" : "the stored batch picked");
+        auto* sale = openEntry<ui::SaleWindow>();
+        onItems(1, 1);
+        scan(sale, QStringLiteral("2"));
+        ASSERT_EQ(cell(1, 1), "SOAP BAR");
+        onItems(1, 4);
+        keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
+        auto* pick = opened<ui::PickBatchDialog>();
+        ASSERT_NE(pick, nullptr);
+        auto* batches = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        QStringList headings;
+        for (int col = 2; col <= 8; ++col)
+            headings << batches->text(0, col);
+        EXPECT_EQ(headings, QStringList({"MRP", "SALE PRICE", "STOCK QTY", "BATCH NO",
+                                         "EXPIRY DATE", "MFG DATE", "PACKING SIZE"}));
+        if (newBatch) {
+            QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+            auto* batch = opened<ui::BatchDialog>();
+            ASSERT_NE(batch, nullptr);
+            batch->findChild<QLineEdit*>(QStringLiteral("TXTBATCH"))->setText("B9");
+            QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+        } else {
+            QTest::keyClick(batches, Qt::Key_Return);
+        }
+        ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");
+        enters(4);  // price, scheme and discount as they stand
+        EXPECT_EQ(sale->document().lines[0].BFD_RATE, 50);
+        EXPECT_EQ(sale->document().lines[0].AMOUNT, 100);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(FirstDay, TypingIntoAFilledPaymentBoxReplacesWhatItShows)
@@ -189,6 +213,22 @@ TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
         captions << batch->findChild<QLabel*>(QString::fromLatin1(name))->text();
     EXPECT_EQ(captions, QStringList({"BATCH NO", "EXPIRY DATE", "MFG DATE", "MRP", "SALE PRICE",
                                      "PACKING SIZE"}));
+}
+
+TEST_F(FirstDay, AGridsCellEditorIsNamedByItsColumn)
+{
+    auto* sale = openEntry<ui::SaleWindow>();
+    onItems(1, 1);
+    scan(sale, QStringLiteral("2"));
+    onItems(1, 4);
+    keys(QStringLiteral("3"));
+    ASSERT_EQ(focusName(), "Text2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name), "QTY.");
+    onCell("MF10", 1, 1);
+    keys(QStringLiteral("c"));
+    ASSERT_EQ(focusName(), "TEXT10");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name),
+              cell("MF10", 0, 1));
 }
 
 TEST_F(FirstDay, EveryBoxOfTheEntryAndVoucherWindowsHasAnAccessibleName)

@@ -153,10 +153,13 @@ TEST(AccountLedgerWindow, EnterOpensTheRowsDocumentAndRowsWithoutOneOpenNothing)
         enterOnRow(ledger, 1);
         EXPECT_EQ(sale.opened, std::vector<qint64>{21});
     }
+    // Without a stand-in the sale window itself takes the row.
     enterOnRow(ledger, 1);
-    EXPECT_EQ(books.messages->texts(),
-              QStringList({"THE SALE WINDOW IS NOT AVAILABLE: SALE NO. 21 CANNOT BE OPENED FROM "
-                           "HERE"}));
+    auto* sale = ui::Windows::find<ui::SaleWindow>();
+    ASSERT_NE(sale, nullptr);
+    for (const QString& said : books.messages->texts())
+        EXPECT_FALSE(said.contains(u"IS NOT AVAILABLE")) << said.toStdString();
+    sale->close();
     QTest::keyClick(ledger->grid(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportWindow::find("FRMOLED"), nullptr);

@@ -11,6 +11,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
 
@@ -86,23 +87,28 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
     EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr);
 }
 
-TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
+TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowItsStockJournal)
 {
     Shop shop;
-    std::vector<qint64> opened;
-    const auto old = DocumentOpeners::set(books::DocumentKind::Sale,
-                                          [&](qint64 number) { opened.push_back(number); });
+    std::vector<qint64> sales, journals;
+    const auto oldSale = DocumentOpeners::set(books::DocumentKind::Sale,
+                                              [&](qint64 number) { sales.push_back(number); });
+    const auto oldJournal = DocumentOpeners::set(
+        books::DocumentKind::StockIn, [&](qint64 number) { journals.push_back(number); });
     G().STOCK_ITEM = QStringLiteral("Pen");
     ASSERT_TRUE(WindowOpeners::open("FRMSTLED"));
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->grid()->text(0, 6), "QTY OUT ( PCS ) ") << "no unit handed: the product's";
     enterOnRow(ledger, 2);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(sales.empty());
+    EXPECT_EQ(journals, std::vector<qint64>{6});
     enterOnRow(ledger, 1);
-    EXPECT_EQ(opened, std::vector<qint64>{21});
+    EXPECT_EQ(sales, std::vector<qint64>{21});
     EXPECT_EQ(G().LEDGER_ROW_TYPE, "SALE");
-    DocumentOpeners::set(books::DocumentKind::Sale, old);
+    EXPECT_TRUE(shop.messages->texts().isEmpty()) << shop.messages->texts().join('|').toStdString();
+    DocumentOpeners::set(books::DocumentKind::Sale, oldSale);
+    DocumentOpeners::set(books::DocumentKind::StockIn, oldJournal);
 }
 
 TEST(ReorderWindow, EveryLoadSaysTheListIsPrepared)
@@ -198,4 +204,19 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     EXPECT_EQ(headings,
               (QStringList{"Ganesh Stores", "STOCK STATUS", "From  01/04/2024 To 30/04/2024"}));
     preview->close();
+}
+
+TEST(StockWithPriceWindow, ItsPrintButtonShowsButSaysItIsNotAvailableYet)
+{
+    Shop shop;
+    openStockWithPrice();
+    ReportWindow* w = report("FRMSTOCKV");
+    ASSERT_NE(w, nullptr);
+    auto* print = w->findChild<QPushButton*>("Command1");
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->text(), "PRINT");
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), QString::fromLatin1(kNotBuilt));
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_TRUE(shop.messages->texts().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
 #include "support/ledger_fixture.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "ui/kit/messages.h"
@@ -130,29 +131,45 @@ TEST_F(VoucherPrintTest, AReceiptOpensItsLayoutInThePreview)
     EXPECT_EQ(viewer(), nullptr);
 }
 
-TEST_F(VoucherPrintTest, ANotePrintsAsStoredNotAsTheCallerHoldsIt)
+TEST_F(VoucherPrintTest, ANotePrintsAsStoredStraightToThePrinterWhateverThePreviewSetting)
 {
     for (VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
-        SCOPED_TRACE(int(kind));
-        vouchers::Voucher n =
-            makeVoucher(kind, 5, kDay, {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 45, 12)});
-        n.receipt.party = QStringLiteral("Mohan Traders");
-        n.receipt.payMode = QStringLiteral("Rent");
-        n = stored(n);
-        n.lines[0].narration = QStringLiteral("TYPEDOVER");
-        n.lines[0].credit = 99;
-        ui::printVoucher(n);
-        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-        print::PreviewWindow* p = preview();
-        ASSERT_NE(p, nullptr);
-        const auto words = printedWords(p->document());
-        for (const char* word : {"SHORTAGE", "45.00", "Forty"})
-            EXPECT_NE(findWord(words, word), nullptr) << word;
-        EXPECT_EQ(findWord(words, "TYPEDOVER"), nullptr);
-        EXPECT_EQ(findWord(words, "99.00"), nullptr);
-        p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (qint16 setting : {0, 1}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + " preview " + std::to_string(setting));
+            G().D_RPT_PV = setting;
+            vouchers::Voucher n =
+                makeVoucher(kind, 5 + setting, kDay,
+                            {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 45, 12)});
+            n.receipt.party = QStringLiteral("Mohan Traders");
+            n.receipt.payMode = QStringLiteral("Rent");
+            n = stored(n);
+            n.lines[0].narration = QStringLiteral("TYPEDOVER");
+            n.lines[0].credit = 99;
+            RecordingOutput out;
+            ui::printVoucher(n, out);
+            EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+            EXPECT_TRUE(out.previewed.empty());
+            EXPECT_EQ(preview(), nullptr);
+            ASSERT_EQ(out.printed.size(), 1u);
+            const auto words = printedWords(out.printed[0]);
+            for (const char* word : {"SHORTAGE", "45.00", "Forty"})
+                EXPECT_NE(findWord(words, word), nullptr) << word;
+            EXPECT_EQ(findWord(words, "TYPEDOVER"), nullptr);
+            EXPECT_EQ(findWord(words, "99.00"), nullptr);
+        }
     }
+}
+
+TEST_F(VoucherPrintTest, APrinterThatRefusesTheNoteIsTold)
+{
+    vouchers::Voucher n = makeVoucher(VoucherKindId::DebitNote, 5, kDay,
+                                      {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 45, 12)});
+    n.receipt.party = QStringLiteral("Mohan Traders");
+    n.receipt.payMode = QStringLiteral("Rent");
+    RecordingOutput out;
+    out.failWith = QStringLiteral("NO PRINTER");
+    ui::printVoucher(stored(n), out);
+    EXPECT_EQ(messages->texts(), QStringList{"ERROR NO PRINTER"});
 }
 
 }  // namespace

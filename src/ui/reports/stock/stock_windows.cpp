@@ -206,6 +206,8 @@ void openStockWithPrice()
                            });
     };
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    // PRINT copies the grid into a spreadsheet, which comes with the exports.
+    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, {}}};
     ReportWindow::open(std::move(reportSpec));
 }
 
