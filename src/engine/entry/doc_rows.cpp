@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_footer.h"
 #include "engine/shell/money.h"
 
 #include <QSqlError>
@@ -211,6 +212,11 @@ QVariant taxValue(const Source& s)
     return money::r2(s.doc.totals.summary.rates[size_t(n)].*value);
 }
 
+QVariant footerValue(const Source& s, QVariant (*value)(const BillFooter&))
+{
+    return s.doc.footer ? value(*s.doc.footer) : QVariant();
+}
+
 bool paid(const Source& s)
 {
     return s.doc.payment.PAY_TOT_VL > 0;
@@ -259,6 +265,16 @@ const Field kHeaderFields[] = {
     {"TOT_TaX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"D_TOT_TX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
+    // The bill edit windows' footer; Null on a bill the entry windows saved.
+    {"DISCP", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.DISP; }); }},
+    {"DISCOUNT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
+    {"TX_PER", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.TX_PER; }); }},
+    {"SV_AMT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
+    {"FRPM", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.frpm); }); }},
+    {"FREIGHT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.framt; }); }},
+    {"NOTES", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.noteS); }); }},
+    {"DBANK", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.DBANK); }); }},
+    {"DBKDT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.DBKDT); }); }},
 };
 
 const Field kSundryFields[] = {
@@ -467,6 +483,18 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     }
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
+    // The edit windows' footer, when they saved the bill.
+    if (has("FRPM") && !v("FRPM").isNull()) {
+        BillFooter f;
+        f.DISP = v("DISCP").toDouble();
+        f.TX_PER = v("TX_PER").toDouble();
+        f.frpm = shownText(v("FRPM"));
+        f.framt = v("FREIGHT").toDouble();
+        f.noteS = shownText(v("NOTES"));
+        f.DBANK = shownText(v("DBANK"));
+        f.DBKDT = shownText(v("DBKDT"));
+        doc.footer = f;
+    }
     // The one paid-amount box: its account and its whole rupees stand in the header, beside
     // what vouchers settled on the bill.
     const double own = money::r2(v("PAYMENT").toDouble() - settled);

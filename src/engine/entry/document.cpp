@@ -60,7 +60,7 @@ bool Document::sameEntries(const Document& other) const
         return na == nb && std::equal(a.begin(), a.begin() + na, b.begin());
     };
     return header == other.header && party == other.party && notes == other.notes &&
-           information == other.information &&
+           information == other.information && footer == other.footer &&
            samePart(lines, lineCount(), other.lines, other.lineCount()) &&
            samePart(sundries, sundryCount(), other.sundries, other.sundryCount()) &&
            samePart(payments, paymentCount(), other.payments, other.paymentCount());

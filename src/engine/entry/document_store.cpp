@@ -37,6 +37,19 @@ bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* erro
                    error);
 }
 
+// The document's postings under its own type and under the others the books may hold them as.
+bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
+                       QString* error)
+{
+    if (!books::deletePostings(db, owner, error))
+        return false;
+    for (const char* etype : kind.alsoPostedAs)
+        if (!books::deletePostings(db, {owner.key, owner.number, QString::fromLatin1(etype)},
+                                   error))
+            return false;
+    return true;
+}
+
 // The stock rows compare names without letter case.
 QString batchKey(const QString& item, const QString& batch)
 {
@@ -370,7 +383,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     QString refusal;
     const bool ok = batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
                     deleteRows(m_db, m_kind.headerTable, number, &error) &&
-                    books::deletePostings(m_db, *owner, &error) &&
+                    deleteOwnPostings(m_db, m_kind, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
                     insertLines(m_db, m_kind, doc, time, &error) &&
                     (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
@@ -478,7 +491,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
         [&](const books::PostingOwner& owner, QString* error) {
             return deleteRows(m_db, m_kind.lineTable, number, error) &&
                    deleteRows(m_db, m_kind.headerTable, number, error) &&
-                   books::deletePostings(m_db, owner, error) &&
+                   deleteOwnPostings(m_db, m_kind, owner, error) &&
                    deleteRows(m_db, m_kind.sundryTable, number, error) &&
                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||

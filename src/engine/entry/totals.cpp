@@ -1,5 +1,7 @@
 #include "engine/entry/totals.h"
 
+#include "engine/entry/bill_footer.h"
+
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -199,6 +201,10 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind)
 {
     std::optional<QString> refused = calculateLineTotals(doc);
     calculateSundries(doc, kind.pricing);
+    // The bill edit windows' footer decides the net: its discount, bill-level per cent and
+    // freight go to the goods, the tax rows stay the lines' own.
+    if (doc.footer)
+        doc.totals.NETTOT = editFooter(doc).NETAMT;
     const std::optional<QString> payment = calculatePayments(doc, kind);
     return refused ? refused : payment;
 }

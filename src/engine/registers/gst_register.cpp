@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/sale_type.h"
+#include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
@@ -94,7 +95,7 @@ std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::
         QStringLiteral(
             "SELECT %1, BILL_DT, BREMARK, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
             "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END "
-            "FROM %7 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %1, rowid")
+            "FROM %7 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %1")
             .arg(number, columnOrNull(purchase ? headerColumn(kind, {"d_pty_bill"}) : nullptr),
                  columnOrNull(headerColumn(kind, {"D_GSTIN", "LST"})),
                  columnOrNull(headerColumn(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
@@ -117,9 +118,7 @@ std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::
         if (purchase) {
             b.numberText = q.value(3).toString();
         } else {
-            const QString remark = q.value(2).toString();
-            b.numberText = (remark.isEmpty() ? QStringLiteral(" ") : remark) +
-                           QStringLiteral("   ") + QString::number(billNo);
+            b.numberText = numberCell(q.value(2).toString(), billNo);
         }
         b.party = q.value(4).toString();
         b.gstin = q.value(5).toString();

@@ -116,6 +116,8 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         }
     }
     setGeometry(px(m_spec.place));
+    if (m_spec.setup)
+        m_spec.setup(*this);
     // Filled before it shows, so it never shows an earlier fill; the activation of its first
     // showing adds no second fill.
     refill();

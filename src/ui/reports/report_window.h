@@ -73,6 +73,8 @@ struct ReportSpec {
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
+    // Runs once when the window is made, before its first fill: controls of the report's own.
+    std::function<void(ReportWindow&)> setup;
     QString gridName = QStringLiteral("MF2");
     // A text box above the grid whose Enter acts on the report (Esc in it closes the window).
     struct Box {

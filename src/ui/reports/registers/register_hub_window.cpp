@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
+#include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/globals.h"
@@ -163,14 +164,22 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
         {"Command2", "EXIT", [this] { close(); }},
         {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
+        // The product and party voucher list of the hub's type, over the hub's values.
+        {"CMD_LIST", "VOUCHER LIST",
+         [this] {
+             const entry::DocKind* kind = registers::docKindOf(params().kind);
+             G().CALLER_FORM =
+                 kind ? QString::fromLatin1(registers::listKindOf(kind->id).tag) : QString();
+             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"));
+         }},
     };
     auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
     int left = 120;
     for (const Button& b : buttons) {
         QPushButton* button = namedButton(row, b.name, b.caption);
-        button->setGeometry(pxRect(left, 240, 2295, 555));
+        button->setGeometry(pxRect(left, 240, 2040, 555));
         button->setAutoDefault(true);
-        left += 2385;
+        left += 2115;
         connect(button, &QPushButton::clicked, this, b.click);
         if (qstrcmp(b.name, "Command1") == 0 || qstrcmp(b.name, "Command2") == 0 ||
             qstrcmp(b.name, "Command5") == 0)
