@@ -8,6 +8,7 @@
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -63,6 +64,45 @@ void FullBatchStockRecount(benchmark::State& state)
     }
 }
 
+// Raw SQLite: one UPDATE setting the movements and STOCK of every batch from the six line
+// tables summed by product and batch (minus lines as their returns), in one transaction.
+void RawSetBasedRecount(benchmark::State& state)
+{
+    BusyYear year;
+    sqlite3* h = bench::rawHandle();
+    const char* sql =
+        "UPDATE \"4SCHEEMS\" SET OP_BAL = COALESCE(D_OP_STOCK, 0) + m.q0, PUR = m.q1, "
+        "PUR_FREE = m.f1, SALE = m.q2, SALE_FREE = m.f2, PUR_RET = m.q3, PUR_RET_FREE = m.f3, "
+        "SALE_RET = m.q4, SALE_RET_FREE = m.f4, D_QTY_OUT = m.q5, "
+        "STOCK = (COALESCE(D_OP_STOCK, 0) + m.q0 + m.q1 + m.q4 + m.f1 + m.f4) - "
+        "(m.q2 + m.q3 + m.f2 + m.f3 + m.q5) "
+        "FROM (SELECT ITEM, D_batch, "
+        "TOTAL(CASE WHEN k = 0 THEN QTY + COALESCE(DIT_SL, 0) END) AS q0, "
+        "TOTAL(CASE WHEN k = 1 THEN QTY END) AS q1, TOTAL(CASE WHEN k = 1 THEN DIT_SL END) AS f1, "
+        "TOTAL(CASE WHEN k = 2 THEN QTY END) AS q2, TOTAL(CASE WHEN k = 2 THEN DIT_SL END) AS f2, "
+        "TOTAL(CASE WHEN k = 3 THEN QTY END) AS q3, TOTAL(CASE WHEN k = 3 THEN DIT_SL END) AS f3, "
+        "TOTAL(CASE WHEN k = 4 THEN QTY END) AS q4, TOTAL(CASE WHEN k = 4 THEN DIT_SL END) AS f4, "
+        "TOTAL(CASE WHEN k = 5 THEN QTY + COALESCE(DIT_SL, 0) END) AS q5 FROM ("
+        "SELECT 0 AS k, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_PUR\" UNION ALL "
+        "SELECT CASE WHEN D_QTY_SIN = '-' THEN 3 ELSE 1 END, ITEM, D_batch, QTY, DIT_SL "
+        "FROM \"4PUR\" UNION ALL "
+        "SELECT CASE WHEN D_QTY_SIN = '-' THEN 4 ELSE 2 END, ITEM, D_batch, QTY, DIT_SL "
+        "FROM \"4SALES\" UNION ALL "
+        "SELECT 3, ITEM, D_batch, QTY, DIT_SL FROM \"4PRR\" UNION ALL "
+        "SELECT 4, ITEM, D_batch, QTY, DIT_SL FROM \"4SRR\" UNION ALL "
+        "SELECT 5, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_RET\") GROUP BY ITEM, D_batch) AS m "
+        "WHERE SG_NAME = m.ITEM AND BATCH = m.D_batch";
+    for (auto _ : state) {
+        bench::rawExec(h, "BEGIN IMMEDIATE");
+        char* error = nullptr;
+        if (sqlite3_exec(h, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            state.SkipWithError(error);
+            sqlite3_free(error);
+        }
+        bench::rawExec(h, "COMMIT");
+    }
+}
+
 void OneBatchAfterASave(benchmark::State& state)
 {
     BusyYear year;
@@ -79,4 +119,5 @@ void OneBatchAfterASave(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(FullBatchStockRecount)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSetBasedRecount)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneBatchAfterASave)->Unit(benchmark::kMicrosecond);

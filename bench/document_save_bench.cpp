@@ -6,6 +6,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
@@ -38,6 +39,11 @@ struct ShopYear : bench::FreshYear {
             q.addBindValue(QStringLiteral("Product %1").arg(i));
             q.exec();
         }
+        // The bills' party carries their dues: it is an account of the year.
+        q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                 "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")));
+        q.exec();
         // Earlier bills of the year, so the batch sums have rows to count.
         q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, D_batch, QTY, DIT_SL) "
                                  "VALUES (?, ?, 'B1', 1, 0)")
@@ -86,6 +92,26 @@ void BillSave(benchmark::State& state, const entry::DocKind& kind)
     bill.state = entry::DocState::Loaded;
     for (auto _ : state) {
         const entry::SaveResult r = store.save(bill);
+        benchmark::DoNotOptimize(r.saved);
+    }
+}
+
+// The bill edit windows' rewrite of the same bill, its footer with a discount and freight.
+void BillEditSave(benchmark::State& state, const entry::EditMode& mode)
+{
+    ShopYear year(mode.kind);
+    entry::Document bill = hundredLines(mode.kind);
+    bill.footer = entry::BillFooter{};
+    bill.footer->DISP = 2;
+    bill.footer->frpm = QStringLiteral("+");
+    bill.footer->framt = 50;
+    if (!entry::saveEditedBill(mode, bill).saved) {
+        state.SkipWithError("the bill was not saved");
+        return;
+    }
+    bill.state = entry::DocState::Loaded;
+    for (auto _ : state) {
+        const entry::SaveResult r = entry::saveEditedBill(mode, bill);
         benchmark::DoNotOptimize(r.saved);
     }
 }
@@ -184,6 +210,7 @@ BENCHMARK_CAPTURE(BillSave, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(RawSqliteRows, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillEditSave, Purchase, entry::kPurchaseEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, SalesReturn, entry::kSalesReturnKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, SalesReturn, entry::kSalesReturnKind)
     ->Unit(benchmark::kMillisecond);

@@ -17,11 +17,7 @@ namespace {
 
 SmsSettings settingsFor(const QString& address)
 {
-    SmsSettings s;
-    s.address = address;
-    s.authKey = QStringLiteral("SECRET&KEY");
-    s.sender = QStringLiteral("LEKHAS");
-    return s;
+    return lekha::test::gatewaySettings(address);
 }
 
 }  // namespace

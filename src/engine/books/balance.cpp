@@ -27,9 +27,22 @@ Balance closingBalance(const Sides& sides)
     return {false, -difference};
 }
 
-std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
-                                           const std::optional<PostingOwner>& except,
-                                           QString* error)
+namespace {
+
+// Rows of another kind under the same number are the party's too; a null column is nobody's
+// document (a bare NOT over a null would drop the row).
+QString notOwnRows(const PostingOwner& owner)
+{
+    return QStringLiteral(" AND NOT (COALESCE(%1, 0) = ? AND COALESCE(ETYPE, '') = ?)")
+        .arg(QString::fromLatin1(keyColumn(owner.key)));
+}
+
+// The opening of the account and the sums of its postings, but `except`'s and those
+// `andWhere` leaves out.
+std::optional<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
+                                         const std::optional<PostingOwner>& except,
+                                         const QString& andWhere, const QVariantList& whereValues,
+                                         QString* error)
 {
     AccountTotals totals;
     QSqlQuery q(db);
@@ -50,17 +63,41 @@ std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& acco
                       .arg(db::yt(QStringLiteral("LEDGER")));
     QVariantList values{account};
     if (except) {
-        // Rows of another kind under the same number are the party's too; a null column is
-        // nobody's document (a bare NOT over a null would drop the row).
-        sql += QStringLiteral(" AND NOT (COALESCE(%1, 0) = ? AND COALESCE(ETYPE, '') = ?)")
-                   .arg(QString::fromLatin1(keyColumn(except->key)));
+        sql += notOwnRows(*except);
         values << except->number << except->etype;
     }
+    sql += andWhere;
+    values << whereValues;
     if (!db::run(q, sql, values, error) || !q.next())
         return std::nullopt;
     totals.postedDebit = q.value(0).toDouble();
     totals.postedCredit = q.value(1).toDouble();
     return totals;
+}
+
+}  // namespace
+
+std::optional<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+                                                 const PostingOwner& before, const QDate& date,
+                                                 QString* error)
+{
+    const QString ledger = db::yt(QStringLiteral("LEDGER"));
+    // Rows are written in the order documents are saved, so on the document's own day its
+    // first row tells what came before it.
+    const QString sameDay =
+        QStringLiteral(
+            " AND (LRDATE < ? OR (LRDATE = ? AND rowid < COALESCE((SELECT MIN(rowid) FROM %1 "
+            "WHERE %2 = ? AND ETYPE = ?), 9223372036854775807)))")
+            .arg(ledger, QString::fromLatin1(keyColumn(before.key)));
+    return totalsWhere(db, account, before, sameDay, {date, date, before.number, before.etype},
+                       error);
+}
+
+std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+                                           const std::optional<PostingOwner>& except,
+                                           QString* error)
+{
+    return totalsWhere(db, account, except, QString(), {}, error);
 }
 
 }  // namespace lekha::books

@@ -2,6 +2,7 @@
 
 #include "engine/books/ledger.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -62,5 +63,13 @@ struct AccountTotals {
 std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
                                            const std::optional<PostingOwner>& except = {},
                                            QString* error = nullptr);
+
+// The totals of `account` as they stood before the document `before` dated `date`, however
+// long after it is printed again: the opening, the postings dated before it, and on its date
+// those written before the document's own (all of them when it has none). Later bills and
+// receipts never change an old bill's previous dues.
+std::optional<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+                                                 const PostingOwner& before, const QDate& date,
+                                                 QString* error = nullptr);
 
 }  // namespace lekha::books

@@ -3,6 +3,7 @@
 #include "engine/books/stock.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
@@ -39,25 +40,26 @@ std::optional<QHash<QString, Purchases>> purchases(QSqlDatabase& db, const Perio
     // A stored date may carry a time: its day is what counts.
     const QString day = QStringLiteral("substr(BILL_DT, 1, 10)");
     const QString qty = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT ITEM, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 < ? THEN AMOUNT ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN AMOUNT ELSE 0 END) "
-                                "FROM %3 WHERE COALESCE(D_QTY_SIN, '') <> '-' GROUP BY ITEM")
-                     .arg(day, qty, db::yt(QStringLiteral("PUR"))),
-                 {iso(period.from), iso(period.from), iso(period.to), iso(period.from),
-                  iso(period.from), iso(period.to)},
-                 error))
+    db::Rows r(db,
+               QStringLiteral("SELECT ITEM, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END), "
+                              "SUM(CASE WHEN %1 < ? THEN AMOUNT ELSE 0 END), "
+                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN AMOUNT ELSE 0 END) "
+                              "FROM %3 WHERE COALESCE(D_QTY_SIN, '') <> '-' GROUP BY ITEM")
+                   .arg(day, qty, db::yt(QStringLiteral("PUR"))),
+               {iso(period.from), iso(period.from), iso(period.to), iso(period.from),
+                iso(period.from), iso(period.to)});
+    while (r.next()) {
+        Purchases& p = sums[r.text(0).toCaseFolded()];
+        p.qtyBefore += r.real(1);
+        p.qtyWithin += r.real(2);
+        p.amountBefore += r.real(3);
+        p.amountWithin += r.real(4);
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
         return std::nullopt;
-    while (q.next()) {
-        Purchases& p = sums[q.value(0).toString().toCaseFolded()];
-        p.qtyBefore += q.value(1).toDouble();
-        p.qtyWithin += q.value(2).toDouble();
-        p.amountBefore += q.value(3).toDouble();
-        p.amountWithin += q.value(4).toDouble();
     }
     return sums;
 }
@@ -71,17 +73,19 @@ double ratio(double amount, double quantity)
 bool readSlots(QSqlDatabase& db, const QString& sql, const QVariantList& values, int first,
                qint64* lines, int count, bool creditSide(int), QString* error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, values, error))
-        return false;
-    while (q.next()) {
-        const int slot = q.value(0).toInt();
+    db::Rows r(db, sql, values);
+    while (r.next()) {
+        const qint64 slot = r.integer(0);
         if (slot < first || slot >= first + count)
             continue;
-        const qint64 debit = money::paise(q.value(1).toDouble());
-        const qint64 credit = money::paise(q.value(2).toDouble());
-        lines[slot - first] += creditSide(slot) ? credit - debit : debit - credit;
+        const qint64 debit = money::paise(r.real(1));
+        const qint64 credit = money::paise(r.real(2));
+        lines[slot - first] += creditSide(int(slot)) ? credit - debit : debit - credit;
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return false;
     }
     return true;
 }
@@ -112,15 +116,17 @@ std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const 
 
 }  // namespace
 
+double closingRate(const StockValuation& v)
+{
+    // The opening stock is debited at its value: valuing the closing stock without it would
+    // show a loss on goods that never left.
+    return ratio(v.openingValue + v.amountBefore + v.amountWithin,
+                 v.opening + v.purchasedBefore + v.purchasedWithin);
+}
+
 qint64 closingValuePaise(const StockValuation& v)
 {
-    const double rateBefore =
-        v.amountBefore > 0 ? ratio(v.amountBefore, v.opening + v.purchasedBefore) : 0;
-    const bool boughtWithin = v.inward > 0 && v.amountWithin != 0;
-    const double rate = boughtWithin ? ratio(v.amountBefore + v.amountWithin,
-                                             v.opening + v.purchasedBefore + v.purchasedWithin)
-                                     : rateBefore;
-    return money::paise(v.closing * rate);
+    return money::paise(v.closing * closingRate(v));
 }
 
 std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period, QString* error)
@@ -141,7 +147,7 @@ std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
         const StockFigures& f = (*figures)[i];
         const Purchases b = bought->value(p.name.toCaseFolded());
         const StockValuation v{p.opening,      b.qtyBefore, b.qtyWithin, b.amountBefore,
-                               b.amountWithin, f.in,        f.closing()};
+                               b.amountWithin, f.in,        f.closing(), p.openingValue};
         ProductStock s{p.name, money::paise(p.openingValue), closingValuePaise(v)};
         stock.opening += s.openingValue;
         stock.closing += s.closingValue;

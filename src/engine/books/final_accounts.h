@@ -26,14 +26,16 @@ struct StockValuation {
     double purchasedWithin = 0;
     double amountBefore = 0;  // purchase amounts
     double amountWithin = 0;
-    double inward = 0;   // what came in within the period, every kind that brings stock in
-    double closing = 0;  // the quantity at the period's end
+    double inward = 0;        // what came in within the period, every kind that brings stock in
+    double closing = 0;       // the quantity at the period's end
+    double openingValue = 0;  // DOP_AMT
 };
 
-// The closing quantity at an average purchase rate, to the paisa (a negative value too): the
-// rate of the purchases before the period, or of every purchase up to its end when the period
-// brought stock in and has purchase amounts; the opening quantity counts in the rate's divisor
-// and gives no amount.
+// The one closing rate of the final accounts and the stock status with price: the opening
+// value and every purchase amount up to the period's end over the opening quantity and every
+// purchased quantity up to then (0 when there is neither).
+double closingRate(const StockValuation& v);
+// The closing quantity at that rate, to the paisa (a negative value too).
 qint64 closingValuePaise(const StockValuation& v);
 
 struct ProductStock {

@@ -30,6 +30,25 @@ QString dayText(const QDate& d)
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
+// The day texts of rows in date order: each day's text is made once and shared by its rows.
+class DayTexts {
+public:
+    const QString& operator()(const QDate& d)
+    {
+        if (!m_set || d != m_day) {
+            m_day = d;
+            m_text = dayText(d);
+            m_set = true;
+        }
+        return m_text;
+    }
+
+private:
+    QDate m_day;
+    QString m_text;
+    bool m_set = false;
+};
+
 StatementView frame(const Statement& s)
 {
     StatementView v;
@@ -94,10 +113,11 @@ StatementView accountLedgerView(const Statement& s, bool totalRow)
     v.rows.reserve(s.postings.size() + 3);
     Sides running = s.opening;
     AmountTexts amountCell(&format::amountText);
+    DayTexts day;
     for (const PostedRow& p : s.postings) {
         running += {p.debit, p.credit};
         v.rows.push_back(
-            postingRow(p, {dayText(p.date), p.type, QString::number(p.voucher), p.opposite,
+            postingRow(p, {day(p.date), p.type, QString::number(p.voucher), p.opposite,
                            amountCell(p.debit), amountCell(p.credit),
                            format::amountText(closingBalance(running).amount), p.narration}));
     }
@@ -123,12 +143,13 @@ StatementView bankBookView(const Statement& s)
     v.closingText = v.closing.maskedText();
     Sides running = s.opening;
     AmountTexts amountCell(&bookAmount);
+    DayTexts day;
     v.rows.reserve(s.postings.size());
     for (const PostedRow& p : s.postings) {
         running += {p.debit, p.credit};
-        v.rows.push_back(postingRow(p, {dayText(p.date), p.type, QString::number(p.voucher),
-                                        p.opposite, amountCell(p.debit), amountCell(p.credit),
-                                        closingBalance(running).maskedText(), p.account}));
+        v.rows.push_back(postingRow(
+            p, {day(p.date), p.type, QString::number(p.voucher), p.opposite, amountCell(p.debit),
+                amountCell(p.credit), closingBalance(running).maskedText(), p.account}));
     }
     v.postingRows = int(v.rows.size());
     return v;
@@ -147,10 +168,11 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         v.rows.push_back({cells, std::nullopt});
     };
     AmountTexts amountCell(&bookAmount);
+    DayTexts day;
     for (const PostedRow& p : s.statement.postings) {
         running += {p.debit, p.credit};
         QStringList cells = emptyCells(12);
-        cells[0] = dayText(p.date);
+        cells[0] = day(p.date);
         cells[1] = p.type;
         cells[2] = QString::number(p.voucher);
         cells[3] = p.opposite;

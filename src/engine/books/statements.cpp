@@ -1,6 +1,7 @@
 #include "engine/books/statements.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 
@@ -21,12 +22,7 @@ QDate storedDate(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// The day of a stored date as SQL gives it in `dayNumber`: read as a number, a row costs no
-// date parsing.
-QDate fromDayNumber(const QVariant& v)
-{
-    return v.isNull() ? QDate() : QDate::fromJulianDay(v.toLongLong());
-}
+// The day of a stored date, read as a number: a row costs no date parsing.
 const QString dayNumber = QStringLiteral("CAST(julianday(LRDATE) + 0.5 AS INTEGER)");
 
 QString text(const QVariant& v)
@@ -59,44 +55,42 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
                       const QVariantList& openingValues, const Scope& scope, const Period& period)
 {
     Statement s;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, openingSql, openingValues, &s.error))
-        return s;
-    if (q.next())
-        s.opening = {q.value(0).toDouble(), q.value(1).toDouble()};
-    q.finish();
+    {
+        db::Rows r(db, openingSql, openingValues);
+        if (r.next())
+            s.opening = {r.real(0), r.real(1)};
+        if (!r.ok())
+            return {r.error(), {}, {}};
+    }
 
     const QString ledger = db::yt("LEDGER");
     QVariantList before = scope.values;
     before << period.from;
-    if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 "
-                                "WHERE %2 AND LRDATE < ?")
-                     .arg(ledger, scope.where),
-                 before, &s.error))
-        return s;
-    if (q.next())
-        s.opening += Sides{q.value(0).toDouble(), q.value(1).toDouble()};
-    q.finish();
+    {
+        db::Rows r(db,
+                   QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) "
+                                  "FROM %1 WHERE %2 AND LRDATE < ?")
+                       .arg(ledger, scope.where),
+                   before);
+        if (r.next())
+            s.opening += Sides{r.real(0), r.real(1)};
+        if (!r.ok())
+            return {r.error(), {}, {}};
+    }
 
     QVariantList within = scope.values;
     within << period.from << period.to;
-    if (!db::run(q,
-                 QStringLiteral("SELECT %3, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
-                                "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
-                                "ORDER BY LRDATE, VOUCHER")
-                     .arg(ledger, scope.where, dayNumber),
-                 within, &s.error))
-        return s;
-    while (q.next())
-        s.postings.push_back({fromDayNumber(q.value(0)), text(q.value(1)), q.value(2).toLongLong(),
-                              text(q.value(3)), text(q.value(4)), q.value(5).toDouble(),
-                              q.value(6).toDouble(), text(q.value(7))});
-    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
-        s.error = q.lastError().text();
-        s.postings.clear();
-    }
+    db::Rows r(db,
+               QStringLiteral("SELECT %3, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+                              "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
+                              "ORDER BY LRDATE, VOUCHER")
+                   .arg(ledger, scope.where, dayNumber),
+               within);
+    while (r.next())
+        s.postings.push_back({r.isNull(0) ? QDate() : QDate::fromJulianDay(r.integer(0)), r.text(1),
+                              r.integer(2), r.text(3), r.text(4), r.real(5), r.real(6), r.text(7)});
+    if (!r.ok())
+        return {r.error(), {}, {}};
     return s;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/books/stock.h"
 
+#include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
@@ -85,31 +87,42 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
 {
     QHash<QString, KindSums> sums;
     int arms = 0;
-    const QString movements =
-        years::stockMovementsSql(db, product ? QStringLiteral("ITEM = ?") : QString(), &arms);
+    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
+    // Each line table summed by itself: only the columns the sums read go into its grouping.
+    const QString sql = years::stockItemSumsSql(
+        db,
+        QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                       "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END)")
+            .arg(QString::fromLatin1(kDay), both),
+        product ? QStringLiteral("ITEM = ?") : QString(), &arms);
     if (arms == 0)
         return sums;
-    QVariantList values{iso(period.from), iso(period.from), iso(period.to)};
-    if (product)
-        for (int i = 0; i < arms; ++i)
+    QVariantList values;
+    for (int i = 0; i < arms; ++i) {
+        values << iso(period.from) << iso(period.from) << iso(period.to);
+        if (product)
             values << *product;
-    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                                "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
-                                "FROM (%3) AS m GROUP BY ITEM, k")
-                     .arg(QString::fromLatin1(kDay), both, movements),
-                 values, error))
-        return std::nullopt;
-    while (q.next()) {
-        const int k = q.value(1).toInt();
+    }
+    db::Rows r(db, sql, values);
+    // The rows come by item within a table: its key is folded once for all its kinds.
+    QString item;
+    KindSums* s = nullptr;
+    while (r.next()) {
+        const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
-        KindSums& s = sums[key(q.value(0).toString())];
-        s.before[k] += q.value(2).toDouble();
-        s.within[k] += q.value(3).toDouble();
+        const QString name = r.text(0);
+        if (!s || name != item) {
+            item = name;
+            s = &sums[key(name)];
+        }
+        s->before[size_t(k)] += r.real(2);
+        s->within[size_t(k)] += r.real(3);
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
     }
     return sums;
 }
@@ -300,10 +313,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double qtyOut = f.out + f.breakage;
         const double priceOut = priceOf(a.out, qtyOut);
         const double closing = f.opening + qtyIn - qtyOut;
+        // the rate the final accounts value the closing stock at, in the report's unit
+        const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;
         const double closingPrice =
-            priceIn == 0 ? openingPrice
-                         : priceOf(openingAmount + a.purWithin,
-                                   unit(p.opening + a.purQtyBefore + a.purQtyWithin));
+            priceOf(valued * closingRate({p.opening, a.purQtyBefore, a.purQtyWithin, a.purBefore,
+                                          a.purWithin, qtyIn, closing, p.openingValue}),
+                    unit(valued));
         const double closingAmount = closing * closingPrice;
         totals[0] += openingAmount;
         totals[1] += amountIn;

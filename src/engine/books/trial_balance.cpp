@@ -1,6 +1,7 @@
 #include "engine/books/trial_balance.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/money.h"
 
 #include <QSqlError>
@@ -21,18 +22,11 @@ QString accountGroups(const char* column)
 BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     BalanceList list;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, values, &list.error))
-        return list;
-    while (q.next())
-        list.lines.push_back({q.value(0).toString(),
-                              {q.value(1).toDouble(), q.value(2).toDouble()},
-                              {q.value(3).toDouble(), q.value(4).toDouble()}});
-    if (q.lastError().type() != QSqlError::NoError) {
-        list.error = q.lastError().text();
-        list.lines.clear();
-    }
+    db::Rows r(db, sql, values);
+    while (r.next())
+        list.lines.push_back({r.text(0), {r.real(1), r.real(2)}, {r.real(3), r.real(4)}});
+    if (!r.ok())
+        return {r.error(), {}};
     return list;
 }
 

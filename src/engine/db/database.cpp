@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 
+#include "engine/db/rows.h"
 #include "engine/db/schema.h"
 #include "engine/shell/globals.h"
 
@@ -63,6 +64,7 @@ void close()
 {
     if (!QSqlDatabase::contains(kConnectionName))
         return;
+    finalizeKeptStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
         db.close();

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -28,6 +30,26 @@ QList<int> yearCodes(QSqlDatabase& db)
     return codes;
 }
 
+// A column a step adds that the table has already: a file whose tables were made by a newer
+// schema than its version says (SQLite has no ADD COLUMN IF NOT EXISTS).
+bool columnThere(QSqlDatabase& db, const QString& sql)
+{
+    static const QRegularExpression addColumn(
+        QStringLiteral(R"re(ALTER\s+TABLE\s+"?([^"\s]+)"?\s+ADD\s+COLUMN\s+(\w+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = addColumn.match(sql);
+    if (!m.hasMatch())
+        return false;
+    QSqlQuery info(db);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)")
+                       .arg(db.driver()->escapeIdentifier(m.captured(1), QSqlDriver::TableName))))
+        return false;
+    while (info.next())
+        if (info.value(1).toString().compare(m.captured(2), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString runMigration(QSqlDatabase& db, const QString& script, const QString& source)
 {
     const QList<int> years = yearCodes(db);
@@ -36,6 +58,8 @@ QString runMigration(QSqlDatabase& db, const QString& script, const QString& sou
         const bool perYear = statement.contains(QStringLiteral("{Y}"));
         for (int year : perYear ? years : QList<int>{0}) {
             const QString sql = perYear ? forYear(statement, year) : statement;
+            if (columnThere(db, sql))
+                continue;
             if (!q.exec(sql))
                 return QStringLiteral("%1: %2\n%3").arg(source, q.lastError().text(), sql);
         }

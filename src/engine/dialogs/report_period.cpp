@@ -10,6 +10,21 @@ namespace {
 // The zero date: what the bounds read as while no working year is loaded.
 const QDate kZeroDate(1899, 12, 30);
 
+struct Route {
+    const char* tag;
+    const char* window;
+};
+
+// The window of the first route whose tag is exactly the caller's; `otherwise` for none.
+template <size_t N>
+QString routeOf(const Route (&routes)[N], const QString& callerForm, const char* otherwise)
+{
+    for (const Route& r : routes)
+        if (callerForm.compare(QLatin1String(r.tag), Qt::CaseSensitive) == 0)
+            return QString::fromLatin1(r.window);
+    return QString::fromLatin1(otherwise);
+}
+
 QString usDateText(const QString& boxText)
 {
     return boxText.mid(3, 2) + u'/' + boxText.mid(0, 2) + u'/' + boxText.mid(6, 4);
@@ -55,10 +70,6 @@ QString endOfDayText(const shell::Globals& g, const QDate& today)
 
 QString dateRangeReport(const QString& callerForm)
 {
-    struct Route {
-        const char* tag;
-        const char* window;
-    };
     // Tried in this order; the first exact match decides.
     static const Route kRoutes[] = {
         {"FRMSLR", ""},
@@ -75,10 +86,24 @@ QString dateRangeReport(const QString& callerForm)
         {"PL", "FRMPL"},
         {"BSHEET", "FRMABL"},
     };
-    for (const Route& r : kRoutes)
-        if (callerForm.compare(QLatin1String(r.tag), Qt::CaseSensitive) == 0)
-            return QString::fromLatin1(r.window);
-    return QStringLiteral("FRMSLLIST");
+    return routeOf(kRoutes, callerForm, "FRMSLLIST");
+}
+
+QString reportOptionTarget(const QString& callerForm)
+{
+    static const Route kRoutes[] = {
+        {"FRMODLIST", "FRMODLIST"},
+        {"FRMWRLIST", "FRMWRLIST"},
+        {"CREDIT NOTE LIST", "FRMRECLIST_DCNT"},
+        {"DEBIT NOTE LIST", "FRMRECLIST_DCNT"},
+        {"FRMJVMLIST", "FRMPAYLIST"},
+        {"FRMPAYLIST", "FRMPAYLIST"},
+        {"FRMCNLIST", "FRMPAYLIST"},
+        {"FRMRECLIST", "FRMRECLIST"},
+        {"FRMSTOCK", "FRMRPD"},
+        {"FRMIT_PROF", "FRMIT_PROF"},
+    };
+    return routeOf(kRoutes, callerForm, "FRMSLLIST");
 }
 
 QString periodDateCheck(const QString& boxText, const QDate& yearStart, const QDate& yearEnd)

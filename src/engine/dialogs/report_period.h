@@ -49,6 +49,10 @@ QString endOfDayText(const shell::Globals& g, const QDate& today = QDate::curren
 // "FRMSLR", which names no window.
 QString dateRangeReport(const QString& callerForm);
 
+// The window the report option dialog's OK opens for a caller tag, compared exactly; the
+// transaction list FRMSLLIST for any tag of no other window.
+QString reportOptionTarget(const QString& callerForm);
+
 // The working-year check of a date box on Enter: empty when the box holds a calendar date from
 // the year's first to its last day, both included; else the message to show. Without a working
 // year both bounds are the zero date, 30/12/1899.

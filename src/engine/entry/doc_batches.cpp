@@ -2,9 +2,13 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
+#include "engine/years/stock_formula.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
+#include <vector>
 
 namespace lekha::entry {
 
@@ -45,7 +49,9 @@ bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
 
 }  // namespace
 
-bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+namespace {
+
+bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
     // Only a purchase prices its batches; the other kinds just make the rows they lack.
     if (kind.pricing != PricingSide::Purchase)
@@ -112,6 +118,39 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
             return failed(insert, error);
     }
     return true;
+}
+
+}  // namespace
+
+std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                     QString* error, bool missingOnly)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString sql =
+        QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %1 AS l WHERE l.BILL_NO = ?")
+            .arg(db::yt(QString::fromLatin1(kind.lineTable)));
+    if (missingOnly)
+        sql += QStringLiteral(
+                   " AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND "
+                   "s.BATCH = l.D_batch)")
+                   .arg(db::yt(QStringLiteral("SCHEEMS")));
+    if (!db::run(q, sql, {number}, error))
+        return std::nullopt;
+    Batches batches;
+    while (q.next())
+        batches.push_back({q.value(0).toString(), q.value(1).toString()});
+    return batches;
+}
+
+bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+{
+    // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
+    // takes every kind's lines, not only the saving kind's.
+    const std::optional<Batches> created =
+        storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
+    return created && makeRows(db, kind, doc, error) &&
+           years::updateBatchStocks(db, *created, std::vector(years::kAllStockLines), error);
 }
 
 }  // namespace lekha::entry

@@ -6,15 +6,27 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace lekha::entry {
+
+using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
+
+// The batches the stored lines of a document name; with `missingOnly` only those that have no
+// SCHEEMS row yet. None when the lines cannot be read.
+std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                     QString* error, bool missingOnly = false);
 
 // The batch rows of a document that brings goods in (DocKind::createsBatchRows), before its
 // batches are counted by the stock formula: a line whose product and batch have no SCHEEMS
 // row makes one with the line's prices, expiry, packing and scheme (its movements follow from
-// the recount). On the purchase side a plain line (not a minus line) also gives an existing row
-// its sale price, MRP, expiry, manufacturing date and packing, so the row carries those of the
-// last line bought, and a new row its purchase price. Runs in the caller's transaction; false
-// with the driver's text on failure.
+// the recount: a row it makes is counted at once from all six line tables, since lines of the
+// kinds that take stock out may name it already). On the purchase side a plain line (not a minus
+// line) also gives an existing row its sale price, MRP, expiry, manufacturing date and packing, so
+// the row carries those of the last line bought, and a new row its purchase price. Runs in the
+// caller's transaction; false with the driver's text on failure.
 bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
 
 }  // namespace lekha::entry

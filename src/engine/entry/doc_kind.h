@@ -39,6 +39,9 @@ struct DocKind {
     const char* numberColumn;     // "BILL_NO": the document number in its own tables
     const char* ledgerKeyColumn;  // "BILL_NO": the LEDGER column that carries the number
     const char* ETYPE;            // "SALES": with the key column, selects the postings
+    // Other types the books may hold the document's postings under (the bill edit windows'
+    // "SALES RETURN", an older file's "SALES RET"): a save or delete removes them with its own.
+    std::span<const char* const> alsoPostedAs = {};
     BatchStockColumns batchStock;
     // The stored columns of the line, header and sundry tables in their order; the store
     // writes and reads each by its name (doc_rows.h). Empty for a kind not stored yet.
@@ -100,7 +103,7 @@ struct DocKind {
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
     const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;      // why a document without lines is not saved; nullptr: it is
+    const char* noLinesMessage;      // why a document without item lines is not saved
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};

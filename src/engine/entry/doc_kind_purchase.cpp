@@ -24,7 +24,9 @@ constexpr const char* kHeaderColumns[] = {
     "PAYMENT",    "DUES",       "BREMARK",   "DTX1_ON",     "DTX1_PER",   "DTX1_AMT",
     "DTX2_ON",    "DTX2_PER",   "DTX2_AMT",  "DTX3_ON",     "DTX3_PER",   "DTX3_AMT",
     "DTX11_PER",  "DTX11_AMT",  "DTX22_PER", "DTX22_AMT",   "DTX33_PER",  "DTX33_AMT",
-    "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DIS_TOT",  "TOT_TaX"};
+    "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DIS_TOT",  "TOT_TaX",
+    // the bill edit windows' footer
+    "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 
 constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",   "DES1",
                                           "DES2",    "DES3",    "DES4",    "DES5", "DES6"};
@@ -69,6 +71,7 @@ const DocKind kPurchaseKind{
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
     .deletedMessage = "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = "A PURCHASE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
 };

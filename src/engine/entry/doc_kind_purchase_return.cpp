@@ -23,7 +23,11 @@ constexpr const char* kHeaderColumns[] = {
     "PAYMENT",    "DUES",     "BREMARK",     "DTX1_ON",   "DTX1_PER",   "DTX1_AMT",
     "DTX2_ON",    "DTX2_PER", "DTX2_AMT",    "DTX3_ON",   "DTX3_PER",   "DTX3_AMT",
     "TXP1_PER",   "TXP1_AMT", "TXP2_PER",    "TXP2_AMT",  "TXP3_PER",   "TXP3_AMT",
-    "D_SALES_TY", "D_GSTIN",  "D_OTHER_AMT", "D_DIS_TOT", "D_TOT_TX"};
+    "D_SALES_TY", "D_GSTIN",  "D_OTHER_AMT", "D_DIS_TOT", "D_TOT_TX",
+    // the bill edit windows' footer
+    "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
+
+constexpr const char* kAlsoPostedAs[] = {"PURCHASE RETURN", "PURC RET"};
 
 constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",   "DES1",
                                           "DES2",    "DES3",    "DES4",    "DES5", "DES6"};
@@ -40,6 +44,7 @@ const DocKind kPurchaseReturnKind{
     .numberColumn = "BILL_NO",
     .ledgerKeyColumn = "PRBILL_NO",
     .ETYPE = "PUR. RET.",
+    .alsoPostedAs = kAlsoPostedAs,
     .batchStock = {"PUR_RET", "PUR_RET_FREE"},
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
@@ -69,6 +74,7 @@ const DocKind kPurchaseReturnKind{
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
     .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
+    .noLinesMessage = "A PURCHASE RETURN NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Return",
     .packingNamesUnit = true,

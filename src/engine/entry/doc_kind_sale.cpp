@@ -71,6 +71,7 @@ const DocKind kSaleKind{
     .duesNeedAccount = kDuesWithoutAccount,
     .notFoundMessage = kBillNotFound,
     .deletedMessage = kBillDeleted,
+    .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Account",
 };

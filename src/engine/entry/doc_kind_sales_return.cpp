@@ -23,7 +23,11 @@ constexpr const char* kHeaderColumns[] = {
     "PAYMENT",    "DUES",      "BREMARK",     "DTX1_ON",    "DTX1_PER",   "DTX1_AMT",
     "DTX2_ON",    "DTX2_PER",  "DTX2_AMT",    "DTX3_ON",    "DTX3_PER",   "DTX3_AMT",
     "DTX11_PER",  "DTX11_AMT", "DTX22_PER",   "DTX22_AMT",  "DTX33_PER",  "DTX33_AMT",
-    "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX"};
+    "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
+    // the bill edit windows' footer
+    "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
+
+constexpr const char* kAlsoPostedAs[] = {"SALES RETURN", "SALES RET"};
 
 constexpr const char* kSundryColumns[] = {"BILL_NO", "SUND_DT", "SUND_PARTY", "SUND_SL", "DES1",
                                           "DES2",    "DES3",    "DES4",       "DES5",    "DES6"};
@@ -40,6 +44,7 @@ const DocKind kSalesReturnKind{
     .numberColumn = "BILL_NO",
     .ledgerKeyColumn = "SRBILL_NO",
     .ETYPE = "SALE RET",
+    .alsoPostedAs = kAlsoPostedAs,
     .batchStock = {"SALE_RET", "SALE_RET_FREE"},
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,

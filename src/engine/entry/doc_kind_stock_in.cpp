@@ -71,7 +71,7 @@ const DocKind kStockInKind{
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
     .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
-    .noLinesMessage = nullptr,
+    .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
 };

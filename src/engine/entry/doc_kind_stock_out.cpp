@@ -74,7 +74,7 @@ const DocKind kStockOutKind{
     .duesNeedAccount = kDuesWithoutAccount,
     .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
     .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
-    .noLinesMessage = nullptr,
+    .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",

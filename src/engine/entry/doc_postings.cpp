@@ -3,6 +3,8 @@
 #include "engine/entry/sale_type.h"
 #include "engine/shell/money.h"
 
+#include <algorithm>
+
 namespace lekha::entry {
 
 namespace {
@@ -75,10 +77,10 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
             p.group = pay.AC_GROUP;
         }
     }
-    // An accepted over-payment leaves the dues below 0: the party takes the excess on the
-    // goods' side.
+    // Dues below 0 (an accepted over-payment, or returns that take a sale below 0) are owed
+    // to the party: it takes them on the goods' side.
     const double dues = doc.payment.dues;
-    if (dues > 0 || (dues < 0 && kind.acceptsOverPayment)) {
+    if (dues != 0) {
         books::Posting& p = r.add(party, dues, !goods, trade);
         p.group = QString::fromLatin1(kind.partyGroup);
     }
@@ -93,6 +95,15 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     if (roundOff != 0)
         r.add(QString::fromLatin1(books::kRoundOffAccount), roundOff, true, party);
     return r.rows;
+}
+
+bool roundOffBelowRupee(const std::vector<books::Posting>& rows)
+{
+    for (const books::Posting& p : rows)
+        if (p.account == QLatin1String(books::kRoundOffAccount) &&
+            std::max(money::paise(p.debit), money::paise(p.credit)) >= 100)
+            return false;
+    return true;
 }
 
 }  // namespace lekha::entry

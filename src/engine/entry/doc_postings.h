@@ -26,4 +26,8 @@ std::optional<books::PostingOwner> postingOwner(const DocKind& kind, qint64 numb
 // An amount below 0 (a bill that takes back more than it sells) goes to the other side.
 std::vector<books::Posting> documentPostings(const DocKind& kind, const Document& doc);
 
+// The round-off row of a document's postings is the rupee rounding of its dues, under ₹1:
+// anything more is money the rows put nowhere else.
+bool roundOffBelowRupee(const std::vector<books::Posting>& rows);
+
 }  // namespace lekha::entry

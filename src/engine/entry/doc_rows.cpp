@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_footer.h"
 #include "engine/shell/money.h"
 
 #include <QSqlError>
@@ -211,15 +212,20 @@ QVariant taxValue(const Source& s)
     return money::r2(s.doc.totals.summary.rates[size_t(n)].*value);
 }
 
+QVariant footerValue(const Source& s, QVariant (*value)(const BillFooter&))
+{
+    return s.doc.footer ? value(*s.doc.footer) : QVariant();
+}
+
 bool paid(const Source& s)
 {
     return s.doc.payment.PAY_TOT_VL > 0;
 }
 
-// The bill's own payment and what vouchers settled on it.
+// The bill's own payment in whole rupees, as its dues count it, and what vouchers settled on it.
 double billPaid(const Source& s)
 {
-    return money::r2((paid(s) ? s.doc.payment.PAY_TOT_VL : 0.0) + s.settled);
+    return money::r2((paid(s) ? money::rupees(s.doc.payment.PAY_TOT_VL) : 0.0) + s.settled);
 }
 
 // clang-format off
@@ -227,7 +233,8 @@ const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
-    {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
+    // the gross before discount, as the sale stores it, also where the lines are after it
+    {"GROSS", [](const Source& s) -> QVariant { return money::r2(s.kind.pricing == PricingSide::SaleNetLines ? T(s).TOT + T(s).DIS_TOT : T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
     {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
     {"PAYMENT", [](const Source& s) -> QVariant { return billPaid(s); }},
@@ -258,6 +265,16 @@ const Field kHeaderFields[] = {
     {"TOT_TaX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"D_TOT_TX", [](const Source& s) -> QVariant { return money::r2(T(s).TOT_TX); }},
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
+    // The bill edit windows' footer; Null on a bill the entry windows saved.
+    {"DISCP", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.DISP; }); }},
+    {"DISCOUNT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
+    {"TX_PER", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.TX_PER; }); }},
+    {"SV_AMT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
+    {"FRPM", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.frpm); }); }},
+    {"FREIGHT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.framt; }); }},
+    {"NOTES", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.noteS); }); }},
+    {"DBANK", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.DBANK); }); }},
+    {"DBKDT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.DBKDT); }); }},
 };
 
 const Field kSundryFields[] = {
@@ -466,6 +483,18 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     }
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
+    // The edit windows' footer, when they saved the bill.
+    if (has("FRPM") && !v("FRPM").isNull()) {
+        BillFooter f;
+        f.DISP = v("DISCP").toDouble();
+        f.TX_PER = v("TX_PER").toDouble();
+        f.frpm = shownText(v("FRPM"));
+        f.framt = v("FREIGHT").toDouble();
+        f.noteS = shownText(v("NOTES"));
+        f.DBANK = shownText(v("DBANK"));
+        f.DBKDT = shownText(v("DBKDT"));
+        doc.footer = f;
+    }
     // The one paid-amount box: its account and its whole rupees stand in the header, beside
     // what vouchers settled on the bill.
     const double own = money::r2(v("PAYMENT").toDouble() - settled);

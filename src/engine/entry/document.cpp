@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lekha::entry {
 
@@ -59,7 +60,7 @@ bool Document::sameEntries(const Document& other) const
         return na == nb && std::equal(a.begin(), a.begin() + na, b.begin());
     };
     return header == other.header && party == other.party && notes == other.notes &&
-           information == other.information &&
+           information == other.information && footer == other.footer &&
            samePart(lines, lineCount(), other.lines, other.lineCount()) &&
            samePart(sundries, sundryCount(), other.sundries, other.sundryCount()) &&
            samePart(payments, paymentCount(), other.payments, other.paymentCount());
@@ -79,7 +80,8 @@ void deleteLine(Document& doc, int index)
 
 bool validNumber(qint64 number)
 {
-    return number > 0;
+    // The highest number has no next one.
+    return number > 0 && number < std::numeric_limits<qint64>::max();
 }
 
 qint64 parseNumber(const QString& text)

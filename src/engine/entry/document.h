@@ -204,6 +204,20 @@ struct PaymentTotals {
     bool operator==(const PaymentTotals&) const = default;
 };
 
+// What the bill edit windows add below the lines: a discount per cent on the bill, one
+// per cent charged on the whole bill (the "VAT %" box, printed as CST), freight with its sign,
+// and the cheque, bank and bank date boxes. A document the entry windows made has none.
+struct BillFooter {
+    double DISP = 0;                     // discp: the bill's discount per cent
+    double TX_PER = 0;                   // the "VAT %" box: charged on the whole bill total
+    QString frpm = QStringLiteral("-");  // freight sign: "+" adds, "-" takes off
+    double framt = 0;                    // freight, whole rupees
+    QString noteS;                       // cheque or DD number (a purchase return's party bill)
+    QString DBANK;
+    QString DBKDT;
+    bool operator==(const BillFooter&) const = default;
+};
+
 // One document being entered: what an entry window holds and a store saves and loads. Each
 // entry window keeps its own, so two can be open at once.
 struct Document {
@@ -218,6 +232,7 @@ struct Document {
     std::vector<PaymentRow> payments;  // at most kMaxPayments, in grid-row order
     BillNotes notes;
     BillInformation information;
+    std::optional<BillFooter> footer;  // set by the bill edit windows
     DocState state = DocState::New;
 
     Totals totals;          // left by calculate()
@@ -249,7 +264,8 @@ struct Document {
 // recalculates the totals afterwards.
 void deleteLine(Document& doc, int index);
 
-// A document number is a whole number above 0 (64 bits); anything else is refused.
+// A document number is a whole number above 0 and below the highest 64-bit number (which
+// would leave no next number); anything else is refused.
 bool validNumber(qint64 number);
 // A typed number text read as a document number; 0 when it is not one.
 qint64 parseNumber(const QString& text);

@@ -7,6 +7,7 @@
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/doc_values.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -17,13 +18,12 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
 #include <utility>
 
 namespace lekha::entry {
 
 namespace {
-
-using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
 
 QString table(const char* base)
 {
@@ -37,21 +37,17 @@ bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* erro
                    error);
 }
 
-// The batches of the stored lines of a document.
-std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                     QString* error)
+// The document's postings under its own type and under the others the books may hold them as.
+bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
+                       QString* error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT DISTINCT ITEM, D_batch FROM %1 WHERE BILL_NO = ?")
-                     .arg(table(kind.lineTable)),
-                 {number}, error))
-        return std::nullopt;
-    Batches batches;
-    while (q.next())
-        batches.push_back({q.value(0).toString(), q.value(1).toString()});
-    return batches;
+    if (!books::deletePostings(db, owner, error))
+        return false;
+    for (const char* etype : kind.alsoPostedAs)
+        if (!books::deletePostings(db, {owner.key, owner.number, QString::fromLatin1(etype)},
+                                   error))
+            return false;
+    return true;
 }
 
 // The stock rows compare names without letter case.
@@ -162,6 +158,18 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
+bool isAccount(QSqlDatabase& db, const QString& name)
+{
+    if (format::trimBlanks(name).isEmpty())
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+                   {name}) &&
+           q.next() && q.value(0).toInt() > 0;
+}
+
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
@@ -169,13 +177,7 @@ PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
         return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
-                {name}) &&
-        q.next() && q.value(0).toInt() > 0)
-        return PartyKind::Account;
-    return PartyKind::Others;
+    return isAccount(db, name) ? PartyKind::Account : PartyKind::Others;
 }
 
 // The payments of a loaded document: a payment grid's are its payment postings; the account
@@ -224,14 +226,7 @@ std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, co
                                                             qint64 number, QString* error)
 {
     const auto book = billBook(kind);
-    return book ? books::settlementsOf(db, *book, number, error)
-                : std::vector<books::Settlement>();
-}
-
-// Dues are whole rupees, so what was paid on the shown dues may pass the net by half a rupee.
-bool beyondNet(double paid, double net)
-{
-    return money::paise(paid) > money::paise(net) + 50;
+    return book ? books::settlementsOf(db, *book, number, error) : std::vector<books::Settlement>();
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -246,12 +241,15 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
         if (format::trimBlanks(s.party).compare(format::trimBlanks(doc.party.name),
                                                 Qt::CaseInsensitive) != 0)
             return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
+    // Paid beyond the net by the bill's own rule of dues: what the vouchers paid, or that and
+    // the own payment (which would leave them paying more than was due).
     const double settled = books::settledTotal(settlements);
     const double net = doc.totals.NETTOT;
-    if (beyondNet(settled, net))
+    if (books::billDues(net, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (kind.overPaymentMessage && beyondNet(doc.payment.PAY_TOT_VL + settled, net))
-        return by + QString::fromLatin1(kind.overPaymentMessage);
+    if (books::billDues(net, money::rupees(doc.payment.PAY_TOT_VL) + settled) < 0)
+        return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
+                                                                : kSettledOverPaid);
     return std::nullopt;
 }
 
@@ -270,7 +268,9 @@ qint64 DocumentStore::nextNumber()
                         .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
         !q.next())
         return 0;
-    return q.value(0).toLongLong() + 1;
+    // A number stored at the top of the range leaves no next one.
+    const qint64 highest = q.value(0).toLongLong();
+    return highest < std::numeric_limits<qint64>::max() ? highest + 1 : 0;
 }
 
 bool DocumentStore::exists(qint64 number)
@@ -307,6 +307,15 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
+    // Without an item line the document could never be recalled or printed.
+    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
+        result.message = QString::fromLatin1(m_kind.noLinesMessage);
+        return result;
+    }
+    if (auto refused = refusedValue(doc)) {
+        result.message = *refused;
+        return result;
+    }
     // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
     if (!m_kind.paymentGrid)
         for (PaymentRow& p : doc.payments)
@@ -315,16 +324,15 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
-    if (auto refused = checkDues(doc, m_kind)) {
+    // Dues are posted to the party's account: a blank or unknown name has none, whatever the
+    // window took it for. Nothing posted carries nothing.
+    const bool partyIsAccount = doc.party.hasAccount() && isAccount(m_db, doc.party.name);
+    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt) {
         result.message = *refused;
         return result;
     }
     if (hasMinusLine(doc) && !storesSign(m_kind)) {
         result.message = QString::fromLatin1(kMinusLineRefused);
-        return result;
-    }
-    if (m_kind.noLinesMessage && doc.lineCount() == 0) {
-        result.message = QString::fromLatin1(m_kind.noLinesMessage);
         return result;
     }
     if (paymentWithoutAccount(doc)) {
@@ -364,14 +372,14 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     auto batches = storedBatches(m_db, m_kind, number, &error);
     const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
-    if (!owner || !books::balanced(postings)) {
+    if (!owner || !books::balanced(postings) || (post && !roundOffBelowRupee(postings))) {
         result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
         return result;
     }
     QString refusal;
     const bool ok = batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
                     deleteRows(m_db, m_kind.headerTable, number, &error) &&
-                    books::deletePostings(m_db, *owner, &error) &&
+                    deleteOwnPostings(m_db, m_kind, *owner, &error) &&
                     deleteRows(m_db, m_kind.sundryTable, number, &error) &&
                     insertLines(m_db, m_kind, doc, time, &error) &&
                     (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
@@ -479,7 +487,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
         [&](const books::PostingOwner& owner, QString* error) {
             return deleteRows(m_db, m_kind.lineTable, number, error) &&
                    deleteRows(m_db, m_kind.headerTable, number, error) &&
-                   books::deletePostings(m_db, owner, error) &&
+                   deleteOwnPostings(m_db, m_kind, owner, error) &&
                    deleteRows(m_db, m_kind.sundryTable, number, error) &&
                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||

@@ -1,6 +1,7 @@
 #include "engine/entry/entry_lists.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/shell/format.h"
 
@@ -20,13 +21,11 @@ const QString kBankGroup = QStringLiteral("Bank Accounts");
 QStringList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
 {
     QStringList list;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, values))
-        return list;
-    while (q.next())
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, sql, values);
+    while (r.next())
         for (int c = 0; c < columns; ++c)
-            if (const QString text = q.value(c).toString(); !text.isEmpty())
+            if (const QString text = r.text(c); !text.isEmpty())
                 list << text;
     return list;
 }

@@ -183,7 +183,8 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
             if (!m_host.searchType(key.ch, false)) {
                 m_listShown = true;
                 m_focus = ItemPlace::ProductBox;
-                m_typed = m_host.searchText();
+                // every key so far, the refused one too: it may be the start of a code
+                m_typed = m_host.searchText() + key.ch;
             }
             return true;
         default:

@@ -154,7 +154,8 @@ bool takeQuantity(Line& line, const QString& typed)
 std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
                                     qint16 d_n_stock_bill)
 {
-    if (d_n_stock_bill >= 1 || !available)
+    // Goods taken back add to the stock: a customer may return what the shop has sold out.
+    if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
         return std::nullopt;
     if (line.QTY + line.FREE_QTY > *available)
         return QString::fromLatin1(kQtyOverStock);
@@ -162,11 +163,23 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
 }
 
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                                     const Line& line)
+                                     const Line& line, int index)
 {
     std::optional<double> stock = books::stockOnDate(db, line.ITEM, doc.header.date);
     if (stock && doc.state != DocState::New)
         *stock += storedOnDocument(db, doc, kind, line);
+    if (!stock)
+        return stock;
+    // The other lines of the item and batch on this document take from the same stock.
+    const QString batch = format::trimBlanks(line.BATCH);
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& other = doc.lines[size_t(i)];
+        if (i == index || other.ITEM.compare(line.ITEM, Qt::CaseInsensitive) != 0 ||
+            format::trimBlanks(other.BATCH).compare(batch, Qt::CaseInsensitive) != 0)
+            continue;
+        const double taken = other.QTY + other.FREE_QTY;
+        *stock += other.QTY_SIN ? taken : -taken;
+    }
     return stock;
 }
 

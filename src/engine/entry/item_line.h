@@ -83,16 +83,18 @@ bool takeQuantity(Line& line, const QString& typed);
 
 // The one stock check: a stock item's quantity and free quantity, in the main unit, against
 // `available` (stock on the bill date, with a recalled bill's own stored quantity of the item
-// and batch added back). None when the line passes, the item is no stock item (`available`
-// none) or the settings allow billing beyond the stock.
+// and batch added back). None when the line passes, is a minus line (goods taken back), the
+// item is no stock item (`available` none) or the settings allow billing beyond the stock.
 std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
                                     qint16 d_n_stock_bill);
 
 // The stock a line may take: the item's stock on the bill date, and on a document read back
 // from the data file its own stored quantity and free quantity of the item and batch (a minus
-// line counted the other way). None for a product that is no stock item.
+// line counted the other way), less what the document's other lines of the item and batch
+// take (all but the line at `index`; a minus line gives back). None for a product that is no
+// stock item.
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                                     const Line& line);
+                                     const Line& line, int index = -1);
 
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a

@@ -1,9 +1,12 @@
 #include "engine/entry/totals.h"
 
+#include "engine/books/bills.h"
+#include "engine/entry/bill_footer.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lekha::entry {
@@ -63,8 +66,9 @@ std::optional<QString> calculateLineTotals(Document& doc)
     for (int i = 0; i < count; ++i) {
         Line& line = doc.lines[i];
         const double taxable = line.PR_EX_TX_AMT;
+        // a minus line gives its discount back as it gives its amount back
         if (line.DIS_AMT > 0)
-            t.DIS_TOT += line.DIS_AMT;
+            t.DIS_TOT += line.QTY_SIN ? -line.DIS_AMT : line.DIS_AMT;
 
         double I = 0, C = 0, S = 0;
         if (line.IGST_RATE > 0) {
@@ -118,11 +122,13 @@ void calculateSundries(Document& doc, PricingSide side)
     t.summary = t.itemSummary;
     t.SNDNETTOT = 0;
     double reduction = 0;  // per cent of the lines' tax taken off by deducting sundries
+    // A return refunds what its sale charged: the rate works on the total before discount.
+    const double base = side == PricingSide::SaleNetLines ? t.TOT + t.DIS_TOT : t.TOT;
     const int count = doc.sundryCount();
     for (int i = 0; i < count; ++i) {
         SundryRow& row = doc.sundries[i];
         if (row.sun_per > 0)
-            row.sun_amt = money::r2(row.sun_per * t.TOT / 100);
+            row.sun_amt = money::r2(row.sun_per * base / 100);
         // the type alone says whether an amount adds or subtracts
         row.sun_amt = std::fabs(row.sun_amt);
         if (row.adds()) {
@@ -159,23 +165,34 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
         p.PAY_NAR += format::trimBlanks(row.NAME);
     }
     p.PAY_TOT_VL = money::r2(p.PAY_TOT_VL);
-    // nothing paid is never an over-payment, also when returns take the net below zero
-    if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > doc.totals.NETTOT && !kind.acceptsOverPayment)
+    // The bill prints its net in whole rupees: paying that, or the net to the paisa, is no
+    // over-payment. Nothing paid is never one, also when returns take the net below zero.
+    const double net = money::rupees(doc.totals.NETTOT);
+    if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > std::max(net, doc.totals.NETTOT) &&
+        !kind.acceptsOverPayment)
         return QString::fromLatin1(kind.overPaymentMessage);
-    p.dues = money::rupees(doc.totals.NETTOT - p.PAY_TOT_VL);
+    p.dues = books::billDues(doc.totals.NETTOT, money::rupees(p.PAY_TOT_VL));
     doc.payment = p;
     return std::nullopt;
 }
 
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind)
 {
-    if (doc.party.hasAccount())
+    return checkDues(doc, kind, doc.party.hasAccount());
+}
+
+std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool partyIsAccount)
+{
+    if (partyIsAccount)
         return std::nullopt;
     for (const char* fixed : kind.fixedParties)
         if (doc.party.name == QLatin1String(fixed))
             return std::nullopt;
+    // Dues either way go to the party: an over-payment, or a bill that returns take below 0.
     const double dues = doc.payment.dues;
-    if (dues > 0 || (dues < 0 && kind.acceptsOverPayment))
+    if (dues < 0 && !kind.acceptsOverPayment)
+        return QString::fromLatin1(kNetBelowZeroNeedsAccount);
+    if (dues != 0)
         return QString::fromLatin1(kind.duesNeedAccount);
     return std::nullopt;
 }
@@ -184,6 +201,10 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind)
 {
     std::optional<QString> refused = calculateLineTotals(doc);
     calculateSundries(doc, kind.pricing);
+    // The bill edit windows' footer decides the net: its discount, bill-level per cent and
+    // freight go to the goods, the tax rows stay the lines' own.
+    if (doc.footer)
+        doc.totals.NETTOT = editFooter(doc).NETAMT;
     const std::optional<QString> payment = calculatePayments(doc, kind);
     return refused ? refused : payment;
 }

@@ -34,15 +34,22 @@ std::optional<QString> calculateLineTotals(Document& doc);
 void calculateSundries(Document& doc, PricingSide side);
 
 // The payment total, the payment modes' names and the dues, over Document::paymentCount()
-// rows. A payment above NETTOT is refused with the kind's message unless the kind accepts
-// it; a refused run leaves doc.payment as it was. Dues are whole rupees (money::rupees).
+// rows. A payment above both the net and the net in whole rupees (the printed net) is refused
+// with the kind's message unless the kind accepts it; a refused run leaves doc.payment as it was.
+// Dues are the net less the payment, both in whole rupees (books::billDues).
 std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 
 // A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
 // dues, nor the excess of an over-payment: such a document must be paid exactly. The refusal
 // is the kind's (the sale's is kDuesWithoutAccount).
 inline constexpr const char* kDuesWithoutAccount = "DUES NEED A CUSTOMER ACCOUNT";
+// A sale that returns take below 0 owes the customer money: only an account can carry it.
+inline constexpr const char* kNetBelowZeroNeedsAccount =
+    "THE BILL AMOUNT IS BELOW 0: SELECT THE CUSTOMER ACCOUNT THAT TAKES IT";
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
+// The same, with whether the party is an account of the year as the data file says: a blank
+// or unknown name is none, whatever the document claims.
+std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool partyIsAccount);
 
 // Everything in order: line totals, sundries, payments; the first refusal comes back, but
 // every step runs so the window can show the figures.

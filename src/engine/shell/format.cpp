@@ -67,17 +67,23 @@ QString amountText(double amount)
 {
     if (!std::isfinite(amount))
         return {};
-    const money::Paise p = money::toPaise(amount, 6);
-
-    QString text;
-    text.reserve(p.whole.size() * 3 / 2 + 4);
+    money::PaiseDigits p;
+    money::toPaiseDigits(amount, 6, p);
+    // Written into one buffer: the ledgers make a text per row.
+    char16_t text[sizeof p.whole * 3 / 2 + 4];
+    int n = 0;
     if (p.negative)
-        text += u'-';
-    text += indianGrouping(p.whole);
-    text += u'.';
-    text += QChar(u'0' + p.paise / 10);
-    text += QChar(u'0' + p.paise % 10);
-    return text;
+        text[n++] = u'-';
+    for (int i = 0; i < p.size; ++i) {
+        text[n++] = char16_t(p.whole[i]);
+        const int right = p.size - 1 - i;  // digits still to come
+        if (right >= 3 && (right - 3) % 2 == 0)
+            text[n++] = u',';
+    }
+    text[n++] = u'.';
+    text[n++] = char16_t(u'0' + p.paise / 10);
+    text[n++] = char16_t(u'0' + p.paise % 10);
+    return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
 QString pointMaskText(double amount)

@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/report_period.h"
 #include "engine/dialogs/stock_report_options.h"
+#include "engine/registers/register_params.h"
 
 #include <QDate>
 #include <QString>
@@ -465,6 +466,8 @@ struct Globals {
 
     // sale register
     bool REG_LOADED = false;
+    // the register hub's values while it is open; a closed hub's defaults otherwise
+    std::optional<registers::RegisterParams> REGISTER_PARAMS;
 
     // bill-wise tax sale register
     double DTX4_AMT = 0;

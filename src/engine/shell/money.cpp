@@ -9,19 +9,6 @@ namespace lekha::money {
 
 namespace {
 
-// Adds one to a string of decimal digits.
-void increment(QString& digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != u'9') {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return;
-        }
-        digits[i] = u'0';
-    }
-    digits.prepend(u'1');
-}
-
 // The significant digits of a finite, non-zero amount's size, correctly rounded to 15 and
 // without trailing zeros, never in the machine's locale (printf would write a "," in some).
 struct Digits {
@@ -67,31 +54,45 @@ QString plainText(double amount)
     return amount < 0 ? u'-' + text : text;
 }
 
-Paise toPaise(double amount, int roundUpFrom)
+void toPaiseDigits(double amount, int roundUpFrom, PaiseDigits& p)
 {
-    Paise p;
-    if (!std::isfinite(amount) || amount == 0) {
-        p.whole = QStringLiteral("0");
-        return p;
-    }
+    p.negative = false;
+    p.paise = 0;
+    p.size = 1;
+    p.whole[0] = '0';
+    if (!std::isfinite(amount) || amount == 0)
+        return;
     // Read off the digits themselves: the ledgers cut every running balance.
     const Digits d = digitsOf(amount);
     p.negative = amount < 0;
-    if (d.point <= 0) {
-        p.whole = QStringLiteral("0");
-    } else {
-        p.whole.resize(d.point);
+    if (d.point > 0) {
+        p.size = d.point;
         for (int i = 0; i < d.point; ++i)
-            p.whole[i] = QLatin1Char(d.at(i));
+            p.whole[i] = d.at(i);
     }
     p.paise = (d.at(d.point) - '0') * 10 + (d.at(d.point + 1) - '0');
     if (d.at(d.point + 2) - '0' >= roundUpFrom && ++p.paise == 100) {
         p.paise = 0;
-        increment(p.whole);
+        int i = p.size - 1;
+        for (; i >= 0 && p.whole[i] == '9'; --i)
+            p.whole[i] = '0';
+        if (i >= 0) {
+            ++p.whole[i];
+        } else {
+            std::memmove(p.whole + 1, p.whole, size_t(p.size));
+            p.whole[0] = '1';
+            ++p.size;
+        }
     }
-    if (p.paise == 0 && p.whole == u"0")
+    if (p.paise == 0 && p.size == 1 && p.whole[0] == '0')
         p.negative = false;
-    return p;
+}
+
+Paise toPaise(double amount, int roundUpFrom)
+{
+    PaiseDigits d;
+    toPaiseDigits(amount, roundUpFrom, d);
+    return {d.negative, QString::fromLatin1(d.whole, d.size), d.paise};
 }
 
 double r2(double amount)

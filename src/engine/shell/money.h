@@ -21,6 +21,14 @@ struct Paise {
     int paise = 0;  // 0..99
 };
 Paise toPaise(double amount, int roundUpFrom);
+// The same cut into digits of its own, with no allocation: for texts made by the row.
+struct PaiseDigits {
+    bool negative = false;
+    int paise = 0;    // 0..99
+    int size = 0;     // digits of the whole part, at least one
+    char whole[320];  // room for the largest double and a carry
+};
+void toPaiseDigits(double amount, int roundUpFrom, PaiseDigits& out);
 
 // Money rounded to paise, half away from zero after normalising to 15 significant digits:
 // r2(1.005) is 1.01 although the double below it is 1.00499999999999989.

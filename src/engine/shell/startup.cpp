@@ -3,6 +3,7 @@
 #include "engine/config/settings_row.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -223,7 +224,9 @@ bool opensReorderList(const Globals& g)
 
 bool opensReminderList(const Globals& g)
 {
-    return g.D_REMI > 0 && g.D_REMI_AUTO > 0 && g.JUST_LOGGED_IN;
+    // Only the administrator's login brings the list up; for others it stays shut, unsaid.
+    return g.D_REMI > 0 && g.D_REMI_AUTO > 0 && g.JUST_LOGGED_IN &&
+           isType(g.USER_TYPE, kAdmin);
 }
 
 }  // namespace lekha::shell

@@ -11,6 +11,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace lekha::vouchers {
 
 namespace {
@@ -71,7 +73,7 @@ StoreResult VoucherStore::refuse(const QString& message) const
 std::optional<qint64> VoucherStore::nextNumber(QString* error)
 {
     const std::optional<qint64> highest = rows::highestNumber(m_db, m_kind, error);
-    if (!highest)
+    if (!highest || *highest == std::numeric_limits<qint64>::max())
         return std::nullopt;
     return *highest + 1;
 }
@@ -118,6 +120,13 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
             if (!isCashOrBank(accountGroup(m_db, voucher.lines[i].account)))
                 return notCashOrBank(i + 1);
+        }
+    } else if (!m_kind.againstPayMode) {
+        // A posting under a name the master does not hold belongs to no account's balance.
+        for (int i = 0; i < int(voucher.lines.size()); ++i) {
+            const VoucherLine& line = voucher.lines[i];
+            if (!(m_kind.linesNeedBill && line.isBlank()) && !accountGroup(m_db, line.account))
+                return accountNotFound(i + 1);
         }
     }
     return {};
@@ -244,6 +253,11 @@ std::optional<qint64> voucherNumber(const QString& text)
 QString notCashOrBank(int row)
 {
     return QStringLiteral("ROW %1: NOT A CASH OR BANK ACCOUNT").arg(row);
+}
+
+QString accountNotFound(int row)
+{
+    return QStringLiteral("ROW %1: ACCOUNT NOT FOUND").arg(row);
 }
 
 QString savedAs(qint64 number)

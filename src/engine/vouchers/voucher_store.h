@@ -74,6 +74,8 @@ inline constexpr char kPayModeNotFound[] = "PAYMENT MODE NOT FOUND";
 
 // "ROW n: NOT A CASH OR BANK ACCOUNT".
 QString notCashOrBank(int row);
+// "ROW n: ACCOUNT NOT FOUND": a payment or journal line names no account of the master.
+QString accountNotFound(int row);
 // "SAVED AS VOUCHER NO n".
 QString savedAs(qint64 number);
 

@@ -1,5 +1,6 @@
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/entry/document.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -78,7 +79,7 @@ QString cancelledNotice(const VoucherKind& kind, qint64 number)
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    if (voucher.number <= 0)
+    if (!entry::validNumber(voucher.number))
         return QString::fromLatin1(kNumberNotCorrect);
     if (!voucher.date.isValid())
         return QString::fromLatin1(kDateNotCorrect);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lekha::years {
@@ -167,10 +168,15 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
     return stockMovementsSql(db, where, arms, G().YEAR_CODE);
 }
 
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+namespace {
+
+// One arm per line table of the year `yearCode`: `arm` gets the table and what its lines count
+// as (k). A year made before a kind of document existed has nothing of it to count.
+QString movementArms(
+    QSqlDatabase& db, qint16 yearCode, int* arms,
+    const std::function<QString(const QString& kind, const QString& table, int own)>& arm)
 {
     QStringList parts;
-    // A year made before a kind of document existed has nothing of it to count.
     const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
@@ -182,16 +188,37 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
                                          .arg(int(*minus))
                                          .arg(k)
                                    : QString::number(k);
-        parts << QStringLiteral(
-                     "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
-                     "%4 AS t FROM %2%3")
-                     .arg(kind, db::yt(base, yearCode),
-                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                          QString::number(k));
+        parts << arm(kind, db::yt(base, yearCode), k);
     }
     if (arms)
         *arms = int(parts.size());
     return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+QString whereClause(const QString& where)
+{
+    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+}
+
+}  // namespace
+
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+{
+    return movementArms(db, yearCode, arms, [&](const QString& kind, const QString& table, int k) {
+        return QStringLiteral(
+                   "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
+                   "%4 AS t FROM %2%3")
+            .arg(kind, table, whereClause(where), QString::number(k));
+    });
+}
+
+QString stockItemSumsSql(QSqlDatabase& db, const QString& sums, const QString& where, int* arms)
+{
+    return movementArms(
+        db, G().YEAR_CODE, arms, [&](const QString& kind, const QString& table, int) {
+            return QStringLiteral("SELECT ITEM, %1 AS k, %2 FROM %3%4 GROUP BY ITEM, k")
+                .arg(kind, sums, table, whereClause(where));
+        });
 }
 
 QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace lekha::exchange {
@@ -58,40 +59,90 @@ QByteArray urlEncode(const QString& text)
     return out;
 }
 
-bool isValidMobile(const QString& mobile)
+std::optional<QString> mobileDigits(const QString& mobile)
 {
-    const QString d = digitsOnly(mobile.trimmed());
+    QString d = digitsOnly(mobile.trimmed());
+    if (d.size() == 11 && d.startsWith(u'0'))
+        d = d.mid(1);
+    else if (d.size() == 12 && d.startsWith(QLatin1String("91")))
+        d = d.mid(2);
     if (d.size() != 10)
-        return false;
+        return std::nullopt;
     for (const QChar c : d)
         if (c < u'0' || c > u'9')
-            return false;
-    return true;
+            return std::nullopt;
+    return d;
+}
+
+bool isValidMobile(const QString& mobile)
+{
+    return mobileDigits(mobile).has_value();
 }
 
 SmsGateway::SmsGateway(SmsSettings settings) : m_settings(std::move(settings))
 {
 }
 
-QByteArray SmsGateway::body(const QString& mobile, const QString& text) const
-{
-    return "authkey=" + urlEncode(m_settings.authKey) +
-           "&mobiles=" + urlEncode(QStringLiteral("91") + digitsOnly(mobile.trimmed())) +
-           "&message=" + urlEncode(text) + "&sender=" + urlEncode(m_settings.sender) +
-           "&route=" + urlEncode(m_settings.route);
-}
+namespace {
 
-SmsResult SmsGateway::send(const QString& mobile, const QString& text) const
+// Starts a send and waits in a local event loop for its answer.
+SmsResult waitFor(
+    const std::function<void(QObject*, std::function<void(const SmsResult&)>)>& start)
 {
     QEventLoop loop;
     std::optional<SmsResult> result;
-    sendLater(mobile, text, &loop, [&](const SmsResult& r) {
+    start(&loop, [&](const SmsResult& r) {
         result = r;
         loop.quit();
     });
     if (!result)
         loop.exec();
     return *result;
+}
+
+QByteArray formBody(const SmsSettings& settings, const QString& mobiles, const QString& text)
+{
+    return "authkey=" + urlEncode(settings.authKey) + "&mobiles=" + urlEncode(mobiles) +
+           "&message=" + urlEncode(text) + "&sender=" + urlEncode(settings.sender) +
+           "&route=" + urlEncode(settings.route);
+}
+
+}  // namespace
+
+QByteArray SmsGateway::body(const QString& mobile, const QString& text) const
+{
+    return formBody(m_settings,
+                    QStringLiteral("91") + mobileDigits(mobile).value_or(digitsOnly(mobile.trimmed())),
+                    text);
+}
+
+QByteArray SmsGateway::body(const QStringList& mobiles, const QString& text) const
+{
+    QString numbers;
+    for (const QString& m : mobiles)
+        numbers += QStringLiteral("91") + mobileDigits(m).value_or(digitsOnly(m.trimmed())) +
+                   u',';
+    return formBody(m_settings, numbers, text);
+}
+
+SmsResult SmsGateway::send(const QStringList& mobiles, const QString& text) const
+{
+    return waitFor([&](QObject* loop, auto done) { sendLater(mobiles, text, loop, done); });
+}
+
+void SmsGateway::sendLater(const QStringList& mobiles, const QString& text, QObject* context,
+                           std::function<void(const SmsResult&)> done) const
+{
+    if (mobiles.isEmpty() || !std::all_of(mobiles.begin(), mobiles.end(), isValidMobile)) {
+        done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
+        return;
+    }
+    post(body(mobiles, text), context, std::move(done));
+}
+
+SmsResult SmsGateway::send(const QString& mobile, const QString& text) const
+{
+    return waitFor([&](QObject* loop, auto done) { sendLater(mobile, text, loop, done); });
 }
 
 void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* context,
@@ -101,6 +152,12 @@ void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* 
         done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
         return;
     }
+    post(body(mobile, text), context, std::move(done));
+}
+
+void SmsGateway::post(const QByteArray& body, QObject* context,
+                      std::function<void(const SmsResult&)> done) const
+{
     const QUrl url(m_settings.address + QStringLiteral("/api/sendhttp.php?"));
     if (!url.isValid() || url.host().isEmpty()) {
         done({SmsResult::Failed, QStringLiteral("ERROR The SMS gateway address is not set.")});
@@ -113,7 +170,7 @@ void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* 
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(m_settings.timeoutMs);
-    QNetworkReply* reply = manager->post(request, body(mobile, text));
+    QNetworkReply* reply = manager->post(request, body);
 
     // The transfer time-out counts idle time only; the guard ends a gateway that trickles.
     auto* guard = new QTimer(reply);

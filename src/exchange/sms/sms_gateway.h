@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -31,7 +34,10 @@ SmsSettings installedSmsSettings();
 // byte of its UTF-8 form as "%" and two upper-case hex digits ("Hi Sir, 12" -> "Hi+Sir%2C+12").
 QByteArray urlEncode(const QString& text);
 
-// A mobile number is ten digits once blanks around and inside are taken out.
+// The ten digits a stored or typed mobile stands for: blanks around and inside taken out, then
+// a leading 0 or 91 dropped from a longer number; none when that leaves anything but ten
+// digits. The number sent is "91" and these digits.
+std::optional<QString> mobileDigits(const QString& mobile);
 bool isValidMobile(const QString& mobile);
 
 struct SmsResult {
@@ -56,6 +62,9 @@ public:
 
     // The request body; every value is encoded, so a value cannot add a key of its own.
     QByteArray body(const QString& mobile, const QString& text) const;
+    // One request for several numbers: `mobiles` holds "91" and each number's digits, each
+    // followed by ",", in the order given.
+    QByteArray body(const QStringList& mobiles, const QString& text) const;
 
     // Waits for the answer (the caller shows nothing meanwhile).
     SmsResult send(const QString& mobile, const QString& text) const;
@@ -63,8 +72,16 @@ public:
     // `context` is gone by then (the message is sent all the same).
     void sendLater(const QString& mobile, const QString& text, QObject* context,
                    std::function<void(const SmsResult&)> done) const;
+    // The same message to several numbers in one request; nothing goes out when one of them
+    // is no mobile number (the caller leaves those out first).
+    SmsResult send(const QStringList& mobiles, const QString& text) const;
+    void sendLater(const QStringList& mobiles, const QString& text, QObject* context,
+                   std::function<void(const SmsResult&)> done) const;
 
 private:
+    void post(const QByteArray& body, QObject* context,
+              std::function<void(const SmsResult&)> done) const;
+
     SmsSettings m_settings;
 };
 

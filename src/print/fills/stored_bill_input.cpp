@@ -26,10 +26,11 @@ QString storedTime(QSqlDatabase& db, const entry::DocKind& kind, qint64 number)
 
 double balanceBefore(QSqlDatabase& db, const entry::DocKind& kind, const entry::Document& doc)
 {
-    if (!doc.party.hasAccount())
+    const auto owner = entry::postingOwner(kind, doc.header.number);
+    if (!doc.party.hasAccount() || !owner)
         return 0;
     const std::optional<books::AccountTotals> totals =
-        books::accountTotals(db, doc.party.name, entry::postingOwner(kind, doc.header.number));
+        books::accountTotalsBefore(db, doc.party.name, *owner, doc.header.date);
     if (!totals)
         return 0;
     return invoiceStyle(kind).duesOwedToParty ? -totals->balance() : totals->balance();

@@ -5,6 +5,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/period_choice.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
@@ -71,24 +72,11 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    // A new dialog's dates; nothing of an earlier period is remembered.
-    const dialogs::ReportPeriod period = dialogs::defaultReportPeriod(G(), QDate::currentDate());
-    m_start->clearDate();
-    m_end->clearDate();
-    m_start->setDateText(period.startText);
-    m_end->setDateText(period.endText);
-    handOver();
-    connect(m_start, &QLineEdit::textChanged, this, &DateRangeDialog::handOver);
-    connect(m_end, &QLineEdit::textChanged, this, &DateRangeDialog::handOver);
+    PeriodChoice::install(this, m_start, m_end);
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     resize(pxSize(4560, 3030));
     onActivation(this, [this] { move(px(600), px(600)); });
-}
-
-DateRangeDialog::~DateRangeDialog()
-{
-    G().PERIOD_CHOICE.range.reset();
 }
 
 DateRangeDialog* DateRangeDialog::open()
@@ -96,23 +84,11 @@ DateRangeDialog* DateRangeDialog::open()
     return Windows::show<DateRangeDialog>();
 }
 
-void DateRangeDialog::handOver()
-{
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{m_start->dateText(), m_end->dateText()};
-}
-
 void DateRangeDialog::openReport()
 {
     const QString report = dialogs::dateRangeReport(G().CALLER_FORM);
     if (!report.isEmpty())
         WindowOpeners::openOrSay(report);
-}
-
-bool DateRangeDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::Close)
-        G().PERIOD_CHOICE.range.reset();  // a closed dialog's period is a new dialog's
-    return QWidget::event(event);
 }
 
 bool DateRangeDialog::eventFilter(QObject* watched, QEvent* event)

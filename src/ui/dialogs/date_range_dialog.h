@@ -15,7 +15,6 @@ class DateRangeDialog : public QWidget {
     Q_OBJECT
 public:
     explicit DateRangeDialog(QWidget* parent = nullptr);
-    ~DateRangeDialog() override;
 
     static DateRangeDialog* open();
 
@@ -26,12 +25,9 @@ public:
     void openReport();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void handOver();
-
     DateBox* m_start;
     DateBox* m_end;
     QPushButton* m_ok;

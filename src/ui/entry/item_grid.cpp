@@ -371,7 +371,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             showRow(row);
             return std::nullopt;
         }
-        if (auto refused = layout.quantityStockTest ? stockRefusal(typed) : std::nullopt) {
+        if (auto refused = layout.quantityStockTest ? stockRefusal(typed, row) : std::nullopt) {
             m_grid->setText(row, col, text);  // the typed text stays to be put right
             return refused;
         }
@@ -393,7 +393,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         else if (col == 9) {
             entry::Line typed = *l;
             typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
-            if (auto refused = layout.freeStockTest ? stockRefusal(typed) : std::nullopt) {
+            if (auto refused = layout.freeStockTest ? stockRefusal(typed, row) : std::nullopt) {
                 m_grid->setText(row, col, text);
                 return refused;
             }
@@ -415,13 +415,13 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
-    return stockRefusal(*l);
+    return stockRefusal(*l, row);
 }
 
-std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line)
+std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
 {
     QSqlDatabase db = db::connection();
-    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line),
+    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line, row - 1),
                                G().d_n_stock_bill);
 }
 

@@ -91,7 +91,8 @@ protected:
 private:
     entry::ItemSettings settings() const;
     entry::Line* lineAt(int row);
-    std::optional<QString> stockRefusal(const entry::Line& line);
+    // `row` is the grid row the line is typed on: the document's other lines count apart.
+    std::optional<QString> stockRefusal(const entry::Line& line, int row);
     bool fill(int row, const entry::ProductForLine& product, entry::ProductFill from);
     void showRow(int row);
     void show();

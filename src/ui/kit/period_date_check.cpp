@@ -1,6 +1,8 @@
 #include "ui/kit/period_date_check.h"
 
+#include "engine/books/period.h"
 #include "engine/dialogs/report_period.h"
+#include "engine/years/typed_date.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
@@ -42,6 +44,30 @@ bool PeriodDateCheck::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool periodRefused(QLineEdit* start, QLineEdit* end, const QString& endEmpty)
+{
+    auto blank = [](const QString& text) {
+        return text.trimmed().isEmpty() || text == QLatin1String(years::kBlankDateText);
+    };
+    if (blank(start->displayText())) {
+        tell(QStringLiteral("STARTING DATE IS EMPTY"));
+        start->setFocus();
+        return true;
+    }
+    if (blank(end->displayText())) {
+        tell(endEmpty);
+        end->setFocus();
+        return true;
+    }
+    const books::PeriodCheck period = books::checkPeriod(start->displayText(), end->displayText());
+    if (!period.ok()) {
+        tell(period.error);
+        (years::readDate(start->displayText()) ? end : start)->setFocus();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace lekha::ui

@@ -3,11 +3,17 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QLineEdit;
 class QWidget;
 
 namespace lekha::ui {
+
+// OK of a period window: an empty start box ("STARTING DATE IS EMPTY"), an empty end box
+// (`endEmpty`), then a period that cannot be read or runs backwards are told, with the focus on
+// the box to mend; true when the period was refused.
+bool periodRefused(QLineEdit* start, QLineEdit* end, const QString& endEmpty);
 
 // Enter in a date box accepts only a date of the period from `from` to `to` (the window's
 // working year, read at each Enter): a good date moves the focus to the next control, a bad one

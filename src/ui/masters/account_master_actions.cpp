@@ -10,6 +10,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/account_taker.h"
+#include "ui/reminders/reminder_entry_window.h"
 #include "ui/shell/window_openers.h"
 
 #include <QApplication>
@@ -112,20 +113,18 @@ void AccountMasterWindow::deleteAccount()
 
 void AccountMasterWindow::schedule()
 {
+    // The schedule entry is the administrator's, by whichever way it is reached.
+    if (const QString refused = shell::menuRefusal(QStringLiteral("REMI"), G().USER_TYPE);
+        !refused.isEmpty()) {
+        tell(refused);
+        return;
+    }
     const QString name = m_name->text();
     const QString mobile = m_mobile->text();
     if (!WindowOpeners::openOrSay(QStringLiteral("FRMREMI")))
         return;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QLatin1String("FRMREMI"))
-            continue;
-        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtname")))
-            box->setText(name);
-        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtmob")))
-            box->setText(mobile);
-        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXT_REP")))
-            box->setFocus(Qt::OtherFocusReason);
-    }
+    if (auto* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule))
+        w->takeContact(name, mobile);
 }
 
 void AccountMasterWindow::createNew()

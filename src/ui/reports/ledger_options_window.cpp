@@ -50,11 +50,6 @@ void colour(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-bool blankDate(const QString& text)
-{
-    return text.trimmed().isEmpty() || text == QLatin1String(years::kBlankDateText);
-}
-
 // The party name box of the sale entry window, when one is open.
 QString saleParty()
 {
@@ -242,23 +237,9 @@ void LedgerOptionsWindow::pickCalculation()
 
 void LedgerOptionsWindow::ok()
 {
-    if (blankDate(m_start->dateText())) {
-        tell(QStringLiteral("STARTING DATE IS EMPTY"));
-        m_start->setFocus();
-        return;
-    }
-    if (blankDate(m_end->dateText())) {
-        tell(QStringLiteral("ENDING DATE IS EMPTY"));
-        m_end->setFocus();
-        return;
-    }
     // No ledger opens over a period that cannot be read.
-    const books::PeriodCheck period = books::checkPeriod(m_start->dateText(), m_end->dateText());
-    if (!period.ok()) {
-        tell(period.error);
-        (years::readDate(m_start->dateText()) ? m_end : m_start)->setFocus();
+    if (periodRefused(m_start, m_end, QStringLiteral("ENDING DATE IS EMPTY")))
         return;
-    }
     const QString typed = m_account->text();
     G().FROM_DATE_TEXT = m_start->dateText();
     G().TO_DATE_TEXT = m_end->dateText();

@@ -5,12 +5,17 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 // The texts stay in the rows as handed over: a cell is made only when the view paints it.
 class ReportGridModel : public QAbstractTableModel {
 public:
-    ReportGridModel(int cols, QObject* parent) : QAbstractTableModel(parent), m_cols(cols) {}
+    ReportGridModel(int cols, QObject* parent)
+        : QAbstractTableModel(parent), m_baseCols(cols), m_cols(cols)
+    {
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -73,6 +78,7 @@ public:
     {
         beginResetModel();
         m_headings = std::move(headings);
+        m_cols = std::max(m_baseCols, int(m_headings.size()));
         m_rows = std::move(rows);
         m_colours.clear();
         endResetModel();
@@ -81,7 +87,8 @@ public:
 private:
     static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
 
-    int m_cols;
+    int m_baseCols;
+    int m_cols;  // grows with the headings of a fill
     QStringList m_headings;
     std::vector<QStringList> m_rows;
     QHash<qint64, QColor> m_colours;

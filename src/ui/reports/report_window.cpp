@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -114,6 +116,8 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         }
     }
     setGeometry(px(m_spec.place));
+    if (m_spec.setup)
+        m_spec.setup(*this);
     // Filled before it shows, so it never shows an earlier fill; the activation of its first
     // showing adds no second fill.
     refill();
@@ -211,16 +215,20 @@ void ReportWindow::display(const ReportContent& content)
 {
     m_content = content;
     QStringList headings;
-    for (int c = 0; c < int(m_spec.columns.size()); ++c) {
+    const int specColumns = int(m_spec.columns.size());
+    const int cols = std::max(specColumns, int(content.headings.size()));
+    for (int c = 0; c < cols; ++c)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
-        if (m_spec.columns[c].width > 0)
-            m_grid->setColumnWidthTwips(c, m_spec.columns[c].width);
-    }
     std::vector<QStringList> rows;
     rows.reserve(content.rows.size());
     for (const books::StatementRow& row : content.rows)
         rows.push_back(row.cells);
     m_grid->fill(std::move(headings), std::move(rows));
+    for (int c = 0; c < cols; ++c) {
+        const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
+        if (width > 0)
+            m_grid->setColumnWidthTwips(c, width);
+    }
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
         it.value()->setText(content.captions.value(it.key()));
     if (!content.rows.empty())
@@ -235,13 +243,22 @@ void ReportWindow::openCurrentDocument()
     const books::StatementRow& row = m_content.rows[r - 1];
     G().LEDGER_ROW_TYPE = row.cells.value(1);
     G().LEDGER_ROW_BILL_NO = row.cells.value(2).toLongLong();
-    const auto& document = row.document;
+    openRowDocument();
+}
+
+bool ReportWindow::openRowDocument()
+{
+    const int r = m_grid->row();
+    if (r < 1 || r > int(m_content.rows.size()))
+        return false;
+    const auto& document = m_content.rows[r - 1].document;
     if (!document)
-        return;
+        return false;
     if (!DocumentOpeners::open(document->kind, document->number))
         tell(QStringLiteral("THE %1 WINDOW IS NOT AVAILABLE: %1 NO. %2 CANNOT BE OPENED FROM HERE")
                  .arg(books::kindName(document->kind))
                  .arg(document->number));
+    return true;
 }
 
 bool ReportWindow::event(QEvent* event)

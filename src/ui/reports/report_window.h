@@ -62,6 +62,9 @@ struct ReportSpec {
     QRect gridPlace;  // twips
     std::vector<Label> labels;
     std::vector<Column> columns;  // column 0 first
+    // The width of the columns that a fill's headings add beyond `columns` (twips; 0 keeps the
+    // grid's default): a register whose rate columns follow what it finds.
+    int grownColumnWidth = 0;
     QColor enterColour;
     QColor leaveColour;
     // Every activation fills afresh (so a document changed through the drill-down shows
@@ -70,6 +73,8 @@ struct ReportSpec {
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
+    // Runs once when the window is made, before its first fill: controls of the report's own.
+    std::function<void(ReportWindow&)> setup;
     QString gridName = QStringLiteral("MF2");
     // A text box above the grid whose Enter acts on the report (Esc in it closes the window).
     struct Box {
@@ -121,6 +126,9 @@ public:
     void present(const ReportContent& content);
     // Enter on the grid: the document of the current row, when it has one.
     void openCurrentDocument();
+    // The same without handing the row's type and number to the globals; false when the row
+    // names no document.
+    bool openRowDocument();
 
 protected:
     bool event(QEvent* event) override;

@@ -1,3 +1,8 @@
+#include "ui/reminders/reminder_entry_window.h"
+#include "ui/reports/registers/payment_windows.h"
+#include "ui/reminders/reminder_list_window.h"
+#include "ui/sms/party_list_windows.h"
+#include "ui/sms/sms_window.h"
 #include "ui/shell/window_openers.h"
 
 #include "engine/shell/globals.h"
@@ -8,6 +13,7 @@
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/expiry_report_window.h"
 #include "ui/dialogs/modify_search_window.h"
+#include "ui/dialogs/report_option_dialog.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_pick_list.h"
@@ -31,6 +37,9 @@
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/lists/list_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/about_box.h"
@@ -136,6 +145,22 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRM_OD_L"), [] { openReorderList(); }},
         {QStringLiteral("FRM_PD_FI"), [] { openSerialFinder(); }},
         {QStringLiteral("FRMSTOCK_SL"), [] { openSerialStock(); }},
+        {QStringLiteral("frmreg"), [] { RegisterHubWindow::open(); }},
+        {QStringLiteral("FRMLIST"), [] { ReportOptionDialog::open(); }},
+        {QStringLiteral("FRMSLLIST"), [] { openTransactionList(); }},
+        {QStringLiteral("FRMSLLIST_PT_IT"), [] { openVoucherList(); }},
+        {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
+        {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
+        {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
+        {QStringLiteral("FRMPAY_SALE"), [] { openPaymentDetails(); }},
+        {QStringLiteral("FRMBL_OS"), [] { openBillOutstanding(); }},
+        {QStringLiteral("FRMDBT_LIST"), [] { openDebtorList(); }},
+        {QStringLiteral("FRMCBT_LIST2"), [] { openCreditorList(); }},
+        {QStringLiteral("FRMREMI"),
+         [] { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Schedule); }},
+        {QStringLiteral("FRMREMI_E"),
+         [] { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Reschedule); }},
+        {QStringLiteral("FRMREMINL"), [] { ReminderListWindow::open(); }},
     };
 }
 

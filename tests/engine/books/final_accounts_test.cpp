@@ -1,4 +1,5 @@
 #include "engine/books/final_accounts.h"
+#include "engine/books/stock.h"
 
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -123,16 +124,16 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     ASSERT_TRUE(stock);
     ASSERT_EQ(stock->products.size(), 2u);
     EXPECT_EQ(stock->products[0].name, "Dal");
-    EXPECT_EQ(stock->products[0].closingValue, 30000) << "3 left at 100";
+    EXPECT_EQ(stock->products[0].closingValue, 39038) << "3 left at (120.50 + 400) / 4";
     EXPECT_EQ(stock->products[1].name, "Rice");
-    // 10 + 20 + 10 - 5 + 2 - 1 = 36 at 3200 / 40.
-    EXPECT_EQ(stock->products[1].closingValue, 288000);
-    EXPECT_EQ(stock->closing, 318000);
+    // 10 + 20 + 10 - 5 + 2 - 1 = 36 at (450 + 3200) / 40.
+    EXPECT_EQ(stock->products[1].closingValue, 328500);
+    EXPECT_EQ(stock->closing, 367538);
     EXPECT_EQ(stock->opening, 57050) << "the products' opening values";
 
     const auto empty = closingStock(db, {kTo.addDays(1), kTo.addDays(1)});
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->products[1].closingValue, money::paise(136 * (3200.0 + 99999) / 140))
+    EXPECT_EQ(empty->products[1].closingValue, money::paise(136 * (450 + 3200.0 + 99999) / 140))
         << "a later period takes the later purchase into its average";
 }
 
@@ -316,4 +317,30 @@ TEST(BalanceSheet, CountsTheResultTheClosingStockAndABalanceOnItsOtherSideNegati
     EXPECT_EQ(loss.liabilities(), -200000 - 70000);
     EXPECT_EQ(cells(balanceSheetView(loss), 1)[0],
               spaced("Loss for the period ", 73 + 9, "700.00"));
+}
+
+TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
+{
+    Accounts a;
+    a.books.product({.name = "Rice", .opening = 10, .value = 1000});
+    a.books.line({"PUR", "Rice", kFrom.addDays(3), 10, 0, 1, "B1", 1000});
+    a.account("Purchase Account", "Purchase Account", "Purchase Account", 0, 0);
+    a.posting("Purchase Account", kFrom.addDays(3), 1000, 0);
+
+    QSqlDatabase db = a.books.file.db();
+    const auto stock = closingStock(db, kHalfYear);
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->opening, 100000);
+    EXPECT_EQ(stock->closing, 200000) << "20 at (1000 + 1000) / (10 + 10)";
+    const ProfitAndLoss pl = a.profitAndLoss();
+    EXPECT_EQ(pl.closingStock, 200000);
+    EXPECT_EQ(pl.grossLoss(), 0);
+    EXPECT_EQ(pl.grossProfit(), 0);
+
+    // the stock status with price values the closing stock at the same rate
+    const auto products = stockProducts(db, "ALL ITEM", "");
+    ASSERT_TRUE(products);
+    const auto rows = valuedStockRows(db, *products, kHalfYear, "MAIN UNIT", "N");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ((*rows)[0].cells.mid(11), (QStringList{"20.00", "100.00", "2,000.00"}));
 }

@@ -89,3 +89,43 @@ TEST(Migration, AnOlderFileThatKeptItsOwnSgpTableKeepsItsRows)
     ASSERT_EQ(db::open(file.path()), QString());
     EXPECT_EQ(file.scalar("SELECT x FROM SGP").toString(), "a");
 }
+
+TEST(Migration, AnOlderFileGetsTheBillEditFooterColumnsOnceInEveryYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const char* const columns[] = {"DISCP",   "DISCOUNT", "TX_PER", "SV_AMT", "FRPM",
+                                   "FREIGHT", "NOTES",    "DBANK",  "DBKDT"};
+    for (const char* table : {"4DPUR", "4DSRR", "4DPRR"})
+        for (const char* column : columns)
+            file.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN %2")
+                          .arg(QString::fromLatin1(table), QString::fromLatin1(column)));
+    file.exec("UPDATE schema_version SET version = 10");
+    db::close();
+
+    ASSERT_EQ(db::open(file.path()), QString());
+    for (const char* table : {"4DPUR", "4DSRR", "4DPRR"})
+        for (const char* column : columns)
+            EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1') "
+                                                 "WHERE name = ?")
+                                      .arg(QString::fromLatin1(table)),
+                                  {QString::fromLatin1(column)})
+                          .toInt(),
+                      1)
+                << table << " " << column;
+}
+
+TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const char* kSettings =
+        "SELECT SC_V_REC_YN || '|' || D_TAX_AFD || '|' || D_OTH_FLD4 FROM RPTSS";
+    EXPECT_EQ(file.scalar(kSettings).toString(), "A|1|BATCH NO");
+    // A file of an older build, whose shop chose its own values.
+    file.exec("UPDATE RPTSS SET SC_V_REC_YN = 'N', D_TAX_AFD = 0, D_OTH_FLD4 = 'LOT'");
+    file.exec("UPDATE schema_version SET version = 1");
+    db::close();
+    ASSERT_EQ(db::open(file.path()), QString());
+    EXPECT_EQ(file.scalar(kSettings).toString(), "N|0|LOT");
+}

@@ -1,5 +1,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/bill_sms.h"
+#include "engine/entry/totals.h"
 #include "support/sale_books.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,9 @@ TEST(OrderToBill, LinesOfOneItemMergeIntoOneAtTheFirstLinesRate)
     Document bill = saleBill(57, {});
     takeOrder(bill, order);
     EXPECT_TRUE(bill.header.fromOrder);
+    // Asha has no account to carry dues: she pays the bill in cash.
+    calculate(bill, kSaleKind);
+    bill.payments = {{"CASH", bill.totals.NETTOT, "Cash in Hands"}};
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOT_NO = 12 AND BLR = 1 "

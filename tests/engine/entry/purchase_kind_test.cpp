@@ -236,7 +236,8 @@ TEST(PurchasePayment, APaymentAboveTheNetIsTakenAndTheDuesGoNegativeInWholeRupee
     };
     const Case cases[] = {
         {1000.50, 0, 1001},  // net 1000.50 without tax
-        {1000.50, 500, 501}, {1000.50, 1000.50, 0}, {1000.50, 1100, -100}, {1000.40, 1100, -100},
+        {1000.50, 500, 501},   {1000.50, 1000.50, 0}, {1000.50, 1100, -99},  // the printed 1,001
+        {1000.40, 1100, -100},
     };
     for (const Case& c : cases) {
         Document doc = purchase("SGST PURCHASE", {typedLine("RICE", c.price, 1, 0)});

@@ -157,7 +157,6 @@ TEST(PurchaseStore, LineRowsCarryTheBillOnEveryLineAndTheLineAsTyped)
     PurchaseBooks b;
     ASSERT_TRUE(b.file.ok());
     Line noBatch = purchaseLine("Salt", 2, 15, 0, QString());
-    noBatch.SDISP = -5;
     Line back = purchaseLine("Rice", 1, 40, 5);
     back.QTY_SIN = true;
     Document bill = purchaseBill(3, {purchaseLine("Rice", 10, 40, 5), noBatch, back});

@@ -257,10 +257,10 @@ TEST(StockInStore, RowsFollowTheDocumentAndAnEmptyPartyIsABlank)
     }
     EXPECT_EQ(sl, 3);
 
-    // No lines: the header and the notes are still written.
-    ASSERT_TRUE(b.save(journal(9, {})).saved);
-    EXPECT_EQ(b.count("ST_DPUR", "BILL_NO = 9"), 1);
-    EXPECT_EQ(b.count("DNOTE_ST_PUR", "BILL_NO = 9"), 1);
+    // No lines: nothing to recall or print, so nothing is written.
+    EXPECT_EQ(b.save(journal(9, {})).message, kStockInKind.noLinesMessage);
+    EXPECT_EQ(b.count("ST_DPUR", "BILL_NO = 9"), 0);
+    EXPECT_EQ(b.count("DNOTE_ST_PUR", "BILL_NO = 9"), 0);
 }
 
 TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)

@@ -178,8 +178,8 @@ TEST(BillTotals, AMinusLineCountsAgainstTheBillAndItsTaxCanMakeTheTaxNegative)
         Document doc = bill(type, {taxedLine("TEA", 200, 18), back});
         calculate(doc, kSaleKind);
         EXPECT_EQ(doc.totals.TOT, -300) << type;
-        EXPECT_EQ(doc.totals.DIS_TOT, 10) << type;
-        EXPECT_EQ(doc.totals.TOT_TX, -54) << type;  // the same on both tax paths
+        EXPECT_EQ(doc.totals.DIS_TOT, -10) << type;  // the discount goes back with the goods
+        EXPECT_EQ(doc.totals.TOT_TX, -54) << type;   // the same on both tax paths
     }
 }
 

@@ -256,16 +256,22 @@ TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)
     }
     const struct {
         int remi, automatic;
-        bool loggedIn, opens;
-    } reminders[] = {{1, 1, true, true},
-                     {1, 0, true, false},
-                     {0, 1, true, false},
-                     {1, 1, false, false},
-                     {2, 3, true, true}};
+        bool loggedIn;
+        const char* userType;
+        bool opens;
+    } reminders[] = {{1, 1, true, "SADM", true},
+                     {1, 0, true, "SADM", false},
+                     {0, 1, true, "SADM", false},
+                     {1, 1, false, "SADM", false},
+                     {2, 3, true, "SADM", true},
+                     {1, 1, true, "ADM", false},
+                     {1, 1, true, "SUADM", false}};
     for (const auto& r : reminders) {
         g.D_REMI = qint16(r.remi);
         g.D_REMI_AUTO = qint16(r.automatic);
         g.JUST_LOGGED_IN = r.loggedIn;
-        EXPECT_EQ(shell::opensReminderList(g), r.opens) << r.remi << r.automatic << r.loggedIn;
+        g.USER_TYPE = QString::fromLatin1(r.userType);
+        EXPECT_EQ(shell::opensReminderList(g), r.opens)
+            << r.remi << r.automatic << r.loggedIn << r.userType;
     }
 }

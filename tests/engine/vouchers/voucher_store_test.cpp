@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 using namespace lekha;
 using namespace lekha::vouchers;
 using lekha::test::TestDataFile;
@@ -492,4 +494,25 @@ TEST_F(VoucherStoreTest, DeleteAndCancelNeedTheirRightsAndAStoredVoucher)
     EXPECT_EQ(dump("CONTRA").size(), 2);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(),
               2);
+}
+
+TEST_F(VoucherStoreTest, PaymentAndJournalLinesMustNameAnAccountOfTheMaster)
+{
+    for (const VoucherKindId kind : {VoucherKindId::Payment, VoucherKindId::Journal}) {
+        const StoreResult r = save(voucher(
+            kind, 1, {voucherLine("D", "Rent", 10), voucherLine("C", "Nobody At All", 10)}));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, accountNotFound(2));
+    }
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(),
+              0);
+}
+
+TEST_F(VoucherStoreTest, TheHighestNumberIsRefused)
+{
+    const StoreResult r =
+        save(voucher(VoucherKindId::Journal, std::numeric_limits<qint64>::max(),
+                     {voucherLine("D", "Rent", 10), voucherLine("C", "Expenses", 10)}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, kNumberNotCorrect);
 }

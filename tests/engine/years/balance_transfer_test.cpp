@@ -408,6 +408,6 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
 
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
     EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Rice")), 25);
-    EXPECT_DOUBLE_EQ(openingValue("Rice"), 1666.67) << "25 at 2000 / 30";
-    EXPECT_EQ(openingValue("Salt"), 0) << "an opening quantity never bought is worth nothing";
+    EXPECT_DOUBLE_EQ(openingValue("Rice"), 1916.67) << "25 at (300 + 2000) / 30";
+    EXPECT_EQ(openingValue("Salt"), 300) << "an opening never bought keeps its value";
 }

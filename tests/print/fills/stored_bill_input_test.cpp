@@ -141,3 +141,30 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
     EXPECT_EQ(printStoredBill(entry::kSaleKind, 2, out).error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 }
+
+TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    books.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 100 WHERE NAME = 'Ravi Stores'")
+                        .arg(db::yt("ACCOUNT")));
+    // Bill 2 is saved before bill 1 on the same day; bill 3 comes the day after.
+    auto bill = [&](qint64 number, double amount, const QDate& date) {
+        entry::Document doc = test::saleBill(number, {test::saleLine("Pen", 1, amount, 0)});
+        doc.header.date = date;
+        ASSERT_TRUE(books.save(doc).saved);
+    };
+    bill(2, 300, test::kSaleDate);
+    bill(1, 500, test::kSaleDate);
+    auto previous = [](qint64 number) {
+        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        EXPECT_TRUE(stored.input) << number;
+        return stored.input ? stored.input->previousDues : -1;
+    };
+    EXPECT_EQ(previous(2), 100);
+    EXPECT_EQ(previous(1), 400);
+    bill(3, 200, test::kSaleDate.addDays(1));
+    EXPECT_EQ(previous(1), 400) << "a later bill changes no earlier one";
+    EXPECT_EQ(previous(2), 100);
+    EXPECT_EQ(previous(3), 900);
+}

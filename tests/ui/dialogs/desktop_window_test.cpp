@@ -173,9 +173,14 @@ TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     G().USER_TYPE = "SADM";  // the stock button is kept for the administrators
+    // The report option window taken away for a while, as one not built yet.
+    struct Without {
+        WindowOpeners::Opener built = WindowOpeners::set(QStringLiteral("FRMLIST"), {});
+        ~Without() { WindowOpeners::set(QStringLiteral("FRMLIST"), built); }
+    } without;
     DesktopWindow desktop;
     desktop.show();
-    EXPECT_FALSE(button(&desktop, "Command14")->isEnabled()) << "no stock list window yet";
+    EXPECT_FALSE(button(&desktop, "Command14")->isEnabled()) << "no report option window";
     EXPECT_TRUE(button(&desktop, "Command13")->isEnabled()) << "Quit needs no window";
     FakeWindow stock("FRMLIST");
     desktop.enableButtons();

@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <functional>
@@ -91,15 +92,18 @@ TEST_F(FirstDay, AScannedCodeTakesItsProductInEveryEntryWindow)
         {"stock out", [] { return ui::StockOutWindow::open(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        for (const auto& [code, name] :
-             {std::pair{"2", "SOAP BAR"}, std::pair{"890123", "TOOTH PASTE"},
-              std::pair{"1", "PARACETAMOL 500"}}) {
-            activate(c.open());
-            onItems(1, 1);
-            scan(window, QString::fromLatin1(code));
-            EXPECT_EQ(cell(1, 1), QString::fromLatin1(name)) << code;
-            ui::Windows::closeAll();
+        for (const char* selection : {"Option1", "Option2"}) {  // Barcode, Manual
+            SCOPED_TRACE(std::string(c.window) + " " + selection);
+            for (const auto& [code, name] :
+                 {std::pair{"2", "SOAP BAR"}, std::pair{"890123", "TOOTH PASTE"},
+                  std::pair{"1", "PARACETAMOL 500"}}) {
+                activate(c.open());
+                find<QRadioButton>(selection)->setChecked(true);
+                onItems(1, 1);
+                scan(window, QString::fromLatin1(code));
+                EXPECT_EQ(cell(1, 1), QString::fromLatin1(name)) << code;
+                ui::Windows::closeAll();
+            }
         }
     }
 }
@@ -123,6 +127,12 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
         keys(QStringLiteral("2\n\n"));  // QTY., then UNIT: the batch list
         auto* pick = opened<ui::PickBatchDialog>();
         ASSERT_NE(pick, nullptr);
+        auto* batches = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        QStringList headings;
+        for (int col = 2; col <= 8; ++col)
+            headings << batches->text(0, col);
+        EXPECT_EQ(headings, QStringList({"MRP", "SALE PRICE", "STOCK QTY", "BATCH NO",
+                                         "EXPIRY DATE", "MFG DATE", "PACKING SIZE"}));
         if (newBatch) {
             QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
                               Qt::LeftButton);
@@ -132,7 +142,7 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
             QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")),
                               Qt::LeftButton);
         } else {
-            QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
+            QTest::keyClick(batches, Qt::Key_Return);
         }
         ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
         EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "50");

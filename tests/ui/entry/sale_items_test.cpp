@@ -99,6 +99,34 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
 }
 
+TEST_F(SaleItems, LinesOfOneItemShareTheStockAndGoodsTakenBackPassIt)
+{
+    addProduct("7", "SOAP", 45, 10);
+    openSale();
+    takeThroughBox("so");
+    keys("6");
+    enter();
+    onItems(2, 1);
+    takeThroughBox("so");
+    keys("6");
+    enter();
+    EXPECT_EQ(shown(), QStringList({"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}))
+        << "6 of the 10 are on the first line";
+    messages->clear();
+    keys("4");
+    enter();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(sale->document().lines[1].QTY, 4);
+
+    onItems(3, 1);
+    takeThroughBox("so");
+    keys("-12");
+    enter();
+    EXPECT_EQ(shown(), QStringList()) << "a customer returns more than the shop has left";
+    EXPECT_EQ(sale->document().lines[2].QTY, 12);
+    EXPECT_TRUE(sale->document().lines[2].QTY_SIN);
+}
+
 TEST_F(SaleItems, AnEntryNoProductHoldsIsRefusedFromTheList)
 {
     addProduct("7", "SOAP");

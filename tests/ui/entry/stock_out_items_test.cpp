@@ -25,6 +25,17 @@ protected:
         keys(quantity);
         enter();
     }
+    // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
+    // the items.
+    void breakageFor(const char* customer)
+    {
+        onType();
+        keys("br");
+        enter();
+        enter();
+        keys(customer);
+        enter();
+    }
 };
 
 TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsDiscount)
@@ -271,6 +282,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
         "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
         "(1, 'PHONE', 'P5', 0, ' ', 5)");
     openWindow();
+    breakageFor("ravi");  // the customer's account takes the dues of the entry
     line(1, "ph", "1");
     onItems(1, 3);
     keys("P");
@@ -361,12 +373,7 @@ TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
     G().D_flex = 4;
     addProduct(QStringLiteral("ALPHA"), 10, 0, 1000);
     openWindow();
-    onType();
-    keys("br");
-    enter();  // BREAKAGE
-    enter();  // no order
-    keys("ravi");
-    enter();
+    breakageFor("ravi");
     for (int row = 1; row <= 100; ++row) {
         ASSERT_EQ(items()->row(), row);
         ASSERT_EQ(items()->col(), 1);

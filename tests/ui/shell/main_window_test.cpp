@@ -397,16 +397,19 @@ TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
         int reorder, remi, automatic;
         bool loggedIn;
         int reorderOpened, reminderOpened;
+        const char* userType = "SADM";
     } cases[] = {{1, 1, 1, true, 1, 1},
                  {0, 1, 1, false, 0, 0},
                  {1, 1, 0, true, 1, 0},
-                 {0, 0, 1, true, 0, 0}};
+                 {0, 0, 1, true, 0, 0},
+                 {0, 1, 1, true, 0, 0, "ADM"}};
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         file.exec("UPDATE RPTSS SET D_reorder_disp = ?, D_REMI = ?, D_REMI_AUTO = ?",
                   {c.reorder, c.remi, c.automatic});
         G().JUST_LOGGED_IN = c.loggedIn;
+        G().USER_TYPE = QString::fromLatin1(c.userType);
         FakeWindow reorder("FRM_OD_L");
         FakeWindow reminders("FRMREMINL");
         MainWindow window;

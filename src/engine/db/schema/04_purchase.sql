@@ -99,7 +99,17 @@ CREATE TABLE "{Y}DPUR" (
     D_GSTIN TEXT COLLATE NOCASE,
     D_OTHER_AMT REAL,
     D_DIS_TOT REAL,
-    TOT_TaX REAL
+    TOT_TaX REAL,
+    -- the bill edit windows' footer: discount, the bill-level per cent, freight, cheque and bank
+    DISCP REAL,
+    DISCOUNT REAL,
+    TX_PER REAL,
+    SV_AMT REAL,
+    FRPM TEXT COLLATE NOCASE,
+    FREIGHT REAL,
+    NOTES TEXT COLLATE NOCASE,
+    DBANK TEXT COLLATE NOCASE,
+    DBKDT TEXT COLLATE NOCASE
 );
 CREATE INDEX "{Y}DPUR_bill" ON "{Y}DPUR" (BILL_NO);
 CREATE INDEX "{Y}DPUR_party" ON "{Y}DPUR" (WT_NAME);

@@ -94,7 +94,17 @@ CREATE TABLE "{Y}DSRR" (
     D_GSTIN TEXT COLLATE NOCASE,
     D_OTHER_AMT REAL,
     D_DISC_TOT REAL,
-    TOT_TaX REAL
+    TOT_TaX REAL,
+    -- the bill edit windows' footer: discount, the bill-level per cent, freight, cheque and bank
+    DISCP REAL,
+    DISCOUNT REAL,
+    TX_PER REAL,
+    SV_AMT REAL,
+    FRPM TEXT COLLATE NOCASE,
+    FREIGHT REAL,
+    NOTES TEXT COLLATE NOCASE,
+    DBANK TEXT COLLATE NOCASE,
+    DBKDT TEXT COLLATE NOCASE
 );
 CREATE INDEX "{Y}DSRR_bill" ON "{Y}DSRR" (BILL_NO);
 
@@ -223,7 +233,17 @@ CREATE TABLE "{Y}DPRR" (
     D_GSTIN TEXT COLLATE NOCASE,
     D_OTHER_AMT REAL,
     D_DIS_TOT REAL,
-    D_TOT_TX REAL
+    D_TOT_TX REAL,
+    -- the bill edit windows' footer: discount, the bill-level per cent, freight, cheque and bank
+    DISCP REAL,
+    DISCOUNT REAL,
+    TX_PER REAL,
+    SV_AMT REAL,
+    FRPM TEXT COLLATE NOCASE,
+    FREIGHT REAL,
+    NOTES TEXT COLLATE NOCASE,
+    DBANK TEXT COLLATE NOCASE,
+    DBKDT TEXT COLLATE NOCASE
 );
 CREATE INDEX "{Y}DPRR_bill" ON "{Y}DPRR" (BILL_NO);
 

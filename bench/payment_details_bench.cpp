@@ -1,0 +1,125 @@
+// The payment details over a year of 10,000 sale bills (30,000 lines, 10,000 receipts) and the
+// bill-wise outstanding of 1,000 debtors, beside raw SQLite reading the same rows.
+#include "engine/books/bill_outstanding.h"
+#include "engine/books/payment_details.h"
+#include "engine/db/database.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kBills = 10000;
+constexpr int kParties = 1000;
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+struct SalesYear : bench::FreshYear {
+    SalesYear()
+    {
+        sqlite3* h = bench::rawHandle();
+        bench::rawExec(h, "BEGIN");
+        const auto prepare = [h](const QString& sql) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s, nullptr);
+            return s;
+        };
+        sqlite3_stmt* account = prepare(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) VALUES "
+                           "(?, 'Sundry Debtors', 0, 0)")
+                .arg(db::yt("ACCOUNT")));
+        sqlite3_stmt* line = prepare(
+            QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, DIST_unit, "
+                           "AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, DDIS_AMT) VALUES "
+                           "(?, ?, ?, 'Pen', 50, 2, 'PCS', 100, 9, 9, 18, 'SGST', 0)")
+                .arg(db::yt("SALES")));
+        sqlite3_stmt* header = prepare(
+            QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
+                           "VALUES (?, ?, ?, 354, 100, 254)")
+                .arg(db::yt("DSALE")));
+        sqlite3_stmt* receipt = prepare(
+            QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, AMOUNT, D_SALE_BILL) VALUES "
+                           "(?, ?, 100, ?)")
+                .arg(db::yt("RECEIVE")));
+        sqlite3_stmt* credit = prepare(
+            QStringLiteral("INSERT INTO %1 (NAME, LRDATE, DEBIT, CREDIT) VALUES (?, ?, 0, 100)")
+                .arg(db::yt("LEDGER")));
+        for (int p = 0; p < kParties; ++p) {
+            const QByteArray name = "Party " + QByteArray::number(p);
+            sqlite3_bind_text(account, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(account);
+            sqlite3_reset(account);
+        }
+        for (int b = 1; b <= kBills; ++b) {
+            const QByteArray name = "Party " + QByteArray::number(b % kParties);
+            const QByteArray date = kYear.from.addDays(b % 365).toString(Qt::ISODate).toUtf8();
+            for (sqlite3_stmt* s : {line, line, line, header}) {
+                sqlite3_bind_int(s, 1, b);
+                sqlite3_bind_text(s, 2, date.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, 3, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+            sqlite3_bind_int(receipt, 1, b);
+            sqlite3_bind_text(receipt, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(receipt, 3, b);
+            sqlite3_step(receipt);
+            sqlite3_reset(receipt);
+            sqlite3_bind_text(credit, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(credit, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(credit);
+            sqlite3_reset(credit);
+        }
+        for (sqlite3_stmt* s : {account, line, header, receipt, credit})
+            sqlite3_finalize(s);
+        bench::rawExec(h, "COMMIT");
+        bench::rawExec(h, "ANALYZE");
+    }
+};
+
+void PaymentDetailsYear(benchmark::State& state)
+{
+    SalesYear file;
+    QSqlDatabase db = db::connection();
+    for (auto _ : state) {
+        const books::DetailsListing l =
+            books::readPaymentDetails(db, books::DetailsMode::Sale, kYear);
+        benchmark::DoNotOptimize(books::paymentDetailsRows(l, books::DetailsMode::Sale).size());
+    }
+}
+
+void RawPaymentDetailsRows(benchmark::State& state)
+{
+    SalesYear file;
+    const QByteArray lines =
+        QStringLiteral("SELECT * FROM %1 WHERE BILL_DT BETWEEN '2024-04-01' AND '2025-03-31' "
+                       "ORDER BY BILL_NO, rowid")
+            .arg(db::yt("SALES"))
+            .toUtf8();
+    const QByteArray headers = QStringLiteral("SELECT BILL_NO, NET_AMOUNT, PAYMENT FROM %1")
+                                   .arg(db::yt("DSALE"))
+                                   .toUtf8();
+    const QByteArray receipts =
+        QStringLiteral("SELECT D_SALE_BILL, BILL_DT, AMOUNT FROM %1").arg(db::yt("RECEIVE")).toUtf8();
+    const char* statements[] = {lines.constData(), headers.constData(), receipts.constData()};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawRowBytes(bench::rawHandle(), statements, true));
+}
+
+void BillOutstanding1000Debtors(benchmark::State& state)
+{
+    SalesYear file;
+    QSqlDatabase db = db::connection();
+    for (auto _ : state) {
+        const books::OwingParties p = books::readOwingParties(db, kYear, QString());
+        benchmark::DoNotOptimize(books::outstandingRows(p.parties, kYear, 0).size());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(PaymentDetailsYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPaymentDetailsRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BillOutstanding1000Debtors)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/books/statement_rows.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::books {
+
+// A sale bill as the outstanding list weighs it: what it left owing when it was made (its net
+// less its own payment at the counter).
+struct OwingBill {
+    qint64 number = 0;
+    QDate date;
+    double duesAtBilling = 0;
+};
+
+// A debtor with what paid its bills: its opening (debit less credit) and every credit posted to
+// it up to the period's end; its bills up to the period's end, by number.
+struct OwingParty {
+    QString name;
+    double opening = 0;
+    double credits = 0;
+    std::vector<OwingBill> bills;
+};
+
+// The parties of the list: every "Sundry Debtors" account, or the one account named `party`
+// (blanks around it removed; blank means every debtor) whatever its group.
+struct OwingParties {
+    QString error;
+    std::vector<OwingParty> parties;
+};
+OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QString& party);
+
+// One listed bill: what of it remains unpaid and its age in days to the period's end.
+struct OutstandingBill {
+    qint64 number = 0;
+    QDate date;
+    double remaining = 0;
+    qint64 age = 0;
+};
+
+// The credits pay the opening debit first, then the bills in number order (those before the
+// period too); a period bill that the credits do not cover is outstanding with what remains.
+// Bills younger than `minimumAge` days are passed over; a bill with nothing owing never shows.
+std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Period& period,
+                                              double minimumAge);
+
+// The list's rows: each party's outstanding bills (the name on its first), a TOTAL row of what
+// they come to and an empty row; a party with nothing outstanding gets no rows.
+std::vector<StatementRow> outstandingRows(const std::vector<OwingParty>& parties,
+                                          const Period& period, double minimumAge);
+
+}  // namespace lekha::books

@@ -1,0 +1,56 @@
+#include "engine/books/party_list.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::books {
+
+namespace {
+
+// Every account of the group with its sides, in one grouped statement.
+PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
+{
+    PartyList list;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql =
+        QStringLiteral(
+            "SELECT A.NAME, A.mobile, COALESCE(A.OP_BAL, 0) + COALESCE(SUM(L.DEBIT), 0), "
+            "COALESCE(A.OP_BAL_CR, 0) + COALESCE(SUM(L.CREDIT), 0) "
+            "FROM %1 A LEFT JOIN %2 L ON L.NAME = A.NAME "
+            "WHERE A.AC_GROUP = ? GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
+            .arg(db::yt(QStringLiteral("ACCOUNT")), db::yt(QStringLiteral("LEDGER")));
+    if (!db::run(q, sql, {QString::fromLatin1(group)}, &list.error))
+        return list;
+    Sides net;
+    while (q.next()) {
+        list.groupHasAccounts = true;
+        const Sides sides{q.value(2).toDouble(), q.value(3).toDouble()};
+        const Balance b = closingBalance(sides);
+        if (b.amount <= 0 || (owingOnly && !b.debit))
+            continue;
+        QString mobile = q.value(1).toString();
+        if (q.value(1).isNull())
+            mobile = QStringLiteral(" ");
+        list.parties.push_back({q.value(0).toString(), mobile, b});
+        net += b.debit ? Sides{b.amount, 0} : Sides{0, b.amount};
+    }
+    list.total = closingBalance(net);
+    return list;
+}
+
+}  // namespace
+
+PartyList debtors(QSqlDatabase& db)
+{
+    return partiesOf(db, "Sundry Debtors", true);
+}
+
+PartyList creditors(QSqlDatabase& db)
+{
+    return partiesOf(db, "Sundry Creditors", false);
+}
+
+}  // namespace lekha::books

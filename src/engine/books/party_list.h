@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/books/balance.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::books {
+
+// A party of a group with what it owes or is owed: its openings and every posting of the
+// year, whatever their dates.
+struct PartyBalance {
+    QString name;
+    QString mobile;  // one blank when the master has none
+    Balance balance;
+};
+
+// The parties the debtor and creditor lists show, in name order, with the total of the list.
+struct PartyList {
+    QString error;  // a failed statement: no parties
+    bool groupHasAccounts = false;
+    std::vector<PartyBalance> parties;
+    Balance total;
+};
+
+// The accounts of "Sundry Debtors" that owe (a debit balance above zero), totalled.
+PartyList debtors(QSqlDatabase& db);
+// The accounts of "Sundry Creditors" whose balance is not zero, on either side; the total is
+// the net of the listed balances, with its side.
+PartyList creditors(QSqlDatabase& db);
+
+}  // namespace lekha::books

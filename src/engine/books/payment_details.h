@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/books/statement_rows.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::books {
+
+// Bill-wise payment details: the sale bills of a period with what was received on each, or the
+// purchase bills with what was paid.
+enum class DetailsMode { Sale, Purchase };
+
+struct DetailsLine {
+    QString item;
+    double rate = 0;
+    double quantity = 0;
+    QString unit;
+    double amount = 0;
+    double cgst = 0;
+    double sgst = 0;
+    double igst = 0;  // the line's tax on an IGST bill, else 0
+    double discount = 0;
+};
+
+struct DetailsReceipt {
+    QDate date;
+    double amount = 0;
+};
+
+struct DetailsBill {
+    qint64 number = 0;
+    QDate date;
+    QString party;
+    std::vector<DetailsLine> lines;
+    double deductingSundries = 0;
+    double net = 0;  // the stored net amount
+    // What was paid at the bill itself (its own payment, dated the bill's date), then every
+    // receipt or payment voucher line against it, whenever made.
+    std::vector<DetailsReceipt> receipts;
+};
+
+struct DetailsListing {
+    QString error;
+    std::vector<DetailsBill> bills;
+    // One party's credit notes (sale) or debit notes (purchase) of the year; none for the
+    // listing of every party.
+    std::optional<double> adjustment;
+};
+
+// The bills of `period` by number, of one party when `party` (trimmed) is not empty.
+DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
+                                  const QString& party = {});
+
+// The listing laid out as its grid shows it (rows 1 on, columns 1 to 14): a bill row and its
+// line rows, the bill's total row (on its only row for a one-line bill), its receipts beside
+// them with their total when there are several, the grand total row, the dues summary when
+// anything is due (with "ADJ. AMOUNT" for one party) and the END row. Bill rows lead to
+// their bill.
+std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, DetailsMode mode);
+
+}  // namespace lekha::books

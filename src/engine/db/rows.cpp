@@ -1,0 +1,282 @@
+#include "engine/db/rows.h"
+
+#include "engine/db/database.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+#include <cstring>
+
+namespace lekha::db {
+
+struct Rows::Query {
+    QSqlQuery q;
+    explicit Query(QSqlDatabase& db) : q(db) { q.setForwardOnly(true); }
+};
+
+// A statement kept prepared on the data file's connection, and whether a reader holds it now.
+struct KeptStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool busy = false;
+    bool kept = true;  // false once let go while busy: its reader finalizes it
+};
+
+namespace {
+
+// The kept statements of the one data file connection, by their text. The program reads from
+// one thread; a second reader of the same text while the first still reads prepares its own.
+struct Kept {
+    sqlite3* handle = nullptr;
+    QHash<QString, KeptStatement*> statements;
+};
+// Statements vary only with the year code and the few tables a report names.
+constexpr qsizetype kKeptLimit = 256;
+
+Kept& kept()
+{
+    static Kept k;
+    return k;
+}
+
+void finalizeAll(Kept& k)
+{
+    for (KeptStatement* c : std::as_const(k.statements)) {
+        if (c->busy) {
+            c->kept = false;
+            continue;
+        }
+        sqlite3_finalize(c->stmt);
+        delete c;
+    }
+    k.statements.clear();
+    k.handle = nullptr;
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QSQLITE"))
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+QString errorText(const QString& driverText, const char* databaseText)
+{
+    const QString db = QString::fromUtf8(databaseText);
+    if (db.isEmpty() || db == driverText)
+        return driverText;
+    return driverText + QStringLiteral(": ") + db;
+}
+
+// A value bound as QtSql's SQLite driver binds it.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
+{
+    const auto text = [&](const QString& s) {
+        return sqlite3_bind_text16(stmt, i, s.utf16(), int(s.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
+    };
+    if (v.isNull())
+        return sqlite3_bind_null(stmt, i);
+    switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString& s = *static_cast<const QString*>(v.constData());
+            return s.isNull() ? sqlite3_bind_null(stmt, i) : text(s);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            return b.isNull()
+                       ? sqlite3_bind_null(stmt, i)
+                       : sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QDate: {
+            const QDate& d = *static_cast<const QDate*>(v.constData());
+            return d.isNull() ? sqlite3_bind_null(stmt, i) : text(d.toString(Qt::ISODate));
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+            return sqlite3_bind_int(stmt, i, v.toInt());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+            return sqlite3_bind_int64(stmt, i, v.toLongLong());
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong()));
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(stmt, i, v.toDouble());
+        case QMetaType::QDateTime: {
+            const QDateTime& t = *static_cast<const QDateTime*>(v.constData());
+            return t.isNull() ? sqlite3_bind_null(stmt, i) : text(t.toString(Qt::ISODateWithMs));
+        }
+        case QMetaType::QTime: {
+            const QTime& t = *static_cast<const QTime*>(v.constData());
+            return t.isNull() ? sqlite3_bind_null(stmt, i) : text(t.toString(u"hh:mm:ss.zzz"));
+        }
+        default:
+            return text(v.toString());
+    }
+}
+
+}  // namespace
+
+Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    sqlite3* h = sqliteHandle(db);
+    if (!h) {
+        m_query = std::make_unique<Query>(db);
+        db::run(m_query->q, sql, values, &m_error);
+        return;
+    }
+    if (sql.contains(QLatin1String("<refused table name>"))) {
+        // db::run refuses such a statement before it reaches the file; so does this.
+        QSqlQuery refused(db);
+        db::run(refused, sql, {}, &m_error);
+        return;
+    }
+    Kept& k = kept();
+    const bool keep = db.connectionName() == connection().connectionName();
+    if (keep) {
+        if (k.handle != h) {
+            finalizeAll(k);
+            k.handle = h;
+        }
+        if (KeptStatement* c = k.statements.value(sql); c && !c->busy) {
+            m_cached = c;
+            m_stmt = c->stmt;
+        }
+    }
+    if (!m_stmt) {
+        const int rc =
+            sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            fail(QStringLiteral("Unable to execute statement"), rc);
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            return;
+        }
+        if (keep && m_stmt && !k.statements.contains(sql)) {
+            if (k.statements.size() >= kKeptLimit)
+                finalizeAll(k);
+            m_cached = new KeptStatement{m_stmt, false, true};
+            k.statements.insert(sql, m_cached);
+        } else {
+            m_owned = true;
+        }
+    }
+    if (m_cached)
+        m_cached->busy = true;
+    if (!m_stmt)
+        return;  // only blanks or a comment: no rows
+    if (sqlite3_bind_parameter_count(m_stmt) != int(values.size())) {
+        m_error = QStringLiteral("Parameter count mismatch");
+        return;
+    }
+    for (int i = 0; i < int(values.size()); ++i) {
+        if (const int rc = bindValue(m_stmt, i + 1, values[i]); rc != SQLITE_OK) {
+            fail(QStringLiteral("Unable to bind parameters"), rc);
+            return;
+        }
+    }
+    m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+}
+
+Rows::~Rows()
+{
+    if (!m_stmt)
+        return;
+    if (m_owned) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_cached->busy = false;
+    if (!m_cached->kept) {
+        sqlite3_finalize(m_stmt);
+        delete m_cached;
+    }
+}
+
+void Rows::fail(const QString& driverText, int code)
+{
+    sqlite3* h = m_stmt ? sqlite3_db_handle(m_stmt) : kept().handle;
+    m_error = errorText(driverText, h ? sqlite3_errmsg(h) : sqlite3_errstr(code));
+}
+
+bool Rows::next()
+{
+    if (m_query)
+        return m_error.isEmpty() && m_query->q.next();
+    if (!m_stmt || !m_error.isEmpty())
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Unable to fetch row"), rc);
+    return false;
+}
+
+bool Rows::isNull(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column).isNull();
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 Rows::integer(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column).toLongLong();
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double Rows::real(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column).toDouble();
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QString Rows::text(int column)
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        return v.isNull() ? QString() : v.toString();
+    }
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+        return QString();
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    if (size_t(column) >= m_last.size())
+        return QString::fromUtf8(bytes, size);
+    Last& last = m_last[size_t(column)];
+    if (last.set && last.bytes.size() == size_t(size) &&
+        std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
+        return last.text;
+    last.bytes.assign(bytes, size_t(size));
+    last.text = QString::fromUtf8(bytes, size);
+    last.set = true;
+    return last.text;
+}
+
+void finalizeKeptStatements()
+{
+    finalizeAll(kept());
+}
+
+}  // namespace lekha::db

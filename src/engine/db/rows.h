@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QtGlobal>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3_stmt;
+class QSqlQuery;
+
+namespace lekha::db {
+
+struct KeptStatement;
+
+// The rows of one statement read column by column into typed values, for the reports that
+// read many rows. On SQLite it steps the statement through the C API, with no QVariant per
+// value, and keeps the statement of the data file's connection prepared for the next read of
+// the same text; another driver goes through QtSql. Values bind as QtSql binds them (a null
+// text or an invalid date as NULL, a date as ISO text). The statement is reset when the
+// reader goes, so nothing stays open on the file; nothing read is kept.
+//
+//     db::Rows r(db, sql, {account, period.from});
+//     while (r.next())
+//         use(r.text(0), r.real(1));
+//     if (!r.ok()) return r.error();
+class Rows {
+public:
+    Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+    ~Rows();
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
+    // False once preparing, binding or a step failed; `error` says why as QtSql would.
+    bool ok() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+
+    // The next row; false at the end and on a failure.
+    bool next();
+
+    bool isNull(int column) const;
+    qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
+    double real(int column) const;
+    // A null value gives the null text. A column that repeats its last row's text gives the
+    // same shared string, so a column of few values costs one decoding for each run.
+    QString text(int column);
+
+private:
+    struct Query;
+    void fail(const QString& driverText, int code);
+
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_owned = false;  // prepared for this read alone, finalized at the end
+    KeptStatement* m_cached = nullptr;
+    std::unique_ptr<Query> m_query;  // another driver
+    QString m_error;
+    struct Last {
+        std::string bytes;  // keeps its room from row to row
+        QString text;
+        bool set = false;
+    };
+    std::vector<Last> m_last;
+};
+
+// Finalizes the kept statements of the data file's connection; the connection closes only
+// without them.
+void finalizeKeptStatements();
+
+}  // namespace lekha::db

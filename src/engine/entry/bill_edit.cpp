@@ -1,0 +1,221 @@
+#include "engine/entry/bill_edit.h"
+
+#include "engine/entry/sale_type.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+namespace lekha::entry {
+
+const EditMode kPurchaseEdit{
+    .kind = kPurchaseKind,
+    .windowName = "FRMPURN",
+    .caption = "PURCHASE",
+    .saveQuestion = "SAVE PURCHASE INVOICE",
+    .printQuestion = "PRINT INVOICE",
+    .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
+    .F3caller = "PURCHASE",
+    .productNotFound = "PRODUCT NOT FOUND",
+    .heading = "PURCHASE INVOICE",
+};
+
+const EditMode kSalesReturnEdit{
+    .kind = kSalesReturnKind,
+    .windowName = "FRMSRRN",
+    .caption = "SALE RETURN",
+    .saveQuestion = "SAVE SALES RETURN INVOICE",
+    .printQuestion = "PRINT INVOICE",
+    .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND ",
+    .F3caller = "SALES RETURN",
+    .productNotFound = "OTHER CHARGES NOT FOUND",
+    .heading = "SALES RETURN",
+};
+
+const EditMode kPurchaseReturnEdit{
+    .kind = kPurchaseReturnKind,
+    .windowName = "FRMPRRN",
+    .caption = "PURCHASE RETURN",
+    .saveQuestion = "SAVE PURCHASE RETURN INVOICE",
+    .printQuestion = "PRINT INVOICE",
+    .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
+    .F3caller = "PURCHASE RETURN",
+    .productNotFound = "OTHER CHARGES NOT FOUND",
+    .heading = "PURCHASE RETURN",
+};
+
+const EditMode* editMode(DocKindId id)
+{
+    switch (id) {
+    case DocKindId::Purchase:
+        return &kPurchaseEdit;
+    case DocKindId::SalesReturn:
+        return &kSalesReturnEdit;
+    case DocKindId::PurchaseReturn:
+        return &kPurchaseReturnEdit;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<qint64> editNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    qint64 n = 0;
+    bool any = false;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        if (n > (std::numeric_limits<qint64>::max() - 9) / 10)
+            return std::nullopt;
+        n = n * 10 + (text[i].unicode() - u'0');
+        any = true;
+    }
+    if (!any || !validNumber(n))
+        return std::nullopt;
+    return n;
+}
+
+namespace {
+
+// How many line rows the bill has: a bill longer than the grid is refused, never shown cut.
+std::optional<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64 number)
+{
+    QSqlQuery q(db);
+    if (!db::run(q,
+                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                     .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+                 {number}) ||
+        !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+}  // namespace
+
+LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
+{
+    LoadResult result;
+    result.message = QString::fromLatin1(mode.notFoundMessage);
+    if (!validNumber(number))
+        return result;
+    const std::optional<qint64> count = storedLineCount(db, mode.kind, number);
+    if (count && *count > Document::kMaxLines) {
+        result.message = QString::fromLatin1(kTooManyLines);
+        return result;
+    }
+    result = DocumentStore(mode.kind, db).load(number);
+    if (!result.found) {
+        result.document = Document();
+        result.message = QString::fromLatin1(mode.notFoundMessage);
+        return result;
+    }
+    if (!result.document.footer) {
+        result.document.footer = BillFooter{};
+        calculate(result.document, mode.kind);
+    }
+    return result;
+}
+
+EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
+{
+    if (const std::optional<qint64> handed = takeOpenNumber())
+        return {*handed, {}};
+    const qint64 next = DocumentStore(mode.kind, db).nextNumber();
+    if (!validNumber(next))
+        return {0, QString::fromLatin1(kNumberUnreadable)};
+    return {next, {}};
+}
+
+SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time, QSqlDatabase db)
+{
+    settleEditLines(doc);
+    const qint64 number = doc.header.number;
+    SaveResult result = DocumentStore(mode.kind, db).save(doc, time);
+    const QString error = QStringLiteral("ERROR ");
+    if (!result.saved && result.message.startsWith(error))
+        result.message = error + QStringLiteral("%1 BILL NO %2 IS NOT SAVED: %3")
+                                     .arg(QString::fromLatin1(mode.caption))
+                                     .arg(number)
+                                     .arg(result.message.mid(error.size()));
+    return result;
+}
+
+Document newEditDocument(qint64 number, const QDate& date, double vatPercent)
+{
+    Document doc;
+    doc.header.number = number;
+    doc.header.date = date;
+    doc.footer = BillFooter{};
+    doc.footer->TX_PER = vatPercent > 0 ? vatPercent : 0;
+    return doc;
+}
+
+double wholeTaxRate(const Line& line)
+{
+    return line.IGST_RATE > 0 ? line.IGST_RATE : money::r2(line.CGST_RATE + line.SGST_RATE);
+}
+
+void setEditLine(Line& line, double QTY, double RATE, double AMOUNT, double taxRate,
+                 const QString& saleType)
+{
+    line.QTY = QTY > 0 ? QTY : 0;
+    line.PR_A_F_S = line.AFD_RATE = line.PR_EX_TX = RATE > 0 ? RATE : 0;
+    line.AMOUNT = line.PR_EX_TX_AMT = AMOUNT > 0 ? money::r2(AMOUNT) : 0;
+    const double rate = taxRate > 0 ? taxRate : 0;
+    line.TAXP = line.IGST_RATE = rate;
+    if (taxPath(saleType) == TaxPath::Igst) {
+        line.CGST_RATE = line.SGST_RATE = 0;
+    } else {
+        line.CGST_RATE = line.SGST_RATE = rate / 2;
+    }
+}
+
+double editLineAmount(double QTY, double RATE)
+{
+    return money::rupees(QTY * RATE);
+}
+
+bool isEditLine(const Line& line)
+{
+    return line.AMOUNT > 0 || wholeTaxRate(line) > 0;
+}
+
+void settleEditLines(Document& doc)
+{
+    size_t n = 0;
+    while (n < doc.lines.size() && isEditLine(doc.lines[n]))
+        ++n;
+    doc.lines.resize(n);
+    for (Line& l : doc.lines)
+        if (l.ITEM.trimmed().isEmpty())
+            l.ITEM = QStringLiteral(" ");
+}
+
+EditRowTexts editRowTexts(const Line& line)
+{
+    if (line == Line{})
+        return {};
+    return {line.ITEM.trimmed().isEmpty() ? QString() : line.ITEM,
+            groupedText(line.QTY),
+            format::amountText(line.PR_A_F_S),
+            format::amountText(line.AMOUNT),
+            money::plainText(wholeTaxRate(line)),
+            line.shade};
+}
+
+QString groupedText(double value)
+{
+    QString text = format::amountText(value);
+    if (std::abs(value) >= 100000 && text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+QString editDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace lekha::entry

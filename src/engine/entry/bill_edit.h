@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document.h"
+#include "engine/entry/document_store.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace lekha::entry {
+
+// The bill edit windows that the registers open for a listed bill: the purchase, sales-return
+// and purchase-return kinds shown in a six-column grid with the VAT/CST footer (bill_footer.h).
+// An edit mode is a row of values beside its kind: the store, the postings and the prints stay
+// the kind's.
+struct EditMode {
+    const DocKind& kind;
+    const char* windowName;       // objectName and CALLER_FORM tag: "FRMPURN"
+    const char* caption;          // "PURCHASE"
+    const char* saveQuestion;     // "SAVE PURCHASE INVOICE"
+    const char* printQuestion;    // "PRINT INVOICE"
+    const char* notFoundMessage;  // "PURCHASE BILL_NO NOT FOUND  "
+    const char* F3caller;         // the caller tag the masters opened with F3 see
+    const char* productNotFound;  // Enter on an entry that is no longer a product
+    const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
+};
+
+extern const EditMode kPurchaseEdit;        // FRMPURN
+extern const EditMode kSalesReturnEdit;     // FRMSRRN
+extern const EditMode kPurchaseReturnEdit;  // FRMPRRN
+
+// The edit mode of a kind; nullptr for a kind that has none.
+const EditMode* editMode(DocKindId id);
+
+// A bill of more lines than the grid has rows is not shown cut.
+inline constexpr const char* kTooManyLines =
+    "THIS BILL HAS MORE THAN 104 LINES, IT CANNOT BE OPENED HERE";
+// The highest stored number could not be read: no number is drawn.
+inline constexpr const char* kNumberUnreadable =
+    "THE NEXT BILL NO CANNOT BE READ, THE BILL CANNOT BE SAVED NOW";
+
+// The number a number box's text begins with (leading blanks skipped, then its digits): "12",
+// "12abc" and " 12" read 12; nothing when that is not a whole number above 0.
+std::optional<qint64> editNumber(const QString& text);
+
+// The stored bill into a fresh document, every stored column with it, totals and footer
+// worked out: a bill saved by an entry window gets an empty footer. Not found: nothing
+// loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
+// lines: kTooManyLines, nothing loaded.
+LoadResult recallForEdit(const EditMode& mode, qint64 number,
+                         QSqlDatabase db = db::connection());
+
+// The number of a new bill: the one a register handed over (G().OPEN_BILL_NO, taken once),
+// else the kind's next free number; 0 and kNumberUnreadable when the numbers cannot be read.
+struct EditNumber {
+    qint64 number = 0;
+    QString message;
+};
+EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db = db::connection());
+
+// The edited bill saved through its kind's store (DocumentStore::save, one transaction): the
+// lines settled first (settleEditLines), then everything the kind's save writes. A failure of
+// the data file names the bill; the kind's refusals keep their own texts.
+SaveResult saveEditedBill(const EditMode& mode, Document doc,
+                          const QTime& time = QTime::currentTime(),
+                          QSqlDatabase db = db::connection());
+
+// A new document of the mode: no lines, an empty footer whose "VAT %" is `vatPercent`.
+Document newEditDocument(qint64 number, const QDate& date, double vatPercent);
+
+// The line's whole tax per cent as the TAX cell shows it: IGST, or CGST and SGST together.
+double wholeTaxRate(const Line& line);
+
+// What the grid's editor writes into a line: the quantity, the rate after discount, the
+// amount and the whole tax per cent, split by the bill's tax path (IGST whole, or CGST and
+// SGST half each). The taxable value is the amount (the tax is charged on top of it); every
+// other value of the line keeps what it had.
+void setEditLine(Line& line, double QTY, double RATE, double AMOUNT, double taxRate,
+                 const QString& saleType);
+
+// The amount a quantity and a rate make: QTY x RATE in whole rupees (5 x 125.5 is 628).
+double editLineAmount(double QTY, double RATE);
+
+// A grid row is a line of the bill when it has an amount or a tax above 0. The lines the save
+// stores and the totals count: the rows from the first up to the first that is no line, a
+// blank description written as a single space.
+bool isEditLine(const Line& line);
+void settleEditLines(Document& doc);
+
+// The texts of the grid's six columns for a line: DESCRIPTION, QTY., RATE, AMOUNT, TAX,
+// SERIAL (the line's serial-number text); nothing for a row with nothing in it.
+struct EditRowTexts {
+    QString DESCRIPTION, QTY, RATE, AMOUNT, TAX, SERIAL;
+};
+EditRowTexts editRowTexts(const Line& line);
+
+// A number grouped the Indian way with two decimals, the ".00" of a whole number dropped from
+// one lakh up: the quantity cells, the payment box and the total (123456 "1,23,456", 1500
+// "1,500.00", 2.5 "2.50"). Rates and amounts keep ".00" in every band (format::amountText).
+QString groupedText(double value);
+
+// The bill date as the date box shows it: dd/mm/yyyy.
+QString editDateText(const QDate& date);
+
+}  // namespace lekha::entry

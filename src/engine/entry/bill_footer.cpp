@@ -1,0 +1,106 @@
+#include "engine/entry/bill_footer.h"
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/number_text.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+namespace lekha::entry {
+
+namespace {
+
+QString plain(double v)
+{
+    return money::plainText(v);
+}
+
+}  // namespace
+
+std::array<EditTaxSlot, TaxSummary::kSlots> editTaxSlots(const Document& doc)
+{
+    std::array<EditTaxSlot, TaxSummary::kSlots> rates;
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const TaxSlot& s = doc.totals.itemSummary.rates[i];
+        rates[i] = {money::r2(s.DTX_PER + s.TXP_PER), money::r2(s.DTX_ON)};
+    }
+    return rates;
+}
+
+EditFooter editFooter(const Document& doc)
+{
+    const BillFooter footer = doc.footer.value_or(BillFooter{});
+    EditFooter f;
+    f.TOT = money::r2(doc.totals.TOT);
+    f.DISP = footer.DISP > 0 ? footer.DISP : 0;
+    f.DISPAM = money::r2(f.TOT * f.DISP / 100);
+    f.PUR_TAX_BASE = money::rupees(f.TOT);
+    // The bill sundries the edit windows do not show are kept with the bill, so they count.
+    f.SUND_BASE_AMT = money::rupees(f.TOT - f.DISPAM + doc.totals.SNDNETTOT);
+
+    f.rates = editTaxSlots(doc);
+    f.TAX_LINE_LABEL = QStringLiteral("Vat on");
+    for (size_t i = 0; i < f.rates.size(); ++i) {
+        const EditTaxSlot& s = f.rates[i];
+        f.DTX_AMT[i] = money::rupees(s.base * s.rate / 100);
+        f.VAT_TOTAL += f.DTX_AMT[i];
+        // The first slot is always written, even empty; the others only with a tax.
+        if (i == 0 || f.DTX_AMT[i] > 0)
+            f.TAX_LINE_LABEL += QStringLiteral(" on Rs.%1%2 @%3 % Rs.%4")
+                                    .arg(i == 0 ? QString() : QStringLiteral(" "), plain(s.base),
+                                         plain(s.rate), plain(f.DTX_AMT[i]));
+    }
+
+    f.PUR_TAX_PERCENT = footer.TX_PER > 0 ? footer.TX_PER : 0;
+    f.CST_AMOUNT = money::rupees(f.PUR_TAX_PERCENT * f.PUR_TAX_BASE / 100);
+    if (f.CST_AMOUNT > 0)
+        f.CST_LINE_TEXT = QStringLiteral("CST on Rs. %1 @ %2 %")
+                              .arg(plain(f.PUR_TAX_BASE), plain(f.PUR_TAX_PERCENT));
+
+    f.frpm = footer.frpm.isEmpty() ? QStringLiteral("-") : footer.frpm;
+    f.framt = footer.framt > 0 ? money::rupees(footer.framt) : 0;
+    f.NETAMT = f.SUND_BASE_AMT + f.VAT_TOTAL + f.CST_AMOUNT;
+    if (f.frpm == QLatin1String("+"))
+        f.NETAMT += f.framt;
+    else if (f.frpm == QLatin1String("-"))
+        f.NETAMT -= f.framt;
+
+    for (int i = 0; i < doc.paymentCount(); ++i)
+        f.payment += doc.payments[size_t(i)].amount;
+    f.payment = f.payment > 0 ? money::rupees(f.payment) : 0;
+    f.dues = f.NETAMT - f.payment;
+
+    f.lbltot = format::threesMaskText(f.TOT);
+    f.TXTDISP = f.DISP > 0 ? plain(f.DISP) : QStringLiteral("0");
+    f.LBLDISAMT = format::threesMaskText(f.DISPAM);
+    f.LBLSVAMT = format::threesMaskText(f.CST_AMOUNT);
+    f.LBLNETAMT = format::threesMaskText(f.NETAMT);
+    f.TXTPAYMENT = f.payment > 0 ? plain(f.payment) : QStringLiteral("0");
+    f.TXTDUES = plain(f.dues);
+    return f;
+}
+
+double footerNumber(const QString& text)
+{
+    if (text.startsWith(u'-'))
+        return 0;
+    return filteredNumber(text);
+}
+
+bool validFreightSign(const QString& sign)
+{
+    return sign.isEmpty() || sign == QLatin1String("+") || sign == QLatin1String("-");
+}
+
+double vaton(const Document& doc)
+{
+    double base = 0;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& l = doc.lines[size_t(i)];
+        if (wholeTaxRate(l) > 0)
+            base += l.signedAmount();
+    }
+    return money::rupees(base);
+}
+
+}  // namespace lekha::entry

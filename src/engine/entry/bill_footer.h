@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QString>
+
+#include <array>
+
+namespace lekha::entry {
+
+// The tax rates of the bill edit windows: the three rate rates of the lines' tax summary
+// (calculateLineTotals), each at the line's whole rate (IGST, or CGST and SGST together) with
+// the taxable value of its lines.
+struct EditTaxSlot {
+    double rate = 0;  // 0: the slot is free
+    double base = 0;
+};
+std::array<EditTaxSlot, TaxSummary::kSlots> editTaxSlots(const Document& doc);
+
+// The footer of the bill edit windows, worked out afresh from the document each time: the
+// line total, the footer's discount per cent, the VAT of each slot, the per cent of the "VAT %"
+// box charged on the whole total (printed as CST), freight by its sign, the net and the dues.
+// Both taxes are on the amounts before the discount; the discount only lowers the net. Whole
+// rupees by money::rupees. A document without a footer counts as an empty one.
+struct EditFooter {
+    double TOT = 0;
+    double DISP = 0;
+    double DISPAM = 0;
+    double PUR_TAX_BASE = 0;   // TOT in whole rupees: what the bill-level per cent is charged on
+    double SUND_BASE_AMT = 0;  // TOT less the discount (and the kept bill sundries), whole rupees
+    std::array<EditTaxSlot, TaxSummary::kSlots> rates;
+    std::array<double, TaxSummary::kSlots> DTX_AMT{};  // the VAT of each slot, whole rupees
+    double VAT_TOTAL = 0;
+    QString TAX_LINE_LABEL;  // "Vat on on Rs.1000 @5 % Rs.50 on Rs. 2000 @12.5 % Rs.250"
+    double PUR_TAX_PERCENT = 0;
+    double CST_AMOUNT = 0;
+    QString CST_LINE_TEXT;  // "CST on Rs. 10000 @ 2 %", or empty when there is none
+    QString frpm;           // the sign in use: "-" for an empty one
+    double framt = 0;
+    double NETAMT = 0;
+    double payment = 0;  // the paid amount, 0 when nothing was paid
+    double dues = 0;     // NETAMT less the payment: below 0 when more was paid
+
+    // What the footer's boxes and labels show.
+    QString lbltot;      // "##,###.00"
+    QString TXTDISP;     // "0" when there is no discount, else the per cent as a plain number
+    QString LBLDISAMT;   // "##,###.00"
+    QString LBLSVAMT;    // the CST amount, "##,###.00"
+    QString LBLNETAMT;   // "##,###.00"
+    QString TXTPAYMENT;  // "0" when nothing was paid
+    QString TXTDUES;     // plain: 1500, or -200
+};
+EditFooter editFooter(const Document& doc);
+
+// A number typed into a footer box (discount, "VAT %", freight) as its digits and point
+// (filteredNumber): "1,234.50" is 1234.50; a text that begins with a minus or a blank, or has
+// no number, is 0.
+double footerNumber(const QString& text);
+
+// The freight signs the footer takes: "+" adds the freight, "-" or an empty box takes it off.
+bool validFreightSign(const QString& sign);
+
+// The VAT base of the bill edit windows: the amounts of the lines whose tax rate is above 0,
+// in whole rupees.
+double vaton(const Document& doc);
+
+}  // namespace lekha::entry

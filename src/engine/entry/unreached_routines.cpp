@@ -1,0 +1,100 @@
+#include "engine/entry/unreached_routines.h"
+
+#include "engine/entry/bill_footer.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace lekha::entry {
+
+std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db)
+{
+    std::vector<TableOrderLine> lines;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT SL, ICODE, ITEM, RATE, QTY, AMOUNT, TAX, WT_NAME, KOT_NO "
+                                "FROM %1 WHERE TBL_NO = ? AND BLR = 0 AND QTY > 0 ORDER BY rowid")
+                     .arg(db::yt("KOT")),
+                 {tableNumber}))
+        return lines;
+    while (q.next())
+        lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
+                         q.value(6).toDouble(), q.value(7).toString(), q.value(8).toLongLong()});
+    return lines;
+}
+
+TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& discountText)
+{
+    struct Merged {
+        TableOrderLine first;
+        double QTY = 0;
+    };
+    std::vector<Merged> merged;
+    for (const TableOrderLine& l : lines) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const Merged& m) {
+            return m.first.ITEM.compare(l.ITEM, Qt::CaseInsensitive) == 0;
+        });
+        if (same == merged.end())
+            merged.push_back({l, l.QTY});
+        else
+            same->QTY += l.QTY;
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const Merged& a, const Merged& b) { return a.first.SL < b.first.SL; });
+
+    TableBill bill;
+    double taxed = 0;
+    for (const Merged& m : merged) {
+        TableBillRow row;
+        static_cast<TableOrderLine&>(row) = m.first;
+        row.SL = qint64(bill.rows.size()) + 1;
+        row.QTY = m.QTY;
+        row.AMOUNT = money::r2(row.RATE * row.QTY);
+        row.IR = row.TAX > 0 ? QStringLiteral("*") : QStringLiteral(" ");
+        if (row.TAX > 0) {
+            bill.vatp = row.TAX;
+            taxed += row.AMOUNT;
+            bill.vatam += row.AMOUNT * row.TAX / 100;
+        }
+        bill.TOT += row.AMOUNT;
+        bill.rows.push_back(std::move(row));
+    }
+    bill.TOT = money::r2(bill.TOT);
+    bill.vaton = money::rupees(taxed);
+    bill.vatam = money::r2(bill.vatam);
+    const double typed = footerNumber(discountText);
+    bill.DISP = typed > 0 ? typed : 0;
+    bill.DISPAM = money::r2(bill.TOT * bill.DISP / 100);
+    bill.net = money::rupees(bill.TOT + bill.vatam - bill.DISPAM);
+    bill.TXTTOT = format::threesMaskText(bill.TOT);
+    bill.TXTTXP = money::plainText(bill.vatp);
+    bill.txtnet = format::threesMaskText(bill.net);
+    if (!bill.rows.empty())
+        bill.waiter = bill.rows.front().WT_NAME;
+    return bill;
+}
+
+std::optional<QString> ITEM_NAME_FETCH(const QString& name, Line& line, QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT SG_CODE, SG_NAME, PRICE, TAX FROM %1 WHERE SG_NAME = ? "
+                                "ORDER BY rowid")
+                     .arg(db::yt("SCHEEM")),
+                 {name}) ||
+        !q.next())
+        return QString::fromLatin1(kItemNotFound);
+    line.ICODE = q.value(0).toString();
+    line.ITEM = q.value(1).toString();
+    line.PR_A_F_S = line.BFD_RATE = q.value(2).toDouble();
+    line.TAXP = line.IGST_RATE = q.value(3).toDouble();
+    return std::nullopt;
+}
+
+}  // namespace lekha::entry

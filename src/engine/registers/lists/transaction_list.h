@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/registers/register_sheet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::registers {
+
+// The settings a transaction list follows, each "above 0" of its RPTSS column.
+struct ListSettings {
+    bool ascending = true;            // D_LIST_OD: lowest number first, else highest first
+    bool rateBeforeDiscount = false;  // D_RPT_BFD: the rate before discount and QTY times it
+    bool sundries = false;            // D_SUND_EN: each document's sundries are listed
+};
+
+// A list as its grid shows it, with the document each row opens: the number of the
+// document whose first line the row is (not for a cancelled one), else 0.
+struct ListSheet {
+    RegisterSheet sheet;
+    std::vector<qint64> opens;  // one per row
+};
+
+// The transaction list of one kind over a period, of one party when `party` (trimmed) is not
+// empty: each document's lines (date, number and party on its first), its TOTAL, DISCOUNT,
+// TAX and NET AMOUNT rows, with the settings its sundries (each by its stored effect) and a
+// second NET AMOUNT; the GRAND TOTAL; then the summary by product, one grouped query over the
+// lines (a name the product master no longer holds keeps its row), its TOTAL, TOTAL DISCOUNT,
+// TOTAL TAX and NET AMOUNT rows, and END. Every total row is in the amount text. Without a
+// kind the list has its closing rows alone.
+ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const books::Period& period,
+                          const QString& party, const ListSettings& settings);
+
+}  // namespace lekha::registers

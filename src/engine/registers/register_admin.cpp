@@ -1,0 +1,77 @@
+#include "engine/registers/register_admin.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/passwords.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+
+namespace lekha::registers {
+
+namespace {
+
+QString notANumber(const char* box, const QString& text)
+{
+    return QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+        .arg(QString::fromLatin1(box), text);
+}
+
+}  // namespace
+
+std::optional<RegisterSettings> registerSettings()
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1")) || !q.next())
+        return std::nullopt;
+    return RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()};
+}
+
+bool isAdminPassword(const QString& typed)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT DPASS FROM RPT LIMIT 1")) || !q.next())
+        return false;
+    const QString stored = q.value(0).toString();
+    return !stored.isEmpty() && shell::verifyPassword(typed, stored);
+}
+
+QString updateRegisterSettings(const QString& discountText, const QString& password,
+                               const QString& vatText)
+{
+    if (shell::storedPasswordText(password).isEmpty())
+        return QStringLiteral("PASSWORD is NOT mentioned");
+    const std::optional<double> discount = shell::wholeTextNumber(discountText);
+    if (!discount)
+        return notANumber("discount", discountText);
+    const std::optional<double> vat = shell::wholeTextNumber(vatText);
+    if (!vat)
+        return notANumber("VAT %", vatText);
+    if (QString problem = shell::taxRateProblem(QStringLiteral("VAT %"), vatText, *vat);
+        !problem.isEmpty())
+        return problem;
+    const QString hash = shell::hashPassword(password);
+    if (hash.isEmpty())
+        return QStringLiteral("The password could not be stored.");
+    QString error;
+    if (!db::exec(QStringLiteral("UPDATE RPT SET DDISp = ?, DPASS = ?, VATP = ?"),
+                  {*discount, hash, *vat}, &error))
+        return QStringLiteral("ERROR ") + error;
+    return {};
+}
+
+QString clearRestaurantData()
+{
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    QString error;
+    for (const char* table : {"SALES", "DSALE", "kot"})
+        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(db::quoted(QString::fromLatin1(table))),
+                      {}, &error))
+            return error;
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+}  // namespace lekha::registers

@@ -1,0 +1,71 @@
+#include "engine/registers/register_kinds.h"
+
+#include "engine/db/database.h"
+
+#include <QByteArray>
+#include <QSqlQuery>
+
+namespace lekha::registers {
+
+const entry::DocKind* docKindOf(ReportType type)
+{
+    switch (type) {
+        case ReportType::Sale:
+            return &entry::kSaleKind;
+        case ReportType::Purchase:
+            return &entry::kPurchaseKind;
+        case ReportType::SaleReturn:
+            return &entry::kSalesReturnKind;
+        case ReportType::PurchaseReturn:
+            return &entry::kPurchaseReturnKind;
+        case ReportType::StockIn:
+            return &entry::kStockInKind;
+        case ReportType::StockOut:
+            return &entry::kStockOutKind;
+        case ReportType::PartyWiseSale:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<books::DocumentKind> billKindOf(ReportType type)
+{
+    switch (type) {
+        case ReportType::Sale:
+            return books::DocumentKind::Sale;
+        case ReportType::Purchase:
+            return books::DocumentKind::Purchase;
+        case ReportType::SaleReturn:
+            return books::DocumentKind::SaleReturn;
+        case ReportType::PurchaseReturn:
+            return books::DocumentKind::PurchaseReturn;
+        default:
+            return std::nullopt;
+    }
+}
+
+const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const char*> columns)
+{
+    for (const char* wanted : columns)
+        for (const char* stored : kind.headerColumns)
+            if (qstricmp(stored, wanted) == 0)
+                return stored;
+    return nullptr;
+}
+
+QStringList hubParties(QSqlDatabase& db)
+{
+    QStringList names{QStringLiteral("  ")};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN (?, ?) ORDER BY rowid")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")}))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+}  // namespace lekha::registers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/books/document_kind.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/registers/register_params.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+
+namespace lekha::registers {
+
+// The row of the one entry design behind a report type; none for "PARTY WISE SALE".
+const entry::DocKind* docKindOf(ReportType type);
+
+// The bill kind of the books for the four types that post as bills; none for the others.
+std::optional<books::DocumentKind> billKindOf(ReportType type);
+
+// The first of `columns` that the kind's header table stores (the sale keeps its sale type in
+// DCLASS where the others have D_SALES_TY); nullptr when it stores none of them.
+const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const char*> columns);
+
+// The hub's party list: an entry of two blanks (all parties), then the names of the debtors
+// and creditors in the order the account table holds them; what was read when a read fails.
+QStringList hubParties(QSqlDatabase& db);
+
+}  // namespace lekha::registers

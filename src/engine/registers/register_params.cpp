@@ -1,0 +1,31 @@
+#include "engine/registers/register_params.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+
+namespace lekha::registers {
+
+QString RegisterParams::partyName() const
+{
+    return format::trimBlanks(party);
+}
+
+QString RegisterParams::itemName() const
+{
+    return format::trimBlanks(item);
+}
+
+RegisterParams defaultRegisterParams(const shell::Globals& g)
+{
+    RegisterParams p;
+    p.period = {years::shortDateText(g.FDATE1), years::shortDateText(g.FDATE2)};
+    return p;
+}
+
+RegisterParams registerParams(const shell::Globals& g)
+{
+    return g.REGISTER_PARAMS ? *g.REGISTER_PARAMS : defaultRegisterParams(g);
+}
+
+}  // namespace lekha::registers

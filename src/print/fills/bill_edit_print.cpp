@@ -1,0 +1,200 @@
+#include "print/fills/bill_edit_print.h"
+
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "print/fills/stored_bill_input.h"
+
+#include <QStringList>
+
+namespace lekha::print {
+
+namespace {
+
+QString plain(double v)
+{
+    return money::plainText(v);
+}
+
+// A caption pair printed only when its value is there.
+void pair(LayoutInstance& layout, const char* caption, const char* value, const QString& label,
+          const QString& text)
+{
+    const bool shown = !text.isEmpty();
+    layout.setCaption(QString::fromLatin1(caption), shown ? label : QString());
+    layout.setCaption(QString::fromLatin1(value), shown ? text : QString());
+}
+
+// The stored lines as the print's records, SL counted from 1, blank rows up to `rows`.
+RecordSet printRows(const entry::Document& doc, int rows)
+{
+    RecordSet r({QStringLiteral("SL"), QStringLiteral("ITEM"), QStringLiteral("QTY"),
+                 QStringLiteral("RATE"), QStringLiteral("AMOUNT")});
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const entry::Line& l = doc.lines[size_t(i)];
+        const int row = r.addRow();
+        r.set(row, QStringLiteral("SL"), i + 1);
+        r.set(row, QStringLiteral("ITEM"), l.ITEM);
+        r.set(row, QStringLiteral("QTY"), plain(l.QTY));
+        r.set(row, QStringLiteral("RATE"), format::amountText(l.PR_A_F_S));
+        r.set(row, QStringLiteral("AMOUNT"), format::amountText(l.AMOUNT));
+    }
+    while (r.rowCount() < rows)
+        r.addRow();
+    return r;
+}
+
+// A layout without a label the print names prints nothing: the bill would come out without
+// its figures.
+void refuseMissing(BillPrint& p, const QString& layoutName)
+{
+    for (const LayoutInstance::Skipped& s : p.layout.skipped())
+        if (s.missing && p.ok())
+            p.error =
+                QStringLiteral("ERROR The layout %1 has no control %2").arg(layoutName, s.control);
+}
+
+QString discountCaption(const entry::EditFooter& f)
+{
+    return QStringLiteral("Disc.  %1 %").arg(f.DISP > 0 ? plain(f.DISP) : QString());
+}
+
+}  // namespace
+
+FreightCaptions freightCaptions(const entry::EditFooter& footer)
+{
+    if (!(footer.framt > 0))
+        return {};
+    if (footer.frpm == QLatin1String("+"))
+        return {QStringLiteral("Add Freight"), plain(footer.framt)};
+    return {QStringLiteral("Less Freight"), plain(footer.framt)};
+}
+
+BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
+                          const QString& layoutName)
+{
+    BillPrint p = openBillPrint(layoutName);
+    if (!p.ok())
+        return p;
+    const entry::Document& doc = input.doc;
+    const entry::EditFooter f = entry::editFooter(doc);
+    const CompanyLines& c = input.company;
+    const auto& g = G();
+
+    p.lines = printRows(doc, kEditInvoiceRows);
+    p.KP = p.lines.rowCount();
+
+    LayoutInstance& L = p.layout;
+    auto set = [&](const char* name, const QString& caption) {
+        L.setCaption(QString::fromLatin1(name), caption);
+    };
+    set("LBLBLHD", QString::fromLatin1(mode.heading));
+    set("LBLCHD1", c.comp_N);
+    const QString* lines[] = {&c.CADD2, &c.CADD3, &c.CADD4, &c.CADD5, &c.CADD6, &c.CADD7};
+    for (int i = 0; i < 6; ++i)
+        L.setCaption(QStringLiteral("LBLCHD%1").arg(i + 2), *lines[i]);
+    set("LBLPHD1", doc.party.name);
+    set("LBLPHD2", doc.party.address[1]);
+    set("LBLPHD3", doc.party.address[0]);
+    set("LBLBHD1", g.DBL_HD1);
+    set("LBLBHD2", g.DBL_HD2);
+    set("LBLBHD3", g.DBL_HD3);
+    set("LBLBHD4", doc.payment.PAY_NAR);
+    set("LBLBHD5", g.DBL_HD5);
+    set("LBLPHD4", doc.party.PARTY_MOBILE);
+    set("LBLPHD5", doc.party.PARTY_TIN.isEmpty() ? QString()
+                                                 : QStringLiteral("TIN: ") + doc.party.PARTY_TIN);
+    set("LBLkot", input.numberText());
+    set("LBLDt", input.dateText());
+    pair(L, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
+    pair(L, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD8);
+    pair(L, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
+    set("LBLSVC", c.DECLARATION_LABEL);
+    set("LBLSVN", QString());
+    set("LBLTM1", g.PAYEE_LINE);
+    set("LBLTM2", g.TERM_LINE2);
+    set("LBLTM3", g.TERM_LINE3);
+    set("LBLTM4", g.TERM_LINE4);
+
+    set("LBLTOt", plain(f.TOT));
+    set("LBLdisp", discountCaption(f));
+    set("LBLdisam", f.LBLDISAMT);
+    set("LBLTxp", f.TAX_LINE_LABEL);
+    set("LBLsvm", plain(f.VAT_TOTAL));
+    set("LBLcston", f.CST_LINE_TEXT);
+    set("LBLCSTAM", plain(f.CST_AMOUNT));
+    const FreightCaptions freight = freightCaptions(f);
+    set("LBLFRPM", freight.LBLFRPM);
+    set("LBLFRAM", freight.LBLFRAM);
+    set("LBLnump", wordsCaption(input, p));
+    set("LBLnet", f.LBLNETAMT);
+    set("LBLpayment", f.payment > 0 ? entry::paycal(plain(f.payment)).text : QStringLiteral("0"));
+    set("LBLdues", f.TXTDUES);
+    set("LBLFOR", QStringLiteral("FOR ") + c.comp_N);
+
+    refuseMissing(p, layoutName);
+    return p;
+}
+
+BillPrint billEditCompact(const PrintInput& input, const QString& layoutName)
+{
+    BillPrint p = openBillPrint(layoutName);
+    if (!p.ok())
+        return p;
+    const entry::EditFooter f = entry::editFooter(input.doc);
+    p.lines = printRows(input.doc, 0);
+    p.KP = p.lines.rowCount();
+    LayoutInstance& L = p.layout;
+    auto set = [&](const char* name, const QString& caption) {
+        L.setCaption(QString::fromLatin1(name), caption);
+    };
+    set("LBLBLHD", QStringLiteral("BILL"));
+    set("LBLkot", input.numberText());
+    set("LBLDt", input.dateText());
+    set("LBLWT", input.doc.party.name);
+    set("LBLTOt", plain(f.TOT));
+    set("LBLdisp", discountCaption(f));
+    set("LBLdisam", f.LBLDISAMT);
+    set("LBLTxp", QStringLiteral(" Vat %1 %").arg(plain(f.PUR_TAX_PERCENT)));
+    set("LBLsvm", f.LBLSVAMT);
+    set("LBLnump", wordsCaption(input, p));
+    set("LBLnet", f.LBLNETAMT);
+    refuseMissing(p, layoutName);
+    return p;
+}
+
+FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words)
+{
+    FeeReceipt slip = receiptSlipOf(input);
+    const entry::BillFooter footer = input.doc.footer.value_or(entry::BillFooter{});
+    slip.chequeNo = footer.noteS;
+    slip.bank = footer.DBANK;
+    slip.bankDate = footer.DBKDT;
+    slip.total = input.doc.totals.TOT;
+    slip.payment = entry::editFooter(input.doc).payment;
+    slip.rows = kEditSimpleRows;
+    slip.plainPayment = true;
+    return fillFeeReceipt(slip, words);
+}
+
+QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput& output)
+{
+    const StoredBillInput stored = storedBillInput(mode.kind, number);
+    // The edit windows say the same of every kind (the entry windows name their kind's bill).
+    if (!stored.input)
+        return QString::fromLatin1(kBillNotSaved);
+    PrintInput input = *stored.input;
+    if (!input.doc.footer) {
+        // A bill the entry window saved prints as the edit window shows it.
+        input.doc.footer = entry::BillFooter{};
+        entry::calculate(input.doc, mode.kind);
+    }
+    // A point-of-sale counter prints the compact bill; every other the invoice.
+    const bool pos = G().POS_MODE == QLatin1String("POS");
+    return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
+}
+
+}  // namespace lekha::print

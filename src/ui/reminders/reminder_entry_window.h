@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class EnterChain;
+
+// One reminder entry form, as SCHEDULE  ENTRY SYSTEM (FRMREMI: a new reminder under the next
+// number) or RESCHEDULE (FRMREMI_E: a further date of a listed reminder under its own number;
+// after its first save it enters new reminders as the schedule entry does).
+class ReminderEntryWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Schedule, Reschedule };
+
+    explicit ReminderEntryWindow(Mode mode, QWidget* parent = nullptr);
+
+    static ReminderEntryWindow* open(Mode mode);
+    static ReminderEntryWindow* find(Mode mode);
+
+    // The account master's SHEDULE: the contact and mobile written in, the focus on the
+    // representative.
+    void takeContact(const QString& name, const QString& mobile);
+    // The reminder list's RESCHEDULE: the reminder's number and four texts written in.
+    void takeReminder(const QString& number, const QString& contact, const QString& description,
+                      const QString& mobile, const QString& representative);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLineEdit* box(const char* name, const char* caption, int row, int column);
+    void drawNumber();
+    void composeReadyText();
+    void save();
+    void sendMessage();
+    void startDateAndTimes(bool informTimeToo);
+
+    Mode m_mode;
+    bool m_newReminders;  // the reschedule enters new reminders after its first save
+    QLineEdit* m_number;
+    DateBox* m_date;
+    QLineEdit* m_time;
+    QLineEdit* m_informTime;
+    QLineEdit* m_contact;
+    QLineEdit* m_mobile;
+    QLineEdit* m_representative;
+    QLineEdit* m_description;
+    QLineEdit* m_message;
+    QPushButton* m_save;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,215 @@
+#include "ui/reminders/reminder_list_window.h"
+
+#include "engine/reminders/reminder_store.h"
+#include "engine/shell/globals.h"
+#include "engine/sms/ready_texts.h"
+#include "exchange/sms/sms_run.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/reminders/reminder_entry_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+namespace {
+
+enum Column { RefNo = 1, Date, Time, Contact, Description, Mobile, Representative };
+
+const char* const kHeadings[] = {"",         "Ref No.",     "Date",      "TIME",
+                                 "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
+const int kWidths[] = {0, 900, 1500, 1500, 3000, 4000, 2000, 2500};
+
+}  // namespace
+
+ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMREMINL"));
+    setWindowTitle(QStringLiteral("REMINDER"));
+    m_grid = new Grid(2, 8, this);
+    m_grid->setObjectName(QStringLiteral("MF3"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setCellColours(QColor(255, 100, 100), Qt::white);
+    m_grid->installEventFilter(this);
+
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frameRow = new QHBoxLayout(m_frame);
+    QPushButton* offer = namedButton(m_frame, "Command1", "SEND SMS");
+    QPushButton* reschedule = namedButton(m_frame, "CMDOK", "RESCHEDULE");
+    frameRow->addWidget(offer);
+    frameRow->addWidget(reschedule);
+    m_frame->hide();
+
+    m_message = new QLineEdit(QStringLiteral("TYPE YOUR MESSAGE"), this);
+    m_message->setObjectName(QStringLiteral("TXT_MSG"));
+    m_mobile = new QLineEdit(this);
+    m_mobile->setObjectName(QStringLiteral("txtmob"));
+    auto* mobileLabel = new QLabel(QStringLiteral("MOBILE NO"), this);
+    mobileLabel->setObjectName(QStringLiteral("Label7"));
+    mobileLabel->setBuddy(m_mobile);
+    QPushButton* send = namedButton(this, "SEND", "SEND SMS");
+    QPushButton* all = namedButton(this, "Command2", "SEND ALL");
+    QPushButton* clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_grid, 0, 0, 1, 4);
+    layout->addWidget(m_frame, 1, 0, 1, 2);
+    layout->addWidget(m_message, 2, 0, 1, 4);
+    layout->addWidget(mobileLabel, 3, 0);
+    layout->addWidget(m_mobile, 3, 1);
+    layout->addWidget(send, 4, 0);
+    layout->addWidget(all, 4, 1);
+    layout->addWidget(clear, 4, 2);
+
+    connect(offer, &QPushButton::clicked, this, &ReminderListWindow::offerReadyText);
+    connect(reschedule, &QPushButton::clicked, this, &ReminderListWindow::reschedule);
+    connect(send, &QPushButton::clicked, this, &ReminderListWindow::sendTyped);
+    connect(all, &QPushButton::clicked, this, &ReminderListWindow::sendAll);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_message->clear();
+        m_message->setFocus(Qt::OtherFocusReason);
+    });
+    resize(pxSize(19500, 10000));
+    fill();
+}
+
+ReminderListWindow* ReminderListWindow::open()
+{
+    return Windows::showChild<ReminderListWindow>();
+}
+
+void ReminderListWindow::fill()
+{
+    const QDate today = QDate::currentDate();
+    auto& g = G();
+    g.FROM_DATE_TEXT = g.TO_DATE_TEXT = today.toString(QStringLiteral("dd-MMM-yyyy"));
+    const std::optional<std::vector<reminders::Reminder>> due = reminders::remindersOn(today);
+    const std::vector<reminders::Reminder> rows = due.value_or(std::vector<reminders::Reminder>{});
+    m_grid->setRows(int(rows.size()) + 2);
+    m_grid->clearCells();
+    for (int c = 0; c < 8; ++c) {
+        m_grid->setText(0, c, QString::fromLatin1(kHeadings[c]));
+        if (kWidths[c] > 0)
+            m_grid->setColumnWidthTwips(c, kWidths[c]);
+    }
+    for (int r = 1; r < m_grid->rows(); ++r)
+        m_grid->setText(r, 0, QStringLiteral(" %1").arg(r));
+    if (rows.empty())
+        tell(QStringLiteral("NO DATA FOUND"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const reminders::Reminder& rem = rows[i];
+        const int r = int(i) + 1;
+        m_grid->setText(r, RefNo, QString::number(rem.number));
+        m_grid->setText(r, Date, rem.date.toString(QStringLiteral("dd-MM-yyyy")));
+        m_grid->setText(r, Time, rem.time);
+        m_grid->setText(r, Contact, rem.contact);
+        m_grid->setText(r, Description, rem.description);
+        m_grid->setText(r, Mobile, rem.mobile);
+        m_grid->setText(r, Representative, rem.representative);
+    }
+    m_frame->hide();
+    m_grid->setCurrentCell(1, 1);
+}
+
+int ReminderListWindow::listedRows() const
+{
+    int n = 0;
+    while (n + 1 < m_grid->rows() && !m_grid->text(n + 1, RefNo).isEmpty())
+        ++n;
+    return n;
+}
+
+QString ReminderListWindow::readyText(int row) const
+{
+    return sms::reminderText(m_grid->text(row, Description), m_grid->text(row, Contact),
+                             m_grid->text(row, Representative), G().COMP_N);
+}
+
+void ReminderListWindow::offerReadyText()
+{
+    m_frame->hide();
+    const int row = m_grid->row();
+    m_message->setText(readyText(row));
+    m_mobile->setText(m_grid->text(row, Mobile));
+    findChild<QPushButton*>(QStringLiteral("SEND"))->setFocus(Qt::OtherFocusReason);
+}
+
+void ReminderListWindow::reschedule()
+{
+    m_frame->hide();
+    const int row = m_grid->row();
+    ReminderEntryWindow* w = ReminderEntryWindow::open(ReminderEntryWindow::Mode::Reschedule);
+    w->takeReminder(m_grid->text(row, RefNo), m_grid->text(row, Contact),
+                    m_grid->text(row, Description), m_grid->text(row, Mobile),
+                    m_grid->text(row, Representative));
+}
+
+void ReminderListWindow::sendTyped()
+{
+    exchange::SmsGateway().sendLater(m_mobile->text(), m_message->text(), this,
+                                     [](const exchange::SmsResult& r) {
+                                         if (!r.message.isEmpty())
+                                             tell(r.message);
+                                     });
+}
+
+void ReminderListWindow::sendAll()
+{
+    const int n = listedRows();
+    if (n == 0) {
+        tell(QStringLiteral("NO DATA FOUND"));
+        return;
+    }
+    std::vector<exchange::PartyMessage> messages;
+    for (int r = 1; r <= n; ++r)
+        messages.push_back(
+            {m_grid->text(r, Contact).trimmed(), m_grid->text(r, Mobile), readyText(r)});
+    m_message->setText(messages.back().text);
+    exchange::sendInTurn(exchange::SmsGateway(), messages, this,
+                         [](const exchange::RunResult& r) {
+                             if (!r.message.isEmpty())
+                                 tell(r.message);
+                         });
+}
+
+bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // An empty row has no reminder to send or reschedule.
+            if (m_grid->row() >= 1 && m_grid->row() <= listedRows()) {
+                m_frame->show();
+                findChild<QPushButton*>(QStringLiteral("CMDOK"))->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReminderListWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ReminderListWindow::closeEvent(QCloseEvent* event)
+{
+    G().JUST_LOGGED_IN = false;
+    QWidget::closeEvent(event);
+}
+
+}  // namespace lekha::ui

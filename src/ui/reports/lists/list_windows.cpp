@@ -1,0 +1,197 @@
+#include "ui/reports/lists/list_windows.h"
+
+#include "engine/books/period.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/name_pick.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/registers/lists/list_kinds.h"
+#include "engine/registers/lists/voucher_list.h"
+#include "engine/registers/register_params.h"
+#include "engine/shell/globals.h"
+#include "ui/entry/open_document.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/reports/report_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+using Label = ReportSpec::Label;
+
+const QColor kHighlight(255, 100, 100);
+const QColor kSeparator(112, 146, 150);
+
+// What a list keeps from its opening and its last fill.
+struct ListState {
+    const registers::ListKind* list = nullptr;
+    dialogs::ReportPeriod period;
+    QString party;
+    std::vector<qint64> opens;
+};
+
+ReportContent failed(const QString& databaseText)
+{
+    return {QStringLiteral("ERROR ") + databaseText, {}, {}};
+}
+
+registers::ListSettings listSettings()
+{
+    return {G().D_LIST_OD > 0, G().D_RPT_BFD > 0, G().D_SUND_EN > 0};
+}
+
+// Enter on a row: the document whose first line it is, in its kind's entry window.
+void openRow(ReportWindow& w, const ListState& state)
+{
+    const int r = w.grid()->row();
+    if (!state.list || r < 1 || r > int(state.opens.size()))
+        return;
+    const qint64 number = state.opens[size_t(r - 1)];
+    if (number <= 0)
+        return;
+    G().LEDGER_ROW_BILL_NO = number;
+    openDocument(*state.list->kind, number);
+}
+
+std::vector<Label> listLabels()
+{
+    return {
+        {"LBLHD1", {0, 0, 15135, 615}, 9.75, true, Qt::AlignHCenter},
+        {"LBLHD2", {0, 600, 15135, 495}, 9.75, true, Qt::AlignHCenter},
+        {"LBLDBTOT", {5160, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {7440, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+}
+
+// The party box over the list: names of every account, matched anywhere; Esc shows the list,
+// Enter takes the highlighted account and builds the list for it (an empty box: every party).
+void addPartyBox(ReportWindow& w, const std::shared_ptr<ListState>& state)
+{
+    auto* box = new QLineEdit(&w);
+    box->setObjectName(QStringLiteral("TXTNAME"));
+    box->setGeometry(pxRect(13000, 480, 6855, 372));
+    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT);
+    pick->setSearch(PickBox::Search::Contains);
+    pick->setMiss(PickBox::Miss::BackToPrefix);
+    pick->setDownHighlightsSecond(true);
+    pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
+    pick->hideList();
+    G().PICK_LIST_OPEN = false;
+    box->show();
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
+    auto take = [&w, pick, state] {
+        if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
+            if (pick->openOnFirstEnter())
+                return;
+            const QString name = pick->highlighted() >= 0 ? pick->highlightedText() : pick->text();
+            pick->take(name);
+        }
+        pick->hideList();
+        state->party = pick->text();
+        w.refill();
+    };
+    QObject::connect(pick, &PickBox::enterInBox, &w, take);
+    QObject::connect(pick, &PickBox::enterInList, &w, take);
+}
+
+}  // namespace
+
+void openTransactionList()
+{
+    auto state = std::make_shared<ListState>();
+    state->list = registers::listKindOf(G().CALLER_FORM);
+    state->period = dialogs::reportPeriod(G());
+    ReportSpec s;
+    s.name = QStringLiteral("FRMSLLIST");
+    s.caption = QStringLiteral("REPORT");
+    s.place = {100, 600, 20500, 10000};
+    s.gridPlace = {120, 1200, 19500, 6975};
+    s.labels = listLabels();
+    s.columns = {{"SL", 500},           {"DATE", 1200},         {"VCH/BILL NO", 1500},
+                 {"PARTICULARS", 3500}, {"ITEM DETAILS", 4200}, {"UNIT", 1300},
+                 {"TAX % ", 1000},      {"TAX AMOUNT", 1500},   {"UNIT RATE", 1500},
+                 {"AMOUNT", 2000}};
+    s.enterColour = kHighlight;
+    s.leaveColour = Qt::white;
+    s.fill = [state] {
+        const books::PeriodCheck period =
+            books::checkPeriod(state->period.startText, state->period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        registers::ListSheet list =
+            registers::transactionList(db, state->list ? state->list->kind : nullptr, period.period,
+                                       state->party, listSettings());
+        if (!list.sheet.error.isEmpty())
+            return failed(list.sheet.error);
+        state->opens = std::move(list.opens);
+        ReportContent c;
+        c.rows = std::move(list.sheet.rows);
+        c.captions[QStringLiteral("LBLHD1")] =
+            state->list ? QString::fromLatin1(state->list->caption) : QString();
+        c.captions[QStringLiteral("LBLHD2")] = QStringLiteral("FROM ") + state->period.startText +
+                                               QStringLiteral(" TO ") + state->period.endText;
+        return c;
+    };
+    s.enter = [state](ReportWindow& w) { openRow(w, *state); };
+    s.setup = [state](ReportWindow& w) { addPartyBox(w, state); };
+    s.clearsPickText = true;
+    ReportWindow::open(std::move(s));
+}
+
+void openVoucherList()
+{
+    auto state = std::make_shared<ListState>();
+    state->list = registers::listKindOf(G().CALLER_FORM);
+    auto separators = std::make_shared<std::vector<int>>();
+    ReportSpec s;
+    s.name = QStringLiteral("FRMSLLIST_PT_IT");
+    s.caption = QStringLiteral("REPORT");
+    s.place = {100, 600, 19000, 10000};
+    s.gridPlace = {360, 1440, 15615, 6975};
+    s.labels = listLabels();
+    s.columns = {{"SL", 500},           {"DATE", 1500},         {"VCH/BILL NO", 1500},
+                 {"PARTICULARS", 4000}, {"ITEM DETAILS", 4000}, {"QTY", 1500},
+                 {"UNIT PRICE", 1500}};
+    s.enterColour = kHighlight;
+    s.leaveColour = Qt::white;
+    s.fillOnActivation = true;
+    s.fill = [state, separators] {
+        const registers::RegisterParams p = registers::registerParams(G());
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        ReportContent c;
+        c.captions[QStringLiteral("LBLHD1")] =
+            state->list ? QString::fromLatin1(state->list->caption) : QString();
+        c.captions[QStringLiteral("LBLHD2")] =
+            registers::voucherListHeading(p.party, p.item, p.period.startText, p.period.endText);
+        separators->clear();
+        state->opens.clear();
+        if (!state->list)
+            return c;
+        QSqlDatabase db = db::connection();
+        registers::VoucherList list = registers::voucherList(db, *state->list->kind, period.period,
+                                                             p.party, p.item, G().D_LIST_OD > 0);
+        if (!list.list.sheet.error.isEmpty())
+            return failed(list.list.sheet.error);
+        state->opens = std::move(list.list.opens);
+        *separators = std::move(list.separators);
+        c.rows = std::move(list.list.sheet.rows);
+        return c;
+    };
+    s.afterFill = [separators](ReportWindow& w) {
+        for (int r : *separators)
+            for (int c = 1; c <= 6; ++c)
+                w.grid()->setCellColour(r, c, kSeparator);
+    };
+    s.enter = [state](ReportWindow& w) { openRow(w, *state); };
+    ReportWindow::open(std::move(s));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,403 @@
+#include "ui/reports/registers/register_hub_window.h"
+
+#include "engine/db/database.h"
+#include "engine/dialogs/name_pick.h"
+#include "engine/registers/lists/list_kinds.h"
+#include "engine/registers/register_admin.h"
+#include "engine/registers/register_kinds.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/password_echo.h"
+#include "ui/kit/period_date_check.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/registers/register_windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+using registers::ReportType;
+
+const QColor kListColour(255, 192, 255);
+// The item list holds the products' names alone.
+constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr};
+
+QLabel* label(QWidget* parent, const char* name, const char* text, QWidget* buddy,
+              const QRect& twips)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setBuddy(buddy);
+    l->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QFont font = l->font();
+    font.setBold(true);
+    l->setFont(font);
+    return l;
+}
+
+template <class W>
+W* placed(W* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(pxRect(left, top, width, height));
+    return w;
+}
+
+void colourList(PickBox* pick)
+{
+    QListWidget* list = pick->list();
+    list->setAutoFillBackground(true);
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, kListColour);
+    list->setPalette(p);
+}
+
+}  // namespace
+
+RegisterHubWindow::RegisterHubWindow(QWidget* parent)
+    : QWidget(parent),
+      m_start(placed(new DateBox(this), "txtdt1", 2040, 1920, 1575, 405)),
+      m_end(placed(new DateBox(this), "TXTDT2", 4440, 1920, 1575, 405)),
+      m_days(placed(new QLineEdit(this), "TXT_DAYS", 7080, 1920, 1095, 405))
+{
+    setObjectName(QStringLiteral("frmreg"));
+    setWindowTitle(QStringLiteral("SALE REGISTER"));
+    label(this, "Label1", "From", m_start, {1200, 1980, 780, 285});
+    label(this, "Label2", "To", m_end, {3840, 1980, 540, 285});
+    label(this, "Label3", "DAYS", m_days, {6240, 1980, 780, 285});
+
+    auto* frame = placed(new QGroupBox(QStringLiteral("REPORT TYPE"), this), "Frame1", 1200, 2640,
+                         9735, 4215);
+    struct Option {
+        const char* name;
+        const char* caption;
+        ReportType kind;
+    };
+    const Option options[] = {
+        {"Option1", "SALE", ReportType::Sale},
+        {"Option7", "PURCHASE", ReportType::Purchase},
+        {"Option5", "SALE RETURN", ReportType::SaleReturn},
+        {"Option6", "PURCHASE RETURN", ReportType::PurchaseReturn},
+        {"Option3", "STOCK JOURNAL IN", ReportType::StockIn},
+        {"Option4", "STOCK JOURNAL OUT", ReportType::StockOut},
+        {"Option2", "PARTY WISE SALE", ReportType::PartyWiseSale},
+    };
+    int top = 360;
+    for (const Option& o : options) {
+        auto* button = placed(new QRadioButton(QString::fromLatin1(o.caption), frame), o.name, 240,
+                              top, 3000, 375);
+        top += 480;
+        m_options.emplace(button, o.kind);
+        connect(button, &QRadioButton::toggled, this, [this, button, kind = o.kind](bool on) {
+            publish();
+            // The item-wise summary is the one window that knows the stock journals.
+            if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
+                m_itemSummary->setFocus();
+        });
+    }
+    frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
+
+    m_party = placed(new QLineEdit(frame), "Rtxtname", 3840, 360, 5655, 405);
+    label(frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
+    m_partyPick = new PickBox(m_party, QStringLiteral("RLIST"));
+    m_item = placed(new QLineEdit(frame), "ITNAME", 3840, 2400, 5655, 405);
+    label(frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
+    m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
+    for (PickBox* pick : {m_partyPick, m_itemPick}) {
+        pick->setSearch(PickBox::Search::Contains);
+        pick->setMiss(PickBox::Miss::CutTrimmed);
+        pick->setBackspace(PickBox::Backspace::CutTrimmed);
+        pick->setListKeys(PickBox::ListKeys::ReportCharacters);
+        colourList(pick);
+        connect(pick, &PickBox::escapeInBox, this, &QWidget::close);
+        connect(pick, &PickBox::otherKeyInList, this, [pick] { pick->box()->setFocus(); });
+    }
+    m_partyPick->setDownOpensList(false);
+    connect(m_partyPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInParty);
+    connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
+    auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
+        const auto name = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
+        if (!name)
+            return;
+        pick->take(*name);
+        pick->box()->setFocus();
+    };
+    connect(m_partyPick, &PickBox::enterInList, this,
+            [this, pickFromList] { pickFromList(m_partyPick, dialogs::kAccountPick); });
+    connect(m_itemPick, &PickBox::enterInList, this,
+            [this, pickFromList] { pickFromList(m_itemPick, kItemNames); });
+    FocusPaint::install({m_party, m_start, m_end, m_days});
+    FocusPaint::install(m_item, FocusPaint::OnChange);
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+    };
+    const Button buttons[] = {
+        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); }},
+        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
+        {"Command1", "ITEM WISE SUMMERY",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }},
+        {"Command6", "BILL WISE OUTSTANDING",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
+        {"Command8", "PAYMENT DETAILS",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
+        {"Command9", "PARTY WISE ITEM WISE",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
+        {"Command2", "EXIT", [this] { close(); }},
+        {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
+        // The product and party voucher list of the hub's type, over the hub's values.
+        {"CMD_LIST", "VOUCHER LIST",
+         [this] {
+             const entry::DocKind* kind = registers::docKindOf(params().kind);
+             G().CALLER_FORM =
+                 kind ? QString::fromLatin1(registers::listKindOf(kind->id).tag) : QString();
+             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"));
+         }},
+    };
+    auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
+    int left = 120;
+    for (const Button& b : buttons) {
+        QPushButton* button = namedButton(row, b.name, b.caption);
+        button->setGeometry(pxRect(left, 240, 2040, 555));
+        button->setAutoDefault(true);
+        left += 2115;
+        connect(button, &QPushButton::clicked, this, b.click);
+        if (qstrcmp(b.name, "Command1") == 0 || qstrcmp(b.name, "Command2") == 0 ||
+            qstrcmp(b.name, "Command5") == 0)
+            button->installEventFilter(this);  // Esc on these closes the hub
+    }
+    m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
+
+    m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
+    m_password = placed(new QLineEdit(m_admin), "TXTPASS", 240, 240, 3015, 405);
+    setStarEcho(m_password);
+    m_vat = placed(new QLineEdit(m_admin), "TXTVAT", 1440, 960, 1335, 405);
+    m_vatLabel = label(m_admin, "lblvat", "VAT %", m_vat, {240, 1020, 1095, 285});
+    m_update = placed(namedButton(m_admin, "Command3", "UPDATE"), "Command3", 240, 1680, 1575, 495);
+    connect(m_update, &QPushButton::clicked, this, &RegisterHubWindow::update);
+    m_discount = placed(new QLineEdit(this), "TXTDIS", 11400, 4560, 1335, 405);
+    m_clear =
+        placed(namedButton(this, "Command4", "CLEAR DATA"), "Command4", 12960, 4560, 1935, 495);
+    connect(m_clear, &QPushButton::clicked, this, &RegisterHubWindow::clearData);
+    for (QLineEdit* box : {m_password, m_discount})
+        box->installEventFilter(this);
+
+    auto* overlay = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
+    overlay->hide();
+    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start, m_end);
+    auto* table = new QLineEdit(this);
+    table->setObjectName(QStringLiteral("TEXTA"));
+    table->hide();
+
+    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
+    m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
+    m_end->installEventFilter(this);
+    setTabOrder(m_start, m_end);
+    setTabOrder(m_end, m_days);
+
+    // The load.
+    m_start->clearDate();
+    m_end->clearDate();
+    const registers::RegisterParams defaults = registers::defaultRegisterParams(G());
+    m_start->setDateText(defaults.period.startText);
+    m_end->setDateText(defaults.period.endText);
+    m_discount->setText(QStringLiteral("70"));
+    frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    QSqlDatabase db = db::connection();
+    m_partyPick->setItems(registers::hubParties(db));
+    m_itemPick->setItems(dialogs::pickEntries(kItemNames));
+    m_partyPick->showList();
+    m_itemPick->showList();
+    if (const auto settings = registers::registerSettings()) {
+        m_discount->setText(QString::number(settings->discount, 'g', 15));
+        m_vat->setText(QString::number(settings->vat, 'g', 15));
+    }
+    m_admin->hide();
+    m_discount->hide();
+    m_clear->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vat, m_vatLabel, m_update})
+        w->hide();
+
+    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
+                           m_party, m_item})
+        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
+    G().REG_LOADED = true;
+    publish();
+    m_start->setFocus();
+    setGeometry(px(1), px(1), px(19500), px(10000));
+    onActivation(this, [this] { setGeometry(px(1), px(1), px(19500), px(10000)); });
+}
+
+RegisterHubWindow::~RegisterHubWindow()
+{
+    G().REGISTER_PARAMS.reset();
+    G().REG_LOADED = false;
+}
+
+RegisterHubWindow* RegisterHubWindow::open()
+{
+    return Windows::show<RegisterHubWindow>();
+}
+
+RegisterHubWindow* RegisterHubWindow::find()
+{
+    return Windows::find<RegisterHubWindow>();
+}
+
+registers::RegisterParams RegisterHubWindow::params() const
+{
+    registers::RegisterParams p;
+    p.period = {m_start->dateText(), m_end->dateText()};
+    for (const auto& [button, kind] : m_options)
+        if (button->isChecked())
+            p.kind = kind;
+    p.party = m_partyPick->text();
+    p.item = m_itemPick->text();
+    p.days = m_days->text();
+    return p;
+}
+
+void RegisterHubWindow::publish()
+{
+    if (G().REG_LOADED)
+        G().REGISTER_PARAMS = params();
+}
+
+void RegisterHubWindow::enterInParty()
+{
+    FocusPaint::paint(m_party, Qt::white);
+    if (m_partyPick->openOnFirstEnter())
+        return;
+    if (const auto name = dialogs::resolvePick(
+            dialogs::kAccountPick, m_partyPick->highlightedText(), m_partyPick->text())) {
+        if (!m_partyPick->items().contains(*name))
+            m_partyPick->addItem(*name);
+        m_partyPick->take(*name);
+    }
+    m_itemSummary->setFocus();
+}
+
+void RegisterHubWindow::enterInItem()
+{
+    FocusPaint::paint(m_item, Qt::white);
+    if (m_itemPick->openOnFirstEnter())
+        return;
+    if (const auto name =
+            dialogs::resolvePick(kItemNames, m_itemPick->highlightedText(), m_itemPick->text())) {
+        if (!m_itemPick->items().contains(*name))
+            m_itemPick->addItem(*name);
+        m_itemPick->take(*name);
+    }
+    m_itemSummary->setFocus();
+}
+
+void RegisterHubWindow::showAdministration(bool open)
+{
+    m_admin->setVisible(true);
+    m_password->setVisible(true);
+    m_discount->setVisible(open);
+    if (!open)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_update, m_clear, m_vat, m_vatLabel})
+        w->setVisible(true);
+}
+
+void RegisterHubWindow::testPassword()
+{
+    if (!registers::isAdminPassword(m_password->text())) {
+        tell(QStringLiteral("YOUR ARE NOT AUTHORISED"));
+        m_password->setFocus();
+        return;
+    }
+    showAdministration(true);
+    m_discount->setFocus();
+}
+
+void RegisterHubWindow::update()
+{
+    const QString problem =
+        registers::updateRegisterSettings(m_discount->text(), m_password->text(), m_vat->text());
+    if (!problem.isEmpty()) {
+        tell(problem);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_admin, m_discount, m_clear})
+        w->hide();
+    m_start->setFocus();
+}
+
+void RegisterHubWindow::clearData()
+{
+    if (!ask(QStringLiteral("DELETION CONFIRMED")))
+        return;
+    const QString error = registers::clearRestaurantData();
+    if (!error.isEmpty())
+        tell(QStringLiteral("ERROR ") + error);
+}
+
+bool RegisterHubWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        G().REGISTER_PARAMS.reset();
+        G().REG_LOADED = false;
+    }
+    return QWidget::event(event);
+}
+
+bool RegisterHubWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_start) {
+        if (key->key() == Qt::Key_F10) {
+            showAdministration(false);
+            m_password->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    } else if (watched == m_end) {
+        if (isEnterKey(key)) {
+            m_itemSummary->setFocus();
+            return true;
+        }
+    } else if (watched == m_password) {
+        if (isEnterKey(key)) {
+            testPassword();
+            return true;
+        }
+    } else if (watched == m_discount) {
+        if (isEnterKey(key)) {
+            m_update->setFocus();
+            return true;
+        }
+    } else if (qobject_cast<QPushButton*>(watched) && key->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

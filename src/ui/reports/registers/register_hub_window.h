@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/registers/register_params.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class PickBox;
+
+// The SALE REGISTER hub (frmreg): the period, the report type, a party, an item and a number
+// of days that its registers, summaries and lists read, published in G().REGISTER_PARAMS while
+// it is open; its buttons open those windows. Behind F10 in the first date box and the
+// administrator's password it edits the RPT row and clears the restaurant's bills.
+class RegisterHubWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit RegisterHubWindow(QWidget* parent = nullptr);
+    ~RegisterHubWindow() override;
+
+    static RegisterHubWindow* open();
+    static RegisterHubWindow* find();
+
+    registers::RegisterParams params() const;
+
+    // Administration: the password test, UPDATE and CLEAR DATA.
+    void testPassword();
+    void update();
+    void clearData();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void publish();
+    void enterInParty();
+    void enterInItem();
+    void showAdministration(bool open);
+
+    DateBox* m_start;
+    DateBox* m_end;
+    QLineEdit* m_days;
+    std::map<QRadioButton*, registers::ReportType> m_options;
+    QLineEdit* m_party;
+    PickBox* m_partyPick;
+    QLineEdit* m_item;
+    PickBox* m_itemPick;
+    QPushButton* m_itemSummary;
+    QGroupBox* m_admin;
+    QLineEdit* m_password;
+    QLineEdit* m_vat;
+    QLabel* m_vatLabel;
+    QPushButton* m_update;
+    QLineEdit* m_discount;
+    QPushButton* m_clear;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,116 @@
+#include "ui/reports/registers/register_windows.h"
+
+#include "engine/books/period.h"
+#include "engine/db/database.h"
+#include "engine/registers/gst_register.h"
+#include "engine/registers/hsn_register.h"
+#include "engine/registers/register_params.h"
+#include "engine/shell/globals.h"
+#include "ui/reports/report_window.h"
+
+namespace lekha::ui {
+
+namespace {
+
+using Label = ReportSpec::Label;
+
+const QColor kDarkGreen(0, 64, 0);
+
+registers::RegisterParams paramsFor(RegisterSource source)
+{
+    registers::RegisterParams p = registers::registerParams(G());
+    if (source == RegisterSource::DateDialog)
+        p.period = dialogs::reportPeriod(G());
+    return p;
+}
+
+ReportContent contentOf(registers::RegisterSheet sheet)
+{
+    if (!sheet.error.isEmpty())
+        return {QStringLiteral("ERROR ") + sheet.error, {}, {}};
+    ReportContent c;
+    c.rows = std::move(sheet.rows);
+    c.headings = std::move(sheet.headings);
+    return c;
+}
+
+// The frame both registers share: headings over a grid, the two total labels under it.
+ReportSpec registerFrame(const char* name, const char* caption)
+{
+    ReportSpec s;
+    s.name = QString::fromLatin1(name);
+    s.caption = QString::fromLatin1(caption);
+    s.place = screenPlace();
+    s.gridPlace = {120, 1560, 18735, 5295};
+    s.labels = {
+        {"LBLHD1", {0, 0, 15135, 375}, 9.75, true, Qt::AlignHCenter, kDarkGreen},
+        {"LBLHD2", {0, 480, 15135, 375}, 8.25, true, Qt::AlignHCenter},
+        {"LBLHD3", {0, 960, 15135, 375}, 8.25, true, Qt::AlignHCenter},
+        {"LBLDBTOT", {9400, 7300, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10700, 7300, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+    s.enterColour = QColor(125, 125, 255);
+    s.leaveColour = Qt::white;
+    return s;
+}
+
+}  // namespace
+
+void openGstRegister(RegisterSource source)
+{
+    ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
+    s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
+                 {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
+    s.grownColumnWidth = 2400;
+    s.fill = [source] {
+        const registers::RegisterParams p = paramsFor(source);
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        ReportContent c = contentOf(registers::gstRegister(db, p.kind, period.period, p.party));
+        const QString title =
+            registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
+        if (c.error.isEmpty() && !title.isEmpty()) {
+            c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
+            c.captions[QStringLiteral("LBLHD3")] = title;
+        }
+        return c;
+    };
+    // A bill's row opens that bill, whatever the hub holds now.
+    s.enter = [](ReportWindow& w) {
+        const int r = w.grid()->row();
+        if (r >= 1 && r <= int(w.content().rows.size()))
+            if (const auto& document = w.content().rows[size_t(r - 1)].document)
+                G().LEDGER_ROW_BILL_NO = document->number;
+        w.openRowDocument();
+    };
+    ReportWindow::open(std::move(s));
+}
+
+void openHsnRegister(RegisterSource source)
+{
+    ReportSpec s = registerFrame("FRMSLR15", "HSN CODE WISE SALE REGISTER");
+    s.columns = {{" SL", 600},
+                 {"HSN", 1500},
+                 {"Description", 3500},
+                 {"Total Quantity", 1600},
+                 {"Total Value", 1800},
+                 {"Rate", 1000},
+                 {"Taxable Value", 2400},
+                 {"Integrated Tax Amount", 2500},
+                 {"Central Tax Amount", 2400},
+                 {"State Tax Amount", 2200}};
+    s.fill = [source] {
+        const registers::RegisterParams p = paramsFor(source);
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        return contentOf(registers::hsnRegister(db, p.kind, period.period, p.item));
+    };
+    s.enter = [](ReportWindow&) {};  // a code's row names no document
+    ReportWindow::open(std::move(s));
+}
+
+}  // namespace lekha::ui

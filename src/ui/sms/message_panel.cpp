@@ -1,0 +1,125 @@
+#include "ui/sms/message_panel.h"
+
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/named_button.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+QString languageFont(const QString& language)
+{
+    return language == QLatin1String("ENGLISH") ? QStringLiteral("TIMES NEW ROMAN")
+                                                : QStringLiteral("KUNDLI");
+}
+
+MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MessagePanel"));
+    m_language = new QLineEdit(QStringLiteral("ENGLISH"), this);
+    m_language->setObjectName(QStringLiteral("TXT_FNT"));
+    m_languages = new QListWidget(this);
+    m_languages->setObjectName(QStringLiteral("FN_LIST"));
+    m_languages->addItems({QStringLiteral("ENGLISH"), QStringLiteral("HINDI")});
+    m_languages->hide();
+    m_message = new QLineEdit(startText, this);
+    m_message->setObjectName(QStringLiteral("TXT_MSG"));
+    QPushButton* clear = namedButton(this, "Command3", "CLEAR MESSAGE BOX");
+    m_send = namedButton(this, "Command1", "SEND");
+    QPushButton* all = namedButton(this, "Command4", "SELECT ALL");
+    m_recipients = new QListWidget(this);
+    m_recipients->setObjectName(QStringLiteral("List1"));
+    m_recipients->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    auto* languageLabel = new QLabel(QStringLiteral("LANGWAGE"), this);
+    languageLabel->setBuddy(m_language);
+    auto* messageLabel = new QLabel(QStringLiteral("MESSAGE"), this);
+    messageLabel->setBuddy(m_message);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(all, 0, 2);
+    grid->addWidget(languageLabel, 1, 0);
+    grid->addWidget(m_language, 1, 1);
+    grid->addWidget(m_languages, 2, 1);
+    grid->addWidget(messageLabel, 3, 0);
+    grid->addWidget(m_message, 3, 1);
+    grid->addWidget(clear, 4, 0);
+    grid->addWidget(m_send, 4, 1);
+    grid->addWidget(m_recipients, 1, 2, 4, 1);
+
+    FocusPaint::install({m_message, m_send, clear});
+    for (QWidget* w : {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_languages),
+                       static_cast<QWidget*>(m_message)})
+        w->installEventFilter(this);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_message->clear();
+        m_message->setFocus(Qt::OtherFocusReason);
+    });
+    connect(all, &QPushButton::clicked, this, &MessagePanel::invertChoice);
+    connect(m_send, &QPushButton::clicked, this, &MessagePanel::sendClicked);
+    setTabOrder(m_message, clear);
+    setTabOrder(clear, m_send);
+    setTabOrder(m_send, m_language);
+}
+
+std::vector<int> MessagePanel::chosenRows() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < m_recipients->count(); ++i)
+        if (m_recipients->item(i)->isSelected())
+            rows.push_back(i);
+    return rows;
+}
+
+void MessagePanel::invertChoice()
+{
+    for (int i = 0; i < m_recipients->count(); ++i) {
+        QListWidgetItem* item = m_recipients->item(i);
+        m_recipients->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        item->setSelected(!item->isSelected());
+    }
+}
+
+void MessagePanel::applyLanguage()
+{
+    if (m_language->text().isEmpty()) {
+        m_languages->show();
+        m_languages->setCurrentRow(0);
+        return;
+    }
+    QFont font = m_message->font();
+    font.setFamily(languageFont(m_language->text()));
+    m_message->setFont(font);
+    m_message->setFocus(Qt::OtherFocusReason);
+}
+
+bool MessagePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_language) {
+        applyLanguage();
+        return true;
+    }
+    if (watched == m_languages) {
+        if (QListWidgetItem* item = m_languages->currentItem())
+            m_language->setText(item->text());
+        m_languages->hide();
+        m_language->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_message) {
+        m_send->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lekha::ui {
+
+// The message box with its language choice, CLEAR MESSAGE BOX, SEND, SELECT ALL and the list
+// of recipients to choose from, shared by the SEND SMS window and the debtor list. The language
+// decides only the font the message shows in; what is sent is the text as typed.
+class MessagePanel : public QWidget {
+    Q_OBJECT
+public:
+    MessagePanel(const QString& startText, QWidget* parent);
+
+    QLineEdit* message() const { return m_message; }
+    QListWidget* recipients() const { return m_recipients; }
+    // The rows of the chosen recipients, in list order.
+    std::vector<int> chosenRows() const;
+
+signals:
+    void sendClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyLanguage();
+    void invertChoice();
+
+    QLineEdit* m_language;
+    QListWidget* m_languages;
+    QLineEdit* m_message;
+    QPushButton* m_send;
+    QListWidget* m_recipients;
+};
+
+// The font the message box takes for a language: "TIMES NEW ROMAN" for exactly "ENGLISH",
+// "KUNDLI" for any other.
+QString languageFont(const QString& language);
+
+}  // namespace lekha::ui

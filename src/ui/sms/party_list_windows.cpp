@@ -1,0 +1,147 @@
+#include "ui/sms/party_list_windows.h"
+
+#include "engine/books/party_list.h"
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+#include "engine/sms/ready_texts.h"
+#include "exchange/sms/sms_run.h"
+#include "ui/kit/grid_export.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/reports/report_window.h"
+#include "ui/sms/message_panel.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+// The rows of a list: a party a row, two empty rows, TOTAL, END; a group without accounts
+// keeps one empty row above TOTAL.
+ReportContent listed(const books::PartyList& list, bool totalSide)
+{
+    ReportContent c;
+    if (!list.error.isEmpty()) {
+        c.error = QStringLiteral("ERROR ") + list.error;
+        return c;
+    }
+    for (const books::PartyBalance& p : list.parties)
+        c.rows.push_back({{p.name, p.mobile, format::amountText(p.balance.amount),
+                           QString::fromLatin1(p.balance.side()).trimmed()},
+                          std::nullopt});
+    const int gap = list.groupHasAccounts ? 2 : 1;
+    for (int i = 0; i < gap; ++i)
+        c.rows.push_back({});
+    QStringList total{QStringLiteral("TOTAL"), QString(), format::amountText(list.total.amount)};
+    if (totalSide)
+        total << QString::fromLatin1(list.total.side()).trimmed();
+    c.rows.push_back({total, std::nullopt});
+    c.rows.push_back({{QStringLiteral("END")}, std::nullopt});
+    return c;
+}
+
+ReportSpec listSpec(const char* name, const char* caption, std::vector<ReportSpec::Column> columns)
+{
+    ReportSpec spec;
+    spec.name = QString::fromLatin1(name);
+    spec.caption = QString::fromLatin1(caption);
+    spec.place = {200, 100, 20500, 11000};
+    spec.gridName = QStringLiteral("MF3");
+    spec.columns = std::move(columns);
+    spec.enterColour = QColor(255, 100, 100);
+    spec.leaveColour = Qt::white;
+    // A party row names no document: Enter opens nothing.
+    spec.enter = [](ReportWindow&) {};
+    return spec;
+}
+
+MessagePanel* panelOf(ReportWindow& w)
+{
+    return w.findChild<MessagePanel*>();
+}
+
+// SEND: each chosen debtor its own amount, one request each, in list order.
+void sendToDebtors(ReportWindow& w)
+{
+    MessagePanel* panel = panelOf(w);
+    std::vector<exchange::PartyMessage> messages;
+    for (int i : panel->chosenRows()) {
+        const int row = i + 1;
+        const sms::DebtorMessage m =
+            sms::debtorMessage(panel->message()->text(), w.grid()->text(row, 3));
+        if (!m.ok) {
+            tell(QStringLiteral("ERROR THE AMOUNT OF %1 IS NOT A NUMBER")
+                     .arg(w.grid()->text(row, 1)));
+            return;
+        }
+        messages.push_back({w.grid()->text(row, 1), w.grid()->text(row, 2), m.text});
+    }
+    exchange::sendInTurn(exchange::SmsGateway(), messages, &w, [](const exchange::RunResult& r) {
+        if (!r.message.isEmpty())
+            tell(r.message);
+    });
+}
+
+}  // namespace
+
+void openDebtorList()
+{
+    ReportSpec spec = listSpec("FRMDBT_LIST", "Form2",
+                               {{QStringLiteral("SL"), 600},
+                                {QStringLiteral("NAME"), 4000},
+                                {QStringLiteral("MOBILE NO"), 3500},
+                                {QStringLiteral("AMOUNT"), 2000},
+                                {QStringLiteral("Dr./Cr."), 1000}});
+    spec.gridPlace = {5000, 3000, 12000, 7000};
+    spec.fill = [] {
+        QSqlDatabase db = db::connection();
+        return listed(books::debtors(db), false);
+    };
+    spec.afterFill = [](ReportWindow& w) {
+        MessagePanel* panel = panelOf(w);
+        if (!panel) {
+            panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
+            panel->setGeometry(pxRect(120, 120, 16000, 2800));
+            panel->show();
+            QObject::connect(panel, &MessagePanel::sendClicked, &w, [&w] { sendToDebtors(w); });
+        }
+        // The names pair with the party rows: entry i is grid row i + 1.
+        panel->recipients()->clear();
+        for (int r = 1; r < w.grid()->rows(); ++r) {
+            const QString name = w.grid()->text(r, 1);
+            if (name.isEmpty())
+                break;
+            panel->recipients()->addItem(name);
+        }
+    };
+    ReportWindow::open(std::move(spec));
+}
+
+void openCreditorList()
+{
+    ReportSpec spec = listSpec("FRMCBT_LIST2", "SUNDRY CREDITOR LIST",
+                               {{QStringLiteral("SL"), 600},
+                                {QStringLiteral("NAME "), 4500},
+                                {QStringLiteral("MOBILE NO"), 3200},
+                                {QStringLiteral("AMOUNT"), 2000},
+                                {QStringLiteral("Dr./Cr."), 1000}});
+    spec.gridPlace = {240, 840, 12000, 8500};
+    spec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
+    spec.fill = [] {
+        QSqlDatabase db = db::connection();
+        ReportContent c = listed(books::creditors(db), true);
+        c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
+        return c;
+    };
+    spec.buttons = {{QStringLiteral("Command1"), QStringLiteral("SEND TO EXCELL"),
+                     {12600, 840, 2000, 495}, [](ReportWindow& w) {
+                         exportGrid(*w.grid(), listExport(QStringLiteral("QV21"),
+                                                          QStringLiteral("LIST OF SUNDRY CREDITORS ")));
+                     }}};
+    ReportWindow::open(std::move(spec));
+}
+
+}  // namespace lekha::ui

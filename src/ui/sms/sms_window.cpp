@@ -1,0 +1,64 @@
+#include "ui/sms/sms_window.h"
+
+#include "engine/db/database.h"
+#include "exchange/sms/sms_run.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+#include "ui/sms/message_panel.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMSMS"));
+    setWindowTitle(QStringLiteral("SEND SMS"));
+    m_panel = new MessagePanel(QStringLiteral("Dear Customer, "), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
+    paintWindowColour(this, QColor(128, 128, 255));
+
+    QSqlQuery q(db::connection());
+    if (db::run(q, QStringLiteral("SELECT NAME, mobile FROM %1 WHERE mobile <> '' ORDER BY NAME")
+                       .arg(db::yt(QStringLiteral("ACCOUNT")))))
+        while (q.next()) {
+            m_recipients.push_back({q.value(0).toString(), q.value(1).toString()});
+            m_panel->recipients()->addItem(q.value(0).toString() + QStringLiteral("  ") +
+                                           q.value(1).toString());
+        }
+    connect(m_panel, &MessagePanel::sendClicked, this, &SmsWindow::send);
+    m_panel->message()->setFocus(Qt::OtherFocusReason);
+}
+
+SmsWindow* SmsWindow::open()
+{
+    return Windows::show<SmsWindow>();
+}
+
+void SmsWindow::send()
+{
+    std::vector<exchange::PartyMessage> chosen;
+    for (int row : m_panel->chosenRows())
+        chosen.push_back({m_recipients[size_t(row)].name, m_recipients[size_t(row)].mobile, {}});
+    exchange::sendToAll(exchange::SmsGateway(), chosen, m_panel->message()->text(), this,
+                        [](const exchange::RunResult& r) {
+                            if (!r.message.isEmpty())
+                                tell(r.message);
+                        });
+}
+
+void SmsWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setGeometry(pxRect(200, 100, 20500, 9000));
+}
+
+}  // namespace lekha::ui

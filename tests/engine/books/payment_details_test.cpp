@@ -1,0 +1,222 @@
+#include "engine/books/bill_outstanding.h"
+#include "engine/books/payment_details.h"
+
+#include "support/ledger_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::books;
+using namespace lekha::test;
+
+namespace {
+
+const Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+struct Bills {
+    TestDataFile file;
+
+    // A bill of `party` with one line per amount, its net stored; `type` is its sale type.
+    void bill(const char* lines, const char* header, qint64 number, const QDate& date,
+              const QString& party, std::vector<double> amounts, double net, double paid = 0,
+              const char* type = "SGST", double tax = 0)
+    {
+        for (double a : amounts)
+            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, "
+                                     "DIST_unit, AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, "
+                                     "DDIS_AMT) VALUES (?, ?, ?, 'Pen', ?, 1, 'PCS', ?, 0, 0, ?, ?, 0)")
+                          .arg(db::yt(QString::fromLatin1(lines))),
+                      {number, date, party, a, a, tax, QString::fromLatin1(type)});
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
+                                 "DUES) VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(header))),
+                  {number, date, party, net, paid, net - paid});
+    }
+    void sale(qint64 number, const QDate& date, const QString& party, std::vector<double> amounts,
+              double net, double paid = 0)
+    {
+        bill("SALES", "DSALE", number, date, party, std::move(amounts), net, paid);
+    }
+    // A receipt line against a sale bill; the bill's PAYMENT holds it, as the store leaves it.
+    void receipt(qint64 bill, const QDate& date, double amount)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, AMOUNT, D_SALE_BILL) "
+                                 "VALUES (1, ?, ?, ?)")
+                      .arg(db::yt("RECEIVE")),
+                  {date, amount, bill});
+        file.exec(QStringLiteral("UPDATE %1 SET PAYMENT = PAYMENT + ? WHERE BILL_NO = ?")
+                      .arg(db::yt("DSALE")),
+                  {amount, bill});
+    }
+    std::vector<StatementRow> details(DetailsMode mode = DetailsMode::Sale,
+                                      const QString& party = {})
+    {
+        QSqlDatabase db = file.db();
+        const DetailsListing l = readPaymentDetails(db, mode, kYear, party);
+        EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
+        return paymentDetailsRows(l, mode);
+    }
+};
+
+QString at(const std::vector<StatementRow>& rows, int row, int col)
+{
+    if (row < 1 || row > int(rows.size()) || col > rows[size_t(row - 1)].cells.size())
+        return {};
+    return rows[size_t(row - 1)].cells[col - 1];
+}
+
+}  // namespace
+
+TEST(PaymentDetails, NoBillsGiveTheGrandTotalOnRowTwoAndEndOnRowFive)
+{
+    Bills b;
+    const auto rows = b.details();
+    EXPECT_EQ(at(rows, 2, 2), "TOTAL");
+    EXPECT_EQ(at(rows, 2, 3), "0.00");
+    EXPECT_EQ(at(rows, 2, 14), "0.00");
+    EXPECT_EQ(at(rows, 5, 1), "END");
+    EXPECT_EQ(rows.size(), 5u);
+}
+
+TEST(PaymentDetails, ReceiptsStandBesideTheirBillWithATotalOnlyWhenThereAreSeveral)
+{
+    Bills b;
+    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200}, 300);
+    b.receipt(1, QDate(2025, 6, 1), 100);  // after the period: listed and counted
+    b.receipt(1, QDate(2024, 5, 9), 50);
+    b.sale(2, QDate(2024, 5, 2), "Balu", {400}, 400);
+    b.receipt(2, QDate(2024, 5, 3), 400);
+    const auto rows = b.details();
+    EXPECT_EQ(at(rows, 1, 1), "1");
+    EXPECT_EQ(at(rows, 1, 3), "100.00");
+    EXPECT_EQ(at(rows, 1, 4), "01-06-2025");
+    EXPECT_EQ(at(rows, 2, 3), "50.00");
+    EXPECT_EQ(at(rows, 2, 6), "Pen");
+    EXPECT_EQ(at(rows, 3, 2), "TOTAL") << "two receipts: their total below the second";
+    EXPECT_EQ(at(rows, 3, 3), "150.00");
+    EXPECT_EQ(at(rows, 3, 14), "300.00") << "the bill's total row";
+    EXPECT_EQ(at(rows, 5, 1), "2") << "k = n = 2: the next bill two rows below the total row";
+    EXPECT_EQ(at(rows, 7, 14), "400.00") << "the last bill's total two rows below its line";
+    EXPECT_EQ(at(rows, 7, 3), "400.00") << "a last one-line bill's receipts start there";
+    EXPECT_EQ(at(rows, 8, 2), "") << "one receipt: no receipt total";
+    EXPECT_EQ(at(rows, 9, 2), "TOTAL");
+    EXPECT_EQ(at(rows, 9, 3), "550.00");
+    EXPECT_EQ(at(rows, 9, 14), "700.00");
+    EXPECT_EQ(at(rows, 11, 4), "TOTAL BILL AMOUNT");
+    EXPECT_EQ(at(rows, 12, 4), "TOTAL RECV. AMOUNT");
+    EXPECT_EQ(at(rows, 13, 5), "=================");
+    EXPECT_EQ(at(rows, 14, 4), "TOTAL DUES");
+    EXPECT_EQ(at(rows, 14, 5), "150.00");
+    EXPECT_EQ(at(rows, 16, 1), "END");
+    ASSERT_TRUE(rows[0].document);
+    EXPECT_EQ(rows[0].document->number, 1);
+    EXPECT_FALSE(rows[1].document) << "a line row opens nothing";
+}
+
+TEST(PaymentDetails, TheIgstColumnAndTheQuantityCell)
+{
+    Bills b;
+    b.bill("SALES", "DSALE", 1, QDate(2024, 5, 1), "Asha", {100}, 118, 0, "IGST 18", 18);
+    b.bill("SALES", "DSALE", 2, QDate(2024, 5, 1), "Asha", {100}, 118, 0, "igst 18", 18);
+    b.bill("SALES", "DSALE", 3, QDate(2024, 5, 1), "Asha", {100}, 118, 0, "CGST", 18);
+    b.file.exec(QStringLiteral("UPDATE %1 SET QTY = 0 WHERE BILL_NO = 3").arg(db::yt("SALES")));
+    const auto rows = b.details();
+    EXPECT_EQ(at(rows, 1, 12), "18.00");
+    EXPECT_EQ(at(rows, 2, 12), "0.00");
+    EXPECT_EQ(at(rows, 3, 12), "0.00");
+    EXPECT_EQ(at(rows, 1, 8), "1 PCS");
+    EXPECT_EQ(at(rows, 3, 8), " PCS");
+}
+
+TEST(PaymentDetails, ABillPaidAtTheCounterOwesNothing)
+{
+    Bills b;
+    b.sale(1, QDate(2024, 5, 1), "Asha", {500}, 500, 500);
+    const auto rows = b.details();
+    EXPECT_EQ(at(rows, 3, 3), "500.00") << "the counter's payment, dated the bill's day";
+    EXPECT_EQ(at(rows, 3, 4), "01-05-2024");
+    EXPECT_EQ(at(rows, 5, 3), "500.00");
+    EXPECT_EQ(at(rows, 8, 1), "END") << "nothing due: no summary";
+}
+
+TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
+{
+    Bills b;
+    b.sale(1, QDate(2024, 5, 1), "O'Neil", {600}, 600);
+    b.sale(2, QDate(2024, 5, 2), "O'Neil", {400}, 400);
+    b.sale(3, QDate(2024, 5, 3), "Other", {900}, 900);
+    b.receipt(1, QDate(2024, 5, 5), 500);
+    const auto plain = b.details(DetailsMode::Sale, "O'Neil");
+    EXPECT_EQ(at(plain, 1, 5), "O'Neil");
+    EXPECT_EQ(at(plain, 2, 1), "2");
+    const int g = 6;
+    EXPECT_EQ(at(plain, g, 2), "TOTAL");
+    EXPECT_EQ(at(plain, g + 4, 4), "ADJ. AMOUNT");
+    EXPECT_EQ(at(plain, g + 4, 5), "0.00");
+    EXPECT_EQ(at(plain, g + 6, 5), "500.00");
+    EXPECT_EQ(at(plain, g + 8, 1), "END");
+
+    for (double amount : {50.0, 550.0})
+        b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, ?)")
+                        .arg(db::yt("CR_NOTE")),
+                    {QStringLiteral("O'Neil"), amount});
+    EXPECT_EQ(at(b.details(DetailsMode::Sale, "O'Neil"), g + 6, 5), "-100.00");
+    EXPECT_EQ(at(b.details(DetailsMode::Sale, "   "), 3, 1), "3") << "blanks list every party";
+}
+
+TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
+{
+    Bills b;
+    b.bill("PUR", "DPUR", 7, QDate(2024, 5, 1), "Gupta", {100, 100}, 190);
+    b.file.exec(QStringLiteral("UPDATE %1 SET DDIS_AMT = 5").arg(db::yt("PUR")));
+    const auto rows = b.details(DetailsMode::Purchase);
+    EXPECT_EQ(at(rows, 1, 13), "5.00");
+    EXPECT_EQ(at(rows, 4, 13), "0.00");
+    EXPECT_EQ(at(rows, 4, 14), "190.00");
+    EXPECT_EQ(at(rows, 9, 4), "TOTAL PAID AMOUNT");
+}
+
+TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOrder)
+{
+    Bills b;
+    addAccount(b.file, "Asha", 100, 0);
+    b.sale(1, QDate(2024, 3, 1), "Asha", {200}, 200);  // before the period
+    b.sale(2, QDate(2024, 4, 10), "Asha", {300}, 300);
+    b.sale(3, QDate(2024, 4, 20), "Asha", {400}, 400, 400);  // paid at the counter
+    b.sale(4, QDate(2024, 5, 1), "Asha", {500}, 500);
+    b.sale(5, QDate(2024, 5, 2), "Asha", {0}, 0);  // cancelled
+    post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
+    QSqlDatabase db = b.file.db();
+    const OwingParties parties = readOwingParties(db, kYear, QString());
+    ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
+    ASSERT_EQ(parties.parties.size(), 1u);
+    const auto listed = outstandingBills(parties.parties[0], kYear, 0);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].number, 2);
+    EXPECT_EQ(listed[0].remaining, 150) << "450 paid the opening 100 and bill 1's 200 first";
+    EXPECT_EQ(listed[1].number, 4);
+    EXPECT_EQ(listed[1].remaining, 500);
+    EXPECT_EQ(listed[1].age, QDate(2024, 5, 1).daysTo(kYear.to));
+    const auto rows = outstandingRows(parties.parties, kYear, 0);
+    EXPECT_EQ(rows[0].cells[2], "Asha");
+    EXPECT_EQ(rows[1].cells[2], "");
+    EXPECT_EQ(rows[2].cells, QStringList({"", "", "TOTAL", "650"}));
+    EXPECT_TRUE(rows[3].cells.isEmpty());
+}
+
+TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndBlanksMeanEveryDebtor)
+{
+    Bills b;
+    addAccount(b.file, "Asha", 0, 0);
+    addAccount(b.file, "Gupta", 0, 0, "Sundry Creditors");
+    b.sale(1, QDate(2024, 6, 1), "Asha", {100}, 100);
+    b.sale(2, QDate(2024, 6, 2), "Gupta", {70}, 70);
+    QSqlDatabase db = b.file.db();
+    EXPECT_EQ(readOwingParties(db, kYear, "Gupta").parties.size(), 1u);
+    const auto every = readOwingParties(db, kYear, "   ").parties;
+    ASSERT_FALSE(every.empty());
+    EXPECT_EQ(every[0].name, "Asha");
+    const auto rows = outstandingRows(every, kYear, 0);
+    EXPECT_EQ(rows[1].cells[3], "100") << "no credits: every bill, TOTAL their sum";
+    EXPECT_TRUE(outstandingRows(every, kYear, 400).empty()) << "younger than 400 days";
+}

@@ -1,0 +1,139 @@
+#include "engine/db/rows.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+const QString kTable = QStringLiteral("\"4TRIAL\"");
+
+void makeTrialTable(TestDataFile& file)
+{
+    file.exec(QStringLiteral("CREATE TABLE %1 (NAME TEXT COLLATE NOCASE, DAY TEXT, AMOUNT REAL, "
+                             "NO INTEGER)")
+                  .arg(kTable));
+}
+
+qint64 countOf(QSqlDatabase& db)
+{
+    db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable));
+    return r.next() ? r.integer(0) : -1;
+}
+
+}  // namespace
+
+TEST(Rows, ValuesBindAsTheQtDriverBindsThemAndReadBackTyped)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    {
+        db::Rows insert(
+            db, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(kTable),
+            {QStringLiteral("Ravi Traders ₹"), QDate(2024, 4, 1), 100.25, qint64(1) << 40});
+        EXPECT_FALSE(insert.next());
+        EXPECT_TRUE(insert.ok()) << insert.error().toStdString();
+    }
+    db::Rows nulls(db, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(kTable),
+                   {QString(), QDate(), QVariant(), 7});
+    nulls.next();
+    ASSERT_TRUE(nulls.ok());
+
+    db::Rows r(db,
+               QStringLiteral("SELECT NAME, DAY, AMOUNT, NO FROM %1 ORDER BY rowid").arg(kTable));
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), QStringLiteral("Ravi Traders ₹"));
+    EXPECT_EQ(r.text(1), QStringLiteral("2024-04-01")) << "a date is stored as ISO text";
+    EXPECT_DOUBLE_EQ(r.real(2), 100.25);
+    EXPECT_EQ(r.integer(3), qint64(1) << 40);
+    ASSERT_TRUE(r.next());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_TRUE(r.isNull(c)) << "a null text, an invalid date and no value are NULL " << c;
+    EXPECT_TRUE(r.text(0).isNull());
+    EXPECT_EQ(r.real(2), 0);
+    EXPECT_FALSE(r.next());
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(Rows, AStatementReadAgainSeesWhatWasSavedInBetween)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    EXPECT_EQ(countOf(db), 0);
+    for (int i = 1; i <= 3; ++i) {
+        db::Transaction t;
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('x')").arg(kTable));
+        ASSERT_TRUE(t.commit());
+        EXPECT_EQ(countOf(db), i) << "the kept statement holds no rows of its last read";
+    }
+}
+
+TEST(Rows, TwoReadersOfOneStatementReadApart)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    for (const char* name : {"a", "b"})
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(kTable),
+                  {QString::fromLatin1(name)});
+    QSqlDatabase db = db::connection();
+    const QString sql = QStringLiteral("SELECT NAME FROM %1 ORDER BY NAME").arg(kTable);
+    db::Rows outer(db, sql);
+    ASSERT_TRUE(outer.next());
+    {
+        db::Rows inner(db, sql);
+        ASSERT_TRUE(inner.next());
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.text(0), "b");
+    }
+    EXPECT_EQ(outer.text(0), "a");
+    ASSERT_TRUE(outer.next());
+    EXPECT_EQ(outer.text(0), "b");
+}
+
+TEST(Rows, AFailedStatementTellsTheDatabasesTextAndGivesNoRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    db::Rows missing(db, QStringLiteral("SELECT x FROM \"4NO_SUCH_TABLE\""));
+    EXPECT_FALSE(missing.next());
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("no such table")))
+        << missing.error().toStdString();
+
+    db::Rows count(db, QStringLiteral("SELECT ?"), {1, 2});
+    EXPECT_FALSE(count.next());
+    EXPECT_EQ(count.error(), QStringLiteral("Parameter count mismatch"));
+
+    db::Rows refused(db, QStringLiteral("SELECT * FROM %1").arg(db::yt(QStringLiteral("A B"))));
+    EXPECT_FALSE(refused.next());
+    EXPECT_FALSE(refused.ok()) << "a refused table name never reaches the file";
+}
+
+TEST(Rows, TheDataFileClosesAndOpensAgainWithStatementsKept)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    EXPECT_EQ(countOf(db), 0);
+    db::close();
+    EXPECT_FALSE(db::isOpen());
+    EXPECT_FALSE(QFile::exists(file.path() + QStringLiteral("-wal")))
+        << "the last connection to a file removes its log as it closes: none was left open";
+    ASSERT_TRUE(db::open(file.path()).isEmpty());
+    QSqlDatabase again = db::connection();
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('x')").arg(kTable));
+    EXPECT_EQ(countOf(again), 1);
+}

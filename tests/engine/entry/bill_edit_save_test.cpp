@@ -1,0 +1,262 @@
+#include "engine/books/ledger.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const QDate kBillDate(2024, 7, 3);
+const QTime kTime(10, 30, 0);
+
+// The sale's masters (Ravi Stores, a customer) and the purchase side's (Gupta Traders).
+struct EditBooks : test::SaleBooks {
+    EditBooks() { test::addPurchaseAccounts(file); }
+
+    int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return test::rowCount(file, base, where);
+    }
+    QStringList purchaseRows()
+    {
+        return test::tableRows(file, {"PUR", "DPUR", "PSUND", "DNOTE_PUR", "LEDGER", "SCHEEMS",
+                                      "SCHEEM_SL"});
+    }
+    std::vector<books::Posting> postings(books::LedgerKey key, qint64 number, const char* type)
+    {
+        return test::storedPostings(file, key, number, type);
+    }
+};
+
+// A purchase line as the entry window saves it: batch, unit, HSN, expiry and free goods.
+Line boughtLine(const QString& item, double qty, double rate, double taxRate)
+{
+    Line l;
+    l.ITEM = item;
+    l.ICODE = item.left(3).toUpper();
+    l.BATCH = QStringLiteral("B7");
+    l.IST_UNIT = QStringLiteral("KG");
+    l.HSN_CODE = QStringLiteral("1006");
+    l.EXP_DT = QStringLiteral("12/26");
+    l.FREE_QTY = 2;
+    l.BFD_RATE = rate;
+    setEditLine(l, qty, rate, editLineAmount(qty, rate), taxRate, QStringLiteral("SGST"));
+    return l;
+}
+
+Document bill(qint64 number, const QString& party, std::vector<Line> lines)
+{
+    Document d = newEditDocument(number, kBillDate, 0);
+    d.header.saleType = QStringLiteral("SGST");
+    d.party.name = party;
+    d.lines = std::move(lines);
+    return d;
+}
+
+const books::Posting* rowOf(const std::vector<books::Posting>& rows, const QString& account)
+{
+    for (const books::Posting& p : rows)
+        if (p.account == account)
+            return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(BillEditSave, ThePostingsBalanceWhateverIsPaid)
+{
+    const struct {
+        double paid;  // -1: the net
+        bool partyRow;
+        bool paymentRow;
+    } cases[] = {{0, true, false}, {-1, false, true}, {100, true, true}, {5000, true, true}};
+    for (const auto& c : cases) {
+        EditBooks b;
+        ASSERT_TRUE(b.file.ok());
+        Document d = bill(5, "Gupta Traders", {boughtLine("Rice", 10, 40, 5)});
+        calculate(d, kPurchaseKind);
+        const double paid = c.paid < 0 ? d.totals.NETTOT : c.paid;
+        if (paid > 0)
+            d.payments = {{"CASH", paid, QString()}};
+        const SaveResult saved = saveEditedBill(kPurchaseEdit, d, kTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const auto rows = b.postings(books::LedgerKey::Purchase, 5, "PURCHASE");
+        EXPECT_TRUE(books::balanced(rows)) << c.paid;
+        EXPECT_EQ(rowOf(rows, "Gupta Traders") != nullptr, c.partyRow) << c.paid;
+        EXPECT_EQ(rowOf(rows, "CASH") != nullptr, c.paymentRow) << c.paid;
+        if (c.paid == 0)
+            EXPECT_EQ(rowOf(rows, "Gupta Traders")->credit, 420);
+        if (c.paid == 5000)
+            EXPECT_EQ(rowOf(rows, "Gupta Traders")->debit, 5000 - 420) << "the excess";
+    }
+}
+
+TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    QSqlDatabase db = b.file.db();
+    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 7, "CHALLAN"},
+                                     {{kBillDate, "Stock Journal", 40, 0}}));
+    Document entry = bill(7, "Gupta Traders",
+                          {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
+    entry.footer.reset();
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry, kTime).saved);
+    ASSERT_GT(b.count("LEDGER", "ETYPE = 'PURCHASE' AND NAME = 'CGST'"), 0);
+
+    LoadResult r = recallForEdit(kPurchaseEdit, 7);
+    ASSERT_TRUE(r.found);
+    r.document.lines.pop_back();
+    const SaveResult saved = saveEditedBill(kPurchaseEdit, r.document, kTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(b.count("PUR"), 1);
+    EXPECT_EQ(b.count("PUR", "ITEM = 'Dal'"), 0);
+    const auto rows = b.postings(books::LedgerKey::Purchase, 7, "PURCHASE");
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'PURCHASE' AND PBILL_NO = 7"), int(rows.size()));
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'PURCHASE' AND NAME = 'CGST'"), 1) << "no doubled row";
+    EXPECT_EQ(rowOf(rows, "Gupta Traders")->credit, 420);
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN' AND PBILL_NO = 7"), 1);
+    EXPECT_EQ(b.stock("Dal", "PUR", "B7"), 0) << "the dropped line's stock goes back";
+}
+
+TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    QSqlDatabase db = b.file.db();
+    Document entry = bill(4, "Ravi Stores", {test::saleLine("Pen", 2, 10, 5)});
+    entry.footer.reset();
+    ASSERT_TRUE(DocumentStore(kSalesReturnKind).save(entry, kTime).saved);
+    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
+                                     {{kBillDate, "Ravi Stores", 0, 21}}));
+    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 4, "PURCHASE"},
+                                     {{kBillDate, "Gupta Traders", 0, 50}}));
+
+    LoadResult r = recallForEdit(kSalesReturnEdit, 4);
+    ASSERT_TRUE(r.found);
+    setEditLine(r.document.lines[0], 3, 10, 30, 5, r.document.header.saleType);
+    const SaveResult saved = saveEditedBill(kSalesReturnEdit, r.document, kTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    const auto rows = b.postings(books::LedgerKey::SaleReturn, 4, "SALE RET");
+    EXPECT_TRUE(books::balanced(rows));
+    EXPECT_EQ(b.count("LEDGER", "SRBILL_NO = 4"), int(rows.size()));
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'SALES RETURN'"), 0);
+    EXPECT_EQ(b.count("LEDGER", "ETYPE = 'PURCHASE' AND PBILL_NO = 4"), 1)
+        << "another kind's row of the same number stays";
+}
+
+TEST(BillEditSave, TheRewriteKeepsWhatTheWindowDoesNotShow)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                               "VALUES ('D''Souza & Sons', 'Sundry Creditors', 'D', 0, 0)")
+                    .arg(db::yt("ACCOUNT")));
+    Document entry = bill(9, "D'Souza & Sons", {boughtLine("Rice", 10, 40, 5)});
+    entry.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
+    entry.party.address = {QStringLiteral("4 Mandi Road"), QStringLiteral("Gate 2"),
+                           QStringLiteral("Hubballi")};
+    entry.footer.reset();
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry, kTime).saved);
+    EXPECT_EQ(b.stock("Rice", "PUR", "B7"), 10);
+
+    LoadResult r = recallForEdit(kPurchaseEdit, 9);
+    ASSERT_TRUE(r.found);
+    const double typed = filteredNumber(QStringLiteral("1,234.00"));
+    setEditLine(r.document.lines[0], 12, 40, typed, 5, r.document.header.saleType);
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, r.document, kTime).saved);
+
+    const LoadResult again = recallForEdit(kPurchaseEdit, 9);
+    ASSERT_TRUE(again.found);
+    const Line& l = again.document.lines.at(0);
+    EXPECT_EQ(l.AMOUNT, 1234);
+    EXPECT_EQ(l.HSN_CODE, "1006");
+    EXPECT_EQ(l.IST_UNIT, "KG");
+    EXPECT_EQ(l.BATCH, "B7");
+    EXPECT_EQ(l.EXP_DT, "12/26");
+    EXPECT_EQ(l.FREE_QTY, 2);
+    EXPECT_EQ(again.document.party, r.document.party);
+    EXPECT_EQ(again.document.party.name, "D'Souza & Sons");
+    EXPECT_EQ(again.document.party.address[1], "Gate 2");
+    EXPECT_EQ(b.stock("Rice", "PUR", "B7"), 12) << "the batch follows the new quantity";
+}
+
+TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document d = bill(3, "Gupta Traders", {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 1, 90, 0)});
+    d.footer->DISP = 5;
+    d.footer->TX_PER = 2;
+    d.footer->frpm = QStringLiteral("+");
+    d.footer->framt = 75;
+    d.footer->noteS = QStringLiteral("CHQ 1182");
+    d.payments = {{"CASH", 100, QString()}};
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, d, kTime).saved);
+    const QString net = b.file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1").arg(db::yt("DPUR"))).toString();
+    const QStringList first = b.purchaseRows();
+
+    const LoadResult r = recallForEdit(kPurchaseEdit, 3);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.document.footer->framt, 75);
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, r.document, kTime).saved);
+    EXPECT_EQ(b.purchaseRows(), first);
+    EXPECT_EQ(net, QString::number(editFooter(r.document).NETAMT));
+}
+
+TEST(BillEditSave, RefusalsWriteNothing)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, bill(6, "Gupta Traders", {boughtLine("Rice", 1, 40, 0)}), kTime).saved);
+    const QStringList before = b.purchaseRows();
+
+    Document noDate = bill(6, "Gupta Traders", {boughtLine("Rice", 2, 40, 0)});
+    noDate.header.date = QDate();  // the empty mask
+    Document feb31 = noDate;
+    feb31.header.date = QDate(2024, 2, 31);
+    Document cancelled = bill(6, "Gupta Traders", {boughtLine("Rice", 2, 40, 0)});
+    cancelled.state = DocState::Cancelled;
+    Document typedName = bill(6, "Somebody New", {boughtLine("Rice", 2, 40, 0)});
+    typedName.party.kind = PartyKind::Others;
+    const struct {
+        const Document* doc;
+        const char* message;
+    } cases[] = {{&noDate, kDateNotCorrect},
+                 {&feb31, kDateNotCorrect},
+                 {&cancelled, kBillCancelled},
+                 {&typedName, kPurchaseKind.duesNeedAccount}};
+    for (const auto& c : cases) {
+        const SaveResult r = saveEditedBill(kPurchaseEdit, *c.doc, kTime);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    }
+    EXPECT_EQ(b.purchaseRows(), before);
+}
+
+TEST(BillEditSave, AFailureOfTheLedgerLeavesEveryTableAndNamesTheBill)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, bill(7, "Gupta Traders", {boughtLine("Rice", 1, 40, 5)}), kTime).saved);
+    const QStringList before = b.purchaseRows();
+    b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
+                               "'Gupta Traders' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                    .arg(db::yt("LEDGER")));
+    LoadResult r = recallForEdit(kPurchaseEdit, 7);
+    setEditLine(r.document.lines[0], 9, 40, 360, 5, r.document.header.saleType);
+    const SaveResult failed = saveEditedBill(kPurchaseEdit, r.document, kTime);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.message.startsWith("ERROR PURCHASE BILL NO 7 IS NOT SAVED"))
+        << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains("disk full"));
+    EXPECT_EQ(b.purchaseRows(), before);
+}

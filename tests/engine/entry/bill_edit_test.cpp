@@ -1,0 +1,315 @@
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const QDate kBillDate(2024, 7, 3);
+
+// A line as the edit grid makes it: a description, quantity, rate, amount and tax per cent.
+Line editLine(const QString& item, double qty, double rate, double taxRate,
+              const QString& saleType = QStringLiteral("SGST"))
+{
+    Line l;
+    l.ITEM = item;
+    setEditLine(l, qty, rate, editLineAmount(qty, rate), taxRate, saleType);
+    return l;
+}
+
+// A bill of the edit windows with the given lines and footer, worked out.
+Document editBill(const DocKind& kind, std::vector<Line> lines, BillFooter footer = {})
+{
+    Document d = newEditDocument(3, kBillDate, 0);
+    d.header.saleType = QStringLiteral("SGST");
+    d.party.name = QStringLiteral("Gupta Traders");
+    d.lines = std::move(lines);
+    d.footer = footer;
+    calculate(d, kind);
+    return d;
+}
+
+}  // namespace
+
+TEST(BillEditTexts, TheGridAndBoxesGroupTheRecalledNumbersTheIndianWay)
+{
+    Line l = editLine("Rice", 123456, 123456, 0);
+    l.AMOUNT = 12345678;
+    const EditRowTexts big = editRowTexts(l);
+    EXPECT_EQ(big.QTY, "1,23,456");
+    EXPECT_EQ(big.RATE, "1,23,456.00");
+    EXPECT_EQ(big.AMOUNT, "1,23,45,678.00");
+    const EditRowTexts small = editRowTexts(editLine("Dal", 2.5, 1234, 12.5));
+    EXPECT_EQ(small.AMOUNT, "3,085.00");
+    EXPECT_EQ(small.QTY, "2.50") << "a fraction of a quantity is shown";
+    EXPECT_EQ(small.TAX, "12.5");
+
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1234, "1,234.00"}, {1500, "1,500.00"},   {2500000, "25,00,000"},
+                 {123456, "1,23,456"}, {12345, "12,345.00"}, {999, "999.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(groupedText(c.value), c.text) << c.value;
+    EXPECT_EQ(format::amountText(1234), "1,234.00");
+
+    EXPECT_EQ(editDateText(QDate(2015, 6, 5)), "05/06/2015");
+    EXPECT_EQ(editDateText(QDate(2015, 12, 15)), "15/12/2015");
+    EXPECT_EQ(editRowTexts(Line{}).DESCRIPTION, "") << "a row below the bill shows nothing";
+    EXPECT_EQ(editRowTexts(Line{}).SERIAL, "");
+}
+
+TEST(BillEditTexts, ANumberBoxReadsItsLeadingWholeNumberAboveZero)
+{
+    const struct {
+        const char* text;
+        std::optional<qint64> number;
+    } cases[] = {{"12", 12},        {"12abc", 12},         {" 12", 12},
+                 {"12.5", 12},      {"0", std::nullopt},   {"abc", std::nullopt},
+                 {"", std::nullopt}, {"-4", std::nullopt}, {"99999999999999999999", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(editNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+}
+
+TEST(BillEditTexts, ThePaidBoxAndTheTypedNumbersFollowTheCoreRules)
+{
+    const struct {
+        const char* typed;
+        const char* text;
+    } paid[] = {{"250000", "2,50,000"}, {"99999999", "9,99,99,999"}, {"999.99", "1,000.00"},
+                {"7", "7.00"},          {"1234567", "12,34,567"}};
+    for (const auto& c : paid) {
+        const PaymentBox once = paycal(QString::fromLatin1(c.typed));
+        EXPECT_EQ(once.text, c.text) << c.typed;
+        EXPECT_EQ(paycal(once.text).text, once.text) << "a second run changes nothing";
+    }
+    EXPECT_EQ(filteredNumber("1,234.50"), 1234.50);
+    EXPECT_EQ(filteredNumber("12 KG"), 12);
+    EXPECT_EQ(filteredNumber(" 5"), 0);
+    EXPECT_EQ(filteredNumber("1.2.3"), 1.2);
+}
+
+TEST(BillEditTotals, TheRateSlotsFollowTheLinesInTheirOrder)
+{
+    const struct {
+        std::vector<double> rates;
+        std::array<double, 3> expected;
+    } cases[] = {{{12.5, 5, 12.5}, {12.5, 5, 0}},
+                 {{5, 12.5, 5, 4}, {5, 12.5, 4}},
+                 {{5, 4}, {5, 4, 0}},
+                 {{0, 5}, {5, 0, 0}}};
+    for (const auto& c : cases) {
+        std::vector<Line> lines;
+        for (double r : c.rates)
+            lines.push_back(editLine("Item", 1, 100, r));
+        const Document d = editBill(kPurchaseKind, lines);
+        const auto rates = editTaxSlots(d);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(rates[i].rate, c.expected[i]) << i;
+        EXPECT_EQ(d.totals.TOT, 100.0 * double(c.rates.size())) << "an untaxed line counts in TOT";
+    }
+    const Document twoAtOne = editBill(kPurchaseKind, {editLine("A", 1, 100, 12.5),
+                                                       editLine("B", 1, 200, 5),
+                                                       editLine("C", 1, 300, 12.5)});
+    EXPECT_EQ(editTaxSlots(twoAtOne)[0].base, 400) << "rows 1 and 3";
+    EXPECT_EQ(editTaxSlots(twoAtOne)[1].base, 200);
+
+    Document four = newEditDocument(3, kBillDate, 0);
+    four.header.saleType = QStringLiteral("SGST");
+    for (double r : {5.0, 12.0, 18.0, 28.0})
+        four.lines.push_back(editLine("Item", 1, 100, r));
+    EXPECT_EQ(calculate(four, kPurchaseKind), QString::fromLatin1(kFourthTaxRate));
+}
+
+TEST(BillEditTotals, OnlyTheRowsWithAnAmountOrATaxAreTheBill)
+{
+    Document d = newEditDocument(3, kBillDate, 0);
+    Line taxOnly;
+    taxOnly.ITEM = QStringLiteral("Labour");
+    setEditLine(taxOnly, 0, 0, 0, 5, QStringLiteral("SGST"));
+    d.lines = {editLine("", 1, 50, 0), taxOnly, Line{}, editLine("Below", 1, 10, 0)};
+    d.lines[3].ITEM = QStringLiteral("Below the gap");
+    settleEditLines(d);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0].ITEM, " ") << "a blank description is stored as a blank";
+    EXPECT_EQ(d.lines[1].AMOUNT, 0);
+    EXPECT_EQ(d.lineCount(), 2);
+}
+
+TEST(BillEditFooter, TheWorkedBillGivesItsVatCstFreightNetAndDues)
+{
+    BillFooter f;
+    f.DISP = 2;
+    f.TX_PER = 1;
+    f.frpm = QStringLiteral("+");
+    f.framt = 100;
+    Document d = editBill(kSalesReturnKind,
+                          {editLine("A", 1, 1000, 5), editLine("B", 1, 2000, 12.5)}, f);
+    d.payments = {{"CASH", 500, QString()}};
+    const EditFooter e = editFooter(d);
+    EXPECT_EQ(e.lbltot, "3,000.00");
+    EXPECT_EQ(e.DISPAM, 60);
+    EXPECT_EQ(e.LBLDISAMT, "60.00");
+    EXPECT_EQ(e.SUND_BASE_AMT, 2940);
+    EXPECT_EQ(e.VAT_TOTAL, 300);
+    EXPECT_EQ(e.TAX_LINE_LABEL, "Vat on on Rs.1000 @5 % Rs.50 on Rs. 2000 @12.5 % Rs.250");
+    EXPECT_EQ(e.CST_AMOUNT, 30);
+    EXPECT_EQ(e.CST_LINE_TEXT, "CST on Rs. 3000 @ 1 %");
+    EXPECT_EQ(e.NETAMT, 3370);
+    EXPECT_EQ(e.LBLNETAMT, "3,370.00");
+    EXPECT_EQ(e.TXTDUES, "2870");
+    calculate(d, kSalesReturnKind);
+    EXPECT_EQ(d.totals.NETTOT, 3370) << "the footer's net is the bill's";
+    EXPECT_EQ(d.payment.dues, 2870);
+}
+
+TEST(BillEditFooter, EmptyBoxesAndEdgeAmounts)
+{
+    const EditFooter empty = editFooter(editBill(kPurchaseKind, {}));
+    EXPECT_EQ(empty.TXTDISP, "0");
+    EXPECT_EQ(empty.TXTPAYMENT, "0");
+    EXPECT_EQ(empty.TAX_LINE_LABEL, "Vat on on Rs.0 @0 % Rs.0");
+    EXPECT_EQ(empty.CST_LINE_TEXT, "");
+    EXPECT_EQ(empty.LBLDISAMT, ".00");
+
+    // 1030 at 5 per cent is 51.5 of VAT.
+    const Document vat = editBill(kPurchaseKind, {editLine("A", 1, 1030, 5)});
+    EXPECT_EQ(editFooter(vat).VAT_TOTAL, 52);
+    EXPECT_EQ(editFooter(vat).dues, editFooter(vat).NETAMT) << "nothing paid";
+
+    Document over = editBill(kPurchaseKind, {editLine("A", 1, 1000, 0)});
+    over.payments = {{"CASH", 1200, QString()}};
+    EXPECT_EQ(editFooter(over).dues, -200);
+    EXPECT_EQ(editFooter(over).TXTDUES, "-200");
+
+    for (const char* typed : {"", "0", "-2", "abc"}) {
+        BillFooter f;
+        f.TX_PER = footerNumber(QString::fromLatin1(typed));
+        EXPECT_EQ(editFooter(editBill(kPurchaseKind, {editLine("A", 1, 1000, 0)}, f)).CST_AMOUNT, 0)
+            << typed;
+    }
+
+    const struct {
+        const char* sign;
+        double net;
+    } freight[] = {{"+", 1100}, {"-", 900}, {"", 900}};
+    for (const auto& c : freight) {
+        BillFooter f;
+        f.frpm = QString::fromLatin1(c.sign);
+        f.framt = 100;
+        EXPECT_EQ(editFooter(editBill(kPurchaseKind, {editLine("A", 1, 1000, 0)}, f)).NETAMT, c.net)
+            << c.sign;
+    }
+    EXPECT_TRUE(validFreightSign("+"));
+    EXPECT_TRUE(validFreightSign(""));
+    EXPECT_FALSE(validFreightSign("x"));
+    EXPECT_EQ(vaton(editBill(kPurchaseKind, {editLine("A", 1, 1000.4, 5), editLine("B", 1, 70, 0)})),
+              1000);
+}
+
+namespace {
+
+// A data file with a supplier and its bills.
+struct EditBooks {
+    test::TestDataFile file;
+    EditBooks() { test::addPurchaseAccounts(file); }
+};
+
+}  // namespace
+
+TEST(BillEditRecall, EachModeSaysItsOwnNotFoundText)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
+        const LoadResult r = recallForEdit(*mode, 41);
+        EXPECT_FALSE(r.found);
+        EXPECT_EQ(r.message, QString::fromLatin1(mode->notFoundMessage));
+        EXPECT_TRUE(r.document.lines.empty());
+    }
+    EXPECT_EQ(QString::fromLatin1(kSalesReturnEdit.notFoundMessage), "SALE RETURN BILL_NO NOT FOUND ");
+    EXPECT_EQ(QString::fromLatin1(kPurchaseEdit.notFoundMessage), "PURCHASE BILL_NO NOT FOUND  ");
+    EXPECT_EQ(editMode(DocKindId::PurchaseReturn), &kPurchaseReturnEdit);
+    EXPECT_EQ(editMode(DocKindId::Sale), nullptr);
+}
+
+TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    BillFooter f;
+    f.DISP = 10;
+    f.frpm = QStringLiteral("+");
+    f.framt = 50;
+    f.DBANK = QStringLiteral("Canara");
+    Document bill = editBill(kPurchaseKind,
+                             {editLine("Rice", 10, 40, 5), editLine("Dal", 5, 90, 5),
+                              editLine("Salt", 2, 20, 0)},
+                             f);
+    bill.payments = {{"CASH", 2500000, QString()}};
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bill).saved);
+    // The stored line numbers need not run 1, 2, 3: the order is what counts.
+    for (auto [from, to] : {std::pair{3, 9}, std::pair{2, 5}, std::pair{1, 2}})
+        b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")), {to, from});
+
+    const LoadResult r = recallForEdit(kPurchaseEdit, 3);
+    ASSERT_TRUE(r.found) << r.message.toStdString();
+    ASSERT_EQ(r.document.lines.size(), 3u);
+    EXPECT_EQ(r.document.lines[0].ITEM, "Rice");
+    EXPECT_EQ(r.document.lines[2].ITEM, "Salt");
+    ASSERT_TRUE(r.document.footer);
+    EXPECT_EQ(*r.document.footer, f);
+    EXPECT_EQ(groupedText(r.document.payments.at(0).amount), "25,00,000");
+    EXPECT_EQ(r.document.totals.NETTOT, bill.totals.NETTOT) << "freight recalled with the bill";
+}
+
+TEST(BillEditRecall, ABillSavedByTheEntryWindowGetsAnEmptyFooterAndALongBillIsRefused)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document entry = editBill(kPurchaseKind, {editLine("Rice", 10, 40, 5)});
+    entry.footer.reset();
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry).saved);
+    const LoadResult r = recallForEdit(kPurchaseEdit, 3);
+    ASSERT_TRUE(r.found);
+    ASSERT_TRUE(r.document.footer);
+    EXPECT_EQ(*r.document.footer, BillFooter{});
+    EXPECT_EQ(r.document.totals.NETTOT, 420);
+
+    Document longBill = editBill(kPurchaseKind, {});
+    longBill.header.number = 8;
+    for (int i = 0; i < Document::kMaxLines; ++i)
+        longBill.lines.push_back(editLine(QStringLiteral("Item %1").arg(i), 1, 10, 0));
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(longBill).saved);
+    EXPECT_TRUE(recallForEdit(kPurchaseEdit, 8).found) << "104 lines fit the grid";
+    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT) VALUES (8, 105, 'Extra', 5)")
+                    .arg(db::yt("PUR")));
+    const LoadResult refused = recallForEdit(kPurchaseEdit, 8);
+    EXPECT_FALSE(refused.found);
+    EXPECT_EQ(refused.message, QString::fromLatin1(kTooManyLines));
+    EXPECT_TRUE(refused.document.lines.empty());
+}
+
+TEST(BillEditNumbering, AHandedNumberFirstThenTheNextFreeOneAndNeverOneOnAFailedRead)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    EXPECT_EQ(nextEditNumber(kSalesReturnEdit).number, 1) << "an empty table";
+    G().OPEN_BILL_NO = 12;
+    b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SRR")));
+    const EditNumber handed = nextEditNumber(kSalesReturnEdit);
+    EXPECT_EQ(handed.number, 12) << "no query for a handed-over number";
+    EXPECT_TRUE(handed.message.isEmpty());
+    const EditNumber failed = nextEditNumber(kSalesReturnEdit);
+    EXPECT_EQ(failed.number, 0);
+    EXPECT_EQ(failed.message, QString::fromLatin1(kNumberUnreadable));
+}

@@ -1,0 +1,433 @@
+// What every kind's store holds to whatever a window or a caller hands it: dues only on an
+// account, a document with item lines, values the windows would take, numbers that leave a
+// next one, batch rows counted whatever the order of the saves.
+
+#include "engine/books/ledger.h"
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_postings.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/money.h"
+#include "engine/years/stock_formula.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesReturnKind,
+                                 &kPurchaseReturnKind, &kStockInKind,  &kStockOutKind};
+
+// The sale's masters (Ravi Stores; Pen, Book, Ink with 100 in B1) and the cash account.
+struct Books : test::SaleBooks {
+    Books()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                 "VALUES ('CASH', 'Cash in Hands', 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")));
+    }
+
+    SaveResult put(const DocKind& kind, const Document& doc, bool post = true)
+    {
+        return DocumentStore(kind).save(doc, test::kSaleTime, post);
+    }
+
+    int count(const char* base) { return test::rowCount(file, base); }
+
+    // Every row the six kinds and the books keep.
+    QStringList rows()
+    {
+        return test::tableRows(
+            file, {"SALES", "DSALE", "PUR", "DPUR", "SRR", "DSRR", "PRR", "DPRR", "ST_PUR",
+                   "ST_DPUR", "ST_RET", "ST_DRET", "LEDGER", "SCHEEMS"});
+    }
+};
+
+// A line priced as the kind's window prices it.
+Line kindLine(const DocKind& kind, const QString& item, double qty, double price,
+              double discount = 0, bool minus = false, const QString& batch = "B1")
+{
+    Line l = test::saleLine(item, qty, price, 0, discount, batch);
+    l.QTY_SIN = minus;
+    priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
+    return l;
+}
+
+Document document(qint64 number, std::vector<Line> lines)
+{
+    Document d = test::saleBill(number, std::move(lines));
+    d.header.partyBill = QStringLiteral("77");
+    return d;
+}
+
+PaymentRow cash(double amount)
+{
+    return {QStringLiteral("CASH"), amount, QStringLiteral("Cash in Hands")};
+}
+
+}  // namespace
+
+// --- dues need an account -------------------------------------------------------------------
+
+TEST(DocumentDues, OnlyAnAccountOfTheYearCarriesDuesInEveryKind)
+{
+    enum class Who { Blank, Unknown, WalkIn, Account };
+    enum class Paid { Exactly, Less, More };
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds) {
+        for (Who who : {Who::Blank, Who::Unknown, Who::WalkIn, Who::Account}) {
+            for (Paid paid : {Paid::Exactly, Paid::Less, Paid::More}) {
+                Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
+                doc.party = {};
+                if (who == Who::Unknown)
+                    doc.party.name = QStringLiteral("Nobody At All");
+                if (who == Who::WalkIn) {
+                    doc.party.kind = PartyKind::WalkIn;
+                    doc.party.name = QString::fromLatin1(kWalkInName);
+                }
+                if (who == Who::Account)
+                    doc.party.name = QStringLiteral("Ravi Stores");
+                doc.payments = {cash(paid == Paid::Exactly ? 1000
+                                     : paid == Paid::Less  ? 600
+                                                           : 1500)};
+
+                QString expected;  // saved
+                if (paid == Paid::More && !kind->acceptsOverPayment)
+                    expected = QString::fromLatin1(kind->overPaymentMessage);
+                else if (paid != Paid::Exactly && who != Who::Account)
+                    expected = QString::fromLatin1(kind->duesNeedAccount);
+                const QString what = QStringLiteral("%1 party %2 paid %3")
+                                         .arg(QLatin1String(kind->windowName))
+                                         .arg(int(who))
+                                         .arg(int(paid));
+                const QStringList before = b.rows();
+                const SaveResult saved = b.put(*kind, doc);
+                EXPECT_EQ(saved.saved, expected.isEmpty()) << what.toStdString();
+                EXPECT_EQ(saved.message, expected) << what.toStdString();
+                if (!saved.saved) {
+                    EXPECT_EQ(b.rows(), before) << what.toStdString();
+                    continue;
+                }
+                ++number;
+            }
+        }
+    }
+    // Every posted name is an account of the year: the trial balance by accounts balances.
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME NOT IN (SELECT NAME "
+                                         "FROM %2) AND NAME NOT IN ('Sales Account', 'Purchase "
+                                         "Account', 'CGST', 'SGST', 'Round Off')")
+                              .arg(db::yt("LEDGER"), db::yt("ACCOUNT")))
+                  .toInt(),
+              0);
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'Round Off' AND "
+                                         "(DEBIT >= 1 OR CREDIT >= 1)")
+                              .arg(db::yt("LEDGER")))
+                  .toInt(),
+              0);
+}
+
+TEST(DocumentDues, AStockJournalWithoutAPartySavesUnpostedOnly)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    for (const DocKind* kind : {&kStockInKind, &kStockOutKind}) {
+        Document doc = document(1, {kindLine(*kind, "Pen", 2, 100)});
+        doc.party = {};
+        EXPECT_EQ(b.put(*kind, doc).message, QString::fromLatin1(kind->duesNeedAccount));
+        const SaveResult unposted = b.put(*kind, doc, false);
+        EXPECT_TRUE(unposted.saved) << unposted.message.toStdString();
+    }
+    EXPECT_EQ(b.count("LEDGER"), 0);
+}
+
+// --- a sale below zero ----------------------------------------------------------------------
+
+TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    Document back = document(1, {kindLine(kSaleKind, "Pen", 2, 100.4, 0, true)});
+    const SaveResult saved = b.put(kSaleKind, back);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.document.payment.dues, -201);
+    double owed = 0, roundOff = 0;
+    for (const books::Posting& p :
+         test::storedPostings(b.file, books::LedgerKey::Sale, 1, kSaleKind.ETYPE)) {
+        if (p.account == QLatin1String("Ravi Stores"))
+            owed += p.credit - p.debit;
+        if (p.account == QLatin1String(books::kRoundOffAccount))
+            roundOff += p.debit + p.credit;
+    }
+    EXPECT_EQ(owed, 201);
+    EXPECT_NEAR(roundOff, 0.2, 1e-9);
+
+    for (const PartyKind kind : {PartyKind::WalkIn, PartyKind::Others}) {
+        Document walkIn = document(2, back.lines);
+        walkIn.party = {};
+        walkIn.party.kind = kind;
+        walkIn.party.name = kind == PartyKind::WalkIn ? QString::fromLatin1(kWalkInName)
+                                                      : QStringLiteral("A Passer By");
+        EXPECT_EQ(b.put(kSaleKind, walkIn).message, QString::fromLatin1(kNetBelowZeroNeedsAccount));
+    }
+    EXPECT_FALSE(DocumentStore(kSaleKind).exists(2));
+}
+
+TEST(DocumentPostingsRoundOff, IsBelowOneRupeeOrTheRowsAreRefused)
+{
+    auto rows = [](double amount) {
+        books::Posting p;
+        p.account = QString::fromLatin1(books::kRoundOffAccount);
+        p.debit = amount;
+        return std::vector<books::Posting>{p};
+    };
+    EXPECT_TRUE(roundOffBelowRupee(rows(0.99)));
+    EXPECT_TRUE(roundOffBelowRupee({}));
+    EXPECT_FALSE(roundOffBelowRupee(rows(1)));
+    EXPECT_FALSE(roundOffBelowRupee(rows(1000)));
+}
+
+// --- totals ---------------------------------------------------------------------------------
+
+TEST(DocumentTotals, TenSoldAndTenTakenBackLessADiscountNetNothing)
+{
+    for (const DocKind* kind : {&kSaleKind, &kStockOutKind}) {
+        Document doc = document(
+            1, {kindLine(*kind, "Pen", 10, 100, 10), kindLine(*kind, "Pen", 10, 100, 10, true)});
+        EXPECT_FALSE(calculate(doc, *kind));
+        EXPECT_EQ(doc.totals.TOT, 0);
+        EXPECT_EQ(doc.totals.DIS_TOT, 0);
+        EXPECT_EQ(doc.totals.NETTOT, 0) << kind->windowName;
+    }
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    Document doc = document(
+        1, {kindLine(kSaleKind, "Pen", 10, 100, 10), kindLine(kSaleKind, "Pen", 3, 100, 10, true)});
+    const SaveResult saved = b.put(kSaleKind, doc);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.document.totals.DIS_TOT, 70);
+    EXPECT_EQ(saved.document.totals.NETTOT, 630);
+    EXPECT_EQ(
+        b.file.scalar(QStringLiteral("SELECT D_DIS_TOT FROM %1").arg(db::yt("DSALE"))).toDouble(),
+        70);
+}
+
+TEST(DocumentPayment, ThePrintedNetInWholeRupeesIsWhatIsPaid)
+{
+    struct Case {
+        double paid;
+        double dues;
+        bool refused;
+    };
+    const Case cases[] = {{1001, 0, false}, {1000.5, 0, false}, {1000, 1, false}, {1002, 0, true}};
+    for (const Case& c : cases) {
+        Document doc = document(1, {kindLine(kSaleKind, "Pen", 1, 1000.5)});
+        doc.payments = {cash(c.paid)};
+        const auto refused = calculate(doc, kSaleKind);
+        EXPECT_EQ(doc.totals.NETTOT, 1000.5);
+        EXPECT_EQ(refused.has_value(), c.refused) << c.paid;
+        if (!c.refused)
+            EXPECT_EQ(doc.payment.dues, c.dues) << c.paid;
+    }
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    Document walkIn = document(1, {kindLine(kSaleKind, "Pen", 1, 1000.5)});
+    walkIn.party = {};
+    walkIn.party.kind = PartyKind::WalkIn;
+    walkIn.party.name = QString::fromLatin1(kWalkInName);
+    walkIn.payments = {cash(1001)};
+    const SaveResult saved = b.put(kSaleKind, walkIn);
+    EXPECT_TRUE(saved.saved) << saved.message.toStdString();
+    walkIn.header.number = 2;
+    walkIn.payments = {cash(1000)};
+    EXPECT_EQ(b.put(kSaleKind, walkIn).message, QString::fromLatin1(kDuesWithoutAccount));
+}
+
+TEST(SalesReturnTotals, APercentageSundryRefundsWhatTheSaleCharged)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    SundryRow packing = test::freight(0);
+    packing.sun_per = 5;
+    packing.mark = QStringLiteral("%");
+    packing.sun_ef = QStringLiteral("Percentage");
+    Document sale = document(1, {kindLine(kSaleKind, "Pen", 10, 113, 10)});
+    sale.sundries = {packing};
+    Document back = document(1, {kindLine(kSalesReturnKind, "Pen", 10, 113, 10)});
+    back.sundries = {packing};
+    const SaveResult sold = b.put(kSaleKind, sale);
+    const SaveResult returned = b.put(kSalesReturnKind, back);
+    ASSERT_TRUE(sold.saved && returned.saved) << returned.message.toStdString();
+    EXPECT_EQ(sold.document.sundries[0].sun_amt, 56.5);
+    EXPECT_EQ(returned.document.sundries[0].sun_amt, 56.5);
+    EXPECT_EQ(returned.document.totals.NETTOT, sold.document.totals.NETTOT);
+    // the gross before discount, as the sale keeps it
+    for (const char* header : {"DSALE", "DSRR"})
+        EXPECT_EQ(
+            b.file.scalar(QStringLiteral("SELECT GROSS FROM %1").arg(db::yt(header))).toDouble(),
+            1130)
+            << header;
+}
+
+// --- what the store refuses -----------------------------------------------------------------
+
+TEST(DocumentStoreRefuses, ADocumentWithoutAnItemLineInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const QStringList before = b.rows();
+    for (const DocKind* kind : kKinds) {
+        Document empty = document(1, {});
+        EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->noLinesMessage));
+        Document sundryOnly = document(1, {});
+        sundryOnly.sundries = {test::freight(50)};
+        sundryOnly.payments = {cash(50)};
+        const SaveResult saved = b.put(*kind, sundryOnly);
+        EXPECT_FALSE(saved.saved) << kind->windowName;
+        EXPECT_EQ(saved.message, QString::fromLatin1(kind->noLinesMessage));
+    }
+    EXPECT_EQ(b.rows(), before);
+}
+
+TEST(DocumentStoreRefuses, ValuesNoWindowWouldTake)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Document&);
+    };
+    constexpr double bad = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"a price above the amount limit", [](Document& d) { d.lines[0].BFD_RATE = 1e300; }},
+        {"a price that is no number", [](Document& d) { d.lines[0].BFD_RATE = bad; }},
+        {"a quantity that is no number", [](Document& d) { d.lines[0].QTY = bad; }},
+        {"a quantity below 0 without the minus mark",
+         [](Document& d) {
+             d.lines[0].QTY = -3;
+             d.lines[0].BFD_RATE = 0;
+         }},
+        {"an additive sundry below 0", [](Document& d) { d.sundries = {test::freight(-500)}; }},
+        {"a discount of 150 %", [](Document& d) { d.lines[0].SDISP = 150; }},
+        {"a discount below 0", [](Document& d) { d.lines[0].SDISP = -5; }},
+        {"a sundry's rate above 100 %",
+         [](Document& d) {
+             d.sundries = {test::freight(0)};
+             d.sundries[0].sun_per = 150;
+         }},
+        {"a payment below 0", [](Document& d) { d.payments = {cash(-100)}; }},
+    };
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const QStringList before = b.rows();
+    for (const DocKind* kind : kKinds) {
+        for (const Case& c : cases) {
+            Document doc = document(1, {kindLine(*kind, "Pen", 10, 100)});
+            c.spoil(doc);
+            const SaveResult saved = b.put(*kind, doc);
+            EXPECT_FALSE(saved.saved) << kind->windowName << ": " << c.what;
+            EXPECT_FALSE(saved.message.isEmpty()) << c.what;
+        }
+    }
+    EXPECT_EQ(b.rows(), before);
+    Document fine = document(1, {kindLine(kSaleKind, "Pen", 10, 100)});
+    EXPECT_TRUE(b.put(kSaleKind, fine).saved);
+}
+
+TEST(DocumentNumbers, TheHighestNumberIsRefusedSoTheNextOneNeverTurnsNegative)
+{
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    EXPECT_FALSE(validNumber(top));
+    EXPECT_TRUE(validNumber(top - 1));
+    EXPECT_EQ(parseNumber(QString::number(top)), 0);
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    EXPECT_EQ(b.put(kSaleKind, document(top, {kindLine(kSaleKind, "Pen", 1, 10)})).message,
+              QString::fromLatin1(kNumberNotValid));
+    ASSERT_TRUE(b.put(kSaleKind, document(top - 1, {kindLine(kSaleKind, "Pen", 1, 10)})).saved);
+    const qint64 next = b.store.nextNumber();
+    EXPECT_GT(next, 0);
+    EXPECT_FALSE(b.put(kSaleKind, document(next, {kindLine(kSaleKind, "Pen", 1, 10)})).saved);
+}
+
+// --- stock ----------------------------------------------------------------------------------
+
+TEST(LineStockCheck, AMinusLineIsNeverCheckedAndTheDocumentsOtherLinesCount)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    QSqlDatabase db = b.file.db();
+    Document doc =
+        document(1, {kindLine(kSaleKind, "Pen", 60, 10), kindLine(kSaleKind, "Pen", 60, 10),
+                     kindLine(kSaleKind, "Pen", 60, 10, 0, false, "B2")});
+    const auto first = availableStock(db, doc, kSaleKind, doc.lines[0], 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, 100 - 60) << "the other line of Pen in B1";
+    EXPECT_TRUE(stockRefusal(doc.lines[0], first, 0));
+    // a line of the same item and batch that comes back gives its quantity back
+    doc.lines[1].QTY_SIN = true;
+    EXPECT_EQ(*availableStock(db, doc, kSaleKind, doc.lines[0], 0), 100 + 60);
+    EXPECT_FALSE(stockRefusal(doc.lines[1], 0.0, 0)) << "a return when the shop has none";
+}
+
+TEST(BatchStock, ARowMadeByALaterSaveCountsTheEarlierLinesOfEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(
+        b.put(kSaleKind, document(1, {kindLine(kSaleKind, "Pen", 5, 10, 0, false, "B9")})).saved);
+    ASSERT_TRUE(
+        b.put(kStockOutKind, document(1, {kindLine(kStockOutKind, "Pen", 2, 10, 0, false, "B9")}))
+            .saved);
+    ASSERT_TRUE(
+        b.put(kPurchaseKind, document(1, {kindLine(kPurchaseKind, "Pen", 20, 8, 0, false, "B9")}))
+            .saved);
+    EXPECT_EQ(b.stock("Pen", "SALE", "B9"), 5);
+    EXPECT_EQ(b.stock("Pen", "D_QTY_OUT", "B9"), 2);
+    EXPECT_EQ(b.stock("Pen", "PUR", "B9"), 20);
+    EXPECT_EQ(b.stock("Pen", "STOCK", "B9"), 13);
+}
+
+TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    std::mt19937 random(64);
+    const QString items[] = {"Pen", "Book", "Ink"};
+    const QString batches[] = {"B1", "B2", "B3"};
+    std::map<const DocKind*, qint64> numbers;
+    for (int i = 0; i < 60; ++i) {
+        const DocKind* kind = kKinds[random() % 6];
+        std::vector<Line> lines;
+        for (int n = 1 + int(random() % 3); n > 0; --n)
+            lines.push_back(kindLine(*kind, items[random() % 3], 1 + random() % 5, 10, 0,
+                                     storesSign(*kind) && random() % 4 == 0,
+                                     batches[random() % 3]));
+        lines.back().FREE_QTY = random() % 2;
+        // now and then a stored document saved again with other lines
+        const bool again = numbers[kind] > 0 && random() % 4 == 0;
+        Document doc = document(again ? 1 + qint64(random() % numbers[kind]) : ++numbers[kind],
+                                std::move(lines));
+        if (again)
+            doc.state = DocState::Loaded;
+        const SaveResult saved = b.put(*kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+    QSqlDatabase db = b.file.db();
+    const QStringList before = test::tableRows(b.file, {"SCHEEMS"});
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), before);
+}

@@ -1,0 +1,110 @@
+#include "engine/db/database.h"
+#include "engine/entry/unreached_routines.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+TEST(TableMerge, LinesOfOneItemMergeIntoTheFirstLineAtItsRate)
+{
+    const std::vector<TableOrderLine> lines = {
+        {4, "T1", "Tea", 50, 2, 100, 5, "Raju", 11},
+        {2, "C1", "Coffee", 30, 1, 30, 0, "Somu", 12},
+        {5, "T2", "tea", 55, 1, 55, 12, "Anil", 13},
+        {6, "T3", "Tea", 60, 3, 180, 12, "Anil", 14},
+    };
+    const TableBill bill = billcal(lines, QString());
+    ASSERT_EQ(bill.rows.size(), 2u);
+    EXPECT_EQ(bill.rows[0].ITEM, "Coffee") << "listed in the stored serial order";
+    EXPECT_EQ(bill.rows[0].SL, 1);
+    EXPECT_EQ(bill.rows[0].IR, " ");
+    const TableBillRow& tea = bill.rows[1];
+    EXPECT_EQ(tea.SL, 2);
+    EXPECT_EQ(tea.QTY, 6);
+    EXPECT_EQ(tea.RATE, 50);
+    EXPECT_EQ(tea.AMOUNT, 300);
+    EXPECT_EQ(tea.ICODE, "T1");
+    EXPECT_EQ(tea.TAX, 5);
+    EXPECT_EQ(tea.WT_NAME, "Raju");
+    EXPECT_EQ(tea.KOT_NO, 11);
+    EXPECT_EQ(tea.IR, "*");
+    EXPECT_EQ(bill.TOT, 330);
+    EXPECT_EQ(bill.vaton, 300);
+    EXPECT_EQ(bill.vatam, 15);
+    EXPECT_EQ(bill.net, 345);
+    EXPECT_EQ(bill.txtnet, "345.00");
+    EXPECT_EQ(bill.waiter, "Somu");
+}
+
+TEST(TableMerge, EachTaxedRowAtItsOwnRateAndTheDiscountTyped)
+{
+    const TableBill two = billcal({{1, "", "Soup", 100, 1, 100, 5, "", 1},
+                                   {2, "", "Roti", 200, 1, 200, 12.5, "", 1}},
+                                  QString());
+    EXPECT_EQ(two.vatam, 30);
+    EXPECT_EQ(two.vatp, 12.5);
+    EXPECT_EQ(two.TXTTXP, "12.5");
+
+    const struct {
+        const char* typed;
+        double DISPAM;
+    } discounts[] = {{"10", 25}, {"", 0}, {"0", 0}, {"-5", 0}, {"abc", 0}};
+    for (const auto& c : discounts)
+        EXPECT_EQ(billcal({{1, "", "Thali", 250, 1, 250, 0, "", 1}}, QString::fromLatin1(c.typed))
+                      .DISPAM,
+                  c.DISPAM)
+            << c.typed;
+    const TableBill none = billcal({}, QString());
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.TXTTOT, ".00");
+}
+
+TEST(TableMerge, OnlyTheTablesOpenLinesWithAQuantityAreRead)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const struct {
+        int table, blr;
+        double qty;
+        const char* item;
+    } rows[] = {{7, 0, 2, "Tea"}, {7, 1, 1, "Billed"}, {7, 0, 0, "Nothing"},
+                {7, 0, -1, "Minus"}, {8, 0, 1, "Other table"}, {7, 0, 1, "D'Souza's Special"}};
+    for (const auto& r : rows)
+        file.exec(QStringLiteral("INSERT INTO %1 (TBL_NO, BLR, QTY, ITEM, RATE, SL) "
+                                 "VALUES (?, ?, ?, ?, 10, 1)")
+                      .arg(db::yt("KOT")),
+                  {r.table, r.blr, r.qty, QString::fromLatin1(r.item)});
+    const std::vector<TableOrderLine> open = openTableLines(7);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].ITEM, "Tea");
+    EXPECT_EQ(open[1].ITEM, "D'Souza's Special");
+}
+
+TEST(ItemNameFetch, AProductByItsNameGivesItsCodeRateAndTax)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                             "('P1', 'Pen', 12.5, 18), ('B1', 'Baba''s Tea', NULL, NULL)")
+                  .arg(db::yt("SCHEEM")));
+    Line line;
+    line.QTY = 3;
+    EXPECT_EQ(ITEM_NAME_FETCH(QStringLiteral("Pen"), line), std::nullopt);
+    EXPECT_EQ(line.ICODE, "P1");
+    EXPECT_EQ(line.PR_A_F_S, 12.5);
+    EXPECT_EQ(line.TAXP, 18);
+    EXPECT_EQ(line.QTY, 3) << "a quantity there stays";
+
+    Line empty;
+    EXPECT_EQ(ITEM_NAME_FETCH(QStringLiteral("Baba's Tea"), empty), std::nullopt);
+    EXPECT_EQ(empty.PR_A_F_S, 0);
+    EXPECT_EQ(empty.TAXP, 0);
+    EXPECT_EQ(empty.QTY, 0);
+
+    const Line before = line;
+    EXPECT_EQ(ITEM_NAME_FETCH(QStringLiteral("Ink"), line), QString::fromLatin1(kItemNotFound));
+    EXPECT_EQ(line, before);
+    EXPECT_STREQ(kItemNotFound, "ITEM  NOT FOUND");
+}

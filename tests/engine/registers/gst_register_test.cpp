@@ -1,0 +1,211 @@
+#include "engine/registers/gst_register.h"
+
+#include "engine/shell/globals.h"
+#include "support/register_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::ReportType;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind, const QString& party = {})
+{
+    QSqlDatabase db = file.db();
+    return registers::gstRegister(db, kind, kYear, party);
+}
+
+QStringList column(const registers::RegisterSheet& s, int col)
+{
+    QStringList texts;
+    for (const auto& row : s.rows)
+        texts << row.cells.value(col - 1);
+    return texts;
+}
+
+QString cell(const registers::RegisterSheet& s, int row, int col)
+{
+    return s.rows.at(size_t(row - 1)).cells.value(col - 1);
+}
+
+}  // namespace
+
+TEST(GstRegister, APeriodWithoutBillsShowsTotalOnRowThreeAndEndOnRowFour)
+{
+    TestDataFile file;
+    const auto s = sheetOf(file, ReportType::Sale);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    EXPECT_EQ(s.headings, QStringList({"SL", "DATE", "BILL_NO ", "PARTY NAMEE", "GSTIN",
+                                       "BILL AMOUNT", "OTHER CHARGES"}));
+    EXPECT_EQ(column(s, 1), QStringList({"", "", "TOTAL", "END"}));
+    EXPECT_EQ(cell(s, 3, 5), "0.00");
+}
+
+TEST(GstRegister, AKindWithoutARegisterHasTotalOnRowTwoAndEndOnRowThree)
+{
+    TestDataFile file;
+    for (const auto kind : {ReportType::StockIn, ReportType::StockOut, ReportType::PartyWiseSale}) {
+        const auto s = sheetOf(file, kind);
+        EXPECT_EQ(column(s, 1), QStringList({"", "TOTAL", "END"}));
+        EXPECT_EQ(registers::gstRegisterTitle(kind, "01/04/2024", "31/03/2025"), "");
+    }
+}
+
+TEST(GstRegister, RateColumnsComeFromTheSlotsStoredIgstPairsFirstThenGroupsOfFour)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind, {1, "IGST", {{18, 1000, 180}}, 1180});
+    addHeader(file, entry::kSaleKind, {2, "SGST", {{9, 1000, 90, 90}, {2.5, 200, 5, 5}}, 1390});
+    const auto s = sheetOf(file, ReportType::Sale);
+    ASSERT_EQ(s.headings.size(), 17);
+    EXPECT_EQ(s.headings.mid(6, 2), QStringList({"IGST Txbl Amt @ 18%", "IGST Tax Amt @ 18%"}));
+    EXPECT_EQ(s.headings.mid(8, 4), QStringList({"CGST Txbl Amt @ 2.5%", "CGST Tax Amt @ 2.5%",
+                                                 "SGST Txbl Amt @ 2.5%", "SGST Tax Amt @ 2.5%"}));
+    EXPECT_EQ(s.headings[12], "CGST Txbl Amt @ 9%");
+    EXPECT_EQ(s.headings[16], "OTHER CHARGES");
+    EXPECT_EQ(cell(s, 2, 6), "1000");
+    EXPECT_EQ(cell(s, 2, 7), "180");
+    EXPECT_EQ(cell(s, 2, 8), "");
+    const QStringList sgst{cell(s, 3, 12), cell(s, 3, 13), cell(s, 3, 14), cell(s, 3, 15)};
+    EXPECT_EQ(sgst, QStringList({"1000", "90", "1000", "90"}));
+    EXPECT_EQ(cell(s, 3, 6), "");
+}
+
+TEST(GstRegister, AZeroRatedSlotHasItsColumnsAndEmptySlotsMakeNone)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind, {1, "IGST", {{0, 500, 0}}, 500});
+    const auto s = sheetOf(file, ReportType::Sale);
+    EXPECT_EQ(s.headings.mid(6),
+              QStringList({"IGST Txbl Amt @ 0%", "IGST Tax Amt @ 0%", "OTHER CHARGES"}));
+    EXPECT_EQ(cell(s, 2, 6), "500");
+    EXPECT_EQ(cell(s, 2, 7), "0");
+}
+
+TEST(GstRegister, NineRatesGiveThirtyThreeColumnsAllCaptionedAndTotalled)
+{
+    TestDataFile file;
+    qint64 n = 1;
+    for (double rate : {0.0, 5.0, 12.0, 18.0, 28.0})
+        addHeader(file, entry::kPurchaseKind, {n++, "IGST", {{rate, 100, rate}}, 100 + rate});
+    for (double rate : {2.5, 6.0, 9.0, 14.0})
+        addHeader(file, entry::kPurchaseKind, {n++, "SGST", {{rate, 100, rate, rate}}, 100});
+    const auto s = sheetOf(file, ReportType::Purchase);
+    ASSERT_EQ(s.headings.size(), 33);
+    for (const QString& h : s.headings)
+        EXPECT_FALSE(h.isEmpty());
+    EXPECT_EQ(s.headings[31], "SGST Tax Amt @ 14%");
+    const auto& total = s.rows.at(s.rows.size() - 2);
+    EXPECT_EQ(total.cells[0], "TOTAL");
+    EXPECT_EQ(total.cells[30], "14.00");  // grid column 31, the last SGST tax
+    for (int c = 5; c < 32; ++c)
+        EXPECT_FALSE(total.cells[c].isEmpty()) << c;
+}
+
+TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind, {12, "IGST", {{18, 1000, 180}}, 1180});
+    addHeader(file, entry::kSaleKind,
+              {13,
+               "IGST",
+               {{18, 100, 18}, {18, 50, 9}},
+               177,
+               "Ravi Stores",
+               kRegisterDay,
+               QStringLiteral("CANCEL")});
+    addHeader(file, entry::kSaleKind,
+              {14,
+               "SGST",
+               {{9, 1000, 90, 90}},
+               1180.5,
+               "Ravi Stores",
+               kRegisterDay,
+               QString(" "),
+               QString(),
+               0.5});
+    const auto s = sheetOf(file, ReportType::Sale);
+    EXPECT_EQ(column(s, 1),
+              QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
+    EXPECT_EQ(column(s, 2).mid(1, 3), QStringList({"    12", "CANCEL   13", "    14"}));
+    EXPECT_EQ(cell(s, 3, 6), "150") << "two slots at one rate add";
+    EXPECT_EQ(cell(s, 3, 7), "27");
+    EXPECT_EQ(cell(s, 4, 5), "1180.5");
+    EXPECT_EQ(cell(s, 6, 5), "2,537.50");
+    EXPECT_EQ(cell(s, 6, 6), "1,150.00");
+    EXPECT_EQ(cell(s, 6, 7), "207.00");
+    EXPECT_EQ(cell(s, 6, 12), "0.50");  // OTHER CHARGES is column 12 here
+    EXPECT_EQ(s.rows[1].document, (books::DocumentRef{books::DocumentKind::Sale, 12}));
+    EXPECT_FALSE(s.rows[4].document.has_value());
+    EXPECT_FALSE(s.rows[5].document.has_value());
+}
+
+TEST(GstRegister, APurchaseShowsTheSuppliersNumberAndKeepsItsOwn)
+{
+    TestDataFile file;
+    addHeader(file, entry::kPurchaseKind,
+              {40000,
+               "IGST",
+               {{18, 100, 18}},
+               118,
+               "Gupta's Traders",
+               kRegisterDay,
+               QVariant(),
+               QStringLiteral("GT/77")});
+    const auto s = sheetOf(file, ReportType::Purchase);
+    EXPECT_EQ(cell(s, 2, 2), "GT/77");
+    EXPECT_EQ(cell(s, 2, 3), "Gupta's Traders");
+    EXPECT_EQ(s.rows[1].document, (books::DocumentRef{books::DocumentKind::Purchase, 40000}));
+    EXPECT_EQ(registers::gstRegisterTitle(ReportType::Purchase, "01/04/2024", "31/03/2025"),
+              "BILL WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+}
+
+TEST(GstRegister, ARepeatedNumberIsListedOnce)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSalesReturnKind, {5, "IGST", {{18, 100, 18}}, 118});
+    addHeader(file, entry::kSalesReturnKind, {5, "IGST", {{18, 100, 18}}, 118});
+    addHeader(file, entry::kSalesReturnKind, {6, "IGST", {{18, 10, 1.8}}, 11.8});
+    const auto s = sheetOf(file, ReportType::SaleReturn);
+    EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
+    EXPECT_EQ(cell(s, 5, 6), "110.00");
+}
+
+TEST(GstRegister, APartyTrimmedListsOnlyItsBillsWhileTheColumnsStayThePeriods)
+{
+    TestDataFile file;
+    addHeader(file, entry::kPurchaseReturnKind,
+              {1, "IGST", {{18, 100, 18}}, 118, "D'Souza & Sons"});
+    addHeader(file, entry::kPurchaseReturnKind, {2, "SGST", {{6, 100, 6, 6}}, 112});
+    const auto s = sheetOf(file, ReportType::PurchaseReturn, "  d'souza & sons ");
+    EXPECT_EQ(column(s, 3), QStringList({"", "D'Souza & Sons", "", "", ""}));
+    EXPECT_EQ(s.headings.size(), 13);
+    const auto all = sheetOf(file, ReportType::PurchaseReturn, "   ");
+    EXPECT_EQ(all.rows.size(), 6u);
+}
+
+TEST(GstRegister, TheSaleTypesPathDecidesAndALowerCaseIgstIsCgstSgst)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind, {1, "igst", {{18, 100, 9, 9}}, 118});
+    const auto s = sheetOf(file, ReportType::Sale);
+    EXPECT_EQ(s.headings[6], "CGST Txbl Amt @ 18%");
+}
+
+TEST(GstRegister, ADayOutsideThePeriodIsNotListedBothEndsAre)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind,
+              {1, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 4, 1)});
+    addHeader(file, entry::kSaleKind,
+              {2, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2025, 3, 31)});
+    addHeader(file, entry::kSaleKind,
+              {3, "IGST", {{12, 100, 12}}, 112, "Ravi Stores", QDate(2025, 4, 1)});
+    const auto s = sheetOf(file, ReportType::Sale);
+    EXPECT_EQ(column(s, 2).mid(1, 2), QStringList({"    1", "    2"}));
+    EXPECT_EQ(s.headings.size(), 9);
+}

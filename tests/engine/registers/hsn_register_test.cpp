@@ -1,0 +1,99 @@
+#include "engine/registers/hsn_register.h"
+
+#include "support/register_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::ReportType;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind, const QString& item = {})
+{
+    QSqlDatabase db = file.db();
+    return registers::hsnRegister(db, kind, kYear, item);
+}
+
+QStringList rowTexts(const registers::RegisterSheet& s, int row)
+{
+    return s.rows.at(size_t(row - 1)).cells;
+}
+
+void addProduct(TestDataFile& file, const QString& name, const QString& hsn)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
+              {name, hsn});
+}
+
+}  // namespace
+
+TEST(HsnRegister, ACodeOnBothPathsHasTwoRowsCgstSgstFirstThenEndTwoRowsBelow)
+{
+    TestDataFile file;
+    addProduct(file, "Pen", "9608");
+    addProduct(file, "Refill", "9608");
+    addLine(file, entry::kSaleKind, {"9608", "IGST", 18, 2, 100, 18});
+    addLine(file, entry::kSaleKind, {"9608", "SGST", 18, 3, 200, 36});
+    addLine(file, entry::kSaleKind, {"9608", "SGST-TAXINCL.", 18, 1, 12.5, 2.25});
+    const auto s = sheetOf(file, ReportType::Sale);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    EXPECT_EQ(rowTexts(s, 1),
+              QStringList({"9608", "Pen", "4", "250.75", "18", "212.50", "", "19.13", "19.13"}));
+    EXPECT_EQ(rowTexts(s, 2),
+              QStringList({"9608", "Pen", "2", "118.00", "18", "100.00", "18.00", "", ""}));
+    EXPECT_EQ(s.rows.size(), 5u);
+    EXPECT_EQ(rowTexts(s, 5).value(0), "END");
+}
+
+TEST(HsnRegister, NoLinesPutEndOnRowThree)
+{
+    TestDataFile file;
+    for (const auto kind : {ReportType::Sale, ReportType::StockOut, ReportType::PartyWiseSale}) {
+        const auto s = sheetOf(file, kind);
+        ASSERT_EQ(s.rows.size(), 3u);
+        EXPECT_EQ(rowTexts(s, 3).value(0), "END");
+        EXPECT_EQ(s.headings.value(9), "State Tax Amount");
+    }
+}
+
+TEST(HsnRegister, ThePeriodsFirstAndLastDaysCountTheDaysAroundDoNot)
+{
+    TestDataFile file;
+    for (const QDate& d :
+         {QDate(2024, 3, 31), QDate(2024, 4, 1), QDate(2025, 3, 31), QDate(2025, 4, 1)})
+        addLine(file, entry::kSaleKind, {"4820", "IGST", 12, 1, 10, 1.2, "Book", d});
+    const auto s = sheetOf(file, ReportType::Sale);
+    EXPECT_EQ(rowTexts(s, 1).mid(0, 4), QStringList({"4820", "", "2", "22.40"}))
+        << "a code the master does not know keeps its row";
+}
+
+TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
+{
+    TestDataFile file;
+    addLine(file, entry::kPurchaseKind, {"3304", "IGST", 28, 1, 12.5, 3.5});
+    addLine(file, entry::kPurchaseKind, {"3304", "IGST", 18, 1, 100, 18});
+    addLine(file, entry::kPurchaseKind, {"3305", "IGST", 18, 1, 0, 0});
+    addLine(file, entry::kSaleKind, {"3306", "IGST", 18, 1, 100, 18});
+    const auto s = sheetOf(file, ReportType::Purchase);
+    ASSERT_EQ(s.rows.size(), 5u);
+    EXPECT_EQ(rowTexts(s, 1).mid(4, 3), QStringList({"18", "100.00", "18.00"}));
+    EXPECT_EQ(rowTexts(s, 2).mid(4, 3), QStringList({"28", "12.50", "3.50"}));
+}
+
+TEST(HsnRegister, CodesComeInTheirNumericOrderAndAnItemNarrowsTheLines)
+{
+    TestDataFile file;
+    addLine(file, entry::kSalesReturnKind, {"9608", "IGST", 18, 1, 100, 18, "Pen"});
+    addLine(file, entry::kSalesReturnKind, {"48", "IGST", 18, 1, 100, 18, "Book"});
+    addLine(file, entry::kPurchaseReturnKind, {"10", "IGST", 18, 1, 100, 18, "Book"});
+    const auto s = sheetOf(file, ReportType::SaleReturn);
+    EXPECT_EQ(rowTexts(s, 1).value(0), "48");
+    EXPECT_EQ(rowTexts(s, 2).value(0), "9608");
+    const auto pens = sheetOf(file, ReportType::SaleReturn, " pen ");
+    EXPECT_EQ(pens.rows.size(), 4u);
+    EXPECT_EQ(rowTexts(pens, 1).value(0), "9608");
+}

@@ -1,0 +1,195 @@
+#include "engine/registers/lists/transaction_list.h"
+
+#include "engine/db/database.h"
+#include "engine/registers/lists/list_kinds.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+struct ListLine {
+    qint64 number;
+    QString item;
+    double qty;
+    double rate;        // RATE as stored
+    double rateBefore;  // DBFD_RATE
+    double amount;
+    QString party = QStringLiteral("Ravi Stores");
+    QVariant tax = QVariant();
+    double discount = 0;
+    double free = 0;
+    QVariant remark = QVariant();
+    QDate date = QDate(2024, 6, 15);
+};
+
+void addLine(TestDataFile& file, const entry::DocKind& kind, const ListLine& l)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, BL_REM, WT_NAME, ITEM, QTY, "
+                             "DIST_unit, TAX, DTAX_AMT, RATE, DBFD_RATE, AMOUNT, DDIS_AMT, DIT_SL) "
+                             "VALUES (?, ?, ?, ?, ?, ?, 'PCS', ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+              {l.number, l.date, l.remark, l.party, l.item, l.qty, l.tax.isNull() ? QVariant() : 18,
+               l.tax, l.rate, l.rateBefore, l.amount, l.discount, l.free});
+}
+
+void addProduct(TestDataFile& file, const QString& name)
+{
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN, TAX, DUN) VALUES (?, '9608', 18, 'PCS')")
+            .arg(db::yt("SCHEEM")),
+        {name});
+}
+
+registers::ListSheet listOf(TestDataFile& file, const entry::DocKind* kind,
+                            registers::ListSettings settings = {}, const QString& party = {})
+{
+    QSqlDatabase db = file.db();
+    return registers::transactionList(db, kind, kYear, party, settings);
+}
+
+QString cell(const registers::ListSheet& s, int row, int col)
+{
+    return s.sheet.rows.at(size_t(row - 1)).cells.value(col - 1);
+}
+
+int rowOf(const registers::ListSheet& s, int col, const QString& text, int from = 1)
+{
+    for (int r = from; r <= int(s.sheet.rows.size()); ++r)
+        if (cell(s, r, col) == text)
+            return r;
+    return 0;
+}
+
+}  // namespace
+
+TEST(TransactionList, ThePeriodWithoutDocumentsHasItsClosingRowsInPlace)
+{
+    TestDataFile file;
+    for (bool sundries : {false, true}) {
+        const auto s = listOf(file, &entry::kSaleKind, {true, false, sundries});
+        ASSERT_TRUE(s.sheet.error.isEmpty()) << s.sheet.error.toStdString();
+        EXPECT_EQ(cell(s, 2, 6), "TOTAL");
+        EXPECT_EQ(cell(s, 2, 9), "0.00");
+        EXPECT_EQ(cell(s, 3, 8), "NET AMOUNT");
+        EXPECT_EQ(rowOf(s, 4, "GRAND TOTAL"), sundries ? 7 : 6);
+        EXPECT_EQ(cell(s, int(s.sheet.rows.size()), 1), "END");
+    }
+    const auto none = listOf(file, nullptr);
+    EXPECT_EQ(rowOf(none, 4, "GRAND TOTAL"), 6);
+}
+
+TEST(TransactionList, OneDocumentOfThreeLinesClosesOnRowsFiveSixAndNine)
+{
+    TestDataFile file;
+    for (const char* item : {"Pen", "Book", "Ink"})
+        addLine(file, entry::kSaleKind, {12, item, 1, 10, 10, 10});
+    const auto s = listOf(file, &entry::kSaleKind);
+    EXPECT_EQ(cell(s, 1, 1), "15-06-2024");
+    EXPECT_EQ(cell(s, 1, 2), "    12");
+    EXPECT_EQ(cell(s, 1, 3), "Ravi Stores");
+    EXPECT_EQ(cell(s, 2, 2), "");
+    EXPECT_EQ(cell(s, 3, 4), "Ink");
+    EXPECT_EQ(cell(s, 5, 6), "TOTAL");
+    EXPECT_EQ(cell(s, 5, 9), "30.00");
+    EXPECT_EQ(cell(s, 6, 8), "NET AMOUNT");
+    EXPECT_EQ(cell(s, 9, 4), "GRAND TOTAL");
+    EXPECT_EQ(cell(s, 9, 9), "30.00");
+    EXPECT_EQ(s.opens.at(0), 12);
+    EXPECT_EQ(s.opens.at(1), 0);
+    EXPECT_EQ(s.opens.at(4), 0);
+}
+
+TEST(TransactionList, TheRateBeforeDiscountSettingChoosesTheRateAndAmount)
+{
+    TestDataFile file;
+    addLine(file, entry::kSaleKind, {1, "Pen", 3, 90, 100, 270});
+    addLine(file, entry::kSaleKind, {2, "Book", 0, 0, 0, 0});
+    const auto before = listOf(file, &entry::kSaleKind, {true, true, false});
+    EXPECT_EQ(cell(before, 1, 8), "100.00");
+    EXPECT_EQ(cell(before, 1, 9), "300.00");
+    EXPECT_EQ(cell(before, 1, 5), "3 PCS");
+    const auto stored = listOf(file, &entry::kSaleKind);
+    EXPECT_EQ(cell(stored, 1, 8), "90.00");
+    EXPECT_EQ(cell(stored, 1, 9), "270.00");
+    EXPECT_EQ(cell(stored, 4, 5), " PCS") << "a quantity of 0 shows a blank and the unit";
+    EXPECT_EQ(cell(stored, 4, 8), ".00");
+}
+
+TEST(TransactionList, ACancelledDocumentShowsItsRemarkAndOpensNothing)
+{
+    TestDataFile file;
+    addLine(file, entry::kSaleKind, {7, "Pen", 0, 0, 0, 0, "Ravi Stores", {}, 0, 0, "CANCEL"});
+    addLine(file, entry::kSaleKind, {40000, "Pen", 1, 5, 5, 5});
+    const auto s = listOf(file, &entry::kSaleKind, {false, false, false});
+    EXPECT_EQ(cell(s, 1, 2), "    40000") << "the highest number first";
+    EXPECT_EQ(s.opens.at(0), 40000);
+    const int cancelled = rowOf(s, 2, "CANCEL   7");
+    ASSERT_GT(cancelled, 0);
+    EXPECT_EQ(s.opens.at(size_t(cancelled - 1)), 0);
+}
+
+TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
+{
+    TestDataFile file;
+    addLine(file, entry::kPurchaseKind, {1, "Pen", 10, 9, 10, 90, "Gupta", 18.0, 10});
+    file.exec(QStringLiteral(
+                  "INSERT INTO %1 (BILL_NO, DES1, DES4, DES5) VALUES "
+                  "(1, 'Freight', '50', 'Additive'), (1, 'Rebate', '1,250.00', 'Substractive')")
+                  .arg(db::yt("PSUND")));
+    const auto s = listOf(file, &entry::kPurchaseKind, {true, false, true});
+    EXPECT_EQ(cell(s, 3, 6), "TOTAL");
+    EXPECT_EQ(cell(s, 3, 7), "18.00");
+    EXPECT_EQ(cell(s, 4, 8), "DISCOUNT");
+    EXPECT_EQ(cell(s, 5, 8), "TAX");
+    EXPECT_EQ(cell(s, 6, 9), "98.00");
+    EXPECT_EQ(cell(s, 8, 8), "Freight");
+    EXPECT_EQ(cell(s, 9, 9), "1,250.00") << "a stored sundry amount reads as money";
+    EXPECT_EQ(cell(s, 10, 8), "NET AMOUNT");
+    EXPECT_EQ(cell(s, 10, 9), "-1,102.00");
+    EXPECT_EQ(cell(s, rowOf(s, 4, "GRAND TOTAL"), 9), "-1,102.00");
+}
+
+TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
+{
+    TestDataFile file;
+    addProduct(file, "Pen");
+    addLine(file, entry::kStockOutKind, {1, "Pen", 10, 5, 5, 50, "Ravi Stores", {}, 0, 2});
+    addLine(file, entry::kStockOutKind, {2, "Gift", 0, 0, 0, 0, "Ravi Stores", {}, 0, 3});
+    addLine(file, entry::kStockOutKind, {3, "Old Name", 1, 7, 7, 7});
+    const auto s = listOf(file, &entry::kStockOutKind);
+    const int header = rowOf(s, 4, "PRODUCT");
+    ASSERT_GT(header, 0);
+    EXPECT_EQ(cell(s, header + 2, 4), "Old Name") << "a name the master lost keeps its row";
+    EXPECT_EQ(cell(s, header + 2, 3), "");
+    EXPECT_EQ(cell(s, header + 3, 4), "Pen");
+    EXPECT_EQ(cell(s, header + 3, 5), "12  PCS");
+    EXPECT_EQ(cell(s, header + 3, 9), "50");
+    EXPECT_EQ(cell(s, header + 3, 3), "9608");
+    EXPECT_EQ(rowOf(s, 4, "Gift", header), 0) << "free quantity alone makes no row";
+    EXPECT_EQ(cell(s, header + 5, 4), "TOTAL");
+    EXPECT_EQ(cell(s, header + 5, 9), "57.00");
+    EXPECT_EQ(rowOf(s, 4, "TOTAL DISCOUNT"), 0);
+    EXPECT_EQ(cell(s, header + 6, 4), "NET AMOUNT");
+    EXPECT_EQ(cell(s, header + 7, 1), "END");
+    EXPECT_EQ(int(s.sheet.rows.size()), header + 7);
+}
+
+TEST(TransactionList, APartyNarrowsTheDocumentsAndTheSums)
+{
+    TestDataFile file;
+    addProduct(file, "Pen");
+    addLine(file, entry::kSaleKind, {1, "Pen", 2, 5, 5, 10, "CITY TRADERS"});
+    addLine(file, entry::kSaleKind, {2, "Pen", 3, 5, 5, 15, "Other"});
+    const auto s = listOf(file, &entry::kSaleKind, {}, "  city traders ");
+    EXPECT_EQ(cell(s, 1, 3), "CITY TRADERS");
+    EXPECT_EQ(rowOf(s, 3, "Other"), 0);
+    const int header = rowOf(s, 4, "PRODUCT");
+    EXPECT_EQ(cell(s, header + 2, 5), "2  PCS");
+    EXPECT_LT(s.sheet.rows.size(), listOf(file, &entry::kSaleKind).sheet.rows.size());
+}

@@ -1,0 +1,95 @@
+#include "engine/registers/register_admin.h"
+
+#include "engine/db/database.h"
+
+#include "engine/shell/passwords.h"
+#include "support/cheap_passwords.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+int count(TestDataFile& file, const QString& table)
+{
+    return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+
+}  // namespace
+
+TEST(RegisterAdministration, ANewDataFilesNullPasswordMatchesNothing)
+{
+    TestDataFile file;
+    for (const char* typed : {"", " ", "admin"})
+        EXPECT_FALSE(registers::isAdminPassword(QString::fromLatin1(typed)));
+    file.exec(QStringLiteral("UPDATE RPT SET DPASS = ''"));
+    EXPECT_FALSE(registers::isAdminPassword(QString()));
+}
+
+TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
+{
+    TestDataFile file;
+    CheapPasswords cheap;
+    EXPECT_EQ(registers::updateRegisterSettings("12.5", "Shop@1", "18"), "");
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+    EXPECT_FALSE(registers::isAdminPassword("shop@1"));
+    EXPECT_NE(file.scalar("SELECT DPASS FROM RPT").toString(), "Shop@1");
+    const auto settings = registers::registerSettings();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->discount, 12.5);
+    EXPECT_EQ(settings->vat, 18);
+    EXPECT_EQ(registers::updateRegisterSettings("0", "New#2", "5"), "");
+    EXPECT_FALSE(registers::isAdminPassword("Shop@1"));
+    EXPECT_TRUE(registers::isAdminPassword("New#2"));
+}
+
+TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)
+{
+    TestDataFile file;
+    CheapPasswords cheap;
+    struct Case {
+        const char* discount;
+        const char* password;
+        const char* vat;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"10", "  ", "5", "PASSWORD is NOT mentioned"},
+        {"abc", "pw", "5", "The discount box holds \"abc\", which is not a number."},
+        {"10", "pw", "", "The VAT % box holds \"\", which is not a number."},
+        {"10", "pw", "five", "The VAT % box holds \"five\", which is not a number."},
+        {"10", "pw", "120", "The VAT % box holds \"120\": a tax rate is from 0 to 100 per cent."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(registers::updateRegisterSettings(c.discount, c.password, c.vat), c.problem);
+        EXPECT_TRUE(file.scalar("SELECT DPASS FROM RPT").isNull());
+        EXPECT_EQ(file.scalar("SELECT DDISp FROM RPT").toDouble(), 0);
+    }
+}
+
+TEST(RegisterAdministration, ClearDataEmptiesTheRestaurantsTablesAndNoYearTable)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO SALES (BILL_NO) VALUES (1)");
+    file.exec("INSERT INTO DSALE (BILL_NO) VALUES (1)");
+    file.exec("INSERT INTO kot (KOT_NO) VALUES (1)");
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("SALES")));
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("DSALE")));
+    EXPECT_EQ(registers::clearRestaurantData(), "");
+    for (const char* table : {"SALES", "DSALE", "kot"})
+        EXPECT_EQ(count(file, QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(count(file, db::yt("SALES")), 1);
+    EXPECT_EQ(count(file, db::yt("DSALE")), 1);
+}
+
+TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
+{
+    TestDataFile file;
+    file.exec("INSERT INTO SALES (BILL_NO) VALUES (1)");
+    file.exec("DROP TABLE kot");
+    EXPECT_FALSE(registers::clearRestaurantData().isEmpty());
+    EXPECT_EQ(count(file, "SALES"), 1);
+}

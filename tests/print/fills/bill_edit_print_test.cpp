@@ -1,0 +1,202 @@
+// The invoice of the bill edit windows: the stored bill with the VAT/CST footer, its 15 rows,
+// the freight line by its sign, a layout that lacks a label, and REPRINT from the store.
+#include "bill_checks.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "print/fills/amount_words.h"
+#include "print/fills/bill_edit_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class BillEditPrint : public test::BillFillTest {
+protected:
+    // The sample bill of `lines` lines as the purchase edit window holds it.
+    PrintInput edited(int lines, entry::BillFooter footer = {}) const
+    {
+        PrintInput in = kindBill(entry::kPurchaseKind, 1, lines);
+        in.doc.footer = footer;
+        entry::calculate(in.doc, entry::kPurchaseKind);
+        return in;
+    }
+    // A stored purchase of Gupta Traders: 3 Basmati at 150 with `tax` per cent.
+    void storeBasmati(qint64 number, double tax)
+    {
+        test::addPurchaseAccounts(file);
+        entry::Document d = entry::newEditDocument(number, QDate(2024, 7, 3), 0);
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("Gupta Traders");
+        entry::Line l;
+        l.ITEM = QStringLiteral("Basmati");
+        entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
+        d.lines = {l};
+        ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    }
+};
+
+}  // namespace
+
+TEST_F(BillEditPrint, ThreeLinesPrintOnFifteenRowsUnderTheModesHeading)
+{
+    const BillPrint p = billEditInvoice(entry::kPurchaseEdit, edited(3));
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(p.lines.rowCount(), kEditInvoiceRows);
+    EXPECT_EQ(p.lines.value(0, QStringLiteral("SL")).toInt(), 1);
+    EXPECT_EQ(p.lines.value(2, QStringLiteral("SL")).toInt(), 3);
+    EXPECT_FALSE(p.lines.value(3, QStringLiteral("ITEM")).isValid()) << "blank rows below";
+    EXPECT_EQ(caption(p, "LBLBLHD"), "PURCHASE INVOICE");
+    EXPECT_EQ(billEditInvoice(entry::kSalesReturnEdit, edited(1)).layout.control("LBLBLHD")->caption,
+              "SALES RETURN");
+    EXPECT_EQ(billEditInvoice(entry::kPurchaseEdit, edited(0)).lines.rowCount(), kEditInvoiceRows)
+        << "no printable line: 15 empty rows";
+}
+
+TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
+{
+    entry::BillFooter f;
+    f.TX_PER = 2;
+    PrintInput in = edited(2, f);
+    in.doc.lines[0].AMOUNT = in.doc.lines[0].PR_EX_TX_AMT = 1034.5;
+    entry::calculate(in.doc, entry::kPurchaseKind);
+    in.company.CADD10.clear();
+    in.doc.party.PARTY_TIN = QStringLiteral("ABC12");
+    const entry::EditFooter footer = entry::editFooter(in.doc);
+    const BillPrint p = billEditInvoice(entry::kPurchaseEdit, in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(caption(p, "LBLTOt"), money::plainText(footer.TOT));
+    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.   %");
+    EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
+    EXPECT_EQ(caption(p, "LBLTxp"), footer.TAX_LINE_LABEL);
+    EXPECT_EQ(caption(p, "LBLcston"), footer.CST_LINE_TEXT);
+    EXPECT_FALSE(footer.CST_LINE_TEXT.isEmpty());
+    EXPECT_EQ(caption(p, "LBLTINC"), "");
+    EXPECT_EQ(caption(p, "LBLTIN"), "");
+    EXPECT_EQ(caption(p, "LBLPHD5"), "TIN: ABC12");
+    EXPECT_EQ(caption(p, "LBLSVN"), "");
+    EXPECT_EQ(caption(p, "LBLFRPM"), "") << "no freight, no freight line";
+
+    in.doc.party.PARTY_TIN.clear();
+    EXPECT_EQ(caption(billEditInvoice(entry::kPurchaseEdit, in), "LBLPHD5"), "");
+
+    entry::EditFooter net;
+    net.NETAMT = 1235;
+    EXPECT_EQ(format::threesMaskText(net.NETAMT), "1,235.00");
+    EXPECT_EQ(money::plainText(1234.5), "1234.5");
+}
+
+TEST_F(BillEditPrint, TheFreightCaptionFollowsTheSign)
+{
+    const struct {
+        const char* sign;
+        double freight;
+        const char* caption;
+        const char* amount;
+    } cases[] = {{"+", 50, "Add Freight", "50"},
+                 {"-", 50, "Less Freight", "50"},
+                 {"", 50, "Less Freight", "50"},
+                 {"+", 0, "", ""}};
+    for (const auto& c : cases) {
+        entry::BillFooter f;
+        f.frpm = QString::fromLatin1(c.sign);
+        f.framt = c.freight;
+        const BillPrint p = billEditInvoice(entry::kPurchaseEdit, edited(1, f));
+        EXPECT_EQ(caption(p, "LBLFRPM"), c.caption) << c.sign;
+        EXPECT_EQ(caption(p, "LBLFRAM"), c.amount) << c.sign;
+    }
+}
+
+TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
+{
+    test::RecordingOutput out;
+    const BillPrint p = billEditInvoice(entry::kPurchaseEdit, edited(2), QStringLiteral("RPTZOR"));
+    EXPECT_TRUE(p.error.startsWith("ERROR ")) << p.error.toStdString();
+    EXPECT_EQ(outputBill(p, 0, out), p.error);
+    EXPECT_TRUE(out.printed.empty());
+}
+
+TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
+{
+    test::RecordingOutput out;
+    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString::fromLatin1(kBillNotSaved));
+    EXPECT_TRUE(out.printed.empty());
+
+    storeBasmati(12, 5);
+    G().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
+    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString());
+    ASSERT_EQ(out.printed.size(), 1u);
+    EXPECT_TRUE(out.previewed.empty());
+    const auto words = test::printedWords(out.printed[0]);
+    EXPECT_TRUE(test::printsWord(words, QStringLiteral("Basmati")));
+    EXPECT_TRUE(test::printsWord(words, QStringLiteral("Gupta")));
+    EXPECT_TRUE(test::printsWord(words, QStringLiteral("473.00"))) << "450 and 5 per cent VAT";
+}
+
+TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
+{
+    const struct {
+        double net;
+        const char* words;
+    } cases[] = {{56, "Fifty Six"},
+                 {150000, "One lakh Fifty Thousand"},
+                 {100500, "One lakh Five Hundred"},
+                 {7, "Seven"},
+                 {10000000, "One Crore"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NTOWORD(c.net, file.db()), QString::fromLatin1(c.words)) << c.net;
+}
+
+TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
+{
+    entry::BillFooter f;
+    f.noteS = QStringLiteral("CHQ 1182");
+    f.DBANK = QStringLiteral("Canara");
+    PrintInput in = edited(3, f);
+    in.doc.payments = {{"CASH", 1500, QString()}};
+    entry::calculate(in.doc, entry::kPurchaseKind);
+    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    const FeeReceiptPrint p = billEditSimplePrint(in, *words);
+    EXPECT_EQ(p.records.rowCount(), kEditSimpleRows);
+    EXPECT_EQ(p.layout.control("lblpayment")->caption, "1500");
+    EXPECT_EQ(p.layout.control("lblchqdd")->caption, "CHQ 1182");
+    EXPECT_EQ(p.layout.control("LBLBANK")->caption, "Canara");
+    EXPECT_TRUE(p.layout.skipped().empty());
+}
+
+TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
+{
+    entry::BillFooter f;
+    f.TX_PER = 2;
+    f.DISP = 10;
+    const PrintInput in = edited(3, f);
+    const entry::EditFooter footer = entry::editFooter(in.doc);
+    const BillPrint p = billEditCompact(in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(p.lines.rowCount(), 3) << "no blank rows on the roll";
+    EXPECT_EQ(caption(p, "LBLBLHD"), "BILL");
+    EXPECT_EQ(caption(p, "LBLTxp"), " Vat 2 %");
+    EXPECT_EQ(caption(p, "LBLsvm"), footer.LBLSVAMT);
+    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.  10 %");
+    EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
+    EXPECT_TRUE(billEditCompact(in, QStringLiteral("RPTSALES")).error.startsWith("ERROR "));
+
+    storeBasmati(4, 0);
+    G().POS_MODE = QStringLiteral("POS");
+    test::RecordingOutput out;
+    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
+    ASSERT_EQ(out.printed.size(), 1u);
+    EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
+    G().POS_MODE.clear();
+}

@@ -1,0 +1,249 @@
+// The schedule entry, the reschedule and today's reminder list, driven by keys and clicks.
+
+#include "ui/reminders/reminder_entry_window.h"
+#include "ui/reminders/reminder_list_window.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/reminders/reminder_store.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "support/fake_gateway.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QGroupBox>
+#include <QSqlQuery>
+
+namespace lekha::test {
+namespace {
+
+using ui::ReminderEntryWindow;
+using ui::ReminderListWindow;
+
+class ReminderWindows : public MasterWindowTest {
+protected:
+    FakeGateway gateway{"OK"};
+
+    ReminderWindows()
+    {
+        db::installSettings().setValue("sms/address", gateway.address());
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().COMP_N = QStringLiteral("Ganesh Stores");
+    }
+    ~ReminderWindows() override
+    {
+        db::installSettings().remove("sms");
+        G().reset();
+    }
+
+    ReminderEntryWindow* schedule()
+    {
+        auto* w = ReminderEntryWindow::open(ReminderEntryWindow::Mode::Schedule);
+        activate(w);
+        return w;
+    }
+    void fillEntry(const char* contact, const char* description)
+    {
+        box("TXTNAME")->setText(QString::fromLatin1(contact));
+        box("TXTDES")->setFocus();
+        box("TXTDES")->setText(QString::fromLatin1(description));
+    }
+    QStringList stored()
+    {
+        QStringList rows;
+        QSqlQuery q(file.db());
+        q.exec("SELECT REMI_NO, RDATE, DES, CP, D_MOB, D_rep FROM REMIN ORDER BY rowid");
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < 6; ++i)
+                cells << q.value(i).toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    void remind(const char* contact, const char* description, const char* mobile = "9800000001",
+                const QDate& day = QDate::currentDate())
+    {
+        reminders::Reminder r;
+        r.date = day;
+        r.contact = QString::fromLatin1(contact);
+        r.description = QString::fromLatin1(description);
+        r.time = QStringLiteral("10:00");
+        r.mobile = QString::fromLatin1(mobile);
+        r.representative = QStringLiteral("Mohan");
+        ASSERT_TRUE(reminders::appendNewReminder(r).ok);
+    }
+    void waitForMessage()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (shown().isEmpty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+}  // namespace
+
+TEST_F(ReminderWindows, AScheduleEntryIsCheckedSavedAndClearedForTheNext)
+{
+    file.exec("INSERT INTO REMIN (REMI_NO, RDATE) VALUES (41, '2026-01-01')");
+    ReminderEntryWindow* w = schedule();
+    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "TXTRDT");
+    box("TXTTM")->clear();
+    fillEntry("   ", "MARRIAGE DAY");
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"TIME IS NOT CORRECT"});
+
+    box("TXTTM")->setText("10:30:00 AM");
+    box("TXTTM2")->setText("9:00");
+    fillEntry("Ravi", "MARRIAGE DAY");
+    box("TXTDES")->setFocus();
+    enter();
+    EXPECT_EQ(box("TXT_MSG")->text(),
+              "Hi Ravi Wish you very Happy MARRIAGE ANNIVERSARY from Ganesh Stores");
+    EXPECT_EQ(focusName(), "Command1");
+    messages->clear();
+    click("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << "no question without a mobile, no message on a save";
+    EXPECT_EQ(stored().last(),
+              "42|" + QDate::currentDate().toString(Qt::ISODate) + "|MARRIAGE DAY|Ravi| | ");
+    EXPECT_EQ(box("txtkot")->text(), "43");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(box("TXTDES")->text(), "");
+    EXPECT_EQ(box("TXTTM2")->text(), "9:00") << "the inform time stays";
+    EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Ravi")) << "the message stays";
+    EXPECT_EQ(find<ui::DateBox>("TXTRDT")->dateText(),
+              years::shortDateText(QDate::currentDate()));
+    EXPECT_FALSE(box("TXTTM")->text().isEmpty());
+    (void)w;
+}
+
+TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
+{
+    schedule();
+    fillEntry("  ", "DEMO");
+    box("txtmob")->setText("9800000001");
+    box("TXT_MSG")->setText("Visit tomorrow");
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"SENS SMS"});
+    waitForMessage();
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_TRUE(stored()[0].endsWith("|DEMO|  |9800000001| "));
+    QElapsedTimer clock;
+    clock.start();
+    while (gateway.bodies().isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(gateway.bodies().size(), 1);
+    EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001&message=Visit+tomorrow"));
+}
+
+TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForTheAdministratorOnly)
+{
+    file.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
+                             "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
+    G().EDIT_ACCOUNT_NAME = QStringLiteral("Ravi Stores");
+    auto* master = ui::AccountMasterWindow::open();
+    activate(master);
+    box("TXTMOBILE")->setText("9800000009");
+    G().USER_TYPE = QStringLiteral("ADM");
+    click("Command6");
+    EXPECT_EQ(shown(), QStringList{"You are not Authorised"});
+    EXPECT_EQ(ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule), nullptr);
+    G().USER_TYPE = QStringLiteral("SADM");
+    click("Command6");
+    ReminderEntryWindow* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule);
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(box("txtmob")->text(), "9800000009");
+    EXPECT_EQ(focusName(), "TXT_REP");
+}
+
+TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber)
+{
+    remind("  Asha ", "BIRTH DAY", "9800000001", QDate::currentDate().addDays(-1));
+    remind("  Asha ", "BIRTH DAY");
+    remind("Balu", "DEMO", "9800000002");
+    auto* list = ReminderListWindow::open();
+    activate(list);
+    auto* grid = find<ui::Grid>("MF3");
+    EXPECT_EQ(grid->text(1, 1), "2");
+    EXPECT_EQ(grid->text(1, 2), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_EQ(grid->text(3, 1), "");
+
+    grid->setFocus();
+    grid->setCurrentCell(3, 1);
+    enter();
+    EXPECT_FALSE(find<QGroupBox>("Frame1")->isVisible()) << "an empty row offers nothing";
+    grid->setCurrentCell(1, 1);
+    enter();
+    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_EQ(focusName(), "CMDOK");
+    click("Command1");
+    EXPECT_EQ(box("TXT_MSG")->text(), "Hi Asha Wish you very Happy BIRTH DAY from Ganesh Stores");
+    EXPECT_EQ(box("txtmob")->text(), "9800000001");
+
+    grid->setCurrentCell(2, 1);
+    click("CMDOK");
+    ReminderEntryWindow* again = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule);
+    ASSERT_NE(again, nullptr);
+    activate(again);
+    EXPECT_EQ(box("txtkot")->text(), "3");
+    EXPECT_EQ(box("TXTNAME")->text(), "Balu");
+    EXPECT_EQ(focusName(), "TXT_REP");
+    find<ui::DateBox>("TXTRDT")->setDateText(
+        years::shortDateText(QDate::currentDate().addDays(7)));
+    box("TXTDES")->setText("DEMO AGAIN");
+    box("txtmob")->clear();
+    click("Command1");
+    const QStringList rows = stored();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[2].startsWith("3|") && rows[2].contains("|DEMO|Balu|"))
+        << "the earlier row is unchanged";
+    EXPECT_TRUE(rows[3].startsWith("3|" + QDate::currentDate().addDays(7).toString(Qt::ISODate) +
+                                   "|DEMO AGAIN|Balu"));
+    EXPECT_EQ(box("txtkot")->text(), "4") << "after its save it enters new reminders";
+}
+
+TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSaysSo)
+{
+    auto* empty = ReminderListWindow::open();
+    activate(empty);
+    EXPECT_EQ(shown(), QStringList{"NO DATA FOUND"});
+    messages->clear();
+    click("Command2");
+    EXPECT_EQ(shown(), QStringList{"NO DATA FOUND"});
+    empty->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    remind("Asha", "BIRTH DAY", "9800000001");
+    remind("Balu", "DEMO", "9800000002");
+    auto* list = ReminderListWindow::open();
+    activate(list);
+    messages->clear();
+    click("Command2");
+    waitForMessage();
+    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
+    ASSERT_EQ(gateway.bodies().size(), 2);
+    EXPECT_TRUE(gateway.bodies()[1].contains("mobiles=919800000002&message=Hi+Balu+Our"));
+    EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Balu Our representative Mohan"));
+}
+
+TEST_F(ReminderWindows, TheMenuGatesBothWindows)
+{
+    G().USER_TYPE = QStringLiteral("ADM");
+    EXPECT_EQ(ui::runCommand("REMI"), ui::CommandResult::Refused);
+    EXPECT_EQ(ui::runCommand("REMIL"), ui::CommandResult::Refused);
+    EXPECT_EQ(shown(), QStringList({"You are not Authorised", "YOU ARE NOT AUTHORISED"}));
+}
+
+}  // namespace lekha::test

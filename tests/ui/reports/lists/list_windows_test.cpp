@@ -1,0 +1,265 @@
+#include "ui/reports/lists/list_windows.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/registers/register_params.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "support/fake_window.h"
+#include "support/report_windows.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+const QString kToday = years::shortDateText(QDate::currentDate());
+
+struct Lists {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    Lists()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().D_LIST_OD = 1;
+        G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        for (const char* name : {"CITY TRADERS", "Ravi Stores"})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name)});
+    }
+
+    void line(const entry::DocKind& kind, qint64 number, const QString& party, const QString& item,
+              double qty = 1, const QString& unit = "PCS")
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIST_unit, "
+                                 "RATE, DBFD_RATE, AMOUNT) VALUES (?, ?, ?, ?, ?, ?, 10, 10, ?)")
+                      .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+                  {number, QDate(2024, 6, 15), party, item, qty, unit, qty * 10});
+    }
+};
+
+ReportOptionDialog* optionsFor(const char* menuItem)
+{
+    EXPECT_EQ(runCommand(QString::fromLatin1(menuItem)), CommandResult::Opened) << menuItem;
+    ReportOptionDialog* d = Windows::find<ReportOptionDialog>();
+    if (d)
+        waitActive(d);
+    return d;
+}
+
+}  // namespace
+
+TEST(ReportOptionDialog, OpensOnTheSettingsDatesAndRefusesAnEmptyOrReversedPeriod)
+{
+    Lists lists;
+    G().D_FNY_DT = 0;
+    ReportOptionDialog* d = optionsFor("SL3");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "REPORT OPTION");
+    EXPECT_EQ(d->startBox()->dateText(), kToday);
+    EXPECT_EQ(d->endBox()->dateText(), kToday);
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().D_FNY_DT = 1;
+    d = optionsFor("SL3");
+    EXPECT_EQ(d->startBox()->dateText(), "01/04/2024");
+
+    FakeWindow list("FRMSLLIST");
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "", "STARTING DATE IS EMPTY"},
+        {"01/04/2024", "", "ENDING DATE  IS EMPTY"},
+        {"31/02/2024", "31/03/2025", "DATE IS NOT VALIED"},
+        {"01/04/2024", "31/03/2024", "END DATE MUST BE >= STARTING DATE"},
+    };
+    for (const Case& c : cases) {
+        lists.messages->clear();
+        d->startBox()->clearDate();
+        d->startBox()->setDateText(QString::fromLatin1(c.start));
+        d->endBox()->clearDate();
+        d->endBox()->setDateText(QString::fromLatin1(c.end));
+        d->ok();
+        EXPECT_EQ(lists.messages->texts(), QStringList({c.message})) << c.message;
+    }
+    EXPECT_EQ(focused(), d->endBox()) << "a reversed period goes back to the end";
+    EXPECT_EQ(list.opened, 0) << "nothing is shown on a refusal";
+    d->endBox()->setDateText("31/03/2025");
+    d->ok();
+    EXPECT_EQ(list.opened, 1);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST(ReportOptionDialog, EveryListEntryOfTheMenuReachesItsWindowOrSaysItIsMissing)
+{
+    Lists lists;
+    for (const char* item : {"SL3", "PULIST", "SRLIST", "PRLIST", "STJLIST", "BKEXL", "OD_L",
+                             "PAY2", "RCLIST", "JRLIST", "CNLIST", "rptst"}) {
+        ReportOptionDialog* d = optionsFor(item);
+        ASSERT_NE(d, nullptr) << item;
+        lists.messages->clear();
+        const QString target = dialogs::reportOptionTarget(G().CALLER_FORM);
+        const bool built = WindowOpeners::has(target);
+        d->ok();
+        if (built)
+            EXPECT_FALSE(lists.messages->texts().contains(QString::fromLatin1(kNotBuilt))) << item;
+        else
+            EXPECT_EQ(lists.messages->texts(), QStringList({QString::fromLatin1(kNotBuilt)}))
+                << item;
+    }
+    EXPECT_EQ(dialogs::reportOptionTarget("FRMSTOCK"), "FRMRPD");
+    EXPECT_EQ(dialogs::reportOptionTarget("SOMETHING"), "FRMSLLIST");
+    EXPECT_EQ(dialogs::reportOptionTarget("CREDIT NOTE LIST"), "FRMRECLIST_DCNT");
+}
+
+TEST(TransactionListWindow, TheSaleListShowsItsHeadingAndPeriodAndKeepsThem)
+{
+    Lists lists;
+    lists.line(entry::kSaleKind, 12, "Ravi Stores", "Pen");
+    ReportOptionDialog* d = optionsFor("SL3");
+    d->startBox()->setDateText("01/04/2024");
+    d->endBox()->setDateText("31/03/2025");
+    d->ok();
+    ReportWindow* w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "REPORT");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALE  VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->grid()->text(1, 2), "    12");
+    G().CALLER_FORM = QStringLiteral("FRMPULIST");
+    d->endBox()->setDateText("30/04/2024");
+    w->refill();
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALE  VOUCHER");
+    EXPECT_EQ(w->grid()->text(1, 2), "    12") << "the list keeps its kind and period";
+}
+
+TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
+{
+    Lists lists;
+    lists.line(entry::kSaleKind, 1, "CITY TRADERS", "Pen");
+    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Pen");
+    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Book");
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    openTransactionList();
+    ReportWindow* w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    const int whole = w->grid()->rows();
+    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type("tra");
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("wlist"));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "CITY TRADERS");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "CITY TRADERS");
+    EXPECT_EQ(w->grid()->text(1, 3), "CITY TRADERS");
+    EXPECT_LT(w->grid()->rows(), whole);
+    EXPECT_EQ(w->grid()->text(w->grid()->rows() - 1, 1), "END");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(list->isVisible()) << "Esc shows the pick list";
+}
+
+TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
+{
+    Lists lists;
+    lists.line(entry::kStockOutKind, 40000, "Ravi Stores", "Pen");
+    lists.line(entry::kStockOutKind, 40000, "Ravi Stores", "Book");
+    G().CALLER_FORM = QStringLiteral("FRMST_J_O_LIST");
+    openTransactionList();
+    ReportWindow* w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    for (int row = 2; row < w->grid()->rows(); ++row)
+        enterOnRow(w, row);
+    EXPECT_EQ(shownWindow("FRMST_J_OUT"), nullptr) << "no other row opens anything";
+    enterOnRow(w, 1);
+    QWidget* entry = shownWindow("FRMST_J_OUT");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_NE(test::report("FRMSLLIST"), nullptr) << "the list stays";
+}
+
+TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
+{
+    Lists lists;
+    lists.line(entry::kPurchaseKind, 1, "Ravi Stores", "Pen", 2.5, "KG");
+    lists.line(entry::kPurchaseKind, 2, "Ravi Stores", "Book");
+    lists.line(entry::kPurchaseKind, 3, "CITY TRADERS", "Pen");
+    registers::RegisterParams p = registers::defaultRegisterParams(G());
+    p.item = QStringLiteral(" Pen ");
+    G().REGISTER_PARAMS = p;
+    G().CALLER_FORM = QStringLiteral("FRMPULIST");
+    openVoucherList();
+    ReportWindow* w = test::report("FRMSLLIST_PT_IT");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PURCHASE VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "PRODUCT : Pen  FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(column(w, 3), QStringList({"Ravi Stores", "", "CITY TRADERS"}));
+    EXPECT_EQ(w->grid()->text(1, 5), "2.50 KG");
+    EXPECT_EQ(w->grid()->cellColour(2, 3), QColor(112, 146, 150));
+
+    // Changed in its window and saved: the next activation lists it as saved.
+    lists.file.exec(
+        QStringLiteral("UPDATE %1 SET WT_NAME = 'Asha' WHERE BILL_NO = 3").arg(db::yt("PUR")));
+    auto* other = new QWidget;
+    other->show();
+    waitActive(other);
+    waitActive(w);
+    EXPECT_EQ(w->grid()->text(3, 3), "Asha");
+    delete other;
+}
+
+TEST(VoucherListWindow, OneDocumentOfThreeLinesHasNoSeparator)
+{
+    Lists lists;
+    for (const char* item : {"Pen", "Book", "Ink"})
+        lists.line(entry::kSaleKind, 5, "Ravi Stores", item);
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    openVoucherList();
+    ReportWindow* w = test::report("FRMSLLIST_PT_IT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 4), QStringList({"Pen", "Book", "Ink"}));
+    EXPECT_EQ(column(w, 2), QStringList({"    5", "", ""}));
+}
+
+TEST(VoucherListWindow, TheHubOffersItForItsTypeOverItsValues)
+{
+    Lists lists;
+    lists.line(entry::kSalesReturnKind, 9, "Ravi Stores", "Pen");
+    RegisterHubWindow* hub = RegisterHubWindow::open();
+    waitActive(hub);
+    hub->findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
+    hub->findChild<QPushButton*>(QStringLiteral("CMD_LIST"))->click();
+    ReportWindow* w = test::report("FRMSLLIST_PT_IT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES RETURN VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->grid()->text(1, 2), "    9");
+}

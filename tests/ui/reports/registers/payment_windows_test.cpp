@@ -1,0 +1,139 @@
+// The hub's payment details and bill-wise outstanding windows: their listings in the window,
+// the party box and the drill-down by the listing's own mode.
+
+#include "ui/reports/registers/payment_windows.h"
+
+#include "engine/registers/register_params.h"
+#include "engine/shell/globals.h"
+#include "support/ledger_fixture.h"
+#include "support/report_windows.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/document_openers.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace lekha::test {
+namespace {
+
+using books::DocumentKind;
+
+class PaymentWindows : public MasterWindowTest {
+protected:
+    std::vector<std::pair<DocumentKind, qint64>> opened;
+    ui::DocumentOpeners::Opener oldSale, oldPurchase;
+
+    PaymentWindows()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        oldSale = ui::DocumentOpeners::set(
+            DocumentKind::Sale, [this](qint64 n) { opened.push_back({DocumentKind::Sale, n}); });
+        oldPurchase = ui::DocumentOpeners::set(DocumentKind::Purchase, [this](qint64 n) {
+            opened.push_back({DocumentKind::Purchase, n});
+        });
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        addAccount(file, "Asha", 0, 0);
+        addAccount(file, "Ramesh", 0, 0);
+        addAccount(file, "Gram Traders", 0, 0);
+        for (const auto& [table, party, number] :
+             {std::tuple{"SALES", "Asha", 40000}, std::tuple{"SALES", "Ramesh", 40001},
+              std::tuple{"PUR", "Gram Traders", 12}})
+            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
+                                     "DIST_unit) VALUES (?, '2024-06-01', ?, 'Pen', 1, 50, 'PCS')")
+                          .arg(db::yt(QString::fromLatin1(table))),
+                      {number, QString::fromLatin1(party)});
+    }
+    ~PaymentWindows() override
+    {
+        ui::DocumentOpeners::set(DocumentKind::Sale, oldSale);
+        ui::DocumentOpeners::set(DocumentKind::Purchase, oldPurchase);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
+    ui::ReportWindow* details(registers::ReportType kind)
+    {
+        registers::RegisterParams p = registers::defaultRegisterParams(G());
+        p.kind = kind;
+        G().REGISTER_PARAMS = p;
+        EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMPAY_SALE")));
+        ui::ReportWindow* w = report("FRMPAY_SALE");
+        if (w)
+            activate(w);
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
+{
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");  // no tag decides the target
+    ui::ReportWindow* w = details(registers::ReportType::Purchase);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PURCHASE AND PAYMENT DETAILS");
+    EXPECT_EQ(w->grid()->text(1, 1), "12");
+    enterOnRow(w, 1);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = details(registers::ReportType::Sale);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
+    enterOnRow(w, 1);
+    for (int row : {3, 4})  // the empty row and the last bill's total row
+        enterOnRow(w, row);
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        if (w->grid()->text(r, 1) == "END" || w->grid()->text(r, 2) == "TOTAL")
+            enterOnRow(w, r);
+    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{
+                          {DocumentKind::Purchase, 12}, {DocumentKind::Sale, 40000}}));
+}
+
+TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
+{
+    ui::ReportWindow* w = details(registers::ReportType::Sale);
+    ASSERT_NE(w, nullptr);
+    box("TXTNAME")->setFocus();
+    type("ram");
+    EXPECT_EQ(box("TXTNAME")->text(), "ram");
+    EXPECT_EQ(list("wlist")->currentItem()->text(), "Gram Traders")
+        << "the first name holding the letters, anywhere";
+    type("z");
+    EXPECT_EQ(box("TXTNAME")->text(), "ram") << "a character no name holds is refused";
+    box("TXTNAME")->clear();
+    G().PICK_TEXT.clear();
+    type("ramesh");
+    enter();
+    EXPECT_EQ(w->grid()->text(1, 1), "40001");
+    EXPECT_EQ(w->grid()->text(1, 5), "Ramesh");
+    EXPECT_EQ(w->grid()->text(2, 1), "") << "only that party's bills";
+    w->grid()->setFocus();
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::ReportWindow::find(QStringLiteral("FRMPAY_SALE")), nullptr);
+}
+
+TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT) VALUES "
+                             "(40000, '2024-06-01', 'Asha', 50, 0)")
+                  .arg(db::yt("DSALE")));
+    G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
+    EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
+    ui::ReportWindow* w = report("FRMBL_OS");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grid()->text(1, 1), "40000");
+    EXPECT_EQ(w->grid()->text(1, 3), "Asha");
+    EXPECT_EQ(w->grid()->text(1, 4), "50");
+    EXPECT_EQ(w->grid()->text(1, 5), QString::number(QDate(2024, 6, 1).daysTo(G().FDATE2)));
+    EXPECT_EQ(w->grid()->text(2, 3), "TOTAL");
+    enterOnRow(w, 1);
+    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
+}
+
+}  // namespace lekha::test

@@ -1,0 +1,259 @@
+#include "ui/reports/registers/register_hub_window.h"
+
+#include "engine/db/database.h"
+#include "engine/registers/register_admin.h"
+#include "engine/shell/globals.h"
+#include "engine/years/typed_date.h"
+#include "support/cheap_passwords.h"
+#include "support/report_windows.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+template <class T = QLineEdit>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+struct Hub {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    Hub()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().USER_TYPE = QStringLiteral("SADM");
+        for (const auto& [name, group] :
+             {std::pair{"Zeta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
+              std::pair{"Asha Stores", "Sundry Debtors"}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+        for (const char* item : {"Pencil", "Book"})
+            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                      {QString::fromLatin1(item)});
+    }
+
+    RegisterHubWindow* open()
+    {
+        RegisterHubWindow* w = RegisterHubWindow::open();
+        waitActive(w);
+        return w;
+    }
+};
+
+DateBox* startBox(QWidget* w)
+{
+    return child<DateBox>(w, "txtdt1");
+}
+
+QStringList listTexts(QWidget* w, const char* name)
+{
+    QStringList texts;
+    auto* list = child<QListWidget>(w, name);
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST(RegisterHub, GstReportOpensTheHubForSadmAlone)
+{
+    Hub hub;
+    G().USER_TYPE = QStringLiteral("ADM");
+    EXPECT_EQ(runCommand(QString::fromLatin1(kGstReportItem)), CommandResult::Refused);
+    EXPECT_EQ(hub.messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
+    EXPECT_EQ(RegisterHubWindow::find(), nullptr);
+    G().USER_TYPE = QStringLiteral("SADM");
+    EXPECT_EQ(runCommand(QString::fromLatin1(kGstReportItem)), CommandResult::Opened);
+    ASSERT_NE(RegisterHubWindow::find(), nullptr);
+    EXPECT_EQ(RegisterHubWindow::find()->windowTitle(), "SALE REGISTER");
+}
+
+TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
+{
+    Hub hub;
+    EXPECT_FALSE(G().REGISTER_PARAMS.has_value());
+    RegisterHubWindow* w = hub.open();
+    EXPECT_EQ(startBox(w)->dateText(), "01/04/2024");
+    EXPECT_EQ(child<DateBox>(w, "TXTDT2")->dateText(), "31/03/2025");
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(w, "Option2")->isVisible());
+    EXPECT_EQ(listTexts(w, "RLIST"), QStringList({"  ", "Zeta Traders", "Asha Stores"}));
+    EXPECT_EQ(listTexts(w, "ITLIST"), QStringList({"Book", "Pencil"}));
+    ASSERT_TRUE(G().REGISTER_PARAMS.has_value());
+    EXPECT_EQ(G().REGISTER_PARAMS->kind, registers::ReportType::Sale);
+    EXPECT_TRUE(G().REG_LOADED);
+
+    child<QRadioButton>(w, "Option6")->click();
+    child(w, "TXT_DAYS")->setText("30");
+    child(w, "Rtxtname")->setFocus();
+    type("sha");
+    press(Qt::Key_Return);
+    EXPECT_EQ(child(w, "Rtxtname")->text(), "Asha Stores");
+    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+    const registers::RegisterParams p = *G().REGISTER_PARAMS;
+    EXPECT_EQ(p.kind, registers::ReportType::PurchaseReturn);
+    EXPECT_EQ(p.party, "Asha Stores");
+    EXPECT_EQ(p.days, "30");
+
+    child<QPushButton>(w, "Command2")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(G().REGISTER_PARAMS.has_value());
+    EXPECT_FALSE(G().REG_LOADED);
+    EXPECT_EQ(registers::registerParams(G()).period.startText, "01/04/2024");
+}
+
+TEST(RegisterHub, TheFirstDateMustBeADateOfTheWorkingYear)
+{
+    Hub hub;
+    RegisterHubWindow* w = hub.open();
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "DATE IS NOT VALIED"},
+        {"01/04/2024", nullptr},
+        {"31/03/2025", nullptr},
+        {"01/04/2025", "DATE MUST BE01/04/2024 AND 31/03/2025"},
+    };
+    for (const Case& c : cases) {
+        hub.messages->clear();
+        startBox(w)->clearDate();
+        startBox(w)->setDateText(QString::fromLatin1(c.text));
+        startBox(w)->setFocus();
+        press(Qt::Key_Return);
+        if (c.message) {
+            EXPECT_EQ(hub.messages->texts(), QStringList({c.message})) << c.text;
+            EXPECT_EQ(focused(), startBox(w)) << c.text;
+        } else {
+            EXPECT_TRUE(hub.messages->texts().isEmpty()) << c.text;
+            EXPECT_EQ(focused(), child<DateBox>(w, "TXTDT2")) << c.text;
+        }
+    }
+    child<DateBox>(w, "TXTDT2")->setDateText("99/99/9999");
+    child<DateBox>(w, "TXTDT2")->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1")) << "the second date is not tested";
+}
+
+TEST(RegisterHub, AStockJournalTypeMovesToTheItemWiseSummary)
+{
+    Hub hub;
+    RegisterHubWindow* w = hub.open();
+    child<QRadioButton>(w, "Option4")->click();
+    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+    EXPECT_EQ(G().REGISTER_PARAMS->kind, registers::ReportType::StockOut);
+    EXPECT_EQ(child<QPushButton>(w, "Command1")->text(), "ITEM WISE SUMMERY");
+}
+
+TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
+{
+    Hub hub;
+    CheapPasswords cheap;
+    ASSERT_EQ(registers::updateRegisterSettings("5", "Admin1", "12"), "");
+    RegisterHubWindow* w = hub.open();
+    EXPECT_EQ(child(w, "TXTVAT")->text(), "12");
+    startBox(w)->setFocus();
+    press(Qt::Key_F10);
+    EXPECT_TRUE(child<QGroupBox>(w, "Frame3")->isVisible());
+    EXPECT_EQ(focused(), child(w, "TXTPASS"));
+    for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
+        EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
+    for (const char* wrong : {"admin1", "Wrong"}) {
+        hub.messages->clear();
+        child(w, "TXTPASS")->setText(QString::fromLatin1(wrong));
+        press(Qt::Key_Return);
+        EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"})) << wrong;
+        EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
+    }
+    child(w, "TXTPASS")->setText("Admin1");
+    press(Qt::Key_Return);
+    for (const char* name : {"TXTDIS", "TXTVAT", "lblvat", "Command3", "Command4"})
+        EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
+    EXPECT_EQ(focused(), child(w, "TXTDIS"));
+    EXPECT_EQ(child(w, "TXTDIS")->text(), "5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), child<QPushButton>(w, "Command3"));
+
+    hub.messages->clear();
+    child(w, "TXTDIS")->setText("abc");
+    child<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(hub.messages->texts(),
+              QStringList({"The discount box holds \"abc\", which is not a number."}));
+    EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 5);
+    EXPECT_TRUE(child(w, "TXTDIS")->isVisible());
+
+    child(w, "TXTDIS")->setText("7.5");
+    child<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 7.5);
+    EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w, "Command4")->isVisible());
+    EXPECT_EQ(focused(), startBox(w));
+}
+
+TEST(RegisterHub, ClearDataAsksAndEmptiesTheRestaurantsBillsOnYes)
+{
+    Hub hub;
+    hub.file.exec("INSERT INTO kot (KOT_NO) VALUES (3)");
+    hub.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (9)").arg(db::yt("DSALE")));
+    RegisterHubWindow* w = hub.open();
+    hub.messages->answer(false);
+    w->clearData();
+    EXPECT_EQ(hub.file.scalar("SELECT COUNT(*) FROM kot").toInt(), 1);
+    hub.messages->answer(true);
+    w->clearData();
+    EXPECT_EQ(hub.file.scalar("SELECT COUNT(*) FROM kot").toInt(), 0);
+    EXPECT_EQ(
+        hub.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("DSALE"))).toInt(), 1);
+    ASSERT_EQ(hub.messages->entries().size(), 2u);
+    EXPECT_EQ(hub.messages->entries()[0].text, "DELETION CONFIRMED");
+    EXPECT_TRUE(hub.messages->entries()[1].question);
+}
+
+TEST(RegisterHub, TheTypedDateOverlayFillsTheBoxItLiesOver)
+{
+    Hub hub;
+    RegisterHubWindow* w = hub.open();
+    QLineEdit* overlay = child(w, "TXTRDTW");
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* typed;
+        QString date;
+    };
+    const Case cases[] = {
+        {"1", years::shortDateText(QDate(today.year(), today.month(), 1))},
+        {"01/04/99", "01/04/1999"},
+        {"31/04", "01/04/1999"},  // no such day: the box keeps its date
+    };
+    for (const Case& c : cases) {
+        overlay->setGeometry(startBox(w)->geometry());
+        overlay->show();
+        overlay->clear();
+        G().TYPED_DATE.clear();
+        overlay->setFocus();
+        type(QString::fromLatin1(c.typed));
+        press(Qt::Key_Return);
+        EXPECT_EQ(startBox(w)->dateText(), c.date) << c.typed;
+    }
+}

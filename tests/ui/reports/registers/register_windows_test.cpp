@@ -1,0 +1,256 @@
+#include "ui/reports/registers/register_windows.h"
+
+#include "engine/shell/globals.h"
+#include "support/fake_window.h"
+#include "support/register_books.h"
+#include "support/report_windows.h"
+#include "support/sale_books.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/shell/document_openers.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+template <class T = QLineEdit>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+struct Registers {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    Registers()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().COMP_N = QStringLiteral("Ganesh Stores");
+        G().USER_TYPE = QStringLiteral("SADM");
+    }
+};
+
+// Stands in for the bill windows' ways in: records each kind and number asked for.
+struct BillOpeners {
+    std::vector<books::DocumentRef> opened;
+    std::vector<std::pair<books::DocumentKind, DocumentOpeners::Opener>> old;
+    BillOpeners()
+    {
+        for (auto kind : {books::DocumentKind::Sale, books::DocumentKind::Purchase,
+                          books::DocumentKind::SaleReturn, books::DocumentKind::PurchaseReturn})
+            old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
+                                 opened.push_back({kind, number});
+                             }));
+    }
+    ~BillOpeners()
+    {
+        for (auto& [kind, opener] : old)
+            DocumentOpeners::set(kind, opener);
+    }
+};
+
+RegisterHubWindow* openHub()
+{
+    RegisterHubWindow* w = RegisterHubWindow::open();
+    waitActive(w);
+    return w;
+}
+
+void choose(RegisterHubWindow* hub, const char* option)
+{
+    child<QRadioButton>(hub, option)->click();
+}
+
+ReportWindow* fromHub(RegisterHubWindow* hub, const char* button, const char* report)
+{
+    child<QPushButton>(hub, button)->click();
+    ReportWindow* w = test::report(report);
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+}  // namespace
+
+TEST(GstRegisterWindow, ListsTheHubsKindAndPartyUnderTheCompanyAndTitle)
+{
+    Registers r;
+    addHeader(r.file, entry::kPurchaseKind,
+              {7, "IGST", {{18, 100, 18}}, 118, "Gupta Traders", kRegisterDay, QVariant(), "G-1"});
+    addHeader(r.file, entry::kPurchaseKind, {8, "SGST", {{9, 100, 9, 9}}, 118, "Other"});
+    addHeader(r.file, entry::kSaleKind, {7, "IGST", {{5, 100, 5}}, 105, "Gupta Traders"});
+    r.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Gupta Traders', "
+                               "'Sundry Creditors')")
+                    .arg(db::yt("ACCOUNT")));
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option7");
+    child(hub, "Rtxtname")->setFocus();
+    type("gupta");
+    press(Qt::Key_Return);
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "SALE REGISTER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "Ganesh Stores");
+    EXPECT_EQ(w->label("LBLHD3")->text(),
+              "BILL WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(column(w, 2), QStringList({"", "G-1", "", "", ""}));
+    EXPECT_EQ(w->grid()->cols(), 13) << "the grid grows with the period's rates";
+    EXPECT_EQ(w->grid()->text(0, 12), "OTHER CHARGES");
+    EXPECT_EQ(w->grid()->text(4, 5), "118.00");
+    EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
+}
+
+TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
+{
+    Registers r;
+    BillOpeners openers;
+    addHeader(
+        r.file, entry::kPurchaseKind,
+        {40000, "IGST", {{18, 100, 18}}, 118, "Gupta Traders", kRegisterDay, QVariant(), "77"});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option7");
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    choose(hub, "Option1");
+    waitActive(w);
+    for (int row : {1, 3, 4, 5})
+        enterOnRow(w, row);
+    EXPECT_TRUE(openers.opened.empty()) << "rows without a bill open nothing";
+    enterOnRow(w, 2);
+    ASSERT_EQ(openers.opened.size(), 1u);
+    EXPECT_EQ(openers.opened[0], (books::DocumentRef{books::DocumentKind::Purchase, 40000}));
+    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
+}
+
+TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
+{
+    Registers r;
+    addHeader(r.file, entry::kSaleKind, {1, "IGST", {{5, 100, 5}}, 105});
+    RegisterHubWindow* hub = openHub();
+    child<DateBox>(hub, "TXTDT2")->clearDate();
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
+    EXPECT_EQ(w->grid()->rows(), 1);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    r.messages->clear();
+    child<DateBox>(hub, "TXTDT2")->setDateText("01/03/2024");
+    ASSERT_NE(fromHub(hub, "CMD_HSN", "FRMSLR15"), nullptr);
+    EXPECT_EQ(r.messages->texts(), QStringList({"END DATE MUST BE >= STARTING DATE"}));
+}
+
+TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
+{
+    Registers r;
+    r.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("DSALE")));
+    openGstRegister(RegisterSource::Hub);
+    ReportWindow* w = test::report("FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(r.messages->texts().size(), 1);
+    EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR "))
+        << r.messages->texts()[0].toStdString();
+    EXPECT_EQ(w->grid()->rows(), 1);
+}
+
+TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKind)
+{
+    Registers r;
+    addHeader(r.file, entry::kSaleKind,
+              {1, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 5, 2)});
+    addHeader(r.file, entry::kSaleKind,
+              {2, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 6, 2)});
+    G().CALLER_FORM = QStringLiteral("FRMSLR4");
+    DateRangeDialog* dialog = DateRangeDialog::open();
+    dialog->startBox()->setDateText("01/05/2024");
+    dialog->endBox()->setDateText("31/05/2024");
+    dialog->openReport();
+    ReportWindow* w = test::report("FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    1", ""}));
+    EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/05/2024 TO 31/05/2024"));
+    EXPECT_EQ(RegisterHubWindow::find(), nullptr) << "no hidden hub is made";
+
+    G().CALLER_FORM = QStringLiteral("FRMSLR15");
+    dialog->openReport();
+    EXPECT_NE(test::report("FRMSLR15"), nullptr);
+}
+
+TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
+{
+    Registers r;
+    BillOpeners openers;
+    addLine(r.file, entry::kSalesReturnKind, {"9608", "IGST", 18, 2, 12.5, 2.25, "Pen"});
+    addLine(r.file, entry::kSalesReturnKind, {"4820", "IGST", 18, 2, 100, 18, "Book"});
+    for (const char* item : {"Pen", "Book"})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                    {QString::fromLatin1(item)});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option5");
+    child(hub, "ITNAME")->setFocus();
+    type("Pen");
+    ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
+    EXPECT_EQ(column(w, 1), QStringList({"9608", "", "", "END"}));
+    EXPECT_EQ(w->grid()->text(1, 6), "12.50");
+    EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
+    enterOnRow(w, 1);
+    EXPECT_TRUE(openers.opened.empty());
+}
+
+TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
+{
+    Registers r;
+    RegisterHubWindow* hub = openHub();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command1", "FRMIT_SALE_SU"}, {"Command6", "FRMBL_OS"},  {"Command8", "FRMPAY_SALE"},
+        {"Command9", "FRMPTIT"},       {"Command7", "FRM_GRAPH"},
+    };
+    for (const auto& [button, window] : buttons) {
+        FakeWindow fake(window);
+        child<QPushButton>(hub, button)->click();
+        EXPECT_EQ(fake.opened, 1) << button;
+    }
+    r.messages->clear();
+    WindowOpeners::Opener old = WindowOpeners::set(QStringLiteral("FRMBL_OS"), {});
+    child<QPushButton>(hub, "Command6")->click();
+    WindowOpeners::set(QStringLiteral("FRMBL_OS"), old);
+    EXPECT_EQ(r.messages->texts(), QStringList({QString::fromLatin1(kNotBuilt)}));
+}
+
+TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
+{
+    SaleBooks books;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    ASSERT_TRUE(books.save(saleBill(40000, {saleLine("Pen", 2, 50, 18)}, "IGST")).saved);
+    openGstRegister(RegisterSource::Hub);
+    ReportWindow* w = test::report("FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    EXPECT_EQ(w->grid()->text(2, 2), "    40000");
+    enterOnRow(w, 2);
+    QWidget* sale = shownWindow("FRMNKOTO");
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_NE(test::report("FRMSLR4"), nullptr) << "the register stays";
+}

@@ -1,0 +1,183 @@
+// The SEND SMS window, the debtor list with its messages and the creditor list, driven by keys
+// and clicks, with a gateway on 127.0.0.1.
+
+#include "ui/sms/message_panel.h"
+#include "ui/sms/party_list_windows.h"
+#include "ui/sms/sms_window.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/shell/globals.h"
+#include "support/fake_gateway.h"
+#include "support/ledger_fixture.h"
+#include "support/report_windows.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QListWidget>
+
+namespace lekha::test {
+namespace {
+
+class SmsWindows : public MasterWindowTest {
+protected:
+    FakeGateway gateway{"OK"};
+
+    SmsWindows()
+    {
+        db::installSettings().setValue("sms/address", gateway.address());
+        db::installSettings().setValue("sms/authkey", "KEY1");
+        G().DMSDR = QStringLiteral("LEKHAS");
+        G().USER_TYPE = QStringLiteral("SADM");
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    }
+    ~SmsWindows() override
+    {
+        db::installSettings().remove("sms");
+        G().reset();
+    }
+
+    void party(const char* name, const char* mobile, double opening,
+               const char* group = "Sundry Debtors")
+    {
+        addAccount(file, name, opening > 0 ? opening : 0, opening < 0 ? -opening : 0, group);
+        file.exec(QStringLiteral("UPDATE %1 SET mobile = ? WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                  {mobile ? QVariant(QString::fromLatin1(mobile)) : QVariant(), name});
+    }
+    // Waits for the sends under way and the message that ends them.
+    void waitForMessage()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (shown().isEmpty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QListWidget* recipients() const { return find<QListWidget>("List1"); }
+};
+
+}  // namespace
+
+TEST_F(SmsWindows, ThePanelsKeysLanguageAndSelectAll)
+{
+    party("Asha", "9800000001", 0);
+    party("Balu", "9800000002", 0);
+    party("Chandra", "", 0);
+    activate(ui::SmsWindow::open());
+    EXPECT_EQ(focusName(), "TXT_MSG");
+    EXPECT_EQ(recipients()->count(), 2) << "an account without a mobile is not listed";
+    EXPECT_EQ(recipients()->item(0)->text(), "Asha  9800000001");
+    recipients()->item(0)->setSelected(true);
+    click("Command4");
+    EXPECT_FALSE(recipients()->item(0)->isSelected()) << "SELECT ALL inverts each entry";
+    EXPECT_TRUE(recipients()->item(1)->isSelected());
+
+    box("TXT_MSG")->setFocus();
+    enter();
+    EXPECT_EQ(focusName(), "Command1");
+
+    for (const char* language : {"english", "HINDI"}) {
+        box("TXT_FNT")->setFocus();
+        retype(QString::fromLatin1(language));
+        enter();
+        EXPECT_EQ(box("TXT_MSG")->font().family(), "KUNDLI") << language;
+        EXPECT_EQ(focusName(), "TXT_MSG");
+    }
+    box("TXT_FNT")->setFocus();
+    box("TXT_FNT")->clear();
+    enter();
+    EXPECT_TRUE(list("FN_LIST")->isVisible());
+    EXPECT_EQ(list("FN_LIST")->currentItem()->text(), "ENGLISH");
+    EXPECT_EQ(focusName(), "TXT_FNT");
+    list("FN_LIST")->setFocus();
+    enter();
+    EXPECT_EQ(box("TXT_FNT")->text(), "ENGLISH");
+    EXPECT_FALSE(list("FN_LIST")->isVisible());
+}
+
+TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
+{
+    party("Asha", "9800000001", 0);
+    party("Balu", "09800000002", 0);
+    party("Chandra", "98765", 0);
+    party("Devi", "9800000004", 0);
+    activate(ui::SmsWindow::open());
+    for (int i = 0; i < recipients()->count(); ++i)
+        recipients()->item(i)->setSelected(true);
+    box("TXT_MSG")->setText("Sale on Sunday");
+    click("Command1");
+    waitForMessage();
+    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Chandra"});
+    ASSERT_EQ(gateway.bodies().size(), 1);
+    EXPECT_TRUE(gateway.bodies()[0].contains(
+        "mobiles=919800000001%2C919800000002%2C919800000004%2C&message=Sale+on+Sunday"));
+}
+
+TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
+{
+    party("Asha", "9800000001", 2000);
+    party("Balu", "9800000002", 0);      // owes nothing: not listed
+    party("Chandra", "9800000003", -50);  // is owed: not listed
+    party("Devi", "9800000004", 1500.5);
+    ui::openDebtorList();
+    ui::ReportWindow* w = report("FRMDBT_LIST");
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    EXPECT_EQ(column(w, 1).mid(0, 6),
+              QStringList({"Asha", "Devi", "", "", "TOTAL", "END"}));
+    EXPECT_EQ(w->grid()->text(1, 3), "2,000.00");
+    EXPECT_EQ(w->grid()->text(1, 4), "Dr.");
+    EXPECT_EQ(w->grid()->text(5, 3), "3,500.50");
+    ASSERT_EQ(recipients()->count(), 2);
+    EXPECT_EQ(recipients()->item(1)->text(), "Devi");
+
+    click("Command4");  // both chosen
+    click("Command1");
+    waitForMessage();
+    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
+    ASSERT_EQ(gateway.bodies().size(), 2);
+    EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001&message=Dear+Customer"));
+    EXPECT_TRUE(gateway.bodies()[0].contains("Rs%2E+2000%2F%3D&sender"));
+    EXPECT_TRUE(gateway.bodies()[1].contains("Rs%2E+1500%2E5%2F%3D&sender"));
+}
+
+TEST_F(SmsWindows, TheListsTotalAndEndRowsStandWhereTheyShould)
+{
+    party("Balu", "", 0);
+    ui::openDebtorList();
+    ui::ReportWindow* w = report("FRMDBT_LIST");
+    EXPECT_EQ(w->grid()->text(3, 1), "TOTAL") << "none owing: TOTAL on row 3";
+    EXPECT_EQ(w->grid()->text(4, 1), "END");
+    w->close();
+
+    party("Kiran", nullptr, -1000, "Sundry Creditors");
+    party("Lal", "9800000005", 300, "Sundry Creditors");
+    party("Mani", "", 0, "Sundry Creditors");
+    ui::openCreditorList();
+    ui::ReportWindow* c = report("FRMCBT_LIST2");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->windowTitle(), "SUNDRY CREDITOR LIST");
+    EXPECT_EQ(c->grid()->text(1, 2), " ") << "no mobile shows one blank";
+    EXPECT_EQ(c->grid()->text(1, 4), "Cr.");
+    EXPECT_EQ(c->grid()->text(2, 4), "Dr.");
+    EXPECT_EQ(c->grid()->text(5, 1), "TOTAL");
+    EXPECT_EQ(c->grid()->text(5, 3), "700.00");
+    EXPECT_EQ(c->grid()->text(5, 4), "Cr.");
+    EXPECT_EQ(c->grid()->text(6, 1), "END");
+}
+
+TEST_F(SmsWindows, TheMenuOpensThemForTheAdministratorOnly)
+{
+    G().USER_TYPE = QStringLiteral("ADM");
+    EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Refused);
+    EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Refused);
+    EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED", "You are not Authorised"}));
+    EXPECT_EQ(ui::runCommand("CRDT"), ui::CommandResult::Opened) << "the creditor list is everyone's";
+    G().USER_TYPE = QStringLiteral("SADM");
+    EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Opened);
+    EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Opened);
+}
+
+}  // namespace lekha::test
