@@ -206,12 +206,6 @@ NameStatus nameStatus(const QString& name, const QString& ownName)
 
 QString saveAccount(const Account& row, const QString& oldName)
 {
-    if (row.NAME.isEmpty())
-        return QString::fromLatin1(kNameBlank);
-    if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
-        !problem.isEmpty())
-        return problem;
-
     db::Transaction t;
     if (!t.ok())
         return t.error();
