@@ -39,6 +39,11 @@ struct ShopYear : bench::FreshYear {
             q.addBindValue(QStringLiteral("Product %1").arg(i));
             q.exec();
         }
+        // The bills' party carries their dues: it is an account of the year.
+        q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                 "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")));
+        q.exec();
         // Earlier bills of the year, so the batch sums have rows to count.
         q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, D_batch, QTY, DIT_SL) "
                                  "VALUES (?, ?, 'B1', 1, 0)")

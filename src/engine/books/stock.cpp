@@ -87,22 +87,24 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
 {
     QHash<QString, KindSums> sums;
     int arms = 0;
-    const QString movements =
-        years::stockMovementsSql(db, product ? QStringLiteral("ITEM = ?") : QString(), &arms);
+    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
+    // Each line table summed by itself: only the columns the sums read go into its grouping.
+    const QString sql = years::stockItemSumsSql(
+        db,
+        QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
+                       "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END)")
+            .arg(QString::fromLatin1(kDay), both),
+        product ? QStringLiteral("ITEM = ?") : QString(), &arms);
     if (arms == 0)
         return sums;
-    QVariantList values{iso(period.from), iso(period.from), iso(period.to)};
-    if (product)
-        for (int i = 0; i < arms; ++i)
+    QVariantList values;
+    for (int i = 0; i < arms; ++i) {
+        values << iso(period.from) << iso(period.from) << iso(period.to);
+        if (product)
             values << *product;
-    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    db::Rows r(db,
-               QStringLiteral("SELECT ITEM, k, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END) "
-                              "FROM (%3) AS m GROUP BY ITEM, k")
-                   .arg(QString::fromLatin1(kDay), both, movements),
-               values);
-    // The rows come by item: its key is folded once for all its kinds.
+    }
+    db::Rows r(db, sql, values);
+    // The rows come by item within a table: its key is folded once for all its kinds.
     QString item;
     KindSums* s = nullptr;
     while (r.next()) {

@@ -265,10 +265,10 @@ QString Rows::text(int column)
     if (size_t(column) >= m_last.size())
         return QString::fromUtf8(bytes, size);
     Last& last = m_last[size_t(column)];
-    if (last.set && last.bytes.size() == size &&
-        std::memcmp(last.bytes.constData(), bytes, size_t(size)) == 0)
+    if (last.set && last.bytes.size() == size_t(size) &&
+        std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
         return last.text;
-    last.bytes = QByteArray(bytes, size);
+    last.bytes.assign(bytes, size_t(size));
     last.text = QString::fromUtf8(bytes, size);
     last.set = true;
     return last.text;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,6 +7,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<Query> m_query;  // another driver
     QString m_error;
     struct Last {
-        QByteArray bytes;
+        std::string bytes;  // keeps its room from row to row
         QString text;
         bool set = false;
     };

@@ -195,7 +195,7 @@ void settleEditLines(Document& doc)
 
 EditRowTexts editRowTexts(const Line& line)
 {
-    if (line.isEmpty())
+    if (line == Line{})
         return {};
     return {line.ITEM.trimmed().isEmpty() ? QString() : line.ITEM,
             groupedText(line.QTY),

@@ -91,7 +91,7 @@ bool isEditLine(const Line& line);
 void settleEditLines(Document& doc);
 
 // The texts of the grid's six columns for a line: DESCRIPTION, QTY., RATE, AMOUNT, TAX,
-// SERIAL (the line's serial-number text).
+// SERIAL (the line's serial-number text); nothing for a row with nothing in it.
 struct EditRowTexts {
     QString DESCRIPTION, QTY, RATE, AMOUNT, TAX, SERIAL;
 };

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <vector>
 
 namespace lekha::entry {
 
@@ -186,9 +187,11 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
         // A recorded serial that a later document moved kept its row: it only changes line.
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET LINE_NO = ?, SG_NAME = ?, MV_DT = ? "
-                                    "WHERE MV_NO = ?")
+                                    "WHERE MV_NO = ? AND MV_KIND = ? AND DOC_NO = ? AND SL_NO = ?")
                          .arg(moveTable()),
-                     {lineIndex + 1, line.ITEM, doc.header.date, place}, error))
+                     {lineIndex + 1, line.ITEM, doc.header.date, place, column(kind.serialColumn),
+                      doc.header.number, serial},
+                     error))
             return false;
         const bool kept = q.numRowsAffected() > 0;
         if (!kept && !db::run(q,
@@ -338,6 +341,12 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
         return false;
     const QString twiceText =
         kind.serialTwiceMessage ? QString::fromLatin1(kind.serialTwiceMessage) : held(kind, number);
+    struct Move {
+        int line;
+        QString serial;
+        qint64 place;  // the MV_NO it had on the document before; 0: new to it
+    };
+    std::vector<Move> moves;
     QSet<QString> seen;
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& line = doc.lines[size_t(i)];
@@ -353,22 +362,30 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
             }
             seen.insert(key);
             const auto was = before.constFind(serial.toCaseFolded());
-            const qint64 place =
-                was != before.cend() && (kind.recordsSerials || same(was->first, line.ITEM))
-                    ? was->second
-                    : 0;
-            if (place == 0) {
-                const auto refused = ruleRefusal(db, kind, line.ITEM, serial, number, error);
+            const bool kept =
+                was != before.cend() && (kind.recordsSerials || same(was->first, line.ITEM));
+            moves.push_back({i, serial, kept ? was->second : 0});
+        }
+    }
+    // The serials the document held go back to their places first, so that a new one takes a
+    // number after every place in the history.
+    for (const bool kept : {true, false}) {
+        for (const Move& m : moves) {
+            if ((m.place > 0) != kept)
+                continue;
+            const QString& product = doc.lines[size_t(m.line)].ITEM;
+            if (!kept) {
+                const auto refused = ruleRefusal(db, kind, product, m.serial, number, error);
                 if (!refused)
                     return false;
                 if (!refused->isEmpty()) {
-                    *refusal = *refused + QStringLiteral(" : ") + serial;
+                    *refusal = *refused + QStringLiteral(" : ") + m.serial;
                     return false;
                 }
             }
             bool latest = true;
-            if (!writeMovement(db, kind, doc, i, serial, place, &latest, error) ||
-                (latest && !markSerialRow(db, kind, doc, line.ITEM, serial, error)))
+            if (!writeMovement(db, kind, doc, m.line, m.serial, m.place, &latest, error) ||
+                (latest && !markSerialRow(db, kind, doc, product, m.serial, error)))
                 return false;
         }
     }

@@ -4,8 +4,6 @@
 #include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 
-#include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lekha::years {
@@ -169,10 +168,15 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
     return stockMovementsSql(db, where, arms, G().YEAR_CODE);
 }
 
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+namespace {
+
+// One arm per line table of the year `yearCode`: `arm` gets the table and what its lines count
+// as (k). A year made before a kind of document existed has nothing of it to count.
+QString movementArms(
+    QSqlDatabase& db, qint16 yearCode, int* arms,
+    const std::function<QString(const QString& kind, const QString& table, int own)>& arm)
 {
     QStringList parts;
-    // A year made before a kind of document existed has nothing of it to count.
     const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
@@ -184,16 +188,37 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
                                          .arg(int(*minus))
                                          .arg(k)
                                    : QString::number(k);
-        parts << QStringLiteral(
-                     "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
-                     "%4 AS t FROM %2%3")
-                     .arg(kind, db::yt(base, yearCode),
-                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                          QString::number(k));
+        parts << arm(kind, db::yt(base, yearCode), k);
     }
     if (arms)
         *arms = int(parts.size());
     return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+QString whereClause(const QString& where)
+{
+    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+}
+
+}  // namespace
+
+QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+{
+    return movementArms(db, yearCode, arms, [&](const QString& kind, const QString& table, int k) {
+        return QStringLiteral(
+                   "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
+                   "%4 AS t FROM %2%3")
+            .arg(kind, table, whereClause(where), QString::number(k));
+    });
+}
+
+QString stockItemSumsSql(QSqlDatabase& db, const QString& sums, const QString& where, int* arms)
+{
+    return movementArms(
+        db, G().YEAR_CODE, arms, [&](const QString& kind, const QString& table, int) {
+            return QStringLiteral("SELECT ITEM, %1 AS k, %2 FROM %3%4 GROUP BY ITEM, k")
+                .arg(kind, sums, table, whereClause(where));
+        });
 }
 
 QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
@@ -320,12 +345,7 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
     int armCount = 0;
     const QString movements = stockMovementsSql(db, QString(), &armCount, yearCode);
     QStringList sums;
-    QStringList none;
-    QStringList picks;
     QStringList sets;
-    // Each column's new value, for STOCK: within one UPDATE the formula would read the columns
-    // as they were.
-    QHash<QString, QString> fresh;
     for (const Feed& f : kFeeds) {
         const int k = int(f.lines);
         const QString q = QStringLiteral("q%1").arg(k);
@@ -335,54 +355,34 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
                     "COALESCE(SUM(CASE WHEN k = %1 THEN DIT_SL END), 0) AS %3")
                     .arg(k)
                     .arg(q, fr);
-        none << QStringLiteral("0 AS %1, 0 AS %2").arg(q, fr);
-        // A batch without lines has every movement 0; the typed opening stock stays.
-        picks << QStringLiteral("COALESCE(m.%1, 0) AS %1, COALESCE(m.%2, 0) AS %2").arg(q, fr);
-        const QString qty = QStringLiteral("n.") + q;
-        const QString free = QStringLiteral("n.") + fr;
-        sets << assignment(f, qty, free);
-        const QString column = QString::fromLatin1(f.qtyColumn);
-        if (f.lines == StockLines::StockJournalIn)
-            fresh[column] = QStringLiteral("(COALESCE(D_OP_STOCK, 0) + %1 + %2)").arg(qty, free);
-        else if (!f.freeColumn)
-            fresh[column] = QStringLiteral("(%1 + %2)").arg(qty, free);
-        else {
-            fresh[column] = qty;
-            fresh[QString::fromLatin1(f.freeColumn)] = free;
-        }
+        sets << assignment(f, QStringLiteral("m.") + q, QStringLiteral("m.") + fr);
     }
-    // The formula with each column it names in place of its new value, in one pass.
-    const QString formula = QString::fromLatin1(kStockFormula);
-    QString stock;
-    qsizetype at = 0;
-    static const QRegularExpression name(QStringLiteral("[A-Za-z_]+"));
-    for (auto it = name.globalMatch(formula); it.hasNext();) {
-        const auto m = it.next();
-        stock += formula.mid(at, m.capturedStart() - at);
-        stock += fresh.value(m.captured(), m.captured());
-        at = m.capturedEnd();
-    }
-    stock += formula.mid(at);
-    sets << QStringLiteral("STOCK = ") + stock;
+    // The typed opening stock stays; every movement starts again from nothing.
+    QStringList resets{QStringLiteral("OP_BAL = COALESCE(D_OP_STOCK, 0)")};
+    for (const char* column : {"PUR", "PUR_FREE", "SALE", "SALE_FREE", "SALE_RET", "SALE_RET_FREE",
+                               "PUR_RET", "PUR_RET_FREE", "D_QTY_OUT"})
+        resets << QString::fromLatin1(column) + QStringLiteral(" = 0");
 
-    // Every row takes the sums of its own product and batch, compared as the columns are; a
-    // year without line tables has no sums.
-    const QString lines = armCount > 0
-                              ? QStringLiteral(
-                                    "(SELECT ITEM, D_batch, %1 FROM (%2) AS lines "
-                                    "GROUP BY ITEM, D_batch)")
-                                    .arg(sums.join(QStringLiteral(", ")), movements)
-                              : QStringLiteral("(SELECT NULL AS ITEM, NULL AS D_batch, %1 WHERE 0)")
-                                    .arg(none.join(QStringLiteral(", ")));
-    const QString sql =
-        QStringLiteral(
-            "UPDATE %1 SET %2 FROM (SELECT x.rowid AS rid, %3 FROM %1 AS x LEFT JOIN %4 AS m "
-            "ON x.SG_NAME = m.ITEM AND x.BATCH = m.D_batch) AS n WHERE %1.rowid = n.rid")
-            .arg(scheems, sets.join(QStringLiteral(", ")), picks.join(QStringLiteral(", ")), lines);
+    QStringList statements;
+    statements
+        << QStringLiteral("UPDATE %1 SET %2").arg(scheems, resets.join(QStringLiteral(", ")));
+    if (armCount > 0) {
+        // Each row takes the sums of its own product and batch, compared as the columns are.
+        statements << QStringLiteral(
+                          "UPDATE %1 SET %2 FROM (SELECT ITEM, D_batch, %3 FROM (%4) "
+                          "AS lines GROUP BY ITEM, D_batch) AS m "
+                          "WHERE %1.SG_NAME = m.ITEM AND %1.BATCH = m.D_batch")
+                          .arg(scheems, sets.join(QStringLiteral(", ")),
+                               sums.join(QStringLiteral(", ")), movements);
+    }
+    statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
+                      .arg(scheems, QString::fromLatin1(kStockFormula));
+
     QSqlQuery q(db);
     QString error;
-    if (!db::run(q, sql, {}, &error))
-        return error;
+    for (const QString& sql : statements)
+        if (!db::run(q, sql, {}, &error))
+            return error;
     return {};
 }
 

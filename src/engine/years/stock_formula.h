@@ -62,6 +62,11 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
 // The same over the line tables of the year `yearCode`.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);
 
+// The same rule summed per product: rows (ITEM, k, then the aggregates `sums` over the line
+// table's columns), one statement per line table grouped by item and k, so that a kind may
+// come twice for one item (add them up). `where` as above.
+QString stockItemSumsSql(QSqlDatabase& db, const QString& sums, const QString& where, int* arms);
+
 // The same rule summed: rows (k, sum of QTY, sum of DIT_SL), one or two per line table (a kind
 // may come twice; add them up), each read from the line index where `where` allows.
 QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms);

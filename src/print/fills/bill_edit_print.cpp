@@ -28,6 +28,40 @@ void pair(LayoutInstance& layout, const char* caption, const char* value, const 
     layout.setCaption(QString::fromLatin1(value), shown ? text : QString());
 }
 
+// The stored lines as the print's records, SL counted from 1, blank rows up to `rows`.
+RecordSet printRows(const entry::Document& doc, int rows)
+{
+    RecordSet r({QStringLiteral("SL"), QStringLiteral("ITEM"), QStringLiteral("QTY"),
+                 QStringLiteral("RATE"), QStringLiteral("AMOUNT")});
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const entry::Line& l = doc.lines[size_t(i)];
+        const int row = r.addRow();
+        r.set(row, QStringLiteral("SL"), i + 1);
+        r.set(row, QStringLiteral("ITEM"), l.ITEM);
+        r.set(row, QStringLiteral("QTY"), plain(l.QTY));
+        r.set(row, QStringLiteral("RATE"), format::amountText(l.PR_A_F_S));
+        r.set(row, QStringLiteral("AMOUNT"), format::amountText(l.AMOUNT));
+    }
+    while (r.rowCount() < rows)
+        r.addRow();
+    return r;
+}
+
+// A layout without a label the print names prints nothing: the bill would come out without
+// its figures.
+void refuseMissing(BillPrint& p, const QString& layoutName)
+{
+    for (const LayoutInstance::Skipped& s : p.layout.skipped())
+        if (s.missing && p.ok())
+            p.error =
+                QStringLiteral("ERROR The layout %1 has no control %2").arg(layoutName, s.control);
+}
+
+QString discountCaption(const entry::EditFooter& f)
+{
+    return QStringLiteral("Disc.  %1 %").arg(f.DISP > 0 ? plain(f.DISP) : QString());
+}
+
 }  // namespace
 
 FreightCaptions freightCaptions(const entry::EditFooter& footer)
@@ -50,20 +84,7 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     const CompanyLines& c = input.company;
     const auto& g = G();
 
-    p.lines = RecordSet(
-        {QStringLiteral("SL"), QStringLiteral("ITEM"), QStringLiteral("QTY"), QStringLiteral("RATE"),
-         QStringLiteral("AMOUNT")});
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const entry::Line& l = doc.lines[size_t(i)];
-        const int row = p.lines.addRow();
-        p.lines.set(row, QStringLiteral("SL"), i + 1);
-        p.lines.set(row, QStringLiteral("ITEM"), l.ITEM);
-        p.lines.set(row, QStringLiteral("QTY"), plain(l.QTY));
-        p.lines.set(row, QStringLiteral("RATE"), format::amountText(l.PR_A_F_S));
-        p.lines.set(row, QStringLiteral("AMOUNT"), format::amountText(l.AMOUNT));
-    }
-    while (p.lines.rowCount() < kEditInvoiceRows)
-        p.lines.addRow();
+    p.lines = printRows(doc, kEditInvoiceRows);
     p.KP = p.lines.rowCount();
 
     LayoutInstance& L = p.layout;
@@ -99,7 +120,7 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     set("LBLTM4", g.TERM_LINE4);
 
     set("LBLTOt", plain(f.TOT));
-    set("LBLdisp", QStringLiteral("Disc.  %1 %").arg(f.DISP > 0 ? plain(f.DISP) : QString()));
+    set("LBLdisp", discountCaption(f));
     set("LBLdisam", f.LBLDISAMT);
     set("LBLTxp", f.TAX_LINE_LABEL);
     set("LBLsvm", plain(f.VAT_TOTAL));
@@ -114,12 +135,49 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     set("LBLdues", f.TXTDUES);
     set("LBLFOR", QStringLiteral("FOR ") + c.comp_N);
 
-    // A layout without a label the invoice names prints nothing: the bill would come out
-    // without its figures.
-    for (const LayoutInstance::Skipped& s : L.skipped())
-        if (s.missing && p.ok())
-            p.error = QStringLiteral("ERROR The layout %1 has no control %2").arg(layoutName, s.control);
+    refuseMissing(p, layoutName);
     return p;
+}
+
+BillPrint billEditCompact(const PrintInput& input, const QString& layoutName)
+{
+    BillPrint p = openBillPrint(layoutName);
+    if (!p.ok())
+        return p;
+    const entry::EditFooter f = entry::editFooter(input.doc);
+    p.lines = printRows(input.doc, 0);
+    p.KP = p.lines.rowCount();
+    LayoutInstance& L = p.layout;
+    auto set = [&](const char* name, const QString& caption) {
+        L.setCaption(QString::fromLatin1(name), caption);
+    };
+    set("LBLBLHD", QStringLiteral("BILL"));
+    set("LBLkot", input.numberText());
+    set("LBLDt", input.dateText());
+    set("LBLWT", input.doc.party.name);
+    set("LBLTOt", plain(f.TOT));
+    set("LBLdisp", discountCaption(f));
+    set("LBLdisam", f.LBLDISAMT);
+    set("LBLTxp", QStringLiteral(" Vat %1 %").arg(plain(f.PUR_TAX_PERCENT)));
+    set("LBLsvm", f.LBLSVAMT);
+    set("LBLnump", wordsCaption(input, p));
+    set("LBLnet", f.LBLNETAMT);
+    refuseMissing(p, layoutName);
+    return p;
+}
+
+FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words)
+{
+    FeeReceipt slip = receiptSlipOf(input);
+    const entry::BillFooter footer = input.doc.footer.value_or(entry::BillFooter{});
+    slip.chequeNo = footer.noteS;
+    slip.bank = footer.DBANK;
+    slip.bankDate = footer.DBKDT;
+    slip.total = input.doc.totals.TOT;
+    slip.payment = entry::editFooter(input.doc).payment;
+    slip.rows = kEditSimpleRows;
+    slip.plainPayment = true;
+    return fillFeeReceipt(slip, words);
 }
 
 QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput& output)
@@ -134,7 +192,9 @@ QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput&
         input.doc.footer = entry::BillFooter{};
         entry::calculate(input.doc, mode.kind);
     }
-    return outputBill(billEditInvoice(mode, input), 0, output);
+    // A point-of-sale counter prints the compact bill; every other the invoice.
+    const bool pos = G().POS_MODE == QLatin1String("POS");
+    return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
 }
 
 }  // namespace lekha::print

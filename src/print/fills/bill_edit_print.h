@@ -3,6 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/fee_receipt_print.h"
 #include "print/fills/print_input.h"
 #include "print/fills/sale_bill_print.h"
 
@@ -18,6 +19,17 @@ inline constexpr int kEditInvoiceRows = 15;
 BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
                           const QString& layoutName = QStringLiteral("RPTZOR_EDIT"));
 
+// The compact bill of the edit windows in point-of-sale mode (POS_MODE "POS"): every line, the
+// heading "BILL", the total, discount, the bill-level per cent and its amount, words and net.
+BillPrint billEditCompact(const PrintInput& input,
+                          const QString& layoutName = QStringLiteral("RPTSALES_EDIT"));
+
+// The simple print of the edit windows (PRT; no window offers it): the stored bill on the
+// receipt slip RPTZORP, its lines filled to 14 rows, the cheque, bank and bank date of its
+// footer, the payment as its box holds it.
+inline constexpr int kEditSimpleRows = 14;
+FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words);
+
 // The captions of the freight line: "Add Freight" for "+", "Less Freight" for "-" or a blank
 // sign; none for no freight.
 struct FreightCaptions {
@@ -26,7 +38,8 @@ struct FreightCaptions {
 FreightCaptions freightCaptions(const entry::EditFooter& footer);
 
 // The save's print and REPRINT of the mode's stored bill `number`: printed straight to the
-// printer, whatever the preview setting. Not stored: kBillNotSaved; a failure: "ERROR " and
+// printer, whatever the preview setting, on the compact bill in point-of-sale mode and on the
+// invoice otherwise. Not stored: kBillNotSaved; a failure: "ERROR " and
 // the reason. Empty when it printed.
 QString printEditedBill(const entry::EditMode& mode, qint64 number,
                         PrintOutput& output = programOutput());

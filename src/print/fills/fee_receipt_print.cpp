@@ -21,8 +21,13 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
         r.set(row, QStringLiteral("RATE"), line.rate);
         r.set(row, QStringLiteral("AMOUNT"), line.amount);
     }
-    for (int i = 0; i < kFeeReceiptBlankRows; ++i)
-        r.addRow();
+    if (receipt.rows > 0) {
+        while (r.rowCount() < receipt.rows)
+            r.addRow();
+    } else {
+        for (int i = 0; i < kFeeReceiptBlankRows; ++i)
+            r.addRow();
+    }
 
     LayoutInstance& l = print.layout;
     l.setCaption(QStringLiteral("lblkot"), receipt.number);
@@ -38,7 +43,9 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
     l.setCaption(QStringLiteral("LBLBANK"), receipt.bank);
     l.setCaption(QStringLiteral("LBLBKDT"), receipt.bankDate);
     l.setCaption(QStringLiteral("lblpayment"),
-                 receipt.payment > 0 ? format::threesMaskText(receipt.payment) : QString());
+                 receipt.payment <= 0 ? QString()
+                 : receipt.plainPayment ? money::plainText(receipt.payment)
+                                        : format::threesMaskText(receipt.payment));
     return print;
 }
 

@@ -34,6 +34,10 @@ struct FeeReceipt {
     double net = 0;      // whole rupees; its words print
     double payment = 0;  // printed only above 0
     std::vector<Line> lines;
+    // The detail rows the lines are filled up to with blank rows; 0: kFeeReceiptBlankRows blank
+    // rows under the lines.
+    int rows = 0;
+    bool plainPayment = false;  // the payment as its box holds it (1500), else "##,###.00"
 };
 
 struct FeeReceiptPrint {

@@ -7,6 +7,7 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -58,7 +59,6 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
 
     QPushButton* menu = namedButton(this, "Command3", "MENU ");
     connect(menu, &QPushButton::clicked, this, &ProductListWindow::fillGroups);
-    // The spreadsheet export comes with the exports; until then it does nothing.
     QPushButton* exportButton = namedButton(this, "Command2", "EXPORT TO EXCEL");
     QPushButton* importButton = namedButton(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
     m_excelRows = new QGroupBox(QStringLiteral("EXCEL ROW  INFO"), this);
@@ -77,8 +77,10 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
     QPushButton* view = namedButton(m_excelRows, "Command6", "VIEW ECEL FILE ");
     rows->addWidget(start);
     rows->addWidget(view);
-    exportButton->setEnabled(false);
     m_excelRows->hide();
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        exportGrid(*m_grid, listExport(QStringLiteral("QVPD"), QStringLiteral("PRODUCT LIST")));
+    });
     connect(importButton, &QPushButton::clicked, this, [this] {
         m_excelRows->show();
         m_startRow->setFocus(Qt::OtherFocusReason);

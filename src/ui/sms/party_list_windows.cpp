@@ -5,6 +5,7 @@
 #include "engine/shell/format.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/report_window.h"
@@ -135,10 +136,11 @@ void openCreditorList()
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };
-    // The spreadsheet export is not built yet: the button is there, disabled.
     spec.buttons = {{QStringLiteral("Command1"), QStringLiteral("SEND TO EXCELL"),
-                     {12600, 840, 2000, 495}, [](ReportWindow&) {}}};
-    spec.afterFill = [](ReportWindow& w) { w.button(QStringLiteral("Command1"))->setEnabled(false); };
+                     {12600, 840, 2000, 495}, [](ReportWindow& w) {
+                         exportGrid(*w.grid(), listExport(QStringLiteral("QV21"),
+                                                          QStringLiteral("LIST OF SUNDRY CREDITORS ")));
+                     }}};
     ReportWindow::open(std::move(spec));
 }
 

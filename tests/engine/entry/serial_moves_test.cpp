@@ -1,4 +1,5 @@
 // Serial numbers across the document kinds: one movement rule, each document's own serials.
+#include "engine/books/stock.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/entry/doc_kind.h"
@@ -247,4 +248,64 @@ TEST(SerialMoves, AFileOfTheOldLayoutKeepsEverySerialOnItsDocument)
         EXPECT_EQ(inStock(db, serial), stocked) << serial;
     // The upgraded file goes on by the rule: the returned unit sells again.
     EXPECT_TRUE(b.sale.save(document(kSaleKind, 8, {penLine(kSaleKind, {"B1"})}), kTime).saved);
+}
+
+TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    QSqlDatabase db = b.file.db();
+    ASSERT_TRUE(
+        b.purchase
+            .save(document(kPurchaseKind, 1, {penLine(kPurchaseKind, {"SN1", "SN2", "SN3"})}),
+                  kTime)
+            .saved);
+    ASSERT_TRUE(
+        b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1", "SN2"})}), kTime).saved);
+    ASSERT_TRUE(
+        b.salesReturn
+            .save(document(kSalesReturnKind, 1, {penLine(kSalesReturnKind, {"SN1"})}), kTime)
+            .saved);
+    ASSERT_TRUE(
+        b.purchaseReturn
+            .save(document(kPurchaseReturnKind, 1, {penLine(kPurchaseReturnKind, {"SN3"})}), kTime)
+            .saved);
+
+    const auto inStockList = books::serialStockRows(db, QStringLiteral("Pen"), false);
+    ASSERT_TRUE(inStockList);
+    QStringList listed;
+    for (const auto& row : *inStockList)
+        listed << row.cells.value(0);
+    EXPECT_EQ(listed, QStringList({"SN1", "END"}));
+
+    const std::pair<const char*, QString> sold[] = {{"SN1", ""}, {"SN2", "1"}, {"SN3", ""}};
+    for (const auto& [serial, saleBill] : sold) {
+        const auto found = books::serialLookup(db, QString::fromLatin1(serial));
+        ASSERT_TRUE(found) << serial;
+        ASSERT_EQ(found->size(), 3u) << serial;
+        EXPECT_EQ((*found)[0].cells.value(2), "1") << serial << ": the purchase that brought it";
+        EXPECT_EQ((*found)[1].cells.value(5), saleBill) << serial << ": the sale that holds it";
+        EXPECT_EQ(listed.contains(QString::fromLatin1(serial)), inStock(db, serial)) << serial;
+    }
+}
+
+TEST(SerialMoves, ARecalledBillSavedWithANewSerialBeforeItsOwnKeepsBoth)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(
+        b.purchase.save(document(kPurchaseKind, 1, {penLine(kPurchaseKind, {"SN1", "SN2"})}), kTime)
+            .saved);
+    ASSERT_TRUE(b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
+    LoadResult loaded = b.sale.load(1);
+    ASSERT_TRUE(loaded.found);
+    // The sale's own SN1 is the latest movement of all; the new SN2 comes before it.
+    loaded.document.lines[0] = penLine(kSaleKind, {"SN2", "SN1"});
+    const SaveResult r = b.sale.save(loaded.document, kTime);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    EXPECT_EQ(b.sale.load(1).document.lines[0].serials, QStringList({"SN1", "SN2"}));
+    QSqlDatabase db = b.file.db();
+    EXPECT_FALSE(inStock(db, "SN1"));
+    EXPECT_FALSE(inStock(db, "SN2"));
+    EXPECT_DOUBLE_EQ(b.stock(), 100);
 }

@@ -31,6 +31,19 @@ protected:
         entry::calculate(in.doc, entry::kPurchaseKind);
         return in;
     }
+    // A stored purchase of Gupta Traders: 3 Basmati at 150 with `tax` per cent.
+    void storeBasmati(qint64 number, double tax)
+    {
+        test::addPurchaseAccounts(file);
+        entry::Document d = entry::newEditDocument(number, QDate(2024, 7, 3), 0);
+        d.header.saleType = QStringLiteral("SGST");
+        d.party.name = QStringLiteral("Gupta Traders");
+        entry::Line l;
+        l.ITEM = QStringLiteral("Basmati");
+        entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
+        d.lines = {l};
+        ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    }
 };
 
 }  // namespace
@@ -115,19 +128,11 @@ TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
 
 TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
 {
-    test::addPurchaseAccounts(file);
     test::RecordingOutput out;
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString::fromLatin1(kBillNotSaved));
     EXPECT_TRUE(out.printed.empty());
 
-    entry::Document d = entry::newEditDocument(12, QDate(2024, 7, 3), 0);
-    d.header.saleType = QStringLiteral("SGST");
-    d.party.name = QStringLiteral("Gupta Traders");
-    entry::Line l;
-    l.ITEM = QStringLiteral("Basmati");
-    entry::setEditLine(l, 3, 150, 450, 5, d.header.saleType);
-    d.lines = {l};
-    ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+    storeBasmati(12, 5);
     G().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
@@ -150,4 +155,48 @@ TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
                  {10000000, "One Crore"}};
     for (const auto& c : cases)
         EXPECT_EQ(NTOWORD(c.net, file.db()), QString::fromLatin1(c.words)) << c.net;
+}
+
+TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
+{
+    entry::BillFooter f;
+    f.noteS = QStringLiteral("CHQ 1182");
+    f.DBANK = QStringLiteral("Canara");
+    PrintInput in = edited(3, f);
+    in.doc.payments = {{"CASH", 1500, QString()}};
+    entry::calculate(in.doc, entry::kPurchaseKind);
+    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    const FeeReceiptPrint p = billEditSimplePrint(in, *words);
+    EXPECT_EQ(p.records.rowCount(), kEditSimpleRows);
+    EXPECT_EQ(p.layout.control("lblpayment")->caption, "1500");
+    EXPECT_EQ(p.layout.control("lblchqdd")->caption, "CHQ 1182");
+    EXPECT_EQ(p.layout.control("LBLBANK")->caption, "Canara");
+    EXPECT_TRUE(p.layout.skipped().empty());
+}
+
+TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
+{
+    entry::BillFooter f;
+    f.TX_PER = 2;
+    f.DISP = 10;
+    const PrintInput in = edited(3, f);
+    const entry::EditFooter footer = entry::editFooter(in.doc);
+    const BillPrint p = billEditCompact(in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(p.lines.rowCount(), 3) << "no blank rows on the roll";
+    EXPECT_EQ(caption(p, "LBLBLHD"), "BILL");
+    EXPECT_EQ(caption(p, "LBLTxp"), " Vat 2 %");
+    EXPECT_EQ(caption(p, "LBLsvm"), footer.LBLSVAMT);
+    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.  10 %");
+    EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
+    EXPECT_TRUE(billEditCompact(in, QStringLiteral("RPTSALES")).error.startsWith("ERROR "));
+
+    storeBasmati(4, 0);
+    G().POS_MODE = QStringLiteral("POS");
+    test::RecordingOutput out;
+    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
+    ASSERT_EQ(out.printed.size(), 1u);
+    EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
+    G().POS_MODE.clear();
 }

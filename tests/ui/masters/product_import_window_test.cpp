@@ -4,6 +4,8 @@
 #include "ui/masters/product_list_window.h"
 
 #include "engine/masters/product_import.h"
+#include "engine/shell/globals.h"
+#include "exchange/xlsx/workbook_reader.h"
 #include "support/workbooks.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
@@ -117,6 +119,30 @@ TEST_F(ProductImportWindow, AMissingWorkbookIsToldAndViewOpensTheChosenOne)
     click("Command5");
     EXPECT_EQ(shown(), QStringList{"FILE NOT FOUND " + book});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
+{
+    G().COMP_N = QStringLiteral("Ganesh Stores");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('7', 'Sugar', 42, 5)");
+    ProductListWindow* w = ProductListWindow::open();
+    activate(w);
+    w->fillItems();
+    click("Command2");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].contains("/exports/QVPD ")) << opened[0].toStdString();
+    const auto sheet = exchange::readFirstSheet(opened[0]);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet->cell(3, 3).text, "PRODUCT LIST");
+    EXPECT_EQ(sheet->cell(6, 1).text, " NAME");
+    EXPECT_EQ(sheet->cell(7, 1).text, " Sugar");
+    EXPECT_EQ(sheet->cell(7, 3).text, "7");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 }  // namespace lekha::test

@@ -1,0 +1,175 @@
+#include "engine/editions/payroll/employee_store.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace lekha::payroll {
+
+const QStringList& payColumns()
+{
+    static const QStringList columns = {
+        "BASIC",      "DA_AMT",     "TOTAL",  "DAAR",       "HRA",        "MEDICAL",
+        "TA",         "IN_ARIEAR",  "ATNAM",  "SPECIAL",    "OTHER_ALOWANCE", "PRV_DUE",
+        "EPF_CONTRI", "EMP_CONTRI", "LIC",    "GIC",        "WT",         "ADV_DEDUCT",
+        "FE_AD",      "ME_AD",      "OTHER_ADJUST", "LOAN_DEDUCT", "INCOME_TAX"};
+    return columns;
+}
+
+bool isWholeColumn(const QString& column)
+{
+    return column == QLatin1String("BASIC") || column == QLatin1String("DA_AMT") ||
+           column == QLatin1String("TOTAL") || column == QLatin1String("DAAR");
+}
+
+namespace {
+
+QStringList editedColumns()
+{
+    QStringList columns = {"EMP_NAME", "EMP_TYPE", "ACCOUNT_NUMBER", "INSURANCE_NUMBER",
+                           "TECHQUALI", "DESIGN"};
+    return columns + payColumns();
+}
+
+QVariantList editedValues(const Employee& e)
+{
+    QVariantList values = {e.name, e.type, e.pfAccount, e.bankAccount, e.scheme, e.design};
+    for (const QString& column : payColumns()) {
+        const auto it = e.pay.find(column);
+        const double amount = it == e.pay.end() ? 0 : it->second;
+        values << (isWholeColumn(column) ? shell::roundHalfEven(amount) : amount);
+    }
+    return values;
+}
+
+bool exists(qint64 code)
+{
+    QSqlQuery q(db::connection());
+    return db::run(q, QStringLiteral("SELECT 1 FROM EMPMAST WHERE EMP_CODE = ?"), {code}) && q.next();
+}
+
+void setDone(bool* done, bool value)
+{
+    if (done)
+        *done = value;
+}
+
+}  // namespace
+
+qint64 nextEmployeeCode()
+{
+    QSqlQuery q(db::connection());
+    if (db::run(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST")) && q.next())
+        return q.value(0).toLongLong() + 1;
+    return 1;
+}
+
+std::optional<Employee> loadEmployee(qint64 code)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code}) || !q.next())
+        return std::nullopt;
+    const QSqlRecord r = q.record();
+    Employee e;
+    e.code = r.value(QStringLiteral("EMP_CODE")).toLongLong();
+    e.name = r.value(QStringLiteral("EMP_NAME")).toString();
+    e.type = r.value(QStringLiteral("EMP_TYPE")).toString() == QLatin1String("Teaching")
+                 ? QStringLiteral("Teaching")
+                 : QStringLiteral("None Teaching");
+    e.pfAccount = r.value(QStringLiteral("ACCOUNT_NUMBER")).toString();
+    e.bankAccount = r.value(QStringLiteral("INSURANCE_NUMBER")).toString();
+    e.scheme = r.value(QStringLiteral("TECHQUALI")).toString();
+    e.design = r.value(QStringLiteral("DESIGN")).toString();
+    for (const QString& column : payColumns())
+        if (!r.value(column).isNull())
+            e.pay[column] = r.value(column).toDouble();
+    return e;
+}
+
+QString addEmployee(const Employee& e, bool* done)
+{
+    setDone(done, false);
+    const QString failed = QStringLiteral("error:");
+    if (e.code <= 0)
+        return failed + QStringLiteral(" the employee code must be a whole number above 0");
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed + tx.error();
+    // The template row gives what the master does not edit; it is copied, not changed.
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT * FROM EMPMSAT LIMIT 1"), {}, &error))
+        return failed + error;
+    if (!q.next())
+        return {};
+    QSqlRecord row = q.record();
+    q.finish();
+    row.setValue(QStringLiteral("EMP_CODE"), e.code);
+    const QStringList columns = editedColumns();
+    const QVariantList values = editedValues(e);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        row.setValue(columns[i], values[i]);
+    QStringList names;
+    QVariantList all;
+    for (int i = 0; i < row.count(); ++i) {
+        names << db::connection().driver()->escapeIdentifier(row.fieldName(i), QSqlDriver::FieldName);
+        all << row.value(i);
+    }
+    if (!db::exec(QStringLiteral("INSERT INTO EMPMAST (%1) VALUES (%2)")
+                      .arg(names.join(QStringLiteral(", ")), db::placeholders(all.size())),
+                  all, &error))
+        return failed + error;
+    if (!tx.commit())
+        return failed + tx.error();
+    setDone(done, true);
+    return {};
+}
+
+QString updateEmployee(const Employee& e, bool* done)
+{
+    setDone(done, false);
+    const QString failed = QStringLiteral("error:");
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed + tx.error();
+    if (!exists(e.code))
+        return QString::fromLatin1(kNoRecords);
+    QStringList set;
+    for (const QString& column : editedColumns())
+        set << column + QStringLiteral(" = ?");
+    QVariantList values = editedValues(e);
+    values << e.code;
+    QString error;
+    if (!db::exec(QStringLiteral("UPDATE EMPMAST SET %1 WHERE EMP_CODE = ?").arg(set.join(", ")),
+                  values, &error))
+        return failed + error;
+    if (!tx.commit())
+        return failed + tx.error();
+    setDone(done, true);
+    return QString::fromLatin1(kUpdated);
+}
+
+QString deleteEmployee(qint64 code, bool* done)
+{
+    setDone(done, false);
+    const QString failed = QStringLiteral("ERROR:");
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed + tx.error();
+    if (!exists(code))
+        return QString::fromLatin1(kNoRecords);
+    QString error;
+    if (!db::exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = ?"), {code}, &error))
+        return failed + error;
+    if (!tx.commit())
+        return failed + tx.error();
+    setDone(done, true);
+    return QString::fromLatin1(kDeleted);
+}
+
+}  // namespace lekha::payroll

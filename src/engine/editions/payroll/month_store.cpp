@@ -1,0 +1,235 @@
+#include "engine/editions/payroll/month_store.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <utility>
+
+namespace lekha::payroll {
+
+namespace {
+
+// The master or PAY column each field of a month row is read from.
+const std::vector<std::pair<SalaryField, const char*>>& readColumns()
+{
+    static const std::vector<std::pair<SalaryField, const char*>> columns = {
+        {emp_code, "EMP_CODE"},      {absent, "ABSENT"},       {Otm, "ot_rem"},
+        {basic, "BASIC"},            {BASIC_50, "DA_AMT"},     {TOTAL_BASIC, "TOTAL"},
+        {current_basic, "TOTAL"},    {CLA, "DAAR"},            {CLA_AMT, "DAAR_AMT"},
+        {HRA, "HRA"},                {MA, "MEDICAL"},          {CA, "TA"},
+        {IR, "IN_ARIEAR"},           {CONV, "ATNAM"},          {WA, "SPECIAL"},
+        {OTHERS, "OTHER_ALOWANCE"},  {GPF, "EPF_CONTRI"},      {CPF, "EMP_CONTRI"},
+        {GLI, "LIC"},                {HR, "GIC"},              {WT, "WT"},
+        {PAY_ADV, "ADV_DEDUCT"},     {FEST_ADV, "FE_AD"},      {MED_ADV, "ME_AD"},
+        {OTHER_DEDUCT, "OTHER_ADJUST"}, {BANK_LOAN, "LOAN_DEDUCT"}, {I_TAX, "INCOME_TAX"},
+        {TOTAL_DEDUCT, "TOTAL_DEDUCT"}, {NET_AMOUNT, "NET_AMOUNT"}};
+    return columns;
+}
+
+// What a saved month adds back: the figures it was saved with.
+const std::vector<std::pair<SalaryField, const char*>>& savedColumns()
+{
+    static const std::vector<std::pair<SalaryField, const char*>> columns = {
+        {days, "DAYS"},        {work_day, "WORK_DAY"},   {el, "EL"},
+        {cl, "CL"},            {spcl, "SPCL"},           {med, "medl"},
+        {HRA_AMT, "HRA_AMT"},  {PRV_DUES, "PRV_DUE"},    {GROSS, "GRAND_TOTAL"}};
+    return columns;
+}
+
+// The master columns the save writes each row's figures into.
+const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
+{
+    static const std::vector<std::pair<const char*, SalaryField>> columns = {
+        {"DAYS", days},           {"ABSENT", absent},          {"WORK_DAY", work_day},
+        {"BASIC", basic},         {"TOTAL", TOTAL_BASIC},      {"DAAR_AMT", CLA_AMT},
+        {"HRA_AMT", HRA_AMT},     {"MEDICAL", MA},             {"SPECIAL", WA},
+        {"TA", CA},               {"OTHER_ALOWANCE", OTHERS},  {"GRAND_TOTAL", GROSS},
+        {"EPF_CONTRI", GPF},      {"EMP_CONTRI", CPF},         {"LIC", GLI},
+        {"GIC", HR},              {"ADV_DEDUCT", PAY_ADV},     {"LOAN_DEDUCT", BANK_LOAN},
+        {"INCOME_TAX", I_TAX},    {"OTHER_ADJUST", OTHER_DEDUCT}, {"TOTAL_DEDUCT", TOTAL_DEDUCT},
+        {"NET_AMOUNT", NET_AMOUNT}, {"EL", el},                {"CL", cl},
+        {"SPCL", spcl},           {"ATNAM", CONV},             {"medl", med},
+        {"WT", WT},               {"FE_AD", FEST_ADV},         {"ME_AD", MED_ADV},
+        {"PRV_DUE", PRV_DUES}};
+    return columns;
+}
+
+std::optional<double> figure(const QSqlRecord& record, const char* column)
+{
+    const QVariant value = record.value(QString::fromLatin1(column));
+    if (value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+SalaryRow rowFrom(const QSqlRecord& record)
+{
+    SalaryRow row;
+    row.name = record.value(QStringLiteral("EMP_NAME")).toString();
+    for (const auto& [field, column] : readColumns())
+        row.v[field] = figure(record, column);
+    if (!row.v[WT])
+        row.v[WT] = 0;
+    for (SalaryField f : {Hrs, el, cl, spcl, med, Ot_Hrs})
+        row.v[f] = 0;
+    return row;
+}
+
+QString monthWhere(const MonthKey& key, QVariantList& values)
+{
+    values = {key.year, key.month};
+    QString where = QStringLiteral(" WHERE SYEAR = ? AND SMONTH = ?");
+    if (key.code > 0) {
+        where += QStringLiteral(" AND EMP_CODE = ?");
+        values << key.code;
+    }
+    return where;
+}
+
+// SQLite compares SYEAR and SMONTH without case; the month is matched exactly here.
+MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKey* exactMonth)
+{
+    MonthRows out;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, sql, values, &out.error))
+        return out;
+    while (q.next()) {
+        const QSqlRecord record = q.record();
+        if (exactMonth && (record.value(QStringLiteral("SYEAR")).toString() != exactMonth->year ||
+                           record.value(QStringLiteral("SMONTH")).toString() != exactMonth->month))
+            continue;
+        out.rows.push_back(rowFrom(record));
+        if (exactMonth)
+            for (const auto& [field, column] : savedColumns())
+                out.rows.back().v[field] = figure(record, column);
+    }
+    return out;
+}
+
+}  // namespace
+
+qint64 codeOf(const QString& codeText)
+{
+    const double code = shell::leadingNumber(codeText);
+    return code >= 1 && code < 9.2e18 ? qint64(code) : 0;
+}
+
+bool monthSaved(const MonthKey& key)
+{
+    return !savedMonthRows(key).rows.empty();
+}
+
+MonthRows newMonthRows(const MonthKey& key, int monthDays)
+{
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT * FROM EMPMAST");
+    if (key.code > 0) {
+        sql += QStringLiteral(" WHERE EMP_CODE = ?");
+        values << key.code;
+    }
+    MonthRows out = readRows(sql + QStringLiteral(" ORDER BY EMP_CODE"), values, nullptr);
+    for (SalaryRow& row : out.rows) {
+        if (monthDays > 0) {
+            row.v[days] = monthDays;
+            row.v[work_day] = monthDays;
+        } else {
+            row.v[days].reset();
+            row.v[work_day].reset();
+        }
+    }
+    return out;
+}
+
+MonthRows savedMonthRows(const MonthKey& key)
+{
+    QVariantList values;
+    const QString where = monthWhere(key, values);
+    return readRows(QStringLiteral("SELECT * FROM PAY") + where + QStringLiteral(" ORDER BY EMP_CODE"),
+                    values, &key);
+}
+
+QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved)
+{
+    if (saved)
+        *saved = false;
+    if (rows.empty())
+        return QString::fromLatin1(kNothingToSave);
+    for (SalaryRow& row : rows)
+        completeRow(row);
+
+    const QString failed = QStringLiteral("ERROR :");
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed + tx.error();
+    QString error;
+    QVariantList values;
+    const QString where = monthWhere(key, values);
+    // Rows of employees still in the master are copied again from it; the others stay and
+    // take the new figures below.
+    if (!db::exec(QStringLiteral("DELETE FROM PAY") + where +
+                      QStringLiteral(" AND EMP_CODE IN (SELECT EMP_CODE FROM EMPMAST)"),
+                  values, &error))
+        return failed + error;
+
+    QString set;
+    for (const auto& [column, field] : writeColumns())
+        set += QString::fromLatin1(column) + QStringLiteral(" = ?, ");
+    set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = EPF_CONTRI + EMP_CONTRI + LIC");
+    const QVariant nm = monthNumber(key.month) ? QVariant(*monthNumber(key.month)) : QVariant();
+
+    QSqlQuery master(db::connection()), leaver(db::connection()), copy(db::connection());
+    if (!master.prepare(QStringLiteral("UPDATE EMPMAST SET ") + set + QStringLiteral(" WHERE EMP_CODE = ?")) ||
+        !leaver.prepare(QStringLiteral("UPDATE PAY SET ") + set +
+                        QStringLiteral(" WHERE SYEAR = ? AND SMONTH = ? AND EMP_CODE = ?")) ||
+        !copy.prepare(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?")))
+        return failed + master.lastError().text() + leaver.lastError().text() + copy.lastError().text();
+
+    auto bindFigures = [&](QSqlQuery& q, const SalaryRow& row) {
+        int at = 0;
+        for (const auto& [column, field] : writeColumns())
+            q.bindValue(at++, row.v[field] ? QVariant(*row.v[field]) : QVariant());
+        q.bindValue(at++, key.month);
+        q.bindValue(at++, key.year);
+        q.bindValue(at++, nm);
+        return at;
+    };
+    std::vector<qint64> copied;
+    for (const SalaryRow& row : rows) {
+        const int at = bindFigures(master, row);
+        master.bindValue(at, row.code());
+        if (!master.exec())
+            return failed + master.lastError().text();
+        if (master.numRowsAffected() > 0) {
+            copied.push_back(row.code());
+            continue;
+        }
+        const int next = bindFigures(leaver, row);
+        leaver.bindValue(next, key.year);
+        leaver.bindValue(next + 1, key.month);
+        leaver.bindValue(next + 2, row.code());
+        if (!leaver.exec())
+            return failed + leaver.lastError().text();
+    }
+    if (!db::exec(QStringLiteral("UPDATE EMPMAST SET PENF = EPF_CONTRI + EMP_CONTRI + LIC"), {}, &error))
+        return failed + error;
+    for (qint64 code : copied) {
+        copy.bindValue(0, code);
+        if (!copy.exec())
+            return failed + copy.lastError().text();
+    }
+    if (!tx.commit())
+        return failed + tx.error();
+    if (saved)
+        *saved = true;
+    return QString::fromLatin1(kSaved);
+}
+
+}  // namespace lekha::payroll

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/editions/payroll/salary_month.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace lekha::payroll {
+
+// The month a salary window works on: the year as typed, the month's name, and the one
+// employee the code box names (0: the whole month).
+struct MonthKey {
+    QString year;
+    QString month;
+    qint64 code = 0;
+};
+
+// The code box read as a code: the number it begins with; 0 (the whole month) for none.
+qint64 codeOf(const QString& codeText);
+
+struct MonthRows {
+    std::vector<SalaryRow> rows;
+    QString error;  // empty on success
+};
+
+// True when PAY holds rows of the month (of the one employee, when the key names one).
+bool monthSaved(const MonthKey& key);
+
+// A new month from the employee master, in code order: the master's figures with the month's
+// days as days and work days, and no leave.
+MonthRows newMonthRows(const MonthKey& key, int monthDays);
+inline constexpr const char* kMasterEmpty = "Employee Master is Empty";
+
+// A saved month back from PAY as it was saved, in code order.
+MonthRows savedMonthRows(const MonthKey& key);
+inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to EDIT ";
+
+// Saves the month in one transaction: every row is worked out first, its figures go into the
+// employee's master row, and the master rows are copied whole into PAY in place of the month's
+// old rows. An employee who has left the master keeps his saved row, with the new figures.
+// Returns the message for the user: kSaved, kNothingToSave or "ERROR :" and the reason.
+QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved = nullptr);
+inline constexpr const char* kSaved = "Salary is Saved Successfuly";
+inline constexpr const char* kNothingToSave = "No Data Found ";
+
+}  // namespace lekha::payroll

@@ -1,0 +1,68 @@
+#include "engine/entry/edit_grid.h"
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/number_text.h"
+#include "engine/masters/product.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+namespace lekha::entry {
+
+namespace {
+
+Line& lineOf(Document& doc, int row)
+{
+    const size_t index = size_t(std::max(row, 1) - 1);
+    if (doc.lines.size() <= index)
+        doc.lines.resize(index + 1);
+    return doc.lines[index];
+}
+
+}  // namespace
+
+QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text)
+{
+    Line& l = lineOf(doc, row);
+    const QString& type = doc.header.saleType;
+    const double value = filteredNumber(text);
+    switch (col) {
+        case EditColumn::Description:
+            l.ITEM = text;
+            return text;
+        case EditColumn::Quantity:
+            setEditLine(l, value, l.PR_A_F_S, editLineAmount(value, l.PR_A_F_S), wholeTaxRate(l),
+                        type);
+            return editRowTexts(l).QTY;
+        case EditColumn::Rate:
+            setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
+            return editRowTexts(l).RATE;
+        case EditColumn::Amount:
+            setEditLine(l, l.QTY, l.PR_A_F_S, value, wholeTaxRate(l), type);
+            return editRowTexts(l).AMOUNT;
+        case EditColumn::Tax:
+            setEditLine(l, l.QTY, l.PR_A_F_S, l.AMOUNT, value, type);
+            return editRowTexts(l).TAX;
+        case EditColumn::Serial:
+            l.shade = text;
+            return text;
+    }
+    return text;
+}
+
+bool takeEditProduct(Document& doc, int row, const QString& entry)
+{
+    std::optional<masters::ProductEntry> product = masters::productByCode(entry);
+    if (!product)
+        product = masters::productByName(entry);
+    if (!product)
+        return false;
+    Line& l = lineOf(doc, row);
+    l.ICODE = product->code;
+    l.ITEM = product->name;
+    const double rate = filteredNumber(product->price);
+    setEditLine(l, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
+                doc.header.saleType);
+    return true;
+}
+
+}  // namespace lekha::entry

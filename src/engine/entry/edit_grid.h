@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QString>
+
+#include <array>
+
+namespace lekha::entry {
+
+// The six columns of the bill edit windows' item grid.
+enum class EditColumn { Description = 1, Quantity, Rate, Amount, Tax, Serial };
+inline constexpr std::array<const char*, 6> kEditGridHeadings = {
+    "DESCRIPTION", "QTY.", "RATE", "AMOUNT", "TAX", "SERIAL"};
+
+// The cell editor's text into the line of grid row `row` (1-based; rows above it that the
+// document does not have yet are added empty). A quantity or a rate prices the amount, QTY x
+// RATE in whole rupees; a typed amount stands as typed; a tax per cent is split by the bill's
+// tax path (setEditLine); the serial text is kept as typed. Numbers are read as their digits
+// and point ("1,234.5" is 1234.5). Returns what the cell then shows.
+QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text);
+
+// A product typed or picked into row `row`: looked up as a code first, then as a name (a text
+// that is one product's name and another's code takes the code's product); its code, name,
+// price and tax go into the line, and the amount follows the quantity. False when no product
+// is found: the row is left as it was.
+bool takeEditProduct(Document& doc, int row, const QString& entry);
+
+}  // namespace lekha::entry

@@ -1,0 +1,40 @@
+#include "ui/kit/grid_export.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/desktop_files.h"
+#include "ui/kit/grid_cursor.h"
+#include "ui/kit/messages.h"
+
+namespace lekha::ui {
+
+exchange::GridTexts gridTexts(const GridCursor& grid)
+{
+    exchange::GridTexts texts;
+    texts.reserve(size_t(grid.rows()));
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.cols(); ++c)
+            row << grid.text(r, c);
+        texts.push_back(std::move(row));
+    }
+    return texts;
+}
+
+void exportGrid(const GridCursor& grid, const exchange::ExportSpec& spec)
+{
+    const exchange::ExportResult r =
+        exchange::writeExport(spec, gridTexts(grid), db::dataPath(QStringLiteral("exports")));
+    if (!r.ok) {
+        tell(r.message);
+        return;
+    }
+    DesktopFiles::open(r.path);
+}
+
+exchange::ExportSpec listExport(const QString& stem, const QString& title)
+{
+    return {stem, {{2, 3, G().COMP_N}, {3, 3, title}}, 6, true};
+}
+
+}  // namespace lekha::ui

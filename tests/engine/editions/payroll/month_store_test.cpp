@@ -1,0 +1,149 @@
+#include "engine/editions/payroll/month_store.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic)
+{
+    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
+    file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
+                             "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
+              {code, name, basic, basic * 1.5});
+}
+
+struct PayrollFile : ::testing::Test {
+    TestDataFile file;
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        addEmployee(file, 3, "C. Nair", 3000);
+        addEmployee(file, 1, "A. Rao", 1000);
+        addEmployee(file, 2, "B. Das", 2000);
+        file.exec(QStringLiteral("UPDATE EMPMAST SET WT = NULL WHERE EMP_CODE = 2"));
+    }
+    qint64 payRows(const QString& month)
+    {
+        return file.scalar(QStringLiteral("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = ?"),
+                           {month})
+            .toLongLong();
+    }
+};
+
+}  // namespace
+
+TEST_F(PayrollFile, ANewMonthHasEveryEmployeeInCodeOrderWithTheWholeMonthWorked)
+{
+    const MonthRows month = newMonthRows({"2024", "January"}, 31);
+    ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
+    ASSERT_EQ(month.rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const SalaryRow& row = month.rows[i];
+        EXPECT_EQ(row.code(), i + 1);
+        EXPECT_EQ(row.v[days], 31);
+        EXPECT_EQ(row.v[work_day], 31);
+        for (SalaryField f : {el, cl, spcl, med, Hrs, Ot_Hrs})
+            EXPECT_EQ(row.v[f], 0);
+        EXPECT_FALSE(row.v[GROSS]);
+        EXPECT_EQ(row.v[WT], 0);
+    }
+    EXPECT_EQ(month.rows[0].name, "A. Rao");
+    EXPECT_EQ(newMonthRows({"2024", "January", 2}, 31).rows.size(), 1u);
+    EXPECT_TRUE(newMonthRows({"2024", "January", 9}, 31).rows.empty());
+}
+
+TEST_F(PayrollFile, ASavedMonthComesBackWithEveryFigureItWasSavedWith)
+{
+    MonthRows month = newMonthRows({"2024", "January"}, 31);
+    month.rows[0].v[work_day] = 26;
+    month.rows[0].v[el] = 2;
+    month.rows[0].v[PRV_DUES] = 500;
+    EXPECT_EQ(saveMonth({"2024", "January"}, month.rows), kSaved);
+    EXPECT_TRUE(monthSaved({"2024", "January"}));
+    EXPECT_FALSE(monthSaved({"2024", "JANUARY"}));
+
+    const MonthRows loaded = savedMonthRows({"2024", "January"});
+    ASSERT_EQ(loaded.rows.size(), 3u);
+    const SalaryRow& first = loaded.rows[0];
+    EXPECT_EQ(first.v[days], 31);
+    EXPECT_EQ(first.v[work_day], 26);
+    EXPECT_EQ(first.v[el], 2);
+    EXPECT_EQ(first.v[PRV_DUES], 500);
+    EXPECT_EQ(first.v[GROSS], 1500 + 500);
+    EXPECT_EQ(first.v[NET_AMOUNT], 2000 - 175);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT nm FROM PAY WHERE EMP_CODE = 1")).toInt(), 1);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT PENF FROM EMPMAST WHERE EMP_CODE = 3")).toDouble(), 175);
+}
+
+TEST_F(PayrollFile, SavingAMonthAgainLeavesOneRowPerEmployee)
+{
+    MonthRows month = newMonthRows({"2024", "March"}, 31);
+    EXPECT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    month = savedMonthRows({"2024", "March"});
+    month.rows[1].v[OTHERS] = 100;
+    EXPECT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(payRows("March"), 3);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GRAND_TOTAL FROM PAY WHERE EMP_CODE = 2")).toDouble(),
+              3100);
+}
+
+TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
+{
+    MonthRows month = newMonthRows({"2024", "March"}, 31);
+    EXPECT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    file.exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = 3"));
+    month = savedMonthRows({"2024", "March"});
+    month.rows[2].v[OTHERS] = 40;
+    EXPECT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(payRows("March"), 3);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GRAND_TOTAL FROM PAY WHERE EMP_CODE = 3")).toDouble(),
+              4540);
+}
+
+TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
+{
+    std::vector<SalaryRow> none;
+    EXPECT_EQ(saveMonth({"2024", "May"}, none), kNothingToSave);
+
+    MonthRows month = newMonthRows({"2024", "May"}, 31);
+    EXPECT_EQ(saveMonth({"2024", "May"}, month.rows), kSaved);
+    file.exec(QStringLiteral("CREATE TRIGGER pay_full BEFORE INSERT ON PAY "
+                             "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+    month = savedMonthRows({"2024", "May"});
+    month.rows[0].v[OTHERS] = 999;
+    bool saved = true;
+    const QString message = saveMonth({"2024", "May"}, month.rows, &saved);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(message.startsWith("ERROR :")) << message.toStdString();
+    EXPECT_TRUE(message.contains("disk is full")) << message.toStdString();
+    EXPECT_EQ(payRows("May"), 3);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GRAND_TOTAL FROM PAY WHERE EMP_CODE = 1")).toDouble(),
+              1500);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT OTHER_ALOWANCE FROM EMPMAST WHERE EMP_CODE = 1"))
+                  .toDouble(),
+              0);
+}
+
+TEST_F(PayrollFile, OneEmployeesSaveReplacesOnlyHisRowAndQuotesAreJustText)
+{
+    MonthRows month = newMonthRows({"2024", "June"}, 30);
+    EXPECT_EQ(saveMonth({"2024", "June"}, month.rows), kSaved);
+    month = newMonthRows({"2024", "June", 2}, 30);
+    month.rows[0].v[OTHERS] = 10;
+    EXPECT_EQ(saveMonth({"2024", "June", 2}, month.rows), kSaved);
+    EXPECT_EQ(payRows("June"), 3);
+    month = newMonthRows({"2024' OR '1'='1", "June"}, 30);
+    EXPECT_EQ(saveMonth({"2024' OR '1'='1", "June"}, month.rows), kSaved);
+    EXPECT_EQ(payRows("June"), 3);
+    EXPECT_EQ(codeOf("0"), 0);
+    EXPECT_EQ(codeOf("abc"), 0);
+    EXPECT_EQ(codeOf(""), 0);
+    EXPECT_EQ(codeOf("7"), 7);
+}

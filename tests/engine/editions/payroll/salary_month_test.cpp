@@ -1,0 +1,190 @@
+#include "engine/editions/payroll/salary_month.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha::payroll;
+
+namespace {
+
+// A confirmed-looking row: every figure the calculation reads is present.
+SalaryRow rowOf(double totalBasic)
+{
+    SalaryRow row;
+    for (auto& f : row.v)
+        f = 0;
+    row.v[emp_code] = 1;
+    row.v[days] = 31;
+    row.v[work_day] = 31;
+    row.v[TOTAL_BASIC] = totalBasic;
+    return row;
+}
+
+}  // namespace
+
+TEST(PayrollMonth, MonthDaysFollowTheCalendarAndNamesCompareExactly)
+{
+    const std::vector<std::tuple<const char*, int, std::optional<int>>> cases = {
+        {"January", 2024, 31},  {"February", 2024, 29}, {"February", 2023, 28},
+        {"February", 2100, 28}, {"February", 2000, 29}, {"April", 2024, 30},
+        {"December", 2024, 31}, {"JANUARY", 2024, std::nullopt}, {"", 2024, std::nullopt}};
+    for (const auto& [month, year, expected] : cases)
+        EXPECT_EQ(monthDays(month, year), expected) << month << " " << year;
+    EXPECT_EQ(monthNumber("March"), 3);
+    EXPECT_EQ(monthNumber("march"), std::nullopt);
+}
+
+TEST(PayrollMonth, OnlyAWholeYearAbove2000IsAcceptedAndQuotesAreNoYear)
+{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"2000", std::nullopt}, {"2001", 2001},         {" 2024 ", 2024},
+        {"", std::nullopt},     {"0", std::nullopt},    {"abc", std::nullopt},
+        {"2024'", std::nullopt}, {"2024.5", std::nullopt}};
+    for (const auto& [text, year] : cases)
+        EXPECT_EQ(salaryYear(text), year) << text;
+}
+
+TEST(PayrollMonth, TheMonthBeforeJanuaryIsDecemberOfTheYearBefore)
+{
+    const auto jan = monthBefore("January", "2024");
+    ASSERT_TRUE(jan);
+    EXPECT_EQ(jan->month, "December");
+    EXPECT_EQ(jan->year, "2023");
+    const auto aug = monthBefore("August", "2024");
+    EXPECT_EQ(aug->month, "July");
+    EXPECT_EQ(aug->year, "2024");
+    EXPECT_FALSE(monthBefore("august", "2024"));
+}
+
+TEST(PayrollCalculation, HouseRentRoundsAHalfToTheEvenRupee)
+{
+    const std::vector<std::tuple<double, double, double>> cases = {
+        {10, 12345, 1234}, {10, 12355, 1236}, {0, 12345, 0}, {-5, 12345, 0}};
+    for (const auto& [rate, totalBasic, hra] : cases) {
+        SalaryRow row = rowOf(totalBasic);
+        row.v[HRA] = rate;
+        row.v[HRA_AMT] = 77;
+        calculateRow(row);
+        EXPECT_EQ(row.v[HRA_AMT], hra) << rate << " " << totalBasic;
+    }
+}
+
+TEST(PayrollCalculation, ClaOfZeroOrLessKeepsTheStoredAmount)
+{
+    SalaryRow row = rowOf(10000);
+    row.v[CLA] = 0;
+    row.v[CLA_AMT] = 450;
+    calculateRow(row);
+    EXPECT_EQ(row.v[CLA_AMT], 450);
+    row.v[CLA] = 12;
+    calculateRow(row);
+    EXPECT_EQ(row.v[CLA_AMT], 1200);
+}
+
+TEST(PayrollCalculation, GrossIsRoundedToPaiseAndNetStartsFromItsWholeRupees)
+{
+    SalaryRow row = rowOf(12000);
+    row.v[CA] = 345.456;
+    row.v[GPF] = 1000;
+    row.v[CPF] = 200.5;
+    EXPECT_FALSE(calculateRow(row));
+    EXPECT_DOUBLE_EQ(*row.v[GROSS], 12345.46);
+    EXPECT_EQ(row.v[TOTAL_DEDUCT], 1200);  // 1200.5 to the even rupee
+    EXPECT_EQ(row.v[NET_AMOUNT], 12345 - 1200);
+}
+
+TEST(PayrollCalculation, TooManyDaysWarnButTheFiguresAreStillMade)
+{
+    SalaryRow row = rowOf(1000);
+    row.v[days] = 30;
+    row.v[work_day] = 28;
+    row.v[el] = 2;
+    row.v[cl] = 1;
+    EXPECT_TRUE(calculateRow(row));
+    EXPECT_EQ(row.v[GROSS], 1000);
+}
+
+TEST(PayrollCalculation, ABlankAllowanceLeavesTheGrossAsItWas)
+{
+    SalaryRow row = rowOf(1000);
+    row.v[CA].reset();
+    row.v[GROSS].reset();
+    calculateRow(row);
+    EXPECT_FALSE(row.v[GROSS]);
+    completeRow(row);  // the save fills blanks first, so every saved row has its figures
+    EXPECT_EQ(row.v[GROSS], 1000);
+    EXPECT_EQ(row.v[NET_AMOUNT], 1000);
+}
+
+TEST(PayrollTotals, TheTotalsRowAddsUpTheRowsShown)
+{
+    SalaryRow a = rowOf(1000), b = rowOf(2000);
+    a.v[CPF] = 100;
+    b.v[CPF] = 50.25;
+    a.v[HR].reset();
+    b.v[HR].reset();
+    calculateRow(a);
+    calculateRow(b);
+    const SalaryTotals t = monthTotals({a, b});
+    EXPECT_EQ(t[days_total], 62);
+    EXPECT_EQ(t[T_CPF], 150.25);
+    EXPECT_EQ(t[T_GROSS], 3000);
+    EXPECT_FALSE(t[T_HR]);  // every row leaves it blank
+    EXPECT_EQ(t[NET_TOTAL], *a.v[NET_AMOUNT] + *b.v[NET_AMOUNT]);
+}
+
+TEST(PayrollMaster, HalfAndTotalBasicFromTheTypedBasic)
+{
+    const auto a = basicSplit(1001);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->half, 500.5);
+    EXPECT_EQ(a->total, 1502);
+    const auto b = basicSplit(1003);
+    EXPECT_EQ(b->half, 501.5);
+    EXPECT_EQ(b->total, 1504);
+    EXPECT_FALSE(basicSplit(0));
+    EXPECT_FALSE(basicSplit(-5));
+}
+
+TEST(PayrollRoundOff, PaidIsTheNextFiftyAndTheRestIsCarried)
+{
+    const std::vector<std::tuple<double, double, double>> cases = {
+        {12345.60, 12350, -4.40}, {12378.25, 12400, -21.75}, {12300, 12350, -50},
+        {12350, 12400, -50},      {0.50, 50, -49.50},        {123456789.10, 123456800, -10.9}};
+    for (const auto& [payable, paid, closing] : cases) {
+        const auto r = roundOff(payable);
+        ASSERT_TRUE(r) << payable;
+        EXPECT_DOUBLE_EQ(r->paid, paid) << payable;
+        EXPECT_DOUBLE_EQ(r->closing, closing) << payable;
+    }
+    EXPECT_FALSE(roundOff(0));
+    EXPECT_FALSE(roundOff(-10));
+}
+
+TEST(PayrollLoans, EachMonthCarriesTheBalanceBeforeIt)
+{
+    const auto chain = loanChain({{1, 10000, 0, 1000},
+                                  {2, 0, 0, 1000},
+                                  {3, 0, 5000, 1000},
+                                  {4, 0, 0, 1000}});
+    EXPECT_EQ(chain, (std::vector<std::optional<double>>{10000, 9000, 13000, 12000}));
+    const auto broken = loanChain({{1, 10000, 0, 1000}, {2, 0, std::nullopt, 1000}, {3, 0, 0, 0}});
+    EXPECT_EQ(broken, (std::vector<std::optional<double>>{10000, std::nullopt, std::nullopt}));
+}
+
+TEST(PayrollBonus, BonusIsWholeRupeesWithNoSixteenBitLimit)
+{
+    EXPECT_EQ(bonusAmount(12000, 8.33), 1000);
+    EXPECT_EQ(bonusAmount(7, 50), 4);
+    EXPECT_EQ(bonusAmount(5, 50), 3);
+    EXPECT_EQ(bonusAmount(1000000, 8.33), 83300);
+}
+
+TEST(PayrollBonus, TheBonusYearReadsEachMonthWithItsYear)
+{
+    EXPECT_EQ(bonusMonthYear(3, 2023, true), 2024);
+    EXPECT_EQ(bonusMonthYear(4, 2023, true), 2023);
+    EXPECT_EQ(bonusMonthYear(12, 2023, true), 2023);
+    EXPECT_EQ(bonusMonthYear(1, 2023, true), 2024);
+    EXPECT_EQ(bonusMonthYear(3, 2023, false), 2023);
+    EXPECT_EQ(bonusMonthYear(2, 2023, false), 2024);
+}

@@ -1,0 +1,59 @@
+#include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/edit_grid.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+TEST(EditGrid, TheEditorPricesTheLineAndTheCellsShowItsNumbers)
+{
+    Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
+    d.header.saleType = QStringLiteral("SGST");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Quantity, "5"), "5.00");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Rate, "125.5"), "125.50");
+    EXPECT_EQ(d.lines[0].AMOUNT, 628) << "5 x 125.5 in whole rupees";
+    EXPECT_EQ(editRowTexts(d.lines[0]).AMOUNT, "628.00");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Rate, "1234.7"), "1,234.70");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Rate, "0.75"), "0.75");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Quantity, "2.5"), "2.50");
+    EXPECT_EQ(d.lines[0].QTY, 2.5);
+    EXPECT_EQ(d.lines[0].AMOUNT, 2) << "2.5 x 0.75 is 1.875";
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Amount, "1,234.00"), "1,234.00");
+    EXPECT_EQ(d.lines[0].AMOUNT, 1234) << "a typed amount stands";
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Tax, "12"), "12");
+    EXPECT_EQ(d.lines[0].CGST_RATE, 6) << "half and half on a CGST and SGST bill";
+    EXPECT_EQ(d.lines[0].SGST_RATE, 6);
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Serial, "SN4 SN5"), "SN4 SN5");
+    EXPECT_EQ(d.lines[0].shade, "SN4 SN5");
+
+    d.header.saleType = QStringLiteral("IGST");
+    takeEditCell(d, 3, EditColumn::Tax, "18");
+    ASSERT_EQ(d.lines.size(), 3u);
+    EXPECT_EQ(d.lines[2].IGST_RATE, 18);
+    EXPECT_EQ(d.lines[2].CGST_RATE, 0);
+}
+
+TEST(EditGrid, AProductIsFoundByItsCodeBeforeItsName)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                             "('A7', 'AXLE', 120, 18), ('AXLE', 'BOLT', 8, 12), "
+                             "('C3', 'D''Souza Clamp', 40, 5)")
+                  .arg(db::yt("SCHEEM")));
+    Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
+    d.header.saleType = QStringLiteral("SGST");
+    takeEditCell(d, 1, EditColumn::Quantity, "2");
+    ASSERT_TRUE(takeEditProduct(d, 1, QStringLiteral("AXLE")));
+    EXPECT_EQ(d.lines[0].ITEM, "BOLT") << "the code's product";
+    EXPECT_EQ(d.lines[0].AMOUNT, 16);
+    EXPECT_EQ(wholeTaxRate(d.lines[0]), 12);
+    ASSERT_TRUE(takeEditProduct(d, 2, QStringLiteral("D'Souza Clamp")));
+    EXPECT_EQ(d.lines[1].ICODE, "C3");
+    const Document before = d;
+    EXPECT_FALSE(takeEditProduct(d, 2, QStringLiteral("Nut")));
+    EXPECT_EQ(d.lines[1], before.lines[1]);
+}
