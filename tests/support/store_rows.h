@@ -20,20 +20,36 @@
 
 namespace lekha::test {
 
+// The rows a query returns, each as `prefix` and its cells joined by '|'.
+inline QStringList queryRows(QSqlDatabase db, const QString& sql, const QVariantList& values = {},
+                             const QString& prefix = {})
+{
+    QStringList rows;
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.prepare(sql));
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    EXPECT_TRUE(q.exec());
+    while (q.next()) {
+        QStringList cells;
+        if (!prefix.isEmpty())
+            cells << prefix;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
 // Every row of the year's `tables`, as text, in stored order.
 inline QStringList tableRows(TestDataFile& file, std::initializer_list<const char*> tables)
 {
     QStringList rows;
     for (const char* base : tables) {
-        QSqlQuery q(file.db());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
-                               .arg(db::yt(QString::fromLatin1(base)))));
-        while (q.next()) {
-            QStringList cells{QString::fromLatin1(base)};
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(u'|');
-        }
+        const QString name = QString::fromLatin1(base);
+        rows += queryRows(file.db(),
+                          QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(name)), {},
+                          name);
     }
     return rows;
 }

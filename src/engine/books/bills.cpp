@@ -59,12 +59,16 @@ SettlingLines settlingLines(BillBook book)
 
 double billDues(double net, double paid)
 {
-    const double dues = money::rupees(net - paid);
-    return dues == 0 ? 0.0 : dues;  // never -0
+    // The bill prints its net in whole rupees, and what is paid comes off that. A half rupee
+    // left goes up, below 0 too, so whole rupees paid take off exactly themselves: paying the
+    // shown dues always leaves 0.
+    const qint64 paise = money::paise(money::rupees(net)) - money::paise(paid) + 50;
+    const qint64 whole = paise >= 0 ? paise / 100 : -((-paise + 99) / 100);
+    return double(whole);
 }
 
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
-                                                     qint64 number, QString* error)
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
+                                                     QString* error)
 {
     const SettlingLines s = settlingLines(book);
     QSqlQuery q(db);

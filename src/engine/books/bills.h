@@ -15,12 +15,14 @@ namespace lekha::books {
 // 0) and what is still owed (`DUES`).
 //
 // One rule for what is paid on a bill, whoever writes the header: `PAYMENT` is the bill's own
-// payment (what its own save posted) plus what voucher lines settled against it, and `DUES` is
-// billDues(NET_AMOUNT, PAYMENT). A re-save of the bill rewrites its own part and keeps the
-// settled part; a bill that voucher lines settle is neither cancelled nor deleted.
+// payment in whole rupees (what its own save posted) plus what voucher lines settled against
+// it, and `DUES` is billDues(NET_AMOUNT, PAYMENT). A re-save of the bill rewrites its own part and
+// keeps the settled part; a bill that voucher lines settle is neither cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
-// NET_AMOUNT less PAYMENT in whole rupees (money::rupees): the unit of dues on every bill.
+// The net in whole rupees (money::rupees) less PAYMENT, in whole rupees: the unit of dues on
+// every bill. A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
+// dues leaves none.
 double billDues(double net, double paid);
 
 // What one voucher's lines settle on a bill: the voucher in the user's words ("RECEIPT NO 3",
@@ -34,8 +36,8 @@ struct Settlement {
 
 // The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
 // cancelled voucher settles nothing). None when they cannot be read.
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
-                                                     qint64 number, QString* error = nullptr);
+std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
+                                                     QString* error = nullptr);
 double settledTotal(const std::vector<Settlement>& settlements);
 // "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
 QString settledBy(const std::vector<Settlement>& settlements);

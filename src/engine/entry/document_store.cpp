@@ -226,14 +226,7 @@ std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, co
                                                             qint64 number, QString* error)
 {
     const auto book = billBook(kind);
-    return book ? books::settlementsOf(db, *book, number, error)
-                : std::vector<books::Settlement>();
-}
-
-// Dues are whole rupees, so what was paid on the shown dues may pass the net by half a rupee.
-bool beyondNet(double paid, double net)
-{
-    return money::paise(paid) > money::paise(net) + 50;
+    return book ? books::settlementsOf(db, *book, number, error) : std::vector<books::Settlement>();
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -248,12 +241,15 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
         if (format::trimBlanks(s.party).compare(format::trimBlanks(doc.party.name),
                                                 Qt::CaseInsensitive) != 0)
             return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
+    // Paid beyond the net by the bill's own rule of dues: what the vouchers paid, or that and
+    // the own payment (which would leave them paying more than was due).
     const double settled = books::settledTotal(settlements);
     const double net = doc.totals.NETTOT;
-    if (beyondNet(settled, net))
+    if (books::billDues(net, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (kind.overPaymentMessage && beyondNet(doc.payment.PAY_TOT_VL + settled, net))
-        return by + QString::fromLatin1(kind.overPaymentMessage);
+    if (books::billDues(net, money::rupees(doc.payment.PAY_TOT_VL) + settled) < 0)
+        return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
+                                                                : kSettledOverPaid);
     return std::nullopt;
 }
 

@@ -27,6 +27,8 @@ inline constexpr const char* kPaymentNeedsAccount = "SELECT THE PAYMENT ACCOUNT 
 inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
 inline constexpr const char* kDeleteRefused = "You are not Autorised";
 inline constexpr const char* kCancelRefused = "YOU ARE NOT AUTHORISED";
+// After the vouchers that settle a bill: an own payment beyond what they left due.
+inline constexpr const char* kSettledOverPaid = "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT";
 // Followed by the number the bill took when its own was taken meanwhile.
 inline constexpr const char* kSavedAsNumber = "THE BILL NO WAS TAKEN MEANWHILE, SAVED AS BILL NO ";
 

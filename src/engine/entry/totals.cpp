@@ -1,7 +1,7 @@
 #include "engine/entry/totals.h"
 
+#include "engine/books/bills.h"
 #include "engine/entry/bill_footer.h"
-
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -171,7 +171,7 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
     if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > std::max(net, doc.totals.NETTOT) &&
         !kind.acceptsOverPayment)
         return QString::fromLatin1(kind.overPaymentMessage);
-    p.dues = net - money::rupees(p.PAY_TOT_VL);
+    p.dues = books::billDues(doc.totals.NETTOT, money::rupees(p.PAY_TOT_VL));
     doc.payment = p;
     return std::nullopt;
 }

@@ -36,7 +36,7 @@ void calculateSundries(Document& doc, PricingSide side);
 // The payment total, the payment modes' names and the dues, over Document::paymentCount()
 // rows. A payment above both the net and the net in whole rupees (the printed net) is refused
 // with the kind's message unless the kind accepts it; a refused run leaves doc.payment as it was.
-// Dues are the net less the payment, both in whole rupees (money::rupees).
+// Dues are the net less the payment, both in whole rupees (books::billDues).
 std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 
 // A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry

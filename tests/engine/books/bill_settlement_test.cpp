@@ -92,13 +92,11 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, by + ": THE PARTY CANNOT BE CHANGED");
 
-        if (kind->overPaymentMessage) {
-            Document over = doc;
-            over.payments[0].amount = 600;  // 600 own and 500 settled on 1,050
-            r = b.saveBill(*kind, over);
-            EXPECT_FALSE(r.saved);
-            EXPECT_EQ(r.message, by + ": " + kind->overPaymentMessage);
-        }
+        Document over = doc;
+        over.payments[0].amount = 600;  // 600 own and 500 settled on 1,050
+        r = b.saveBill(*kind, over);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.message, by + ": " + kSettledOverPaid);
         EXPECT_EQ(b.rows(*kind), stored);
     }
 }
@@ -149,17 +147,32 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
 
 TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)
 {
-    for (const double price : {999.6, 1000.4}) {
-        SCOPED_TRACE(price);
+    struct Case {
+        const DocKind* kind;
+        double net;
+        double own;
+        const char* shown;  // PAYMENT|DUES before the voucher
+        double dues;
+        const char* after;
+    };
+    const Case cases[] = {
+        {&kPurchaseKind, 999.6, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
+        {&kPurchaseKind, 1000.4, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
+        {&kPurchaseKind, 1000.5, 0, "0.0|1001.0", 1001, "1001.0|0.0"},
+        {&kSaleKind, 1000, 333.5, "334.0|666.0", 666, "1000.0|0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.net);
         SettledBooks b;
         ASSERT_TRUE(b.file.ok());
-        Line line = test::kindLine(kPurchaseKind, 1, price);
+        Line line = test::kindLine(*c.kind, 1, c.net);
         line.IGST_RATE = line.TAXP = line.CGST_RATE = line.SGST_RATE = 0;
-        priceLine(line, pricingRules(kPurchaseKind, QStringLiteral("SGST"), 0));
-        ASSERT_TRUE(b.saveBill(kPurchaseKind, test::kindBill(kPurchaseKind, 5, {line})).saved);
-        EXPECT_EQ(b.paid(kPurchaseKind, 5), "0.0|1000.0");
-        ASSERT_TRUE(b.pay(2, {{5, 1000}}).ok);
-        EXPECT_EQ(b.paid(kPurchaseKind, 5), "1000.0|0.0");
+        priceLine(line, pricingRules(*c.kind, QStringLiteral("SGST"), 0));
+        ASSERT_TRUE(b.saveBill(*c.kind, test::kindBill(*c.kind, 5, {line}, c.own)).saved);
+        EXPECT_EQ(b.paid(*c.kind, 5), c.shown);
+        ASSERT_TRUE(b.settle(*c.kind, 2, {{5, c.dues}}).ok);
+        EXPECT_EQ(b.paid(*c.kind, 5), c.after);
+        EXPECT_EQ(b.balance(test::partyOf(*c.kind)), 0);
     }
 }
 

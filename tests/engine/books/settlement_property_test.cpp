@@ -1,0 +1,393 @@
+// A long random day of bills and the vouchers that pay them: after every step the bills, the
+// vouchers and the ledger must still tell one story.
+
+#include "engine/books/balance.h"
+#include "engine/books/bills.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/money.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/settled_books.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using namespace lekha;
+using namespace lekha::entry;
+using test::SettledBooks;
+
+namespace {
+
+constexpr int kSteps = 2000;
+
+// Both books with the voucher lines that settle them and where a bill's own payment is posted
+// (every payment of this run is in CASH).
+struct Book {
+    const DocKind* kind;
+    books::BillBook bills;
+    vouchers::VoucherKindId settledBy;
+    const char* settlingTable;
+    const char* settlingSql;  // bill, amount of every settling line
+    const char* ownSql;       // bill, own payment posted
+};
+const Book kBooks[] = {
+    {&kSaleKind, books::BillBook::Sale, vouchers::VoucherKindId::Receipt, "RECEIVE",
+     "SELECT D_SALE_BILL, AMOUNT FROM %1 WHERE D_SALE_BILL > 0",
+     "SELECT BILL_NO, DEBIT FROM %1 WHERE ETYPE = 'SALES' AND NAME = 'CASH'"},
+    {&kPurchaseKind, books::BillBook::Purchase, vouchers::VoucherKindId::Payment, "PAYMENT",
+     "SELECT M_VOUCHER, debit FROM %1 WHERE M_VOUCHER > 0",
+     "SELECT PBILL_NO, CREDIT FROM %1 WHERE ETYPE = 'PURCHASE' AND NAME = 'CASH'"},
+};
+
+qint64 paise(const QVariant& v)
+{
+    return money::paise(v.toDouble());
+}
+
+// Whole rupees of an amount in paise, a half going up.
+qint64 wholeRupees(qint64 p)
+{
+    return qint64(std::floor((double(p) + 50) / 100));
+}
+
+// An amount in paise rounded to whole rupees as a bill prints it, in paise.
+qint64 printed(qint64 p)
+{
+    return money::paise(money::rupees(double(p) / 100));
+}
+
+struct StoredBill {
+    qint64 number = 0;
+    qint64 net = 0, payment = 0, dues = 0;  // paise
+    bool cancelled = false;
+    qint64 own = 0, settled = 0;  // paise, from the ledger and the voucher lines
+};
+
+class SettlementRun {
+public:
+    SettledBooks b;
+    std::mt19937 rng{20240615};
+    int step = 0;
+    // How often the paths that matter were taken, so the run is known to reach them.
+    int settledResaves = 0, refusedChanges = 0, refusedRemovals = 0, vouchersTakenBack = 0;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    QHash<qint64, qint64> sums(const QString& sql)
+    {
+        QHash<qint64, qint64> by;
+        QSqlQuery q(b.file.db());
+        EXPECT_TRUE(q.exec(sql));
+        while (q.next())
+            by[q.value(0).toLongLong()] += paise(q.value(1));
+        return by;
+    }
+
+    std::vector<StoredBill> bills(const Book& book)
+    {
+        const auto settled =
+            sums(QString::fromLatin1(book.settlingSql).arg(db::yt(book.settlingTable)));
+        const auto own = sums(QString::fromLatin1(book.ownSql).arg(db::yt("LEDGER")));
+        std::vector<StoredBill> all;
+        QSqlQuery q(b.file.db());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, NET_AMOUNT, PAYMENT, DUES, BREMARK FROM "
+                                          "%1 ORDER BY BILL_NO")
+                               .arg(db::yt(book.kind->headerTable))));
+        while (q.next()) {
+            StoredBill s;
+            s.number = q.value(0).toLongLong();
+            s.net = paise(q.value(1));
+            s.payment = paise(q.value(2));
+            s.dues = paise(q.value(3));
+            s.cancelled = q.value(4).toString() == u"CANCEL";
+            s.own = own.value(s.number);
+            s.settled = settled.value(s.number);
+            all.push_back(s);
+        }
+        return all;
+    }
+
+    void expectBooksAgree()
+    {
+        for (const Book& book : kBooks) {
+            qint64 dues = 0;
+            for (const StoredBill& s : bills(book)) {
+                SCOPED_TRACE(QStringLiteral("%1 bill %2")
+                                 .arg(book.kind->windowName)
+                                 .arg(s.number)
+                                 .toStdString());
+                if (s.cancelled) {
+                    EXPECT_EQ(s.payment, 0);
+                    EXPECT_EQ(s.dues, 0) << "a cancelled bill has no dues";
+                    EXPECT_EQ(s.settled, 0) << "nothing settles a cancelled bill";
+                    continue;
+                }
+                // the own part in whole rupees, as the bill's dues posting counts it
+                EXPECT_EQ(s.payment, printed(s.own) + s.settled);
+                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own) - s.settled));
+                dues += s.dues;
+            }
+            // Every voucher line pays a bill that is there; the party owes what its bills owe.
+            const QString party = test::partyOf(*book.kind);
+            const qint64 balance = paise(b.balance(party));
+            EXPECT_EQ(book.kind->tradeDebited ? -balance : balance, dues) << party.toStdString();
+            QSqlDatabase db = b.file.db();
+            const auto totals = books::accountTotals(db, party);
+            ASSERT_TRUE(totals);
+            const qint64 opening = paise(
+                b.file.scalar(QStringLiteral("SELECT OP_BAL - OP_BAL_CR FROM %1 WHERE NAME = ?")
+                                  .arg(db::yt("ACCOUNT")),
+                              {party}));
+            EXPECT_EQ(money::paise(totals->balance()), opening + balance);
+        }
+        const qint64 debit =
+            paise(b.file.scalar(QStringLiteral("SELECT SUM(ROUND(DEBIT * 100)) / 100.0 FROM %1")
+                                    .arg(db::yt("LEDGER"))));
+        const qint64 credit =
+            paise(b.file.scalar(QStringLiteral("SELECT SUM(ROUND(CREDIT * 100)) / 100.0 FROM %1")
+                                    .arg(db::yt("LEDGER"))));
+        EXPECT_EQ(debit, credit);
+    }
+
+    // A bill of 1 to 3 lines; paid in part, in full or not at all, paise and all.
+    Document newBill(const DocKind& kind, qint64 number)
+    {
+        std::vector<Line> lines;
+        const double taxes[] = {0, 5, 12, 18};
+        for (int i = pick(3); i >= 0; --i) {
+            Line l = test::kindLine(kind, 1 + pick(20), (500 + pick(30000)) / 100.0);
+            l.IGST_RATE = l.TAXP = taxes[pick(4)];
+            l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
+            priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
+            lines.push_back(l);
+        }
+        Document doc = test::kindBill(kind, number, std::move(lines));
+        calculate(doc, kind);
+        setOwnPayment(doc, kind, chance(30) ? 0 : pick(int(doc.totals.NETTOT * 100) + 1) / 100.0);
+        return doc;
+    }
+
+    void setOwnPayment(Document& doc, const DocKind& kind, double paid)
+    {
+        doc.payments.clear();
+        if (paid > 0)
+            doc.payments = {{QStringLiteral("CASH"), paid, QStringLiteral("Cash in Hands")}};
+        calculate(doc, kind);
+    }
+
+    const Book& anyBook() { return kBooks[pick(2)]; }
+
+    std::optional<StoredBill> anyBill(const Book& book, bool cancelledToo)
+    {
+        std::vector<StoredBill> all = bills(book);
+        std::erase_if(all, [&](const StoredBill& s) { return s.cancelled && !cancelledToo; });
+        if (all.empty())
+            return std::nullopt;
+        return all[size_t(pick(int(all.size())))];
+    }
+
+    QStringList select(const QString& sql, const QVariantList& values)
+    {
+        return test::queryRows(b.file.db(), sql, values);
+    }
+
+    // Done exactly when `allowed`; else refused naming the vouchers, and nothing changed.
+    void expectRefusedOnlyIfSettled(bool done, bool allowed, const QString& message,
+                                    const Book& book, qint64 number, const QStringList& before,
+                                    int& refusals)
+    {
+        EXPECT_EQ(done, allowed) << message.toStdString();
+        if (done)
+            return;
+        ++refusals;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("BILL IS SETTLED BY ")))
+            << message.toStdString();
+        EXPECT_EQ(rows(book, number), before);
+    }
+
+    // The bill's own rows (header, lines, postings) and every account's ledger totals.
+    QStringList rows(const Book& book, qint64 number)
+    {
+        const DocKind& k = *book.kind;
+        QStringList all =
+            select(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(db::yt(k.headerTable)),
+                   {number});
+        all += select(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(db::yt(k.lineTable)),
+                      {number});
+        all += select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND ETYPE = ?")
+                          .arg(db::yt("LEDGER"), QString::fromLatin1(k.ledgerKeyColumn)),
+                      {number, QString::fromLatin1(k.ETYPE)});
+        std::sort(all.begin(), all.end());
+        all += select(QStringLiteral("SELECT NAME, COUNT(*), ROUND(SUM(DEBIT), 2), "
+                                     "ROUND(SUM(CREDIT), 2) FROM %1 GROUP BY NAME ORDER BY NAME")
+                          .arg(db::yt("LEDGER")),
+                      {});
+        return all;
+    }
+
+    void save()
+    {
+        const Book& book = anyBook();
+        DocumentStore store(*book.kind);
+        const SaveResult r = b.saveBill(*book.kind, newBill(*book.kind, store.nextNumber()));
+        EXPECT_TRUE(r.saved) << r.message.toStdString();
+    }
+
+    void settle()
+    {
+        const Book& book = anyBook();
+        QSqlDatabase db = b.file.db();
+        const auto due = books::billsWithDues(db, book.bills, test::partyOf(*book.kind));
+        ASSERT_TRUE(due);
+        if (due->empty())
+            return;
+        std::vector<std::pair<qint64, double>> paid;
+        for (int i = pick(2); i >= 0; --i) {
+            const books::DueBill& bill = (*due)[size_t(pick(int(due->size())))];
+            if (std::any_of(paid.begin(), paid.end(),
+                            [&](const auto& p) { return p.first == bill.number; }))
+                continue;
+            paid.push_back(
+                {bill.number, chance(40) ? bill.dues : double(1 + pick(int(bill.dues)))});
+        }
+        const qint64 number = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const vouchers::StoreResult r = b.settle(*book.kind, number, paid);
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+    }
+
+    // Recalled and saved as it came back, a bill changes no row.
+    void resave()
+    {
+        const Book& book = anyBook();
+        const auto bill = anyBill(book, false);
+        if (!bill)
+            return;
+        const QStringList before = rows(book, bill->number);
+        const LoadResult loaded = DocumentStore(*book.kind).load(bill->number);
+        ASSERT_TRUE(loaded.found);
+        const SaveResult r = b.saveBill(*book.kind, loaded.document);
+        EXPECT_TRUE(r.saved) << r.message.toStdString();
+        EXPECT_EQ(rows(book, bill->number), before);
+        settledResaves += bill->settled > 0;
+    }
+
+    // A line's quantity and perhaps the own payment changed: refused exactly when the vouchers
+    // would no longer fit the bill, and then nothing changes.
+    void changeLine()
+    {
+        const Book& book = anyBook();
+        const auto bill = anyBill(book, false);
+        if (!bill)
+            return;
+        Document doc = DocumentStore(*book.kind).load(bill->number).document;
+        Line& l = doc.lines[size_t(pick(doc.lineCount()))];
+        l.QTY = 1 + pick(20);
+        priceLine(l, pricingRules(*book.kind, QStringLiteral("SGST"), 0));
+        calculate(doc, *book.kind);
+        const double net = doc.totals.NETTOT;
+        double own = doc.payment.PAY_TOT_VL;
+        if (chance(50) || own > net)
+            own = chance(30) ? 0 : pick(int(net * 100) + 1) / 100.0;
+        setOwnPayment(doc, *book.kind, own);
+        // what the bill's dues rule counts: the own payment and the net in whole rupees
+        const qint64 limit = printed(money::paise(net)) + 50;
+        const bool fits = printed(money::paise(own)) + bill->settled <= limit;
+        const QStringList before = rows(book, bill->number);
+        const SaveResult r = b.saveBill(*book.kind, doc);
+        expectRefusedOnlyIfSettled(r.saved, fits, r.message, book, bill->number, before,
+                                   refusedChanges);
+    }
+
+    // A voucher deleted, or one of its lines taken off and the rest saved again.
+    void takeVoucherBack()
+    {
+        const Book& book = anyBook();
+        const vouchers::VoucherKindId id = book.settledBy;
+        vouchers::VoucherStore store(id);
+        const qint64 highest = *store.nextNumber() - 1;
+        if (highest <= 0)
+            return;
+        const auto loaded = store.load(1 + pick(int(highest)));
+        if (!loaded || !loaded->found)
+            return;
+        vouchers::Voucher v = loaded->voucher;
+        // the payment's last line is the cash it was paid from
+        const int billLines =
+            int(v.lines.size()) - (id == vouchers::VoucherKindId::Payment ? 1 : 0);
+        if (billLines > 1 && chance(50)) {
+            const int gone = pick(billLines);
+            if (id == vouchers::VoucherKindId::Payment)
+                v.lines.back().credit -= v.lines[size_t(gone)].debit;
+            v.lines.erase(v.lines.begin() + gone);
+            v.receipt.received.reset();
+            const vouchers::StoreResult r = store.save(v);
+            EXPECT_TRUE(r.ok) << r.message.toStdString();
+            vouchersTakenBack += r.ok;
+            return;
+        }
+        const vouchers::StoreResult r =
+            store.remove(v.number, QString::fromLatin1(store.kind().deleteType));
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        vouchersTakenBack += r.ok;
+    }
+
+    // Cancel (a sale) or delete: refused exactly when voucher lines settle the bill.
+    void cancelOrDelete(bool cancel)
+    {
+        const Book& book = cancel ? kBooks[0] : anyBook();
+        const auto bill = anyBill(book, !cancel);
+        if (!bill)
+            return;
+        const QStringList before = rows(book, bill->number);
+        DocumentStore store(*book.kind);
+        const StoreResult r =
+            cancel ? store.cancel(bill->number, "SUADM") : store.remove(bill->number, "ADM");
+        expectRefusedOnlyIfSettled(r.done, bill->settled == 0, r.message, book, bill->number,
+                                   before, refusedRemovals);
+    }
+
+    void once()
+    {
+        const int roll = pick(100);
+        if (roll < 22)
+            save();
+        else if (roll < 44)
+            settle();
+        else if (roll < 56)
+            resave();
+        else if (roll < 70)
+            changeLine();
+        else if (roll < 82)
+            takeVoucherBack();
+        else if (roll < 91)
+            cancelOrDelete(true);
+        else
+            cancelOrDelete(false);
+    }
+};
+
+}  // namespace
+
+TEST(SettlementProperty, AfterEveryStepOfALongRandomDayTheBillsVouchersAndLedgerAgree)
+{
+    SettlementRun run;
+    ASSERT_TRUE(run.b.file.ok());
+    for (run.step = 1; run.step <= kSteps; ++run.step) {
+        SCOPED_TRACE(run.step);
+        run.once();
+        run.expectBooksAgree();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(run.settledResaves, 20);
+    EXPECT_GT(run.refusedChanges, 20);
+    EXPECT_GT(run.refusedRemovals, 20);
+    EXPECT_GT(run.vouchersTakenBack, 20);
+}
