@@ -19,8 +19,6 @@ const Type kTypes[] = {
     {"RECEIVE", DocumentKind::Receipt},
     {"JOURNAL", DocumentKind::Journal},
     {"CONTRA", DocumentKind::Contra},
-    {"DEBIT NOTE", DocumentKind::DebitNote},
-    {"CREDIT NOTE", DocumentKind::CreditNote},
 };
 
 }  // namespace

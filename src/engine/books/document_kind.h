@@ -7,7 +7,9 @@
 
 namespace lekha::books {
 
-// The documents a posting or a stock movement can lead back to.
+// The documents a row of a ledger, register or list can lead back to. The stock journals and
+// the notes are named by no posting type and no stock ledger row: a ledger's "CHALLAN",
+// "BRKG/EXP", "DEBIT NOTE" and "CREDIT NOTE" rows open nothing.
 enum class DocumentKind {
     Sale,
     Purchase,
@@ -25,8 +27,8 @@ enum class DocumentKind {
 
 // The kind a posting's ETYPE names, compared exactly (letter case counts): "SALES",
 // "PURCHASE", "SALE RET" and the older "SALES RET", "PUR. RET." and the older "PURC RET",
-// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA", "DEBIT NOTE", "CREDIT NOTE". Any other type names
-// no document: "CHALLAN", which both stock journals post, or a "TOTAL" row.
+// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA". Any other type ("CHALLAN", "DEBIT NOTE", a
+// "TOTAL" row) names no document.
 std::optional<DocumentKind> documentKindOf(const QString& etype);
 
 // The ETYPE texts that name the kind.

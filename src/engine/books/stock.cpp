@@ -437,9 +437,12 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         const double shown = inReportUnit(qty, p, unitChoice);
         const bool in = years::receives(StockLines(k));
         static const char* const kCodes[] = {"CHALLAN", "PURC", "SALE", "PRRT", "SLRT", "BRKG/EXP"};
-        static const DocumentKind kDocuments[] = {
-            DocumentKind::StockIn,        DocumentKind::Purchase,   DocumentKind::Sale,
-            DocumentKind::PurchaseReturn, DocumentKind::SaleReturn, DocumentKind::StockOut};
+        static const std::optional<DocumentKind> kDocuments[] = {std::nullopt,
+                                                                 DocumentKind::Purchase,
+                                                                 DocumentKind::Sale,
+                                                                 DocumentKind::PurchaseReturn,
+                                                                 DocumentKind::SaleReturn,
+                                                                 std::nullopt};
         StatementRow row;
         if (in) {
             balance += shown;
@@ -455,7 +458,8 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                      in ? stockText(shown) : QString(),
                      in ? QString() : stockText(shown),
                      stockText(balance)};
-        row.document = DocumentRef{kDocuments[t], number};
+        if (kDocuments[t])
+            row.document = DocumentRef{*kDocuments[t], number};
         ledger.rows.push_back(std::move(row));
     }
     ledger.closing = balance;

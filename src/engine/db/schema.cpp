@@ -31,7 +31,9 @@ QList<int> yearCodes(QSqlDatabase& db)
 }
 
 // A column a step adds that the table has already: a file whose tables were made by a newer
-// schema than its version says (SQLite has no ADD COLUMN IF NOT EXISTS).
+// schema than its version says (SQLite has no ADD COLUMN IF NOT EXISTS). A year that lacks the
+// table has nothing to add to: the year's copy of it is made from the template year, column and
+// all.
 bool columnThere(QSqlDatabase& db, const QString& sql)
 {
     static const QRegularExpression addColumn(
@@ -44,10 +46,13 @@ bool columnThere(QSqlDatabase& db, const QString& sql)
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)")
                        .arg(db.driver()->escapeIdentifier(m.captured(1), QSqlDriver::TableName))))
         return false;
-    while (info.next())
+    bool tableThere = false;
+    while (info.next()) {
+        tableThere = true;
         if (info.value(1).toString().compare(m.captured(2), Qt::CaseInsensitive) == 0)
             return true;
-    return false;
+    }
+    return !tableThere;
 }
 
 QString runMigration(QSqlDatabase& db, const QString& script, const QString& source)

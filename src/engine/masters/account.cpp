@@ -206,15 +206,23 @@ NameStatus nameStatus(const QString& name, const QString& ownName)
 
 QString saveAccount(const Account& row, const QString& oldName)
 {
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    if (QString problem = writeAccount(row, oldName); !problem.isEmpty())
+        return problem;
+    if (!t.commit())
+        return t.error();
+    return {};
+}
+
+QString writeAccount(const Account& row, const QString& oldName)
+{
     if (row.NAME.isEmpty())
         return QString::fromLatin1(kNameBlank);
     if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
         !problem.isEmpty())
         return problem;
-
-    db::Transaction t;
-    if (!t.ok())
-        return t.error();
     QSqlQuery q(db::connection());
     QString error;
     // Checked again inside the unit of work, so no two accounts' documents can ever merge.
@@ -265,8 +273,6 @@ QString saveAccount(const Account& row, const QString& oldName)
             }
         }
     }
-    if (!t.commit())
-        return t.error();
     return {};
 }
 

@@ -75,6 +75,11 @@ inline constexpr char kNameCaption[] = "Name";  // the name box's label
 // refused. Returns the text to show, empty on success.
 QString saveAccount(const Account& row, const QString& oldName);
 
+// The writing step of saveAccount, inside the caller's transaction, for a save that writes
+// other rows with the account: the name check and the carry into the year's documents, no
+// transaction of its own. Returns the text to show, empty when written.
+QString writeAccount(const Account& row, const QString& oldName);
+
 // Removes the account of that name and entry type unless the working year's LEDGER has a
 // posting under the name.
 enum class DeleteOutcome { Deleted, HasPostings, Failed };

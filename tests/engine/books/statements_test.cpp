@@ -248,8 +248,7 @@ TEST(DocumentKinds, OneTypeTableServesEveryLedger)
           Case{"PURC RET", DocumentKind::PurchaseReturn}, Case{"PAYMENT", DocumentKind::Payment},
           Case{"RECEIVE", DocumentKind::Receipt}, Case{"JOURNAL", DocumentKind::Journal},
           Case{"CONTRA", DocumentKind::Contra}, Case{"Sales", std::nullopt},
-          Case{"DEBIT NOTE", DocumentKind::DebitNote},
-          Case{"CREDIT NOTE", DocumentKind::CreditNote}, Case{"Debit Note", std::nullopt},
-          Case{"CHALLAN", std::nullopt}, Case{"TOTAL", std::nullopt}, Case{"", std::nullopt}})
+          Case{"CHALLAN", std::nullopt}, Case{"DEBIT NOTE", std::nullopt},
+          Case{"CREDIT NOTE", std::nullopt}, Case{"TOTAL", std::nullopt}, Case{"", std::nullopt}})
         EXPECT_EQ(documentKindOf(c.etype), c.kind) << c.etype;
 }

@@ -185,9 +185,8 @@ TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
         types << r.cells[1] + " " + r.cells[6];
     EXPECT_EQ(types, (QStringList{"BRKG/EXP 14.00", "PURC 20.00", "CHALLAN 24.00", "SALE 12.00"}));
     EXPECT_EQ(ledger->rows[3].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
-    // Every row leads to its document, the two stock journals each to its own kind.
-    EXPECT_EQ(ledger->rows[0].document, (books::DocumentRef{books::DocumentKind::StockOut, 8}));
-    EXPECT_EQ(ledger->rows[2].document, (books::DocumentRef{books::DocumentKind::StockIn, 7}));
+    EXPECT_FALSE(ledger->rows[0].document);
+    EXPECT_FALSE(ledger->rows[2].document);
     EXPECT_EQ(ledger->rows[3].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
     EXPECT_DOUBLE_EQ(ledger->in, 10);
     EXPECT_DOUBLE_EQ(ledger->out, 13);

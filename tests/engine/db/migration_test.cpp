@@ -115,6 +115,22 @@ TEST(Migration, AnOlderFileGetsTheBillEditFooterColumnsOnceInEveryYear)
                 << table << " " << column;
 }
 
+TEST(Migration, AnOlderFileGetsTheBusStopColumnAndKeepsItsStudents)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("ALTER TABLE \"4AGEN\" DROP COLUMN dspcat");
+    file.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('7', 'RAVI')");
+    file.exec("UPDATE schema_version SET version = 11");
+    db::close();
+
+    ASSERT_EQ(db::open(file.path()), QString());
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM pragma_table_info('4AGEN') WHERE name = 'dspcat'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = '7'").toString(), "RAVI");
+}
+
 TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues)
 {
     TestDataFile file;

@@ -87,12 +87,12 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
     EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr);
 }
 
-TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowItsStockJournal)
+TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
 {
     Shop shop;
-    std::vector<qint64> sales, journals;
-    const auto oldSale = DocumentOpeners::set(books::DocumentKind::Sale,
-                                              [&](qint64 number) { sales.push_back(number); });
+    std::vector<qint64> opened, journals;
+    const auto old = DocumentOpeners::set(books::DocumentKind::Sale,
+                                          [&](qint64 number) { opened.push_back(number); });
     const auto oldJournal = DocumentOpeners::set(
         books::DocumentKind::StockIn, [&](qint64 number) { journals.push_back(number); });
     G().STOCK_ITEM = QStringLiteral("Pen");
@@ -101,13 +101,12 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowItsStockJournal)
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->grid()->text(0, 6), "QTY OUT ( PCS ) ") << "no unit handed: the product's";
     enterOnRow(ledger, 2);
-    EXPECT_TRUE(sales.empty());
-    EXPECT_EQ(journals, std::vector<qint64>{6});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(journals.empty()) << "a CHALLAN row names no document, though its window opens";
     enterOnRow(ledger, 1);
-    EXPECT_EQ(sales, std::vector<qint64>{21});
+    EXPECT_EQ(opened, std::vector<qint64>{21});
     EXPECT_EQ(G().LEDGER_ROW_TYPE, "SALE");
-    EXPECT_TRUE(shop.messages->texts().isEmpty()) << shop.messages->texts().join('|').toStdString();
-    DocumentOpeners::set(books::DocumentKind::Sale, oldSale);
+    DocumentOpeners::set(books::DocumentKind::Sale, old);
     DocumentOpeners::set(books::DocumentKind::StockIn, oldJournal);
 }
 

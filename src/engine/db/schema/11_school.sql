@@ -3,7 +3,7 @@
 -- tables; their year copies are the templates a new company's tables are copied from.
 -- Subjects and exams in the grade table compare exactly, case included.
 
--- Student admissions, one row per admission number; the save writes all 35 columns in this order.
+-- Student admissions, one row per admission number; dspcat is the bus stop.
 CREATE TABLE "{Y}AGEN" (
     ADNO TEXT COLLATE NOCASE,
     ADATE TEXT,
@@ -39,7 +39,8 @@ CREATE TABLE "{Y}AGEN" (
     Dhounper TEXT COLLATE NOCASE,
     Dpg TEXT COLLATE NOCASE,
     Dpgper TEXT COLLATE NOCASE,
-    SUB_TAKEN TEXT COLLATE NOCASE
+    SUB_TAKEN TEXT COLLATE NOCASE,
+    dspcat TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX "{Y}AGEN_adno" ON "{Y}AGEN" (ADNO);
 

@@ -1,0 +1,175 @@
+#include "engine/editions/school/course_fees.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+
+namespace lekha::school {
+
+namespace {
+
+double amountOf(const QString& text)
+{
+    const double amount = shell::leadingNumber(text);
+    return amount > 0 ? amount : 0;
+}
+
+QString blankAsSpace(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+QStringList names(const QString& sql)
+{
+    QStringList list;
+    QSqlQuery q(db::connection());
+    if (db::run(q, sql)) {
+        while (q.next())
+            list << q.value(0).toString();
+    }
+    return list;
+}
+
+std::optional<QString> stored(const QString& sql, const QString& name)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, sql, {name}) || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+}  // namespace
+
+bool feeRowUsed(const FeeRow& row)
+{
+    for (const QString* cell : {&row.feeName, &row.oldNew, &row.amount, &row.mode, &row.category})
+        if (!cell->trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool feeRowComplete(const FeeRow& row)
+{
+    return !row.feeName.trimmed().isEmpty() &&
+           (amountOf(row.amount) > 0 || !row.mode.isEmpty() || !row.category.isEmpty());
+}
+
+double courseFeeTotal(const std::vector<FeeRow>& rows)
+{
+    double total = 0;
+    for (const FeeRow& row : rows)
+        total += amountOf(row.amount);
+    return total;
+}
+
+QStringList courseNames()
+{
+    return names(QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
+}
+
+QStringList feeNames()
+{
+    return names(QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+}
+
+QStringList feeCategoryNames()
+{
+    return names(QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
+}
+
+std::optional<QString> findFeeName(const QString& name)
+{
+    return stored(QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
+                  name);
+}
+
+std::optional<QString> findFeeCategory(const QString& name)
+{
+    return stored(QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
+                  name);
+}
+
+std::vector<FeeRow> loadCourseFees(const QString& course)
+{
+    std::vector<FeeRow> rows;
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT FEENAME, FP, AMOUNT, FEEREM, FEECATEG FROM %1 "
+                                "WHERE CCODE = ? ORDER BY rowid")
+                     .arg(db::yt("FEED")),
+                 {course}))
+        return rows;
+    while (q.next() && static_cast<int>(rows.size()) < kFeeRows) {
+        rows.push_back({q.value(0).toString(), q.value(1).toString(),
+                        QString::number(q.value(2).toDouble(), 'g', 15), q.value(3).toString(),
+                        q.value(4).toString()});
+    }
+    return rows;
+}
+
+QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
+{
+    if (course.isEmpty())
+        return QString::fromLatin1(kCourseBlank);
+    std::vector<const FeeRow*> written;
+    for (std::size_t i = 0; i < rows.size() && i < std::size_t{kFeeRows}; ++i) {
+        if (!feeRowUsed(rows[i]))
+            continue;
+        if (!feeRowComplete(rows[i]))
+            return QString::fromLatin1(kFeeRowIncomplete) + QString::number(i + 1);
+        written.push_back(&rows[i]);
+    }
+
+    db::Transaction t;
+    if (!t.ok())
+        return t.error();
+    const QString feed = db::yt("FEED");
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE CCODE = ?").arg(feed), {course}, &error))
+        return error;
+    for (const FeeRow* row : written) {
+        const QVariantList values = {blankAsSpace(row->feeName),
+                                     course,
+                                     blankAsSpace(row->oldNew.trimmed()),
+                                     amountOf(row->amount),
+                                     row->mode.isEmpty() ? QStringLiteral(" ") : row->mode.trimmed(),
+                                     blankAsSpace(row->category)};
+        if (!db::run(q,
+                     QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)")
+                         .arg(feed),
+                     values, &error))
+            return error;
+    }
+    return t.commit() ? QString() : t.error();
+}
+
+std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QString& oldNew,
+                                             const QDate& from)
+{
+    std::vector<entry::FeeLine> lines;
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 "
+                                "WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
+                     .arg(db::yt("FEED")),
+                 {course, oldNew.trimmed()}))
+        return lines;
+    while (q.next()) {
+        entry::FeeLine line;
+        line.feeName = q.value(0).toString();
+        line.fee = q.value(1).toDouble();
+        line.fm = q.value(2).toString();
+        const int months = entry::feeMonthsOf(line.fm);
+        line.months = months;
+        line.from = from;
+        line.to = entry::feePeriodEnd(from, months);
+        line.total = entry::feeLineTotal(line.fee, months, line.fm);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace lekha::school

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/entry/fee_bill.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The fee heads of the school's courses, in the working year's FEED: a course's heads are
+// found by the course name in CCODE and always replaced as a whole, in grid order.
+namespace lekha::school {
+
+inline constexpr int kFeeRows = 599;  // entry rows of the fee grid
+
+inline constexpr char kCourseBlank[] = "EXAM NAME IS EMPT";
+inline constexpr char kFeeNameNotFound[] = "FEENAME NOT FOUND";
+inline constexpr char kFeeCategoryNotFound[] = "FEE CATEGORY NOT FOUND";
+// Followed by the row number.
+inline constexpr char kFeeRowIncomplete[] = "FEE DETAILS ARE INCOMPLETE IN ROW ";
+
+// One grid row as typed.
+struct FeeRow {
+    QString feeName;
+    QString oldNew;  // O or N
+    QString amount;
+    QString mode;  // FEEREM
+    QString category;
+};
+
+// A row with anything typed in it.
+bool feeRowUsed(const FeeRow& row);
+// A used row the save writes: it has a fee name and an amount above zero, a fee mode or a
+// fee category.
+bool feeRowComplete(const FeeRow& row);
+
+// The sum of the amounts of the rows, each read by the one number reader (0 when not above 0).
+double courseFeeTotal(const std::vector<FeeRow>& rows);
+
+QStringList courseNames();       // TBL, by name
+QStringList feeNames();          // the year's FEEN, by name
+QStringList feeCategoryNames();  // the year's FCAT, by name
+std::optional<QString> findFeeName(const QString& name);      // the stored FEENAME
+std::optional<QString> findFeeCategory(const QString& name);  // the stored FC_NAME
+
+// The course's heads in stored order, as grid rows (amount as plain decimal text).
+std::vector<FeeRow> loadCourseFees(const QString& course);
+
+// Checks every row first: a used row that is not complete refuses the save naming its row,
+// and a blank course is refused; then, in one transaction, the course's heads are replaced by
+// the used rows. Returns the text to show, empty when saved.
+QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
+
+// The course's heads for a student of that mark (FP: "N" new, "O" old) as fee lines from
+// `from`: a yearly head (FEEREM "Y") for twelve months, any other for one.
+std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QString& oldNew,
+                                             const QDate& from);
+
+}  // namespace lekha::school

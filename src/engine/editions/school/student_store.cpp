@@ -1,0 +1,412 @@
+#include "engine/editions/school/student_store.h"
+
+#include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_lookups.h"
+#include "engine/shell/typed_number.h"
+#include "engine/years/typed_date.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantList>
+
+#include <limits>
+
+namespace lekha::school {
+
+namespace {
+
+using Member = QString Student::*;
+
+struct Column {
+    const char* name;
+    Member member;     // null for a spare column
+    const char* fill;  // what a spare column always holds
+};
+
+// AGEN in stored order.
+const std::vector<Column>& agenColumns()
+{
+    static const std::vector<Column> columns = {
+        {"ADNO", &Student::ADNO, nullptr},
+        {"ADATE", &Student::ADATE, nullptr},
+        {"ROLL", &Student::ROLL, nullptr},
+        {"CLASS", &Student::CLASS, nullptr},
+        {"SECTION", &Student::SECTION, nullptr},
+        {"NAME", &Student::NAME, nullptr},
+        {"FNAME", &Student::FNAME, nullptr},
+        {"ADD1", &Student::ADD1, nullptr},
+        {"ADD2", &Student::ADD2, nullptr},
+        {"DCAST_CATEG", &Student::DCAST_CATEG, nullptr},
+        {"DBIRTH", &Student::DBIRTH, nullptr},
+        {"MNAME", &Student::MNAME, nullptr},
+        {"DTC", &Student::DTC, nullptr},
+        {"DTCN", &Student::DTCN, nullptr},
+        {"DTCDT", &Student::DTCDT, nullptr},
+        {"TRUNCK", &Student::TRUNCK, nullptr},
+        {"TRUNCKDT", &Student::TRUNCKDT, nullptr},
+        {"CLASSP", &Student::CLASSP, nullptr},
+        {"HFD", &Student::HFD, nullptr},
+        {"DFCATEG", &Student::DFCATEG, nullptr},
+        {"DSPARE1", nullptr, " "},
+        {"DSPARE2", nullptr, " "},
+        {"DAD_TY", &Student::DAD_TY, nullptr},
+        {"Dbrem", &Student::Dbrem, nullptr},
+        {"DSPARE3", nullptr, " "},
+        {"DSPARE4", nullptr, "0"},
+        {"DREASON", &Student::DREASON, nullptr},
+        {"DSEX", &Student::DSEX, nullptr},
+        {"DAL_ADNO", &Student::DAL_ADNO, nullptr},
+        {"DMBN", &Student::DMBN, nullptr},
+        {"Dhouners", &Student::Dhouners, nullptr},
+        {"Dhounper", &Student::Dhounper, nullptr},
+        {"Dpg", &Student::Dpg, nullptr},
+        {"Dpgper", &Student::Dpgper, nullptr},
+        {"SUB_TAKEN", &Student::SUB_TAKEN, nullptr},
+        {"dspcat", &Student::dspcat, nullptr},
+    };
+    return columns;
+}
+
+// AGENO in stored order.
+const std::vector<Column>& agenoColumns()
+{
+    static const std::vector<Column> columns = {
+        {"ADNO", &Student::ADNO, nullptr},   {"ADD3", &Student::ADD3, nullptr},
+        {"ADD4", &Student::ADD4, nullptr},   {"DTEL", &Student::DTEL, nullptr},
+        {"DFAX", &Student::DFAX, nullptr},   {"DEMAIL", &Student::DEMAIL, nullptr},
+        {"DCP", &Student::DCP, nullptr},     {"DFOCU", &Student::DFOCU, nullptr},
+        {"DMOCU", &Student::DMOCU, nullptr}, {"DBRS", &Student::DBRS, nullptr},
+        {"DREM", &Student::DREM, nullptr},   {"DPTH", &Student::DPTH, nullptr},
+    };
+    return columns;
+}
+
+void spaceWhenEmpty(Student& s, std::initializer_list<Member> members)
+{
+    for (Member m : members) {
+        if ((s.*m).isEmpty())
+            s.*m = QStringLiteral(" ");
+    }
+}
+
+// A date box left at its mask, or empty, holds no date.
+bool blankDate(const QString& text)
+{
+    return QString(text).remove(u'/').trimmed().isEmpty();
+}
+
+QString storedDate(const QString& shown)
+{
+    if (blankDate(shown))
+        return {};
+    const std::optional<QDate> d = years::readDate(shown);
+    return d ? d->toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+// The stored dd-mm-yyyy read by its places, so a date stored with slashes reads the same.
+QString shownDate(const QString& stored)
+{
+    if (stored.trimmed().isEmpty())
+        return {};
+    if (stored.size() < 10)
+        return stored;
+    return stored.left(2) + u'/' + stored.mid(3, 2) + u'/' + stored.right(4);
+}
+
+QVariant valueOf(const Student& s, const Column& c)
+{
+    if (!c.member)
+        return QString::fromLatin1(c.fill);
+    const QString& text = s.*(c.member);
+    if (c.member == &Student::ADATE || c.member == &Student::DBIRTH)
+        return storedDate(text);
+    if (c.member == &Student::ROLL)
+        return shell::wholeTextNumber(text).value_or(0);
+    return text;
+}
+
+QString insertSql(const QString& table, const std::vector<Column>& columns)
+{
+    QStringList names;
+    QStringList marks;
+    for (const Column& c : columns) {
+        names << QString::fromLatin1(c.name);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, names.join(u", "), marks.join(u", "));
+}
+
+bool writeRow(QSqlQuery& q, const QString& table, const std::vector<Column>& columns,
+              const Student& s, QString* error)
+{
+    QVariantList values;
+    for (const Column& c : columns)
+        values << valueOf(s, c);
+    return db::run(q, insertSql(table, columns), values, error);
+}
+
+void readRow(const QSqlRecord& r, const std::vector<Column>& columns, Student& s)
+{
+    for (const Column& c : columns) {
+        if (c.member)
+            s.*(c.member) = r.value(QString::fromLatin1(c.name)).toString();
+    }
+}
+
+bool hasPostings(QSqlQuery& q, const QString& name, QString* error, bool* found)
+{
+    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")),
+                 {name}, error))
+        return false;
+    *found = q.next();
+    q.finish();
+    return true;
+}
+
+// The student's own account: the row of that name with the student entry type.
+std::optional<masters::StoredAccount> studentAccount(const QString& name)
+{
+    std::optional<masters::StoredAccount> a = masters::loadAccount(name);
+    if (a && a->row.NAME == name && a->row.ENTRY_TY == QLatin1String(kStudentEntryType))
+        return a;
+    return std::nullopt;
+}
+
+masters::Account accountOf(const Student& s, const std::optional<masters::StoredAccount>& old)
+{
+    masters::Account a;
+    a.NAME = s.NAME;
+    a.CODE = s.ADNO;
+    a.AC_GROUP = QStringLiteral("Sundry Debtors");
+    a.ADC = QStringLiteral("D");
+    if (old) {
+        // An opening balance given in the account master stays with the student.
+        a.OP_BAL = old->row.OP_BAL;
+        a.ADC = old->row.ADC;
+        a.OP_BAL_CR = old->row.OP_BAL_CR;
+    }
+    a.add1 = s.ADD1;
+    a.add2 = s.ADD2;
+    a.add3 = s.ADD3;
+    a.add4 = s.ADD4;
+    a.tel = s.DTEL;
+    a.fax = s.DFAX;
+    a.mobile = s.DMBN;
+    a.email = s.DEMAIL;
+    a.cp = s.DCP;
+    a.ENTRY_TY = QString::fromLatin1(kStudentEntryType);
+    if (auto group = masters::findAccountGroup(a.AC_GROUP))
+        a.UN_GROUP = group->O_GROUP;
+    a.D_EN_TYPE = QStringLiteral(" ");
+    a.d_prd_group = QStringLiteral(" ");
+    return a;
+}
+
+// The digits an admission number begins with, blanks before them skipped.
+qint64 leadingWhole(const QString& text)
+{
+    qint64 value = 0;
+    int i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    for (; i < text.size() && text[i].isDigit(); ++i) {
+        const int digit = text[i].digitValue();
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return std::numeric_limits<qint64>::max();
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+}  // namespace
+
+StudentCheck prepareStudent(Student& s)
+{
+    StudentCheck check;
+    auto warn = [&](const char* text, const char* box, bool refuses) {
+        check.warnings.push_back({QString::fromLatin1(text), box});
+        if (refuses)
+            check.ready = false;
+    };
+    if (s.ADNO.isEmpty())
+        warn(kAdmissionNoBlank, "TXTCODE", true);
+    if (s.ADATE.isEmpty())
+        warn(kAdmissionDateBlank, "txtdtA", true);
+    else if (blankDate(s.ADATE) || !years::readDate(s.ADATE))
+        warn(kAdmissionDateInvalid, "txtdtA", true);
+    spaceWhenEmpty(s, {&Student::CLASSP, &Student::DAL_ADNO, &Student::DAD_TY, &Student::DSEX});
+    if (s.CLASS.isEmpty())
+        warn(kPresentClassBlank, "txtclp", true);
+    spaceWhenEmpty(s, {&Student::SECTION});
+    if (shell::leadingNumber(s.ROLL) <= 0)
+        s.ROLL = QStringLiteral("0");
+    else if (!shell::wholeTextNumber(s.ROLL))
+        warn(kRollInvalid, "TXTROLL", true);
+    if (s.NAME.isEmpty())
+        warn(kStudentNameBlank, "txtname", true);
+    spaceWhenEmpty(s, {&Student::FNAME, &Student::MNAME, &Student::DCAST_CATEG,
+                       &Student::DFCATEG, &Student::HFD, &Student::DREASON, &Student::DTC,
+                       &Student::DTCN, &Student::DTCDT, &Student::TRUNCK, &Student::TRUNCKDT,
+                       &Student::Dbrem, &Student::dspcat});
+    if (s.Dhouners.isEmpty())
+        warn(kHonoursBlank, "txthsub", false);
+    if (shell::leadingNumber(s.Dhounper) <= 0)
+        warn(kHonoursPercent, "txthper", false);
+    spaceWhenEmpty(s, {&Student::Dpg});
+    if (shell::leadingNumber(s.Dpgper) <= 0)
+        s.Dpgper = QStringLiteral("0");
+    spaceWhenEmpty(s, {&Student::ADD1, &Student::ADD2, &Student::DTEL, &Student::DFAX,
+                       &Student::DMBN, &Student::DEMAIL, &Student::DCP});
+    if (!blankDate(s.DBIRTH) && !years::readDate(s.DBIRTH))
+        warn(kBirthDateInvalid, "TXTBDT", true);
+    return check;
+}
+
+StudentSave saveStudent(Student s, bool isNew)
+{
+    StudentSave result;
+    const StudentCheck check = prepareStudent(s);
+    if (!check.ready) {
+        for (const StudentWarning& w : check.warnings) {
+            if (result.message.isEmpty() && w.text != QLatin1String(kHonoursBlank) &&
+                w.text != QLatin1String(kHonoursPercent))
+                result.message = w.text;
+        }
+        return result;
+    }
+
+    db::Transaction t;
+    if (!t.ok()) {
+        result.message = t.error();
+        return result;
+    }
+    const QString agen = db::yt("AGEN");
+    const QString ageno = db::yt("AGENO");
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {s.ADNO},
+                 &result.message))
+        return result;
+    const bool stored = q.next();
+    const QString oldName = stored ? q.value(0).toString() : QString();
+    q.finish();
+    if (stored && isNew) {
+        result.message = QString::fromLatin1(kAdmissionStored);
+        return result;
+    }
+
+    // The account stays the student's: renamed with it, or its old row replaced.
+    // A new admission never takes over an account: a name already held is refused below.
+    const std::optional<masters::StoredAccount> old =
+        stored ? studentAccount(oldName) : std::nullopt;
+    if (old && oldName != s.NAME) {
+        bool posted = false;
+        if (!hasPostings(q, oldName, &result.message, &posted))
+            return result;
+        if (posted) {
+            result.message = QString::fromLatin1(kRenameWithPostings);
+            return result;
+        }
+    }
+    for (const QString& table : {agen, ageno}) {
+        if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE ADNO = ?").arg(table), {s.ADNO},
+                     &result.message))
+            return result;
+    }
+    if (!writeRow(q, agen, agenColumns(), s, &result.message) ||
+        !writeRow(q, ageno, agenoColumns(), s, &result.message))
+        return result;
+    if (QString problem = masters::writeAccount(accountOf(s, old), old ? old->row.NAME : QString());
+        !problem.isEmpty()) {
+        result.message = problem;
+        return result;
+    }
+    if (!t.commit()) {
+        result.message = t.error();
+        return result;
+    }
+    result.saved = true;
+    return result;
+}
+
+std::optional<Student> loadStudent(const QString& adno)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")), {adno}) ||
+        !q.next())
+        return std::nullopt;
+    Student s;
+    readRow(q.record(), agenColumns(), s);
+    s.ADATE = shownDate(s.ADATE);
+    s.DBIRTH = shownDate(s.DBIRTH);
+    s.ROLL = QString::number(q.value(QStringLiteral("ROLL")).toDouble(), 'g', 15);
+    q.finish();
+    if (db::run(q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")),
+                {s.ADNO}) &&
+        q.next()) {
+        const QString key = s.ADNO;
+        readRow(q.record(), agenoColumns(), s);
+        s.ADNO = key;
+    }
+    return s;
+}
+
+qint64 nextAdmissionNumber()
+{
+    QSqlQuery q(db::connection());
+    qint64 highest = 0;
+    if (db::run(q, QStringLiteral("SELECT ADNO FROM %1").arg(db::yt("AGEN")))) {
+        while (q.next())
+            highest = std::max(highest, leadingWhole(q.value(0).toString()));
+    }
+    return highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
+}
+
+StudentDelete deleteStudent(const QString& adno)
+{
+    StudentDelete result;
+    db::Transaction t;
+    if (!t.ok()) {
+        result.message = t.error();
+        return result;
+    }
+    const QString agen = db::yt("AGEN");
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {adno},
+                 &result.message))
+        return result;
+    if (!q.next()) {
+        result.message = QString::fromLatin1(kAdmissionNotFound);
+        return result;
+    }
+    const QString name = q.value(0).toString();
+    q.finish();
+    bool posted = false;
+    if (!hasPostings(q, name, &result.message, &posted))
+        return result;
+    if (posted) {
+        result.message = QString::fromLatin1(kStudentHasPostings);
+        return result;
+    }
+    for (const QString& table : {agen, db::yt("AGENO")}) {
+        if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE ADNO = ?").arg(table), {adno},
+                     &result.message))
+            return result;
+    }
+    if (!db::run(q,
+                 QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?")
+                     .arg(db::yt("ACCOUNT")),
+                 {name, QString::fromLatin1(kStudentEntryType)}, &result.message))
+        return result;
+    if (!t.commit()) {
+        result.message = t.error();
+        return result;
+    }
+    result.deleted = true;
+    result.message = QString::fromLatin1(kStudentDeleted);
+    return result;
+}
+
+}  // namespace lekha::school

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha::school {
+
+// A student as the student master shows it: every member is the text of its box, the dates as
+// the date boxes show them (dd/mm/yyyy), members named after their columns of AGEN and AGENO.
+struct Student {
+    // AGEN
+    QString ADNO;
+    QString ADATE;
+    QString ROLL;
+    QString CLASS;  // present class, the course
+    QString SECTION;
+    QString NAME;
+    QString FNAME;
+    QString ADD1;
+    QString ADD2;
+    QString DCAST_CATEG;
+    QString DBIRTH;
+    QString MNAME;
+    QString DTC;
+    QString DTCN;
+    QString DTCDT;
+    QString TRUNCK;
+    QString TRUNCKDT;
+    QString CLASSP;  // class admitted
+    QString HFD;
+    QString DFCATEG;
+    QString DAD_TY;  // N for a new student, O for an old one
+    QString Dbrem;   // bus facility
+    QString DREASON;
+    QString DSEX;
+    QString DAL_ADNO;
+    QString DMBN;
+    QString Dhouners;
+    QString Dhounper;
+    QString Dpg;
+    QString Dpgper;
+    QString SUB_TAKEN;
+    QString dspcat;  // the bus stop
+    // AGENO
+    QString ADD3;
+    QString ADD4;
+    QString DTEL;
+    QString DFAX;
+    QString DEMAIL;
+    QString DCP;
+    QString DFOCU;
+    QString DMOCU;
+    QString DBRS;
+    QString DREM;
+    QString DPTH;
+};
+
+inline constexpr char kStudentEntryType[] = "STUDENT";
+
+inline constexpr char kAdmissionNoBlank[] = "Admission No is Blank";
+inline constexpr char kAdmissionDateBlank[] = "Admission Date is blank ";
+inline constexpr char kAdmissionDateInvalid[] =
+    "Invalid Admission Date Entered, Please Enter Again.";
+inline constexpr char kBirthDateInvalid[] = "Invalid Birth Date Entered, Please Enter Again.";
+inline constexpr char kRollInvalid[] = "ROLL NO IS NOT A NUMBER";
+inline constexpr char kPresentClassBlank[] = "PRESENT CLASS IS BLANK";
+inline constexpr char kStudentNameBlank[] = "STUDENT NAME IS BLANK";
+inline constexpr char kHonoursBlank[] = "HOUNERS SUBJECT IS BLANK";
+inline constexpr char kHonoursPercent[] = "HOUNERS % IS BLANK OR  <0";
+inline constexpr char kAdmissionStored[] = "ADMISSION NO ALREADY EXIST";
+inline constexpr char kRenameWithPostings[] =
+    "THE STUDENT HAS TRANSACTIONS UNDER THE OLD NAME, THE NAME CAN NOT BE CHANGED";
+inline constexpr char kStudentHasPostings[] =
+    "YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO";
+inline constexpr char kStudentDeleted[] = "ADDMISSION NO DELETED SUCCESSFULY";
+inline constexpr char kAdmissionNotFound[] = "ADMISSION NO NOT FOUND";
+
+// One warning of the check, with the objectName of the box it is about.
+struct StudentWarning {
+    QString text;
+    const char* box = "";
+};
+struct StudentCheck {
+    std::vector<StudentWarning> warnings;
+    bool ready = true;  // false when a warning refuses the save
+};
+
+// Fills the blank boxes the store writes as a blank or "0" and warns, in the window's order.
+// A blank admission number, admission date, present class or name, a date that is no date and
+// a roll that is no number refuse the save; the honours warnings do not.
+StudentCheck prepareStudent(Student& s);
+
+struct StudentSave {
+    bool saved = false;
+    QString message;  // why nothing was saved
+};
+
+// One transaction: the student's AGEN and AGENO rows and its account (code = admission
+// number) are written through the account master's writer. A new admission whose number is
+// stored is refused; a loaded student's rows are replaced, its account renamed with it unless
+// the old name has postings. Runs prepareStudent first; nothing changes on a refusal.
+StudentSave saveStudent(Student s, bool isNew);
+
+// The stored student, its dates shown as dd/mm/yyyy; none when the number is not stored.
+std::optional<Student> loadStudent(const QString& adno);
+
+// The highest leading number of the stored admission numbers plus one (1 for the first).
+qint64 nextAdmissionNumber();
+
+// Removes the student's rows and its account in one transaction, unless its name has postings.
+// Returns the text to show (kStudentDeleted on success).
+struct StudentDelete {
+    bool deleted = false;
+    QString message;
+};
+StudentDelete deleteStudent(const QString& adno);
+
+}  // namespace lekha::school
+// NOLINTEND(readability-identifier-naming)

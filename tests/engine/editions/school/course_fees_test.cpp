@@ -1,0 +1,97 @@
+// Course fee heads: the save's row check, the replacement of a course's heads, the total and
+// the heads proposed to a student's fee bill.
+
+#include "engine/editions/school/course_fees.h"
+#include "engine/db/database.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::school;
+using lekha::test::TestDataFile;
+
+namespace {
+
+FeeRow row(const char* name, const char* fp, const char* amount, const char* mode = "",
+           const char* category = "")
+{
+    return {QString::fromLatin1(name), QString::fromLatin1(fp), QString::fromLatin1(amount),
+            QString::fromLatin1(mode), QString::fromLatin1(category)};
+}
+
+}  // namespace
+
+TEST(CourseFees, TheTotalIsTheSumOfTheFilledRows)
+{
+    EXPECT_EQ(courseFeeTotal({row("TUITION", "N", "1000"), row("LAB", "N", "0", "M"),
+                              row("BUS", "O", "500")}),
+              1500);
+    EXPECT_EQ(courseFeeTotal({row("A", "N", "1,500"), row("B", "N", "abc"), row("C", "N", "-5")}),
+              1);
+}
+
+TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO \"4FEED\" VALUES ('OLD', 'BCA', 'N', 10, 'M', 'GEN')");
+    file.exec("INSERT INTO \"4FEED\" VALUES ('KEEP', 'BCOM', 'N', 20, 'M', 'GEN')");
+    ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"),
+                             {row("TUITION", " N ", "400", " Y "), row("D'SOUZA FUND", "O", "600"),
+                              row("", "", "")}),
+              QString());
+    EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
+              (QStringList{QStringLiteral("FEED|KEEP|BCOM|N|20|M|GEN"),
+                           QStringLiteral("FEED|TUITION|BCA|N|400|Y| "),
+                           QStringLiteral("FEED|D'SOUZA FUND|BCA|O|600| | ")}));
+    const std::vector<FeeRow> back = loadCourseFees(QStringLiteral("bca"));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].amount, QStringLiteral("400"));
+    EXPECT_EQ(courseFeeTotal(back), 1000);
+}
+
+TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO \"4FEED\" VALUES ('OLD', 'BCA', 'N', 10, 'M', 'GEN')");
+    const struct {
+        const char* course;
+        std::vector<FeeRow> rows;
+        QString message;
+    } cases[] = {
+        {"", {row("TUITION", "N", "100")}, QString::fromLatin1(kCourseBlank)},
+        {"BCA",
+         {row("TUITION", "N", "100"), row("LAB", "O", "")},
+         QString::fromLatin1(kFeeRowIncomplete) + u'2'},
+        {"BCA",
+         {row("TUITION", "N", "100"), row("", "", ""), row("", "", "50")},
+         QString::fromLatin1(kFeeRowIncomplete) + u'3'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(saveCourseFees(QString::fromLatin1(c.course), c.rows), c.message);
+    EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
+              QStringList{QStringLiteral("FEED|OLD|BCA|N|10|M|GEN")});
+}
+
+TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"),
+                             {row("ADMISSION", "N", "1000", "Y"), row("TUITION", "O", "500", "M")}),
+              QString());
+    const std::vector<entry::FeeLine> lines =
+        proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("N"), QDate(2024, 4, 15));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].feeName, QStringLiteral("ADMISSION"));
+    EXPECT_EQ(lines[0].total, 1000);
+    EXPECT_EQ(lines[0].months, 12);
+    EXPECT_EQ(lines[0].to, QDate(2025, 3, 31));
+    const std::vector<entry::FeeLine> old =
+        proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("O"), QDate(2024, 4, 15));
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0].to, QDate(2024, 4, 30));
+}

@@ -1,0 +1,260 @@
+// The student master's store: the admission rows, the student's account written with them in
+// one transaction, the preparation's fills and warnings, recall, next number and delete.
+
+#include "engine/editions/school/student_store.h"
+#include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::school;
+using lekha::test::TestDataFile;
+
+namespace {
+
+Student minimal(const char* adno, const char* name)
+{
+    Student s;
+    s.ADNO = QString::fromLatin1(adno);
+    s.NAME = QString::fromUtf8(name);
+    s.ADATE = QStringLiteral("05/03/2010");
+    s.CLASS = QStringLiteral("BCA");
+    s.Dhouners = QStringLiteral("MATHS");
+    s.Dhounper = QStringLiteral("60");
+    return s;
+}
+
+QString agen(TestDataFile& file, const char* column, const char* adno)
+{
+    return file
+        .scalar(QStringLiteral("SELECT %1 FROM \"4AGEN\" WHERE ADNO = ?").arg(QLatin1String(column)),
+                {QString::fromLatin1(adno)})
+        .toString();
+}
+
+int count(TestDataFile& file, const char* table, const char* where, const QVariantList& values)
+{
+    return file
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM \"4%1\" WHERE %2")
+                    .arg(QLatin1String(table), QLatin1String(where)),
+                values)
+        .toInt();
+}
+
+}  // namespace
+
+TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Student s = minimal("1", "RAVI");
+    s.DBIRTH = QStringLiteral("  /  /    ");
+    ASSERT_TRUE(saveStudent(s, true).saved);
+
+    for (const char* column : {"SECTION", "FNAME", "ADD1", "ADD2", "DCAST_CATEG", "MNAME", "DTC",
+                               "DTCN", "DTCDT", "TRUNCK", "TRUNCKDT", "CLASSP", "HFD", "DFCATEG",
+                               "DSPARE1", "DSPARE2", "DAD_TY", "Dbrem", "DSPARE3", "DREASON",
+                               "DSEX", "DAL_ADNO", "DMBN", "Dpg", "dspcat"})
+        EXPECT_EQ(agen(file, column, "1"), QStringLiteral(" ")) << column;
+    EXPECT_EQ(agen(file, "SUB_TAKEN", "1"), QString());
+    EXPECT_EQ(agen(file, "ROLL", "1"), QStringLiteral("0"));
+    EXPECT_EQ(agen(file, "Dpgper", "1"), QStringLiteral("0"));
+    EXPECT_EQ(agen(file, "DSPARE4", "1"), QStringLiteral("0"));
+    EXPECT_EQ(agen(file, "ADATE", "1"), QStringLiteral("05-03-2010"));
+    EXPECT_EQ(agen(file, "DBIRTH", "1"), QString()) << "a blank birth date stores no date";
+    for (const char* column : {"DTEL", "DFAX", "DEMAIL", "DCP"})
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM \"4AGENO\" WHERE ADNO = '1'")
+                                  .arg(QLatin1String(column)))
+                      .toString(),
+                  QStringLiteral(" "))
+            << column;
+
+    const auto account = masters::loadAccount(QStringLiteral("RAVI"));
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->row.CODE, QStringLiteral("1")) << "the code is the admission number";
+    EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
+    EXPECT_EQ(account->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
+    EXPECT_EQ(account->row.UN_GROUP, QStringLiteral("Current Assets"));
+}
+
+TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Student s = minimal("A12", "D'Souza");
+    s.DBIRTH = QStringLiteral("5/3/2010");
+    s.ROLL = QStringLiteral("7");
+    s.DTCDT = QStringLiteral("01/06/2020");
+    s.DREASON = QStringLiteral("LEFT TOWN");
+    s.Dbrem = QStringLiteral("Y");
+    s.dspcat = QStringLiteral("MARKET");
+    s.DPTH = QStringLiteral("C:\\photos\\a12.jpg");
+    ASSERT_TRUE(saveStudent(s, true).saved);
+    EXPECT_EQ(agen(file, "DBIRTH", "A12"), QStringLiteral("05-03-2010"));
+    EXPECT_EQ(agen(file, "NAME", "A12"), QStringLiteral("D'Souza"));
+    EXPECT_EQ(agen(file, "ROLL", "A12"), QStringLiteral("7"));
+
+    const std::optional<Student> back = loadStudent(QStringLiteral("a12"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ADNO, QStringLiteral("A12"));
+    EXPECT_EQ(back->ADATE, QStringLiteral("05/03/2010"));
+    EXPECT_EQ(back->DBIRTH, QStringLiteral("05/03/2010"));
+    EXPECT_EQ(back->DTCDT, QStringLiteral("01/06/2020"));
+    EXPECT_EQ(back->DREASON, QStringLiteral("LEFT TOWN"));
+    EXPECT_EQ(back->dspcat, QStringLiteral("MARKET"));
+    EXPECT_EQ(back->DPTH, QStringLiteral("C:\\photos\\a12.jpg"));
+    EXPECT_EQ(back->ROLL, QStringLiteral("7"));
+    EXPECT_FALSE(loadStudent(QStringLiteral("A13")));
+
+    file.exec("UPDATE \"4AGEN\" SET ADATE = '05-03-2019'");
+    EXPECT_EQ(loadStudent(QStringLiteral("A12"))->ADATE, QStringLiteral("05/03/2019"));
+}
+
+TEST(StudentStore, PreparationWarnsInTheWindowsOrderAndRefusesOnlyTheRequiredBoxes)
+{
+    const struct {
+        const char* what;
+        void (*change)(Student&);
+        const char* warning;
+        const char* box;
+        bool ready;
+    } cases[] = {
+        {"no number", [](Student& s) { s.ADNO.clear(); }, kAdmissionNoBlank, "TXTCODE", false},
+        {"no date", [](Student& s) { s.ADATE.clear(); }, kAdmissionDateBlank, "txtdtA", false},
+        {"mask only", [](Student& s) { s.ADATE = QStringLiteral("  /  /    "); },
+         kAdmissionDateInvalid, "txtdtA", false},
+        {"no date", [](Student& s) { s.ADATE = QStringLiteral("31/02/2010"); },
+         kAdmissionDateInvalid, "txtdtA", false},
+        {"no class", [](Student& s) { s.CLASS.clear(); }, kPresentClassBlank, "txtclp", false},
+        {"no name", [](Student& s) { s.NAME.clear(); }, kStudentNameBlank, "txtname", false},
+        {"roll 12A", [](Student& s) { s.ROLL = QStringLiteral("12A"); }, kRollInvalid, "TXTROLL",
+         false},
+        {"birth", [](Student& s) { s.DBIRTH = QStringLiteral("40/40/2000"); }, kBirthDateInvalid,
+         "TXTBDT", false},
+        {"honours", [](Student& s) { s.Dhouners.clear(); }, kHonoursBlank, "txthsub", true},
+        {"honours 0", [](Student& s) { s.Dhounper = QStringLiteral("0"); }, kHonoursPercent,
+         "txthper", true},
+    };
+    for (const auto& c : cases) {
+        Student s = minimal("1", "RAVI");
+        c.change(s);
+        const StudentCheck check = prepareStudent(s);
+        ASSERT_EQ(check.warnings.size(), 1u) << c.what;
+        EXPECT_EQ(check.warnings[0].text, QString::fromLatin1(c.warning)) << c.what;
+        EXPECT_STREQ(check.warnings[0].box, c.box) << c.what;
+        EXPECT_EQ(check.ready, c.ready) << c.what;
+    }
+    Student s = minimal("1", "RAVI");
+    s.ROLL = QStringLiteral("-3");
+    EXPECT_TRUE(prepareStudent(s).warnings.empty());
+    EXPECT_EQ(s.ROLL, QStringLiteral("0"));
+    EXPECT_EQ(s.Dpgper, QStringLiteral("0"));
+}
+
+TEST(StudentStore, ARefusedSaveWritesNothing)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Student s = minimal("1", "RAVI");
+    s.ROLL = QStringLiteral("12A");
+    const StudentSave result = saveStudent(s, true);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, QString::fromLatin1(kRollInvalid));
+    EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList());
+    EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
+}
+
+TEST(StudentStore, ANewAdmissionUnderAStoredNumberIsRefusedALoadedOneReplaced)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(saveStudent(minimal("A12", "RAVI"), true).saved);
+    const StudentSave again = saveStudent(minimal("a12", "MOHAN"), true);
+    EXPECT_FALSE(again.saved);
+    EXPECT_EQ(again.message, QString::fromLatin1(kAdmissionStored));
+
+    Student changed = minimal("A12", "RAVI");
+    changed.SECTION = QStringLiteral("B");
+    ASSERT_TRUE(saveStudent(changed, false).saved);
+    EXPECT_EQ(count(file, "AGEN", "ADNO = ?", {QStringLiteral("A12")}), 1);
+    EXPECT_EQ(count(file, "AGENO", "ADNO = ?", {QStringLiteral("A12")}), 1);
+    EXPECT_EQ(count(file, "ACCOUNT", "ENTRY_TY = 'STUDENT'", {}), 1);
+    EXPECT_EQ(agen(file, "SECTION", "A12"), QStringLiteral("B"));
+}
+
+TEST(StudentStore, ANameChangeRenamesTheAccountUnlessItHasPostings)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(minimal("1", "RAVI KUMAR"), false).saved);
+    EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
+    ASSERT_TRUE(masters::loadAccount(QStringLiteral("RAVI KUMAR")));
+
+    file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('RAVI KUMAR')");
+    const StudentSave refused = saveStudent(minimal("1", "R KUMAR"), false);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, QString::fromLatin1(kRenameWithPostings));
+    EXPECT_EQ(agen(file, "NAME", "1"), QStringLiteral("RAVI KUMAR"));
+
+    // Another account's name is never taken over.
+    const StudentSave taken = saveStudent(minimal("2", "RAVI KUMAR"), true);
+    EXPECT_FALSE(taken.saved);
+    EXPECT_EQ(taken.message, QString::fromLatin1(masters::kNameTaken));
+    EXPECT_EQ(count(file, "AGEN", "ADNO = '2'", {}), 0);
+}
+
+TEST(StudentStore, AFailedAccountWriteLeavesEveryTableAsItWas)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    const QStringList before = lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
+    file.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
+              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Student changed = minimal("1", "RAVI");
+    changed.SECTION = QStringLiteral("C");
+    const StudentSave result = saveStudent(changed, false);
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("disk full"))) << result.message.toStdString();
+    EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
+}
+
+TEST(StudentStore, TheNextNumberFollowsTheHighestLeadingNumber)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(nextAdmissionNumber(), 1);
+    for (const char* adno : {"9", "12A", "A99", " 4000000000"})
+        file.exec("INSERT INTO \"4AGEN\" (ADNO) VALUES (?)", {QString::fromLatin1(adno)});
+    EXPECT_EQ(nextAdmissionNumber(), 4000000001LL);
+}
+
+TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(minimal("2", "MOHAN"), true).saved);
+    file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('MOHAN')");
+
+    const StudentDelete posted = deleteStudent(QStringLiteral("2"));
+    EXPECT_FALSE(posted.deleted);
+    EXPECT_EQ(posted.message, QString::fromLatin1(kStudentHasPostings));
+    EXPECT_EQ(count(file, "AGEN", "ADNO = '2'", {}), 1);
+
+    const StudentDelete missing = deleteStudent(QStringLiteral("7"));
+    EXPECT_FALSE(missing.deleted);
+    EXPECT_EQ(missing.message, QString::fromLatin1(kAdmissionNotFound));
+
+    const StudentDelete done = deleteStudent(QStringLiteral("1"));
+    EXPECT_TRUE(done.deleted);
+    EXPECT_EQ(done.message, QString::fromLatin1(kStudentDeleted));
+    EXPECT_EQ(count(file, "AGEN", "ADNO = '1'", {}), 0);
+    EXPECT_EQ(count(file, "AGENO", "ADNO = '1'", {}), 0);
+    EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
+    EXPECT_TRUE(masters::loadAccount(QStringLiteral("MOHAN")));
+}
