@@ -48,8 +48,24 @@ public:
         emit dataChanged(i, i, {Qt::BackgroundRole});
     }
 
+    QColor textColour(int row, int col) const
+    {
+        return m_textColours.value(key(row, col));
+    }
+
+    void setTextColour(int row, int col, const QColor& colour)
+    {
+        m_textColours.insert(key(row, col), colour);
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::ForegroundRole});
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::ForegroundRole) {
+            const QColor c = textColour(index.row(), index.column());
+            return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+        }
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             const QString t = text(index.row(), index.column());
             return t.isEmpty() ? QVariant() : QVariant(t);
@@ -81,6 +97,7 @@ public:
         m_cols = std::max(m_baseCols, int(m_headings.size()));
         m_rows = std::move(rows);
         m_colours.clear();
+        m_textColours.clear();
         endResetModel();
     }
 
@@ -92,6 +109,7 @@ private:
     QStringList m_headings;
     std::vector<QStringList> m_rows;
     QHash<qint64, QColor> m_colours;
+    QHash<qint64, QColor> m_textColours;
 };
 
 ReportGrid::ReportGrid(int cols, QWidget* parent)
@@ -146,6 +164,19 @@ void ReportGrid::setCellColour(int row, int col, const QColor& colour)
     if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
     m_model->setColour(row - 1, col, colour);
+}
+
+QColor ReportGrid::textColour(int row, int col) const
+{
+    const QColor c = row > 0 ? m_model->textColour(row - 1, col) : QColor();
+    return c.isValid() ? c : palette().color(QPalette::Text);
+}
+
+void ReportGrid::setTextColour(int row, int col, const QColor& colour)
+{
+    if (row < 1 || row >= rows() || col < 0 || col >= cols())
+        return;
+    m_model->setTextColour(row - 1, col, colour);
 }
 
 void ReportGrid::showCurrent(int row, int col)

@@ -30,6 +30,9 @@ public:
 
     QColor cellColour(int row, int col) const;
     void setCellColour(int row, int col, const QColor& colour) override;
+    // The colour of a cell's text; a fill takes every one back to the grid's own.
+    QColor textColour(int row, int col) const;
+    void setTextColour(int row, int col, const QColor& colour);
 
 protected:
     void showCurrent(int row, int col) override;

@@ -8,6 +8,7 @@
 #include "engine/shell/globals.h"
 
 #include "ui/config/company_details_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -69,6 +70,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
 {
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
+        {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -149,6 +151,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMLIST"), [] { ReportOptionDialog::open(); }},
         {QStringLiteral("FRMSLLIST"), [] { openTransactionList(); }},
         {QStringLiteral("FRMSLLIST_PT_IT"), [] { openVoucherList(); }},
+        {QStringLiteral("FRMPAYLIST"), [] { openAccountVoucherList(); }},
+        {QStringLiteral("FRMRECLIST"), [] { openSettlementList(QStringLiteral("FRMRECLIST")); }},
+        {QStringLiteral("FRMRECLIST_DCNT"),
+         [] { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

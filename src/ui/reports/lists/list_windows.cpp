@@ -4,18 +4,22 @@
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/report_period.h"
+#include "engine/registers/lists/accounting_lists.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_params.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/report_window.h"
+#include "ui/vouchers/voucher_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <functional>
 #include <memory>
 
 namespace lekha::ui {
@@ -70,7 +74,7 @@ std::vector<Label> listLabels()
 
 // The party box over the list: names of every account, matched anywhere; Esc shows the list,
 // Enter takes the highlighted account and builds the list for it (an empty box: every party).
-void addPartyBox(ReportWindow& w, const std::shared_ptr<ListState>& state)
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -84,7 +88,7 @@ void addPartyBox(ReportWindow& w, const std::shared_ptr<ListState>& state)
     G().PICK_LIST_OPEN = false;
     box->show();
     QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
-    auto take = [&w, pick, state] {
+    auto take = [&w, pick, chosen] {
         if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
             if (pick->openOnFirstEnter())
                 return;
@@ -92,7 +96,7 @@ void addPartyBox(ReportWindow& w, const std::shared_ptr<ListState>& state)
             pick->take(name);
         }
         pick->hideList();
-        state->party = pick->text();
+        chosen(pick->text());
         w.refill();
     };
     QObject::connect(pick, &PickBox::enterInBox, &w, take);
@@ -139,7 +143,9 @@ void openTransactionList()
         return c;
     };
     s.enter = [state](ReportWindow& w) { openRow(w, *state); };
-    s.setup = [state](ReportWindow& w) { addPartyBox(w, state); };
+    s.setup = [state](ReportWindow& w) {
+        addPartyBox(w, [state](const QString& party) { state->party = party; });
+    };
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -191,6 +197,147 @@ void openVoucherList()
                 w.grid()->setCellColour(r, c, kSeparator);
     };
     s.enter = [state](ReportWindow& w) { openRow(w, *state); };
+    ReportWindow::open(std::move(s));
+}
+
+namespace {
+
+// What an accounting list keeps from its last fill: the kind it lists and opens, and the rows.
+struct AccountListState {
+    const registers::AccountListKind* list = nullptr;
+    QString party;
+    registers::GroupedSheet sheet;
+};
+
+void openAccountRow(ReportWindow& w, const AccountListState& state)
+{
+    const int r = w.grid()->row();
+    const auto& opens = state.sheet.list.opens;
+    if (!state.list || r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
+        return;
+    G().LEDGER_ROW_BILL_NO = opens[size_t(r - 1)];
+    openVoucher(state.list->kind, opens[size_t(r - 1)]);
+}
+
+QString periodHeading(const dialogs::ReportPeriod& p)
+{
+    return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
+}
+
+}  // namespace
+
+void openAccountVoucherList()
+{
+    auto state = std::make_shared<AccountListState>();
+    ReportSpec s;
+    s.name = QStringLiteral("FRMPAYLIST");
+    s.caption = QStringLiteral("REPORT");
+    s.place = {100, 600, 15000, 10000};
+    s.gridPlace = {240, 1200, 13935, 6975};
+    s.labels = {
+        {"LBLHD1", {0, 120, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
+        {"LBLHD2", {0, 720, 15135, 495}, 9.75, false, Qt::AlignHCenter},
+        {"LBLDBTOT", {7900, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {9400, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+    s.columns = {{"SL", 500},           {"DATE", 1500},        {"VCH/BILL NO", 1500},
+                 {"ACCOUNT", 4300},     {"DEBIT (Rs.)", 1500}, {"CREDIT (Rs.)", 1500},
+                 {"VOUCHER NO", 0},     {"SHORT NARRATION", 2500}};
+    s.enterColour = kHighlight;
+    s.leaveColour = Qt::white;
+    s.fillOnActivation = true;
+    s.fill = [state] {
+        // Another list's tag leaves the list as it was.
+        if (const auto* named = registers::voucherListKindOf(G().CALLER_FORM))
+            state->list = named;
+        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
+        state->sheet = {};
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        ReportContent c;
+        c.captions[QStringLiteral("LBLHD1")] =
+            state->list ? QString::fromLatin1(state->list->caption) : QString();
+        c.captions[QStringLiteral("LBLHD2")] = periodHeading(shown);
+        if (state->list) {
+            QSqlDatabase db = db::connection();
+            state->sheet = registers::accountVoucherList(
+                db, vouchers::voucherKind(state->list->kind), period.period);
+            if (!state->sheet.list.sheet.error.isEmpty()) {
+                const QString error = state->sheet.list.sheet.error;
+                state->sheet = {};
+                return failed(error);
+            }
+        }
+        c.captions[QStringLiteral("LBLDBTOT")] = format::amountText(state->sheet.debitTotal);
+        c.captions[QStringLiteral("LBLCBTOT")] = format::amountText(state->sheet.creditTotal);
+        c.rows = state->sheet.list.sheet.rows;
+        return c;
+    };
+    s.afterFill = [state](ReportWindow& w) {
+        for (int r : state->sheet.separators)
+            for (int c = 1; c <= 7; ++c)
+                w.grid()->setCellColour(r, c, kSeparator);
+    };
+    s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    ReportWindow::open(std::move(s));
+}
+
+void openSettlementList(const QString& name)
+{
+    auto state = std::make_shared<AccountListState>();
+    state->list = registers::settlementListKindOf(G().CALLER_FORM);
+    if (!state->list && name == QLatin1String("FRMRECLIST"))
+        state->list = registers::settlementListKindOf(QStringLiteral("FRMRECLIST"));
+    ReportSpec s;
+    s.name = name;
+    s.caption = QStringLiteral("Form2");
+    s.place = {100, 600, 20500, 10000};
+    s.gridPlace = {360, 1560, 19500, 6975};
+    s.labels = {
+        {"LBLHD1", {240, 360, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
+        {"LBLHD2", {240, 960, 15135, 495}, 9.75, true, Qt::AlignHCenter},
+        {"LBLDBTOT", {5400, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {7680, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+    s.columns = {{"SL", 500},           {"DATE", 1500},
+                 {state->list ? state->list->numberHeading : "", 2000},
+                 {"NAME", 3000},        {"DESCRIPTION", 2500},
+                 {"AMOUNT", 1500},      {"AGAINST BILL ", 1500},
+                 {"NARRATION ", 2500}};
+    s.enterColour = QColor(125, 125, 255);
+    s.leaveColour = Qt::white;
+    s.fill = [state] {
+        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
+        state->sheet = {};
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        if (!state->list)
+            return ReportContent{};
+        QSqlDatabase db = db::connection();
+        state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
+                                                 period.period, state->party);
+        if (!state->sheet.list.sheet.error.isEmpty()) {
+            const QString error = state->sheet.list.sheet.error;
+            state->sheet = {};
+            return failed(error);
+        }
+        ReportContent c;
+        c.captions[QStringLiteral("LBLHD1")] = QString::fromLatin1(state->list->caption);
+        c.captions[QStringLiteral("LBLHD2")] = periodHeading(shown);
+        c.rows = state->sheet.list.sheet.rows;
+        return c;
+    };
+    s.afterFill = [state](ReportWindow& w) {
+        for (int r : state->sheet.totalRows)
+            w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
+    };
+    s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.setup = [state](ReportWindow& w) {
+        addPartyBox(w, [state](const QString& party) { state->party = party; });
+    };
+    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 

@@ -44,9 +44,32 @@ struct Lists {
         G().D_LIST_OD = 1;
         G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
         for (const char* name : {"CITY TRADERS", "Ravi Stores"})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name)});
+            account(name);
+    }
+
+    void voucherLine(const char* table, qint64 number, const QString& account, double debit,
+                     double credit)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_name, debit, credit, "
+                                 "sh_nar) VALUES (?, ?, ?, ?, ?, '')")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {number, QDate(2024, 6, 15), account, debit, credit});
+    }
+
+    void settled(const char* table, const char* billColumn, qint64 number, const QString& party,
+                 double amount, qint64 bill)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2) "
+                                 "VALUES (?, ?, ?, 'AGAINST BILL', ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(table)), QString::fromLatin1(billColumn)),
+                  {number, QDate(2024, 6, 15), party, amount, bill});
+    }
+
+    void account(const char* name)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                      .arg(db::yt("ACCOUNT")),
+                  {QString::fromLatin1(name)});
     }
 
     void line(const entry::DocKind& kind, qint64 number, const QString& party, const QString& item,
@@ -262,4 +285,112 @@ TEST(VoucherListWindow, TheHubOffersItForItsTypeOverItsValues)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES RETURN VOUCHER");
     EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
     EXPECT_EQ(w->grid()->text(1, 2), "    9");
+}
+
+namespace {
+
+ReportWindow* listFromMenu(const char* menuItem, const char* window)
+{
+    ReportOptionDialog* d = optionsFor(menuItem);
+    if (!d)
+        return nullptr;
+    d->startBox()->setDateText("01/04/2024");
+    d->endBox()->setDateText("31/03/2025");
+    d->ok();
+    ReportWindow* w = test::report(window);
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+}  // namespace
+
+TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVoucher)
+{
+    Lists lists;
+    lists.voucherLine("PAYMENT", 12, "RENT", 1500, 0);
+    lists.voucherLine("PAYMENT", 12, "CASH", 0, 1500);
+    lists.voucherLine("PAYMENT", 14, "WAGES", 0.5, 0);
+    lists.voucherLine("JOURNAL", 3, "SALARY", 250, 0);
+    ReportWindow* w = listFromMenu("PAY2", "FRMPAYLIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "REPORT");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(column(w, 2), QStringList({"12", "", "", "14"}));
+    EXPECT_EQ(w->grid()->text(1, 4), "1,500.00");
+    EXPECT_EQ(w->grid()->text(4, 4), ".50");
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "1,500.50");
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "1,500.00");
+    EXPECT_EQ(w->grid()->cellColour(3, 3), QColor(112, 146, 150));
+
+    enterOnRow(w, 2);
+    EXPECT_EQ(shownWindow("FRMPAY"), nullptr) << "a further line opens nothing";
+    enterOnRow(w, 1);
+    QWidget* voucher = shownWindow("FRMPAY");
+    ASSERT_NE(voucher, nullptr);
+    EXPECT_EQ(voucher->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "12");
+    voucher->close();
+
+    // Another list's tag leaves it as it is; the journal list turns it into journals.
+    G().CALLER_FORM = QStringLiteral("SALES");
+    w->refill();
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
+    ASSERT_NE(listFromMenu("JRLIST", "FRMPAYLIST"), nullptr);
+    w->refill();
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF JOURNAL VOUCHER");
+    EXPECT_EQ(column(w, 3), QStringList({"SALARY"})) << "nothing of the longer list is left";
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "250.00");
+}
+
+TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
+{
+    Lists lists;
+    for (const char* name : {"ALPHA STORES", "STONE MART"})
+        lists.account(name);
+    for (int bill : {4, 5, 6})
+        lists.settled("RECEIVE", "D_SALE_BILL", 7, "ALPHA STORES", 100 * bill, bill);
+    lists.settled("RECEIVE", "D_SALE_BILL", 8, "STONE MART", 50, 9);
+    ReportWindow* w = listFromMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVING");
+    EXPECT_EQ(w->grid()->text(0, 2), "RECV. VCH NO");
+    EXPECT_EQ(column(w, 6), QStringList({"4", "5", "6", "", "9", "", "", ""}));
+    EXPECT_EQ(w->grid()->text(4, 4), "TOTAL");
+    EXPECT_EQ(w->grid()->text(4, 5), "1,500.00");
+    EXPECT_EQ(w->grid()->textColour(4, 5), QColor(100, 0, 0));
+    EXPECT_EQ(w->grid()->text(7, 5), "1,550.00");
+    EXPECT_EQ(w->grid()->text(8, 1), "END");
+
+    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type("sto");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "ALPHA STORES");
+    EXPECT_EQ(column(w, 3), QStringList({"ALPHA STORES", "", "", "", "", "", ""}));
+    EXPECT_EQ(w->grid()->textColour(6, 5), w->grid()->textColour(1, 5));
+
+    enterOnRow(w, 2);
+    EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr);
+    enterOnRow(w, 1);
+    QWidget* receipt = shownWindow("FRMNKOTR");
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "7");
+}
+
+TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
+{
+    Lists lists;
+    lists.settled("CR_NOTE", "M_VOUCHER", 3, "Ravi Stores", 80, 11);
+    ReportWindow* w = listFromMenu("CRNLIST", "FRMRECLIST_DCNT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
+    EXPECT_EQ(w->grid()->text(0, 2), "CREDIT NOTE NO");
+    EXPECT_EQ(column(w, 5), QStringList({"80.00", "", "80.00", ""}));
+    G().CALLER_FORM = QStringLiteral("DEBIT NOTE LIST");
+    w->refill();
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
+    enterOnRow(w, 1);
+    EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
 }

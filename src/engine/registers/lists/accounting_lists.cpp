@@ -1,0 +1,191 @@
+#include "engine/registers/lists/accounting_lists.h"
+
+#include "engine/books/statement_rows.h"
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lekha::registers {
+
+namespace {
+
+using vouchers::VoucherKindId;
+
+const AccountListKind kVoucherLists[] = {
+    {VoucherKindId::Payment, "FRMPAYLIST", "LIST OF PAYMENT VOUCHER", ""},
+    {VoucherKindId::Journal, "FRMJVMLIST", "LIST OF JOURNAL VOUCHER", ""},
+    {VoucherKindId::Contra, "FRMCNLIST", "LIST OF CONTRA VOUCHER", ""},
+};
+
+const AccountListKind kSettlementLists[] = {
+    {VoucherKindId::Receipt, "FRMRECLIST", "LIST OF RECEIVING", "RECV. VCH NO"},
+    {VoucherKindId::DebitNote, "DEBIT NOTE LIST", "LIST OF DEBIT NOTE", "DEBIT NOTE NO"},
+    {VoucherKindId::CreditNote, "CREDIT NOTE LIST", "LIST OF CREDIT NOTE", "CREDIT NOTE NO"},
+};
+
+template <size_t N>
+const AccountListKind* kindOf(const AccountListKind (&kinds)[N], const QString& callerForm)
+{
+    for (const AccountListKind& k : kinds)
+        if (callerForm == QLatin1String(k.tag))
+            return &k;
+    return nullptr;
+}
+
+QString dateCell(const QVariant& v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+GroupedSheet failed(const QString& error)
+{
+    GroupedSheet out;
+    out.list.sheet.error = error;
+    return out;
+}
+
+// The header's payment mode, remark, bank and bank date; empty when one is missing, one blank
+// without a header row.
+QString narration(QSqlQuery& q)
+{
+    if (!q.next())
+        return QStringLiteral(" ");
+    QStringList parts;
+    for (int i = 0; i < 4; ++i) {
+        if (q.value(i).isNull())
+            return QString();
+        parts << q.value(i).toString();
+    }
+    return parts.join(u' ');
+}
+
+}  // namespace
+
+const AccountListKind* voucherListKindOf(const QString& callerForm)
+{
+    return kindOf(kVoucherLists, callerForm);
+}
+
+const AccountListKind* settlementListKindOf(const QString& callerForm)
+{
+    return kindOf(kSettlementLists, callerForm);
+}
+
+GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+                                const books::Period& period)
+{
+    GroupedSheet out;
+    out.list.sheet.headings = {QStringLiteral("SL"),          QStringLiteral("DATE"),
+                               QStringLiteral("VCH/BILL NO"), QStringLiteral("ACCOUNT"),
+                               QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                               QStringLiteral("VOUCHER NO"),  QStringLiteral("SHORT NARRATION")};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, "
+                                "sh_nar FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
+                                "ORDER BY BILL_NO, credit, rowid")
+                     .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+                 {period.from, period.to}, &error))
+        return failed(error);
+    GroupedRows rows(out, 7, [](GroupedRows& g, const GroupedRows::Group& group) {
+        if (!group.last) {
+            g.separator();
+            g.next();
+        }
+    });
+    while (q.next()) {
+        const qint64 number = q.value(0).toLongLong();
+        const double debit = q.value(3).toDouble();
+        const double credit = q.value(4).toDouble();
+        if (rows.line(number)) {
+            rows.set(1, dateCell(q.value(1)));
+            rows.set(2, QString::number(number));
+            rows.opens(number);
+        }
+        rows.set(3, q.value(2).toString());
+        rows.set(4, books::bookAmount(debit));
+        rows.set(5, books::bookAmount(credit));
+        rows.set(6, q.value(5).isNull() ? QStringLiteral(" ") : q.value(5).toString());
+        rows.set(7, q.value(6).toString());
+        out.debitTotal += debit;
+        out.creditTotal += credit;
+    }
+    if (q.lastError().isValid())
+        return failed(q.lastError().text());
+    rows.finish();
+    return out;
+}
+
+GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+                            const books::Period& period, const QString& party)
+{
+    GroupedSheet out;
+    const AccountListKind* list = nullptr;
+    for (const AccountListKind& k : kSettlementLists)
+        if (k.kind == kind.id)
+            list = &k;
+    out.list.sheet.headings = {QStringLiteral("SL"),
+                               QStringLiteral("DATE"),
+                               QString::fromLatin1(list ? list->numberHeading : ""),
+                               QStringLiteral("NAME"),
+                               QStringLiteral("DESCRIPTION"),
+                               QStringLiteral("AMOUNT"),
+                               QStringLiteral("AGAINST BILL "),
+                               QStringLiteral("NARRATION ")};
+    const QString who = format::trimBlanks(party);
+    const QString bill = QString::fromLatin1(kind.billColumn);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2 FROM %1 "
+                                "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
+                                "ORDER BY BILL_NO, %2, rowid")
+                     .arg(db::yt(QString::fromLatin1(kind.lineTable)), bill),
+                 {period.from, period.to, who, who}, &error))
+        return failed(error);
+    QSqlQuery header(db);
+    header.setForwardOnly(true);
+    const QString headerSql = QStringLiteral("SELECT PAY_MODE, BREMARK, DBANK, DBKDT FROM %1 "
+                                             "WHERE BILL_NO = ? ORDER BY rowid LIMIT 1")
+                                  .arg(db::yt(QString::fromLatin1(kind.headerTable)));
+    GroupedRows rows(out, 7, [](GroupedRows& g, const GroupedRows::Group& group) {
+        if (group.lines < 2)
+            return;
+        g.set(4, QStringLiteral("TOTAL"));
+        g.totalCell(5, format::amountText(group.total));
+        g.next();
+    });
+    while (q.next()) {
+        const qint64 number = q.value(0).toLongLong();
+        const double amount = q.value(4).toDouble();
+        if (rows.line(number, amount)) {
+            rows.set(1, dateCell(q.value(1)));
+            rows.set(2, QString::number(number));
+            rows.set(3, q.value(2).toString());
+            rows.set(7, db::run(header, headerSql, {number}) ? narration(header)
+                                                             : QStringLiteral(" "));
+            if (kind.id == VoucherKindId::Receipt)
+                rows.opens(number);  // a note has no window to open from here
+        }
+        rows.set(4, q.value(3).toString());
+        rows.set(5, format::amountText(amount));
+        rows.set(6, q.value(5).toString());
+    }
+    if (q.lastError().isValid())
+        return failed(q.lastError().text());
+    rows.finish();
+    rows.next();
+    rows.set(4, QStringLiteral("TOTAL"));
+    rows.set(5, format::amountText(rows.grandTotal()));
+    rows.next();
+    rows.set(1, QStringLiteral("END"));
+    return out;
+}
+
+}  // namespace lekha::registers

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/registers/lists/grouped_rows.h"
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace lekha::registers {
+
+// One kind of accounting list: the voucher kind it lists, the caller tag that names it, its
+// heading and the heading of its number column (empty for the voucher list).
+struct AccountListKind {
+    vouchers::VoucherKindId kind;
+    const char* tag;           // "FRMJVMLIST"
+    const char* caption;       // "LIST OF JOURNAL VOUCHER"
+    const char* numberHeading; // "CREDIT NOTE NO"
+};
+
+// The voucher list a caller tag names (payment, journal, contra), compared exactly; nullptr
+// for any other tag. Receipts have a list of their own.
+const AccountListKind* voucherListKindOf(const QString& callerForm);
+
+// The receipt or note list a caller tag names: "FRMRECLIST", "DEBIT NOTE LIST", "CREDIT NOTE
+// LIST"; nullptr for any other tag.
+const AccountListKind* settlementListKindOf(const QString& callerForm);
+
+// The accounting voucher list: every line of the kind's vouchers of the period by number,
+// the debit lines first and the credits rising; date and number on a voucher's first line,
+// an empty separator row between two vouchers; the period's debit and credit sums.
+GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+                                const books::Period& period);
+
+// The receipt or note list: a row per line by number and the bill it settles (date, number,
+// party and the header's narration on the first), a TOTAL row under a document of two or more
+// lines (its cell in the total colour), an empty row, the grand TOTAL and END. One party
+// only when `party` is not blank after trimming.
+GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+                            const books::Period& period, const QString& party);
+
+}  // namespace lekha::registers

@@ -1,0 +1,268 @@
+#include "ui/editions/payroll/salary_month_window.h"
+
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+using namespace payroll;
+
+namespace {
+
+// The entry boxes in the order they are filled, with the row field each shows.
+struct EntryBox {
+    const char* name;
+    const char* label;
+    SalaryField field;
+};
+const std::vector<EntryBox>& entryBoxes()
+{
+    static const std::vector<EntryBox> boxes = {
+        {"TXTBASIC", "BASIC", basic},           {"TXTWORK", "WORK_DAYS", work_day},
+        {"TXTEL", "EL", el},                     {"TXTCL", "CL", cl},
+        {"TXTMED", "MED LEAVE", med},            {"TXTSPC", "SP LEAVE", spcl},
+        {"TXTFPB", "50 % OF BASIC", BASIC_50},   {"TXTTOTAL", "TOTAL BASIC", TOTAL_BASIC},
+        {"TXTOTHERS", "OTHERS", OTHERS},         {"TXTPDUE", "PREVIOUS SALARY DUE", PRV_DUES},
+        {"TXTGPF", "GPF", GPF},                  {"TXTCPF", "CPF", CPF},
+        {"TXTGLI", "GLI", GLI},                  {"TXTHR", "H.R", HR},
+        {"TXTWT", "W.T.", WT},                   {"TXTADVANCE", "PAY ADV", PAY_ADV},
+        {"TXTFE_AD", "FEST ADV", FEST_ADV},      {"TXTMED_AD", "CPF LOAN", MED_ADV},
+        {"TXTOTHER", "OTHER DEDUCTION", OTHER_DEDUCT}, {"TXTBANK", "BANK LOAN", BANK_LOAN},
+        {"TXTITAX", "INCOME TAX", I_TAX}};
+    return boxes;
+}
+
+bool shownOnly(SalaryField f)
+{
+    return f == basic || f == BASIC_50 || f == TOTAL_BASIC;
+}
+
+// Worked-out amounts show as "##,###.00"; the other figures as stored.
+QString cellText(SalaryField f, const std::optional<double>& v)
+{
+    if (!v)
+        return {};
+    if (f == GROSS || f == TOTAL_DEDUCT || f == NET_AMOUNT)
+        return format::threesMaskText(*v);
+    return money::plainText(*v);
+}
+
+}  // namespace
+
+SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMMSL"));
+    setWindowTitle(QStringLiteral("S"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(138, 255, 255));
+    setPalette(p);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    auto labelled = [&](QGridLayout* grid, int row, int col, const char* name, const char* text) {
+        auto* edit = new QLineEdit;
+        edit->setObjectName(QString::fromLatin1(name));
+        auto* label = new QLabel(QString::fromLatin1(text));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, col);
+        grid->addWidget(edit, row, col + 1);
+        return edit;
+    };
+    m_year = labelled(top, 0, 0, "TXTYR", "YEAR");
+    m_year->installEventFilter(this);
+    m_month = new QComboBox;
+    m_month->setObjectName(QStringLiteral("MCOMBO"));
+    m_month->addItems(monthNames());
+    m_month->setCurrentIndex(-1);
+    auto* monthLabel = new QLabel(QStringLiteral("MONTH"));
+    monthLabel->setBuddy(m_month);
+    top->addWidget(monthLabel, 0, 2);
+    top->addWidget(m_month, 0, 3);
+    m_code = labelled(top, 0, 4, "TXTEMP_CODE", "EMP_CODE");
+    m_name = labelled(top, 0, 6, "TXTEMPNAME", "NAME");
+    layout->addLayout(top);
+
+    auto* entries = new QGridLayout;
+    int at = 0;
+    for (const EntryBox& b : entryBoxes()) {
+        QLineEdit* edit = labelled(entries, at / 4, (at % 4) * 2, b.name, b.label);
+        edit->setReadOnly(shownOnly(b.field));
+        m_boxes[QString::fromLatin1(b.name)] = edit;
+        ++at;
+    }
+    layout->addLayout(entries);
+
+    m_grid = new QTableWidget(0, kSalaryFieldCount);
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setHorizontalHeaderLabels(salaryFieldNames());
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_grid, 1);
+    m_totals = new QTableWidget(1, 2 + kTotalFieldCount);
+    m_totals->setObjectName(QStringLiteral("DataGrid2"));
+    m_totals->setHorizontalHeaderLabels(QStringList{"TOTAL ", "       "} + totalFieldNames());
+    m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_totals->setMaximumHeight(70);
+    layout->addWidget(m_totals);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text, auto slot) {
+        auto* b = new QPushButton(QString::fromLatin1(text));
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+    };
+    button("Command1", "SAVE", [this] { save(); });
+    button("CMDEXIT", "EXIT", [this] { close(); });
+    button("Command3", "FIRST", [this] { showRow(0); });
+    button("Command4", "NEXT", [this] { showRow(std::min<int>(m_current + 1, int(m_rows.size()) - 1)); });
+    button("Command5", "PREVIOUS", [this] { showRow(std::max(m_current - 1, 0)); });
+    button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
+    button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
+    m_slipCode = new QLineEdit;
+    m_slipCode->setObjectName(QStringLiteral("TXT_ECODE"));
+    auto* slipLabel = new QLabel(QStringLiteral("LEMPLOYEE CODE"));
+    slipLabel->setBuddy(m_slipCode);
+    buttons->addWidget(slipLabel);
+    buttons->addWidget(m_slipCode);
+    layout->addLayout(buttons);
+
+    connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
+}
+
+SalaryMonthWindow* SalaryMonthWindow::open()
+{
+    return Windows::showChild<SalaryMonthWindow>();
+}
+
+bool SalaryMonthWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_year && event->type() == QEvent::FocusOut)
+        yearLeft();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SalaryMonthWindow::yearLeft()
+{
+    if (m_year->text().isEmpty())
+        m_year->setText(QStringLiteral("0"));
+}
+
+QLineEdit* SalaryMonthWindow::box(const char* name) const
+{
+    return m_boxes.at(QString::fromLatin1(name));
+}
+
+void SalaryMonthWindow::chooseMonth()
+{
+    yearLeft();
+    const QString month = m_month->currentText();
+    if (month.isEmpty())
+        return;
+    m_rows.clear();
+    m_current = -1;
+    fillGrids();
+    const auto year = salaryYear(m_year->text());
+    if (!year) {
+        tell(QString::fromLatin1(kYearRefused));
+        return;
+    }
+    m_key = MonthKey{m_year->text(), month, codeOf(m_slipCode->text())};
+    if (monthSaved(m_key)) {
+        if (!ask(QString::fromLatin1(kAlreadySaved), {}, Messages::Icon::Question))
+            return;
+        m_rows = savedMonthRows(m_key).rows;
+    } else {
+        m_rows = newMonthRows(m_key, monthDays(month, *year).value_or(0)).rows;
+        if (m_rows.empty()) {
+            tell(QString::fromLatin1(kMasterEmpty));
+            return;
+        }
+    }
+    fillGrids();
+    m_grid->setFocus();
+}
+
+void SalaryMonthWindow::fillGrids()
+{
+    m_grid->setRowCount(int(m_rows.size()));
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        const SalaryRow& row = m_rows[r];
+        for (int c = 0; c < kSalaryFieldCount; ++c) {
+            const QString text =
+                c == emp_name ? row.name : cellText(SalaryField(c), row.v[c]);
+            m_grid->setItem(r, c, new QTableWidgetItem(text));
+        }
+    }
+    const SalaryTotals totals = monthTotals(m_rows);
+    for (int t = 0; t < kTotalFieldCount; ++t)
+        m_totals->setItem(0, 2 + t, new QTableWidgetItem(
+                                        totals[t] ? money::plainText(*totals[t]) : QString()));
+}
+
+void SalaryMonthWindow::showRow(int r)
+{
+    if (r < 0 || r >= int(m_rows.size()))
+        return;
+    m_current = r;
+    m_grid->selectRow(r);
+    const SalaryRow& row = m_rows[r];
+    m_code->setText(QString::number(row.code()));
+    m_name->setText(row.name);
+    const bool worked = row.value(work_day) > 0 && row.v[work_day];
+    for (const EntryBox& b : entryBoxes()) {
+        const bool emptied = !worked && (b.field == work_day || b.field == el || b.field == cl ||
+                                         b.field == spcl || b.field == med || b.field == PAY_ADV);
+        box(b.name)->setText(emptied || !row.v[b.field] ? QString()
+                                                        : money::plainText(*row.v[b.field]));
+    }
+    if (!worked)
+        box("TXTWORK")->setFocus();
+}
+
+void SalaryMonthWindow::confirmEntry()
+{
+    for (const EntryBox& b : entryBoxes())
+        if (b.field != BANK_LOAN && box(b.name)->text().isEmpty())
+            box(b.name)->setText(QStringLiteral("0"));
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        return;
+    SalaryRow& row = m_rows[m_current];
+    for (const EntryBox& b : entryBoxes()) {
+        if (shownOnly(b.field))
+            continue;
+        bool ok = false;
+        const double v = box(b.name)->text().trimmed().toDouble(&ok);
+        if (ok)
+            row.v[b.field] = v;
+    }
+    if (calculateRow(row))
+        tell(QString::fromLatin1(kDaysExceeded));
+    fillGrids();
+    m_grid->selectRow(m_current);
+}
+
+void SalaryMonthWindow::save()
+{
+    if (m_rows.empty()) {
+        tell(QString::fromLatin1(kNothingToSave));
+        return;
+    }
+    tell(saveMonth(m_key, m_rows));
+    fillGrids();
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,107 @@
+#include "ui/editions/payroll/salary_month_window.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct SalaryWindowTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ui::SalaryMonthWindow window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        for (int code : {2, 1, 3}) {
+            file.exec("INSERT INTO EMPMAST SELECT * FROM EMPMSAT");
+            file.exec("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = 1000, TOTAL = 1500, "
+                      "TA = 345.456, WT = NULL WHERE EMP_CODE = 0",
+                      {code, QStringLiteral("Employee %1").arg(code)});
+        }
+    }
+    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(name); }
+    void choose(const QString& year, const QString& month)
+    {
+        edit("TXTYR")->setText(year);
+        window.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        window.chooseMonth();
+    }
+};
+
+}  // namespace
+
+TEST_F(SalaryWindowTest, JanuaryShowsEveryEmployeeInCodeOrderWithTheWholeMonth)
+{
+    choose("2024", "January");
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    ASSERT_EQ(grid->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->item(r, emp_code)->text(), QString::number(r + 1));
+        EXPECT_EQ(grid->item(r, days)->text(), "31");
+        EXPECT_EQ(grid->item(r, work_day)->text(), "31");
+        EXPECT_EQ(grid->item(r, el)->text(), "0");
+        EXPECT_EQ(grid->item(r, WT)->text(), "0");
+    }
+}
+
+TEST_F(SalaryWindowTest, AYearOf2000IsRefusedBeforeAnyRowIsBuilt)
+{
+    choose("2000", "January");
+    EXPECT_EQ(messages->texts(), QStringList{kYearRefused});
+    EXPECT_TRUE(window.rows().empty());
+    edit("TXTYR")->clear();
+    window.yearLeft();
+    EXPECT_EQ(edit("TXTYR")->text(), "0");
+    edit("TXTYR")->setText(" ");
+    window.yearLeft();
+    EXPECT_EQ(edit("TXTYR")->text(), " ");
+}
+
+TEST_F(SalaryWindowTest, ConfirmingARowWorksOutItsGrossAndTheSaveStoresIt)
+{
+    choose("2024", "January");
+    window.showRow(0);
+    edit("TXTWORK")->setText("26");
+    window.confirmEntry();
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    EXPECT_EQ(grid->item(0, GROSS)->text(), "1,845.46");
+    window.save();
+    EXPECT_EQ(messages->texts().last(), kSaved);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January'").toInt(), 3);
+
+    messages->answer(true);
+    choose("2024", "January");
+    EXPECT_EQ(grid->item(0, days)->text(), "31");
+    EXPECT_EQ(grid->item(0, work_day)->text(), "26");
+    messages->answer(false);
+    choose("2024", "January");
+    EXPECT_TRUE(window.rows().empty());
+    window.save();
+    EXPECT_EQ(messages->texts().last(), kNothingToSave);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY").toInt(), 3);
+}
+
+TEST_F(SalaryWindowTest, ARowWithNoWorkDaysEmptiesTheWorkLeaveAndAdvanceBoxes)
+{
+    file.exec("UPDATE EMPMAST SET ADV_DEDUCT = 300");
+    choose("2024", "March");
+    window.showRow(0);
+    EXPECT_EQ(edit("TXTADVANCE")->text(), "300");
+    const_cast<SalaryRow&>(window.rows()[1]).v[work_day] = 0;
+    window.showRow(1);
+    for (const char* name : {"TXTWORK", "TXTEL", "TXTCL", "TXTSPC", "TXTMED", "TXTADVANCE"})
+        EXPECT_EQ(edit(name)->text(), "") << name;
+    EXPECT_EQ(edit("TXTBASIC")->text(), "1000");
+}
