@@ -43,6 +43,21 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
 
 }  // namespace
 
+std::vector<PartyContact> partiesWithMobile(QSqlDatabase& db, QString* error)
+{
+    std::vector<PartyContact> parties;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME, mobile FROM %1 WHERE mobile <> '' ORDER BY NAME")
+                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                 {}, error))
+        return parties;
+    while (q.next())
+        parties.push_back({q.value(0).toString(), q.value(1).toString()});
+    return parties;
+}
+
 PartyList debtors(QSqlDatabase& db)
 {
     return partiesOf(db, "Sundry Debtors", true);

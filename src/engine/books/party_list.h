@@ -25,6 +25,13 @@ struct PartyList {
     Balance total;
 };
 
+// Every account of the year with a mobile number, in name order, for the SEND SMS list.
+struct PartyContact {
+    QString name;
+    QString mobile;
+};
+std::vector<PartyContact> partiesWithMobile(QSqlDatabase& db, QString* error = nullptr);
+
 // The accounts of "Sundry Debtors" that owe (a debit balance above zero), totalled.
 PartyList debtors(QSqlDatabase& db);
 // The accounts of "Sundry Creditors" whose balance is not zero, on either side; the total is

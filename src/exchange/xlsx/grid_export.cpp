@@ -21,7 +21,7 @@ ExportResult failed(const QString& reason, const QString& path)
 
 }  // namespace
 
-std::vector<BookCell> exportCells(const ExportSpec& spec, const GridTexts& grid)
+std::vector<BookCell> exportCells(const ExportSpec& layout, const GridTexts& grid)
 {
     std::vector<BookCell> cells;
     for (size_t i = 0; i < grid.size(); ++i) {
@@ -29,26 +29,26 @@ std::vector<BookCell> exportCells(const ExportSpec& spec, const GridTexts& grid)
         if (row.size() > 1 && endsWalk(row[1]))
             break;
         if (i == 0)
-            for (const HeadingCell& h : spec.headings)
+            for (const HeadingCell& h : layout.headings)
                 cells.push_back({h.row, h.column, h.text});
         for (int j = 1; j < row.size(); ++j) {
             QString text = row[j];
-            if (j == 1 && spec.column1Trimmed)
+            if (j == 1 && layout.column1Trimmed)
                 text = u' ' + text.trimmed();
             if (!text.isEmpty())
-                cells.push_back({int(i) + spec.offset, j, text});
+                cells.push_back({int(i) + layout.offset, j, text});
         }
-        if (row.size() <= 1 && spec.column1Trimmed)
-            cells.push_back({int(i) + spec.offset, 1, QStringLiteral(" ")});
+        if (row.size() <= 1 && layout.column1Trimmed)
+            cells.push_back({int(i) + layout.offset, 1, QStringLiteral(" ")});
     }
     return cells;
 }
 
-ExportResult writeExport(const ExportSpec& spec, const GridTexts& grid, const QString& folder,
+ExportResult writeExport(const ExportSpec& layout, const GridTexts& grid, const QString& folder,
                          const QDateTime& when)
 {
     const QString path = QDir(folder).filePath(
-        spec.stem + when.toString(QStringLiteral(" yyyy-MM-dd hhmmss")) + QStringLiteral(".xlsx"));
+        layout.stem + when.toString(QStringLiteral(" yyyy-MM-dd hhmmss")) + QStringLiteral(".xlsx"));
     if (!QDir().mkpath(folder))
         return failed(QStringLiteral("the folder cannot be made"), path);
     // Written beside its final name and renamed at the end: a failure leaves no half file.
@@ -58,7 +58,7 @@ ExportResult writeExport(const ExportSpec& spec, const GridTexts& grid, const QS
     if (!book)
         return failed(QStringLiteral("the workbook cannot be made"), path);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    for (const BookCell& c : exportCells(spec, grid))
+    for (const BookCell& c : exportCells(layout, grid))
         worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1),
                                c.text.toUtf8().constData(), nullptr);
     const lxw_error closed = workbook_close(book);

@@ -34,7 +34,7 @@ struct ExportResult {
     QString message;  // "EXPORT FAILED", the reason and the path, when not ok
 };
 
-// The workbook cells of `grid` by `spec`: grid row i, column j (j from 1) to workbook row
+// The workbook cells of `grid` by `layout`: grid row i, column j (j from 1) to workbook row
 // i + offset, column j, the headings with them; the walk ends at a row whose column 1 reads
 // exactly "END" or "End" (nothing at all when row 0 does), else after the last row.
 struct BookCell {
@@ -42,11 +42,11 @@ struct BookCell {
     int column = 1;
     QString text;
 };
-std::vector<BookCell> exportCells(const ExportSpec& spec, const GridTexts& grid);
+std::vector<BookCell> exportCells(const ExportSpec& layout, const GridTexts& grid);
 
 // Writes the cells as a new workbook `<stem> <yyyy-MM-dd hhmmss>.xlsx` in `folder` (made when
 // missing). The file appears whole or not at all.
-ExportResult writeExport(const ExportSpec& spec, const GridTexts& grid, const QString& folder,
+ExportResult writeExport(const ExportSpec& layout, const GridTexts& grid, const QString& folder,
                          const QDateTime& when = QDateTime::currentDateTime());
 
 inline constexpr char kExportFailed[] = "EXPORT FAILED";

@@ -21,10 +21,10 @@ exchange::GridTexts gridTexts(const GridCursor& grid)
     return texts;
 }
 
-void exportGrid(const GridCursor& grid, const exchange::ExportSpec& spec)
+void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout)
 {
     const exchange::ExportResult r =
-        exchange::writeExport(spec, gridTexts(grid), db::dataPath(QStringLiteral("exports")));
+        exchange::writeExport(layout, gridTexts(grid), db::dataPath(QStringLiteral("exports")));
     if (!r.ok) {
         tell(r.message);
         return;

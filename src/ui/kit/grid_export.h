@@ -11,7 +11,7 @@ exchange::GridTexts gridTexts(const GridCursor& grid);
 
 // The spreadsheet export of a window's grid: the file written into the data folder's
 // exports/ and opened with the desktop's program; a failure told.
-void exportGrid(const GridCursor& grid, const exchange::ExportSpec& spec);
+void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout);
 
 // The list exports' heading: the company name in C2 and the list's title in C3; the grid from
 // workbook row 6.

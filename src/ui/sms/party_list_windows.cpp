@@ -43,19 +43,19 @@ ReportContent listed(const books::PartyList& list, bool totalSide)
     return c;
 }
 
-ReportSpec listSpec(const char* name, const char* caption, std::vector<ReportSpec::Column> columns)
+ReportSpec listReport(const char* name, const char* caption, std::vector<ReportSpec::Column> columns)
 {
-    ReportSpec spec;
-    spec.name = QString::fromLatin1(name);
-    spec.caption = QString::fromLatin1(caption);
-    spec.place = {200, 100, 20500, 11000};
-    spec.gridName = QStringLiteral("MF3");
-    spec.columns = std::move(columns);
-    spec.enterColour = QColor(255, 100, 100);
-    spec.leaveColour = Qt::white;
+    ReportSpec reportSpec;
+    reportSpec.name = QString::fromLatin1(name);
+    reportSpec.caption = QString::fromLatin1(caption);
+    reportSpec.place = {200, 100, 20500, 11000};
+    reportSpec.gridName = QStringLiteral("MF3");
+    reportSpec.columns = std::move(columns);
+    reportSpec.enterColour = QColor(255, 100, 100);
+    reportSpec.leaveColour = Qt::white;
     // A party row names no document: Enter opens nothing.
-    spec.enter = [](ReportWindow&) {};
-    return spec;
+    reportSpec.enter = [](ReportWindow&) {};
+    return reportSpec;
 }
 
 MessagePanel* panelOf(ReportWindow& w)
@@ -89,18 +89,18 @@ void sendToDebtors(ReportWindow& w)
 
 void openDebtorList()
 {
-    ReportSpec spec = listSpec("FRMDBT_LIST", "Form2",
+    ReportSpec reportSpec = listReport("FRMDBT_LIST", "Form2",
                                {{QStringLiteral("SL"), 600},
                                 {QStringLiteral("NAME"), 4000},
                                 {QStringLiteral("MOBILE NO"), 3500},
                                 {QStringLiteral("AMOUNT"), 2000},
                                 {QStringLiteral("Dr./Cr."), 1000}});
-    spec.gridPlace = {5000, 3000, 12000, 7000};
-    spec.fill = [] {
+    reportSpec.gridPlace = {5000, 3000, 12000, 7000};
+    reportSpec.fill = [] {
         QSqlDatabase db = db::connection();
         return listed(books::debtors(db), false);
     };
-    spec.afterFill = [](ReportWindow& w) {
+    reportSpec.afterFill = [](ReportWindow& w) {
         MessagePanel* panel = panelOf(w);
         if (!panel) {
             panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
@@ -117,31 +117,31 @@ void openDebtorList()
             panel->recipients()->addItem(name);
         }
     };
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openCreditorList()
 {
-    ReportSpec spec = listSpec("FRMCBT_LIST2", "SUNDRY CREDITOR LIST",
+    ReportSpec reportSpec = listReport("FRMCBT_LIST2", "SUNDRY CREDITOR LIST",
                                {{QStringLiteral("SL"), 600},
                                 {QStringLiteral("NAME "), 4500},
                                 {QStringLiteral("MOBILE NO"), 3200},
                                 {QStringLiteral("AMOUNT"), 2000},
                                 {QStringLiteral("Dr./Cr."), 1000}});
-    spec.gridPlace = {240, 840, 12000, 8500};
-    spec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
-    spec.fill = [] {
+    reportSpec.gridPlace = {240, 840, 12000, 8500};
+    reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
+    reportSpec.fill = [] {
         QSqlDatabase db = db::connection();
         ReportContent c = listed(books::creditors(db), true);
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };
-    spec.buttons = {{QStringLiteral("Command1"), QStringLiteral("SEND TO EXCELL"),
+    reportSpec.buttons = {{QStringLiteral("Command1"), QStringLiteral("SEND TO EXCELL"),
                      {12600, 840, 2000, 495}, [](ReportWindow& w) {
                          exportGrid(*w.grid(), listExport(QStringLiteral("QV21"),
                                                           QStringLiteral("LIST OF SUNDRY CREDITORS ")));
                      }}};
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui

@@ -1,5 +1,6 @@
 #include "ui/sms/sms_window.h"
 
+#include "engine/books/party_list.h"
 #include "engine/db/database.h"
 #include "exchange/sms/sms_run.h"
 #include "ui/kit/messages.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace lekha::ui {
@@ -25,14 +25,10 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_panel);
     paintWindowColour(this, QColor(128, 128, 255));
 
-    QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT NAME, mobile FROM %1 WHERE mobile <> '' ORDER BY NAME")
-                       .arg(db::yt(QStringLiteral("ACCOUNT")))))
-        while (q.next()) {
-            m_recipients.push_back({q.value(0).toString(), q.value(1).toString()});
-            m_panel->recipients()->addItem(q.value(0).toString() + QStringLiteral("  ") +
-                                           q.value(1).toString());
-        }
+    QSqlDatabase db = db::connection();
+    m_recipients = books::partiesWithMobile(db);
+    for (const books::PartyContact& p : m_recipients)
+        m_panel->recipients()->addItem(p.name + QStringLiteral("  ") + p.mobile);
     connect(m_panel, &MessagePanel::sendClicked, this, &SmsWindow::send);
     m_panel->message()->setFocus(Qt::OtherFocusReason);
 }

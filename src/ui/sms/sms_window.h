@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/books/party_list.h"
+
 #include <QWidget>
 
 namespace lekha::ui {
@@ -23,11 +25,7 @@ private:
     void send();
 
     MessagePanel* m_panel;
-    struct Recipient {
-        QString name;
-        QString mobile;
-    };
-    std::vector<Recipient> m_recipients;
+    std::vector<books::PartyContact> m_recipients;
 };
 
 }  // namespace lekha::ui

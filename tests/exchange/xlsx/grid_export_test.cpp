@@ -13,9 +13,9 @@ namespace {
 
 const QDateTime kWhen(QDate(2024, 6, 15), QTime(10, 30, 5));
 
-Sheet written(const ExportSpec& spec, const GridTexts& grid, const QString& folder)
+Sheet written(const ExportSpec& layout, const GridTexts& grid, const QString& folder)
 {
-    const ExportResult r = writeExport(spec, grid, folder, kWhen);
+    const ExportResult r = writeExport(layout, grid, folder, kWhen);
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_TRUE(r.path.endsWith("QVTEST 2024-06-15 103005.xlsx")) << r.path.toStdString();
     return readFirstSheet(r.path).value_or(Sheet{});
@@ -25,14 +25,14 @@ Sheet written(const ExportSpec& spec, const GridTexts& grid, const QString& fold
 
 TEST(GridExport, TheWalkEndsOnlyAtEndOrEndExactly)
 {
-    const ExportSpec spec{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6, true};
-    EXPECT_TRUE(exportCells(spec, {{"SL", "END"}, {"1", "Pen"}}).empty())
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6, true};
+    EXPECT_TRUE(exportCells(layout, {{"SL", "END"}, {"1", "Pen"}}).empty())
         << "nothing at all, not even the heading";
     for (const char* marker : {"END", "End"})
-        EXPECT_EQ(exportCells(spec, {{"SL", "NAME"}, {"1", marker}, {"2", "Ink"}}).size(), 2u)
+        EXPECT_EQ(exportCells(layout, {{"SL", "NAME"}, {"1", marker}, {"2", "Ink"}}).size(), 2u)
             << marker;
     for (const char* text : {"end", "END ", " END"})
-        EXPECT_EQ(exportCells(spec, {{"SL", "NAME"}, {"1", text}}).size(), 3u) << text;
+        EXPECT_EQ(exportCells(layout, {{"SL", "NAME"}, {"1", text}}).size(), 3u) << text;
 }
 
 TEST(GridExport, CellsLandOneColumnLeftAndColumnOneGetsOneBlank)
@@ -40,8 +40,8 @@ TEST(GridExport, CellsLandOneColumnLeftAndColumnOneGetsOneBlank)
     QTemporaryDir dir;
     const GridTexts grid = {{"SL", "NAME", "PRICE"}, {"1", "  Pen  ", "12.50"}, {"2", "", ""},
                             {"3", "END"}};
-    const ExportSpec spec{"QVTEST", {{2, 3, "Ganesh Stores"}, {3, 3, "PRODUCT LIST"}}, 6, true};
-    const Sheet sheet = written(spec, grid, dir.path());
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}, {3, 3, "PRODUCT LIST"}}, 6, true};
+    const Sheet sheet = written(layout, grid, dir.path());
     EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
     EXPECT_EQ(sheet.cell(3, 3).text, "PRODUCT LIST");
     EXPECT_EQ(sheet.cell(6, 1).text, " NAME");
@@ -53,7 +53,7 @@ TEST(GridExport, CellsLandOneColumnLeftAndColumnOneGetsOneBlank)
     for (const auto& [row, cells] : sheet.rows)
         for (const auto& [column, cell] : cells)
             EXPECT_NE(cell.text, "SL") << "column 0 goes nowhere";
-    EXPECT_EQ(exportCells(spec, grid).size(), exportCells(spec, grid).size());
+    EXPECT_EQ(exportCells(layout, grid).size(), exportCells(layout, grid).size());
 }
 
 TEST(GridExport, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)

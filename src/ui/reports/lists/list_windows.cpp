@@ -13,6 +13,7 @@
 #include "ui/entry/open_document.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/reports/party_box.h"
 #include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -70,37 +71,6 @@ std::vector<Label> listLabels()
         {"LBLDBTOT", {5160, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {7440, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-}
-
-// The party box over the list: names of every account, matched anywhere; Esc shows the list,
-// Enter takes the highlighted account and builds the list for it (an empty box: every party).
-void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
-{
-    auto* box = new QLineEdit(&w);
-    box->setObjectName(QStringLiteral("TXTNAME"));
-    box->setGeometry(pxRect(13000, 480, 6855, 372));
-    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT);
-    pick->setSearch(PickBox::Search::Contains);
-    pick->setMiss(PickBox::Miss::BackToPrefix);
-    pick->setDownHighlightsSecond(true);
-    pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
-    pick->hideList();
-    G().PICK_LIST_OPEN = false;
-    box->show();
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
-    auto take = [&w, pick, chosen] {
-        if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
-            if (pick->openOnFirstEnter())
-                return;
-            const QString name = pick->highlighted() >= 0 ? pick->highlightedText() : pick->text();
-            pick->take(name);
-        }
-        pick->hideList();
-        chosen(pick->text());
-        w.refill();
-    };
-    QObject::connect(pick, &PickBox::enterInBox, &w, take);
-    QObject::connect(pick, &PickBox::enterInList, &w, take);
 }
 
 }  // namespace

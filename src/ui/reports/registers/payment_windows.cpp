@@ -3,25 +3,18 @@
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
 #include "engine/db/database.h"
-#include "engine/dialogs/name_pick.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
-#include "ui/kit/focus_paint.h"
-#include "ui/kit/pick_box.h"
+#include "ui/reports/party_box.h"
 #include "ui/reports/report_window.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 
 #include <memory>
 
 namespace lekha::ui {
 
 namespace {
-
-const QColor kListColour(230, 230, 249);
 
 using books::DetailsMode;
 
@@ -71,9 +64,8 @@ ReportContent paymentDetails(const QString& party)
     const std::optional<books::Period> period = hubPeriod(p, c);
     if (!period)
         return c;
-    const books::PeriodCheck check{*period, {}};
     QSqlDatabase db = db::connection();
-    const books::DetailsListing listing = books::readPaymentDetails(db, mode, check.period, party);
+    const books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, party);
     if (!listing.error.isEmpty()) {
         c.error = QStringLiteral("ERROR ") + listing.error;
         return c;
@@ -84,37 +76,11 @@ ReportContent paymentDetails(const QString& party)
                                                : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");
     c.captions[QStringLiteral("LBLHD2")] =
         QStringLiteral("FROM %1 TO %2")
-            .arg(check.period.from.toString(QStringLiteral("dd-MMM-yyyy")),
-                 check.period.to.toString(QStringLiteral("dd-MMM-yyyy")));
+            .arg(period->from.toString(QStringLiteral("dd-MMM-yyyy")),
+                 period->to.toString(QStringLiteral("dd-MMM-yyyy")));
     for (const ReportSpec::Column& col : detailsColumns(mode))
         c.headings << col.heading;
     return c;
-}
-
-// The party box: type-ahead over the year's accounts; Enter lists the picked party.
-void addPartyBox(ReportWindow& w)
-{
-    QLineEdit* box = w.box(QStringLiteral("TXTNAME"));
-    if (!box || box->property("picks").toBool())
-        return;
-    box->setProperty("picks", true);
-    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT);
-    pick->setSearch(PickBox::Search::Contains);
-    pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
-    FocusPaint::install(box);
-    // The picked account as stored (else the entry as listed), then its listing.
-    const auto listPicked = [&w, pick] {
-        const std::optional<QString> name = dialogs::resolvePick(
-            dialogs::kAccountPick, pick->highlightedText(), pick->text());
-        pick->take(name.value_or(pick->highlightedText()));
-        w.present(paymentDetails(pick->text()));
-    };
-    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, box, listPicked] {
-        FocusPaint::paint(box, Qt::white);
-        if (!pick->openOnFirstEnter())
-            listPicked();
-    });
-    QObject::connect(pick, &PickBox::enterInList, &w, listPicked);
 }
 
 }  // namespace
@@ -122,53 +88,53 @@ void addPartyBox(ReportWindow& w)
 void openPaymentDetails()
 {
     const DetailsMode mode = detailsMode(registers::registerParams(G()));
-    ReportSpec spec;
-    spec.name = QStringLiteral("FRMPAY_SALE");
-    spec.caption = QStringLiteral("BILL WISE PAYMENT DETAILS");
-    spec.place = {100, 600, 20500, 10000};
-    spec.gridPlace = {480, 1200, 19500, 6975};
-    spec.labels = {{QStringLiteral("LBLHD1"), {360, 0, 12000, 615}, 12},
+    ReportSpec reportSpec;
+    reportSpec.name = QStringLiteral("FRMPAY_SALE");
+    reportSpec.caption = QStringLiteral("BILL WISE PAYMENT DETAILS");
+    reportSpec.place = {100, 600, 20500, 10000};
+    reportSpec.gridPlace = {480, 1200, 19500, 6975};
+    reportSpec.labels = {{QStringLiteral("LBLHD1"), {360, 0, 12000, 615}, 12},
                    {QStringLiteral("LBLHD2"), {360, 600, 12000, 495}, 9.75}};
-    spec.columns = detailsColumns(mode);
-    spec.enterColour = QColor(125, 125, 255);
-    spec.leaveColour = Qt::white;
-    spec.fill = [] { return paymentDetails({}); };
-    // Enter in the box is the pick box's; the report lists the party it picks.
-    spec.boxes = {{QStringLiteral("TXTNAME"), {13000, 480, 6855, 372}, [](ReportWindow&, const QString&) {}}};
-    spec.afterFill = [](ReportWindow& w) { addPartyBox(w); };
-    ReportWindow::open(std::move(spec));
+    reportSpec.columns = detailsColumns(mode);
+    reportSpec.enterColour = QColor(125, 125, 255);
+    reportSpec.leaveColour = Qt::white;
+    auto party = std::make_shared<QString>();  // the party box's pick; empty: every party
+    reportSpec.fill = [party] { return paymentDetails(*party); };
+    reportSpec.setup = [party](ReportWindow& w) {
+        addPartyBox(w, [party](const QString& chosen) { *party = chosen; });
+    };
+    ReportWindow::open(std::move(reportSpec));
 }
 
 void openBillOutstanding()
 {
-    ReportSpec spec;
-    spec.name = QStringLiteral("FRMBL_OS");
-    spec.caption = QStringLiteral("BILL WISE OUTSTANDING");
-    spec.place = {100, 600, 19000, 10000};
-    spec.gridPlace = {240, 600, 15000, 7800};
-    spec.columns = {{QStringLiteral("SL"), 600},         {QStringLiteral("BILL NO"), 1500},
+    ReportSpec reportSpec;
+    reportSpec.name = QStringLiteral("FRMBL_OS");
+    reportSpec.caption = QStringLiteral("BILL WISE OUTSTANDING");
+    reportSpec.place = {100, 600, 19000, 10000};
+    reportSpec.gridPlace = {240, 600, 15000, 7800};
+    reportSpec.columns = {{QStringLiteral("SL"), 600},         {QStringLiteral("BILL NO"), 1500},
                     {QStringLiteral("DATE"), 1500},      {QStringLiteral("PARTY NAME"), 3000},
                     {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
-    spec.enterColour = QColor(255, 100, 100);
-    spec.leaveColour = Qt::white;
-    spec.fill = [] {
+    reportSpec.enterColour = QColor(255, 100, 100);
+    reportSpec.leaveColour = Qt::white;
+    reportSpec.fill = [] {
         const registers::RegisterParams p = registers::registerParams(G());
         ReportContent c;
         const std::optional<books::Period> period = hubPeriod(p, c);
         if (!period)
             return c;
-        const books::PeriodCheck check{*period, {}};
         QSqlDatabase db = db::connection();
-        const books::OwingParties parties = books::readOwingParties(db, check.period, p.party);
+        const books::OwingParties parties = books::readOwingParties(db, *period, p.party);
         if (!parties.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + parties.error;
             return c;
         }
-        c.rows = books::outstandingRows(parties.parties, check.period,
+        c.rows = books::outstandingRows(parties.parties, *period,
                                         std::max(0.0, shell::leadingNumber(p.days)));
         return c;
     };
-    ReportWindow::open(std::move(spec));
+    ReportWindow::open(std::move(reportSpec));
 }
 
 }  // namespace lekha::ui

@@ -1,0 +1,43 @@
+#include "ui/reports/party_box.h"
+
+#include "engine/dialogs/name_pick.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/reports/report_window.h"
+
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
+{
+    auto* box = new QLineEdit(&w);
+    box->setObjectName(QStringLiteral("TXTNAME"));
+    box->setGeometry(pxRect(13000, 480, 6855, 372));
+    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT);
+    pick->setSearch(PickBox::Search::Contains);
+    pick->setMiss(PickBox::Miss::BackToPrefix);
+    pick->setDownHighlightsSecond(true);
+    pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
+    pick->hideList();
+    G().PICK_LIST_OPEN = false;
+    box->show();
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
+    auto take = [&w, pick, chosen] {
+        if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
+            if (pick->openOnFirstEnter())
+                return;
+            const QString name = pick->highlighted() >= 0 ? pick->highlightedText() : pick->text();
+            pick->take(name);
+        }
+        pick->hideList();
+        chosen(pick->text());
+        w.refill();
+    };
+    QObject::connect(pick, &PickBox::enterInBox, &w, take);
+    QObject::connect(pick, &PickBox::enterInList, &w, take);
+}
+
+
+}  // namespace lekha::ui
