@@ -57,6 +57,26 @@ std::optional<DocumentRef> StatementRows::document(size_t row) const
     return run ? run->source->document(at) : std::nullopt;
 }
 
+StatementRow& StatementRows::writable(size_t row)
+{
+    Q_ASSERT(row < m_size);
+    auto run = std::upper_bound(m_runs.begin(), m_runs.end(), row,
+                                [](size_t r, const Run& run) { return r < run.start; }) -
+               1;
+    if (!run->texts || run->source.use_count() > 1) {
+        // Written rows are the run's own: a copy of what it shares.
+        std::vector<StatementRow> rows;
+        const size_t n = run->source->size();
+        rows.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            rows.push_back({run->source->cells(i), run->source->document(i)});
+        auto texts = std::make_shared<Texts>(std::move(rows));
+        run->texts = texts.get();
+        run->source = std::move(texts);
+    }
+    return run->texts->rows[row - run->start];
+}
+
 void StatementRows::push_back(StatementRow row)
 {
     // The last run takes the row when nothing else shares it; otherwise a run of its own.

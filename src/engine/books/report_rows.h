@@ -55,6 +55,10 @@ public:
     QString cell(size_t row, int col) const;
     std::optional<DocumentRef> document(size_t row) const;
 
+    // Row `row` to write into, for a report that lays its rows out by place; a row a source
+    // makes is first made into texts, with every other row of its run.
+    StatementRow& writable(size_t row);
+    const StatementRow at(size_t row) const { return (*this)[row]; }
     void push_back(StatementRow row);
     // The source's rows after the last ones.
     void append(std::shared_ptr<const RowSource> source);

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,16 @@ public:
     bool isNull(int column) const;
     qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
     double real(int column) const;
+    // A stored number as QtSql's value reads it: a text by QString::toDouble; none for a null
+    // or a text that is no number.
+    std::optional<double> number(int column);
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday
+    // reads in it; a null or what is no date gives the null date. A run of one date is read
+    // once.
+    QDate day(int column);
 
 private:
     struct Query;
@@ -64,6 +72,12 @@ private:
         bool set = false;
     };
     std::vector<Last> m_last;
+    struct LastDay {
+        std::string bytes;
+        QDate day;
+        bool set = false;
+    };
+    std::vector<LastDay> m_lastDay;
 };
 
 // Finalizes the kept statements of the data file's connection; the connection closes only

@@ -85,7 +85,7 @@ public:
             m_out.sheet.rows.push_back(emptyRow(kCells));
             m_out.opens.push_back(0);
         }
-        return m_out.sheet.rows[size_t(r - 1)].cells;
+        return m_out.sheet.rows.writable(size_t(r - 1)).cells;
     }
     void set(int r, int col, const QString& text) { row(r)[col - 1] = text; }
     void opens(int r, qint64 number)
