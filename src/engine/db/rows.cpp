@@ -1,5 +1,6 @@
 #include "engine/db/rows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/db/database.h"
@@ -195,6 +196,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
     }
     m_last.resize(size_t(sqlite3_column_count(m_stmt)));
     m_lastDay.resize(m_last.size());
+    m_values.resize(m_last.size());
 }
 
 Rows::~Rows()
@@ -227,32 +229,60 @@ bool Rows::next()
     if (!m_stmt || !m_error.isEmpty())
         return false;
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        std::fill(m_values.begin(), m_values.end(), nullptr);
         return true;
+    }
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Unable to fetch row"), rc);
     return false;
+}
+
+sqlite3_value* Rows::value(int column) const
+{
+    if (column < 0 || size_t(column) >= m_values.size())
+        return sqlite3_column_value(m_stmt, column);
+    sqlite3_value*& v = m_values[size_t(column)];
+    if (!v)
+        v = sqlite3_column_value(m_stmt, column);
+    return v;
 }
 
 bool Rows::isNull(int column) const
 {
     if (m_query)
         return m_query->q.value(column).isNull();
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return sqlite3_value_type(value(column)) == SQLITE_NULL;
+}
+
+bool Rows::isInteger(int column) const
+{
+    if (m_query) {
+        const int type = m_query->q.value(column).typeId();
+        return type == QMetaType::LongLong || type == QMetaType::Int;
+    }
+    return sqlite3_value_type(value(column)) == SQLITE_INTEGER;
+}
+
+bool Rows::isText(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column).typeId() == QMetaType::QString;
+    return sqlite3_value_type(value(column)) == SQLITE_TEXT;
 }
 
 qint64 Rows::integer(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toLongLong();
-    return sqlite3_column_int64(m_stmt, column);
+    return sqlite3_value_int64(value(column));
 }
 
 double Rows::real(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toDouble();
-    return sqlite3_column_double(m_stmt, column);
+    return sqlite3_value_double(value(column));
 }
 
 std::optional<double> Rows::number(int column)
@@ -265,13 +295,13 @@ std::optional<double> Rows::number(int column)
         const double d = v.toDouble(&ok);
         return ok ? std::optional<double>(d) : std::nullopt;
     }
-    switch (sqlite3_column_type(m_stmt, column)) {
+    switch (sqlite3_value_type(value(column))) {
         case SQLITE_NULL:
             return std::nullopt;
         case SQLITE_INTEGER:
-            return double(sqlite3_column_int64(m_stmt, column));
+            return double(sqlite3_value_int64(value(column)));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(m_stmt, column);
+            return sqlite3_value_double(value(column));
         default: {
             const double d = text(column).toDouble(&ok);
             return ok ? std::optional<double>(d) : std::nullopt;
@@ -285,10 +315,10 @@ QString Rows::text(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QString() : v.toString();
     }
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+    if (sqlite3_value_type(value(column)) == SQLITE_NULL)
         return QString();
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value(column)));
+    const int size = sqlite3_value_bytes(value(column));
     if (size_t(column) >= m_last.size())
         return QString::fromUtf8(bytes, size);
     Last& last = m_last[size_t(column)];
@@ -370,13 +400,13 @@ QDate Rows::day(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
-    const int type = sqlite3_column_type(m_stmt, column);
+    const int type = sqlite3_value_type(value(column));
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
         return sqliteDay(m_stmt, column);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value(column)));
+    const int size = sqlite3_value_bytes(value(column));
     LastDay& last = m_lastDay[size_t(column)];
     if (last.set && last.bytes.size() == size_t(size) &&
         std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)

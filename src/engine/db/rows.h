@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 class QSqlQuery;
 
 namespace lekha::db {
@@ -44,6 +45,9 @@ public:
     bool next();
 
     bool isNull(int column) const;
+    // The stored type of the value: a whole number, a text.
+    bool isInteger(int column) const;
+    bool isText(int column) const;
     qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
     double real(int column) const;
     // A stored number as QtSql's value reads it: a text by QString::toDouble; none for a null
@@ -61,7 +65,12 @@ private:
     struct Query;
     void fail(const QString& driverText, int code);
 
+    // The row's values, each fetched once: a value read through the statement costs a lock of
+    // the connection at every call.
+    sqlite3_value* value(int column) const;
+
     sqlite3_stmt* m_stmt = nullptr;
+    mutable std::vector<sqlite3_value*> m_values;
     bool m_owned = false;  // prepared for this read alone, finalized at the end
     KeptStatement* m_cached = nullptr;
     std::unique_ptr<Query> m_query;  // another driver
