@@ -4,6 +4,15 @@
 
 namespace lekha::books {
 
+QStringList RowSource::cellsOf(size_t row, int width) const
+{
+    QStringList cells;
+    cells.reserve(width);
+    for (int c = 0; c < width; ++c)
+        cells << cell(row, c);
+    return cells;
+}
+
 class StatementRows::Texts : public RowSource {
 public:
     explicit Texts(std::vector<StatementRow> rows) : rows(std::move(rows)) {}

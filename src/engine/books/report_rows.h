@@ -37,6 +37,10 @@ public:
     virtual QStringList cells(size_t row) const = 0;
     virtual QString cell(size_t row, int col) const { return cells(row).value(col); }
     virtual std::optional<DocumentRef> document(size_t row) const = 0;
+
+protected:
+    // The row's first `width` cells, each as `cell` makes it.
+    QStringList cellsOf(size_t row, int width) const;
 };
 
 // A report's rows in order: rows handed over with their texts, and runs of rows that a

@@ -3,9 +3,6 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
-#include <bit>
-#include <unordered_map>
-
 namespace lekha::books {
 
 namespace {
@@ -68,26 +65,6 @@ StatementRow postingRow(const PostedRow& p, QStringList cells)
     return row;
 }
 
-// The texts of a posting's amounts, each worked out once per statement: most postings leave one
-// side at zero and many amounts recur.
-class AmountTexts {
-public:
-    explicit AmountTexts(QString (*text)(double)) : m_text(text) {}
-    const QString& operator()(double amount)
-    {
-        // By the bits: -0.0 may read otherwise than 0.0.
-        const auto key = std::bit_cast<quint64>(amount);
-        auto it = m_texts.find(key);
-        if (it == m_texts.end())
-            it = m_texts.emplace(key, m_text(amount)).first;
-        return it->second;
-    }
-
-private:
-    QString (*m_text)(double);
-    std::unordered_map<quint64, QString> m_texts;
-};
-
 // A statement's postings with their running balances; a row's texts are made when it is read.
 class PostingRows : public RowSource {
 public:
@@ -111,14 +88,7 @@ public:
 
     size_t size() const override { return m_postings.size(); }
 
-    QStringList cells(size_t row) const override
-    {
-        QStringList cells;
-        cells.reserve(kCells);
-        for (int c = 0; c < kCells; ++c)
-            cells << cell(row, c);
-        return cells;
-    }
+    QStringList cells(size_t row) const override { return cellsOf(row, kCells); }
 
     QString cell(size_t row, int col) const override
     {
@@ -190,8 +160,8 @@ StatementView accountLedgerView(Statement s, bool totalRow)
     StatementView v = frame(s);
     v.openingText = v.opening.text();
     v.closingText = v.closing.text();
-    auto postings = std::make_shared<PostingRows>(std::move(s.postings), s.opening,
-                                                  PostingRows::Look::Ledger);
+    auto postings =
+        std::make_shared<PostingRows>(std::move(s.postings), s.opening, PostingRows::Look::Ledger);
     const Sides running = postings->closing();
     v.rows.append(std::move(postings));
     v.postingRows = int(v.rows.size());
@@ -214,8 +184,8 @@ StatementView bankBookView(Statement s)
     StatementView v = frame(s);
     v.openingText = v.opening.maskedText();
     v.closingText = v.closing.maskedText();
-    v.rows.append(std::make_shared<PostingRows>(std::move(s.postings), s.opening,
-                                                PostingRows::Look::Bank));
+    v.rows.append(
+        std::make_shared<PostingRows>(std::move(s.postings), s.opening, PostingRows::Look::Bank));
     v.postingRows = int(v.rows.size());
     return v;
 }
@@ -232,7 +202,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         cells[6] = amount;
         v.rows.push_back({cells, std::nullopt});
     };
-    AmountTexts amountCell(&bookAmount);
+    format::SharedTexts amountCell(&bookAmount);
     DayTexts day;
     for (const PostedRow& p : s.statement.postings) {
         running += {p.debit, p.credit};

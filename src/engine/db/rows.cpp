@@ -379,8 +379,8 @@ std::optional<QDate> plainDay(const char* b, int size)
 QDate sqliteDay(sqlite3_stmt* row, int column)
 {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)",
-                           -1, &s, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)", -1,
+                           &s, nullptr) != SQLITE_OK) {
         sqlite3_finalize(s);
         return {};
     }

@@ -8,7 +8,6 @@
 #include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
 
-
 #include <array>
 #include <map>
 #include <memory>
@@ -157,14 +156,7 @@ public:
 
     size_t size() const override { return m_bills.size(); }
 
-    QStringList cells(size_t row) const override
-    {
-        QStringList cells;
-        cells.reserve(m_cells);
-        for (int c = 0; c < m_cells; ++c)
-            cells << cell(row, c);
-        return cells;
-    }
+    QStringList cells(size_t row) const override { return cellsOf(row, m_cells); }
 
     // Cell `col` is grid column col + 1.
     QString cell(size_t row, int col) const override

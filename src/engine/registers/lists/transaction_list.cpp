@@ -14,7 +14,6 @@
 
 #include <memory>
 
-
 namespace lekha::registers {
 
 namespace {
@@ -65,14 +64,7 @@ class ListRows : public books::RowSource {
 public:
     size_t size() const override { return m_rows.size(); }
 
-    QStringList cells(size_t row) const override
-    {
-        QStringList cells;
-        cells.reserve(kCells);
-        for (int c = 0; c < kCells; ++c)
-            cells << cell(row, c);
-        return cells;
-    }
+    QStringList cells(size_t row) const override { return cellsOf(row, kCells); }
 
     QString cell(size_t row, int col) const override
     {
@@ -308,8 +300,8 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         const double rateBefore = row.number(10).value_or(0);
         l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
         // A stored amount is already in paise; only the product is rounded.
-        l.amount =
-            settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty) : row.number(11).value_or(0);
+        l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
+                                               : row.number(11).value_or(0);
         l.discount = row.number(12).value_or(0);
 
         bool first = false;
