@@ -14,6 +14,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -61,6 +62,16 @@ void openRow(ReportWindow& w, const ListState& state)
         return;
     G().LEDGER_ROW_BILL_NO = number;
     openDocument(*state.list->kind, number);
+}
+
+// EXPORT TO EXCEL of the bill-wise lists: titled by the hub's report type, the period the list
+// was filled for, the grand total bold.
+ReportSpec::Button itemListExport(const QRect& place, std::function<dialogs::ReportPeriod()> period)
+{
+    return exportButton("Command1", "EXPORT TO EXCEL", place, [period = std::move(period)] {
+        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles,
+                          registers::registerParams(G()).kind, period(), true);
+    });
 }
 
 std::vector<Label> listLabels()
@@ -116,6 +127,7 @@ void openTransactionList()
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
+    s.buttons = {itemListExport({120, 8280, 1935, 375}, [state] { return state->period; })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -176,6 +188,7 @@ namespace {
 struct AccountListState {
     const registers::AccountListKind* list = nullptr;
     QString party;
+    dialogs::ReportPeriod period;
     registers::GroupedSheet sheet;
 };
 
@@ -286,6 +299,7 @@ void openSettlementList(const QString& name)
         if (!state->list)
             return ReportContent{};
         QSqlDatabase db = db::connection();
+        state->period = shown;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -304,6 +318,7 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.buttons = {itemListExport({360, 8640, 1935, 375}, [state] { return state->period; })};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
