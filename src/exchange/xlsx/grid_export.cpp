@@ -96,10 +96,14 @@ std::vector<BookCell> buyerCells(const GridTexts& grid)
 ExportResult writeBook(const QString& stem, const std::vector<BookCell>& cells,
                        const QString& folder, const QDateTime& when)
 {
-    const QString path = QDir(folder).filePath(
-        stem + when.toString(QStringLiteral(" yyyy-MM-dd hhmmss")) + QStringLiteral(".xlsx"));
+    const QString name = stem + when.toString(QStringLiteral(" yyyy-MM-dd hhmmss"));
+    QString path = QDir(folder).filePath(name + QStringLiteral(".xlsx"));
     if (!QDir().mkpath(folder))
         return failed(QStringLiteral("the folder cannot be made"), path);
+    // Two exports within one second: the second gets a name of its own rather than replacing
+    // a workbook the user may have open.
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(name + QStringLiteral(" (%1).xlsx").arg(n));
     // Written beside its final name and renamed at the end: a failure leaves no half file.
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
@@ -127,7 +131,6 @@ ExportResult writeBook(const QString& stem, const std::vector<BookCell>& cells,
         QFile::remove(partial);
         return failed(QString::fromUtf8(lxw_strerror(closed)), path);
     }
-    QFile::remove(path);
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
         return failed(QStringLiteral("the file cannot be written"), path);

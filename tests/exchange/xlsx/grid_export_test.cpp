@@ -69,3 +69,17 @@ TEST(GridExport, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
     EXPECT_TRUE(r.message.endsWith(r.path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
+
+TEST(GridExport, TwoExportsInOneSecondKeepBothFilesWithEqualCells)
+{
+    QTemporaryDir dir;
+    const GridTexts grid = {{"SL", "NAME"}, {"1", "Pen"}, {"2", "END"}};
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6};
+    const ExportResult first = writeExport(layout, grid, dir.path(), kWhen);
+    const ExportResult second = writeExport(layout, grid, dir.path(), kWhen);
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_TRUE(second.path.endsWith("QVTEST 2024-06-15 103005 (2).xlsx")) << second.path.toStdString();
+    EXPECT_EQ(readFirstSheet(first.path)->rows.size(), 3u);
+    EXPECT_EQ(readFirstSheet(second.path)->cell(7, 1).text, readFirstSheet(first.path)->cell(7, 1).text);
+}
