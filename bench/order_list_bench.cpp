@@ -78,7 +78,7 @@ void RawOrderLines50000(benchmark::State& state)
     sqlite3_prepare_v2(h,
                        "SELECT KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, D_TOOTH_NO, "
                        "D_SHADE, BILL_NO, D_BILL_DT, RATE, AMOUNT FROM \"4KOT\" WHERE BILL_DT "
-                       "BETWEEN '2024-04-01' AND '2025-03-31' ORDER BY KOT_NO DESC, rowid",
+                       "BETWEEN '2024-04-01' AND '2025-03-31' ORDER BY KOT_NO, rowid",
                        -1, &lines, nullptr);
     sqlite3_stmt* sums = nullptr;
     sqlite3_prepare_v2(h,

@@ -53,14 +53,58 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     const QString partyCondition = QStringLiteral("(COALESCE(?, '') = '' OR P_NAME = ?)");
     QString error;
 
+    // Read by rising number, lines in their stored order; a list of the highest number first
+    // takes the orders from the end, each with its lines as stored.
     db::Rows q(db,
                QStringLiteral("SELECT KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
                               "D_TOOTH_NO, D_SHADE, BILL_NO, %1 FROM %2 "
-                              "WHERE BILL_DT BETWEEN ? AND ? AND %3 ORDER BY KOT_NO %4, rowid")
+                              "WHERE BILL_DT BETWEEN ? AND ? AND %3 ORDER BY KOT_NO, rowid")
                    .arg(list.claims ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO, AMOUNT")
                                     : QStringLiteral("D_BILL_DT, RATE, AMOUNT"),
-                        lines, partyCondition, ascending ? QString() : QStringLiteral("DESC")),
+                        lines, partyCondition),
                {period.from, period.to, who, who});
+    struct Line {
+        qint64 number = 0;
+        double amount = 0;
+        QString cells[11];  // columns 1 to 11; 1 to 3 on a document's first line only
+        bool cancelled = false;
+    };
+    std::vector<Line> read;
+    MaskTexts mask;
+    const QString blank = QStringLiteral(" ");
+    auto textOrBlank = [&q, &blank](int column) { return q.isNull(column) ? blank : q.text(column); };
+    const int amountColumn = list.claims ? 13 : 12;
+    while (q.next()) {
+        Line& l = read.emplace_back();
+        l.number = q.integer(0);
+        l.amount = q.real(amountColumn);
+        if (read.size() == 1 || read[read.size() - 2].number != l.number) {
+            const QDate date = QDate::fromString(q.text(1).left(10), Qt::ISODate);
+            l.cancelled = q.integer(2) == kCancelled;
+            l.cells[0] = date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+            l.cells[1] = (l.cancelled ? QStringLiteral("CANCEL") : blank) + QStringLiteral("  ") +
+                         QString::number(l.number);
+            l.cells[2] = q.text(3);
+        }
+        l.cells[3] = q.text(4);
+        if (!q.isNull(5) && !q.isNull(6))
+            l.cells[4] = quantityText(q.real(5)) + u' ' + q.text(6);
+        l.cells[5] = textOrBlank(7);
+        l.cells[6] = textOrBlank(8);
+        l.cells[7] = q.isNull(9) ? blank : QString::number(q.integer(9));
+        l.cells[8] = textOrBlank(10);
+        if (list.claims) {
+            l.cells[9] = q.text(11);
+            l.cells[10] = q.text(12);
+        } else {
+            if (!q.isNull(11))
+                l.cells[9] = mask(q.real(11));
+            if (!q.isNull(12))
+                l.cells[10] = mask(l.amount);
+        }
+    }
+    if (!q.ok())
+        return failed(q.error());
 
     GroupedRows rows(out.grouped, cells, [&out](GroupedRows& g, const GroupedRows::Group& group) {
         if (group.last)
@@ -72,42 +116,29 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         out.grouped.totalRows.push_back(g.row());
         g.next();
     });
-    MaskTexts mask;
-    const QString blank = QStringLiteral(" ");
-    auto textOrBlank = [&q, &blank](int column) { return q.isNull(column) ? blank : q.text(column); };
-    const int amountColumn = list.claims ? 13 : 12;
-    while (q.next()) {
-        const qint64 number = q.integer(0);
-        const double amount = q.real(amountColumn);
-        if (rows.line(number, amount)) {
-            const QDate date = QDate::fromString(q.text(1).left(10), Qt::ISODate);
-            const bool cancelled = q.integer(2) == kCancelled;
-            rows.set(1, date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-            rows.set(2, (cancelled ? QStringLiteral("CANCEL") : blank) + QStringLiteral("  ") +
-                            QString::number(number));
-            rows.set(3, q.text(3));
-            if (!cancelled)
-                rows.opens(number);
+    auto write = [&rows](Line& l) {
+        if (rows.line(l.number, l.amount)) {
+            for (int c = 1; c <= 3; ++c)
+                rows.set(c, std::move(l.cells[c - 1]));
+            if (!l.cancelled)
+                rows.opens(l.number);
         }
-        rows.set(4, q.text(4));
-        if (!q.isNull(5) && !q.isNull(6))
-            rows.set(5, quantityText(q.real(5)) + u' ' + q.text(6));
-        rows.set(6, textOrBlank(7));
-        rows.set(7, textOrBlank(8));
-        rows.set(8, q.isNull(9) ? blank : QString::number(q.integer(9)));
-        rows.set(9, textOrBlank(10));
-        if (list.claims) {
-            rows.set(10, q.text(11));
-            rows.set(11, q.text(12));
-        } else {
-            if (!q.isNull(11))
-                rows.set(10, mask(q.real(11)));
-            if (!q.isNull(12))
-                rows.set(11, mask(amount));
+        for (int c = 4; c <= 11; ++c)
+            rows.set(c, std::move(l.cells[c - 1]));
+    };
+    if (ascending) {
+        for (Line& l : read)
+            write(l);
+    } else {
+        for (size_t end = read.size(); end > 0;) {
+            size_t begin = end - 1;
+            while (begin > 0 && read[begin - 1].number == read[end - 1].number)
+                --begin;
+            for (size_t i = begin; i < end; ++i)
+                write(read[i]);
+            end = begin;
         }
     }
-    if (!q.ok())
-        return failed(q.error());
     rows.finish();
     if (out.grouped.totalRows.empty()) {
         // No line: the TOTAL of nothing on row 2.

@@ -136,7 +136,11 @@ TEST(OrderList, TheSettingOrdersTheNumbersAndThePartyNarrowsRowsAndSummary)
     books.product(QStringLiteral("SOAP"));
     books.line("KOT", 3, QStringLiteral("SOAP"), 1, 10, QStringLiteral("O'NEIL STORES"));
     books.line("KOT", 4, QStringLiteral("SOAP"), 2, 20);
-    EXPECT_EQ(cell(books.list("FRMODLIST", {}, false), 1, 2), "   4");
+    books.line("KOT", 4, QStringLiteral("RICE"), 1, 5);
+    const OrderSheet highFirst = books.list("FRMODLIST", {}, false);
+    EXPECT_EQ(cell(highFirst, 1, 2), "   4");
+    EXPECT_EQ(cell(highFirst, 2, 4), "RICE") << "an order's lines stay as stored";
+    EXPECT_EQ(cell(highFirst, 4, 2), "   3");
     EXPECT_EQ(cell(books.list("FRMODLIST", {}, true), 1, 2), "   3");
     const OrderSheet one = books.list("FRMODLIST", QStringLiteral(" O'NEIL STORES "));
     EXPECT_EQ(cell(one, 1, 3), "O'NEIL STORES");
