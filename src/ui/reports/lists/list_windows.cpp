@@ -422,7 +422,9 @@ void openOrderList(const QString& name)
                                                                     ? "WARRANTY CLAIM DETAILS "
                                                                     : "ORDER DETAILS ") +
                                             state->heading;
-                      exportGrid(*w.grid(), listExport(QStringLiteral("QVSLR4"), title));
+                      exchange::ExportSpec layout = listExport(QStringLiteral("QVSLR4"), title);
+                      layout.totalFonts = true;  // the order totals and the grand total
+                      exportGrid(*w.grid(), layout);
                   }}};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
