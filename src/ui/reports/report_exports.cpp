@@ -41,15 +41,22 @@ const char* titleOf(const KindTitles& titles, registers::ReportType kind)
     }
 }
 
-// The letters' addressees, each line ending in the town.
-std::vector<HeadingCell> addressees(std::initializer_list<const char*> officers)
+// A kerosene letter: the company and its address lines in `column` of rows 1 to 3, "To," and
+// the officers from row 5, each line ending in the town; the grid from row 12.
+ExportSpec keroseneLetter(const QString& stem, int column,
+                          std::initializer_list<const char*> officers)
 {
-    std::vector<HeadingCell> cells{{5, 1, QStringLiteral("To,")}};
+    ExportSpec layout{stem,
+                      {{1, column, G().COMP_N},
+                       {2, column, G().CADD2},
+                       {3, column, G().CADD3},
+                       {5, 1, QStringLiteral("To,")}},
+                      12};
     int row = 6;
     for (const char* officer : officers)
-        cells.push_back(
+        layout.headings.push_back(
             {row++, 1, QString::fromLatin1(officer) + QStringLiteral(", ") + addresseeTown()});
-    return cells;
+    return layout;
 }
 
 }  // namespace
@@ -160,13 +167,10 @@ ExportSpec stockStatementExport(const QString& stem, const QString& title,
 
 ExportSpec keroseneReturnExport(const dialogs::ReportPeriod& period)
 {
-    ExportSpec layout{QStringLiteral("QVST"),
-                      {{1, 3, G().COMP_N}, {2, 3, G().CADD2}, {3, 3, G().CADD3}},
-                      12};
-    for (HeadingCell& c : addressees({"The Deputy Commissoner", "The Special Officer Rationing",
-                                      "The District Supply Officer",
-                                      "The Assistant District Supply Officer, Sadar"}))
-        layout.headings.push_back(std::move(c));
+    ExportSpec layout = keroseneLetter(QStringLiteral("QVST"), 3,
+                                       {"The Deputy Commissoner", "The Special Officer Rationing",
+                                        "The District Supply Officer",
+                                        "The Assistant District Supply Officer, Sadar"});
     layout.headings.push_back(
         {11, 1, QStringLiteral("Return & Opending Balance of Kerosene Oil on : ")});
     layout.headings.push_back({11, 2, period.startText});
@@ -175,12 +179,9 @@ ExportSpec keroseneReturnExport(const dialogs::ReportPeriod& period)
 
 ExportSpec keroseneSaleExport(const dialogs::ReportPeriod& period)
 {
-    ExportSpec layout{QStringLiteral("QVSLR4SUP"),
-                      {{1, 2, G().COMP_N}, {2, 2, G().CADD2}, {3, 2, G().CADD3}},
-                      12};
-    for (HeadingCell& c : addressees({"The Deputy Commissoner", "The Special Officer Rationing",
-                                      "The District Supply Officer"}))
-        layout.headings.push_back(std::move(c));
+    ExportSpec layout = keroseneLetter(QStringLiteral("QVSLR4SUP"), 2,
+                                       {"The Deputy Commissoner", "The Special Officer Rationing",
+                                        "The District Supply Officer"});
     layout.headings.push_back(
         {10, 1, QStringLiteral("List of Kerosene Oil sold on  ") + period.startText});
     layout.totalFonts = true;
