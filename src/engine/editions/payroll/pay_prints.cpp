@@ -69,6 +69,17 @@ PayRecords bonusRows()
     return readRecords(QStringLiteral("SELECT * FROM BONUS"), {}, QString());
 }
 
+QStringList schemeNames()
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))))
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
 QString salaryTitle(const QString& month, const QString& year)
 {
     return QStringLiteral("SALARY STATEMENT FOR THE MONTH OF ") + month + u' ' + year;

@@ -32,6 +32,9 @@ PayRecords payRows(const PaySelection& selection);
 // Every row of the latest bonus calculation, in the table's order.
 PayRecords bonusRows();
 
+// The scheme names the payroll windows offer: the working year's products, by name.
+QStringList schemeNames();
+
 // The salary statement's title line: "SALARY STATEMENT FOR THE MONTH OF January 2024".
 QString salaryTitle(const QString& month, const QString& year);
 // The salary sheet's line naming the scheme and the employee type chosen (a single blank
