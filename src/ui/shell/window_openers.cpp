@@ -10,6 +10,7 @@
 #include "ui/config/company_details_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
+#include "ui/editions/payroll/bonus_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -73,6 +74,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
+        {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
