@@ -159,6 +159,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMRECLIST"), [] { openSettlementList(QStringLiteral("FRMRECLIST")); }},
         {QStringLiteral("FRMRECLIST_DCNT"),
          [] { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
+        {QStringLiteral("FRMODLIST"), [] { openOrderList(QStringLiteral("FRMODLIST")); }},
+        {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
