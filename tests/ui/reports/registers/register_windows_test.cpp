@@ -1,6 +1,7 @@
 #include "ui/reports/registers/register_windows.h"
 
 #include "engine/shell/globals.h"
+#include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
@@ -186,6 +187,15 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    1", ""}));
     EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/05/2024 TO 31/05/2024"));
     EXPECT_EQ(RegisterHubWindow::find(), nullptr) << "no hidden hub is made";
+    test::OpenedExports exports;
+    EXPECT_EQ(w->button("Command1")->text(), "PRINT");
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_TRUE(exports.paths.last().contains("/exports/QV21 "));
+    EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/05/2024 TO 31/05/2024")
+        << "the register's own period, a closed hub's SALE";
+    EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
     G().CALLER_FORM = QStringLiteral("FRMSLR15");
     dialog->openReport();
@@ -213,6 +223,14 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
     EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
     enterOnRow(w, 1);
     EXPECT_TRUE(openers.opened.empty());
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(7, 1).text, " 9608");
+    EXPECT_EQ(sheet.cell(9, 1).text, " ") << "the empty rows before END";
+    EXPECT_EQ(sheet.rows.rbegin()->first, 9);
 }
 
 TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
