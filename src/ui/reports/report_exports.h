@@ -24,10 +24,10 @@ struct KindTitles {
     const char* saleReturn;
     const char* purchaseReturn;
 };
-extern const KindTitles kItemListTitles;     // the voucher, receipt and note lists
-extern const KindTitles kPaymentTitles;      // the bill-wise payment details
-extern const KindTitles kBillWiseTitles;     // the GST register and the outstanding bills
-extern const KindTitles kHsnTitles;          // the HSN-wise register
+extern const KindTitles kItemListTitles;  // the voucher, receipt and note lists
+extern const KindTitles kPaymentTitles;   // the bill-wise payment details
+extern const KindTitles kBillWiseTitles;  // the GST register and the outstanding bills
+extern const KindTitles kHsnTitles;       // the HSN-wise register
 
 // C2 the company, C3 `prefix`, a blank and the period; the grid from workbook row 6.
 exchange::ExportSpec titledExport(const QString& stem, const QString& prefix,

@@ -105,8 +105,9 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
 
 TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
 {
-    accounts("('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
-             "('Cat', 5, 0, 'Mysuru', 'Oil', ' 3 ')");
+    accounts(
+        "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
+        "('Cat', 5, 0, 'Mysuru', 'Oil', ' 3 ')");
     G().COMP_N = QStringLiteral("Ganesh Stores");
     OpenedExports exports;
     AccountListWindow* listWindow = AccountListWindow::open();
