@@ -40,6 +40,7 @@
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -157,6 +158,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
          [] { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
         {QStringLiteral("FRMODLIST"), [] { openOrderList(QStringLiteral("FRMODLIST")); }},
         {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
+        {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
