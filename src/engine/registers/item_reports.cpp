@@ -85,4 +85,58 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
     return out;
 }
 
+RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
+                            const QString& item)
+{
+    constexpr int kCells = 5;  // NAME OF PARTY, PRODUCT, QTY, AMOUNT, AVG. PRICE
+    RegisterSheet out;
+    const QString what = format::trimBlanks(item);
+    const entry::DocKind* kind =
+        type == ReportType::Sale || type == ReportType::Purchase ? docKindOf(type) : nullptr;
+    double total = 0;
+    if (kind) {
+        const QString master = db::yt(QStringLiteral("SCHEEM"));
+        db::Rows r(db,
+                   QStringLiteral(
+                       "SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
+                       "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
+                       "SUM(QTY) AS q, SUM(AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
+                       "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
+                       "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
+                       .arg(db::yt(QString::fromLatin1(kind->lineTable)), master),
+                   {period.from, period.to, what, what});
+        QString party;
+        bool first = true;
+        while (r.next()) {
+            books::StatementRow row = emptyRow(kCells);
+            const QString name = r.text(0);
+            // Names compare as the data file groups them: letter case aside.
+            if (first || name.compare(party, Qt::CaseInsensitive) != 0)
+                row.cells[0] = name;
+            first = false;
+            party = name;
+            const double qty = r.real(2);
+            const double amount = r.real(3);
+            row.cells[1] = r.text(1);
+            row.cells[2] = wholeGrouped(qty) + u' ' + r.text(4);
+            row.cells[3] = format::amountText(amount);
+            row.cells[4] = format::amountText(amount / qty);
+            total += amount;
+            out.rows.push_back(std::move(row));
+        }
+        if (!r.ok()) {
+            out = {};
+            out.error = r.error();
+            return out;
+        }
+    }
+    out.rows.push_back(emptyRow(kCells));
+    books::StatementRow t = emptyRow(kCells);
+    t.cells[2] = QStringLiteral("TOTAL");
+    t.cells[3] = format::amountText(total);
+    out.rows.push_back(std::move(t));
+    endRow(out, kCells);
+    return out;
+}
+
 }  // namespace lekha::registers

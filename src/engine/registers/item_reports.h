@@ -28,6 +28,15 @@ struct ItemRows {
 ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& period,
                      const QString& party, const QString& item);
 
+// The party-wise product-wise sale (or purchase) of a period: the lines of the sale or purchase
+// type grouped by party and product (every stored party name, walk-in too; only `item` when it
+// is not blank), parties then products in name order, a pair whose quantity is not above 0 left
+// out; the party's name on its first row, the quantity ("#,##,###" and the unit), the amount
+// and its average price; then an empty row, "TOTAL" (column 3) with the amounts' sum, and
+// END. Any other type lists no pair.
+RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
+                            const QString& item);
+
 // The heading's client line: far to the right, "CLIENT" and the party as given.
 QString clientLine(const QString& party);
 

@@ -109,3 +109,40 @@ TEST(ItemSummary, TheClientLineNamesThePartyAsTyped)
 {
     EXPECT_EQ(registers::clientLine(QStringLiteral("Ravi ")), QString(190, u' ') + "CLIENT Ravi ");
 }
+
+TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("SOAP"));
+    books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+    for (const char* item : {"SOAP", "RICE", "TEA"})
+        books.line(ReportType::Sale, QString::fromLatin1(item), 2, 0, 50, QStringLiteral("ALPHA"));
+    books.line(ReportType::Sale, QStringLiteral("SOAP"), 3, 1, 30, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, QStringLiteral("SOAP"), -3, 0, 5, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, QStringLiteral("RICE"), 0.4, 0, 10, QStringLiteral("WALK IN"));
+    books.line(ReportType::Purchase, QStringLiteral("SOAP"), 9, 0, 90, QStringLiteral("ALPHA"));
+    QSqlDatabase db = books.file.db();
+    const registers::RegisterSheet s =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QString());
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    ASSERT_EQ(s.rows.size(), 7u);
+    EXPECT_EQ(s.rows[0].cells, QStringList({"ALPHA", "RICE", "2 KG", "50.00", "25.00"}));
+    EXPECT_EQ(s.rows[1].cells, QStringList({"", "SOAP", "2 PCS", "50.00", "25.00"}));
+    EXPECT_EQ(s.rows[2].cells, QStringList({"", "TEA", "2 ", "50.00", "25.00"}))
+        << "a name the master lacks has no unit";
+    EXPECT_EQ(s.rows[3].cells, QStringList({"WALK IN", "RICE", " KG", "10.00", "25.00"}))
+        << "CASH's pair sums to 0 and is left out; a walk-in name is listed";
+    EXPECT_EQ(s.rows[5].cells, QStringList({"", "", "TOTAL", "160.00", ""}));
+    EXPECT_EQ(s.rows[6].cells.value(0), "END");
+
+    const registers::RegisterSheet one =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("SOAP"));
+    ASSERT_EQ(one.rows.size(), 4u);
+    EXPECT_EQ(one.rows[0].cells.value(0), "ALPHA");
+    EXPECT_EQ(one.rows[2].cells.value(3), "50.00");
+    EXPECT_EQ(registers::partyItemSale(db, ReportType::Purchase, kYear, {}).rows[0].cells.value(3),
+              "90.00");
+    const registers::RegisterSheet other =
+        registers::partyItemSale(db, ReportType::SaleReturn, kYear, {});
+    EXPECT_EQ(other.rows.size(), 3u) << "only sales and purchases are listed";
+}

@@ -2,10 +2,12 @@
 
 #include "engine/books/period.h"
 #include "engine/db/database.h"
+#include "engine/dialogs/name_pick.h"
 #include "engine/registers/item_reports.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "ui/kit/grid_export.h"
+#include "ui/reports/party_box.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 const QColor kDarkGreen(0, 64, 0);
 const QColor kCursor(125, 125, 255);
+// The product box lists names only.
+constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr};
 
 ReportContent failed(const QString& databaseText)
 {
@@ -95,6 +99,59 @@ void openItemSummary()
                           layout.headings.push_back({4, 3, QStringLiteral("CLIENT : ") + p.party});
                       exportGrid(*w.grid(), layout);
                   }}};
+    ReportWindow::open(std::move(s));
+}
+
+void openPartyItemSale()
+{
+    auto product = std::make_shared<QString>();
+    ReportSpec s;
+    s.name = QStringLiteral("FRMPTIT");
+    s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
+    s.place = {100, 600, 20500, 10000};
+    s.gridPlace = {480, 1440, 19500, 6975};
+    s.labels = {
+        {"LBLHD1", {360, 240, 15135, 615}, 9.75, true, Qt::AlignHCenter},
+        {"LBLHD2", {360, 840, 15135, 495}, 9.75, true, Qt::AlignHCenter},
+        {"LBLDBTOT", {5520, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {7800, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+    s.columns = {{"SL", 500},     {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
+                 {"QTY", 1500},   {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
+    s.enterColour = kCursor;
+    s.leaveColour = Qt::white;
+    // The hub's period and type as they stand at each build.
+    s.fill = [product] {
+        const registers::RegisterParams p = registers::registerParams(G());
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        registers::RegisterSheet sheet =
+            registers::partyItemSale(db, p.kind, period.period, *product);
+        if (!sheet.error.isEmpty())
+            return failed(sheet.error);
+        ReportContent c;
+        c.rows = std::move(sheet.rows);
+        c.captions[QStringLiteral("LBLHD1")] = p.kind == registers::ReportType::Sale
+                                                   ? QStringLiteral("LIST OF SALES VOUCHER")
+                                                   : QString();
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(p.period);
+        return c;
+    };
+    // Its rows carry no document.
+    s.enter = [](ReportWindow&) {};
+    s.setup = [product](ReportWindow& w) {
+        addNameBox(w, dialogs::pickEntries(kProductNames),
+                   [product](const QString& name) { *product = name; });
+    };
+    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
+                  {1440, 8760, 1695, 375}, [](ReportWindow& w) {
+                      exportGrid(*w.grid(),
+                                 listExport(QStringLiteral("QVSLR4SUP"),
+                                            QStringLiteral("PARTY WISE PRODUCT WISE SALE")));
+                  }}};
+    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 

@@ -9,4 +9,8 @@ namespace lekha::ui {
 // once; Enter on a product's row opens its stock ledger.
 void openItemSummary();
 
+// The party-wise product-wise sale (FRMPTIT) of the hub's period and type (sale or purchase),
+// built when it opens and again for the product its product box takes.
+void openPartyItemSale();
+
 }  // namespace lekha::ui
