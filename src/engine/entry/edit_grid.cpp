@@ -75,7 +75,6 @@ LineGridProfile editGridProfile(const EditMode& mode)
                                                OrderColumn::Tax,  OrderColumn::Serial};
     return {.columns = kColumns,
             .finishColumn = OrderColumn::Serial,
-            .invalidRowLess = 1,
             .productNotFound = mode.productNotFound,
             .nameStaysOnItem = true,
             .saveKey = false,

@@ -11,8 +11,8 @@ namespace lekha::entry {
 
 // The six columns of the bill edit windows' item grid.
 enum class EditColumn { Description = 1, Quantity, Rate, Amount, Tax, Serial };
-inline constexpr std::array<const char*, 6> kEditGridHeadings = {
-    "DESCRIPTION", "QTY.", "RATE", "AMOUNT", "TAX", "SERIAL"};
+inline constexpr std::array<const char*, 6> kEditGridHeadings = {"DESCRIPTION", "QTY.", "RATE",
+                                                                 "AMOUNT",      "TAX",  "SERIAL"};
 
 // The cell editor's text into the line of grid row `row` (1-based; rows above it that the
 // document does not have yet are added empty). A quantity or a rate prices the amount, QTY x

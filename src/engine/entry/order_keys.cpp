@@ -107,11 +107,11 @@ bool OrderKeys::itemKey(const ItemKey& key)
     if (key.kind != ItemKey::Enter && key.kind != ItemKey::Backspace &&
         key.kind != ItemKey::Character)
         return false;
-    // A line is typed only under a filled one: the cursor goes up to the empty row.
+    // A line is typed only under a filled one: the cursor goes up to the empty row, and the
+    // number said is that row's less one.
     if (m_row > 1 && !m_host.described(m_row - 1)) {
         setCell(m_row - 1, 1);
-        m_host.tell(QStringLiteral("INVALID SL.NO") +
-                    QString::number(m_row - 1 - m_profile.invalidRowLess));
+        m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;
     }
     switch (key.kind) {

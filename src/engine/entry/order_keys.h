@@ -15,16 +15,14 @@ struct LineGridProfile {
     std::span<const OrderColumn> columns;  // grid columns 1, 2, ... by what they hold
     // Enter on this column finishes the line; before it Enter moves right.
     OrderColumn finishColumn;
-    // "INVALID SL.NO" is followed by the number of the empty row above, less this.
-    int invalidRowLess = 0;
     // Said when Enter in the item editor or the list finds no product: the row stays as it
     // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
     // and the list's says "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
     // A product found by its name leaves the cursor on the item cell (by its code: QTY.).
     bool nameStaysOnItem = false;
-    bool saveKey = true;     // F5 saves
-    bool f2Leaves = false;   // F2 leaves the lines for what follows them
+    bool saveKey = true;    // F5 saves
+    bool f2Leaves = false;  // F2 leaves the lines for what follows them
 };
 
 // What the order grid's keys need of the window: the order's lines, the product list's

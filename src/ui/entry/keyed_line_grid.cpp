@@ -23,8 +23,8 @@ KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& prof
     const int cols = int(profile.columns.size()) + 1;
     m_grid = new Grid(entry::OrderKeys::kLastRow + 1, cols, window);
     m_grid->setObjectName(QStringLiteral("MF2"));
-    m_grid->setGeometry(pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(),
-                               shape.twips.height()));
+    m_grid->setGeometry(
+        pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(), shape.twips.height()));
     m_grid->setCellColours(kFocusColour, Qt::white);
     m_grid->numberRows();
     int c = 1;

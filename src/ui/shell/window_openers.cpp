@@ -21,7 +21,9 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
+#include "engine/entry/bill_edit.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -110,6 +112,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
+        {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
+        {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},
+        {QStringLiteral("FRMPRRN"), [] { openEditWindow(entry::kPurchaseReturnEdit); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
