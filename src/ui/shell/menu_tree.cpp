@@ -190,6 +190,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UPRNO", "PRINTER ORIENTATION", "PRINTER2"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
         item("UTL", "UMSL", "MONTHLY SALARY", "FRMMSL"),
+        item("UTL", "USSHEET", "SALARY SHEET", "ssheet"),
+        item("UTL", "UBONUS", "BONUS", "FRMBONUS"),
         item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
         item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", {caller("FRMLEDGER")}),
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),

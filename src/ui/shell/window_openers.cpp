@@ -9,6 +9,8 @@
 
 #include "ui/config/company_details_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
+#include "ui/editions/payroll/bonus_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -21,7 +23,9 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
+#include "engine/entry/bill_edit.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -72,6 +76,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
+        {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
+        {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -111,6 +117,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
+        {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
+        {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},
+        {QStringLiteral("FRMPRRN"), [] { openEditWindow(entry::kPurchaseReturnEdit); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
