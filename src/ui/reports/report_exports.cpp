@@ -188,6 +188,16 @@ ExportSpec keroseneSaleExport(const dialogs::ReportPeriod& period)
     return layout;
 }
 
+ExportSpec partyItemExport(registers::ReportType kind, const dialogs::ReportPeriod& period)
+{
+    if (kind == registers::ReportType::Sale)
+        return keroseneSaleExport(period);
+    ExportSpec layout =
+        kindExport(QStringLiteral("QVSLR4SUP"), kItemListTitles, kind, period, true);
+    layout.offset = 12;
+    return layout;
+}
+
 ExportSpec stockValueExport(const dialogs::ReportPeriod& period)
 {
     return {

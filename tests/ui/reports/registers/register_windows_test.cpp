@@ -336,3 +336,52 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
 }
+
+TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOtherwise)
+{
+    Registers r;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
+                               "VALUES (3, ?, 'Gupta Traders', 'SOAP', 4, 100)")
+                    .arg(db::yt("SALES")),
+                {kRegisterDay});
+    test::OpenedExports exports;
+    RegisterHubWindow* hub = openHub();
+    ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    w->button("Command1")->click();
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 2).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(10, 1).text, "List of Kerosene Oil sold on  01/04/2024");
+    EXPECT_EQ(sheet.cell(12, 1).text, " NAME OF PARTY");
+    EXPECT_EQ(sheet.cell(13, 1).text, " Gupta Traders");
+    EXPECT_EQ(sheet.cell(2, 3).text, "");
+
+    choose(hub, "Option7");
+    w->button("Command1")->click();
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 2).text, "");
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(12, 1).text, " NAME OF PARTY") << "the grid from row 12 all the same";
+}
+
+TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
+{
+    Registers r;
+    test::OpenedExports exports;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Gupta Traders', "
+                               "'Sundry Debtors')")
+                    .arg(db::yt("ACCOUNT")));
+    RegisterHubWindow* hub = openHub();
+    child(hub, "Rtxtname")->setFocus();
+    type("gupta");
+    press(Qt::Key_Return);
+    ReportWindow* w = fromHub(hub, "Command1", "FRMIT_SALE_SU");
+    ASSERT_NE(w, nullptr);
+    w->button("Command2")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 1).text,
+              QString(50, u' ') + "ITEM WISE SUMMERY FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(4, 1).text, "CLIENT : Gupta Traders");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+}
