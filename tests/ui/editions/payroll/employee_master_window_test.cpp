@@ -4,6 +4,9 @@
 #include "engine/editions/payroll/employee_store.h"
 #include "support/payroll_rows.h"
 #include "ui/kit/messages.h"
+#include "ui/shell/window_openers.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +134,19 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
     EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 2").toDouble(), 0);
     EXPECT_EQ(file.scalar("SELECT EMP_TYPE FROM EMPMAST WHERE EMP_CODE = 2").toString(), "Visiting");
     EXPECT_EQ(file.scalar("SELECT DT_JOIN FROM EMPMAST WHERE EMP_CODE = 2").toDate(), QDate(2020, 1, 2));
+}
+
+TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
+{
+    ASSERT_TRUE(file.ok());
+    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL"}) {
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(name))
+                opened = w;
+        ASSERT_NE(opened, nullptr) << name;
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
