@@ -25,7 +25,9 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
+#include "engine/entry/bill_edit.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -44,6 +46,7 @@
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -119,6 +122,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
+        {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
+        {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},
+        {QStringLiteral("FRMPRRN"), [] { openEditWindow(entry::kPurchaseReturnEdit); }},
         {QStringLiteral("FRMPRR2"), [] { PurchaseReturnWindow::open(); }},
         {QStringLiteral("FRMSRR2"), [] { SalesReturnWindow::open(); }},
         {QStringLiteral("FRMNKOTOE"), [] { CancellationWindow::open(); }},
@@ -166,6 +172,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
          [] { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
         {QStringLiteral("FRMODLIST"), [] { openOrderList(QStringLiteral("FRMODLIST")); }},
         {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
+        {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
+        {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

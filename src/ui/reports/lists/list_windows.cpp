@@ -17,6 +17,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -64,6 +65,16 @@ void openRow(ReportWindow& w, const ListState& state)
         return;
     G().LEDGER_ROW_BILL_NO = number;
     openDocument(*state.list->kind, number);
+}
+
+// EXPORT TO EXCEL of the bill-wise lists: titled by the hub's report type, the period the list
+// was filled for, the grand total bold.
+ReportSpec::Button itemListExport(const QRect& place, std::function<dialogs::ReportPeriod()> period)
+{
+    return exportButton("Command1", "EXPORT TO EXCEL", place, [period = std::move(period)] {
+        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles,
+                          registers::registerParams(G()).kind, period(), true);
+    });
 }
 
 std::vector<Label> listLabels()
@@ -119,6 +130,7 @@ void openTransactionList()
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
+    s.buttons = {itemListExport({120, 8280, 1935, 375}, [state] { return state->period; })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -179,6 +191,7 @@ namespace {
 struct AccountListState {
     const registers::AccountListKind* list = nullptr;
     QString party;
+    dialogs::ReportPeriod period;
     registers::GroupedSheet sheet;
 };
 
@@ -289,6 +302,7 @@ void openSettlementList(const QString& name)
         if (!state->list)
             return ReportContent{};
         QSqlDatabase db = db::connection();
+        state->period = shown;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -307,6 +321,7 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.buttons = {itemListExport({360, 8640, 1935, 375}, [state] { return state->period; })};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
@@ -407,7 +422,9 @@ void openOrderList(const QString& name)
                                                                     ? "WARRANTY CLAIM DETAILS "
                                                                     : "ORDER DETAILS ") +
                                             state->heading;
-                      exportGrid(*w.grid(), listExport(QStringLiteral("QVSLR4"), title));
+                      exchange::ExportSpec layout = listExport(QStringLiteral("QVSLR4"), title);
+                      layout.totalFonts = true;  // the order totals and the grand total
+                      exportGrid(*w.grid(), layout);
                   }}};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));

@@ -5,6 +5,7 @@
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
+#include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/report_windows.h"
 #include "support/test_data_file.h"
@@ -491,4 +492,66 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->order().number, 13);
+}
+
+namespace {
+
+// The cells an export sets bold, by the labels the list's grid shows.
+std::map<QString, int> totalCells(ReportWindow* w)
+{
+    std::map<QString, int> bold;
+    for (int r = 1; r < w->grid()->rows(); ++r) {
+        const QString row = QString::number(r + 6);
+        if (w->grid()->cols() > 11 && w->grid()->text(r, 10) == "TOTAL")
+            bold["J" + row] = bold["K" + row] = 10;
+        else if (w->grid()->text(r, 4) == "GRAND TOTAL") {
+            bold["D" + row] = 12;
+            if (w->grid()->cols() > 11)
+                bold["K" + row] = 12;
+        }
+    }
+    return bold;
+}
+
+}  // namespace
+
+TEST(ListExports, TheHubsTypeTitlesTheListAndOnlyTotalRowsAreBold)
+{
+    Lists lists;
+    lists.messages->setDefaultAnswer(false);
+    test::OpenedExports exports;
+    lists.line(entry::kSaleKind, 1, "CITY TRADERS", "Pen");
+    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Book");
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    openTransactionList();
+    ReportWindow* sales = test::report("FRMSLLIST");
+    ASSERT_NE(sales, nullptr);
+    QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO " + kToday);
+    EXPECT_EQ(sheet.cell(6, 6).text, "TAX % ");
+    EXPECT_FALSE(totalCells(sales).empty()) << "the list ends in its grand total";
+    EXPECT_EQ(test::boldCells(exports.paths.last()), totalCells(sales));
+
+    registers::RegisterParams p = registers::registerParams(G());
+    p.kind = registers::ReportType::StockIn;
+    G().REGISTER_PARAMS = p;
+    QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 3).text, "");
+    EXPECT_EQ(sheet.cell(3, 3).text, "");
+    EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
+    G().REGISTER_PARAMS.reset();
+
+    orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
+    orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 20);
+    ReportWindow* orders = listFromMenu("OD_L", "FRMODLIST");
+    ASSERT_NE(orders, nullptr);
+    QTest::mouseClick(orders->button("Command1"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "ORDER DETAILS FROM 01/04/2024 TO 31/03/2025");
+    const std::map<QString, int> bold = totalCells(orders);
+    EXPECT_GE(bold.size(), 4u) << "order totals and the grand total";
+    EXPECT_EQ(test::boldCells(exports.paths.last()), bold);
 }
