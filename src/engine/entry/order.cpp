@@ -56,6 +56,8 @@ QString orderCellText(const OrderLine& l, OrderColumn column)
             return l.verificationNo;
         case OrderColumn::ProductType:
             return l.productType;
+        case OrderColumn::Serial:
+            break;
     }
     return QString();
 }
@@ -107,6 +109,8 @@ void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
             break;
         case OrderColumn::ProductType:
             l.productType = text;
+            break;
+        case OrderColumn::Serial:
             break;
     }
 }

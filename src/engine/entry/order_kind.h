@@ -21,7 +21,8 @@ enum class OrderColumn {
     Lab,
     WarrantyNo,
     VerificationNo,
-    ProductType
+    ProductType,
+    Serial  // the bill edit windows' serial-number text; an order line has none
 };
 
 // The documents kept line by line with their header on every row and nothing posted: the

@@ -6,7 +6,10 @@
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
+
+#include <memory>
 
 namespace lekha::ui {
 
@@ -54,6 +57,16 @@ ReportSpec registerFrame(const char* name, const char* caption)
     return s;
 }
 
+// PRINT: the register into a workbook, titled by the hub's report type at the click, with the
+// period the register was filled for.
+ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
+                                  std::shared_ptr<const dialogs::ReportPeriod> filledFor)
+{
+    return exportButton("Command1", "PRINT", {120, 7300, 1455, 375}, [stem, &titles, filledFor] {
+        return kindExport(stem, titles, registers::registerParams(G()).kind, *filledFor);
+    });
+}
+
 }  // namespace
 
 void openGstRegister(RegisterSource source)
@@ -62,8 +75,11 @@ void openGstRegister(RegisterSource source)
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
-    s.fill = [source] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.buttons = {registerExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor)};
+    s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -101,8 +117,11 @@ void openHsnRegister(RegisterSource source)
                  {"Integrated Tax Amount", 2500},
                  {"Central Tax Amount", 2400},
                  {"State Tax Amount", 2200}};
-    s.fill = [source] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.buttons = {registerExport(QStringLiteral("QV_GST_HSN"), kHsnTitles, filledFor)};
+    s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
