@@ -57,6 +57,7 @@
 #include "ui/shell/printer_orientation_window.h"
 #include "ui/shell/printer_window.h"
 #include "ui/shell/second_login_window.h"
+#include "ui/editions/restaurant/kot_window.h"
 #include "ui/vouchers/voucher_window.h"
 #include "ui/years/balance_transfer_window.h"
 #include "ui/years/create_year_window.h"
@@ -121,6 +122,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOT"), [] { OrderWindow::open(); }},
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
+        {QStringLiteral("FRMKOT"), [] { KotWindow::open(); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
         {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},

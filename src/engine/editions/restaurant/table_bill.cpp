@@ -6,6 +6,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -128,6 +129,21 @@ void billAmountAgain(entry::Line& line)
 {
     if (const auto a = entry::wholeRupeeAmount(line.QTY, line.PR_A_F_S))
         line.AMOUNT = *a;
+}
+
+std::optional<QDate> boxDate(const QString& text)
+{
+    static const QRegularExpression day(QStringLiteral("^\\s*(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = day.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return d.isValid() ? std::optional(d) : std::nullopt;
+}
+
+QString boxDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 std::vector<qint64> tablesWithTickets(QSqlDatabase db)

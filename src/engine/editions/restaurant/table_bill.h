@@ -5,6 +5,7 @@
 #include "engine/entry/order.h"
 #include "engine/entry/product_line.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -59,6 +60,11 @@ std::optional<QString> takeBillItem(const QString& name, entry::Line& line,
                                     QSqlDatabase db = db::connection());
 // A bill line's quantity or rate typed: the amount again (a quantity below 0 keeps it).
 void billAmountAgain(entry::Line& line);
+
+// A date box's text: a day, month and year joined by '-', '/' or '.' ("15-06-2024", "5/6/2024");
+// none for anything else. Shown back as "DD-MM-YYYY".
+std::optional<QDate> boxDate(const QString& text);
+QString boxDateText(const QDate& date);
 
 // The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());
