@@ -1,18 +1,14 @@
+#include "ui/shell/window_openers.h"
 #include "ui/reminders/reminder_entry_window.h"
-#include "ui/reports/registers/payment_windows.h"
 #include "ui/reminders/reminder_list_window.h"
+#include "ui/reports/registers/payment_windows.h"
 #include "ui/sms/party_list_windows.h"
 #include "ui/sms/sms_window.h"
-#include "ui/shell/window_openers.h"
 
 #include "engine/shell/globals.h"
 
+#include "engine/entry/bill_edit.h"
 #include "ui/config/company_details_window.h"
-#include "ui/editions/payroll/salary_month_window.h"
-#include "ui/editions/payroll/salary_sheet_window.h"
-#include "ui/editions/payroll/bonus_window.h"
-#include "ui/editions/payroll/employee_master_window.h"
-#include "ui/editions/payroll/employee_update_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -24,10 +20,16 @@
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/editions/payroll/bonus_window.h"
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
+#include "ui/editions/restaurant/kot_window.h"
+#include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/entry/cancellation_window.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
-#include "engine/entry/bill_edit.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -45,8 +47,8 @@
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
-#include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/item_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -57,7 +59,6 @@
 #include "ui/shell/printer_orientation_window.h"
 #include "ui/shell/printer_window.h"
 #include "ui/shell/second_login_window.h"
-#include "ui/editions/restaurant/kot_window.h"
 #include "ui/vouchers/voucher_window.h"
 #include "ui/years/balance_transfer_window.h"
 #include "ui/years/create_year_window.h"
@@ -123,6 +124,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
         {QStringLiteral("FRMKOT"), [] { KotWindow::open(); }},
+        {QStringLiteral("fmsale"), [] { TableBillWindow::open(); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
         {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},
