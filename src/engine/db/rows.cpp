@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTime>
 
 #include <cstring>
@@ -356,6 +357,39 @@ QStringList tableNames(QSqlDatabase& db)
     while (r.next())
         names << r.text(0);
     return names;
+}
+
+QVariant Rows::value(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column);
+    switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                              sqlite3_column_bytes(m_stmt, column));
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_stmt, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_stmt, column);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                sqlite3_column_bytes(m_stmt, column));
+    }
+}
+
+int Rows::columnIndex(QLatin1String name) const
+{
+    if (m_query)
+        return m_query->q.record().indexOf(name);
+    if (!m_stmt)
+        return -1;
+    for (int i = 0; i < sqlite3_column_count(m_stmt); ++i)
+        if (name.compare(QLatin1String(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void finalizeKeptStatements()

@@ -58,6 +58,11 @@ public:
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
+    // a text as QString, NULL as a null QString), for readers that take QVariants.
+    QVariant value(int column) const;
+    // The column of that name, letter case ignored; -1 when there is none.
+    int columnIndex(QLatin1String name) const;
 
 private:
     struct Query;

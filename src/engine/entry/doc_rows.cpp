@@ -438,13 +438,11 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
         return false;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
-                .arg(columnList(kind.lineColumns), db::yt(QString::fromLatin1(kind.lineTable))),
-            {number}))
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
+                   .arg(columnList(kind.lineColumns), db::yt(QString::fromLatin1(kind.lineTable))),
+               {number});
+    if (!q.ok())
         return false;
     const int remark = indexOf(kind.lineColumns, "BL_REM");
     doc.lines.clear();
@@ -466,16 +464,18 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
 void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
                 double settled)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
-                     .arg(db::yt(QString::fromLatin1(kind.headerTable))),
-                 {number}) ||
-        !q.next())
+    db::Rows q(db,
+               QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                   .arg(db::yt(QString::fromLatin1(kind.headerTable))),
+               {number});
+    if (!q.next())
         return;
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
-    auto v = [&](const char* column) { return q.value(QLatin1String(column)); };
+    // QtSql gives an invalid value for a column the table lacks.
+    auto v = [&](const char* column) {
+        const int i = q.columnIndex(QLatin1String(column));
+        return i < 0 ? QVariant() : q.value(i);
+    };
     if (doc.lines.empty())
         doc.party.name = shownText(v("WT_NAME"));
     if (has("d_prv_bal")) {
@@ -506,16 +506,13 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
 
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     doc.sundries.clear();
-    if (!db::run(q,
-                 QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
-                                "WHERE BILL_NO = ? ORDER BY %2")
-                     .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
-                          QString::fromLatin1(kind.sundryColumns[3])),
-                 {number}))
-        return;
+    db::Rows q(db,
+               QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
+                              "WHERE BILL_NO = ? ORDER BY %2")
+                   .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
+                        QString::fromLatin1(kind.sundryColumns[3])),
+               {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         SundryRow s;
         s.sun_name = shownText(q.value(0));
