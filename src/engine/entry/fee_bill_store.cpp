@@ -111,12 +111,13 @@ bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLin
             "INSERT INTO %1 (BILL_NO, BlDATE, ADNO, D_COURSE, D_CLASS, D_DIV, NAME, "
             "D_FNAME, D_PAN, D_GSTIN, FEENAME, FROM_DT, TO_DT, FM, FEE, MONTHS, AMOUNT, "
             "D_REM, D_X1, D_X2, D_X3, D_TYPE) VALUES "
-            "(?, ?, ' ', ' ', ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
+            "(?, ?, ?, ?, ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
             "' ', ' ', ' ', ' ', 'C')")
             .arg(table("NFEE"));
     for (const FeeLine& line : lines) {
         if (!db::run(q, sql,
-                     {bill.number, bill.date, spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
+                     {bill.number, bill.date, spaceIfEmpty(bill.adno), spaceIfEmpty(bill.course),
+                      spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
                       line.from, line.to, line.fm, line.fee > 0 ? line.fee : 0.0,
                       line.months > 0 ? line.months : 0.0, money::r2(line.total)},
                      error))
@@ -345,15 +346,19 @@ std::optional<FeeBill> FeeBillStore::load(qint64 number)
     bill.payMode = q.value(5).toString().trimmed();
     bill.payment = q.value(6).toDouble();
     if (!db::run(q,
-                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT FROM %1 "
+                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT, ADNO, "
+                                "D_COURSE FROM %1 "
                                 "WHERE BILL_NO = ? ORDER BY rowid")
                      .arg(table("NFEE")),
                  {number}))
         return std::nullopt;
-    while (q.next())
+    while (q.next()) {
+        bill.adno = q.value(7).toString().trimmed();
+        bill.course = q.value(8).toString().trimmed();
         bill.lines.push_back({q.value(0).toString().trimmed(), q.value(1).toDate(),
                               q.value(2).toDate(), q.value(3).toString(), q.value(4).toDouble(),
                               q.value(5).toDouble(), q.value(6).toDouble()});
+    }
     return bill;
 }
 

@@ -39,6 +39,8 @@ struct FeeBill {
     bool stored = false;  // recalled: saving replaces what is stored under its number
     QDate date;
     QString name;  // the student or party debited with the dues
+    QString adno;    // the student's admission number, ADNO of the lines
+    QString course;  // the course the heads came from, D_COURSE of the lines
     std::vector<FeeLine> lines;
     double discountPercent = 0;
     double fine = 0;
