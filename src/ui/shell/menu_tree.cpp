@@ -191,6 +191,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
         item("UTL", "UMSL", "MONTHLY SALARY", "FRMMSL"),
         item("UTL", "UFEEB", "FEE ENTRY", "FRMFEEBILL"),
+        item("UTL", "UFEED", "FEE DETAILS ENTRY", "FRMNM"),
         item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
         item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", {caller("FRMLEDGER")}),
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),

@@ -9,6 +9,7 @@
 
 #include "ui/config/company_details_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
@@ -73,6 +74,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
+        {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},

@@ -197,6 +197,7 @@ QString FeeGridKeys::categoryColumnKey(Key key, QChar c)
 
 QString FeeGridKeys::gridKey(Key key, QChar c)
 {
+    m_focus = Focus::Grid;
     if (key == Key::F2) {
         m_focus = Focus::Save;
         return {};
