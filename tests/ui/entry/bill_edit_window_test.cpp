@@ -338,6 +338,23 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
 }
 
+TEST_F(BillEditEntry, NamesWithQuotesAreFound)
+{
+    addAccount(QStringLiteral("D'SOUZA & SONS"), QStringLiteral("Sundry Creditors"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+        "('Q''1', 'O''RING', 5, 0, 0, 'Y')");
+    openEdit();
+    takeParty("d'");
+    EXPECT_EQ(edit->document().party.name, "D'SOUZA & SONS");
+    EXPECT_EQ(box("TXTAD1")->text(), "D'SOUZA & SONS HOUSE");
+    typeLine(1, "o'", "3", "5");
+    EXPECT_EQ(cell(1, 1), "O'RING");
+    EXPECT_EQ(cell(1, 4), "15.00");
+    typeLine(2, "q'", "1", "5");
+    EXPECT_EQ(edit->document().lines[1].ICODE, "Q'1");
+}
+
 TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
 {
     file.exec("DELETE FROM \"4SCHEEM\"");
