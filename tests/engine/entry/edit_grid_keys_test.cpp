@@ -3,6 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/order_keys.h"
+#include "searching_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +13,14 @@ using namespace lekha::entry;
 
 namespace {
 
-class FakeEditWindow : public OrderGridHost {
+class FakeEditWindow : public lekha::test::SearchingHost {
 public:
-    QStringList rows = QStringList(104, QString());   // the description of each row
-    QStringList entries{"AXLE", "A7", "BOLT", "B1"};  // name, then code
-    QString typed;
-    int highlight = 0;
+    QStringList rows = QStringList(104, QString());  // the description of each row
     bool byName = false;
     QStringList told, log;
 
     bool described(int row) const override { return !rows.value(row - 1).isEmpty(); }
-    void searchType(QChar c) override
-    {
-        for (int i = 0; i < entries.size(); ++i)
-            if (entries[i].startsWith(typed + c, Qt::CaseInsensitive)) {
-                typed += c;
-                highlight = i;
-                return;
-            }
-    }
-    void searchBackspace() override { typed.chop(1); }
-    void searchReset() override
-    {
-        typed.clear();
-        highlight = 0;
-    }
-    QString searchText() const override { return typed; }
-    void highlightNext() override { ++highlight; }
+    FakeEditWindow() { entries = {"AXLE", "A7", "BOLT", "B1"}; }
     bool takeProduct(int row) override
     {
         const QString entry = entries.value(highlight);
