@@ -11,6 +11,8 @@
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -44,6 +46,7 @@
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -77,6 +80,9 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
+        {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
+        {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
+        {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -166,6 +172,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
          [] { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
         {QStringLiteral("FRMODLIST"), [] { openOrderList(QStringLiteral("FRMODLIST")); }},
         {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
+        {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
+        {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

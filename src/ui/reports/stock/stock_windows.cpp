@@ -81,10 +81,8 @@ void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
     if (row < 1 || row > shown.productRows)
         return;
     const QStringList& cells = shown.rows[row - 1].cells;
-    G().STOCK_ITEM = cells.value(0);
-    G().STOCK_UNIT = cells.value(1);
     w.grid()->setCurrentCell(row, 3);
-    WindowOpeners::openOrSay(kLedger);
+    openStockLedgerOf(cells.value(0), cells.value(1));
 }
 
 // The product rows of a statement: those above its first row without figures (the empty row
@@ -298,6 +296,13 @@ void openStockLedger()
 void openBatchLedger()
 {
     openLedger(true);
+}
+
+void openStockLedgerOf(const QString& product, const QString& unit)
+{
+    G().STOCK_ITEM = product;
+    G().STOCK_UNIT = unit;
+    WindowOpeners::openOrSay(kLedger);
 }
 
 void openReorderList()
