@@ -51,6 +51,11 @@ double positive(double v)
     return v > 0 ? v : 0;
 }
 
+QVariant tableText(const Document& d)
+{
+    return d.header.tableNo ? storedText(*d.header.tableNo) : QStringLiteral("1");
+}
+
 const Line& L(const Source& s)
 {
     return *s.line;
@@ -65,8 +70,10 @@ const Field kLineFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; },
      [](Document& d, Line&, const QVariant& v) { d.header.date = v.toDate(); }, true},
-    {"TIME", [](const Source& s) -> QVariant { return s.time; }},
-    {"TBL_NO", [](const Source&) -> QVariant { return QStringLiteral("1"); }},
+    {"TIME", [](const Source& s) -> QVariant { return s.time; },
+     [](Document& d, Line&, const QVariant& v) { d.header.time = shownText(v); }, true},
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); },
+     [](Document& d, Line&, const QVariant& v) { d.header.tableNo = shownText(v); }, true},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
      [](Document& d, Line&, const QVariant& v) { d.party.name = shownText(v); }, true},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
@@ -236,6 +243,8 @@ const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); }},
+    {"TIME", [](const Source& s) -> QVariant { return s.time; }},
     // the gross before discount, as the sale stores it, also where the lines are after it
     {"GROSS", [](const Source& s) -> QVariant { return money::r2(s.kind.pricing == PricingSide::SaleNetLines ? T(s).TOT + T(s).DIS_TOT : T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
@@ -270,9 +279,9 @@ const Field kHeaderFields[] = {
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
     // The bill edit windows' footer; Null on a bill the entry windows saved.
     {"DISCP", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.DISP; }); }},
-    {"DISCOUNT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
+    {"DISCOUNT", [](const Source& s) -> QVariant { return s.kind.ownTotals ? QVariant(T(s).DIS_TOT) : s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
     {"TX_PER", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.TX_PER; }); }},
-    {"SV_AMT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
+    {"SV_AMT", [](const Source& s) -> QVariant { return s.kind.ownTotals ? QVariant(T(s).TOT_TX) : s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
     {"FRPM", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.frpm); }); }},
     {"FREIGHT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.framt; }); }},
     {"NOTES", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.noteS); }); }},
@@ -344,11 +353,11 @@ int indexOf(std::span<const char* const> columns, const char* name)
 // One table's rows written through one prepared statement, a row at a time.
 class RowInsert {
 public:
-    RowInsert(QSqlDatabase& db, const char* base, std::span<const char* const> columns,
-              const std::vector<const Field*>& fields)
+    RowInsert(QSqlDatabase& db, const DocKind& kind, const char* base,
+              std::span<const char* const> columns, const std::vector<const Field*>& fields)
         : m_db(db),
           m_sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(db::yt(QString::fromLatin1(base)), columnList(columns),
+                    .arg(kindTable(kind, base), columnList(columns),
                          db::placeholders(qsizetype(columns.size())))),
           m_fields(fields),
           m_values(qsizetype(fields.size()))
@@ -393,7 +402,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
         return false;
-    RowInsert rows(db, kind.lineTable, kind.lineColumns, fields);
+    RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     for (int i = 0; i < doc.lineCount(); ++i) {
@@ -406,13 +415,15 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
 }
 
 bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
-                  double settled)
+                  double settled, const QTime& time)
 {
     std::vector<const Field*> fields;
     Source source{kind, doc};
     source.settled = settled;
+    source.time = time.toString(QStringLiteral("hh:mm:ss"));
     return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
-           RowInsert(db, kind.headerTable, kind.headerColumns, fields).insert(source, error);
+           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields)
+               .insert(source, error);
 }
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
@@ -422,7 +433,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
         return false;
-    RowInsert rows(db, kind.sundryTable, kind.sundryColumns, fields);
+    RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
     for (int i = 0; i < doc.sundryCount(); ++i) {
         source.sundry = &doc.sundries[size_t(i)];
@@ -440,7 +451,7 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
         return false;
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
-                   .arg(columnList(kind.lineColumns), db::yt(QString::fromLatin1(kind.lineTable))),
+                   .arg(columnList(kind.lineColumns), kindTable(kind, kind.lineTable)),
                {number});
     if (!q.ok())
         return false;
@@ -458,15 +469,20 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
         doc.lines.push_back(std::move(l));
     }
     doc.header.number = number;
+    // Only a table bill shows its stored table and time again; the trading kinds store "1"
+    // and a time nothing reads back.
+    if (!kind.unprefixed) {
+        doc.header.tableNo.reset();
+        doc.header.time.clear();
+    }
     return !first;
 }
 
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                double settled)
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, double settled)
 {
     db::Rows q(db,
                QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
-                   .arg(db::yt(QString::fromLatin1(kind.headerTable))),
+                   .arg(kindTable(kind, kind.headerTable)),
                {number});
     if (!q.next())
         return;
@@ -485,6 +501,19 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     }
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
+    // A table bill keeps its discount per cent, and its VAT amount stands for the per cent that
+    // gives it on the taxed lines (the per cent itself is not stored).
+    if (kind.ownTotals) {
+        BillFooter f;
+        f.DISP = v("discp").toDouble();
+        double taxed = 0;
+        for (const Line& l : doc.lines)
+            if (l.IGST_RATE > 0)
+                taxed += l.AMOUNT;
+        taxed = money::rupees(taxed);
+        f.TX_PER = taxed > 0 ? v("SV_AMT").toDouble() * 100 / taxed : 0;
+        doc.footer = f;
+    }
     // The edit windows' footer, when they saved the bill.
     if (has("FRPM") && !v("FRPM").isNull()) {
         BillFooter f;
@@ -510,7 +539,7 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
     db::Rows q(db,
                QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
                               "WHERE BILL_NO = ? ORDER BY %2")
-                   .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
+                   .arg(kindTable(kind, kind.sundryTable),
                         QString::fromLatin1(kind.sundryColumns[3])),
                {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {

@@ -65,6 +65,14 @@ OrderWindow* OrderWindow::open(const entry::OrderKind& kind)
     return Windows::showNamed<OrderWindow>(QString::fromLatin1(kind.windowName), kind, Mode::Entry);
 }
 
+OrderWindow* OrderWindow::open(const entry::OrderKind& kind, qint64 number)
+{
+    OrderWindow* w = open(kind);
+    if (w)
+        w->recall(number);
+    return w;
+}
+
 OrderWindow* OrderWindow::openCancel()
 {
     return Windows::showNamed<OrderWindow>(QString::fromLatin1(kCancelWindow), entry::kOrderKind,

@@ -12,6 +12,12 @@ namespace lekha::ui {
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
 {
+    addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen));
+}
+
+void addNameBox(ReportWindow& w, const QStringList& names,
+                std::function<void(const QString&)> chosen)
+{
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, 480, 6855, 372));
@@ -19,7 +25,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
     pick->setDownHighlightsSecond(true);
-    pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
+    pick->setItems(names);
     pick->hideList();
     G().PICK_LIST_OPEN = false;
     box->show();

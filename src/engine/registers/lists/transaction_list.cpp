@@ -3,16 +3,14 @@
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
 #include "engine/registers/lists/list_kinds.h"
+#include "engine/registers/lists/mask_texts.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <bit>
-#include <unordered_map>
 
 namespace lekha::registers {
 
@@ -41,13 +39,6 @@ struct Sundry {
     bool adds = false;
 };
 
-// "#,##,###": whole units grouped by threes; nothing for 0.
-QString wholeGrouped(double qty)
-{
-    const qint64 whole = qRound64(qty);
-    return whole == 0 ? QString() : QLocale::c().toString(whole);
-}
-
 QString storedOrBlank(const QVariant& v)
 {
     return v.isNull() ? QStringLiteral(" ") : QString::number(v.toDouble(), 'g', 15);
@@ -57,22 +48,6 @@ QString plain(double v)
 {
     return QString::number(v + 0.0, 'g', 15);
 }
-
-// "#,##,###.00" texts, made once for each amount a list shows: lines repeat their rates.
-class MaskTexts {
-public:
-    const QString& operator()(double amount)
-    {
-        const auto key = std::bit_cast<quint64>(amount);
-        auto it = m_texts.find(key);
-        if (it == m_texts.end())
-            it = m_texts.emplace(key, format::threesMaskText(amount)).first;
-        return it->second;
-    }
-
-private:
-    std::unordered_map<quint64, QString> m_texts;
-};
 
 class Builder {
 public:

@@ -46,9 +46,12 @@ struct Registers {
 };
 
 // Stands in for the bill windows' ways in: records each kind and number asked for.
+// The windows a register's row opens, recorded: the sale's entry window by its document
+// opener, the purchase's and the returns' edit windows by the number handed over.
 struct BillOpeners {
     std::vector<books::DocumentRef> opened;
     std::vector<std::pair<books::DocumentKind, DocumentOpeners::Opener>> old;
+    std::vector<std::pair<QString, WindowOpeners::Opener>> oldWindows;
     BillOpeners()
     {
         for (auto kind : {books::DocumentKind::Sale, books::DocumentKind::Purchase,
@@ -56,11 +59,21 @@ struct BillOpeners {
             old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
                                  opened.push_back({kind, number});
                              }));
+        for (const auto& [name, kind] :
+             {std::pair{"FRMPURN", books::DocumentKind::Purchase},
+              std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
+              std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
+            oldWindows.emplace_back(
+                name, WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind] {
+                    opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
+                }));
     }
     ~BillOpeners()
     {
         for (auto& [kind, opener] : old)
             DocumentOpeners::set(kind, opener);
+        for (auto& [name, opener] : oldWindows)
+            WindowOpeners::set(name, opener);
     }
 };
 
@@ -253,4 +266,68 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
     ASSERT_NE(sale, nullptr);
     EXPECT_EQ(sale->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
     EXPECT_NE(test::report("FRMSLR4"), nullptr) << "the register stays";
+}
+
+TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
+{
+    Registers r;
+    for (const char* name : {"RICE", "SOAP"})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')")
+                        .arg(db::yt("SCHEEM")),
+                    {QString::fromLatin1(name)});
+    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
+                               "AMOUNT) VALUES (3, ?, 'Gupta Traders', 'SOAP', 10, 2, 240)")
+                    .arg(db::yt("ST_RET")),
+                {kRegisterDay});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option4");
+    ReportWindow* w = fromHub(hub, "Command1", "FRMIT_SALE_SU");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "STOCK STATEMENTS");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE SUMMERY");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->label("LBLHD3")->text(), QString(190, u' ') + "CLIENT ");
+    EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "", "TOTAL", "", "END"}));
+    EXPECT_EQ(w->grid()->text(2, 3), "12");
+    EXPECT_EQ(w->grid()->text(4, 4), "240");
+
+    FakeWindow ledger("FRMSTLED");
+    enterOnRow(w, 4);
+    EXPECT_EQ(ledger.opened, 0) << "the TOTAL row opens nothing";
+    enterOnRow(w, 2);
+    EXPECT_EQ(ledger.opened, 1);
+    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
+    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+}
+
+TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
+{
+    Registers r;
+    for (const char* name : {"RICE", "SOAP"})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')")
+                        .arg(db::yt("SCHEEM")),
+                    {QString::fromLatin1(name)});
+    for (const char* item : {"RICE", "SOAP"})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
+                                   "VALUES (3, ?, 'Gupta Traders', ?, 4, 100)")
+                        .arg(db::yt("SALES")),
+                    {kRegisterDay, QString::fromLatin1(item)});
+    RegisterHubWindow* hub = openHub();
+    ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "PARTY WISE PRODUCT WISE SALE");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES VOUCHER");
+    EXPECT_EQ(column(w, 1), QStringList({"Gupta Traders", "", "", "", "END"}));
+    EXPECT_EQ(w->grid()->text(4, 4), "200.00");
+
+    QLineEdit* box = child(w, "TXTNAME");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type("oa");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "SOAP");
+    EXPECT_EQ(column(w, 2), QStringList({"SOAP", "", "", ""}));
+    EXPECT_EQ(w->grid()->text(3, 4), "100.00");
+    enterOnRow(w, 1);
+    EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
 }

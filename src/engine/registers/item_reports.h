@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/registers/register_params.h"
+#include "engine/registers/register_sheet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace lekha::registers {
+
+// The item-wise summary of one report type over a period: every product of the master in name
+// order (the one product `item` names, when it is not blank), its unit, quantity with free
+// quantity and amount from one grouped statement over the type's lines (of one party when
+// `party` is not blank); then an empty row, "TOTAL" with the amounts' sum, an empty row and
+// END. A type without lines ("PARTY WISE SALE") lists names and units only, total 0. Each
+// product row keeps its product and unit in `products`.
+struct ItemRows {
+    RegisterSheet sheet;
+    struct Product {
+        QString name;
+        QString unit;
+    };
+    std::vector<Product> products;  // rows 1 on
+};
+ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& period,
+                     const QString& party, const QString& item);
+
+// The party-wise product-wise sale (or purchase) of a period: the lines of the sale or purchase
+// type grouped by party and product (every stored party name, walk-in too; only `item` when it
+// is not blank), parties then products in name order, a pair whose quantity is not above 0 left
+// out; the party's name on its first row, the quantity ("#,##,###" and the unit), the amount
+// and its average price; then an empty row, "TOTAL" (column 3) with the amounts' sum, and
+// END. Any other type lists no pair.
+RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
+                            const QString& item);
+
+// The heading's client line: far to the right, "CLIENT" and the party as given.
+QString clientLine(const QString& party);
+
+}  // namespace lekha::registers

@@ -1,0 +1,83 @@
+#include "print/fills/payroll_print.h"
+
+#include "print/engine/paginator.h"
+#include "print/fills/sale_bill_print.h"
+
+namespace lekha::print {
+
+using payroll::PayRecords;
+
+RecordSet payRecordSet(const PayRecords& rows)
+{
+    RecordSet r;
+    for (qsizetype c = 0; c < rows.columns.size(); ++c)
+        r.addField(rows.columns[c], rows.isText[c] ? RecordSet::FieldKind::Code
+                                                   : RecordSet::FieldKind::Value);
+    for (const QVariantList& row : rows.rows) {
+        const int i = r.addRow();
+        for (qsizetype c = 0; c < row.size(); ++c)
+            r.set(i, rows.columns[c], row[c]);
+    }
+    return r;
+}
+
+namespace {
+
+PayrollPrint opened(const QString& layout, const PayRecords& rows, const QString& title)
+{
+    return {LayoutInstance::open(layout), payRecordSet(rows), title};
+}
+
+}  // namespace
+
+PayrollPrint fillPaySlips(const PayRecords& rows)
+{
+    return opened(QStringLiteral("PAYSLIPRPT"), rows, QStringLiteral("PAY SLIP"));
+}
+
+PayrollPrint fillSalarySheet(const PayRecords& rows, const QString& heading1,
+                             const QString& heading2, const QString& title, const QString& scope)
+{
+    PayrollPrint p = opened(QStringLiteral("PAYLRPT"), rows, QStringLiteral("SALARY SHEET"));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("LBLHD2"), heading2);
+    p.layout.setCaption(QStringLiteral("lblmonth"), title);
+    if (!scope.isNull())
+        p.layout.setCaption(QStringLiteral("LBLSC"), scope);
+    return p;
+}
+
+PayrollPrint fillStatement(payroll::Statement statement, const PayRecords& rows,
+                           const QString& heading1, const QString& title, const QString& scope)
+{
+    const payroll::StatementText text = payroll::statementText(statement);
+    PayrollPrint p = opened(QString::fromLatin1(text.layout), rows,
+                            QString::fromLatin1(text.preview));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), title);
+    p.layout.setCaption(QStringLiteral("LBLsc"), scope);
+    return p;
+}
+
+PayrollPrint fillBonusStatement(const PayRecords& rows, bool aprilToMarch,
+                                const QString& heading1, const QString& title,
+                                const QString& rate)
+{
+    PayrollPrint p = opened(aprilToMarch ? QStringLiteral("RPTBN2") : QStringLiteral("bonusrpt"),
+                            rows, QStringLiteral("DataReport2"));
+    p.layout.setCaption(QStringLiteral("lbl1"), heading1);
+    p.layout.setCaption(QStringLiteral("lbl2"), title);
+    p.layout.setCaption(QStringLiteral("lblbnd"), rate);
+    return p;
+}
+
+QString previewPayroll(const PayrollPrint& print, PrintOutput& output)
+{
+    if (print.layout.layout().name.isEmpty())
+        return QStringLiteral("ERROR ") + QStringLiteral("the layout could not be loaded");
+    PageDocument doc = paginate(print.layout, print.records);
+    doc.title = print.title;
+    return output.preview(doc, print.title);
+}
+
+}  // namespace lekha::print

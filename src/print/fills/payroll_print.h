@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/editions/payroll/pay_prints.h"
+#include "print/engine/layout_instance.h"
+#include "print/engine/record_set.h"
+
+#include <QString>
+
+namespace lekha::print {
+
+class PrintOutput;
+
+// A payroll print: its layout with the captions set, the rows it prints, the preview's title.
+struct PayrollPrint {
+    LayoutInstance layout;
+    RecordSet records;
+    QString title;
+};
+
+// The rows of a table read whole as a layout's record set.
+RecordSet payRecordSet(const payroll::PayRecords& rows);
+
+// One pay slip a page for each row.
+PayrollPrint fillPaySlips(const payroll::PayRecords& rows);
+// The salary sheet: the two heading lines, the month's title and the scope line.
+PayrollPrint fillSalarySheet(const payroll::PayRecords& rows, const QString& heading1,
+                             const QString& heading2, const QString& title,
+                             const QString& scope);
+// A month statement: the first heading line, its title with the month and year, the scope.
+PayrollPrint fillStatement(payroll::Statement statement, const payroll::PayRecords& rows,
+                           const QString& heading1, const QString& title, const QString& scope);
+// The bonus statement: March last for "April---March", first for "March---April".
+PayrollPrint fillBonusStatement(const payroll::PayRecords& rows, bool aprilToMarch,
+                                const QString& heading1, const QString& title,
+                                const QString& rate);
+
+// Lays the print out and opens it in the preview, which does not hold up the window.
+// Returns an error text, empty on success.
+QString previewPayroll(const PayrollPrint& print, PrintOutput& output);
+
+}  // namespace lekha::print

@@ -1,0 +1,158 @@
+#include "ui/reports/registers/item_windows.h"
+
+#include "engine/books/period.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/name_pick.h"
+#include "engine/registers/item_reports.h"
+#include "engine/registers/register_params.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/grid_export.h"
+#include "ui/reports/party_box.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/stock/stock_windows.h"
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+const QColor kDarkGreen(0, 64, 0);
+const QColor kCursor(125, 125, 255);
+// The product box lists names only.
+constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr};
+
+ReportContent failed(const QString& databaseText)
+{
+    return {QStringLiteral("ERROR ") + databaseText, {}, {}};
+}
+
+QString periodLine(const dialogs::ReportPeriod& p)
+{
+    return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
+}
+
+// Enter on a product's row: that product's stock ledger in the row's unit; other rows open
+// nothing.
+void openProductLedger(ReportWindow& w, const std::vector<registers::ItemRows::Product>& products)
+{
+    const int r = w.grid()->row();
+    if (r < 1 || r > int(products.size()))
+        return;
+    openStockLedgerOf(products[size_t(r - 1)].name, products[size_t(r - 1)].unit);
+}
+
+}  // namespace
+
+void openItemSummary()
+{
+    struct State {
+        registers::RegisterParams params;
+        std::vector<registers::ItemRows::Product> products;
+    };
+    auto state = std::make_shared<State>();
+    state->params = registers::registerParams(G());
+    ReportSpec s;
+    s.name = QStringLiteral("FRMIT_SALE_SU");
+    s.caption = QStringLiteral("STOCK STATEMENTS");
+    s.place = {100, 600, 18000, 10000};
+    s.gridPlace = {0, 1200, 17000, 6855};
+    s.labels = {
+        {"LBLHD1", {0, 0, 15135, 375}, 9.75, true, Qt::AlignHCenter, kDarkGreen},
+        {"LBLHD2", {0, 360, 15135, 375}, 8.25, true, Qt::AlignHCenter},
+        {"LBLHD3", {0, 720, 15135, 375}, 8.25, true, Qt::AlignLeft},
+        {"LBLDBTOT", {9400, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLHD4", {0, 8760, 15135, 375}, 8.25, true, Qt::AlignLeft},
+    };
+    s.columns = {{"SL", 500}, {"ITEM DETAILS", 7000}, {"UNIT", 1500}, {"QTY.", 1500},
+                 {"AMOUNT", 0}};
+    s.enterColour = kCursor;
+    s.leaveColour = Qt::white;
+    s.fill = [state] {
+        const registers::RegisterParams& p = state->params;
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        state->products.clear();
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        registers::ItemRows rows =
+            registers::itemSummary(db, p.kind, period.period, p.party, p.item);
+        if (!rows.sheet.error.isEmpty())
+            return failed(rows.sheet.error);
+        state->products = std::move(rows.products);
+        ReportContent c;
+        c.rows = std::move(rows.sheet.rows);
+        c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ITEM WISE SUMMERY");
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(p.period);
+        c.captions[QStringLiteral("LBLHD3")] = registers::clientLine(p.party);
+        return c;
+    };
+    s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
+    s.buttons = {{QStringLiteral("Command2"), QStringLiteral("EXPORT TO EXCEL"),
+                  {2280, 8280, 1935, 375}, [state](ReportWindow& w) {
+                      const registers::RegisterParams& p = state->params;
+                      exchange::ExportSpec layout =
+                          listExport(QStringLiteral("QVST"),
+                                     QStringLiteral("ITEM WISE SUMMERY ") + periodLine(p.period));
+                      if (!p.partyName().isEmpty())
+                          layout.headings.push_back({4, 3, QStringLiteral("CLIENT : ") + p.party});
+                      exportGrid(*w.grid(), layout);
+                  }}};
+    ReportWindow::open(std::move(s));
+}
+
+void openPartyItemSale()
+{
+    auto product = std::make_shared<QString>();
+    ReportSpec s;
+    s.name = QStringLiteral("FRMPTIT");
+    s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
+    s.place = {100, 600, 20500, 10000};
+    s.gridPlace = {480, 1440, 19500, 6975};
+    s.labels = {
+        {"LBLHD1", {360, 240, 15135, 615}, 9.75, true, Qt::AlignHCenter},
+        {"LBLHD2", {360, 840, 15135, 495}, 9.75, true, Qt::AlignHCenter},
+        {"LBLDBTOT", {5520, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {7800, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
+    };
+    s.columns = {{"SL", 500},     {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
+                 {"QTY", 1500},   {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
+    s.enterColour = kCursor;
+    s.leaveColour = Qt::white;
+    // The hub's period and type as they stand at each build.
+    s.fill = [product] {
+        const registers::RegisterParams p = registers::registerParams(G());
+        const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        registers::RegisterSheet sheet =
+            registers::partyItemSale(db, p.kind, period.period, *product);
+        if (!sheet.error.isEmpty())
+            return failed(sheet.error);
+        ReportContent c;
+        c.rows = std::move(sheet.rows);
+        c.captions[QStringLiteral("LBLHD1")] = p.kind == registers::ReportType::Sale
+                                                   ? QStringLiteral("LIST OF SALES VOUCHER")
+                                                   : QString();
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(p.period);
+        return c;
+    };
+    // Its rows carry no document.
+    s.enter = [](ReportWindow&) {};
+    s.setup = [product](ReportWindow& w) {
+        addNameBox(w, dialogs::pickEntries(kProductNames),
+                   [product](const QString& name) { *product = name; });
+    };
+    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
+                  {1440, 8760, 1695, 375}, [](ReportWindow& w) {
+                      exportGrid(*w.grid(),
+                                 listExport(QStringLiteral("QVSLR4SUP"),
+                                            QStringLiteral("PARTY WISE PRODUCT WISE SALE")));
+                  }}};
+    s.clearsPickText = true;
+    ReportWindow::open(std::move(s));
+}
+
+}  // namespace lekha::ui
