@@ -9,8 +9,12 @@
 
 #include "ui/config/company_details_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -76,8 +80,13 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
+        {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
+        {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
+        {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
+        {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
+        {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
