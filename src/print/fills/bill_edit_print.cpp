@@ -29,7 +29,9 @@ void pair(LayoutInstance& layout, const char* caption, const char* value, const 
     layout.setCaption(QString::fromLatin1(value), shown ? text : QString());
 }
 
-// The stored lines as the print's records, SL counted from 1, blank rows up to `rows`.
+// The stored lines as the print's records, SL counted from 1, blank rows up to `rows`. A line
+// with serial numbers has them on a row of their own under it, and a long serial text (more
+// than 50 characters, which the row wraps) an empty row after that.
 RecordSet printRows(const entry::Document& doc, int rows)
 {
     RecordSet r({QStringLiteral("SL"), QStringLiteral("ITEM"), QStringLiteral("QTY"),
@@ -42,6 +44,11 @@ RecordSet printRows(const entry::Document& doc, int rows)
         r.set(row, QStringLiteral("QTY"), plain(l.QTY));
         r.set(row, QStringLiteral("RATE"), format::amountText(l.PR_A_F_S));
         r.set(row, QStringLiteral("AMOUNT"), format::amountText(l.AMOUNT));
+        if (l.shade.trimmed().isEmpty())
+            continue;
+        r.set(r.addRow(), QStringLiteral("ITEM"), QStringLiteral("SL. NO. ") + l.shade);
+        if (l.shade.size() > 50)
+            r.addRow();
     }
     while (r.rowCount() < rows)
         r.addRow();

@@ -9,6 +9,13 @@
 
 #include "engine/entry/bill_edit.h"
 #include "ui/config/company_details_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/fee_bill_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
+#include "ui/editions/payroll/bonus_window.h"
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -20,11 +27,6 @@
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
-#include "ui/editions/payroll/bonus_window.h"
-#include "ui/editions/payroll/employee_master_window.h"
-#include "ui/editions/payroll/employee_update_window.h"
-#include "ui/editions/payroll/salary_month_window.h"
-#include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/entry/cancellation_window.h"
@@ -80,6 +82,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
     return {
         {QStringLiteral("FRMABD"), [] { AboutBox::open(); }},
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
+        {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
+        {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
@@ -178,6 +182,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
+        {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace lekha::ui {
 
 // The item reports the sale register hub offers, each over the hub's values as they stand
@@ -12,5 +14,11 @@ void openItemSummary();
 // The party-wise product-wise sale (FRMPTIT) of the hub's period and type (sale or purchase),
 // built when it opens and again for the product its product box takes.
 void openPartyItemSale();
+
+// The item-wise profit report (FRMIT_PROF) of the products the opener chooses ("PRODUCT",
+// "BRAND" or "GROUP" with its name; every product otherwise) over the report option dialog's
+// period, in the stock report options' unit and layout. Its product box finds a row, its per
+// cent box fills SALE PRICE, Enter on a product's row opens its stock ledger.
+void openItemProfit(const QString& scope = QStringLiteral("ALL ITEM"), const QString& name = {});
 
 }  // namespace lekha::ui

@@ -46,9 +46,12 @@ struct Registers {
 };
 
 // Stands in for the bill windows' ways in: records each kind and number asked for.
+// The windows a register's row opens, recorded: the sale's entry window by its document
+// opener, the purchase's and the returns' edit windows by the number handed over.
 struct BillOpeners {
     std::vector<books::DocumentRef> opened;
     std::vector<std::pair<books::DocumentKind, DocumentOpeners::Opener>> old;
+    std::vector<std::pair<QString, WindowOpeners::Opener>> oldWindows;
     BillOpeners()
     {
         for (auto kind : {books::DocumentKind::Sale, books::DocumentKind::Purchase,
@@ -56,11 +59,21 @@ struct BillOpeners {
             old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
                                  opened.push_back({kind, number});
                              }));
+        for (const auto& [name, kind] :
+             {std::pair{"FRMPURN", books::DocumentKind::Purchase},
+              std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
+              std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
+            oldWindows.emplace_back(
+                name, WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind] {
+                    opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
+                }));
     }
     ~BillOpeners()
     {
         for (auto& [kind, opener] : old)
             DocumentOpeners::set(kind, opener);
+        for (auto& [name, opener] : oldWindows)
+            WindowOpeners::set(name, opener);
     }
 };
 
