@@ -71,6 +71,19 @@ PayrollPrint fillBonusStatement(const PayRecords& rows, bool aprilToMarch,
     return p;
 }
 
+PayrollPrint fillPfChallan(const std::vector<std::pair<QString, QVariant>>& record)
+{
+    PayrollPrint p{LayoutInstance::open(QStringLiteral("PFCHALLAN")), RecordSet(),
+                   QStringLiteral("PF CHALLAN")};
+    for (const auto& [name, value] : record)
+        p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code
+                                                                      : RecordSet::FieldKind::Value);
+    const int row = p.records.addRow();
+    for (const auto& [name, value] : record)
+        p.records.set(row, name, value);
+    return p;
+}
+
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output)
 {
     if (print.layout.layout().name.isEmpty())

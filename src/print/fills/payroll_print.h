@@ -5,6 +5,10 @@
 #include "print/engine/record_set.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace lekha::print {
 
@@ -33,6 +37,9 @@ PayrollPrint fillStatement(payroll::Statement statement, const payroll::PayRecor
 PayrollPrint fillBonusStatement(const payroll::PayRecords& rows, bool aprilToMarch,
                                 const QString& heading1, const QString& title,
                                 const QString& rate);
+
+// The combined PF challan of the month's return record (its fields in order).
+PayrollPrint fillPfChallan(const std::vector<std::pair<QString, QVariant>>& record);
 
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.

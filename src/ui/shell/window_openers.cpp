@@ -13,6 +13,7 @@
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -83,6 +84,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
         {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
         {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
+        {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
