@@ -71,16 +71,33 @@ PayrollPrint fillBonusStatement(const PayRecords& rows, bool aprilToMarch,
     return p;
 }
 
-PayrollPrint fillPfChallan(const std::vector<std::pair<QString, QVariant>>& record)
+PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record)
 {
-    PayrollPrint p{LayoutInstance::open(QStringLiteral("PFCHALLAN")), RecordSet(),
-                   QStringLiteral("PF CHALLAN")};
+    const char* layout = form == PfForm::PfChallan    ? "PFCHALLAN"
+                         : form == PfForm::EsiChallan ? "ESIRPT"
+                                                      : "rpt12";
+    const char* title = form == PfForm::PfChallan    ? "PF CHALLAN"
+                        : form == PfForm::EsiChallan ? "ESI CHALLAN"
+                                                     : "FORM 12-A";
+    PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout)), RecordSet(),
+                   QString::fromLatin1(title)};
     for (const auto& [name, value] : record)
         p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code
                                                                       : RecordSet::FieldKind::Value);
     const int row = p.records.addRow();
     for (const auto& [name, value] : record)
         p.records.set(row, name, value);
+    return p;
+}
+
+PayrollPrint fillPfStatement(const PayRecords& rows, bool withEsi, const QString& heading1,
+                             const QString& month, const QString& year)
+{
+    PayrollPrint p = opened(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"), rows,
+                            QStringLiteral("PF STATEMENT"));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), month);
+    p.layout.setCaption(QStringLiteral("lblyr"), year);
     return p;
 }
 

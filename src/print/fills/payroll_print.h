@@ -38,8 +38,14 @@ PayrollPrint fillBonusStatement(const payroll::PayRecords& rows, bool aprilToMar
                                 const QString& heading1, const QString& title,
                                 const QString& rate);
 
-// The combined PF challan of the month's return record (its fields in order).
-PayrollPrint fillPfChallan(const std::vector<std::pair<QString, QVariant>>& record);
+// The three forms printed from the month's return record (its fields in order): the combined
+// PF challan, the ESI challan (two copies side by side) and Form 12-A.
+enum class PfForm { PfChallan, EsiChallan, Form12A };
+PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record);
+
+// The month's PF statement: with ESI its three columns and a total per employee type.
+PayrollPrint fillPfStatement(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
+                             const QString& month, const QString& year);
 
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.

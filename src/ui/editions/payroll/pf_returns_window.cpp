@@ -1,6 +1,8 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
+#include "engine/editions/payroll/returns/pf_statement.h"
 #include "engine/editions/payroll/salary_month.h"
+#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -114,16 +116,26 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     statutoryLabel->setBuddy(m_statutory);
     side->addWidget(statutoryLabel);
     side->addWidget(m_statutory);
-    QPushButton* challan = namedButton(nullptr, "Command2", "PF CHALLAN");
+    QPushButton* statement = namedButton(nullptr, "Command1", "PRINT");
+    m_withEsi = new QCheckBox(QStringLiteral("WITH  ESI"));
+    m_withEsi->setObjectName(QStringLiteral("Checkesi"));
+    side->addWidget(statement);
+    side->addWidget(m_withEsi);
+    connect(statement, &QPushButton::clicked, this, [this] { printStatement(); });
+    const std::pair<const char*, const char*> forms[] = {
+        {"Command2", "PF CHALLAN"}, {"Command3", "ESI CHALLAN"}, {"Command4", "FORM 12-A"}};
+    for (int f = 0; f < 3; ++f) {
+        QPushButton* b = namedButton(nullptr, forms[f].first, forms[f].second);
+        connect(b, &QPushButton::clicked, this, [this, f] { printForm(f); });
+        side->addWidget(b);
+    }
     QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
-    side->addWidget(challan);
     side->addWidget(exit);
     side->addStretch();
     bottom->addLayout(side);
     layout->addLayout(bottom);
 
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
-    connect(challan, &QPushButton::clicked, this, [this] { printChallan(); });
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     if (const auto company = db::payrollCompany(&m_companyError))
@@ -215,15 +227,31 @@ void PfReturnsWindow::showMonth(const PfMonth& month)
     m_lines->setFocus();
 }
 
-void PfReturnsWindow::printChallan()
+void PfReturnsWindow::printForm(int form)
 {
     if (!m_companyError.isEmpty()) {
         tell(m_companyError);
         return;
     }
     print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(print::fillPfChallan(m_record), output);
+    if (const QString error = print::previewPayroll(
+            print::fillPfForm(print::PfForm(form), m_record), output);
         !error.isEmpty())
+        tell(error);
+}
+
+void PfReturnsWindow::printStatement()
+{
+    const QString year = m_year->text(), month = m_month->currentText();
+    const PayRecords rows = pfStatementRows(year, month);
+    if (rows.rows.empty()) {
+        tell(QString::fromLatin1(kNoStatement));
+        return;
+    }
+    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
+    const print::PayrollPrint filled =
+        print::fillPfStatement(rows, m_withEsi->isChecked(), G().PAYROLL_HEADING1, month, year);
+    if (const QString error = print::previewPayroll(filled, output); !error.isEmpty())
         tell(error);
 }
 

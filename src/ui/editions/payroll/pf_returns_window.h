@@ -7,6 +7,7 @@
 
 #include <map>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,9 @@ public:
 
     void yearLeft();     // TXTYR losing the focus
     void chooseMonth();  // MCOMBO_Click
-    void printChallan(); // PF CHALLAN
+    // PF CHALLAN, ESI CHALLAN and FORM 12-A: from the return record of the month chosen last.
+    void printForm(int form);
+    void printStatement();  // PRINT: the PF statement, with ESI when Checkesi is ticked
 
     const std::vector<std::pair<QString, QVariant>>& record() const { return m_record; }
 
@@ -46,6 +49,7 @@ private:
     QTableWidget* m_lines;
     QTableWidget* m_totals;
     QLineEdit* m_statutory;
+    QCheckBox* m_withEsi;
     std::map<QString, QLineEdit*> m_boxes;
     std::map<QString, QLabel*> m_captions;
     payroll::PfCompanyIdentity m_company;

@@ -1,13 +1,17 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
 #include "engine/db/data_folder.h"
+#include "print/fills/payroll_print.h"
 #include "print/pdf_words.h"
+#include "engine/editions/payroll/returns/pf_statement.h"
+#include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,7 +111,7 @@ TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeep
     EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
     EXPECT_EQ(field(w, "mm").toString(), "07");
 
-    w.printChallan();
+    w.printForm(0);
     ASSERT_EQ(output.previewed.size(), 1u);
     const auto words = test::printedWords(output.previewed[0]);
     EXPECT_TRUE(test::printsWord(words, "KN123"));
@@ -120,9 +124,70 @@ TEST_F(PfWindowTest, BeforeAnyMonthTheChallanPrintsItsFixedTextsOnly)
 {
     ui::PfReturnsWindow w;
     w.setPrintOutput(&output);
-    w.printChallan();
+    w.printForm(0);
     ASSERT_EQ(output.previewed.size(), 1u);
     const auto words = test::printedWords(output.previewed[0]);
     EXPECT_TRUE(test::printsWord(words, "ESTABLISHMENT"));
     EXPECT_FALSE(test::printsWord(words, "KN123"));
+}
+
+TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachType)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    w.printStatement();
+    EXPECT_EQ(messages->texts().last(), kNoStatement) << "no month chosen";
+    EXPECT_TRUE(output.previewed.empty());
+
+    test::savedPayRow(file, 3, "2024", "July", {{"pfr", 0}, {"work_day", 0}, {"total", 5000},
+                                                {"esi_contri", 100}});
+    file.exec("UPDATE PAY SET EMP_TYPE = 'Permanent', ins_amt = 50, epf_amt = 367");
+    const PayRecords rows = pfStatementRows("2024", "July");
+    ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
+    const int gd = int(rows.columns.indexOf("gdtotv"));
+    // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt
+    EXPECT_DOUBLE_EQ(rows.rows[0][gd].toDouble(), 10000 * (1.1 + 0.01) / 100 + 50 + 367 + 1200 + 833);
+
+    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.findChild<QCheckBox*>("Checkesi")->setChecked(true);
+    w.printStatement();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const QStringList texts = test::pageTexts(output.previewed[0]);
+    EXPECT_TRUE(texts.contains("Permanent"));
+    EXPECT_EQ(texts.count("25,000"), 2) << "the one group's total equals the grand total";
+    EXPECT_TRUE(texts.contains("July"));
+
+    for (bool withEsi : {false, true}) {
+        const print::PayrollPrint p = print::fillPfStatement(rows, withEsi, "Vidya", "July", "2024");
+        EXPECT_TRUE(p.layout.skipped().empty()) << withEsi;
+    }
+    w.findChild<QCheckBox*>("Checkesi")->setChecked(false);
+    w.printStatement();
+    ASSERT_EQ(output.previewed.size(), 2u);
+    const auto words = test::printedWords(output.previewed[1]);
+    EXPECT_TRUE(test::printsWord(words, "CALCULATION"));
+    EXPECT_TRUE(test::printsWord(words, "2024"));
+    EXPECT_TRUE(test::printsWord(words, "25,000"));
+}
+
+TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    test::savedPayRow(file, 4, "2024", "July", {{"pfr", 1}, {"work_day", 20}, {"total", 1000},
+                                                {"EMP_TYPE", "Temp/Casual"}});
+    choose(w, "2024", "July");
+    w.printForm(1);
+    w.printForm(2);
+    ASSERT_EQ(output.previewed.size(), 2u);
+    EXPECT_EQ(output.captions[0], "ESI CHALLAN");
+    const QStringList esi = test::pageTexts(output.previewed[0]);
+    EXPECT_EQ(esi.count("24,000.00"), 2) << "both copies print the total wages";
+    EXPECT_EQ(esi.count("3"), 2) << "both copies print the number of employees";
+    const QStringList form = test::pageTexts(output.previewed[1]);
+    EXPECT_EQ(form.count("3"), 3) << "column 3's number, the employees and (c) Total";
+    EXPECT_TRUE(form.contains("2025")) << "the currency period runs to the next year";
+    EXPECT_TRUE(form.contains("12 %"));
+    EXPECT_EQ(form.count("21,000.00"), 3);
 }
