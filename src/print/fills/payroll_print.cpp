@@ -71,23 +71,48 @@ PayrollPrint fillBonusStatement(const PayRecords& rows, bool aprilToMarch,
     return p;
 }
 
-PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record)
+namespace {
+
+// A print of one record: its fields, and one row of them when it has any.
+PayrollPrint recordPrint(const char* layout, const char* title,
+                         const std::vector<std::pair<QString, QVariant>>& record)
 {
-    const char* layout = form == PfForm::PfChallan    ? "PFCHALLAN"
-                         : form == PfForm::EsiChallan ? "ESIRPT"
-                                                      : "rpt12";
-    const char* title = form == PfForm::PfChallan    ? "PF CHALLAN"
-                        : form == PfForm::EsiChallan ? "ESI CHALLAN"
-                                                     : "FORM 12-A";
     PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout)), RecordSet(),
                    QString::fromLatin1(title)};
     for (const auto& [name, value] : record)
         p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code
                                                                       : RecordSet::FieldKind::Value);
+    if (record.empty())
+        return p;
     const int row = p.records.addRow();
     for (const auto& [name, value] : record)
         p.records.set(row, name, value);
     return p;
+}
+
+}  // namespace
+
+PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record)
+{
+    switch (form) {
+    case PfForm::PfChallan:
+        return recordPrint("PFCHALLAN", "PF CHALLAN", record);
+    case PfForm::EsiChallan:
+        return recordPrint("ESIRPT", "ESI CHALLAN", record);
+    case PfForm::Form12A:
+        break;
+    }
+    return recordPrint("rpt12", "FORM 12-A", record);
+}
+
+PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record)
+{
+    return recordPrint("ESICHALLAN", "FORM 6", record);
+}
+
+PayrollPrint fillEsiDetails(const PayRecords& rows)
+{
+    return opened(QStringLiteral("ESICHALLAN2"), rows, QStringLiteral("FORM 6 DETAILS"));
 }
 
 PayrollPrint fillPfStatement(const PayRecords& rows, bool withEsi, const QString& heading1,

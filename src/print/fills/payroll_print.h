@@ -47,6 +47,10 @@ PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVaria
 PayrollPrint fillPfStatement(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
                              const QString& month, const QString& year);
 
+// The ESI return's front page from its record, and its details list from the register.
+PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record);
+PayrollPrint fillEsiDetails(const payroll::PayRecords& rows);
+
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output);
