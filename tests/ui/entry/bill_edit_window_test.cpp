@@ -291,6 +291,17 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
 }
 
+TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "b1", "2", "40");
+    pay(QString(), "50");
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kPaymentNeedsAccount)});
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(count("DPUR"), 0);
+}
+
 TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
 {
     storeEdited(7, 10);  // 400 and 20 VAT: 420 due
