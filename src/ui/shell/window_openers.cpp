@@ -11,6 +11,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
@@ -82,6 +83,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
         {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
+        {QStringLiteral("FRMAC"), [] { StudentWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
