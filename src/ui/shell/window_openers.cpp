@@ -48,6 +48,7 @@
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
@@ -179,6 +180,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
+        {QStringLiteral("FRM_GRAPH"), [] { GraphWindow::open(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},
