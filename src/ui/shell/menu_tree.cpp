@@ -204,6 +204,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),
         item("UTL", "UBTS", "BATCH STOCK OF ALL ITEMS", "FRMITMRP_S"),
         item("UTL", "UBTM", "BATCH STOCK OF THE ITEM", "FRMITMRP_M"),
+        item("UTL", "UKOT", "KOT ENTRY", "FRMKOT"),
+        item("UTL", "UTBILL", "TABLE BILL", "fmsale"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
     };
