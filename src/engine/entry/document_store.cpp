@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/db/rows.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/doc_batches.h"
 #include "engine/entry/doc_postings.h"
@@ -37,9 +38,9 @@ bool deleteRows(QSqlDatabase& db, const DocKind& kind, const char* base, qint64 
 {
     if (!base)
         return true;
-    QSqlQuery q(db);
-    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, base)),
-                   {number}, error);
+    return db::write(db,
+                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, base)),
+                     {number}, error);
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
@@ -53,12 +54,6 @@ bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::Posti
                                    error))
             return false;
     return true;
-}
-
-// The stock rows compare names without letter case.
-QString batchKey(const QString& item, const QString& batch)
-{
-    return item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
 }
 
 std::optional<years::StockLines> stockLines(const DocKind& kind)
@@ -77,22 +72,28 @@ std::vector<years::StockLines> fedKinds(const DocKind& kind)
     return lines ? years::kindsFedBy(*lines) : std::vector(years::kAllStockLines);
 }
 
-// The batch stock of the document's lines, and of the batches its stored version named that it
-// no longer does.
-bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Document& doc,
-                    const Batches& old, QString* error)
+// The batch stock of the batches whose lines the save changed: those of its stored version
+// and of its new lines. When most of the new lines' batches changed, one pair of statements
+// over all of them costs less than a pair for each.
+bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Movements& before,
+                    QString* error)
 {
     const auto lines = stockLines(kind);
-    if (!lines || !years::updateDocumentBatchStock(db, *lines, number, error))
+    const auto after = lines ? storedMovements(db, kind, number, error) : std::nullopt;
+    if (!after)
         return false;
+    Batches changed = changedBatches(before, *after);
     QSet<QString> current;
-    for (int i = 0; i < doc.lineCount(); ++i)
-        current.insert(batchKey(doc.lines[size_t(i)].ITEM, storedText(doc.lines[size_t(i)].BATCH)));
-    Batches dropped;
-    for (const auto& b : old)
-        if (!current.contains(batchKey(b.first, b.second)))
-            dropped.push_back(b);
-    return years::updateBatchStocks(db, dropped, years::kindsFedBy(*lines), error);
+    for (const LineMovement& m : *after)
+        current.insert(batchMatchKey(m.item, m.batch));
+    if (2 * qsizetype(changed.size()) >= current.size() && !current.isEmpty()) {
+        if (!years::updateDocumentBatchStock(db, *lines, number, error))
+            return false;
+        std::erase_if(changed, [&](const auto& b) {
+            return current.contains(batchMatchKey(b.first, b.second));
+        });
+    }
+    return years::updateBatchStocks(db, changed, years::kindsFedBy(*lines), error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -237,12 +238,9 @@ bool isAccount(QSqlDatabase& db, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
         return false;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
-                   {name}) &&
-           q.next() && q.value(0).toInt() > 0;
+    db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+               {name});
+    return r.next() && r.integer(0) > 0;
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -447,8 +445,8 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
-    auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number, &error)
-                                      : std::optional<Batches>(Batches());
+    const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
+                                              : std::optional<Movements>(Movements());
     const std::vector<books::Posting> postings =
         m_kind.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
     // A kind with no ledger column posts nothing and has nothing posted to remove.
@@ -459,13 +457,13 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     QString refusal;
     const bool ok =
-        batches && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
+        movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
         deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
         (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
         deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
         insertLines(m_db, m_kind, doc, time, &error) &&
         (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
-        (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, doc, *batches, &error)) &&
+        (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||
