@@ -75,7 +75,7 @@ std::vector<MenuEntry> buildTree()
         item("AFEEN", "AFADD", "ADD", "FRMFC"),
         hiddenItem("AFEEN", "AFLLIST", "LIST", nullptr),
         menu("MAST", "FEEADD", "FEE DETAILS ENTRY", /*hidden=*/true),
-        item("FEEADD", "FEEDTADD", "ADD", nullptr),
+        item("FEEADD", "FEEDTADD", "ADD", "FRMFEEBILL"),
         hiddenItem("FEEADD", "FEEDTLIST", "LIST", nullptr),
         menu("MAST", "EXM", "DISTRICT/AREA"),
         item("EXM", "EXAD", "ADD", "FRMWTM"),
@@ -190,6 +190,10 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UPRNO", "PRINTER ORIENTATION", "PRINTER2"),
         item("UTL", "UABD", "ABOUT DEVELOPER", "FRMABD"),
         item("UTL", "UMSL", "MONTHLY SALARY", "FRMMSL"),
+        item("UTL", "UFEEB", "FEE ENTRY", "FRMFEEBILL"),
+        item("UTL", "UFEED", "FEE DETAILS ENTRY", "FRMNM"),
+        item("UTL", "USTUD", "STUDENT MASTER", "FRMAC", {set(&Globals::SELECTED_ACCOUNT, ""),
+                                                         set(&Globals::UNIT_ADD_MODE, true)}),
         item("UTL", "USSHEET", "SALARY SHEET", "ssheet"),
         item("UTL", "UBONUS", "BONUS", "FRMBONUS"),
         item("UTL", "UEMPM", "EMPLOYEE MASTER", "FRMEM"),
@@ -202,6 +206,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),
         item("UTL", "UBTS", "BATCH STOCK OF ALL ITEMS", "FRMITMRP_S"),
         item("UTL", "UBTM", "BATCH STOCK OF THE ITEM", "FRMITMRP_M"),
+        item("UTL", "UKOT", "KOT ENTRY", "FRMKOT"),
+        item("UTL", "UTBILL", "TABLE BILL", "fmsale"),
 
         item(nullptr, kExitItem, "Exit", nullptr),
     };
