@@ -12,10 +12,13 @@
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -49,6 +52,7 @@
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
+#include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/register_windows.h"
@@ -84,11 +88,14 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
         {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
+        {QStringLiteral("FRMAC"), [] { StudentWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
         {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
         {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
+        {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
+        {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -183,6 +190,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
+        {QStringLiteral("FRM_GRAPH"), [] { GraphWindow::open(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

@@ -9,7 +9,10 @@
 #include "engine/shell/format.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/fills/item_report_print.h"
 #include "ui/kit/grid_export.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
@@ -297,6 +300,32 @@ void openItemProfit(const QString& scope, const QString& name)
                                                 periodLine(state->period)));
                   }}};
     ReportWindow::open(std::move(s));
+}
+
+void printItemDetails(print::PrintOutput& output)
+{
+    const registers::RegisterParams p = registers::registerParams(G());
+    const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+    if (!period.ok()) {
+        tell(period.error);
+        return;
+    }
+    QSqlDatabase db = db::connection();
+    const registers::ItemLines lines =
+        registers::itemLines(db, p.kind, period.period, p.party, p.item);
+    if (!lines.error.isEmpty()) {
+        tell(QStringLiteral("ERROR ") + lines.error);
+        return;
+    }
+    if (!lines.lines || lines.lines->empty())
+        return;
+    const print::ItemReportPrint filled = print::fillItemReport(
+        *lines.lines, G().COMP_N,
+        registers::itemLinesHeading(p.kind, p.period.startText, p.period.endText));
+    const QString error = output.preview(print::paginate(filled.layout, filled.records),
+                                         QStringLiteral("ITEM WISE DETAILS"));
+    if (!error.isEmpty())
+        tell(error);
 }
 
 }  // namespace lekha::ui

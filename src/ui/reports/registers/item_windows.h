@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/fills/sale_bill_print.h"
+
 #include <QString>
 
 namespace lekha::ui {
@@ -20,5 +22,9 @@ void openPartyItemSale();
 // period, in the stock report options' unit and layout. Its product box finds a row, its per
 // cent box fills SALE PRICE, Enter on a product's row opens its stock ledger.
 void openItemProfit(const QString& scope = QStringLiteral("ALL ITEM"), const QString& name = {});
+
+// ITEM WISE DETAILS: the lines of the hub's sale, purchase or return type over its period, party
+// and product on RPTITEM, in the preview; nothing for another type or a period without lines.
+void printItemDetails(print::PrintOutput& output = print::programOutput());
 
 }  // namespace lekha::ui

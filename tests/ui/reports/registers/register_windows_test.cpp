@@ -2,6 +2,8 @@
 
 #include "engine/shell/globals.h"
 #include "support/fake_window.h"
+#include "support/page_texts.h"
+#include "support/recording_output.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
@@ -9,13 +11,21 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/registers/graph_window.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -330,4 +340,64 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->text(3, 4), "100.00");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
+}
+
+TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
+{
+    Registers r;
+    for (auto [number, amount] : {std::pair{4, 1250.5}, std::pair{9, 100.0}})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, 'Gupta Traders', 'SOAP', 1, ?, ?)")
+                        .arg(db::yt("SALES")),
+                    {number, kRegisterDay, amount, amount});
+    RegisterHubWindow* hub = openHub();
+    ASSERT_NE(child<QPushButton>(hub, "ITCAL"), nullptr);
+    EXPECT_EQ(child<QPushButton>(hub, "ITCAL")->text(), "ITEM WISE DETAILS");
+    RecordingOutput output;
+    printItemDetails(output);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(output.captions[0], "ITEM WISE DETAILS");
+    const QStringList texts = pageTexts(output.previewed[0]);
+    EXPECT_TRUE(texts.contains("Ganesh Stores"));
+    EXPECT_TRUE(texts.contains("ITEM WISE SALE FROM 01/04/2024 TO  31/03/2025"));
+    EXPECT_TRUE(texts.contains("15/06/2024"));
+    EXPECT_TRUE(texts.contains("TOTAL"));
+    EXPECT_TRUE(texts.contains("1,350.50")) << texts.join('|').toStdString();
+
+    choose(hub, "Option3");
+    printItemDetails(output);
+    EXPECT_EQ(output.previewed.size(), 1u) << "STOCK JOURNAL IN has no details";
+    EXPECT_TRUE(r.messages->texts().isEmpty());
+}
+
+TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
+{
+    Registers r;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES "
+                               "(4, ?, 'Gupta Traders', 1180)")
+                    .arg(db::yt("DSALE")),
+                {kRegisterDay});
+    RegisterHubWindow* hub = openHub();
+    child<QPushButton>(hub, "Command7")->click();
+    auto* graph = Windows::find<GraphWindow>();
+    ASSERT_NE(graph, nullptr);
+    waitActive(graph);
+    EXPECT_EQ(graph->windowTitle(), "GRAPH");
+    EXPECT_TRUE(child<QRadioButton>(graph, "Option5")->isChecked());
+    QChart* chart = graph->chartView()->chart();
+    EXPECT_EQ(chart->title(), "");
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 12);
+    EXPECT_EQ(bars->barSets()[2]->label(), "June Amount  Rs.1,180.00/=");
+    EXPECT_EQ(bars->barSets()[3]->label(), "July");
+    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "TOTAL AMOUNT = Rs.1,180.00");
+
+    child<QRadioButton>(graph, "Option3")->click();
+    auto* pie = qobject_cast<QPieSeries*>(chart->series()[0]);
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(pie->count(), 12);
+    child<QRadioButton>(graph, "Option4")->click();
+    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "") << "no purchase: no total";
 }
