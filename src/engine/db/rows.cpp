@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTime>
 
 #include <cstring>
@@ -17,7 +18,8 @@ namespace lekha::db {
 
 struct Rows::Query {
     QSqlQuery q;
-    explicit Query(QSqlDatabase& db) : q(db) { q.setForwardOnly(true); }
+    QString sql;
+    Query(QSqlDatabase& db, const QString& text) : q(db), sql(text) { q.setForwardOnly(true); }
 };
 
 // A statement kept prepared on the data file's connection, and whether a reader holds it now.
@@ -76,12 +78,13 @@ QString errorText(const QString& driverText, const char* databaseText)
     return driverText + QStringLiteral(": ") + db;
 }
 
-// A value bound as QtSql's SQLite driver binds it.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
+// A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
+// own encoding, from `keep`, which holds it until the statement is bound again.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
 {
     const auto text = [&](const QString& s) {
-        return sqlite3_bind_text16(stmt, i, s.utf16(), int(s.size() * sizeof(QChar)),
-                                   SQLITE_TRANSIENT);
+        keep = s.toUtf8();
+        return sqlite3_bind_text(stmt, i, keep.constData(), int(keep.size()), SQLITE_STATIC);
     };
     if (v.isNull())
         return sqlite3_bind_null(stmt, i);
@@ -92,13 +95,32 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
         }
         case QMetaType::QByteArray: {
             const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            return b.isNull()
-                       ? sqlite3_bind_null(stmt, i)
-                       : sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            if (b.isNull())
+                return sqlite3_bind_null(stmt, i);
+            keep = b;
+            return sqlite3_bind_blob(stmt, i, keep.constData(), int(keep.size()), SQLITE_STATIC);
         }
         case QMetaType::QDate: {
             const QDate& d = *static_cast<const QDate*>(v.constData());
-            return d.isNull() ? sqlite3_bind_null(stmt, i) : text(d.toString(Qt::ISODate));
+            if (d.isNull())
+                return sqlite3_bind_null(stmt, i);
+            int y = 0;
+            int m = 0;
+            int day = 0;
+            d.getDate(&y, &m, &day);
+            if (y < 1 || y > 9999)
+                return text(d.toString(Qt::ISODate));
+            // Qt::ISODate's text, without its formatter: a save binds a date on every line.
+            keep.resize(10);
+            char* p = keep.data();
+            for (int k = 3; k >= 0; --k, y /= 10)
+                p[k] = char('0' + y % 10);
+            p[4] = p[7] = '-';
+            p[5] = char('0' + m / 10);
+            p[6] = char('0' + m % 10);
+            p[8] = char('0' + day / 10);
+            p[9] = char('0' + day % 10);
+            return sqlite3_bind_text(stmt, i, keep.constData(), 10, SQLITE_STATIC);
         }
         case QMetaType::Bool:
         case QMetaType::Int:
@@ -137,7 +159,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     sqlite3* h = sqliteHandle(db);
     if (!h) {
-        m_query = std::make_unique<Query>(db);
+        m_query = std::make_unique<Query>(db, sql);
         db::run(m_query->q, sql, values, &m_error);
         return;
     }
@@ -181,17 +203,56 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
         m_cached->busy = true;
     if (!m_stmt)
         return;  // only blanks or a comment: no rows
+    bind(values);
+    m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+}
+
+void Rows::bind(const QVariantList& values)
+{
     if (sqlite3_bind_parameter_count(m_stmt) != int(values.size())) {
         m_error = QStringLiteral("Parameter count mismatch");
         return;
     }
+    m_bound.resize(size_t(values.size()));
     for (int i = 0; i < int(values.size()); ++i) {
-        if (const int rc = bindValue(m_stmt, i + 1, values[i]); rc != SQLITE_OK) {
+        if (const int rc = bindValue(m_stmt, i + 1, values[i], m_bound[size_t(i)]);
+            rc != SQLITE_OK) {
             fail(QStringLiteral("Unable to bind parameters"), rc);
             return;
         }
     }
-    m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+}
+
+bool Rows::rebind(const QVariantList& values)
+{
+    if (m_query) {
+        m_error.clear();
+        return db::run(m_query->q, m_query->sql, values, &m_error);
+    }
+    if (!m_stmt)
+        return m_error.isEmpty();
+    sqlite3_reset(m_stmt);
+    m_error.clear();
+    for (Last& last : m_last)
+        last.set = false;
+    bind(values);
+    return m_error.isEmpty();
+}
+
+bool Rows::run()
+{
+    if (m_query)
+        return m_error.isEmpty();
+    while (next()) {
+    }
+    return m_error.isEmpty();
+}
+
+qint64 Rows::changes() const
+{
+    if (m_query)
+        return m_query->q.numRowsAffected();
+    return m_stmt ? sqlite3_changes64(sqlite3_db_handle(m_stmt)) : 0;
 }
 
 Rows::~Rows()
@@ -272,6 +333,63 @@ QString Rows::text(int column)
     last.text = QString::fromUtf8(bytes, size);
     last.set = true;
     return last.text;
+}
+
+bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,
+           qint64* changed)
+{
+    Rows r(db, sql, values);
+    const bool ok = r.run();
+    if (!ok && error)
+        *error = r.error();
+    if (ok && changed)
+        *changed = r.changes();
+    return ok;
+}
+
+QStringList tableNames(QSqlDatabase& db)
+{
+    if (!sqliteHandle(db))
+        return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    QStringList names;
+    Rows r(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' UNION ALL "
+                              "SELECT name FROM sqlite_temp_master WHERE type = 'table'"));
+    while (r.next())
+        names << r.text(0);
+    return names;
+}
+
+QVariant Rows::value(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column);
+    switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                              sqlite3_column_bytes(m_stmt, column));
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_stmt, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_stmt, column);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                sqlite3_column_bytes(m_stmt, column));
+    }
+}
+
+int Rows::columnIndex(QLatin1String name) const
+{
+    if (m_query)
+        return m_query->q.record().indexOf(name);
+    if (!m_stmt)
+        return -1;
+    for (int i = 0; i < sqlite3_column_count(m_stmt); ++i)
+        if (name.compare(QLatin1String(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void finalizeKeptStatements()

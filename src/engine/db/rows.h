@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtGlobal>
 
@@ -42,16 +44,30 @@ public:
     // The next row; false at the end and on a failure.
     bool next();
 
+    // A statement that returns no rows (INSERT, UPDATE, DELETE) run to its end; false with
+    // error() on a failure. rebind() starts the statement again with other values, so that a
+    // save writes its lines through one prepared statement.
+    bool run();
+    bool rebind(const QVariantList& values);
+    // The rows the last run changed.
+    qint64 changes() const;
+
     bool isNull(int column) const;
     qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
     double real(int column) const;
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
+    // a text as QString, NULL as a null QString), for readers that take QVariants.
+    QVariant value(int column) const;
+    // The column of that name, letter case ignored; -1 when there is none.
+    int columnIndex(QLatin1String name) const;
 
 private:
     struct Query;
     void fail(const QString& driverText, int code);
+    void bind(const QVariantList& values);
 
     sqlite3_stmt* m_stmt = nullptr;
     bool m_owned = false;  // prepared for this read alone, finalized at the end
@@ -64,7 +80,16 @@ private:
         bool set = false;
     };
     std::vector<Last> m_last;
+    std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
 };
+
+// Runs one statement that returns no rows through the kept statements of Rows; on failure false,
+// with the driver's text in `error` (when given) as db::run gives it.
+bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
+           QString* error = nullptr, qint64* changed = nullptr);
+
+// The names of the tables of the data file (not views), as stored.
+QStringList tableNames(QSqlDatabase& db);
 
 // Finalizes the kept statements of the data file's connection; the connection closes only
 // without them.

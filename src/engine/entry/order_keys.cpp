@@ -110,7 +110,7 @@ bool OrderKeys::itemKey(const ItemKey& key)
     // A line is typed only under a filled one: the cursor goes up to the empty row, and the
     // number said is that row's less one.
     if (m_row > 1 && !m_host.described(m_row - 1)) {
-        setCell(m_row - 1, 1);
+        setCell(m_row - 1, m_col);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;
     }
@@ -173,7 +173,7 @@ bool OrderKeys::editorKey(const ItemKey& key)
                 if (m_host.takeProduct(m_row))
                     m_host.searchReset();
                 closeAll();
-                m_col = 2;
+                m_col = std::min(m_col + 1, lastCol());
                 return true;
             }
             m_host.takeCell(m_row, m_col, m_editorText);

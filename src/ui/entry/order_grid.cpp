@@ -86,9 +86,17 @@ bool OrderGrid::takeProduct(int row)
     auto product = entry::productForCode(db, entry);
     if (!product)
         product = entry::productForLine(db, entry);
-    if (!product)
+    if (!product) {
+        if (m_kind.productNotFoundMessage)
+            ui::tell(QString::fromLatin1(m_kind.productNotFoundMessage));
         return false;
-    entry::takeOrderProduct(line(row), *product, m_kind.pickTakesMrp);
+    }
+    entry::OrderLine& l = line(row);
+    entry::takeOrderProduct(l, *product, m_kind.pickTakesMrp);
+    if (m_kind.amountsAtRate) {
+        l.ICODE = product->SG_CODE;
+        l.AMOUNT = entry::wholeRupeeAmount(l.QTY, l.RATE).value_or(l.AMOUNT);
+    }
     showRow(row);
     m_side.changed();
     return true;
@@ -96,7 +104,10 @@ bool OrderGrid::takeProduct(int row)
 
 void OrderGrid::takeCell(int row, int col, const QString& text)
 {
-    entry::typeOrderCell(line(row), m_kind.gridColumns[size_t(col - 1)], text);
+    const entry::OrderColumn column = m_kind.gridColumns[size_t(col - 1)];
+    entry::typeOrderCell(line(row), m_kind, column, text);
+    if (column == entry::OrderColumn::Code && m_side.codeTyped)
+        m_side.codeTyped(row);
     showRow(row);
     m_side.changed();
 }

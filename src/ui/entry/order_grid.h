@@ -17,6 +17,8 @@ public:
         std::function<void()> changed;             // a line changed: totals, unsaved mark
         std::function<void(int row)> lineEntered;  // the row finished: its SMS piece
         std::function<void()> save;                // F5
+        // A code typed into the code column was committed (a kitchen ticket); nullptr: none.
+        std::function<void(int row)> codeTyped = nullptr;
     };
 
     OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order, WindowSide side);

@@ -2,6 +2,9 @@
 // register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
 #include "ui/entry/bill_edit_mode.h"
 
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/masters/product_master_window.h"
+
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/shell/globals.h"
@@ -223,9 +226,23 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     EXPECT_EQ(items()->row(), 104);
 }
 
+// A printer that notes what TXTTBL held while the save's print ran.
+struct TableWatch : RecordingOutput {
+    QWidget* window = nullptr;
+    QStringList seen;
+    QString print(const print::PageDocument& doc) override
+    {
+        seen << window->findChild<QLineEdit*>(QStringLiteral("TXTTBL"))->text();
+        return RecordingOutput::print(doc);
+    }
+};
+
 TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
 {
     openEdit();
+    TableWatch watch;
+    watch.window = edit;
+    edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
@@ -251,10 +268,12 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(header("NET_AMOUNT", 1), "703");
     EXPECT_EQ(header("PAYMENT", 1), "501");
     EXPECT_EQ(header("DUES", 1), "202");
-    ASSERT_EQ(printer.printed.size(), 1u);
-    const auto words = printedWords(printer.printed[0]);
+    ASSERT_EQ(watch.printed.size(), 1u);
+    EXPECT_EQ(watch.seen, QStringList{"1"}) << "TXTTBL holds 1 during the save";
+    const auto words = printedWords(watch.printed[0]);
     EXPECT_TRUE(printsWord(words, QStringLiteral("AXLE")));
     EXPECT_TRUE(printsWord(words, QStringLiteral("GUPTA")));
+    EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
     // The next bill: the number drawn, the date box next, TXTTBL empty again.
     EXPECT_EQ(box("txtkot")->text(), "2");
     EXPECT_EQ(focusName(), "txtdt");
@@ -266,10 +285,21 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     messages->clear();
     box("txtkot")->setText("1");
     click("CMDRP");
-    EXPECT_EQ(printer.printed.size(), 2u);
+    EXPECT_EQ(watch.printed.size(), 2u);
     box("txtkot")->setText("9");
     click("CMDRP");
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
+}
+
+TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "b1", "2", "40");
+    pay(QString(), "50");
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kPaymentNeedsAccount)});
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(count("DPUR"), 0);
 }
 
 TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
@@ -333,6 +363,130 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     key(Qt::Key_Escape);
     EXPECT_TRUE(messages->entries().empty());
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(BillEditEntry, NamesWithQuotesAreFound)
+{
+    addAccount(QStringLiteral("D'SOUZA & SONS"), QStringLiteral("Sundry Creditors"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+        "('Q''1', 'O''RING', 5, 0, 0, 'Y')");
+    openEdit();
+    takeParty("d'");
+    EXPECT_EQ(edit->document().party.name, "D'SOUZA & SONS");
+    EXPECT_EQ(box("TXTAD1")->text(), "D'SOUZA & SONS HOUSE");
+    typeLine(1, "o'", "3", "5");
+    EXPECT_EQ(cell(1, 1), "O'RING");
+    EXPECT_EQ(cell(1, 4), "15.00");
+    typeLine(2, "q'", "1", "5");
+    EXPECT_EQ(edit->document().lines[1].ICODE, "Q'1");
+}
+
+TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
+{
+    file.exec("DELETE FROM \"4SCHEEM\"");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, OP_BAL, D_PD_TY) VALUES "
+        "('SALT', 20, 0, 'Y'), ('SUGAR', 45, 0, 'Y'), ('SUJI', 30, 0, 'Y')");
+    openEdit();
+    onItems(1, 1);
+    keys("su");
+    EXPECT_EQ(highlighted("List1"), "SUGAR");
+    keys("z");
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "su") << "a letter no entry continues";
+    enter();
+    EXPECT_EQ(cell(1, 1), "SUGAR");
+    EXPECT_EQ(cell(1, 3), "45.00");
+
+    // Backspace on the grid shortens what was typed; Enter opens the list on its first entry.
+    onItems(2, 1);
+    key(Qt::Key_Backspace);
+    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible());
+    enter();
+    EXPECT_TRUE(list("List1")->isVisible());
+    enter();
+    EXPECT_EQ(cell(2, 1), "SALT");
+}
+
+TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
+    addAccount(QStringLiteral("Capital Account"), QStringLiteral("Bank Accounts"));
+    openEdit();
+    EXPECT_EQ(entries("tlist"), QStringList({"  ", "Cash", "Bank One", "Capital Account"}));
+    typeLine(1, "c3", "1", "12345");
+    box("TXTPAYMOD")->setFocus();
+    for (const auto& [typed, taken] :
+         {std::pair{"c", "Cash"}, std::pair{"a", "Cash"}, std::pair{"p", "Capital Account"},
+          std::pair{"x", "Capital Account"}}) {
+        keys(QString::fromLatin1(typed));
+        EXPECT_EQ(highlighted("tlist"), taken) << typed;
+    }
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "cap") << "x is refused";
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Capital Account");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "12,345.00");
+    retype("1,500.75");
+    messages->answer(false);  // SAVE PURCHASE INVOICE
+    enter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,501.00");
+    EXPECT_EQ(box("TXTDUES")->text(), "10844");
+    EXPECT_EQ(focusName(), "txtdt") << "No: back to the date";
+}
+
+TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
+{
+    openEdit();
+    auto* typed = box("TXTRDTW");
+    EXPECT_FALSE(typed->isVisible()) << "the window never shows it";
+    // Laid over the date box, its date step acts.
+    typed->setGeometry(find<ui::DateBox>("txtdt")->geometry());
+    for (const auto& [text, date] :
+         {std::pair{"15/03/2024", "15/03/2024"}, std::pair{"15-03-24", "15/03/2024"},
+          std::pair{"31/04/2024", ""}, std::pair{"010524", ""}}) {
+        G().TYPED_DATE.clear();
+        typed->show();
+        typed->setFocus();
+        messages->clear();
+        keys(QString::fromLatin1(text));
+        enter();
+        if (*date) {
+            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date) << text;
+            EXPECT_TRUE(shown().isEmpty()) << text;
+        } else {
+            EXPECT_EQ(shown(), QStringList{"DATE IS NOT CORRECT"}) << text;
+        }
+    }
+}
+
+TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
+{
+    openEdit();
+    typeLine(1, "b1", "2", "40");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+        "('N1', 'NUT', 7, 5, 0, 'Y')");
+    activate(edit);
+    onItems(1, 4);  // the cursor moves on meanwhile
+    auto* taker = static_cast<ui::ProductTaker*>(edit->findChild<ui::BillEditGrid*>());
+    taker->takeProduct(QStringLiteral("NUT"), true);
+    EXPECT_EQ(cell(1, 1), "BOLT");
+    EXPECT_EQ(cell(2, 1), "NUT");
+    EXPECT_EQ(cell(2, 2), "1.00");
+    EXPECT_EQ(cell(2, 4), "7.00");
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(entries("List1").last(), "NUT");
+    onItems(3, 1);
+    taker->takeProduct(QStringLiteral("NUT"), true);
+    EXPECT_EQ(cell(3, 1), "") << "once";
 }
 
 }  // namespace

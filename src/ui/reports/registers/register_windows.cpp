@@ -2,12 +2,14 @@
 
 #include "engine/books/period.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
+#include "ui/shell/window_openers.h"
 
 #include <memory>
 
@@ -67,6 +69,21 @@ ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
     });
 }
 
+// The bills a register opens in their edit window rather than their entry window.
+const entry::EditMode* editModeOf(books::DocumentKind kind)
+{
+    switch (kind) {
+        case books::DocumentKind::Purchase:
+            return &entry::kPurchaseEdit;
+        case books::DocumentKind::SaleReturn:
+            return &entry::kSalesReturnEdit;
+        case books::DocumentKind::PurchaseReturn:
+            return &entry::kPurchaseReturnEdit;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 void openGstRegister(RegisterSource source)
@@ -93,12 +110,19 @@ void openGstRegister(RegisterSource source)
         }
         return c;
     };
-    // A bill's row opens that bill, whatever the hub holds now.
+    // A bill's row opens that bill, whatever the hub holds now: a purchase or a return in its
+    // edit window, handed over by number.
     s.enter = [](ReportWindow& w) {
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
-            if (const auto& document = w.content().rows[size_t(r - 1)].document)
+            if (const auto& document = w.content().rows[size_t(r - 1)].document) {
                 G().LEDGER_ROW_BILL_NO = document->number;
+                if (const entry::EditMode* mode = editModeOf(document->kind)) {
+                    G().OPEN_BILL_NO = double(document->number);
+                    WindowOpeners::open(QString::fromLatin1(mode->windowName));
+                    return;
+                }
+            }
         w.openRowDocument();
     };
     ReportWindow::open(std::move(s));

@@ -3,6 +3,8 @@
 #include "engine/shell/globals.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/page_texts.h"
+#include "support/recording_output.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
@@ -10,13 +12,21 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/registers/graph_window.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,9 +57,12 @@ struct Registers {
 };
 
 // Stands in for the bill windows' ways in: records each kind and number asked for.
+// The windows a register's row opens, recorded: the sale's entry window by its document
+// opener, the purchase's and the returns' edit windows by the number handed over.
 struct BillOpeners {
     std::vector<books::DocumentRef> opened;
     std::vector<std::pair<books::DocumentKind, DocumentOpeners::Opener>> old;
+    std::vector<std::pair<QString, WindowOpeners::Opener>> oldWindows;
     BillOpeners()
     {
         for (auto kind : {books::DocumentKind::Sale, books::DocumentKind::Purchase,
@@ -57,11 +70,21 @@ struct BillOpeners {
             old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
                                  opened.push_back({kind, number});
                              }));
+        for (const auto& [name, kind] :
+             {std::pair{"FRMPURN", books::DocumentKind::Purchase},
+              std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
+              std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
+            oldWindows.emplace_back(
+                name, WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind] {
+                    opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
+                }));
     }
     ~BillOpeners()
     {
         for (auto& [kind, opener] : old)
             DocumentOpeners::set(kind, opener);
+        for (auto& [name, opener] : oldWindows)
+            WindowOpeners::set(name, opener);
     }
 };
 
@@ -384,4 +407,64 @@ TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
               QString(50, u' ') + "ITEM WISE SUMMERY FROM  01/04/2024 TO 31/03/2025");
     EXPECT_EQ(sheet.cell(4, 1).text, "CLIENT : Gupta Traders");
     EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+}
+
+TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
+{
+    Registers r;
+    for (auto [number, amount] : {std::pair{4, 1250.5}, std::pair{9, 100.0}})
+        r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, 'Gupta Traders', 'SOAP', 1, ?, ?)")
+                        .arg(db::yt("SALES")),
+                    {number, kRegisterDay, amount, amount});
+    RegisterHubWindow* hub = openHub();
+    ASSERT_NE(child<QPushButton>(hub, "ITCAL"), nullptr);
+    EXPECT_EQ(child<QPushButton>(hub, "ITCAL")->text(), "ITEM WISE DETAILS");
+    RecordingOutput output;
+    printItemDetails(output);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(output.captions[0], "ITEM WISE DETAILS");
+    const QStringList texts = pageTexts(output.previewed[0]);
+    EXPECT_TRUE(texts.contains("Ganesh Stores"));
+    EXPECT_TRUE(texts.contains("ITEM WISE SALE FROM 01/04/2024 TO  31/03/2025"));
+    EXPECT_TRUE(texts.contains("15/06/2024"));
+    EXPECT_TRUE(texts.contains("TOTAL"));
+    EXPECT_TRUE(texts.contains("1,350.50")) << texts.join('|').toStdString();
+
+    choose(hub, "Option3");
+    printItemDetails(output);
+    EXPECT_EQ(output.previewed.size(), 1u) << "STOCK JOURNAL IN has no details";
+    EXPECT_TRUE(r.messages->texts().isEmpty());
+}
+
+TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
+{
+    Registers r;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES "
+                               "(4, ?, 'Gupta Traders', 1180)")
+                    .arg(db::yt("DSALE")),
+                {kRegisterDay});
+    RegisterHubWindow* hub = openHub();
+    child<QPushButton>(hub, "Command7")->click();
+    auto* graph = Windows::find<GraphWindow>();
+    ASSERT_NE(graph, nullptr);
+    waitActive(graph);
+    EXPECT_EQ(graph->windowTitle(), "GRAPH");
+    EXPECT_TRUE(child<QRadioButton>(graph, "Option5")->isChecked());
+    QChart* chart = graph->chartView()->chart();
+    EXPECT_EQ(chart->title(), "");
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 12);
+    EXPECT_EQ(bars->barSets()[2]->label(), "June Amount  Rs.1,180.00/=");
+    EXPECT_EQ(bars->barSets()[3]->label(), "July");
+    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "TOTAL AMOUNT = Rs.1,180.00");
+
+    child<QRadioButton>(graph, "Option3")->click();
+    auto* pie = qobject_cast<QPieSeries*>(chart->series()[0]);
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(pie->count(), 12);
+    child<QRadioButton>(graph, "Option4")->click();
+    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "") << "no purchase: no total";
 }
