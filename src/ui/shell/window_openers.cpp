@@ -18,6 +18,8 @@
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -94,6 +96,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
         {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
         {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
+        {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
+        {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
