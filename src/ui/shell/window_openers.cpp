@@ -12,6 +12,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
+#include "ui/editions/school/fee_register_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
@@ -90,6 +91,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
         {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
         {QStringLiteral("FRMAC"), [] { StudentWindow::open(); }},
+        {QStringLiteral("RMSLR4"), [] { openFeeRegister(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
