@@ -1,6 +1,7 @@
 // The table bill window driven by keys: a bill typed from the item list, a bill merged from
 // the table's open tickets, the save with its print, the recall, the reprint and the delete.
 #include "ui/editions/restaurant/table_bill_window.h"
+#include "ui/entry/order_window.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/document_store.h"
@@ -153,6 +154,25 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
               (QStringList{"1|0|0", "2|0|0"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 1);
     EXPECT_TRUE(stored("SALES").isEmpty());
+}
+
+TEST_F(TableBillWindowTest, F3InTheOrderWindowsBoxesShowsTheTableBill)
+{
+    auto shown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("fmsale") && w->isVisible())
+                return true;
+        return false;
+    };
+    for (const char* name : {"txtkot", "TXTNAME"}) {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activate(ui::OrderWindow::open());
+        ASSERT_FALSE(shown());
+        box(name)->setFocus();
+        key(Qt::Key_F3);
+        EXPECT_TRUE(shown()) << name;
+    }
 }
 
 }  // namespace
