@@ -358,6 +358,13 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->text(3, 4), "100.00");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
+
+    w->grid()->setCurrentCell(3, 4);
+    box->setFocus();
+    press(Qt::Key_F2);
+    EXPECT_EQ(w->grid()->row(), 1);
+    EXPECT_EQ(w->grid()->col(), 1);
+    EXPECT_TRUE(w->grid()->hasFocus()) << "F2 goes to the grid's first cell";
 }
 
 TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOtherwise)
