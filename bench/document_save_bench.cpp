@@ -96,8 +96,10 @@ void BillSave(benchmark::State& state, const entry::DocKind& kind)
     }
 }
 
-// The bill edit windows' rewrite of the same bill, its footer with a discount and freight.
-void BillEditSave(benchmark::State& state, const entry::EditMode& mode)
+// The bill edit windows' rewrite of the same bill, its footer with a discount and freight;
+// with `requantify` every other rewrite sells one more of each line, so that every batch's
+// stock is counted again.
+void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool requantify)
 {
     ShopYear year(mode.kind);
     entry::Document bill = hundredLines(mode.kind);
@@ -110,9 +112,19 @@ void BillEditSave(benchmark::State& state, const entry::EditMode& mode)
         return;
     }
     bill.state = entry::DocState::Loaded;
+    entry::Document other = bill;
+    if (requantify) {
+        const auto rules = entry::pricingRules(mode.kind, other.header.saleType, 0);
+        for (entry::Line& l : other.lines) {
+            l.QTY += 1;
+            entry::priceLine(l, rules);
+        }
+    }
+    bool second = false;
     for (auto _ : state) {
-        const entry::SaveResult r = entry::saveEditedBill(mode, bill);
+        const entry::SaveResult r = entry::saveEditedBill(mode, second ? other : bill);
         benchmark::DoNotOptimize(r.saved);
+        second = !second;
     }
 }
 
@@ -210,7 +222,10 @@ BENCHMARK_CAPTURE(BillSave, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(RawSqliteRows, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, Purchase, entry::kPurchaseKind)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BillEditSave, Purchase, entry::kPurchaseEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillEditSave, Purchase, entry::kPurchaseEdit, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillEditSave, PurchaseEveryLineRequantified, entry::kPurchaseEdit, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, SalesReturn, entry::kSalesReturnKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, SalesReturn, entry::kSalesReturnKind)
     ->Unit(benchmark::kMillisecond);

@@ -30,7 +30,7 @@ void GridExport5000Rows(benchmark::State& state)
     const exchange::GridTexts grid = bigGrid();
     int n = 0;
     for (auto _ : state)
-        exchange::writeExport({QStringLiteral("QVBENCH"), {}, 1, true}, grid, dir.path(),
+        exchange::writeExport({QStringLiteral("QVBENCH"), {}, 1}, grid, dir.path(),
                               QDateTime::currentDateTime().addSecs(++n));
 }
 

@@ -1,10 +1,13 @@
 #include "engine/books/ledger.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace lekha::books {
 
@@ -58,36 +61,25 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
             "COALESCE((SELECT AC_GROUP FROM %3 WHERE NAME = ? LIMIT 1), ?), "
             "' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(db::yt(QStringLiteral("LEDGER")), kColumns, db::yt(QStringLiteral("ACCOUNT")));
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
+    std::optional<db::Rows> insert;
+    QVariantList values;
     for (const Posting& p : rows) {
-        int i = 0;
+        values.clear();
         for (int k = 0; k < kKeyCount; ++k)
-            q.bindValue(i++, k == int(owner.key) ? owner.number : qint64(0));
-        q.bindValue(i++, p.date);
-        q.bindValue(i++, p.account);
-        q.bindValue(i++, spaceIfEmpty(p.description));
-        q.bindValue(i++, money::r2(p.debit));
-        q.bindValue(i++, money::r2(p.credit));
-        q.bindValue(i++, p.ledNo);
-        q.bindValue(i++, spaceIfEmpty(p.refNo));
-        q.bindValue(i++, p.account);
-        q.bindValue(i++, spaceIfEmpty(p.group));
-        q.bindValue(i++, spaceIfEmpty(p.ledTxt1));
-        q.bindValue(i++, owner.etype);
-        q.bindValue(i++, owner.number);
-        q.bindValue(i++, spaceIfEmpty(p.against));
-        q.bindValue(i++, spaceIfEmpty(p.remark));
-        q.bindValue(i++, owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill);
-        q.bindValue(i++, p.refBill);
-        q.bindValue(i++, spaceIfEmpty(p.ledTxt2));
-        if (!q.exec()) {
+            values << (k == int(owner.key) ? owner.number : qint64(0));
+        values << p.date << p.account << spaceIfEmpty(p.description) << money::r2(p.debit)
+               << money::r2(p.credit) << p.ledNo << spaceIfEmpty(p.refNo) << p.account
+               << spaceIfEmpty(p.group) << spaceIfEmpty(p.ledTxt1) << owner.etype << owner.number
+               << spaceIfEmpty(p.against) << spaceIfEmpty(p.remark)
+               << (owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill) << p.refBill
+               << spaceIfEmpty(p.ledTxt2);
+        if (!insert)
+            insert.emplace(db, sql, values);
+        else
+            insert->rebind(values);
+        if (!insert->run()) {
             if (error)
-                *error = q.lastError().text();
+                *error = insert->error();
             return false;
         }
     }
@@ -96,11 +88,10 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
 
 bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
 {
-    QSqlQuery q(db);
-    return db::run(q,
-                   QStringLiteral("DELETE FROM %1 WHERE %2")
-                       .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
-                   {owner.number, owner.etype}, error);
+    return db::write(db,
+                     QStringLiteral("DELETE FROM %1 WHERE %2")
+                         .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                     {owner.number, owner.etype}, error);
 }
 
 bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)

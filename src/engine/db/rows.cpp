@@ -1,8 +1,5 @@
 #include "engine/db/rows.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/db/database.h"
 
 #include <sqlite3.h>
@@ -12,15 +9,19 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace lekha::db {
 
 struct Rows::Query {
     QSqlQuery q;
-    explicit Query(QSqlDatabase& db) : q(db) { q.setForwardOnly(true); }
+    QString sql;
+    Query(QSqlDatabase& db, const QString& text) : q(db), sql(text) { q.setForwardOnly(true); }
 };
 
 // A statement kept prepared on the data file's connection, and whether a reader holds it now.
@@ -79,12 +80,13 @@ QString errorText(const QString& driverText, const char* databaseText)
     return driverText + QStringLiteral(": ") + db;
 }
 
-// A value bound as QtSql's SQLite driver binds it.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
+// A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
+// own encoding, from `keep`, which holds it until the statement is bound again.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
 {
     const auto text = [&](const QString& s) {
-        return sqlite3_bind_text16(stmt, i, s.utf16(), int(s.size() * sizeof(QChar)),
-                                   SQLITE_TRANSIENT);
+        keep = s.toUtf8();
+        return sqlite3_bind_text(stmt, i, keep.constData(), int(keep.size()), SQLITE_STATIC);
     };
     if (v.isNull())
         return sqlite3_bind_null(stmt, i);
@@ -95,13 +97,32 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
         }
         case QMetaType::QByteArray: {
             const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            return b.isNull()
-                       ? sqlite3_bind_null(stmt, i)
-                       : sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            if (b.isNull())
+                return sqlite3_bind_null(stmt, i);
+            keep = b;
+            return sqlite3_bind_blob(stmt, i, keep.constData(), int(keep.size()), SQLITE_STATIC);
         }
         case QMetaType::QDate: {
             const QDate& d = *static_cast<const QDate*>(v.constData());
-            return d.isNull() ? sqlite3_bind_null(stmt, i) : text(d.toString(Qt::ISODate));
+            if (d.isNull())
+                return sqlite3_bind_null(stmt, i);
+            int y = 0;
+            int m = 0;
+            int day = 0;
+            d.getDate(&y, &m, &day);
+            if (y < 1 || y > 9999)
+                return text(d.toString(Qt::ISODate));
+            // Qt::ISODate's text, without its formatter: a save binds a date on every line.
+            keep.resize(10);
+            char* p = keep.data();
+            for (int k = 3; k >= 0; --k, y /= 10)
+                p[k] = char('0' + y % 10);
+            p[4] = p[7] = '-';
+            p[5] = char('0' + m / 10);
+            p[6] = char('0' + m % 10);
+            p[8] = char('0' + day / 10);
+            p[9] = char('0' + day % 10);
+            return sqlite3_bind_text(stmt, i, keep.constData(), 10, SQLITE_STATIC);
         }
         case QMetaType::Bool:
         case QMetaType::Int:
@@ -140,7 +161,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     sqlite3* h = sqliteHandle(db);
     if (!h) {
-        m_query = std::make_unique<Query>(db);
+        m_query = std::make_unique<Query>(db, sql);
         db::run(m_query->q, sql, values, &m_error);
         return;
     }
@@ -184,19 +205,60 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
         m_cached->busy = true;
     if (!m_stmt)
         return;  // only blanks or a comment: no rows
+    bind(values);
+    m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+    m_lastDay.resize(m_last.size());
+    m_values.resize(m_last.size());
+}
+
+void Rows::bind(const QVariantList& values)
+{
     if (sqlite3_bind_parameter_count(m_stmt) != int(values.size())) {
         m_error = QStringLiteral("Parameter count mismatch");
         return;
     }
+    m_bound.resize(size_t(values.size()));
     for (int i = 0; i < int(values.size()); ++i) {
-        if (const int rc = bindValue(m_stmt, i + 1, values[i]); rc != SQLITE_OK) {
+        if (const int rc = bindValue(m_stmt, i + 1, values[i], m_bound[size_t(i)]);
+            rc != SQLITE_OK) {
             fail(QStringLiteral("Unable to bind parameters"), rc);
             return;
         }
     }
-    m_last.resize(size_t(sqlite3_column_count(m_stmt)));
-    m_lastDay.resize(m_last.size());
-    m_values.resize(m_last.size());
+}
+
+bool Rows::rebind(const QVariantList& values)
+{
+    if (m_query) {
+        m_error.clear();
+        return db::run(m_query->q, m_query->sql, values, &m_error);
+    }
+    if (!m_stmt)
+        return m_error.isEmpty();
+    sqlite3_reset(m_stmt);
+    m_error.clear();
+    for (Last& last : m_last)
+        last.set = false;
+    for (LastDay& last : m_lastDay)
+        last.set = false;
+    bind(values);
+    return m_error.isEmpty();
+}
+
+bool Rows::run()
+{
+    if (m_query)
+        return m_error.isEmpty();
+    while (next()) {
+    }
+    return m_error.isEmpty();
+}
+
+qint64 Rows::changes() const
+{
+    if (m_query)
+        return m_query->q.numRowsAffected();
+    return m_stmt ? sqlite3_changes64(sqlite3_db_handle(m_stmt)) : 0;
 }
 
 Rows::~Rows()
@@ -238,7 +300,7 @@ bool Rows::next()
     return false;
 }
 
-sqlite3_value* Rows::value(int column) const
+sqlite3_value* Rows::fetched(int column) const
 {
     if (column < 0 || size_t(column) >= m_values.size())
         return sqlite3_column_value(m_stmt, column);
@@ -252,7 +314,7 @@ bool Rows::isNull(int column) const
 {
     if (m_query)
         return m_query->q.value(column).isNull();
-    return sqlite3_value_type(value(column)) == SQLITE_NULL;
+    return sqlite3_value_type(fetched(column)) == SQLITE_NULL;
 }
 
 bool Rows::isInteger(int column) const
@@ -261,28 +323,28 @@ bool Rows::isInteger(int column) const
         const int type = m_query->q.value(column).typeId();
         return type == QMetaType::LongLong || type == QMetaType::Int;
     }
-    return sqlite3_value_type(value(column)) == SQLITE_INTEGER;
+    return sqlite3_value_type(fetched(column)) == SQLITE_INTEGER;
 }
 
 bool Rows::isText(int column) const
 {
     if (m_query)
         return m_query->q.value(column).typeId() == QMetaType::QString;
-    return sqlite3_value_type(value(column)) == SQLITE_TEXT;
+    return sqlite3_value_type(fetched(column)) == SQLITE_TEXT;
 }
 
 qint64 Rows::integer(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toLongLong();
-    return sqlite3_value_int64(value(column));
+    return sqlite3_value_int64(fetched(column));
 }
 
 double Rows::real(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toDouble();
-    return sqlite3_value_double(value(column));
+    return sqlite3_value_double(fetched(column));
 }
 
 std::optional<double> Rows::number(int column)
@@ -295,13 +357,13 @@ std::optional<double> Rows::number(int column)
         const double d = v.toDouble(&ok);
         return ok ? std::optional<double>(d) : std::nullopt;
     }
-    switch (sqlite3_value_type(value(column))) {
+    switch (sqlite3_value_type(fetched(column))) {
         case SQLITE_NULL:
             return std::nullopt;
         case SQLITE_INTEGER:
-            return double(sqlite3_value_int64(value(column)));
+            return double(sqlite3_value_int64(fetched(column)));
         case SQLITE_FLOAT:
-            return sqlite3_value_double(value(column));
+            return sqlite3_value_double(fetched(column));
         default: {
             const double d = text(column).toDouble(&ok);
             return ok ? std::optional<double>(d) : std::nullopt;
@@ -315,10 +377,10 @@ QString Rows::text(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QString() : v.toString();
     }
-    if (sqlite3_value_type(value(column)) == SQLITE_NULL)
+    if (sqlite3_value_type(fetched(column)) == SQLITE_NULL)
         return QString();
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value(column)));
-    const int size = sqlite3_value_bytes(value(column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
+    const int size = sqlite3_value_bytes(fetched(column));
     if (size_t(column) >= m_last.size())
         return QString::fromUtf8(bytes, size);
     Last& last = m_last[size_t(column)];
@@ -400,13 +462,13 @@ QDate Rows::day(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
-    const int type = sqlite3_value_type(value(column));
+    const int type = sqlite3_value_type(fetched(column));
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
         return sqliteDay(m_stmt, column);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value(column)));
-    const int size = sqlite3_value_bytes(value(column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
+    const int size = sqlite3_value_bytes(fetched(column));
     LastDay& last = m_lastDay[size_t(column)];
     if (last.set && last.bytes.size() == size_t(size) &&
         std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
@@ -416,6 +478,63 @@ QDate Rows::day(int column)
     last.bytes.assign(bytes, size_t(size));
     last.set = true;
     return last.day;
+}
+
+bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,
+           qint64* changed)
+{
+    Rows r(db, sql, values);
+    const bool ok = r.run();
+    if (!ok && error)
+        *error = r.error();
+    if (ok && changed)
+        *changed = r.changes();
+    return ok;
+}
+
+QStringList tableNames(QSqlDatabase& db)
+{
+    if (!sqliteHandle(db))
+        return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    QStringList names;
+    Rows r(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' UNION ALL "
+                              "SELECT name FROM sqlite_temp_master WHERE type = 'table'"));
+    while (r.next())
+        names << r.text(0);
+    return names;
+}
+
+QVariant Rows::value(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column);
+    switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                              sqlite3_column_bytes(m_stmt, column));
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_stmt, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_stmt, column);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                sqlite3_column_bytes(m_stmt, column));
+    }
+}
+
+int Rows::columnIndex(QLatin1String name) const
+{
+    if (m_query)
+        return m_query->q.record().indexOf(name);
+    if (!m_stmt)
+        return -1;
+    for (int i = 0; i < sqlite3_column_count(m_stmt); ++i)
+        if (name.compare(QLatin1String(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void finalizeKeptStatements()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtGlobal>
 
@@ -44,6 +46,14 @@ public:
     // The next row; false at the end and on a failure.
     bool next();
 
+    // A statement that returns no rows (INSERT, UPDATE, DELETE) run to its end; false with
+    // error() on a failure. rebind() starts the statement again with other values, so that a
+    // save writes its lines through one prepared statement.
+    bool run();
+    bool rebind(const QVariantList& values);
+    // The rows the last run changed.
+    qint64 changes() const;
+
     bool isNull(int column) const;
     // The stored type of the value: a whole number, a text.
     bool isInteger(int column) const;
@@ -60,14 +70,19 @@ public:
     // reads in it; a null or what is no date gives the null date. A run of one date is read
     // once.
     QDate day(int column);
+    // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
+    // a text as QString, NULL as a null QString), for readers that take QVariants.
+    QVariant value(int column) const;
+    // The column of that name, letter case ignored; -1 when there is none.
+    int columnIndex(QLatin1String name) const;
 
 private:
     struct Query;
     void fail(const QString& driverText, int code);
-
+    void bind(const QVariantList& values);
     // The row's values, each fetched once: a value read through the statement costs a lock of
     // the connection at every call.
-    sqlite3_value* value(int column) const;
+    sqlite3_value* fetched(int column) const;
 
     sqlite3_stmt* m_stmt = nullptr;
     mutable std::vector<sqlite3_value*> m_values;
@@ -87,7 +102,16 @@ private:
         bool set = false;
     };
     std::vector<LastDay> m_lastDay;
+    std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
 };
+
+// Runs one statement that returns no rows through the kept statements of Rows; on failure false,
+// with the driver's text in `error` (when given) as db::run gives it.
+bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
+           QString* error = nullptr, qint64* changed = nullptr);
+
+// The names of the tables of the data file (not views), as stored.
+QStringList tableNames(QSqlDatabase& db);
 
 // Finalizes the kept statements of the data file's connection; the connection closes only
 // without them.

@@ -31,6 +31,8 @@ bool shell::Globals::*activeFlag(DocKindId id)
             return &shell::Globals::ACTIVE_STOCK_JOURNAL;
         case DocKindId::StockOut:
             return &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT;
+        case DocKindId::TableBill:
+            break;  // its window opens no line dialog
     }
     return &shell::Globals::ACTIVE_SALE;
 }

@@ -1,23 +1,28 @@
 #include "engine/entry/doc_batches.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/years/stock_formula.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QHash>
+
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace lekha::entry {
 
 namespace {
 
-bool failed(QSqlQuery& q, QString* error)
+bool fail(const db::Rows& r, QString* error)
 {
     if (error)
-        *error = q.lastError().text();
+        *error = r.error();
     return false;
 }
 
@@ -32,9 +37,8 @@ constexpr const char* kRowColumns =
 // its product and batch.
 bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
-    QSqlQuery q(db);
-    return db::run(
-        q,
+    return db::write(
+        db,
         QStringLiteral(
             "INSERT INTO %1 (%3) SELECT l.ITEM, 0, l.D_SALE_PR, 0, l.D_MRP, 0, ' ', l.D_batch, "
             "l.D_exp_dt, 0, l.D_PACKING, l.D_MFG_DT, 0, 0, 0, 0, l.dcnvf, 0, 0, 0, 0, 0, 0, "
@@ -57,65 +61,42 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
     if (kind.pricing != PricingSide::Purchase)
         return makeMissingRows(db, kind, doc.header.number, error);
     const QString table = db::yt(QStringLiteral("SCHEEMS"));
-    QSqlQuery find(db);
-    find.setForwardOnly(true);
-    QSqlQuery insert(db);
-    QSqlQuery update(db);
-    if (!find.prepare(
-            QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH = ? LIMIT 1").arg(table)))
-        return failed(find, error);
-    if (!insert.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, 0, "
-                           "?, ?, 0, 0, 0, 0, ?, 0, 0, 0, 0, 0, ?, ?, ?, 0)")
-                .arg(table, QLatin1String(kRowColumns))))
-        return failed(insert, error);
-    if (!update.prepare(QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, "
-                                       "MFGDT = ?, PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
-                            .arg(table)))
-        return failed(update, error);
+    const QString find =
+        QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH = ? LIMIT 1").arg(table);
+    const QString insert = QStringLiteral(
+                               "INSERT INTO %1 (%2) VALUES (?, 0, ?, 0, ?, 0, ' ', ?, ?, 0, "
+                               "?, ?, 0, 0, 0, 0, ?, 0, 0, 0, 0, 0, ?, ?, ?, 0)")
+                               .arg(table, QLatin1String(kRowColumns));
+    const QString update = QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, "
+                                          "MFGDT = ?, PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
+                               .arg(table);
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
         bool exists = false;
         if (l.QTY_SIN) {
-            find.bindValue(0, l.ITEM);
-            find.bindValue(1, batch);
-            if (!find.exec())
-                return failed(find, error);
-            exists = find.next();
-            find.finish();
+            db::Rows found(db, find, {l.ITEM, batch});
+            exists = found.next();
+            if (!found.ok())
+                return fail(found, error);
         } else {
             // A plain line's prices on its row; no row changed: it has none yet.
-            const QVariantList values{l.sale_price,
-                                      l.MRP,
-                                      storedText(l.EXP_DT),
-                                      storedText(l.MFG_DT),
-                                      storedText(l.PACKING),
-                                      l.ITEM,
-                                      batch};
-            for (int k = 0; k < values.size(); ++k)
-                update.bindValue(k, values[k]);
-            if (!update.exec())
-                return failed(update, error);
-            exists = update.numRowsAffected() > 0;
+            qint64 changed = 0;
+            if (!db::write(db, update,
+                           {l.sale_price, l.MRP, storedText(l.EXP_DT), storedText(l.MFG_DT),
+                            storedText(l.PACKING), l.ITEM, batch},
+                           error, &changed))
+                return false;
+            exists = changed > 0;
         }
         if (exists)
             continue;
-        const QVariantList values{l.ITEM,
-                                  l.sale_price,
-                                  l.MRP,
-                                  batch,
-                                  storedText(l.EXP_DT),
-                                  storedText(l.PACKING),
-                                  storedText(l.MFG_DT),
-                                  l.CNVF > 0 ? l.CNVF : 0,
-                                  l.PR_A_F_S > 0 ? l.PR_A_F_S : 0,
-                                  l.DEALS,
-                                  l.DQTY};
-        for (int k = 0; k < values.size(); ++k)
-            insert.bindValue(k, values[k]);
-        if (!insert.exec())
-            return failed(insert, error);
+        if (!db::write(db, insert,
+                       {l.ITEM, l.sale_price, l.MRP, batch, storedText(l.EXP_DT),
+                        storedText(l.PACKING), storedText(l.MFG_DT), l.CNVF > 0 ? l.CNVF : 0,
+                        l.PR_A_F_S > 0 ? l.PR_A_F_S : 0, l.DEALS, l.DQTY},
+                       error))
+            return false;
     }
     return true;
 }
@@ -125,8 +106,6 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
 std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
                                      QString* error, bool missingOnly)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     QString sql =
         QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %1 AS l WHERE l.BILL_NO = ?")
             .arg(db::yt(QString::fromLatin1(kind.lineTable)));
@@ -135,12 +114,100 @@ std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint
                    " AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND "
                    "s.BATCH = l.D_batch)")
                    .arg(db::yt(QStringLiteral("SCHEEMS")));
-    if (!db::run(q, sql, {number}, error))
-        return std::nullopt;
+    db::Rows r(db, sql, {number});
     Batches batches;
-    while (q.next())
-        batches.push_back({q.value(0).toString(), q.value(1).toString()});
+    while (r.next())
+        batches.push_back({r.text(0), r.text(1)});
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
     return batches;
+}
+
+std::optional<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                         QString* error)
+{
+    // Only the kinds that store a sign have minus lines.
+    db::Rows r(db,
+               QStringLiteral("SELECT ITEM, D_batch, %1, typeof(QTY), QTY, typeof(DIT_SL), DIT_SL "
+                              "FROM %2 WHERE BILL_NO = ?")
+                   .arg(storesSign(kind) ? QStringLiteral("COALESCE(D_QTY_SIN = '-', 0)")
+                                         : QStringLiteral("0"),
+                        db::yt(QString::fromLatin1(kind.lineTable))),
+               {number});
+    Movements lines;
+    while (r.next())
+        lines.push_back({r.text(0), r.text(1), r.integer(2) != 0, r.text(3), r.real(4), r.text(5),
+                         r.real(6)});
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
+    return lines;
+}
+
+QString batchMatchKey(const QString& item, const QString& batch)
+{
+    QString key = item + QChar(0) + batch;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
+namespace {
+
+bool numberOrNull(const QString& type)
+{
+    return type == QLatin1String("real") || type == QLatin1String("integer") ||
+           type == QLatin1String("null");
+}
+
+using Moved = std::tuple<bool, QString, double, QString, double>;
+
+Moved moved(const LineMovement& m)
+{
+    return {m.minus, m.qtyType, m.qty, m.freeType, m.free};
+}
+
+}  // namespace
+
+Batches changedBatches(const Movements& before, const Movements& after)
+{
+    struct Side {
+        std::pair<QString, QString> names;
+        std::vector<Moved> before;
+        std::vector<Moved> after;
+        bool odd = false;
+    };
+    QHash<QString, Side> sides;
+    std::vector<QString> order;
+    auto add = [&](const Movements& lines, bool isBefore) {
+        for (const LineMovement& m : lines) {
+            const QString key = batchMatchKey(m.item, m.batch);
+            auto it = sides.find(key);
+            if (it == sides.end()) {
+                it = sides.insert(key, Side{{m.item, m.batch}, {}, {}, false});
+                order.push_back(key);
+            }
+            (isBefore ? it->before : it->after).push_back(moved(m));
+            it->odd = it->odd || !numberOrNull(m.qtyType) || !numberOrNull(m.freeType);
+        }
+    };
+    add(before, true);
+    add(after, false);
+    Batches changed;
+    for (const QString& key : order) {
+        Side& side = sides[key];
+        std::sort(side.before.begin(), side.before.end());
+        std::sort(side.after.begin(), side.after.end());
+        if (side.odd || side.before != side.after)
+            changed.push_back(side.names);
+    }
+    return changed;
 }
 
 bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)

@@ -19,6 +19,32 @@ using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as
 std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
                                      QString* error, bool missingOnly = false);
 
+// What one stored line of a document moves: its product and batch, its sign, and its quantity
+// and free quantity with their storage types (typeof), as the stock recount reads them.
+struct LineMovement {
+    QString item;
+    QString batch;
+    bool minus = false;
+    QString qtyType;
+    double qty = 0;
+    QString freeType;
+    double free = 0;
+};
+using Movements = std::vector<LineMovement>;
+
+// The movements of the stored lines of a document; none when they cannot be read.
+std::optional<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                         QString* error);
+
+// A batch as the batch rows match it: names compared without regard to letter case (ASCII
+// letters, as the columns compare).
+QString batchMatchKey(const QString& item, const QString& batch);
+
+// The batches whose lines moved something other before than after: a batch's sums come out
+// the same when the values summed are the same, so only these need counting again. A value
+// stored other than as a number or null counts as a change.
+Batches changedBatches(const Movements& before, const Movements& after);
+
 // The batch rows of a document that brings goods in (DocKind::createsBatchRows), before its
 // batches are counted by the stock formula: a line whose product and batch have no SCHEEMS
 // row makes one with the line's prices, expiry, packing and scheme (its movements follow from

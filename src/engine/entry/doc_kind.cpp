@@ -1,5 +1,7 @@
 #include "engine/entry/doc_kind.h"
 
+#include "engine/db/database.h"
+
 #include <QByteArray>
 
 namespace lekha::entry {
@@ -19,8 +21,16 @@ const DocKind* docKind(DocKindId id)
             return &kStockInKind;
         case DocKindId::StockOut:
             return &kStockOutKind;
+        case DocKindId::TableBill:
+            break;  // an edition's kind lives with its edition
     }
     return nullptr;
+}
+
+QString kindTable(const DocKind& kind, const char* base)
+{
+    const QString name = QString::fromLatin1(base);
+    return kind.unprefixed ? db::quoted(name) : db::yt(name);
 }
 
 bool storesSign(const DocKind& kind)

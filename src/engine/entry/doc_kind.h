@@ -2,9 +2,13 @@
 
 #include "engine/entry/bill_notes.h"
 
+#include <QString>
+
 #include <span>
 
 namespace lekha::entry {
+
+struct Document;
 
 // Which side of the trade a document prices from. The sale side shows and sums the line
 // amounts before discount (the discount total is taken off the net); the purchase side
@@ -17,7 +21,7 @@ enum class PricingSide { Sale, Purchase, SaleNetLines };
 // The kinds of document the one entry design serves. A kind is a row of values (DocKind),
 // never a subclass; the purchase, both returns and the two stock journals add their rows
 // with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
-enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut };
+enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
@@ -117,7 +121,22 @@ struct DocKind {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
+
+    // The tables carry no year prefix: the documents of every year share them and one number
+    // series (the restaurant's table bill).
+    bool unprefixed = false;
+    // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
+    // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
+    // nullptr: calculate()'s line totals, sundries and footer.
+    void (*ownTotals)(Document&) = nullptr;
+    // The order table holds a restaurant table's kitchen tickets: the save marks the tickets
+    // the bill took (Header::tickets) and the table's cancelled rows billed; a delete reopens
+    // them; both keep the table's mark in TBL.
+    bool ordersAreTableTickets = false;
 };
+
+// A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
+QString kindTable(const DocKind& kind, const char* base);
 
 // The sale bill (window FRMNKOTO).
 extern const DocKind kSaleKind;

@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/shell/money.h"
 
@@ -9,6 +10,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace lekha::entry {
@@ -48,6 +51,11 @@ double positive(double v)
     return v > 0 ? v : 0;
 }
 
+QVariant tableText(const Document& d)
+{
+    return d.header.tableNo ? storedText(*d.header.tableNo) : QStringLiteral("1");
+}
+
 const Line& L(const Source& s)
 {
     return *s.line;
@@ -62,8 +70,10 @@ const Field kLineFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; },
      [](Document& d, Line&, const QVariant& v) { d.header.date = v.toDate(); }, true},
-    {"TIME", [](const Source& s) -> QVariant { return s.time; }},
-    {"TBL_NO", [](const Source&) -> QVariant { return QStringLiteral("1"); }},
+    {"TIME", [](const Source& s) -> QVariant { return s.time; },
+     [](Document& d, Line&, const QVariant& v) { d.header.time = shownText(v); }, true},
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); },
+     [](Document& d, Line&, const QVariant& v) { d.header.tableNo = shownText(v); }, true},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
      [](Document& d, Line&, const QVariant& v) { d.party.name = shownText(v); }, true},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
@@ -233,6 +243,8 @@ const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); }},
+    {"TIME", [](const Source& s) -> QVariant { return s.time; }},
     // the gross before discount, as the sale stores it, also where the lines are after it
     {"GROSS", [](const Source& s) -> QVariant { return money::r2(s.kind.pricing == PricingSide::SaleNetLines ? T(s).TOT + T(s).DIS_TOT : T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
@@ -267,9 +279,9 @@ const Field kHeaderFields[] = {
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
     // The bill edit windows' footer; Null on a bill the entry windows saved.
     {"DISCP", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.DISP; }); }},
-    {"DISCOUNT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
+    {"DISCOUNT", [](const Source& s) -> QVariant { return s.kind.ownTotals ? QVariant(T(s).DIS_TOT) : s.doc.footer ? QVariant(editFooter(s.doc).DISPAM) : QVariant(); }},
     {"TX_PER", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.TX_PER; }); }},
-    {"SV_AMT", [](const Source& s) -> QVariant { return s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
+    {"SV_AMT", [](const Source& s) -> QVariant { return s.kind.ownTotals ? QVariant(T(s).TOT_TX) : s.doc.footer ? QVariant(editFooter(s.doc).CST_AMOUNT) : QVariant(); }},
     {"FRPM", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.frpm); }); }},
     {"FREIGHT", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return f.framt; }); }},
     {"NOTES", [](const Source& s) -> QVariant { return footerValue(s, [](const BillFooter& f) -> QVariant { return storedText(f.noteS); }); }},
@@ -338,35 +350,38 @@ int indexOf(std::span<const char* const> columns, const char* name)
     return -1;
 }
 
-// Named placeholders, made once: binding by position makes the driver build a name for every
-// value it binds.
-const QString& placeholder(int i)
-{
-    static std::vector<QString> names;
-    while (int(names.size()) <= i)
-        names.push_back(QStringLiteral(":v%1").arg(names.size()));
-    return names[size_t(i)];
-}
+// One table's rows written through one prepared statement, a row at a time.
+class RowInsert {
+public:
+    RowInsert(QSqlDatabase& db, const DocKind& kind, const char* base,
+              std::span<const char* const> columns, const std::vector<const Field*>& fields)
+        : m_db(db),
+          m_sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(kindTable(kind, base), columnList(columns),
+                         db::placeholders(qsizetype(columns.size())))),
+          m_fields(fields),
+          m_values(qsizetype(fields.size()))
+    {
+    }
 
-bool prepareInsert(QSqlQuery& q, const char* base, std::span<const char* const> columns,
-                   QString* error)
-{
-    QStringList marks;
-    for (size_t i = 0; i < columns.size(); ++i)
-        marks << placeholder(int(i));
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(db::yt(QString::fromLatin1(base)), columnList(columns),
-                                 marks.join(QStringLiteral(", ")));
-    return q.prepare(sql) || fail(error, q.lastError().text());
-}
+    bool insert(const Source& source, QString* error)
+    {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_values[qsizetype(i)] = m_fields[i]->get(source);
+        if (!m_rows)
+            m_rows.emplace(m_db, m_sql, m_values);
+        else
+            m_rows->rebind(m_values);
+        return m_rows->run() || fail(error, m_rows->error());
+    }
 
-bool insertRow(QSqlQuery& q, const std::vector<const Field*>& fields, const Source& source,
-               QString* error)
-{
-    for (size_t i = 0; i < fields.size(); ++i)
-        q.bindValue(placeholder(int(i)), fields[i]->get(source));
-    return q.exec() || fail(error, q.lastError().text());
-}
+private:
+    QSqlDatabase& m_db;
+    QString m_sql;
+    const std::vector<const Field*>& m_fields;
+    QVariantList m_values;
+    std::optional<db::Rows> m_rows;
+};
 
 }  // namespace
 
@@ -385,31 +400,30 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
                  QString* error)
 {
     std::vector<const Field*> fields;
-    QSqlQuery q(db);
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error) ||
-        !prepareInsert(q, kind.lineTable, kind.lineColumns, error))
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
         return false;
+    RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     for (int i = 0; i < doc.lineCount(); ++i) {
         source.line = &doc.lines[size_t(i)];
         source.sl = i + 1;
-        if (!insertRow(q, fields, source, error))
+        if (!rows.insert(source, error))
             return false;
     }
     return true;
 }
 
 bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
-                  double settled)
+                  double settled, const QTime& time)
 {
     std::vector<const Field*> fields;
-    QSqlQuery q(db);
     Source source{kind, doc};
     source.settled = settled;
+    source.time = time.toString(QStringLiteral("hh:mm:ss"));
     return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
-           prepareInsert(q, kind.headerTable, kind.headerColumns, error) &&
-           insertRow(q, fields, source, error);
+           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields)
+               .insert(source, error);
 }
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
@@ -417,15 +431,14 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     if (doc.sundryCount() == 0)
         return true;
     std::vector<const Field*> fields;
-    QSqlQuery q(db);
-    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error) ||
-        !prepareInsert(q, kind.sundryTable, kind.sundryColumns, error))
+    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
         return false;
+    RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
     for (int i = 0; i < doc.sundryCount(); ++i) {
         source.sundry = &doc.sundries[size_t(i)];
         source.sl = i + 1;
-        if (!insertRow(q, fields, source, error))
+        if (!rows.insert(source, error))
             return false;
     }
     return true;
@@ -436,13 +449,11 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
         return false;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
-                .arg(columnList(kind.lineColumns), db::yt(QString::fromLatin1(kind.lineTable))),
-            {number}))
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
+                   .arg(columnList(kind.lineColumns), kindTable(kind, kind.lineTable)),
+               {number});
+    if (!q.ok())
         return false;
     const int remark = indexOf(kind.lineColumns, "BL_REM");
     doc.lines.clear();
@@ -458,22 +469,29 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
         doc.lines.push_back(std::move(l));
     }
     doc.header.number = number;
+    // Only a table bill shows its stored table and time again; the trading kinds store "1"
+    // and a time nothing reads back.
+    if (!kind.unprefixed) {
+        doc.header.tableNo.reset();
+        doc.header.time.clear();
+    }
     return !first;
 }
 
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                double settled)
+void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, double settled)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
-                     .arg(db::yt(QString::fromLatin1(kind.headerTable))),
-                 {number}) ||
-        !q.next())
+    db::Rows q(db,
+               QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                   .arg(kindTable(kind, kind.headerTable)),
+               {number});
+    if (!q.next())
         return;
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
-    auto v = [&](const char* column) { return q.value(QLatin1String(column)); };
+    // QtSql gives an invalid value for a column the table lacks.
+    auto v = [&](const char* column) {
+        const int i = q.columnIndex(QLatin1String(column));
+        return i < 0 ? QVariant() : q.value(i);
+    };
     if (doc.lines.empty())
         doc.party.name = shownText(v("WT_NAME"));
     if (has("d_prv_bal")) {
@@ -483,6 +501,19 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     }
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
+    // A table bill keeps its discount per cent, and its VAT amount stands for the per cent that
+    // gives it on the taxed lines (the per cent itself is not stored).
+    if (kind.ownTotals) {
+        BillFooter f;
+        f.DISP = v("discp").toDouble();
+        double taxed = 0;
+        for (const Line& l : doc.lines)
+            if (l.IGST_RATE > 0)
+                taxed += l.AMOUNT;
+        taxed = money::rupees(taxed);
+        f.TX_PER = taxed > 0 ? v("SV_AMT").toDouble() * 100 / taxed : 0;
+        doc.footer = f;
+    }
     // The edit windows' footer, when they saved the bill.
     if (has("FRPM") && !v("FRPM").isNull()) {
         BillFooter f;
@@ -504,16 +535,13 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
 
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     doc.sundries.clear();
-    if (!db::run(q,
-                 QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
-                                "WHERE BILL_NO = ? ORDER BY %2")
-                     .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
-                          QString::fromLatin1(kind.sundryColumns[3])),
-                 {number}))
-        return;
+    db::Rows q(db,
+               QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
+                              "WHERE BILL_NO = ? ORDER BY %2")
+                   .arg(kindTable(kind, kind.sundryTable),
+                        QString::fromLatin1(kind.sundryColumns[3])),
+               {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         SundryRow s;
         s.sun_name = shownText(q.value(0));

@@ -159,6 +159,11 @@ struct Header {
     QString orderDate;       // D_OD_DT (ORDER_DATE), as the order stored it
     bool fromOrder = false;  // OD_FI: the order is marked billed on saving
     QString partyBill;       // d_pty_bill: the supplier's own number of a purchase bill
+    // TBL_NO: a restaurant table bill's table as the bill stores it; none: "1", as the trading
+    // windows store it.
+    std::optional<QString> tableNo;
+    QString time;                 // TIME of the last save, as stored
+    std::vector<qint64> tickets;  // the kitchen tickets a table bill took its lines from
     bool operator==(const Header&) const = default;
 };
 

@@ -2,12 +2,14 @@
 
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/db/rows.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/doc_batches.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_values.h"
+#include "engine/entry/order_store.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -30,11 +32,15 @@ QString table(const char* base)
     return db::yt(QString::fromLatin1(base));
 }
 
-bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* error)
+// The kind's rows of `base` under the number; a table the kind does not have has none.
+bool deleteRows(QSqlDatabase& db, const DocKind& kind, const char* base, qint64 number,
+                QString* error)
 {
-    QSqlQuery q(db);
-    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
-                   error);
+    if (!base)
+        return true;
+    return db::write(db,
+                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, base)),
+                     {number}, error);
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
@@ -48,12 +54,6 @@ bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::Posti
                                    error))
             return false;
     return true;
-}
-
-// The stock rows compare names without letter case.
-QString batchKey(const QString& item, const QString& batch)
-{
-    return item.toCaseFolded() + QChar(0) + batch.toCaseFolded();
 }
 
 std::optional<years::StockLines> stockLines(const DocKind& kind)
@@ -72,22 +72,28 @@ std::vector<years::StockLines> fedKinds(const DocKind& kind)
     return lines ? years::kindsFedBy(*lines) : std::vector(years::kAllStockLines);
 }
 
-// The batch stock of the document's lines, and of the batches its stored version named that it
-// no longer does.
-bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Document& doc,
-                    const Batches& old, QString* error)
+// The batch stock of the batches whose lines the save changed: those of its stored version
+// and of its new lines. When most of the new lines' batches changed, one pair of statements
+// over all of them costs less than a pair for each.
+bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Movements& before,
+                    QString* error)
 {
     const auto lines = stockLines(kind);
-    if (!lines || !years::updateDocumentBatchStock(db, *lines, number, error))
+    const auto after = lines ? storedMovements(db, kind, number, error) : std::nullopt;
+    if (!after)
         return false;
+    Batches changed = changedBatches(before, *after);
     QSet<QString> current;
-    for (int i = 0; i < doc.lineCount(); ++i)
-        current.insert(batchKey(doc.lines[size_t(i)].ITEM, storedText(doc.lines[size_t(i)].BATCH)));
-    Batches dropped;
-    for (const auto& b : old)
-        if (!current.contains(batchKey(b.first, b.second)))
-            dropped.push_back(b);
-    return years::updateBatchStocks(db, dropped, years::kindsFedBy(*lines), error);
+    for (const LineMovement& m : *after)
+        current.insert(batchMatchKey(m.item, m.batch));
+    if (2 * qsizetype(changed.size()) >= current.size() && !current.isEmpty()) {
+        if (!years::updateDocumentBatchStock(db, *lines, number, error))
+            return false;
+        std::erase_if(changed, [&](const auto& b) {
+            return current.contains(batchMatchKey(b.first, b.second));
+        });
+    }
+    return years::updateBatchStocks(db, changed, years::kindsFedBy(*lines), error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -108,9 +114,20 @@ std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind&
         return orders;
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    // A table bill's tickets carry its number; what is kept is the tables whose mark follows.
+    if (kind.ordersAreTableTickets) {
+        if (!db::run(q,
+                     QStringLiteral("SELECT DISTINCT TBL_NO FROM %1 WHERE BILL_NO = ? AND BLR = 1")
+                         .arg(kindTable(kind, kind.orderTable)),
+                     {number}, error))
+            return std::nullopt;
+        while (q.next())
+            orders.push_back(q.value(0).toLongLong());
+        return orders;
+    }
     if (!db::run(q,
                  QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
-                     .arg(table(kind.lineTable)),
+                     .arg(kindTable(kind, kind.lineTable)),
                  {number}, error))
         return std::nullopt;
     while (q.next())
@@ -124,19 +141,59 @@ bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
                    const std::vector<qint64>& orders, QString* error)
 {
     QSqlQuery q(db);
+    if (kind.ordersAreTableTickets) {
+        const QString tickets = kindTable(kind, kind.orderTable);
+        if (!db::run(q,
+                     QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0 WHERE BILL_NO = ? AND "
+                                    "BLR = 1")
+                         .arg(tickets),
+                     {number}, error))
+            return false;
+        for (const qint64 table : orders)
+            if (!markRestaurantTable(db, tickets, table, error))
+                return false;
+        return true;
+    }
     for (const qint64 order : orders) {
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
                                     "WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
-                         .arg(table(kind.orderTable)),
+                         .arg(kindTable(kind, kind.orderTable)),
                      {order, number}, error))
             return false;
     }
     return true;
 }
 
+// A table bill takes the open rows of the tickets it merged and the table's cancelled rows;
+// tickets saved after the merge stay open, and the table keeps its mark while they do.
+bool markTableTickets(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+{
+    const qint64 table = doc.header.tableNo ? parseNumber(*doc.header.tableNo) : 0;
+    if (!validNumber(table))
+        return true;
+    const QString tickets = kindTable(kind, kind.orderTable);
+    QVariantList values{doc.header.number, table};
+    for (const qint64 ticket : doc.header.tickets)
+        values << ticket;
+    const QString taken = doc.header.tickets.empty()
+                              ? QString()
+                              : QStringLiteral(" OR KOT_NO IN (%1)")
+                                    .arg(db::placeholders(int(doc.header.tickets.size())));
+    QSqlQuery q(db);
+    if (!db::run(q,
+                 QStringLiteral("UPDATE %1 SET BILL_NO = ?, BLR = 1 WHERE TBL_NO = ? AND "
+                                "COALESCE(BLR, 0) = 0 AND (NOT (QTY > 0)%2)")
+                     .arg(tickets, taken),
+                 values, error))
+        return false;
+    return markRestaurantTable(db, tickets, table, error);
+}
+
 bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
+    if (kind.orderTable && kind.ordersAreTableTickets)
+        return markTableTickets(db, kind, doc, error);
     const qint64 order = parseNumber(doc.header.orderNumber);
     if (!kind.orderTable || !doc.header.fromOrder || !validNumber(order))
         return true;
@@ -145,8 +202,30 @@ bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStri
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
                                   "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
-                       .arg(table(kind.orderTable)),
+                       .arg(kindTable(kind, kind.orderTable)),
                    {doc.header.number, doc.header.date, order}, error);
+}
+
+// A kind without batch columns moves no stock (the table bill).
+bool movesStock(const DocKind& kind)
+{
+    return kind.batchStock.quantity != nullptr;
+}
+
+// The tickets whose rows a table bill billed.
+std::vector<qint64> billedTickets(QSqlDatabase& db, const DocKind& kind, qint64 number)
+{
+    std::vector<qint64> tickets;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q,
+                QStringLiteral("SELECT DISTINCT KOT_NO FROM %1 WHERE BILL_NO = ? AND BLR = 1 AND "
+                               "QTY > 0 ORDER BY KOT_NO")
+                    .arg(kindTable(kind, kind.orderTable)),
+                {number}))
+        while (q.next())
+            tickets.push_back(q.value(0).toLongLong());
+    return tickets;
 }
 
 // A payment needs the account it was paid from.
@@ -162,12 +241,9 @@ bool isAccount(QSqlDatabase& db, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
         return false;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
-                   {name}) &&
-           q.next() && q.value(0).toInt() > 0;
+    db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+               {name});
+    return r.next() && r.integer(0) > 0;
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -265,7 +341,8 @@ qint64 DocumentStore::nextNumber()
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
                                    "SELECT MAX(BILL_NO) FROM %2) AS m")
-                        .arg(table(m_kind.lineTable), table(m_kind.headerTable))) ||
+                        .arg(kindTable(m_kind, m_kind.lineTable),
+                             kindTable(m_kind, m_kind.headerTable))) ||
         !q.next())
         return 0;
     // A number stored at the top of the range leaves no next one.
@@ -277,11 +354,12 @@ bool DocumentStore::exists(qint64 number)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
-                                  "SELECT 1 FROM %2 WHERE BILL_NO = ?")
-                       .arg(table(m_kind.lineTable), table(m_kind.headerTable)),
-                   {number, number}) &&
+    return db::run(
+               q,
+               QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
+                              "SELECT 1 FROM %2 WHERE BILL_NO = ?")
+                   .arg(kindTable(m_kind, m_kind.lineTable), kindTable(m_kind, m_kind.headerTable)),
+               {number, number}) &&
            q.next();
 }
 
@@ -370,27 +448,33 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
-    auto batches = storedBatches(m_db, m_kind, number, &error);
-    const std::vector<books::Posting> postings = documentPostings(m_kind, doc);
-    if (!owner || !books::balanced(postings) || (post && !roundOffBelowRupee(postings))) {
+    const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
+                                              : std::optional<Movements>(Movements());
+    const std::vector<books::Posting> postings =
+        m_kind.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
+    // A kind with no ledger column posts nothing and has nothing posted to remove.
+    if ((!owner && m_kind.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
+        (post && !roundOffBelowRupee(postings))) {
         result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
         return result;
     }
     QString refusal;
-    const bool ok = batches && deleteRows(m_db, m_kind.lineTable, number, &error) &&
-                    deleteRows(m_db, m_kind.headerTable, number, &error) &&
-                    deleteOwnPostings(m_db, m_kind, *owner, &error) &&
-                    deleteRows(m_db, m_kind.sundryTable, number, &error) &&
-                    insertLines(m_db, m_kind, doc, time, &error) &&
-                    (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
-                    recountBatches(m_db, m_kind, number, doc, *batches, &error) &&
-                    insertSundries(m_db, m_kind, doc, &error) &&
-                    (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
-                    saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error) &&
-                    insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements)) &&
-                    (!post || books::writePostings(m_db, *owner, postings, &error)) &&
-                    markOrder(m_db, m_kind, doc, &error) &&
-                    saveSerials(m_db, m_kind, doc, &refusal, &error);
+    const bool ok =
+        movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
+        deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
+        (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
+        deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
+        insertLines(m_db, m_kind, doc, time, &error) &&
+        (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
+        (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
+        insertSundries(m_db, m_kind, doc, &error) &&
+        (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
+        (!m_kind.notes.base ||
+         saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error)) &&
+        insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements), time) &&
+        (!post || books::writePostings(m_db, *owner, postings, &error)) &&
+        markOrder(m_db, m_kind, doc, &error) &&
+        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error));
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
@@ -400,6 +484,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         return result;
     }
     doc.state = DocState::Loaded;
+    doc.header.time = time.toString(QStringLiteral("hh:mm:ss"));
     result.saved = true;
     result.message = notice;
     result.document = std::move(doc);
@@ -422,12 +507,17 @@ LoadResult DocumentStore::load(qint64 number)
     doc.party.kind = partyKindOf(m_db, doc.party.name);
     if (m_kind.infoTable)
         doc.information = loadBillInformation(number);
-    doc.notes = loadNotes(m_kind.notes, number);
+    if (m_kind.notes.base)
+        doc.notes = loadNotes(m_kind.notes, number);
     const auto settlements = m_kind.paymentGrid ? std::optional(std::vector<books::Settlement>())
                                                 : settlementsOf(m_db, m_kind, number, nullptr);
     readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
-    readSundries(m_db, m_kind, number, doc);
-    readSerials(m_db, m_kind, number, doc);
+    if (m_kind.sundryTable)
+        readSundries(m_db, m_kind, number, doc);
+    if (m_kind.serialColumn)
+        readSerials(m_db, m_kind, number, doc);
+    if (m_kind.ordersAreTableTickets)
+        doc.header.tickets = billedTickets(m_db, m_kind, number);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
@@ -461,11 +551,15 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     }
     const auto owner = postingOwner(m_kind, number);
-    auto batches = storedBatches(m_db, m_kind, number, &error);
+    auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number, &error)
+                                      : std::optional<Batches>(Batches());
     auto orders = storedOrders(m_db, m_kind, number, &error);
-    const bool ok = owner && batches && orders && work(*owner, &error) &&
-                    years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error) &&
-                    takeSerialsBack(m_db, m_kind, number, &error) &&
+    const books::PostingOwner none{};
+    const bool ok = (owner || !m_kind.ledgerKeyColumn) && batches && orders &&
+                    work(owner ? *owner : none, &error) &&
+                    (!movesStock(m_kind) ||
+                     years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error)) &&
+                    (!m_kind.serialColumn || takeSerialsBack(m_db, m_kind, number, &error)) &&
                     releaseOrders(m_db, m_kind, number, *orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
@@ -485,10 +579,10 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {
-            return deleteRows(m_db, m_kind.lineTable, number, error) &&
-                   deleteRows(m_db, m_kind.headerTable, number, error) &&
-                   deleteOwnPostings(m_db, m_kind, owner, error) &&
-                   deleteRows(m_db, m_kind.sundryTable, number, error) &&
+            return deleteRows(m_db, m_kind, m_kind.lineTable, number, error) &&
+                   deleteRows(m_db, m_kind, m_kind.headerTable, number, error) &&
+                   (!m_kind.ledgerKeyColumn || deleteOwnPostings(m_db, m_kind, owner, error)) &&
+                   deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
                     deleteBillInformation(number, error));
@@ -513,7 +607,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                                "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
                                "DDIS_AMT = 0, D_SGST_AMT = 0, D_CGST_AMT = 0, BL_REM = 'CANCEL' "
                                "WHERE BILL_NO = ?")
-                               .arg(table(m_kind.lineTable)),
+                               .arg(kindTable(m_kind, m_kind.lineTable)),
                            {number}, error) &&
                    db::run(
                        q,
@@ -523,7 +617,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                            "DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, DTX3_AMT = 0, "
                            "DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, BREMARK = 'CANCEL' "
                            "WHERE BILL_NO = ?")
-                           .arg(table(m_kind.headerTable)),
+                           .arg(kindTable(m_kind, m_kind.headerTable)),
                        {number}, error) &&
                    books::cancelPostings(m_db, owner, error);
         },

@@ -49,13 +49,16 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
     return text;
 }
 
-bool takeEditProduct(Document& doc, int row, const QString& entry)
+bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName)
 {
     std::optional<masters::ProductEntry> product = masters::productByCode(entry);
+    const bool named = !product;
     if (!product)
         product = masters::productByName(entry);
     if (!product)
         return false;
+    if (byName)
+        *byName = named;
     Line& l = lineOf(doc, row);
     l.ICODE = product->code;
     l.ITEM = product->name;
@@ -63,6 +66,19 @@ bool takeEditProduct(Document& doc, int row, const QString& entry)
     setEditLine(l, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
                 doc.header.saleType);
     return true;
+}
+
+LineGridProfile editGridProfile(const EditMode& mode)
+{
+    static constexpr OrderColumn kColumns[] = {OrderColumn::Item, OrderColumn::Quantity,
+                                               OrderColumn::Rate, OrderColumn::Amount,
+                                               OrderColumn::Tax,  OrderColumn::Serial};
+    return {.columns = kColumns,
+            .finishColumn = OrderColumn::Serial,
+            .productNotFound = mode.productNotFound,
+            .nameStaysOnItem = true,
+            .saveKey = false,
+            .f2Leaves = true};
 }
 
 }  // namespace lekha::entry

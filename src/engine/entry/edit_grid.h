@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/document.h"
+#include "engine/entry/order_keys.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@ namespace lekha::entry {
 
 // The six columns of the bill edit windows' item grid.
 enum class EditColumn { Description = 1, Quantity, Rate, Amount, Tax, Serial };
-inline constexpr std::array<const char*, 6> kEditGridHeadings = {
-    "DESCRIPTION", "QTY.", "RATE", "AMOUNT", "TAX", "SERIAL"};
+inline constexpr std::array<const char*, 6> kEditGridHeadings = {"DESCRIPTION", "QTY.", "RATE",
+                                                                 "AMOUNT",      "TAX",  "SERIAL"};
 
 // The cell editor's text into the line of grid row `row` (1-based; rows above it that the
 // document does not have yet are added empty). A quantity or a rate prices the amount, QTY x
@@ -23,7 +24,13 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // A product typed or picked into row `row`: looked up as a code first, then as a name (a text
 // that is one product's name and another's code takes the code's product); its code, name,
 // price and tax go into the line, and the amount follows the quantity. False when no product
-// is found: the row is left as it was.
-bool takeEditProduct(Document& doc, int row, const QString& entry);
+// is found: the row is left as it was. `byName` says whether the name found it.
+bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr);
+
+struct EditMode;
+// The grid keys of the edit windows: the order grid's state machine on the six columns, the
+// line finished in SERIAL; a product not found is said with the mode's text; F2 leads to the
+// footer and F5 saves nothing (the save is Enter in the payment box).
+LineGridProfile editGridProfile(const EditMode& mode);
 
 }  // namespace lekha::entry

@@ -14,8 +14,8 @@ namespace lekha::entry {
 
 namespace {
 
-const QString kCashGroup = QStringLiteral("Cash in Hands");
-const QString kBankGroup = QStringLiteral("Bank Accounts");
+const QString kCashGroup = QString::fromLatin1(masters::kCashGroup);
+const QString kBankGroup = QString::fromLatin1(masters::kBankGroup);
 
 // The texts of the first `columns` columns of every row, in the statement's order.
 QStringList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
@@ -109,8 +109,7 @@ std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const 
 
 bool isPaymentGroup(const QString& group)
 {
-    return group.compare(kCashGroup, Qt::CaseInsensitive) == 0 ||
-           group.compare(kBankGroup, Qt::CaseInsensitive) == 0;
+    return masters::isCashOrBankGroup(group);
 }
 
 std::optional<PaymentAccount> findPaymentAccount(const QString& name)

@@ -3,6 +3,10 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_lookups.h"
+#include "engine/shell/format.h"
+#include "engine/shell/rights.h"
 #include "engine/shell/money.h"
 
 #include <QSqlQuery>
@@ -77,7 +81,9 @@ std::vector<books::Posting> settlementPostings(const FeeBill& bill, const FeeFig
         p.feeBill = bill.number;
         rows.push_back(p);
     };
-    add(bill.payMode, f.payment, true, QString());
+    // Nothing paid and no payment mode: no account to carry a row of nothing.
+    if (f.payment != 0 || !format::trimBlanks(bill.payMode).isEmpty())
+        add(bill.payMode, f.payment, true, QString());
     add(bill.name, f.dues, true, QStringLiteral("Sundry Debtors"));
     if (f.discount != 0)
         add(QString::fromLatin1(kFeeDiscountAccount), f.discount, true, QString());
@@ -105,12 +111,13 @@ bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLin
             "INSERT INTO %1 (BILL_NO, BlDATE, ADNO, D_COURSE, D_CLASS, D_DIV, NAME, "
             "D_FNAME, D_PAN, D_GSTIN, FEENAME, FROM_DT, TO_DT, FM, FEE, MONTHS, AMOUNT, "
             "D_REM, D_X1, D_X2, D_X3, D_TYPE) VALUES "
-            "(?, ?, ' ', ' ', ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
+            "(?, ?, ?, ?, ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
             "' ', ' ', ' ', ' ', 'C')")
             .arg(table("NFEE"));
     for (const FeeLine& line : lines) {
         if (!db::run(q, sql,
-                     {bill.number, bill.date, spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
+                     {bill.number, bill.date, spaceIfEmpty(bill.adno), spaceIfEmpty(bill.course),
+                      spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
                       line.from, line.to, line.fm, line.fee > 0 ? line.fee : 0.0,
                       line.months > 0 ? line.months : 0.0, money::r2(line.total)},
                      error))
@@ -138,6 +145,51 @@ bool insertHeader(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f, co
 QString failed(const QString& error)
 {
     return QStringLiteral("ERROR ") + error;
+}
+
+// The accounts the bill posts to by name, checked before anything is written: the payment goes
+// to a cash or bank account, the dues to the student's (or party's) account, and each line to
+// its fee head. The discount, fine and round-off accounts are the store's own.
+QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLine>& lines,
+                   const FeeFigures& f)
+{
+    const QString payMode = format::trimBlanks(bill.payMode);
+    if (f.payment > 0 && payMode.isEmpty())
+        return QString::fromLatin1(kPaymentNeedsAccount);
+    if (!payMode.isEmpty() && !masters::isCashOrBankAccount(db, payMode))
+        return QString::fromLatin1(kFeePayModeNotCashOrBank);
+    if (!masters::accountGroup(db, bill.name))
+        return QString::fromLatin1(kFeeNameNotAccount) + format::trimBlanks(bill.name);
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (format::trimBlanks(lines[i].feeName).isEmpty())
+            return QString::fromLatin1(kFeeLineWithoutName) + QString::number(i + 1);
+    }
+    return {};
+}
+
+// Inside the save's transaction: every fee head the year has no account of yet gets one.
+QString openFeeAccounts(QSqlDatabase& db, const std::vector<FeeLine>& lines)
+{
+    for (const FeeLine& line : lines) {
+        const QString name = format::trimBlanks(line.feeName);
+        if (masters::accountGroup(db, name))
+            continue;
+        masters::Account a;
+        a.NAME = name;
+        a.CODE = kBlank;
+        a.AC_GROUP = QString::fromLatin1(kFeeIncomeGroup);
+        a.ADC = QStringLiteral("C");
+        for (QString* blank : {&a.add1, &a.add2, &a.add3, &a.add4, &a.tel, &a.fax, &a.mobile,
+                               &a.email, &a.cp, &a.it_PAN, &a.lst, &a.cst, &a.TIN, &a.D_EN_TYPE,
+                               &a.d_prd_group})
+            *blank = kBlank;
+        a.ENTRY_TY = QStringLiteral("ACCOUNT");
+        if (auto group = masters::findAccountGroup(a.AC_GROUP))
+            a.UN_GROUP = group->O_GROUP;
+        if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
+            return name + QStringLiteral(": ") + problem;
+    }
+    return {};
 }
 
 }  // namespace
@@ -192,8 +244,8 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         return result;
     }
     const FeeFigures f = input.figures();
-    if (f.payment > 0 && input.payMode.trimmed().isEmpty()) {
-        result.message = QString::fromLatin1(kPaymentNeedsAccount);
+    if (QString refusal = checkNames(m_db, input, lines, f); !refusal.isEmpty()) {
+        result.message = refusal;
         return result;
     }
     db::Transaction t(m_db);
@@ -220,8 +272,8 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         result.message = failed(QStringLiteral("The postings of the fee bill do not balance."));
         return result;
     }
-    QString error;
-    const bool ok = deleteRows(m_db, "NFEE", bill.number, &error) &&
+    QString error = openFeeAccounts(m_db, lines);
+    const bool ok = error.isEmpty() && deleteRows(m_db, "NFEE", bill.number, &error) &&
                     deleteRows(m_db, "FEESALE", bill.number, &error) &&
                     books::deletePostings(m_db, incomeOwner(bill.number), &error) &&
                     books::deletePostings(m_db, settlementOwner(bill.number), &error) &&
@@ -236,6 +288,37 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
     result.saved = true;
     result.message = notice;
     result.number = bill.number;
+    return result;
+}
+
+FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
+{
+    FeeSaveResult result;
+    if (!shell::mayDeleteDocuments(userType)) {
+        result.message = QString::fromLatin1(kDeleteRefused);
+        return result;
+    }
+    if (!validNumber(number) || !exists(number)) {
+        result.message = QString::fromLatin1(kFeeBillNotFound);
+        return result;
+    }
+    db::Transaction t(m_db);
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
+    QString error;
+    const bool ok = deleteRows(m_db, "NFEE", number, &error) &&
+                    deleteRows(m_db, "FEESALE", number, &error) &&
+                    books::deletePostings(m_db, incomeOwner(number), &error) &&
+                    books::deletePostings(m_db, settlementOwner(number), &error);
+    if (!ok || !t.commit()) {
+        result.message = failed(ok ? t.error() : error);
+        return result;
+    }
+    result.saved = true;
+    result.number = number;
+    result.message = QString::fromLatin1(kFeeBillDeleted);
     return result;
 }
 
@@ -263,15 +346,19 @@ std::optional<FeeBill> FeeBillStore::load(qint64 number)
     bill.payMode = q.value(5).toString().trimmed();
     bill.payment = q.value(6).toDouble();
     if (!db::run(q,
-                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT FROM %1 "
+                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT, ADNO, "
+                                "D_COURSE FROM %1 "
                                 "WHERE BILL_NO = ? ORDER BY rowid")
                      .arg(table("NFEE")),
                  {number}))
         return std::nullopt;
-    while (q.next())
+    while (q.next()) {
+        bill.adno = q.value(7).toString().trimmed();
+        bill.course = q.value(8).toString().trimmed();
         bill.lines.push_back({q.value(0).toString().trimmed(), q.value(1).toDate(),
                               q.value(2).toDate(), q.value(3).toString(), q.value(4).toDouble(),
                               q.value(5).toDouble(), q.value(6).toDouble()});
+    }
     return bill;
 }
 

@@ -21,6 +21,17 @@ inline constexpr const char* kFeeSavedAsNumber =
 // account, so a fee bill's postings always balance.
 inline constexpr const char* kFeeDiscountAccount = "DISCOUNT";
 inline constexpr const char* kFeeFineAccount = "FINE";
+// Each fee head posts to an account of its name; one the year has not got yet is opened in
+// this group by the save.
+inline constexpr const char* kFeeIncomeGroup = "Income(Revenue)";
+inline constexpr const char* kFeePayModeNotCashOrBank =
+    "THE PAYMENT MODE MUST BE A CASH OR BANK ACCOUNT";
+// Followed by the name.
+inline constexpr const char* kFeeNameNotAccount = "NO ACCOUNT OF THIS NAME: ";
+// Followed by the line number.
+inline constexpr const char* kFeeLineWithoutName = "NO FEE NAME IN LINE ";
+inline constexpr const char* kFeeBillNotFound = "FEE BILL NO NOT FOUND";
+inline constexpr const char* kFeeBillDeleted = "FEE BILL DELETED";
 
 // A school fee bill as the window holds it.
 struct FeeBill {
@@ -28,6 +39,8 @@ struct FeeBill {
     bool stored = false;  // recalled: saving replaces what is stored under its number
     QDate date;
     QString name;  // the student or party debited with the dues
+    QString adno;    // the student's admission number, ADNO of the lines
+    QString course;  // the course the heads came from, D_COURSE of the lines
     std::vector<FeeLine> lines;
     double discountPercent = 0;
     double fine = 0;
@@ -56,9 +69,15 @@ public:
     // One transaction: the bill's old lines, header and postings go and the lines that charge
     // something, the header and balanced postings are written. A new bill whose number was
     // taken meanwhile takes the next free one and says so. Refuses a bill without a line that
-    // charges something, an invalid number or date, and a payment without a payment account;
-    // a refusal or a failure changes nothing stored.
+    // charges something, an invalid number or date, a payment whose mode is not a cash or bank
+    // account of the year, a name that is no account of the year and a fee line without a fee
+    // name; a fee name the year has no account of gets one in kFeeIncomeGroup. A refusal or a
+    // failure changes nothing stored.
     FeeSaveResult save(const FeeBill& bill, const QTime& time = QTime::currentTime());
+
+    // One transaction: the bill's lines, header and postings go. Refused for a user who may not
+    // delete documents, and for a number with nothing stored.
+    FeeSaveResult remove(qint64 number, const QString& userType);
 
     // The stored bill (stored = true); none when nothing is stored under the number.
     std::optional<FeeBill> load(qint64 number);

@@ -8,8 +8,8 @@ namespace lekha::entry {
 
 bool OrderLine::isEmpty() const
 {
-    const QString texts[] = {ITEM,        toothNo, shade,      unit,          hsn,
-                             productType, lab,     warrantyNo, verificationNo};
+    const QString texts[] = {ITEM, ICODE,       toothNo, shade,      unit,
+                             hsn,  productType, lab,     warrantyNo, verificationNo};
     for (const QString& t : texts)
         if (!format::trimBlanks(t).isEmpty())
             return false;
@@ -30,6 +30,8 @@ QString orderCellText(const OrderLine& l, OrderColumn column)
     switch (column) {
         case OrderColumn::Item:
             return l.ITEM;
+        case OrderColumn::Code:
+            return l.ICODE;
         case OrderColumn::ToothNo:
             return l.toothNo;
         case OrderColumn::Shade:
@@ -54,6 +56,8 @@ QString orderCellText(const OrderLine& l, OrderColumn column)
             return l.verificationNo;
         case OrderColumn::ProductType:
             return l.productType;
+        case OrderColumn::Serial:
+            break;
     }
     return QString();
 }
@@ -64,6 +68,9 @@ void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
     switch (column) {
         case OrderColumn::Item:
             l.ITEM = text;
+            break;
+        case OrderColumn::Code:
+            l.ICODE = text;
             break;
         case OrderColumn::ToothNo:
             l.toothNo = text;
@@ -103,7 +110,21 @@ void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
         case OrderColumn::ProductType:
             l.productType = text;
             break;
+        case OrderColumn::Serial:
+            break;
     }
+}
+
+void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, const QString& text)
+{
+    const double amount = l.AMOUNT;
+    typeOrderCell(l, column, text);
+    if (!kind.amountsAtRate || (column != OrderColumn::Quantity && column != OrderColumn::Rate))
+        return;
+    l.AMOUNT = amount;
+    if (l.RATE > 0)
+        if (const auto a = wholeRupeeAmount(l.QTY, l.RATE))
+            l.AMOUNT = *a;
 }
 
 void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
@@ -126,16 +147,21 @@ double orderLineAmount(double quantity, double rate)
     return money::rupees(quantity * rate + 0.1);
 }
 
-OrderTotals orderTotals(const Order& order, double discountPercent, double taxPercent)
+std::optional<double> wholeRupeeAmount(double quantity, double rate)
+{
+    if (quantity < 0)
+        return std::nullopt;
+    return money::rupees(quantity * rate);
+}
+
+OrderTotals taxedLinesTotals(const std::vector<TaxedAmount>& lines, double discountPercent,
+                             double taxPercent)
 {
     OrderTotals t;
-    for (int i = 0; i < order.lineCount(); ++i) {
-        const OrderLine& l = order.lines[size_t(i)];
-        if (!(l.AMOUNT > 0))
-            continue;
-        t.TOT = money::r2(t.TOT + l.AMOUNT);
-        if (l.TAX > 0)
-            t.vaton = money::rupees(t.vaton + l.AMOUNT);
+    for (const TaxedAmount& l : lines) {
+        t.TOT = money::r2(t.TOT + l.amount);
+        if (l.taxed)
+            t.vaton = money::rupees(t.vaton + l.amount);
     }
     t.DISP = discountPercent > 0 ? discountPercent : 0;
     t.DISPAM = money::r2(t.TOT * t.DISP / 100);
@@ -145,6 +171,17 @@ OrderTotals orderTotals(const Order& order, double discountPercent, double taxPe
     t.vatam = money::rupees(t.vatp * t.vaton / 100);
     t.net = t.SUND_BASE_AMT + t.vatam;
     return t;
+}
+
+OrderTotals orderTotals(const Order& order, double discountPercent, double taxPercent)
+{
+    std::vector<TaxedAmount> lines;
+    for (int i = 0; i < order.lineCount(); ++i) {
+        const OrderLine& l = order.lines[size_t(i)];
+        if (l.AMOUNT > 0)
+            lines.push_back({l.AMOUNT, l.TAX > 0});
+    }
+    return taxedLinesTotals(lines, discountPercent, taxPercent);
 }
 
 QString orderSmsPiece(const QString& name, double quantity, const QString& unit,

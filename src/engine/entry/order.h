@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace lekha::entry {
@@ -16,6 +17,7 @@ namespace lekha::entry {
 // are what the cells read as (their leading number); the save stores a number not above 0 as 0.
 struct OrderLine {
     QString ITEM;     // the product's name (DESCRIPTION)
+    QString ICODE;    // the product's code, where the grid has a code column
     QString toothNo;  // "M R P" cell, stored as D_TOOTH_NO
     QString shade;    // "SERIAL NO" cell, stored as D_SHADE
     double QTY = 0;
@@ -48,6 +50,7 @@ struct Order {
     QDate date;         // BILL_DT
     QString time;       // TIME of the last save, as stored
     QString staff;      // WT_NAME
+    qint64 table = 0;   // TBL_NO: the restaurant table of a kitchen ticket; 0 for the others
     Party party;        // P_NAME, ADD1-ADD3, D_MOB (smsMobile), D_EMAIL, D_GSTIN (PARTY_TIN)
     std::vector<OrderLine> lines;  // grid rows 1, 2, ... in order
     bool recalled = false;         // read back from the data file (else typed afresh)
@@ -63,6 +66,9 @@ QString orderCellText(const OrderLine& line, OrderColumn column);
 // A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
 // 2). A typed quantity or rate makes the amount again; a typed amount stands.
 void typeOrderCell(OrderLine& line, OrderColumn column, const QString& text);
+// The same by the kind's amount rule: `amountsAtRate` works the amount out as wholeRupeeAmount
+// and only for a quantity of 0 or more and a rate above 0, else it stays.
+void typeOrderCell(OrderLine& line, const OrderKind& kind, OrderColumn column, const QString& text);
 // A product taken into the line: its name, quantity 1, price, amount (their product), tax
 // per cent, unit, HSN code and type; `withMrp` also puts its MRP into the M R P cell. What was
 // typed into the other cells stays.
@@ -70,6 +76,9 @@ void takeOrderProduct(OrderLine& line, const ProductForLine& product, bool withM
 
 // The line amount: quantity x rate + 0.1 made whole (half away from zero), so 1 x 12.5 is 13.
 double orderLineAmount(double quantity, double rate);
+// A restaurant line's amount: quantity x rate in whole rupees (half away from zero), so
+// 3 x 12.5 is 38 and 1 x 2.4 is 2; none for a quantity below 0.
+std::optional<double> wholeRupeeAmount(double quantity, double rate);
 
 // The order's totals: the sum of the line amounts above 0 and the tax base (the whole-rupee
 // sum of the taxed ones), the discount per cent and its amount, the tax at `taxPercent` on the
@@ -85,6 +94,13 @@ struct OrderTotals {
     double net = 0;
 };
 OrderTotals orderTotals(const Order& order, double discountPercent, double taxPercent);
+// The same over line amounts and whether each line is taxed (a table bill's lines).
+struct TaxedAmount {
+    double amount = 0;
+    bool taxed = false;
+};
+OrderTotals taxedLinesTotals(const std::vector<TaxedAmount>& lines, double discountPercent,
+                             double taxPercent);
 
 // The SMS piece a finished line adds: name, "-", quantity, " ", unit, " SHADE ", shade
 // ("CROWN-2 NOS SHADE A2"), and how it joins the message: after ", " on every row but row 1.

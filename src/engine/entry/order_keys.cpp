@@ -6,7 +6,7 @@ namespace lekha::entry {
 
 OrderColumn OrderKeys::column(int col) const
 {
-    return m_kind.gridColumns[size_t(std::clamp(col, 1, lastCol()) - 1)];
+    return m_profile.columns[size_t(std::clamp(col, 1, lastCol()) - 1)];
 }
 
 bool OrderKeys::key(ItemPlace place, const ItemKey& key)
@@ -63,7 +63,15 @@ bool OrderKeys::functionKey(const ItemKey& key)
             m_host.openProductMaster(m_row);
             return true;
         case ItemKey::F5:
+            if (!m_profile.saveKey)
+                return false;
             m_host.save();
+            return true;
+        case ItemKey::F2:
+            if (!m_profile.f2Leaves)
+                return false;
+            closeAll();
+            m_host.leaveLines();
             return true;
         case ItemKey::F7:
             m_host.deleteLine(m_row);
@@ -99,9 +107,10 @@ bool OrderKeys::itemKey(const ItemKey& key)
     if (key.kind != ItemKey::Enter && key.kind != ItemKey::Backspace &&
         key.kind != ItemKey::Character)
         return false;
-    // A line is typed only under a filled one: the cursor goes up to the empty row.
+    // A line is typed only under a filled one: the cursor goes up to the empty row, and the
+    // number said is that row's less one.
     if (m_row > 1 && !m_host.described(m_row - 1)) {
-        setCell(m_row - 1, 1);
+        setCell(m_row - 1, m_col);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;
     }
@@ -129,7 +138,7 @@ bool OrderKeys::itemKey(const ItemKey& key)
 void OrderKeys::enter(int col)
 {
     int finish = 1;
-    while (finish < lastCol() && column(finish) != m_kind.finishColumn)
+    while (finish < lastCol() && column(finish) != m_profile.finishColumn)
         ++finish;
     if (col == finish) {
         m_host.lineEntered(m_row);
@@ -158,11 +167,13 @@ bool OrderKeys::editorKey(const ItemKey& key)
     switch (key.kind) {
         case ItemKey::Enter:
             if (item) {
+                if (m_profile.productNotFound)
+                    return productEnter();
                 // Found or not, the cursor goes on to the next cell; no message here.
                 if (m_host.takeProduct(m_row))
                     m_host.searchReset();
                 closeAll();
-                m_col = 2;
+                m_col = std::min(m_col + 1, lastCol());
                 return true;
             }
             m_host.takeCell(m_row, m_col, m_editorText);
@@ -199,10 +210,27 @@ bool OrderKeys::editorKey(const ItemKey& key)
     }
 }
 
+bool OrderKeys::productEnter()
+{
+    const bool found = m_host.takeProduct(m_row);
+    const bool byName = found && m_host.tookByName();
+    if (found)
+        m_host.searchReset();
+    closeAll();
+    if (!found) {
+        m_host.tell(QString::fromLatin1(m_profile.productNotFound));
+        return true;
+    }
+    m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;
+    return true;
+}
+
 bool OrderKeys::listKey(const ItemKey& key)
 {
     switch (key.kind) {
         case ItemKey::Enter:
+            if (m_profile.productNotFound)
+                return productEnter();
             if (m_host.takeProduct(m_row)) {
                 m_host.searchReset();
                 closeAll();

@@ -5,7 +5,25 @@
 
 #include <QString>
 
+#include <span>
+
 namespace lekha::entry {
+
+// The columns of a keyed line grid and the few rules in which its grids differ: the order's
+// and the claim's take the defaults, the bill edit windows' their own.
+struct LineGridProfile {
+    std::span<const OrderColumn> columns;  // grid columns 1, 2, ... by what they hold
+    // Enter on this column finishes the line; before it Enter moves right.
+    OrderColumn finishColumn;
+    // Said when Enter in the item editor or the list finds no product: the row stays as it
+    // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
+    // and the list's says "BARCODE NOT FOUND".
+    const char* productNotFound = nullptr;
+    // A product found by its name leaves the cursor on the item cell (by its code: QTY.).
+    bool nameStaysOnItem = false;
+    bool saveKey = true;    // F5 saves
+    bool f2Leaves = false;  // F2 leaves the lines for what follows them
+};
 
 // What the order grid's keys need of the window: the order's lines, the product list's
 // type-ahead and the other windows. Every call is synchronous.
@@ -25,6 +43,8 @@ public:
     // The list's highlighted entry looked up as a product code, then as a name, and put into
     // the row's line; false when neither finds a product.
     virtual bool takeProduct(int row) = 0;
+    // The product takeProduct took last was found by its name (not its code).
+    virtual bool tookByName() const { return false; }
     // The cell editor's text into the row's line.
     virtual void takeCell(int row, int col, const QString& text) = 0;
     // The row's line was finished on the kind's finishing column: its piece joins the message.
@@ -35,6 +55,7 @@ public:
     virtual void save() = 0;                      // F5
     virtual void deleteLine(int row) = 0;         // F7
     virtual void tell(const QString& message) = 0;
+    virtual void leaveLines() {}  // F2, where the profile says so
 };
 
 // The order grid's keys as a state machine: the current cell, the cell editor laid over it
@@ -42,7 +63,14 @@ public:
 // every key; what needs the order or the data file goes through the host.
 class OrderKeys {
 public:
-    OrderKeys(OrderGridHost& host, const OrderKind& kind) : m_host(host), m_kind(kind) {}
+    OrderKeys(OrderGridHost& host, const OrderKind& kind)
+        : OrderKeys(host, LineGridProfile{kind.gridColumns, kind.finishColumn})
+    {
+    }
+    OrderKeys(OrderGridHost& host, const LineGridProfile& profile)
+        : m_host(host), m_profile(profile)
+    {
+    }
 
     // Handles a key; false when the key is left to the control (typing in the cell editor).
     bool key(ItemPlace place, const ItemKey& key);
@@ -57,7 +85,7 @@ public:
 
     int row() const { return m_row; }
     int col() const { return m_col; }
-    int lastCol() const { return int(m_kind.gridColumns.size()); }
+    int lastCol() const { return int(m_profile.columns.size()); }
     ItemPlace focus() const { return m_focus; }
     bool editorShown() const { return m_editorShown; }
     const QString& editorText() const { return m_editorText; }
@@ -76,9 +104,10 @@ private:
     void finishLine();
     void openEditor(const QString& text);
     void closeAll();
+    bool productEnter();
 
     OrderGridHost& m_host;
-    const OrderKind& m_kind;
+    LineGridProfile m_profile;
     int m_row = 1;
     int m_col = 1;
     ItemPlace m_focus = ItemPlace::Grid;

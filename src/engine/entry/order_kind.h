@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 namespace lekha::entry {
@@ -7,6 +9,7 @@ namespace lekha::entry {
 // What a column of an order's item grid holds.
 enum class OrderColumn {
     Item,
+    Code,
     ToothNo,
     Shade,
     Quantity,
@@ -18,7 +21,8 @@ enum class OrderColumn {
     Lab,
     WarrantyNo,
     VerificationNo,
-    ProductType
+    ProductType,
+    Serial  // the bill edit windows' serial-number text; an order line has none
 };
 
 // The documents kept line by line with their header on every row and nothing posted: the
@@ -60,6 +64,27 @@ struct OrderKind {
     bool taxFromSettings;
     // The date must lie in the working year (else only a real date is needed).
     bool dateInYear;
+
+    // The table carries no year prefix: the documents of every year share it and one number
+    // series (the kitchen ticket's kot).
+    bool unprefixed = false;
+    // Only the lines with an amount above 0 are stored, each under its own place in the grid,
+    // and a document with none is refused (a kitchen ticket); else every line up to the first
+    // empty one.
+    bool storesPricedLinesOnly = false;
+    // The document belongs to a restaurant table (TBL_NO): its open rows keep the table's
+    // mark in TBL (see markRestaurantTable).
+    bool marksTable = false;
+    // A cancel keeps the rows open with quantity and amount 0 (a kitchen ticket); else they
+    // are marked cancelled (BLR 2) with quantity, rate and amount 0.
+    bool cancelKeepsOpen = false;
+    // Told after a cancel has been committed; nullptr: the window says what it says.
+    const char* cancelledMessage = nullptr;
+    // The line amount is quantity x rate in whole rupees, worked out for a quantity of 0 or
+    // more and a rate above 0 (wholeRupeeAmount); else orderLineAmount.
+    bool amountsAtRate = false;
+    // Told when the product list's entry names no product; nullptr: nothing is said.
+    const char* productNotFoundMessage = nullptr;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.
@@ -67,5 +92,10 @@ extern const OrderKind kOrderKind;
 // The warranty or replacement claim (window FRMNKOT_WR, table KOT_WR): the order's lines with
 // a lab, warranty number and verification code, the receipt RPTKOT_WR.
 extern const OrderKind kClaimKind;
+
+// The kind's table as statements name it: year-prefixed, or unprefixed for `unprefixed`.
+QString orderTable(const OrderKind& kind);
+// The kind's name of a column the tables name two ways (kot's SL_no, PRICE and date).
+QString orderColumn(const OrderKind& kind, const char* usual, const char* other);
 
 }  // namespace lekha::entry

@@ -39,25 +39,30 @@ QVariant value(const char* column, const Order& o, const OrderLine& l, int sl, c
 {
     const QLatin1String c(column);
     const Party& p = o.party;
+    // The kitchen ticket's kot names the date, line number and rate columns its own way.
     if (c == QLatin1String("KOT_NO"))
         return o.number;
-    if (c == QLatin1String("BILL_DT"))
+    if (c == QLatin1String("BILL_DT") || c == QLatin1String("date"))
         return o.date;
-    if (c == QLatin1String("TIME"))
+    if (c == QLatin1String("TIME") || c == QLatin1String("time"))
         return time;
-    if (c == QLatin1String("TBL_NO") || c == QLatin1String("BLR") || c == QLatin1String("BILL_NO"))
+    if (c == QLatin1String("TBL_NO"))
+        return o.table;
+    if (c == QLatin1String("BLR") || c == QLatin1String("BILL_NO"))
         return 0;
     if (c == QLatin1String("WT_NAME"))
         return storedText(o.staff);
-    if (c == QLatin1String("SL"))
+    if (c == QLatin1String("SL") || c == QLatin1String("SL_no"))
         return sl;
-    if (c == QLatin1String("ICODE") || c == QLatin1String("D_BILL_DT"))
+    if (c == QLatin1String("ICODE"))
+        return storedText(l.ICODE);
+    if (c == QLatin1String("D_BILL_DT"))
         return kSpace;
     if (c == QLatin1String("ITEM"))
         return storedText(l.ITEM);
     if (c == QLatin1String("QTY"))
         return positive(l.QTY);
-    if (c == QLatin1String("RATE"))
+    if (c == QLatin1String("RATE") || c == QLatin1String("PRICE"))
         return positive(l.RATE);
     if (c == QLatin1String("AMOUNT"))
         return positive(l.AMOUNT);
@@ -112,10 +117,11 @@ OrderLine readLine(const QSqlQuery& q)
     };
     OrderLine l;
     l.ITEM = text("ITEM");
+    l.ICODE = text("ICODE");
     l.toothNo = text("D_TOOTH_NO");
     l.shade = text("D_SHADE");
     l.QTY = number("QTY");
-    l.RATE = number("RATE");
+    l.RATE = r.contains(QStringLiteral("PRICE")) ? number("PRICE") : number("RATE");
     l.AMOUNT = number("AMOUNT");
     l.TAX = number("TAX");
     l.unit = text("D_UN");
@@ -128,6 +134,31 @@ OrderLine readLine(const QSqlQuery& q)
 }
 
 }  // namespace
+
+QString orderColumn(const OrderKind& kind, const char* usual, const char* other)
+{
+    for (const char* c : kind.columns)
+        if (qstricmp(c, other) == 0)
+            return QString::fromLatin1(other);
+    return QString::fromLatin1(usual);
+}
+
+QString orderTable(const OrderKind& kind)
+{
+    const QString base = QString::fromLatin1(kind.table);
+    return kind.unprefixed ? db::quoted(base) : db::yt(base);
+}
+
+bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 table, QString* error)
+{
+    QSqlQuery q(db);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE "
+                                  "TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0) THEN 1 ELSE 0 "
+                                  "END WHERE TBL_NO = ?")
+                       .arg(db::quoted(QStringLiteral("TBL")), ticketTable),
+                   {table, table}, error);
+}
 
 QString StoredOrder::closedMessage() const
 {
@@ -150,8 +181,7 @@ qint64 OrderStore::nextNumber()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1")
-                        .arg(db::yt(QString::fromLatin1(m_kind.table)))) ||
+    if (!db::run(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1").arg(orderTable(m_kind))) ||
         !q.next())
         return 0;
     return q.value(0).toLongLong() + 1;
@@ -161,9 +191,7 @@ bool OrderStore::exists(qint64 number)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?")
-                       .arg(db::yt(QString::fromLatin1(m_kind.table))),
+    return db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?").arg(orderTable(m_kind)),
                    {number}) &&
            q.next();
 }
@@ -176,8 +204,8 @@ StoredOrder OrderStore::load(qint64 number)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY SL")
-                     .arg(db::yt(QString::fromLatin1(m_kind.table))),
+                 QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY %2")
+                     .arg(orderTable(m_kind), orderColumn(m_kind, "SL", "SL_no")),
                  {number}))
         return s;
     bool billed = false, cancelled = false;
@@ -189,7 +217,8 @@ StoredOrder OrderStore::load(qint64 number)
         if (!s.found) {
             s.found = true;
             o.number = number;
-            o.date = q.value(r.indexOf(QLatin1String("BILL_DT"))).toDate();
+            o.date = q.value(r.indexOf(orderColumn(m_kind, "BILL_DT", "date"))).toDate();
+            o.table = q.value(r.indexOf(QLatin1String("TBL_NO"))).toLongLong();
             o.time = text("TIME");
             o.staff = text("WT_NAME");
             o.party.name = text("P_NAME");
@@ -230,9 +259,27 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         return result;
     }
     Order o = input;
-    o.lines.resize(size_t(o.lineCount()));
+    // The grid place of each stored line: a ticket passes over its lines without an amount.
+    std::vector<int> places;
+    if (m_kind.storesPricedLinesOnly) {
+        std::vector<OrderLine> priced;
+        for (size_t i = 0; i < o.lines.size() && i < size_t(Order::kMaxLines); ++i)
+            if (o.lines[i].AMOUNT > 0) {
+                priced.push_back(o.lines[i]);
+                places.push_back(int(i) + 1);
+            }
+        o.lines = std::move(priced);
+    } else {
+        o.lines.resize(size_t(o.lineCount()));
+        for (size_t i = 0; i < o.lines.size(); ++i)
+            places.push_back(int(i) + 1);
+    }
     if (o.lines.empty()) {
         result.message = QString::fromLatin1(kNoLineToSave);
+        return result;
+    }
+    if (m_kind.marksTable && o.table < 1) {
+        result.message = QString::fromLatin1(kNoTable);
         return result;
     }
 
@@ -250,15 +297,14 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
             return result;
         }
         notice = QString::fromLatin1(m_kind.savedAsMessage) + QString::number(o.number);
-    } else if (o.recalled) {
-        // A billed order saved again would be billed twice; a cancelled one would reopen.
-        const StoredOrder stored = load(o.number);
-        if (stored.found && stored.state != OrderState::Open) {
-            result.message = stored.closedMessage();
-            return result;
-        }
     }
-    const QString table = db::yt(QString::fromLatin1(m_kind.table));
+    // A billed order saved again would be billed twice; a cancelled one would reopen.
+    const StoredOrder stored = o.recalled ? load(o.number) : StoredOrder{};
+    if (stored.found && stored.state != OrderState::Open) {
+        result.message = stored.closedMessage();
+        return result;
+    }
+    const QString table = orderTable(m_kind);
     QStringList names;
     for (const char* c : m_kind.columns)
         names << QString::fromLatin1(c);
@@ -273,8 +319,14 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     for (size_t i = 0; ok && i < o.lines.size(); ++i) {
         QVariantList values;
         for (const char* c : m_kind.columns)
-            values << value(c, o, o.lines[i], int(i) + 1, stamp, user);
+            values << value(c, o, o.lines[i], places[i], stamp, user);
         ok = db::run(q, insert, values, &error);
+    }
+    // The ticket's table, and the one a corrected ticket moved away from.
+    if (ok && m_kind.marksTable) {
+        ok = markRestaurantTable(m_db, table, o.table, &error);
+        if (ok && stored.found && stored.order.table != o.table)
+            ok = markRestaurantTable(m_db, table, stored.order.table, &error);
     }
     if (!ok) {
         result.message = failed(error);
@@ -301,8 +353,11 @@ StoreResult OrderStore::remove(qint64 number, const QString& userType)
 
 StoreResult OrderStore::cancel(qint64 number)
 {
+    if (m_kind.cancelKeepsOpen)
+        return change(number, "UPDATE %1 SET QTY = 0, AMOUNT = 0 WHERE KOT_NO = ?",
+                      m_kind.cancelledMessage);
     return change(number, "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 WHERE KOT_NO = ?",
-                  nullptr);
+                  m_kind.cancelledMessage);
 }
 
 StoreResult OrderStore::change(qint64 number, const char* statement, const char* doneMessage)
@@ -325,8 +380,10 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
     }
     QSqlQuery q(m_db);
     QString error;
-    if (!db::run(q, QString::fromLatin1(statement).arg(db::yt(QString::fromLatin1(m_kind.table))),
-                 {number}, &error) ||
+    const QString table = orderTable(m_kind);
+    // The ticket's own stored table, whatever the window shows now.
+    if (!db::run(q, QString::fromLatin1(statement).arg(table), {number}, &error) ||
+        (m_kind.marksTable && !markRestaurantTable(m_db, table, stored.order.table, &error)) ||
         !t.commit()) {
         r.message = failed(error.isEmpty() ? t.error() : error);
         return r;

@@ -16,6 +16,12 @@ namespace lekha::entry {
 inline constexpr const char* kNoLineToSave = "NO LINE TO SAVE";
 inline constexpr const char* kOrderCancelled = "ORDER IS ALREADY CANCELLED";
 inline constexpr const char* kCancelOrderQuestion = "CANCEL ORDER";
+inline constexpr const char* kNoTable = "Table  No is Empty";
+
+// A restaurant table's mark in TBL from the open rows (BLR 0, quantity above 0) of the ticket
+// table: BNR 1 while it has one, else 0. Runs in the caller's transaction.
+bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 table,
+                         QString* error);
 
 // A stored order read back, with where it stands. Its state comes from all its lines: billed
 // when any line is billed, else cancelled when any is cancelled, else open.

@@ -199,6 +199,10 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool 
 
 std::optional<QString> calculate(Document& doc, const DocKind& kind)
 {
+    if (kind.ownTotals) {
+        kind.ownTotals(doc);
+        return calculatePayments(doc, kind);
+    }
     std::optional<QString> refused = calculateLineTotals(doc);
     calculateSundries(doc, kind.pricing);
     // The bill edit windows' footer decides the net: its discount, bill-level per cent and

@@ -10,15 +10,17 @@
 
 namespace lekha::entry {
 
-std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db)
+std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db,
+                                           const OrderKind& kind)
 {
     std::vector<TableOrderLine> lines;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT SL, ICODE, ITEM, RATE, QTY, AMOUNT, TAX, WT_NAME, KOT_NO "
+                 QStringLiteral("SELECT %2, ICODE, ITEM, %3, QTY, AMOUNT, TAX, WT_NAME, KOT_NO "
                                 "FROM %1 WHERE TBL_NO = ? AND BLR = 0 AND QTY > 0 ORDER BY rowid")
-                     .arg(db::yt("KOT")),
+                     .arg(orderTable(kind), orderColumn(kind, "SL", "SL_no"),
+                          orderColumn(kind, "RATE", "PRICE")),
                  {tableNumber}))
         return lines;
     while (q.next())

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
+#include "engine/entry/order_kind.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -27,8 +28,10 @@ struct TableOrderLine {
     qint64 KOT_NO = 0;
 };
 
-// The table's lines that are not billed yet (BLR 0) and have a quantity above 0, as stored.
-std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db = db::connection());
+// The table's lines that are not billed yet (BLR 0) and have a quantity above 0, as stored in
+// the kind's table: the year's orders, or the restaurant's kitchen tickets.
+std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db = db::connection(),
+                                           const OrderKind& kind = kOrderKind);
 
 // One merged row of a table bill: every line of one item (names compared without letter case)
 // as one row with the first line's serial, code, rate, tax, waiter and ticket, the quantities

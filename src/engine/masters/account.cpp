@@ -1,6 +1,7 @@
 #include "engine/masters/account.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/format.h"
 #include "engine/shell/names.h"
 
 #include <QSqlQuery>
@@ -304,6 +305,29 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
     }
     result.outcome = DeleteOutcome::Deleted;
     return result;
+}
+
+std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")),
+                 {format::trimBlanks(name)}) ||
+        !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+bool isCashOrBankGroup(const QString& group)
+{
+    return group.compare(QLatin1String(kCashGroup), Qt::CaseInsensitive) == 0 ||
+           group.compare(QLatin1String(kBankGroup), Qt::CaseInsensitive) == 0;
+}
+
+bool isCashOrBankAccount(QSqlDatabase& db, const QString& name)
+{
+    const std::optional<QString> group = accountGroup(db, name);
+    return group && isCashOrBankGroup(*group);
 }
 
 }  // namespace lekha::masters

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QSqlDatabase;
 class QSqlRecord;
 
 // NOLINTBEGIN(readability-identifier-naming)
@@ -88,6 +89,16 @@ struct DeleteResult {
     QString error;  // the driver's text when Failed
 };
 DeleteResult deleteAccount(const QString& name, const QString& entryType);
+
+// The group of the year's account of that name; none when the master holds no such account or
+// cannot be read. Names compare as the data file compares them (letter case ignored).
+std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name);
+
+// Money is received and paid only through the year's cash and bank accounts.
+inline constexpr char kCashGroup[] = "Cash in Hands";
+inline constexpr char kBankGroup[] = "Bank Accounts";
+bool isCashOrBankGroup(const QString& group);
+bool isCashOrBankAccount(QSqlDatabase& db, const QString& name);
 
 inline constexpr char kHasPostings[] =
     "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT";

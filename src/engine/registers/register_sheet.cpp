@@ -2,6 +2,8 @@
 
 #include "engine/shell/money.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace lekha::registers {
@@ -21,6 +23,12 @@ QString plainAmount(double amount)
         text += f % 10 == 0 ? u'.' + QString::number(f / 10)
                             : u'.' + QString::number(f).rightJustified(2, u'0');
     return p < 0 ? u'-' + text : text;
+}
+
+QString wholeGrouped(double qty)
+{
+    const qint64 whole = qRound64(qty);
+    return whole == 0 ? QString() : QLocale::c().toString(whole);
 }
 
 books::StatementRow emptyRow(int cells)

@@ -21,6 +21,9 @@ struct RegisterSheet {
 // An amount in a register's cells: rounded to paise, in its shortest form (1180, 1234.5).
 QString plainAmount(double amount);
 
+// A quantity in the mask "#,##,###": whole units grouped by threes; nothing for 0.
+QString wholeGrouped(double qty);
+
 // A row of `cells` empty texts.
 books::StatementRow emptyRow(int cells);
 

@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/masters/account.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,7 +97,7 @@ struct VoucherKind {
 const VoucherKind& voucherKind(VoucherKindId id);
 
 // The groups of the accounts money is kept in.
-inline constexpr char kCashGroup[] = "Cash in Hands";
-inline constexpr char kBankGroup[] = "Bank Accounts";
+using masters::kBankGroup;
+using masters::kCashGroup;
 
 }  // namespace lekha::vouchers

@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
@@ -28,24 +29,7 @@ QString failed(const char* what, const QString& error)
     return QString::fromLatin1(what) + QStringLiteral(": ") + error;
 }
 
-// The account's group, none when the master has no such account (or cannot be read).
-std::optional<QString> accountGroup(QSqlDatabase& db, const QString& account)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {format::trimBlanks(account)}) ||
-        !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
-}
-
-bool isCashOrBank(const std::optional<QString>& group)
-{
-    return group && (*group == QLatin1String(kCashGroup) || *group == QLatin1String(kBankGroup));
-}
+using masters::accountGroup;
 
 // The payment-mode box names an account of the year that the kind may post to: never the
 // box's placeholder, never nothing.
@@ -118,7 +102,7 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
     }
     if (m_kind.cashOrBankOnly) {
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
-            if (!isCashOrBank(accountGroup(m_db, voucher.lines[i].account)))
+            if (!masters::isCashOrBankAccount(m_db, voucher.lines[i].account))
                 return notCashOrBank(i + 1);
         }
     } else if (!m_kind.againstPayMode) {

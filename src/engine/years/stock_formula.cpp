@@ -1,6 +1,7 @@
 #include "engine/years/stock_formula.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 
@@ -75,7 +76,7 @@ QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& l
                               const QString& rowsWhere)
 {
     const QString scheems = db::yt("SCHEEMS");
-    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    const QStringList tables = db::tableNames(db);
     const QString own = QStringLiteral("ITEM = %1.SG_NAME AND D_batch = %1.BATCH").arg(scheems);
     // The lines that count as `kind`: one FROM clause per line table.
     auto source = [&](StockLines kind) {
@@ -177,7 +178,7 @@ QString movementArms(
     const std::function<QString(const QString& kind, const QString& table, int own)>& arm)
 {
     QStringList parts;
-    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    const QStringList tables = db::tableNames(db);
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
         if (!tables.contains(QString::number(yearCode) + base, Qt::CaseInsensitive))
@@ -224,7 +225,7 @@ QString stockItemSumsSql(QSqlDatabase& db, const QString& sums, const QString& w
 QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
 {
     QStringList parts;
-    const QStringList tables = db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+    const QStringList tables = db::tableNames(db);
     const QString filter = where.isEmpty() ? QStringLiteral("1 = 1") : where;
     auto arm = [&](int k, const QString& table, const QString& extra) {
         parts << QStringLiteral(
@@ -291,12 +292,6 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
         return true;
     const QStringList sql =
         correlatedRecount(db, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
-    std::vector<QSqlQuery> statements;
-    for (const QString& text : sql) {
-        statements.emplace_back(db);
-        if (!statements.back().prepare(text))
-            return fail(error, statements.back().lastError().text());
-    }
     QSet<QString> done;
     for (const auto& [item, batch] : batches) {
         // Each batch once, whatever the letter case: the rows compare without it.
@@ -304,12 +299,9 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
         if (done.contains(key))
             continue;
         done.insert(key);
-        for (QSqlQuery& q : statements) {
-            q.bindValue(0, item);
-            q.bindValue(1, batch);
-            if (!q.exec())
-                return fail(error, q.lastError().text());
-        }
+        for (const QString& text : sql)
+            if (!db::write(db, text, {item, batch}, error))
+                return false;
     }
     return true;
 }
@@ -321,9 +313,8 @@ bool updateDocumentBatchStock(QSqlDatabase& db, StockLines lines, qint64 number,
                              "(SG_NAME, BATCH) IN (SELECT ITEM, D_batch FROM %1 "
                              "WHERE BILL_NO = ?)")
                              .arg(db::yt(QString::fromLatin1(lineTable(lines))));
-    QSqlQuery q(db);
     for (const QString& sql : correlatedRecount(db, kindsFedBy(lines), rows))
-        if (!db::run(q, sql, {number}, error))
+        if (!db::write(db, sql, {number}, error))
             return false;
     return true;
 }

@@ -46,6 +46,7 @@ const std::vector<FontSubstitute>& fontSubstitutes()
         {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")},
         {QStringLiteral("Calibri"), QStringLiteral("Carlito")},
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")},
     };
     return table;
 }

@@ -142,6 +142,20 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
+QString printStoredFeeBill(qint64 number, PrintOutput& output)
+{
+    const std::optional<entry::FeeBill> bill = entry::FeeBillStore().load(number);
+    if (!bill)
+        return QString::fromLatin1(entry::kFeeBillNotFound);
+    QString error;
+    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    if (!words)
+        return QStringLiteral("ERROR ") + error;
+    const FeeReceiptPrint p = fillFeeReceipt(feeReceiptOf(*bill), *words);
+    error = output.print(paginate(p.layout, p.records));
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+}
+
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)
 {
     return printStoredBill(entry::kSalesReturnKind, number, output);

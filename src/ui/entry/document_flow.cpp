@@ -2,12 +2,14 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
+#include "print/fills/bill_edit_print.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
@@ -55,17 +57,19 @@ qint64 DocumentFlow::typedNumber() const
 void DocumentFlow::save()
 {
     auto* date = named<DateBox>("txtdt");
-    if (!ask(QString::fromLatin1(m_kind.saveQuestion))) {
+    if (!ask(QString::fromLatin1(m_edit ? m_edit->saveQuestion : m_kind.saveQuestion))) {
         date->setFocus(Qt::OtherFocusReason);
         return;
     }
     // Asked before the one step that stores it all, and only of what can be stored.
-    const bool post = !m_kind.postQuestion || (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
-                                               m_doc.state != entry::DocState::Cancelled &&
-                                               ask(QString::fromLatin1(m_kind.postQuestion)));
+    const bool post = m_edit || !m_kind.postQuestion ||
+                      (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
+                       m_doc.state != entry::DocState::Cancelled &&
+                       ask(QString::fromLatin1(m_kind.postQuestion)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
     const entry::SaveResult saved =
-        entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime(), post);
+        m_edit ? entry::saveEditedBill(*m_edit, m_doc)
+               : entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime(), post);
     if (!saved.saved) {
         tell(saved.message);
         return;
@@ -83,11 +87,15 @@ void DocumentFlow::save()
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))
             sendLater(saved.document.party.smsMobile, *text);
     }
-    // A print format without a layout for the kind offers no print.
-    if (m_kind.printQuestion &&
-        print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals()) &&
-        ask(QString::fromLatin1(m_kind.printQuestion)))
+    if (m_edit) {
+        if (ask(QString::fromLatin1(m_edit->printQuestion)))
+            printStored(saved.document.header.number);
+    } else if (m_kind.printQuestion &&
+               print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals()) &&
+               ask(QString::fromLatin1(m_kind.printQuestion))) {
+        // A print format without a layout for the kind offers no print.
         printStored(saved.document.header.number);
+    }
     active() = false;
     m_side.startNewBill();
 }
@@ -95,6 +103,13 @@ void DocumentFlow::save()
 void DocumentFlow::printStored(qint64 number)
 {
     // The bill as stored, never the screen: what was not saved does not print.
+    if (m_edit) {
+        const QString error = m_output ? print::printEditedBill(*m_edit, number, *m_output)
+                                       : print::printEditedBill(*m_edit, number);
+        if (!error.isEmpty())
+            tell(error);
+        return;
+    }
     const print::SaleBillPrinted printed = m_output
                                                ? print::printStoredBill(m_kind, number, *m_output)
                                                : print::printStoredBill(m_kind, number);
@@ -113,7 +128,8 @@ bool DocumentFlow::open(qint64 number)
 {
     if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
         return false;
-    const entry::LoadResult loaded = entry::DocumentStore(m_kind).load(number);
+    const entry::LoadResult loaded =
+        m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
     if (!loaded.found) {
         tell(loaded.message);
         return false;
@@ -147,7 +163,7 @@ void DocumentFlow::reprint()
 {
     const qint64 number = typedNumber();
     if (!entry::validNumber(number)) {
-        tell(print::notStoredMessage(m_kind));
+        tell(m_edit ? QString::fromLatin1(print::kBillNotSaved) : print::notStoredMessage(m_kind));
         return;
     }
     printStored(number);

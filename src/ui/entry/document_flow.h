@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace lekha::entry {
+struct EditMode;
+}
+
 namespace lekha::print {
 class PrintOutput;
 }
@@ -57,6 +61,9 @@ public:
     // What the window shows now is what it was given: a fresh bill or a stored one.
     void entriesShown() { m_shown = m_doc; }
     bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
+    // A bill edit window's flow: the mode's questions, its recall, its rewrite of the stored
+    // bill and its print, straight to the printer.
+    void setEditMode(const entry::EditMode* mode) { m_edit = mode; }
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -74,6 +81,7 @@ private:
     WindowSide m_side;
     entry::Document m_shown;
     print::PrintOutput* m_output = nullptr;
+    const entry::EditMode* m_edit = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -1,5 +1,7 @@
 #include "ui/entry/open_document.h"
 
+#include "engine/entry/bill_edit.h"
+#include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -27,6 +29,22 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number)
         default:
             return nullptr;
     }
+}
+
+QWidget* openEditDocument(const entry::EditMode& mode, qint64 number)
+{
+    BillEditWindow* w = BillEditWindow::open(mode);
+    w->takeHandedOver(number);
+    return w;
+}
+
+QWidget* openEditWindow(const entry::EditMode& mode)
+{
+    // Taken before the window draws a number, so that the handed-over bill is recalled
+    // rather than a new bill numbered as it.
+    if (const std::optional<qint64> handed = entry::takeOpenNumber())
+        return openEditDocument(mode, *handed);
+    return BillEditWindow::open(mode);
 }
 
 }  // namespace lekha::ui

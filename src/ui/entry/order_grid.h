@@ -1,56 +1,38 @@
 #pragma once
 
 #include "engine/entry/order.h"
-#include "engine/entry/order_keys.h"
-#include "ui/masters/product_taker.h"
-
-#include <QObject>
-#include <QStringList>
+#include "ui/entry/keyed_line_grid.h"
 
 #include <functional>
 
-class QLineEdit;
-class QListWidget;
-
 namespace lekha::ui {
-
-class Grid;
 
 // The item lines of an order window: its grid MF2 with the cell editor Text2 and the product
 // list List1, worked on the window's order through the key state machine. It serves the
 // product master's hand-back to the row F3 was pressed on.
-class OrderGrid : public QObject, public entry::OrderGridHost, public ProductTaker {
+class OrderGrid : public KeyedLineGrid {
     Q_OBJECT
 public:
     struct WindowSide {
         std::function<void()> changed;             // a line changed: totals, unsaved mark
         std::function<void(int row)> lineEntered;  // the row finished: its SMS piece
         std::function<void()> save;                // F5
+        // A code typed into the code column was committed (a kitchen ticket); nullptr: none.
+        std::function<void(int row)> codeTyped = nullptr;
     };
 
     OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order, WindowSide side);
 
     // The product list from the year's products, every row drawn from the order.
     void loadProducts();
-    void showRows();
     // A fresh order or a recalled one: nothing typed, the cursor on the first cell.
     void reset();
-    void focusFirstCell();
-    // Lines shown, never typed: the cancel mode's recalled order.
-    void setReadOnly(bool on) { m_readOnly = on; }
-
-    const entry::OrderKeys& keys() const { return m_keys; }
 
     // ProductTaker: the product master's new product into the row F3 was pressed on.
     void takeProduct(const QString& name, bool hideProductFrame) override;
 
     // OrderGridHost
     bool described(int row) const override;
-    void searchType(QChar c) override;
-    void searchBackspace() override;
-    void searchReset() override;
-    QString searchText() const override { return m_typed; }
-    void highlightNext() override;
     bool takeProduct(int row) override;
     void takeCell(int row, int col, const QString& text) override;
     void lineEntered(int row) override;
@@ -58,32 +40,15 @@ public:
     void openProductMaster(int row) override;
     void save() override;
     void deleteLine(int row) override;
-    void tell(const QString& message) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     entry::OrderLine& line(int row);
-    void showRow(int row);
-    void show(bool takeFocus = true);
-    void highlight(int entry);
+    void showRow(int row) override;
 
-    QWidget* m_window;
     const entry::OrderKind& m_kind;
     entry::Order& m_order;
     WindowSide m_side;
-    entry::OrderKeys m_keys;
-    QStringList m_entries;
-    QString m_typed;
-    int m_matched = 0;
     int m_masterRow = 0;  // the row the product master was opened for; 0 when none
-    bool m_readOnly = false;
-    bool m_showing = false;
-
-    Grid* m_grid;
-    QLineEdit* m_editor;
-    QListWidget* m_list;
 };
 
 }  // namespace lekha::ui

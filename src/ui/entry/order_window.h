@@ -34,6 +34,9 @@ public:
     ~OrderWindow() override;
 
     static OrderWindow* open(const entry::OrderKind& kind = entry::kOrderKind);
+    // The window of the kind on a stored document, as its number box would recall it (it asks
+    // before dropping unsaved lines).
+    static OrderWindow* open(const entry::OrderKind& kind, qint64 number);
     static OrderWindow* openCancel();
 
     // Where slips go: the program's preview unless a test puts its own output in.

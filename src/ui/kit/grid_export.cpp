@@ -21,10 +21,10 @@ exchange::GridTexts gridTexts(const GridCursor& grid)
     return texts;
 }
 
-void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout)
+namespace {
+
+void opened(const exchange::ExportResult& r)
 {
-    const exchange::ExportResult r =
-        exchange::writeExport(layout, gridTexts(grid), db::dataPath(QStringLiteral("exports")));
     if (!r.ok) {
         tell(r.message);
         return;
@@ -32,9 +32,22 @@ void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout)
     DesktopFiles::open(r.path);
 }
 
+}  // namespace
+
+void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout)
+{
+    opened(exchange::writeExport(layout, gridTexts(grid), db::dataPath(QStringLiteral("exports"))));
+}
+
+void exportBuyers(const GridCursor& grid)
+{
+    opened(exchange::writeBook(QStringLiteral("MAPV"), exchange::buyerCells(gridTexts(grid)),
+                               db::dataPath(QStringLiteral("exports"))));
+}
+
 exchange::ExportSpec listExport(const QString& stem, const QString& title)
 {
-    return {stem, {{2, 3, G().COMP_N}, {3, 3, title}}, 6, true};
+    return {stem, {{2, 3, G().COMP_N}, {3, 3, title}}, 6};
 }
 
 }  // namespace lekha::ui

@@ -4,11 +4,13 @@
 #include "engine/masters/account_lookups.h"
 #include "engine/shell/globals.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/reports/report_exports.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -113,9 +115,13 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     m_areaExport->setObjectName(QStringLiteral("Command1"));
     m_export = new QPushButton(QStringLiteral("EXPORT TO EXCEL"), this);
     m_export->setObjectName(QStringLiteral("Command2"));
-    // The spreadsheet export comes with the exports; until then the buttons do nothing.
-    m_areaExport->setEnabled(false);
-    m_export->setEnabled(false);
+    connect(m_areaExport, &QPushButton::clicked, this, [this] {
+        exportGrid(*m_grid,
+                   areaExport(m_district->text(), m_state->text(), m_productGroup->text()));
+    });
+    connect(m_export, &QPushButton::clicked, this, [this] {
+        exportGrid(*m_grid, listExport(QStringLiteral("QVAC"), QStringLiteral("ACCOUNT LIST")));
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_areaExport);

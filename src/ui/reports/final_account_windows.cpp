@@ -5,6 +5,7 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 
@@ -29,6 +30,7 @@ QString blanks(int n)
 // The statement last shown and the period it was built for: what its print takes.
 struct Shown {
     books::FinalAccountView view;
+    QString toText;
     QString title;
     QString periodLine;
     QStringList headings;
@@ -54,6 +56,7 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
     G().FROM_DATE_TEXT = period.startText;
     G().TO_DATE_TEXT = period.endText;
     shown.view = *view;
+    shown.toText = period.endText;
     shown.periodLine = periodLead + period.endText;
     return {{}, view->rows, {}};
 }
@@ -79,7 +82,8 @@ QString companyLine()
 ReportSpec statementSpec(const char* name, const char* caption, const QRect& place,
                          const QRect& gridPlace, std::vector<Label> labels, const QString& left,
                          const QString& right, const QRect& printPlace, const QString& title,
-                         std::function<ReportContent(Shown&)> fill)
+                         std::function<ReportContent(Shown&)> fill,
+                         exchange::ExportSpec (*exported)(const QString& toText))
 {
     auto shown = std::make_shared<Shown>();
     shown->title = title;
@@ -98,7 +102,10 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     reportSpec.fillOnActivation = true;
     reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
     reportSpec.buttons = {
-        {"Command1", "PRINT", printPlace, [shown](ReportWindow&) { print(*shown); }}};
+        {"Command1", "PRINT", printPlace, [shown](ReportWindow&) { print(*shown); }},
+        exportButton("Command2", "EXPORT TO EXCEL",
+                     {printPlace.x() + 1560, printPlace.y(), 1935, 375},
+                     [shown, exported] { return exported(shown->toText); })};
     return reportSpec;
 }
 
@@ -137,7 +144,8 @@ void openProfitAndLoss()
                 c.captions[QStringLiteral("LBLHD2")] = s.periodLine;
             }
             return c;
-        });
+        },
+        profitAndLossExport);
     reportSpec.enter = [](ReportWindow& w) {
         G().LIST_CALLER = QStringLiteral("PL");
         const int row = w.grid()->row();
@@ -182,7 +190,8 @@ void openBalanceSheet()
                 c.captions[QStringLiteral("LBLDBTOT")] = s.view.rightTotalText;
             }
             return c;
-        });
+        },
+        balanceSheetExport);
     reportSpec.enter = [](ReportWindow& w) {
         G().LIST_CALLER = QStringLiteral("BSHEET");
         const int row = w.grid()->row();

@@ -11,6 +11,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/reports/ledger_options_window.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 
 #include <QApplication>
@@ -192,6 +193,13 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     return reportSpec;
 }
 
+ReportSpec::Button statementExport(std::shared_ptr<const Shown> shown)
+{
+    return exportButton("Command3", "EXPORT TO EXCEL", {2040, 7680, 1935, 375}, [shown] {
+        return accountStatementExport(shown->account, {shown->fromText, shown->toText});
+    });
+}
+
 // The sale window's item grid takes the focus, which brings the bill back as it was.
 void backToTheBill()
 {
@@ -234,7 +242,8 @@ void openAccountLedger()
     };
     reportSpec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
                                printText(*shown, "ACCONT LEDGER", 15);
-                           }}};
+                           }},
+                          statementExport(shown)};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -267,6 +276,7 @@ void openPartyLedger()
              w.close();
              backToTheBill();
          }},
+        statementExport(shown),
     };
     reportSpec.afterFill = [](ReportWindow& w) {
         w.button("CMD_BILL")->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,5 +13,9 @@ class ReportWindow;
 // matched anywhere; Esc shows the list, Enter takes the highlighted account, hands it to
 // `chosen` and fills the report again (an empty box: every party).
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen);
+
+// The same box over other names (a report's products).
+void addNameBox(ReportWindow& w, const QStringList& names,
+                std::function<void(const QString&)> chosen);
 
 }  // namespace lekha::ui

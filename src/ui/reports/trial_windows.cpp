@@ -7,10 +7,12 @@
 #include "exchange/textprint/grid_report.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lekha::ui {
 
@@ -143,7 +145,8 @@ std::vector<Label> groupLabels(int totalsTop)
 ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
                     const QRect& gridPlace, std::vector<Label> labels, const QColor& enter,
                     const QColor& leave, const QRect& printPlace, const QString& printTitle,
-                    std::function<ReportContent(Shown&)> fill)
+                    std::function<ReportContent(Shown&)> fill,
+                    std::optional<TrialExport> exportAs = std::nullopt)
 {
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec;
@@ -159,6 +162,12 @@ ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
     reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
     reportSpec.buttons = {{"Command1", "PRINT", printPlace,
                            [shown, printTitle](ReportWindow&) { print(*shown, printTitle); }}};
+    if (exportAs)
+        reportSpec.buttons.push_back(exportButton(
+            "Command2", "EXPORT TO EXCEL", {printPlace.x() + 1560, printPlace.y(), 1935, 375},
+            [shown, which = *exportAs] {
+                return trialExport(which, {shown->fromText, shown->toText}, shown->scope);
+            }));
     return reportSpec;
 }
 
@@ -226,7 +235,7 @@ void openTrialBalance()
     ReportSpec reportSpec =
         listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid, wideLabels(),
                  kEnterBlue, Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
-                 [f](Shown& s) { return fillList(f, kAllGroup, s); });
+                 [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Groups);
     // Its title has no leading blanks: it stands centred on the window, not beyond its edge.
     reportSpec.labels[1].place = {0, 360, 15135, 375};
     reportSpec.labels[1].align = Qt::AlignHCenter;
@@ -253,7 +262,7 @@ void openTrialBalanceByAccounts()
     ReportSpec reportSpec =
         listSpec("FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterBlue,
                  Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
-                 [f](Shown& s) { return fillList(f, kAllGroup, s); });
+                 [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Accounts);
     reportSpec.fillOnActivation = true;
     reportSpec.enter = toGroupBalance;
     ReportWindow::open(std::move(reportSpec));
@@ -288,7 +297,8 @@ void openGroupBalance(const QString& group, const QString& listCaller)
                         blanks(190) + QStringLiteral("CLOSING BALANCE ") + s.view.closingText;
                 }};
             return fillList(f, r.group, s);
-        });
+        },
+        TrialExport::Group);
     reportSpec.fillOnActivation = true;
     reportSpec.enter = toLedger;
     ReportWindow::open(std::move(reportSpec));

@@ -137,3 +137,41 @@ TEST(Rows, TheDataFileClosesAndOpensAgainWithStatementsKept)
     file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('x')").arg(kTable));
     EXPECT_EQ(countOf(again), 1);
 }
+
+TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    {
+        db::Rows insert(db, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(kTable),
+                        {QStringLiteral("A"), QDate(2024, 4, 1), 1.5, 1});
+        ASSERT_TRUE(insert.run()) << insert.error().toStdString();
+        for (int i = 2; i <= 3; ++i) {
+            ASSERT_TRUE(insert.rebind({QStringLiteral("B%1").arg(i), QDate(2024, 4, i), 2.5, i}));
+            ASSERT_TRUE(insert.run());
+        }
+        EXPECT_FALSE(insert.rebind({QStringLiteral("too few")}));
+        EXPECT_EQ(insert.error(), QStringLiteral("Parameter count mismatch"));
+    }
+    EXPECT_EQ(countOf(db), 3);
+    qint64 changed = -1;
+    EXPECT_TRUE(db::write(db, QStringLiteral("UPDATE %1 SET AMOUNT = 0 WHERE NAME LIKE ?").arg(kTable),
+                          {QStringLiteral("b%")}, nullptr, &changed));
+    EXPECT_EQ(changed, 2);
+    db::Rows r(db, QStringLiteral("SELECT NAME, DAY FROM %1 WHERE NO = 3").arg(kTable));
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), QStringLiteral("B3")) << "the texts of the last values written";
+    EXPECT_EQ(r.text(1), QStringLiteral("2024-04-03"));
+
+    file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN "
+                             "SELECT RAISE(ABORT, 'refused here'); END")
+                  .arg(kTable));
+    QString error;
+    EXPECT_FALSE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable), {},
+                           &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("refused here"))) << error.toStdString();
+    EXPECT_EQ(countOf(db), 3);
+    EXPECT_TRUE(db::tableNames(db).contains(QStringLiteral("4TRIAL")));
+}

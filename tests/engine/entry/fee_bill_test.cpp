@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill_store.h"
+#include "support/ledger_fixture.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 
@@ -83,7 +84,7 @@ FeeBill threeFees(qint64 number)
     bill.name = QStringLiteral("Anu Joseph");
     bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000},
                   {"BUS FEE", {2024, 6, 1}, {2024, 8, 31}, "", 3, 300, 900},
-                  {"", {2024, 6, 1}, {2025, 5, 31}, "Y", 12, 600, 600}};
+                  {"ANNUAL FEE", {2024, 6, 1}, {2025, 5, 31}, "Y", 12, 600, 600}};
     bill.discountPercent = 10;  // 250.00 off 2500
     bill.fine = 12.6;
     bill.payMode = QStringLiteral("CASH");
@@ -94,6 +95,8 @@ FeeBill threeFees(qint64 number)
 struct FeeBooks {
     test::TestDataFile file;
     FeeBillStore store;
+
+    FeeBooks() { test::addAccount(file, QStringLiteral("Anu Joseph"), 0, 0); }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
@@ -143,8 +146,11 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
                                          "FEE_BILL = 7 AND CREDIT = 600")
                               .arg(db::yt("LEDGER")))
                   .toString(),
-              " /Income(Revenue)")
-        << "a line without a fee name posts under a blank";
+              "ANNUAL FEE/Income(Revenue)");
+    EXPECT_EQ(b.count("ACCOUNT", "AC_GROUP = 'Income(Revenue)' AND NAME IN ('TUITION FEE', "
+                                 "'BUS FEE', 'ANNUAL FEE')"),
+              3)
+        << "each fee head posts to an account of its name, opened once";
     // 2500 less 250 is 2250; 12.60 fine and the tenth make 2262.70, so 2263 and 0.40 round-off
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT gross || '/' || discount || '/' || FINE || '/' || "
@@ -166,7 +172,7 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
     FeeBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.store.save(threeFees(7)).saved);
-    const QStringList before = test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"});
+    const QStringList before = test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER", "ACCOUNT"});
 
     FeeBill noLines = threeFees(7);
     noLines.stored = true;
@@ -176,17 +182,37 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
     noAccount.payMode.clear();
     FeeBill noDate = threeFees(7);
     noDate.date = QDate();
+    FeeBill unknownPayMode = threeFees(7);
+    unknownPayMode.payMode = QStringLiteral("NO SUCH ACCOUNT");
+    FeeBill debtorPayMode = threeFees(7);
+    debtorPayMode.payMode = QStringLiteral("Anu Joseph");
+    FeeBill unknownName = threeFees(7);
+    unknownName.name = QStringLiteral("Nobody Known");
+    FeeBill unnamedLine = threeFees(7);
+    unnamedLine.lines[1].feeName = QStringLiteral(" ");
+    FeeBill newHead = threeFees(7);
+    newHead.lines[0].feeName = QStringLiteral("LAB FEE");
+    newHead.payMode = QStringLiteral("NO SUCH ACCOUNT");
     const struct {
         const FeeBill* bill;
-        const char* message;
+        QString message;
     } cases[] = {
-        {&noLines, kNoFeeLine}, {&noAccount, kPaymentNeedsAccount}, {&noDate, kDateNotCorrect}};
+        {&noLines, kNoFeeLine},
+        {&noAccount, kPaymentNeedsAccount},
+        {&noDate, kDateNotCorrect},
+        {&unknownPayMode, kFeePayModeNotCashOrBank},
+        {&debtorPayMode, kFeePayModeNotCashOrBank},
+        {&unknownName, QString::fromLatin1(kFeeNameNotAccount) + "Nobody Known"},
+        {&unnamedLine, QString::fromLatin1(kFeeLineWithoutName) + "2"},
+        {&newHead, kFeePayModeNotCashOrBank},
+    };
     for (const auto& c : cases) {
         const FeeSaveResult r = b.store.save(*c.bill);
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, c.message);
     }
-    EXPECT_EQ(test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"}), before);
+    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'LAB FEE'"), 0) << "a refused bill opens no account";
+    EXPECT_EQ(test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER", "ACCOUNT"}), before);
 
     // A new bill never overwrites a stored one: it takes the next number and says so.
     const FeeSaveResult second = b.store.save(threeFees(7));
@@ -194,4 +220,39 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
     EXPECT_EQ(second.number, 8);
     EXPECT_EQ(second.message, QString::fromLatin1(kFeeSavedAsNumber) + "8");
     EXPECT_EQ(b.count("FEESALE"), 2);
+}
+
+TEST(FeeBillStore, NothingPaidWithoutAPaymentModePostsNoPaymentRow)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    FeeBill bill = threeFees(3);
+    bill.payMode.clear();
+    bill.payment = 0;
+    ASSERT_TRUE(b.store.save(bill).saved);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 3 AND ETYPE = 'FEE' AND NAME = 'Anu Joseph'"), 1);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 3 AND TRIM(NAME) = ''"), 0);
+}
+
+TEST(FeeBillStore, DeleteRemovesTheBillAndItsPostingsOnly)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.store.save(threeFees(7)).saved);
+    ASSERT_TRUE(b.store.save(threeFees(8)).saved);
+    const QStringList before = test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"});
+
+    EXPECT_EQ(b.store.remove(7, QStringLiteral("USER")).message, kDeleteRefused);
+    EXPECT_EQ(b.store.remove(9, QStringLiteral("ADM")).message, kFeeBillNotFound);
+    EXPECT_EQ(test::tableRows(b.file, {"NFEE", "FEESALE", "LEDGER"}), before);
+
+    const FeeSaveResult removed = b.store.remove(7, QStringLiteral("ADM"));
+    EXPECT_TRUE(removed.saved);
+    EXPECT_EQ(removed.message, kFeeBillDeleted);
+    EXPECT_EQ(b.count("NFEE", "BILL_NO = 7") + b.count("FEESALE", "BILL_NO = 7") +
+                  b.count("LEDGER", "FEE_BILL = 7"),
+              0);
+    EXPECT_EQ(b.count("NFEE", "BILL_NO = 8"), 3);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 8"), 8);
+    EXPECT_FALSE(b.store.load(7));
 }

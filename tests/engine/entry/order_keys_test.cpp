@@ -2,6 +2,7 @@
 // the SMS pieces, with a stand-in window holding the order and a small product list.
 #include "engine/entry/order_keys.h"
 #include "engine/entry/order.h"
+#include "searching_host.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,11 @@ ProductForLine product(const char* code, const char* name, double price)
     return p;
 }
 
-class FakeOrderWindow : public OrderGridHost {
+class FakeOrderWindow : public lekha::test::SearchingHost {
 public:
     const OrderKind& kind;
     Order order;
     std::vector<ProductForLine> products;
-    QStringList entries;  // the list: each product's name, then its code
-    QString typed;
-    int highlight = 0;
     QString message;  // the SMS message box
     QStringList told;
     QStringList log;
@@ -52,23 +50,6 @@ public:
     {
         return order.lines.size() >= size_t(row) && !order.lines[size_t(row - 1)].ITEM.isEmpty();
     }
-    void searchType(QChar c) override
-    {
-        for (int i = 0; i < entries.size(); ++i)
-            if (entries[i].startsWith(typed + c, Qt::CaseInsensitive)) {
-                typed += c;
-                highlight = i;
-                return;
-            }
-    }
-    void searchBackspace() override { typed.chop(1); }
-    void searchReset() override
-    {
-        typed.clear();
-        highlight = 0;
-    }
-    QString searchText() const override { return typed; }
-    void highlightNext() override { ++highlight; }
     bool takeProduct(int row) override
     {
         const QString entry = entries.value(highlight);

@@ -25,7 +25,7 @@ Sheet written(const ExportSpec& layout, const GridTexts& grid, const QString& fo
 
 TEST(GridExport, TheWalkEndsOnlyAtEndOrEndExactly)
 {
-    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6, true};
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6};
     EXPECT_TRUE(exportCells(layout, {{"SL", "END"}, {"1", "Pen"}}).empty())
         << "nothing at all, not even the heading";
     for (const char* marker : {"END", "End"})
@@ -40,7 +40,7 @@ TEST(GridExport, CellsLandOneColumnLeftAndColumnOneGetsOneBlank)
     QTemporaryDir dir;
     const GridTexts grid = {{"SL", "NAME", "PRICE"}, {"1", "  Pen  ", "12.50"}, {"2", "", ""},
                             {"3", "END"}};
-    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}, {3, 3, "PRODUCT LIST"}}, 6, true};
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}, {3, 3, "PRODUCT LIST"}}, 6};
     const Sheet sheet = written(layout, grid, dir.path());
     EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
     EXPECT_EQ(sheet.cell(3, 3).text, "PRODUCT LIST");
@@ -63,9 +63,23 @@ TEST(GridExport, AFolderThatCannotBeWrittenIsToldAndLeavesNoFile)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
     const ExportResult r =
-        writeExport({"QVTEST", {}, 1, true}, {{"SL", "NAME"}}, dir.filePath("exports"), kWhen);
+        writeExport({"QVTEST", {}, 1}, {{"SL", "NAME"}}, dir.filePath("exports"), kWhen);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.startsWith("EXPORT FAILED\n"));
     EXPECT_TRUE(r.message.endsWith(r.path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(GridExport, TwoExportsInOneSecondKeepBothFilesWithEqualCells)
+{
+    QTemporaryDir dir;
+    const GridTexts grid = {{"SL", "NAME"}, {"1", "Pen"}, {"2", "END"}};
+    const ExportSpec layout{"QVTEST", {{2, 3, "Ganesh Stores"}}, 6};
+    const ExportResult first = writeExport(layout, grid, dir.path(), kWhen);
+    const ExportResult second = writeExport(layout, grid, dir.path(), kWhen);
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_TRUE(second.path.endsWith("QVTEST 2024-06-15 103005 (2).xlsx")) << second.path.toStdString();
+    EXPECT_EQ(readFirstSheet(first.path)->rows.size(), 3u);
+    EXPECT_EQ(readFirstSheet(second.path)->cell(7, 1).text, readFirstSheet(first.path)->cell(7, 1).text);
 }

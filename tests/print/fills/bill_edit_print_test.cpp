@@ -63,6 +63,27 @@ TEST_F(BillEditPrint, ThreeLinesPrintOnFifteenRowsUnderTheModesHeading)
         << "no printable line: 15 empty rows";
 }
 
+TEST_F(BillEditPrint, SerialNumbersPrintOnARowUnderTheirLine)
+{
+    PrintInput in = edited(3);
+    in.doc.lines[0].shade = QStringLiteral("S1, S2");
+    in.doc.lines[1].shade = QString(51, u'7');
+    in.doc.lines[2].shade = QString(50, u'8');
+    const BillPrint p = billEditInvoice(entry::kPurchaseEdit, in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    const QString item = QStringLiteral("ITEM");
+    EXPECT_EQ(p.lines.value(1, item).toString(), "SL. NO. S1, S2");
+    EXPECT_FALSE(p.lines.value(1, QStringLiteral("SL")).isValid());
+    EXPECT_EQ(p.lines.value(2, QStringLiteral("SL")).toInt(), 2);
+    EXPECT_EQ(p.lines.value(3, item).toString(), "SL. NO. " + QString(51, u'7'));
+    EXPECT_FALSE(p.lines.value(4, item).isValid()) << "more than 50: an empty row after it";
+    EXPECT_EQ(p.lines.value(5, QStringLiteral("SL")).toInt(), 3);
+    EXPECT_EQ(p.lines.value(6, item).toString(), "SL. NO. " + QString(50, u'8'));
+    EXPECT_FALSE(p.lines.value(7, item).isValid());
+    EXPECT_FALSE(p.lines.value(7, QStringLiteral("SL")).isValid()) << "50: no row after it";
+    EXPECT_EQ(p.lines.rowCount(), kEditInvoiceRows);
+}
+
 TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
 {
     entry::BillFooter f;

@@ -4,6 +4,7 @@
 #include "exchange/textprint/grid_report.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
+#include "support/exports.h"
 #include "support/report_windows.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -216,4 +217,30 @@ TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)
     ASSERT_EQ(books.messages->texts().size(), 2);
     EXPECT_TRUE(books.messages->texts()[1].startsWith("ERROR "))
         << books.messages->texts()[1].toStdString();
+}
+
+TEST(FinalAccountWindows, ExportsCarryTheStatementUnderItsLastDay)
+{
+    Books books;
+    test::OpenedExports exports;
+    openProfitAndLoss();
+    ReportWindow* pl = report("FRMPL");
+    ASSERT_NE(pl, nullptr);
+    QTest::mouseClick(pl->button("Command2"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 2).text, kCompany);
+    EXPECT_EQ(sheet.cell(4, 1).text, "For the Period Ending 30/09/2024");
+    EXPECT_EQ(sheet.cell(6, 1).text, " " + QString(35, u' ') + "D E B I T         (Rs.)");
+    EXPECT_EQ(sheet.cell(8, 1).text, " " + cell(pl, 2, 1)) << "its captions keep their blanks";
+    EXPECT_EQ(sheet.cell(20, 1).text, " ") << "grid row 14";
+    EXPECT_EQ(sheet.rows.rbegin()->first, 20) << "the marker in grid row 15 ends it";
+
+    openBalanceSheet();
+    ReportWindow* bs = report("FRMABL");
+    ASSERT_NE(bs, nullptr);
+    QTest::mouseClick(bs->button("Command2"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 1).text, "BALANCE SHEET");
+    EXPECT_EQ(sheet.cell(4, 1).text, "At End of 30/09/2024");
+    EXPECT_EQ(sheet.cell(6, 1).text, " L I A B I L I T I E S    (Rs.)");
 }

@@ -3,6 +3,7 @@
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
+#include "support/exports.h"
 #include "support/report_windows.h"
 #include "support/stock_books.h"
 #include "ui/dialogs/desktop_window.h"
@@ -205,17 +206,77 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     preview->close();
 }
 
-TEST(StockWithPriceWindow, ItsPrintButtonShowsButSaysItIsNotAvailableYet)
+TEST(StockStatementWindow, ExportsGoUnderTheKeroseneLetterAndTheStatementTitle)
 {
     Shop shop;
+    G().CADD2 = QStringLiteral("Main Road");
+    test::OpenedExports exports;
+    openStockStatement();
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->button("Command2"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(2, 3).text, "Main Road");
+    EXPECT_EQ(sheet.cell(6, 1).text, "The Deputy Commissoner, ") << "no town set";
+    EXPECT_EQ(sheet.cell(11, 2).text, "01/04/2024");
+    EXPECT_EQ(sheet.cell(12, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(13, 1).text, " Pen");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 14) << "Pen and Ruler, then END";
+
+    enterOnRow(w, 1);
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    QTest::mouseClick(ledger->button("Command2"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_TRUE(exports.paths.last().contains("/exports/QVSTLED "));
+    EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 1).text,
+              QString(50, u' ') + "STOCK STATEMENT FROM  01/04/2024 TO 30/04/2024");
+    EXPECT_EQ(sheet.cell(6, 5).text, "QTY. IN ( PCS ) ");
+    EXPECT_EQ(sheet.cell(7, 2).text, "SALE");
+}
+
+TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)
+{
+    Shop shop;
+    test::OpenedExports exports;
     openStockWithPrice();
     ReportWindow* w = report("FRMSTOCKV");
     ASSERT_NE(w, nullptr);
-    auto* print = w->findChild<QPushButton*>("Command1");
-    ASSERT_NE(print, nullptr);
-    EXPECT_EQ(print->text(), "PRINT");
-    EXPECT_FALSE(print->isEnabled());
-    EXPECT_EQ(print->toolTip(), QString::fromLatin1(kNotBuilt));
-    QTest::mouseClick(print, Qt::LeftButton);
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_TRUE(exports.paths.value(0).contains("/exports/QVSTV ")) << exports.paths.value(0).toStdString();
+    EXPECT_EQ(sheet.cell(2, 6).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 3).text, "STOCK STATEMENT FROM  01/04/2024 TO 30/04/2024");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(7, 1).text, " " + w->grid()->text(1, 1));
     EXPECT_TRUE(shop.messages->texts().isEmpty());
+}
+
+TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
+{
+    Shop shop;
+    shop.books.serial({"SN-1", "Pen", 12, 40});
+    shop.books.serial({"SN-2", "Pen", 12, 0});
+    test::OpenedExports exports;
+    ASSERT_TRUE(WindowOpeners::open("FRM_PD_FI"));
+    ReportWindow* w = report("FRM_PD_FI");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->button("Command1")->text(), "SEND TO EXCEL  ");
+    test::waitActive(w);
+    for (const char* serial : {"SN-1", "SN-2"}) {
+        w->box("TXT_SL")->setFocus();
+        w->box("TXT_SL")->setText(QString::fromLatin1(serial));
+        QTest::keyClick(w->box("TXT_SL"), Qt::Key_Return);
+        QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    }
+    ASSERT_EQ(exports.paths.size(), 2);
+    const exchange::Sheet sold = exchange::readFirstSheet(exports.paths[0]).value_or(exchange::Sheet{});
+    EXPECT_EQ(sold.cell(1, 1).text, "Anil Kumar");
+    EXPECT_EQ(sold.cell(1, 2).text, "MG Road");
+    EXPECT_EQ(sold.cell(1, 4).text, "Kerala");
+    EXPECT_EQ(sold.cell(1, 5).text, "INDIA");
+    EXPECT_EQ(sold.rows.size(), 1u);
+    EXPECT_TRUE(exports.last().rows.empty()) << "a serial never sold has no buyer";
 }

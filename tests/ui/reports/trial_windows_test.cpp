@@ -2,6 +2,7 @@
 
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
+#include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
 #include "support/qt_print.h"
@@ -338,4 +339,31 @@ TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecond
     end->setDateText("06/04/2025");
     dialog->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,283.50", ""}));
+}
+
+TEST(TrialBalanceWindow, ExportsNameTheGroupAndThePeriodTheListWasFilledFor)
+{
+    Books books;
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/06/2024"};
+    test::OpenedExports exports;
+    openTrialBalance();
+    ReportWindow* trial = report("FRMTRIAL");
+    ASSERT_NE(trial, nullptr);
+    QTest::mouseClick(trial->button("Command2"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 2).text, kCompany);
+    EXPECT_EQ(sheet.cell(3, 2).text, "FROM 01/04/2024");
+    EXPECT_EQ(sheet.cell(3, 3).text, " TO 30/06/2024") << "the quarter, not the year";
+    EXPECT_EQ(sheet.cell(6, 1).text, " ACCOUNT GROUP");
+    EXPECT_EQ(sheet.cell(7, 1).text, " " + trial->grid()->text(1, 1));
+
+    key(trial, 3, Qt::Key_Return);
+    ReportWindow* group = report("FRMTRIALEN");
+    ASSERT_NE(group, nullptr);
+    QTest::mouseClick(group->button("Command2"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(4, 1).text, "GROUP : Sundry Debtors");
+    EXPECT_EQ(sheet.cell(7, 1).text, " Ravi Traders");
+    EXPECT_EQ(sheet.cell(9, 1).text, " ");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 9) << "nothing from the END row on";
 }

@@ -303,7 +303,7 @@ TEST(MenuCommands, SubmenuTitlesRunNothing)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     G().CALLER_FORM = "before";
-    for (const char* name : {"och", "Bill", "fn", "WR", "AFLLIST", "FEEDTADD", "EX", "nonsense"})
+    for (const char* name : {"och", "Bill", "fn", "WR", "AFLLIST", "EX", "nonsense"})
         EXPECT_EQ(runCommand(name), CommandResult::NoCommand) << name;
     EXPECT_EQ(G().CALLER_FORM, "before");
 }

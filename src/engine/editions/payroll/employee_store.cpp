@@ -61,12 +61,123 @@ void setDone(bool* done, bool value)
 
 }  // namespace
 
-qint64 nextEmployeeCode()
+std::optional<qint64> highestEmployeeCode()
 {
     QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST")) && q.next())
-        return q.value(0).toLongLong() + 1;
-    return 1;
+    if (db::run(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST")) && q.next() &&
+        !q.value(0).isNull())
+        return q.value(0).toLongLong();
+    return std::nullopt;
+}
+
+qint64 nextEmployeeCode()
+{
+    return highestEmployeeCode().value_or(0) + 1;
+}
+
+std::optional<qint64> typedCode(const QString& text)
+{
+    const auto n = shell::wholeTextNumber(text);
+    if (!n)
+        return std::nullopt;
+    const double code = shell::roundHalfEven(*n);
+    if (!(code >= 1 && code < 9.2e18))
+        return std::nullopt;
+    return qint64(code);
+}
+
+std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("error:") + why;
+        return std::nullopt;
+    };
+    const auto code = typedCode(typed.code);
+    if (!code)
+        return fail(QStringLiteral(" the employee code must be a whole number above 0"));
+    Employee e;
+    e.code = *code;
+    e.name = typed.name;
+    e.type = typed.type;
+    e.scheme = typed.scheme;
+    e.design = typed.design;
+    e.pfAccount = typed.pfAccount;
+    e.bankAccount = typed.bankAccount;
+    for (const QString& column : payColumns()) {
+        const auto it = typed.pay.find(column);
+        QString text = it == typed.pay.end() ? QString() : it->second;
+        if (column == QLatin1String("BASIC") && text.trimmed().isEmpty())
+            text = QStringLiteral("0");
+        const auto amount = shell::wholeTextNumber(text);
+        if (!amount)
+            return fail(QStringLiteral(" %1 is not a number").arg(column));
+        e.pay[column] = isWholeColumn(column) ? shell::roundHalfEven(*amount) : *amount;
+    }
+    return e;
+}
+
+std::vector<Particulars> allParticulars()
+{
+    std::vector<Particulars> rows;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
+                                   "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
+                                   "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
+        return rows;
+    auto date = [&](int i) {
+        const QDate d = q.value(i).toDate();
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    };
+    while (q.next()) {
+        Particulars p;
+        p.code = q.value(0).toLongLong();
+        p.name = q.value(1).toString();
+        p.account = q.value(2).toString();
+        p.design = q.value(3).toString();
+        p.type = q.value(4).toString();
+        if (!q.value(5).isNull())
+            p.basic = q.value(5).toDouble();
+        p.birth = date(6);
+        p.joined = date(7);
+        p.sex = q.value(8).toString();
+        p.father = q.value(9).toString();
+        p.address = q.value(10).toString();
+        p.qualification = q.value(11).toString();
+        p.scheme = q.value(12).toString();
+        p.insurance = q.value(13).toString();
+        rows.push_back(std::move(p));
+    }
+    return rows;
+}
+
+QString updateParticulars(const std::vector<Particulars>& rows)
+{
+    db::Transaction tx;
+    if (!tx.ok())
+        return tx.error();
+    QSqlQuery q(db::connection());
+    if (!q.prepare(QStringLiteral("UPDATE EMPMAST SET EMP_NAME = ?, ACCOUNT_NUMBER = ?, SEX = ?, "
+                                  "DT_BIRTH = ?, FATHER_HUS = ?, ADDRESS = ?, EMP_TYPE = ?, "
+                                  "QUALIFICATION = ?, TECHQUALI = ?, DESIGN = ?, DT_JOIN = ?, "
+                                  "BASIC = ?, INSURANCE_NUMBER = ? WHERE EMP_CODE = ?")))
+        return q.lastError().text();
+    // A particular left blank is kept as one space, as the rest of the payroll expects.
+    auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
+    auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(); };
+    for (const Particulars& p : rows) {
+        const QVariantList values = {p.name,          text(p.account), text(p.sex),
+                                     date(p.birth),   text(p.father),  text(p.address),
+                                     text(p.type),    text(p.qualification), text(p.scheme),
+                                     text(p.design),  date(p.joined),  p.basic.value_or(0),
+                                     text(p.insurance), p.code};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        if (!q.exec())
+            return q.lastError().text();
+    }
+    return tx.commit() ? QString() : tx.error();
 }
 
 std::optional<Employee> loadEmployee(qint64 code)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QDate>
 #include <QStringList>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace lekha::payroll {
 
@@ -32,6 +34,32 @@ inline constexpr const char* kNoRecords = "NO RECORS FOUND";
 
 // The code proposed for the next employee: the highest plus one.
 qint64 nextEmployeeCode();
+// The highest code of the master; nothing while it holds no employee.
+std::optional<qint64> highestEmployeeCode();
+
+// The employee the master's boxes describe: the code a whole number above 0, every pay box a
+// number (an empty basic is 0), the whole-rupee columns rounded a half to the even rupee.
+// Nothing, and `error` says "error:" and why, when a box holds no such number.
+struct TypedEmployee {
+    QString code, name, type, scheme, design, pfAccount, bankAccount;
+    std::map<QString, QString> pay;  // pay-structure column -> box text
+};
+std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error);
+// The code box as a code, nothing when it is not a whole number above 0.
+std::optional<qint64> typedCode(const QString& text);
+
+// The particulars the update grid edits, one row per employee.
+struct Particulars {
+    qint64 code = 0;
+    QString name, account, design, type;
+    std::optional<double> basic;
+    std::optional<QDate> birth, joined;
+    QString sex, father, address, qualification, scheme, insurance;
+};
+std::vector<Particulars> allParticulars();
+// Writes every row back in one transaction: a blank text is stored as one space, a blank
+// basic as 0, a blank date as no date. Returns an error text, empty on success.
+QString updateParticulars(const std::vector<Particulars>& rows);
 std::optional<Employee> loadEmployee(qint64 code);
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"

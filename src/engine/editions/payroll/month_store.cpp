@@ -232,4 +232,28 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
     return QString::fromLatin1(kSaved);
 }
 
+std::optional<std::vector<bool>> gridSwitches()
+{
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT * FROM soft")) || !q.next())
+        return std::nullopt;
+    const QSqlRecord record = q.record();
+    std::vector<bool> on(kSwitchedColumns, true);
+    for (int i = 0; i < kSwitchedColumns && i < record.count(); ++i) {
+        const QVariant value = record.value(i);
+        // Only a text "T" switches on: "t", "T " and a number do not.
+        on[i] = value.metaType().id() == QMetaType::QString && value.toString() == QLatin1String("T");
+    }
+    return on;
+}
+
+int switchedColumnWidth(int column)
+{
+    static constexpr int widths[kSwitchedColumns] = {
+        400, 2500, 400, 600, 600, 400, 400, 400, 400, 400, 400, 400, 900, 1200, 600, 600, 600, 600, 600,
+        900, 600, 600, 600, 600, 600, 600, 600, 600, 1200, 600, 1200, 600, 600, 1200, 1200, 1200, 1200, 1200};
+    return column >= 0 && column < kSwitchedColumns ? widths[column] : 0;
+}
+
 }  // namespace lekha::payroll

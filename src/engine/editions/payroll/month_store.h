@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lekha::payroll {
@@ -43,5 +44,15 @@ inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to E
 QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved = nullptr);
 inline constexpr const char* kSaved = "Salary is Saved Successfuly";
 inline constexpr const char* kNothingToSave = "No Data Found ";
+
+// The salary grid's column switches, from the first row of `soft`: one for each of the first
+// kSwitchedColumns columns, on only for the text "T" exactly; a switch the row lacks counts as
+// on. Nothing when `soft` has no row or cannot be read: the grid's columns stay as they are.
+inline constexpr int kSwitchedColumns = 38;
+std::optional<std::vector<bool>> gridSwitches();
+// The width in twips a switched column takes when it is shown.
+int switchedColumnWidth(int column);
+
+inline constexpr const char* kNothingToPrint = "No Data found to print";
 
 }  // namespace lekha::payroll

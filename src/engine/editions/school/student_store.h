@@ -78,6 +78,8 @@ inline constexpr char kStudentHasPostings[] =
     "YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO";
 inline constexpr char kStudentDeleted[] = "ADDMISSION NO DELETED SUCCESSFULY";
 inline constexpr char kAdmissionNotFound[] = "ADMISSION NO NOT FOUND";
+// Leaving the admission number box of a recall empty.
+inline constexpr char kRecallNoBlank[] = "ADMISSION NO IS BLANK";
 
 // One warning of the check, with the objectName of the box it is about.
 struct StudentWarning {

@@ -8,7 +8,6 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -40,13 +39,6 @@ struct Sundry {
     double amount = 0;
     bool adds = false;
 };
-
-// "#,##,###": whole units grouped by threes; nothing for 0.
-QString wholeGrouped(double qty)
-{
-    const qint64 whole = qRound64(qty);
-    return whole == 0 ? QString() : QLocale::c().toString(whole);
-}
 
 QString plainOrBlank(const std::optional<double>& v)
 {

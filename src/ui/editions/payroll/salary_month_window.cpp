@@ -1,7 +1,13 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
+#include "engine/editions/payroll/pay_prints.h"
 #include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "print/fills/payroll_print.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/kit/twips.h"
 #include "engine/shell/money.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -11,7 +17,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -132,12 +140,22 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     button("Command5", "PREVIOUS", [this] { showRow(std::max(m_current - 1, 0)); });
     button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
     button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
+    auto* slipFrame = new QGroupBox(QStringLiteral("PAY SLIP"));
+    auto* slip = new QHBoxLayout(slipFrame);
+    m_slips = new QRadioButton(QStringLiteral("PAYSLIP"));
+    m_slips->setObjectName(QStringLiteral("Option2"));
+    auto* sheet = new QRadioButton(QStringLiteral("SHEET"));
+    sheet->setObjectName(QStringLiteral("Option1"));
     m_slipCode = new QLineEdit;
     m_slipCode->setObjectName(QStringLiteral("TXT_ECODE"));
     auto* slipLabel = new QLabel(QStringLiteral("LEMPLOYEE CODE"));
     slipLabel->setBuddy(m_slipCode);
-    buttons->addWidget(slipLabel);
-    buttons->addWidget(m_slipCode);
+    auto* printButton = new QPushButton(QStringLiteral("PRINT"));
+    printButton->setObjectName(QStringLiteral("Command2"));
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{m_slips, sheet, slipLabel, m_slipCode, printButton})
+        slip->addWidget(w);
+    buttons->addWidget(slipFrame);
     layout->addLayout(buttons);
 
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
@@ -193,7 +211,41 @@ void SalaryMonthWindow::chooseMonth()
         }
     }
     fillGrids();
+    applySwitches();
     m_grid->setFocus();
+}
+
+void SalaryMonthWindow::applySwitches()
+{
+    const auto switches = gridSwitches();
+    if (!switches)
+        return;
+    for (int c = 0; c < kSwitchedColumns; ++c) {
+        m_grid->setColumnHidden(c, !(*switches)[c]);
+        if ((*switches)[c])
+            m_grid->setColumnWidth(c, px(switchedColumnWidth(c)));
+    }
+}
+
+void SalaryMonthWindow::print()
+{
+    const QString codeText = m_slipCode->text();
+    std::optional<qint64> code;
+    if (!codeText.isEmpty())
+        code = codeOf(codeText);
+    const QString year = m_year->text();
+    const QString month = m_month->currentText();
+    const PayRecords rows = payRows({year, month, {}, {}, code});
+    if (rows.rows.empty()) {
+        tell(QString::fromLatin1(kNothingToPrint));
+        return;
+    }
+    const print::PayrollPrint filled =
+        m_slips->isChecked()
+            ? print::fillPaySlips(rows)
+            : print::fillSalarySheet(rows, G().PAYROLL_HEADING1, G().PAYROLL_HEADING2,
+                                     salaryTitle(month, year), QString());
+    previewPayrollPrint(filled, m_output);
 }
 
 void SalaryMonthWindow::fillGrids()

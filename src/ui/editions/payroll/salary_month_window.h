@@ -7,8 +7,13 @@
 #include <map>
 
 class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QTableWidget;
+
+namespace lekha::print {
+class PrintOutput;
+}
 
 namespace lekha::ui {
 
@@ -27,10 +32,14 @@ public:
     void confirmEntry();    // ENTRY CONFIRMED
     void save();            // SAVE
     void yearLeft();        // TXTYR_LostFocus
+    void print();           // PRINT: pay slips or the salary sheet of the saved month
+    // Where PRINT's previews go; the program's preview unless a test says otherwise.
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fillGrids();
+    void applySwitches();
     QLineEdit* box(const char* name) const;
 
     QLineEdit* m_year;
@@ -38,6 +47,8 @@ private:
     QLineEdit* m_code;
     QLineEdit* m_name;
     QLineEdit* m_slipCode;
+    QRadioButton* m_slips;  // Option2 "PAYSLIP"; Option1 "SHEET" or neither: the sheet
+    print::PrintOutput* m_output = nullptr;
     std::map<QString, QLineEdit*> m_boxes;
     QTableWidget* m_grid;
     QTableWidget* m_totals;

@@ -6,14 +6,18 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/registers/lists/accounting_lists.h"
 #include "engine/registers/lists/list_kinds.h"
+#include "engine/registers/lists/order_lists.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/order_window.h"
+#include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -61,6 +65,16 @@ void openRow(ReportWindow& w, const ListState& state)
         return;
     G().LEDGER_ROW_BILL_NO = number;
     openDocument(*state.list->kind, number);
+}
+
+// EXPORT TO EXCEL of the bill-wise lists: titled by the hub's report type, the period the list
+// was filled for, the grand total bold.
+ReportSpec::Button itemListExport(const QRect& place, std::function<dialogs::ReportPeriod()> period)
+{
+    return exportButton("Command1", "EXPORT TO EXCEL", place, [period = std::move(period)] {
+        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles,
+                          registers::registerParams(G()).kind, period(), true);
+    });
 }
 
 std::vector<Label> listLabels()
@@ -116,6 +130,7 @@ void openTransactionList()
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
+    s.buttons = {itemListExport({120, 8280, 1935, 375}, [state] { return state->period; })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -176,6 +191,7 @@ namespace {
 struct AccountListState {
     const registers::AccountListKind* list = nullptr;
     QString party;
+    dialogs::ReportPeriod period;
     registers::GroupedSheet sheet;
 };
 
@@ -286,6 +302,7 @@ void openSettlementList(const QString& name)
         if (!state->list)
             return ReportContent{};
         QSqlDatabase db = db::connection();
+        state->period = shown;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -304,9 +321,111 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.buttons = {itemListExport({360, 8640, 1935, 375}, [state] { return state->period; })};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
+    s.clearsPickText = true;
+    ReportWindow::open(std::move(s));
+}
+
+namespace {
+
+const QColor kTotalColour(239, 228, 170);
+
+struct OrderListState {
+    const registers::OrderListKind* list = nullptr;
+    QString party;
+    QString heading;  // the period the last fill lists
+    registers::OrderSheet sheet;
+};
+
+std::vector<ReportSpec::Column> orderListColumns(bool claims)
+{
+    if (claims)
+        return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
+                {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
+                {"TOOTH NO", 2000},   {"SHADE", 1000},        {"BILL NO", 1500},
+                {"LAB ", 1000},       {"WARRANTY NO", 2000},  {"VERIFICATION NO", 2000},
+                {"DATE", 0},          {"", 0},                {"", 0}};
+    return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
+            {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
+            {"MRP", 2000},        {"SERIAL NO", 1000},    {"BILL NO", 1500},
+            {"DATE", 1500},       {"UNIT RATE", 1500},    {"AMOUNT", 1500}};
+}
+
+}  // namespace
+
+void openOrderList(const QString& name)
+{
+    auto state = std::make_shared<OrderListState>();
+    state->list = registers::orderListKindOf(name);
+    if (!state->list)
+        return;
+    const bool claims = state->list->claims;
+    ReportSpec s;
+    s.name = name;
+    s.caption = QString::fromLatin1(state->list->caption);
+    s.place = {100, 600, 20500, 10000};
+    s.gridPlace = claims ? QRect(240, 1200, 19500, 6975) : QRect(0, 1320, 19500, 6975);
+    s.labels = {
+        {"LBLHD1", {0, 0, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
+        {"LBLHD2", {0, 600, 15135, 495}, 9.75, true, Qt::AlignHCenter},
+    };
+    s.columns = orderListColumns(claims);
+    s.enterColour = kHighlight;
+    s.leaveColour = Qt::white;
+    s.fill = [state] {
+        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
+        state->sheet = {};
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        QSqlDatabase db = db::connection();
+        state->sheet =
+            registers::orderList(db, *state->list, period.period, state->party, G().D_LIST_OD > 0);
+        if (!state->sheet.grouped.list.sheet.error.isEmpty()) {
+            const QString error = state->sheet.grouped.list.sheet.error;
+            state->sheet = {};
+            return failed(error);
+        }
+        state->heading = periodHeading(shown);
+        ReportContent c;
+        c.captions[QStringLiteral("LBLHD1")] = QString::fromLatin1(state->list->heading);
+        c.captions[QStringLiteral("LBLHD2")] = state->heading;
+        c.rows = state->sheet.grouped.list.sheet.rows;
+        return c;
+    };
+    s.afterFill = [state](ReportWindow& w) {
+        for (int r : state->sheet.grouped.totalRows)
+            for (int c = 1; c <= 11; ++c)
+                w.grid()->setCellColour(r, c, kTotalColour);
+        for (int r : {state->sheet.grandTotalRow, state->sheet.summaryTotalRow})
+            if (r > 0)
+                for (int c : {4, r == state->sheet.grandTotalRow ? 11 : 6})
+                    w.grid()->setCellColour(r, c, kTotalColour);
+    };
+    s.enter = [state](ReportWindow& w) {
+        const int r = w.grid()->row();
+        const auto& opens = state->sheet.grouped.list.opens;
+        if (r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
+            return;
+        G().LEDGER_ROW_BILL_NO = opens[size_t(r - 1)];
+        OrderWindow::open(*state->list->kind, opens[size_t(r - 1)]);
+    };
+    s.setup = [state](ReportWindow& w) {
+        addPartyBox(w, [state](const QString& party) { state->party = party; });
+    };
+    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
+                  {1080, 8520, 1695, 375}, [state](ReportWindow& w) {
+                      const QString title = QString::fromLatin1(state->list->claims
+                                                                    ? "WARRANTY CLAIM DETAILS "
+                                                                    : "ORDER DETAILS ") +
+                                            state->heading;
+                      exchange::ExportSpec layout = listExport(QStringLiteral("QVSLR4"), title);
+                      layout.totalFonts = true;  // the order totals and the grand total
+                      exportGrid(*w.grid(), layout);
+                  }}};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }

@@ -23,4 +23,9 @@ void openAccountVoucherList();
 // rebuilds it for one party. Enter on a receipt's first row opens that receipt.
 void openSettlementList(const QString& name);
 
+// The order list (FRMODLIST) or the warranty-claim list (FRMWRLIST), named by `name`, over the
+// report option dialog's period; its party box rebuilds it for one party. Enter on a
+// document's first row opens that order or claim in its window.
+void openOrderList(const QString& name);
+
 }  // namespace lekha::ui

@@ -2,11 +2,16 @@
 
 #include "engine/books/period.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
+#include "ui/shell/window_openers.h"
+
+#include <memory>
 
 namespace lekha::ui {
 
@@ -54,6 +59,31 @@ ReportSpec registerFrame(const char* name, const char* caption)
     return s;
 }
 
+// PRINT: the register into a workbook, titled by the hub's report type at the click, with the
+// period the register was filled for.
+ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
+                                  std::shared_ptr<const dialogs::ReportPeriod> filledFor)
+{
+    return exportButton("Command1", "PRINT", {120, 7300, 1455, 375}, [stem, &titles, filledFor] {
+        return kindExport(stem, titles, registers::registerParams(G()).kind, *filledFor);
+    });
+}
+
+// The bills a register opens in their edit window rather than their entry window.
+const entry::EditMode* editModeOf(books::DocumentKind kind)
+{
+    switch (kind) {
+        case books::DocumentKind::Purchase:
+            return &entry::kPurchaseEdit;
+        case books::DocumentKind::SaleReturn:
+            return &entry::kSalesReturnEdit;
+        case books::DocumentKind::PurchaseReturn:
+            return &entry::kPurchaseReturnEdit;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 void openGstRegister(RegisterSource source)
@@ -62,8 +92,11 @@ void openGstRegister(RegisterSource source)
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
-    s.fill = [source] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.buttons = {registerExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor)};
+    s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -77,12 +110,19 @@ void openGstRegister(RegisterSource source)
         }
         return c;
     };
-    // A bill's row opens that bill, whatever the hub holds now.
+    // A bill's row opens that bill, whatever the hub holds now: a purchase or a return in its
+    // edit window, handed over by number.
     s.enter = [](ReportWindow& w) {
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
-            if (const auto& document = w.content().rows[size_t(r - 1)].document)
+            if (const auto& document = w.content().rows[size_t(r - 1)].document) {
                 G().LEDGER_ROW_BILL_NO = document->number;
+                if (const entry::EditMode* mode = editModeOf(document->kind)) {
+                    G().OPEN_BILL_NO = double(document->number);
+                    WindowOpeners::open(QString::fromLatin1(mode->windowName));
+                    return;
+                }
+            }
         w.openRowDocument();
     };
     ReportWindow::open(std::move(s));
@@ -101,8 +141,11 @@ void openHsnRegister(RegisterSource source)
                  {"Integrated Tax Amount", 2500},
                  {"Central Tax Amount", 2400},
                  {"State Tax Amount", 2200}};
-    s.fill = [source] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.buttons = {registerExport(QStringLiteral("QV_GST_HSN"), kHsnTitles, filledFor)};
+    s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};

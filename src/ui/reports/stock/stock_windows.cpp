@@ -9,7 +9,9 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/stock_statement_print.h"
+#include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/shell/window_openers.h"
 
@@ -79,10 +81,8 @@ void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
     if (row < 1 || row > shown.productRows)
         return;
     const QStringList& cells = shown.rows[row - 1].cells;
-    G().STOCK_ITEM = cells.value(0);
-    G().STOCK_UNIT = cells.value(1);
     w.grid()->setCurrentCell(row, 3);
-    WindowOpeners::openOrSay(kLedger);
+    openStockLedgerOf(cells.value(0), cells.value(1));
 }
 
 // The product rows of a statement: those above its first row without figures (the empty row
@@ -110,6 +110,13 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));
 }
+
+dialogs::ReportPeriod periodOf(const Shown& shown)
+{
+    return {shown.fromText, shown.toText};
+}
+
+const QRect kExportPlace{3720, 7800, 1935, 375};
 
 QString periodHeading(const dialogs::ReportPeriod& p)
 {
@@ -182,7 +189,10 @@ void openStockStatement()
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
                                printStatement(*shown, QStringLiteral("STOCK STATUS"), 3, 5, 7);
-                           }}};
+                           }},
+                          exportButton("Command2", "EXPORT TO EXCEL", kExportPlace, [shown] {
+                              return keroseneReturnExport(periodOf(*shown));
+                          })};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -206,8 +216,9 @@ void openStockWithPrice()
                            });
     };
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    // PRINT copies the grid into a spreadsheet, which comes with the exports.
-    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, {}}};
+    // Its PRINT is the spreadsheet of the grid.
+    reportSpec.buttons = {exportButton("Command1", "PRINT", {2160, 7800, 1455, 375},
+                                       [shown] { return stockValueExport(periodOf(*shown)); })};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -220,13 +231,21 @@ void openLedger(bool ofBatch)
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.fillOnActivation = true;
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    if (!ofBatch)
+        reportSpec.buttons = {
+            exportButton("Command2", "EXPORT TO EXCEL", {2160, 7800, 1935, 375}, [filledFor] {
+                return stockStatementExport(QStringLiteral("QVSTLED"),
+                                            QStringLiteral("STOCK STATEMENT FROM "), *filledFor);
+            })};
     reportSpec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
                           {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
                           {"QTY OUT", 1900},     {"DAILY BALANCE", 2800}};
-    reportSpec.fill = [ofBatch]() -> ReportContent {
+    reportSpec.fill = [ofBatch, filledFor]() -> ReportContent {
         const Choice c = currentChoice();
         if (!c.check.ok())
             return {c.check.error, {}, {}, {}};
+        *filledFor = c.period;
         const QString item = G().STOCK_ITEM;
         const std::optional<QString> batch =
             ofBatch ? std::optional<QString>(G().BATCH_PICKED) : std::nullopt;
@@ -279,6 +298,13 @@ void openBatchLedger()
     openLedger(true);
 }
 
+void openStockLedgerOf(const QString& product, const QString& unit)
+{
+    G().STOCK_ITEM = product;
+    G().STOCK_UNIT = unit;
+    WindowOpeners::openOrSay(kLedger);
+}
+
 void openReorderList()
 {
     auto shown = std::make_shared<Shown>();
@@ -308,7 +334,12 @@ void openReorderList()
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
     reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
                                printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5);
-                           }}};
+                           }},
+                          exportButton("Command2", "EXPORT TO EXCEL", kExportPlace, [shown] {
+                              return stockStatementExport(QStringLiteral("QVST"),
+                                                          QStringLiteral("STOCK STATEMENT FROM "),
+                                                          periodOf(*shown));
+                          })};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -349,7 +380,9 @@ ReportSpec serialFrame(const char* name, const char* caption)
                                  w.present({{}, *rows, {}, {}});
                          }}};
     reportSpec.buttons = {
-        {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }}};
+        {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }},
+        {"Command1", "SEND TO EXCEL  ", {3720, 120, 1935, 375},
+         [](ReportWindow& w) { exportBuyers(*w.grid()); }}};
     return reportSpec;
 }
 

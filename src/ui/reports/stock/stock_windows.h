@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace lekha::ui {
 
 // The stock reports, each a ReportWindow configured for its report. The statements read the
@@ -15,6 +17,9 @@ void openStockWithPrice();
 // at every activation with their own opening at the period's first day.
 void openStockLedger();
 void openBatchLedger();
+
+// The stock ledger of another report's row: only the product and its unit are handed over.
+void openStockLedgerOf(const QString& product, const QString& unit);
 
 // The reorder list (FRM_OD_L), built when it opens, "REORDER LIST PREPARED" after each build.
 void openReorderList();

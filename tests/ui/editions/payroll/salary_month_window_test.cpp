@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
 #include "engine/db/database.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace lekha;
@@ -104,4 +106,50 @@ TEST_F(SalaryWindowTest, ARowWithNoWorkDaysEmptiesTheWorkLeaveAndAdvanceBoxes)
     for (const char* name : {"TXTWORK", "TXTEL", "TXTCL", "TXTSPC", "TXTMED", "TXTADVANCE"})
         EXPECT_EQ(edit(name)->text(), "") << name;
     EXPECT_EQ(edit("TXTBASIC")->text(), "1000");
+}
+
+TEST_F(SalaryWindowTest, TheSoftRowShowsOnlyTheColumnsSwitchedOnExactly)
+{
+    file.exec("UPDATE soft SET sw_med_adv = 't', sw_fest_adv = 'T ', sw_wt = NULL");
+    choose("2024", "January");
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    EXPECT_FALSE(grid->isColumnHidden(PAY_ADV));
+    for (int hidden : {MED_ADV, FEST_ADV, WT})
+        EXPECT_TRUE(grid->isColumnHidden(hidden)) << hidden;
+    EXPECT_FALSE(grid->isColumnHidden(NET_AMOUNT));
+    EXPECT_EQ(grid->columnWidth(emp_name), 2500 / 15);
+
+    file.exec("UPDATE soft SET sw_pay_adv = 'F', sw_med_adv = 'T', sw_fest_adv = 'T', sw_wt = 'T'");
+    choose("2024", "January");
+    EXPECT_TRUE(grid->isColumnHidden(PAY_ADV));
+    EXPECT_FALSE(grid->isColumnHidden(MED_ADV));
+
+    file.exec("DELETE FROM soft");
+    choose("2024", "January");
+    EXPECT_TRUE(grid->isColumnHidden(PAY_ADV)) << "no soft row leaves the columns as they were";
+}
+
+TEST_F(SalaryWindowTest, PrintShowsTheSavedMonthAsSlipsOrAsTheSheet)
+{
+    test::RecordingOutput output;
+    window.setPrintOutput(&output);
+    choose("2024", "January");
+    window.print();
+    EXPECT_EQ(messages->texts().last(), kNothingToPrint) << "nothing is saved yet";
+    window.save();
+
+    window.findChild<QLineEdit*>("TXT_ECODE")->setText("9");
+    window.print();
+    EXPECT_EQ(messages->texts().last(), kNothingToPrint);
+    EXPECT_TRUE(output.previewed.empty());
+
+    window.findChild<QLineEdit*>("TXT_ECODE")->clear();
+    window.print();
+    ASSERT_EQ(output.captions.size(), 1u);
+    EXPECT_EQ(output.captions[0], "SALARY SHEET") << "neither option prints the sheet";
+    window.findChild<QRadioButton*>("Option2")->setChecked(true);
+    window.print();
+    ASSERT_EQ(output.captions.size(), 2u);
+    EXPECT_EQ(output.captions[1], "PAY SLIP");
+    EXPECT_EQ(output.previewed[1].pages.size(), 3u);
 }

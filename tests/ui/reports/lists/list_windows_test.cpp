@@ -5,11 +5,13 @@
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
+#include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/report_windows.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
+#include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -393,4 +395,224 @@ TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
+}
+
+namespace {
+
+void orderLine(Lists& lists, const char* table, qint64 number, const QString& party,
+               const QString& item, double amount, int blr = 0)
+{
+    lists.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, BLR, P_NAME, WT_NAME, "
+                                   "ITEM, QTY, D_UN, RATE, AMOUNT, BILL_NO, D_BILL_DT) "
+                                   "VALUES (?, ?, 1, ?, ?, ' ', ?, 1, 'PCS', ?, ?, 0, ' ')")
+                        .arg(db::yt(QString::fromLatin1(table))),
+                    {number, QDate(2024, 6, 15), blr, party, item, amount, amount});
+}
+
+}  // namespace
+
+TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
+{
+    Lists lists;
+    lists.messages->setDefaultAnswer(false);
+    orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
+    orderLine(lists, "KOT", 5, "CITY TRADERS", "RICE", 500);
+    orderLine(lists, "KOT", 40000, "Ravi Stores", "SOAP", 20);
+    orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 0, 2);
+    ReportWindow* w = listFromMenu("OD_L", "FRMODLIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "REPORT");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF ORDER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->grid()->text(0, 6), "MRP");
+    EXPECT_EQ(column(w, 2).mid(0, 6),
+              QStringList({"   5", "", "", "CANCEL  6", "", "   40000"}));
+    EXPECT_EQ(w->grid()->text(3, 10), "TOTAL");
+    EXPECT_EQ(w->grid()->text(3, 11), "1,500.00");
+    EXPECT_EQ(w->grid()->cellColour(3, 1), QColor(239, 228, 170));
+    EXPECT_EQ(w->grid()->text(10, 4), "GRAND TOTAL");
+    EXPECT_EQ(w->grid()->text(10, 11), "1,520.00");
+    EXPECT_EQ(w->grid()->cellColour(10, 11), QColor(239, 228, 170));
+    EXPECT_NE(w->grid()->cellColour(10, 10), QColor(239, 228, 170));
+
+    enterOnRow(w, 4);
+    EXPECT_EQ(shownWindow("FRMNKOT"), nullptr) << "a cancelled order opens nothing";
+    enterOnRow(w, 2);
+    EXPECT_EQ(shownWindow("FRMNKOT"), nullptr) << "a further line opens nothing";
+    enterOnRow(w, 6);
+    auto* order = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT"));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_EQ(order->order().number, 40000);
+    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
+    order->close();
+
+    // Another list's tag changes nothing; the party box lists one party in the load's form.
+    G().CALLER_FORM = QStringLiteral("FRMWRLIST");
+    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type("city");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "CITY TRADERS");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF ORDER");
+    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"   5", ""}));
+    EXPECT_EQ(w->grid()->text(6, 11), "1,500.00") << "the GRAND TOTAL of one party";
+    const QStringList first = column(w, 1);
+    EXPECT_EQ(first.indexOf("END"), first.size() - 1) << "nothing is left below END";
+    enterOnRow(w, 1);
+    order = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT"));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->order().number, 5);
+}
+
+TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
+{
+    Lists lists;
+    lists.messages->setDefaultAnswer(false);
+    G().D_wr_en = 1;
+    orderLine(lists, "KOT_WR", 12, "CITY TRADERS", "CROWN", 100);
+    orderLine(lists, "KOT_WR", 13, "Ravi Stores", "CROWN", 250.5);
+    ReportWindow* w = listFromMenu("WRLIST", "FRMWRLIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "WARRANTY CLAIM DETAILS");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF WARRANTY/CLAIM");
+    EXPECT_EQ(w->grid()->text(0, 9), "LAB ");
+    EXPECT_EQ(w->grid()->text(0, 12), "DATE");
+    EXPECT_EQ(w->grid()->text(2, 10), "TOTAL");
+    EXPECT_EQ(w->grid()->text(5, 11), "250.50");
+    EXPECT_EQ(w->grid()->text(7, 11), "350.50");
+    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    box->setFocus();
+    type("ravi");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->grid()->text(0, 9), "LAB ") << "a rebuild keeps the claim columns";
+    EXPECT_EQ(w->grid()->text(1, 2), "   13");
+    enterOnRow(w, 1);
+    auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->order().number, 13);
+}
+
+namespace {
+
+// The cells an export sets bold, by the labels the list's grid shows.
+std::map<QString, int> totalCells(ReportWindow* w)
+{
+    std::map<QString, int> bold;
+    for (int r = 1; r < w->grid()->rows(); ++r) {
+        const QString row = QString::number(r + 6);
+        if (w->grid()->cols() > 11 && w->grid()->text(r, 10) == "TOTAL")
+            bold["J" + row] = bold["K" + row] = 10;
+        else if (w->grid()->text(r, 4) == "GRAND TOTAL") {
+            bold["D" + row] = 12;
+            if (w->grid()->cols() > 11)
+                bold["K" + row] = 12;
+        }
+    }
+    return bold;
+}
+
+}  // namespace
+
+TEST(ListExports, TheHubsTypeTitlesTheListAndOnlyTotalRowsAreBold)
+{
+    Lists lists;
+    lists.messages->setDefaultAnswer(false);
+    test::OpenedExports exports;
+    lists.line(entry::kSaleKind, 1, "CITY TRADERS", "Pen");
+    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Book");
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    openTransactionList();
+    ReportWindow* sales = test::report("FRMSLLIST");
+    ASSERT_NE(sales, nullptr);
+    QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO " + kToday);
+    EXPECT_EQ(sheet.cell(6, 6).text, "TAX % ");
+    EXPECT_FALSE(totalCells(sales).empty()) << "the list ends in its grand total";
+    EXPECT_EQ(test::boldCells(exports.paths.last()), totalCells(sales));
+
+    registers::RegisterParams p = registers::registerParams(G());
+    p.kind = registers::ReportType::StockIn;
+    G().REGISTER_PARAMS = p;
+    QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 3).text, "");
+    EXPECT_EQ(sheet.cell(3, 3).text, "");
+    EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
+    G().REGISTER_PARAMS.reset();
+
+    orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
+    orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 20);
+    ReportWindow* orders = listFromMenu("OD_L", "FRMODLIST");
+    ASSERT_NE(orders, nullptr);
+    QTest::mouseClick(orders->button("Command1"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "ORDER DETAILS FROM 01/04/2024 TO 31/03/2025");
+    const std::map<QString, int> bold = totalCells(orders);
+    EXPECT_GE(bold.size(), 4u) << "order totals and the grand total";
+    EXPECT_EQ(test::boldCells(exports.paths.last()), bold);
+}
+
+TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPrice)
+{
+    Lists lists;
+    for (const char* name : {"RICE", "SOAP", "SOAP POWDER"})
+        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                       "VALUES (?, 'PCS', 10, 10000, 5)")
+                            .arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+    ReportWindow* w = listFromMenu("ITM_PFL", "FRMIT_PROF");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ITEM WISE PROFIT REPORT");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE PROFIT STATUS");
+    EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "SOAP POWDER", "", "TOTAL", "END"}));
+    EXPECT_EQ(w->grid()->text(1, 5), "1,050.00");
+
+    QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    type("s");
+    EXPECT_EQ(w->grid()->row(), 2);
+    EXPECT_EQ(w->grid()->cellColour(2, 1), QColor(255, 100, 100));
+    type("oAp p");
+    EXPECT_EQ(w->grid()->row(), 3) << "SOAP POWDER holds \"soap p\"";
+    type("x");
+    EXPECT_EQ(search->text(), "soAp p") << "a refused character keeps the text";
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_EQ(search->text(), "");
+    type("AP");
+    EXPECT_EQ(w->grid()->row(), 2);
+
+    QLineEdit* percent = w->findChild<QLineEdit*>(QStringLiteral("TXT_PROF"));
+    ASSERT_NE(percent, nullptr);
+    percent->setFocus();
+    type("ten");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->grid()->text(1, 10), "") << "letters change nothing";
+    percent->clear();
+    type("10");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->grid()->text(1, 10), "1,212.75");
+    EXPECT_EQ(w->grid()->text(5, 10), "") << "TOTAL never gets a price";
+
+    FakeWindow ledger("FRMSTLED");
+    enterOnRow(w, 5);
+    EXPECT_EQ(ledger.opened, 0);
+    enterOnRow(w, 2);
+    EXPECT_EQ(ledger.opened, 1);
+    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
+    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+
+    // PRINT puts the grid into a workbook under the stock statement's title.
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "STOCK STATEMENT FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(11, 1).text, " TOTAL");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "nothing from the END row on";
 }

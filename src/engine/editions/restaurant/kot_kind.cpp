@@ -1,0 +1,54 @@
+#include "engine/editions/restaurant/restaurant_kinds.h"
+
+namespace lekha::restaurant {
+
+namespace {
+
+using entry::OrderColumn;
+
+// kot's columns in their stored order; BLR and BILL_NO stay 0 until a table bill takes a row.
+constexpr const char* kColumns[] = {"KOT_NO", "date",   "TBL_NO", "WT_NAME", "time",
+                                    "SL_no",  "ICODE",  "ITEM",   "QTY",     "PRICE",
+                                    "AMOUNT", "TAX",    "BLR",    "BILL_NO"};
+
+constexpr OrderColumn kGrid[] = {OrderColumn::Code,   OrderColumn::Item, OrderColumn::Quantity,
+                                 OrderColumn::Rate,   OrderColumn::Amount, OrderColumn::Tax};
+
+constexpr const char* kHeadings[] = {"ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"};
+
+constexpr int kWidths[] = {600, 1500, 2500, 1000, 1000, 1000, 1000};
+
+}  // namespace
+
+const entry::OrderKind kKotKind{
+    .table = "kot",
+    .columns = kColumns,
+    .gridColumns = kGrid,
+    .gridHeadings = kHeadings,
+    .gridWidths = kWidths,
+    .finishColumn = OrderColumn::Tax,
+    .listHeadings = {},
+    .listWidths = {},
+    .listsClaimColumns = false,
+    .windowName = "FRMKOT",
+    .caption = "KOT ENTRY SYSTEM",
+    .numberCaption = "KOT NO.",
+    .printQuestion = "PRINT INVOICE",
+    .recallQuestion = nullptr,
+    .layout = "RPTKOT",
+    .title = "KOT",
+    .slipSignedByCompany = false,
+    .productCaller = "KOT",
+    .savedAsMessage = "THE KOT NO WAS TAKEN MEANWHILE, SAVED AS KOT NO ",
+    .pickTakesMrp = false,
+    .taxFromSettings = false,
+    .dateInYear = false,
+    .unprefixed = true,
+    .storesPricedLinesOnly = true,
+    .marksTable = true,
+    .cancelKeepsOpen = true,
+    .cancelledMessage = kKotCancelled,
+    .amountsAtRate = true,
+};
+
+}  // namespace lekha::restaurant

@@ -1,0 +1,196 @@
+#include "engine/editions/restaurant/table_bill.h"
+
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/unreached_routines.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace lekha::restaurant {
+
+void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
+{
+    line.ICODE = product.SG_CODE;
+    line.ITEM = product.SG_NAME;
+    line.RATE = product.PRICE;
+    line.TAX = product.TAX;
+    if (line.RATE > 0)
+        if (const auto a = entry::wholeRupeeAmount(line.QTY, line.RATE))
+            line.AMOUNT = *a;
+}
+
+std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines)
+{
+    if (boxes.number.isEmpty())
+        return QStringLiteral("kot No is Empty");
+    if (boxes.date.isEmpty())
+        return QStringLiteral("Date is Empty");
+    if (boxes.table.isEmpty())
+        return QString::fromLatin1(entry::kNoTable);
+    if (boxes.waiter.isEmpty())
+        return QStringLiteral("Waiter name is Empty");
+    if (lines.empty())
+        return QString();  // nothing to say: nothing was entered
+    for (entry::OrderLine& l : lines) {
+        if (l.ICODE.isEmpty() && !(l.AMOUNT > 0))
+            continue;  // a blank line
+        if (l.ITEM.isEmpty())
+            return QStringLiteral("Item field is empty");
+        if (l.QTY < 0)
+            return QStringLiteral("QTY FIELD IS EMPTY");
+        if (l.RATE < 0)
+            return QStringLiteral("RATE FIELD IS EMPTY");
+        if (l.AMOUNT < 0)
+            return QStringLiteral("Total field is empty");
+        if (l.TAX < 0)
+            l.TAX = 0;
+    }
+    return std::nullopt;
+}
+
+entry::OrderTotals tableBillSums(const entry::Document& doc)
+{
+    std::vector<entry::TaxedAmount> lines;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const entry::Line& l = doc.lines[size_t(i)];
+        if (!(l.AMOUNT > 0))
+            break;  // the rows below the first without an amount are not the bill's
+        lines.push_back({l.AMOUNT, l.IGST_RATE > 0});
+    }
+    const entry::BillFooter f = doc.footer.value_or(entry::BillFooter{});
+    return entry::taxedLinesTotals(lines, f.DISP, f.TX_PER);
+}
+
+void tableBillTotals(entry::Document& doc)
+{
+    const entry::OrderTotals t = tableBillSums(doc);
+    doc.totals = entry::Totals{};
+    doc.totals.TOT = t.TOT;
+    doc.totals.DIS_TOT = t.DISPAM;
+    doc.totals.TOT_TX = t.vatam;
+    doc.totals.NETTOT = t.net;
+}
+
+TableBillTexts tableBillTexts(const entry::OrderTotals& t)
+{
+    return {format::threesMaskText(t.TOT), format::threesMaskText(t.DISPAM),
+            format::threesMaskText(t.vatam), format::threesMaskText(t.net)};
+}
+
+TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
+{
+    TableMerge merge;
+    const std::vector<entry::TableOrderLine> open = entry::openTableLines(table, db, kKotKind);
+    for (const entry::TableOrderLine& l : open)
+        if (std::find(merge.tickets.begin(), merge.tickets.end(), l.KOT_NO) == merge.tickets.end())
+            merge.tickets.push_back(l.KOT_NO);
+    const entry::TableBill bill = entry::billcal(open, QString());
+    merge.waiter = bill.waiter;
+    for (const entry::TableBillRow& r : bill.rows) {
+        if (int(merge.lines.size()) >= entry::Document::kMaxLines)
+            break;
+        entry::Line line;
+        line.ICODE = r.ICODE;
+        line.ITEM = r.ITEM;
+        line.QTY = r.QTY;
+        line.PR_A_F_S = line.BFD_RATE = r.RATE;
+        line.IGST_RATE = line.TAXP = r.TAX;
+        line.AMOUNT = entry::wholeRupeeAmount(r.QTY, r.RATE).value_or(0);
+        merge.lines.push_back(std::move(line));
+    }
+    return merge;
+}
+
+void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge)
+{
+    doc.header.tableNo = QString::number(table);
+    doc.header.tickets = merge.tickets;
+    doc.party.name = merge.waiter;
+    doc.lines = merge.lines;
+}
+
+std::optional<QString> takeBillItem(const QString& name, entry::Line& line, QSqlDatabase db)
+{
+    entry::Line taken = line;
+    if (entry::ITEM_NAME_FETCH(name, taken, db))
+        return QString::fromLatin1(kBarcodeNotFound);
+    taken.QTY = 1;
+    taken.AMOUNT = money::rupees(taken.PR_A_F_S);
+    line = std::move(taken);
+    return std::nullopt;
+}
+
+void billAmountAgain(entry::Line& line)
+{
+    if (const auto a = entry::wholeRupeeAmount(line.QTY, line.PR_A_F_S))
+        line.AMOUNT = *a;
+}
+
+std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid)
+{
+    std::vector<entry::Line> lines;
+    for (const entry::OrderLine& g : grid) {
+        if (!(g.AMOUNT > 0) || int(lines.size()) >= entry::Document::kMaxLines)
+            break;
+        entry::Line l;
+        l.ICODE = g.ICODE;
+        l.ITEM = g.ITEM;
+        l.QTY = g.QTY > 0 ? g.QTY : 0;
+        l.PR_A_F_S = l.BFD_RATE = g.RATE > 0 ? g.RATE : 0;
+        l.AMOUNT = g.AMOUNT;
+        l.IGST_RATE = l.TAXP = g.TAX > 0 ? g.TAX : 0;
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines)
+{
+    std::vector<entry::OrderLine> grid;
+    for (const entry::Line& l : lines) {
+        entry::OrderLine g;
+        g.ICODE = l.ICODE;
+        g.ITEM = l.ITEM;
+        g.QTY = l.QTY;
+        g.RATE = l.PR_A_F_S;
+        g.AMOUNT = l.AMOUNT;
+        g.TAX = l.IGST_RATE;
+        grid.push_back(std::move(g));
+    }
+    return grid;
+}
+
+std::optional<QDate> boxDate(const QString& text)
+{
+    static const QRegularExpression day(
+        QStringLiteral("^\\s*(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = day.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return d.isValid() ? std::optional(d) : std::nullopt;
+}
+
+QString boxDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+std::vector<qint64> tablesWithTickets(QSqlDatabase db)
+{
+    std::vector<qint64> tables;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 WHERE BNR = 1 ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")))))
+        while (q.next())
+            tables.push_back(q.value(0).toLongLong());
+    return tables;
+}
+
+}  // namespace lekha::restaurant

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/db/database.h"
+#include "engine/entry/document.h"
+#include "engine/entry/order.h"
+#include "engine/entry/product_line.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lekha::restaurant {
+
+// A product taken into a ticket line: its code, name, price and tax per cent; the amount is
+// worked out again (entry::wholeRupeeAmount) when the quantity is 0 or more and the price above
+// 0. The quantity stays.
+void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product);
+
+// The kitchen ticket's checks before a save, in the window's order; the first failing one's
+// text, none when the ticket may be saved. A box counts as empty only with no text at all.
+struct TicketBoxes {
+    QString number, date, table, waiter;
+};
+std::optional<QString> ticketRefusal(const TicketBoxes& boxes,
+                                     std::vector<entry::OrderLine>& lines);
+
+// The table bill's figures: the lines up to the first without an amount above 0, their total,
+// the discount per cent of the footer and its amount, the VAT per cent of the footer on the
+// taxed lines (tax per cent above 0) before the discount, and the net in whole rupees.
+entry::OrderTotals tableBillSums(const entry::Document& doc);
+// The same into doc.totals (TOT, DIS_TOT the discount, TOT_TX the VAT, NETTOT): the kind's
+// own totals.
+void tableBillTotals(entry::Document& doc);
+
+// What the totals panel shows after the discount and VAT boxes are read: the total, the
+// discount and VAT amounts and the net in "##,###.00".
+struct TableBillTexts {
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT;
+};
+TableBillTexts tableBillTexts(const entry::OrderTotals& sums);
+
+// billcal of the table bill: the open ticket lines of the table (kot) as the bill's lines, one
+// line per item with the first line's code, rate and tax, the quantities added and the amount
+// again; the tickets the lines came from, and the first line's waiter as the party.
+struct TableMerge {
+    std::vector<entry::Line> lines;
+    std::vector<qint64> tickets;
+    QString waiter;
+};
+TableMerge mergeTableTickets(qint64 table, QSqlDatabase db = db::connection());
+// A new table bill from the merge: the table, its tickets, the waiter and the lines.
+void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
+
+// A bill line filled from the product list (the item Enter): the product's name, quantity 1,
+// its price, the amount and its tax per cent. Not found: "BARCODE NOT FOUND", the line as it was.
+inline constexpr const char* kBarcodeNotFound = "BARCODE NOT FOUND";
+std::optional<QString> takeBillItem(const QString& name, entry::Line& line,
+                                    QSqlDatabase db = db::connection());
+// A bill line's quantity or rate typed: the amount again (a quantity below 0 keeps it).
+void billAmountAgain(entry::Line& line);
+
+// A date box's text: a day, month and year joined by '-', '/' or '.' ("15-06-2024", "5/6/2024");
+// none for anything else. Shown back as "DD-MM-YYYY".
+std::optional<QDate> boxDate(const QString& text);
+QString boxDateText(const QDate& date);
+
+// The bill's lines from its grid's: from the first row to the first without an amount above 0
+// (name, code, quantity, rate, amount, tax per cent); and the grid's lines from a bill's.
+std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid);
+std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines);
+
+// The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
+std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());
+
+}  // namespace lekha::restaurant

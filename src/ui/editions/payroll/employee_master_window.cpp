@@ -1,0 +1,333 @@
+#include "ui/editions/payroll/employee_master_window.h"
+
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/pay_prints.h"
+#include "engine/editions/payroll/salary_month.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+using namespace payroll;
+
+namespace {
+
+// A box of the window, the column it keeps and what clearing puts in it.
+struct MasterBox {
+    const char* name;
+    const char* caption;
+    const char* column;  // a pay-structure column; null for the particulars
+    const char* cleared;
+};
+
+const std::vector<MasterBox>& topBoxes()
+{
+    static const std::vector<MasterBox> boxes = {
+        {"TXTEMP_CODE", "EMPLOYEE CODE", nullptr, nullptr},
+        {"TXTEMP_NAME", "EMPLOYEE_NAME", nullptr, ""},
+        {"TXTBASIC", "BASIC", "BASIC", "0"},
+        {"TXTFPB", "50% OF BASIC", "DA_AMT", "0"},
+        {"TXTTOTAL", "TOTAL BASIC", "TOTAL", "0"}};
+    return boxes;
+}
+
+const std::vector<MasterBox>& allowanceBoxes()
+{
+    static const std::vector<MasterBox> boxes = {
+        {"TXTCLA", "CLA", "DAAR", "0"},          {"TXTHRA", "HRA %", "HRA", "0"},
+        {"TXTMA", "MA", "MEDICAL", "0"},         {"TXTCA", "CA", "TA", "0"},
+        {"TXTIR", "IR", "IN_ARIEAR", "0"},       {"TXTCNV", "CONV. ALLOW", "ATNAM", "0"},
+        {"TXTWA", "WA", "SPECIAL", "0"},         {"TXTOA", "OTHER ALLOWANCE", "OTHER_ALOWANCE", "0"},
+        {"TXTPDUE", "PREVIOUS SALARY DUE", "PRV_DUE", "0"}};
+    return boxes;
+}
+
+const std::vector<MasterBox>& deductionBoxes()
+{
+    static const std::vector<MasterBox> boxes = {
+        {"TXTGPF", "GPF", "EPF_CONTRI", "0"},       {"TXTCPF", "CPF", "EMP_CONTRI", "0"},
+        {"TXTGLI", "GLI", "LIC", "0"},              {"TXTHR", "H.R.", "GIC", "0"},
+        {"TXTWT", "W.T.", "WT", "0"},               {"TXTADV", "ADVANCE", "ADV_DEDUCT", "0"},
+        {"txtfe_ad", "FESTIV ADV.", "FE_AD", "0"},  {"Txtmed_ad", "CPF/GPF LOAN", "ME_AD", "0"},
+        {"TXTOTHER", "OTHER  DEDUCTION", "OTHER_ADJUST", "0"},
+        {"TXTBANK", "BANK LOAN", "LOAN_DEDUCT", "0"}, {"txtitax", "INCOME TAX", "INCOME_TAX", "0"}};
+    return boxes;
+}
+
+const std::vector<MasterBox>& otherBoxes()
+{
+    static const std::vector<MasterBox> boxes = {{"TXTBAC", "BANK A/C", nullptr, " "},
+                                                 {"TXTPFAC", "PF A/C", nullptr, " "}};
+    return boxes;
+}
+
+std::vector<const MasterBox*> everyBox()
+{
+    std::vector<const MasterBox*> all;
+    for (const auto* list : {&topBoxes(), &allowanceBoxes(), &deductionBoxes(), &otherBoxes()})
+        for (const MasterBox& b : *list)
+            all.push_back(&b);
+    return all;
+}
+
+}  // namespace
+
+EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMEM"));
+    setWindowTitle(QStringLiteral("EMPLOYEE MASTER"));
+    paintWindowColour(this, QColor(138, 255, 255));
+    resize(pxSize(11800, 8700));
+
+    auto* layout = new QGridLayout(this);
+    auto fill = [&](QGridLayout* grid, const std::vector<MasterBox>& boxes, int columns) {
+        int at = 0;
+        for (const MasterBox& b : boxes) {
+            auto* edit = new QLineEdit;
+            edit->setObjectName(QString::fromLatin1(b.name));
+            auto* label = new QLabel(QString::fromLatin1(b.caption));
+            label->setBuddy(edit);
+            grid->addWidget(label, at / columns, (at % columns) * 2);
+            grid->addWidget(edit, at / columns, (at % columns) * 2 + 1);
+            m_boxes[QString::fromLatin1(b.name)] = edit;
+            ++at;
+        }
+    };
+    auto* top = new QGridLayout;
+    fill(top, topBoxes(), 1);
+    layout->addLayout(top, 0, 0);
+    auto framed = [&](const char* caption, const std::vector<MasterBox>& boxes) {
+        auto* frame = new QGroupBox(QString::fromLatin1(caption));
+        auto* grid = new QGridLayout(frame);
+        fill(grid, boxes, 2);
+        return frame;
+    };
+    layout->addWidget(framed("ALLOWANCE", allowanceBoxes()), 1, 0);
+    layout->addWidget(framed("DEDUCTION", deductionBoxes()), 1, 1);
+
+    QGroupBox* others = framed("OTHERS DETAILS", otherBoxes());
+    auto* othersGrid = static_cast<QGridLayout*>(others->layout());
+    m_scheme = new QComboBox;
+    m_scheme->setObjectName(QStringLiteral("Combo1"));
+    m_scheme->setEditable(true);
+    m_scheme->addItems(schemeNames());
+    auto* schemeLabel = new QLabel(QStringLiteral("SCHEME"));
+    schemeLabel->setBuddy(m_scheme);
+    othersGrid->addWidget(schemeLabel, 1, 0);
+    othersGrid->addWidget(m_scheme, 1, 1);
+    auto* design = new QLineEdit;
+    design->setObjectName(QStringLiteral("TXTDESI"));
+    m_boxes[QStringLiteral("TXTDESI")] = design;
+    auto* designLabel = new QLabel(QStringLiteral("DESIGNATION"));
+    designLabel->setBuddy(design);
+    othersGrid->addWidget(designLabel, 1, 2);
+    othersGrid->addWidget(design, 1, 3);
+    layout->addWidget(others, 2, 0);
+
+    auto* types = new QGroupBox(QStringLiteral("Employee Type"));
+    auto* typeRow = new QHBoxLayout(types);
+    m_teaching = new QRadioButton(QStringLiteral("Teaching"));
+    m_teaching->setObjectName(QStringLiteral("Option1"));
+    m_nonTeaching = new QRadioButton(QStringLiteral("NonTeaching"));
+    m_nonTeaching->setObjectName(QStringLiteral("Option2"));
+    typeRow->addWidget(m_teaching);
+    typeRow->addWidget(m_nonTeaching);
+    layout->addWidget(types, 2, 1);
+    connect(m_teaching, &QRadioButton::clicked, this, [this] { m_type = QStringLiteral("Teaching"); });
+    connect(m_nonTeaching, &QRadioButton::clicked, this,
+            [this] { m_type = QStringLiteral("None Teaching"); });
+
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, const char*> captions[] = {
+        {"CMDADD", "ADD NEW"}, {"Command2", "UPDATE"}, {"Command3", "DELETE"},
+        {"Command1", "REFRESS"}, {"Command4", "EXIT"}};
+    const std::function<void()> actions[] = {[this] { add(); }, [this] { update(); },
+                                             [this] { remove(); }, [this] { refresh(); },
+                                             [this] { close(); }};
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* b = namedButton(nullptr, captions[i].first, captions[i].second);
+        connect(b, &QPushButton::clicked, this, actions[i]);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons, 3, 0, 1, 2);
+
+    box("TXTEMP_CODE")->installEventFilter(this);
+    box("TXTBASIC")->installEventFilter(this);
+    connect(box("TXTBASIC"), &QLineEdit::textChanged, this, [this] { basicTyped(); });
+
+    clearFields();
+    m_teaching->setChecked(true);
+    proposeCode();
+}
+
+EmployeeMasterWindow* EmployeeMasterWindow::open()
+{
+    return Windows::showChild<EmployeeMasterWindow>();
+}
+
+QLineEdit* EmployeeMasterWindow::box(const char* name) const
+{
+    return m_boxes.at(QString::fromLatin1(name));
+}
+
+bool EmployeeMasterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == box("TXTEMP_CODE"))
+            codeLeft();
+        else if (watched == box("TXTBASIC"))
+            basicLeft();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EmployeeMasterWindow::basicTyped()
+{
+    // 0, a negative basic or no number leaves the half and the total as they are.
+    const auto split = basicSplit(shell::leadingNumber(box("TXTBASIC")->text()));
+    if (!split)
+        return;
+    box("TXTFPB")->setText(money::plainText(split->half));
+    box("TXTTOTAL")->setText(money::plainText(split->total));
+}
+
+void EmployeeMasterWindow::basicLeft()
+{
+    basicTyped();
+}
+
+void EmployeeMasterWindow::clearFields()
+{
+    for (const MasterBox* b : everyBox())
+        if (b->cleared)
+            box(b->name)->setText(QString::fromLatin1(b->cleared));
+    m_scheme->setEditText(QString());
+    box("TXTDESI")->clear();
+}
+
+void EmployeeMasterWindow::proposeCode()
+{
+    if (const auto last = highestEmployeeCode())
+        box("TXTEMP_CODE")->setText(QString::number(*last + 1));
+}
+
+void EmployeeMasterWindow::refresh()
+{
+    clearFields();
+    proposeCode();
+}
+
+void EmployeeMasterWindow::codeLeft()
+{
+    clearFields();
+    const auto code = typedCode(box("TXTEMP_CODE")->text());
+    if (!code)
+        return;
+    const auto e = loadEmployee(*code);
+    if (!e)
+        return;
+    box("TXTEMP_CODE")->setText(QString::number(e->code));
+    box("TXTEMP_NAME")->setText(e->name);
+    const bool teaching = e->type == QLatin1String("Teaching");
+    m_type = teaching ? QStringLiteral("Teaching") : QStringLiteral("None Teaching");
+    (teaching ? m_teaching : m_nonTeaching)->setChecked(true);
+    for (const MasterBox* b : everyBox()) {
+        // The total shows what the basic works out to, not what was stored.
+        if (!b->column || QLatin1String(b->column) == QLatin1String("TOTAL"))
+            continue;
+        if (const auto it = e->pay.find(QString::fromLatin1(b->column)); it != e->pay.end())
+            box(b->name)->setText(money::plainText(it->second));
+    }
+    box("TXTPFAC")->setText(e->pfAccount);
+    box("TXTBAC")->setText(e->bankAccount);
+    m_scheme->setEditText(e->scheme);
+    box("TXTDESI")->setText(e->design);
+}
+
+bool EmployeeMasterWindow::bothEmpty()
+{
+    if (!box("TXTEMP_CODE")->text().isEmpty() || !box("TXTEMP_NAME")->text().isEmpty())
+        return false;
+    tell(QString::fromLatin1(kCodeOrNameEmpty));
+    box("TXTEMP_CODE")->setFocus();
+    return true;
+}
+
+std::optional<Employee> EmployeeMasterWindow::typedEmployee()
+{
+    if (box("TXTBASIC")->text().isEmpty())
+        box("TXTBASIC")->setText(QStringLiteral("0"));
+    TypedEmployee typed{box("TXTEMP_CODE")->text(), box("TXTEMP_NAME")->text(), m_type,
+                        m_scheme->currentText(),    box("TXTDESI")->text(),
+                        box("TXTPFAC")->text(),     box("TXTBAC")->text(), {}};
+    for (const MasterBox* b : everyBox())
+        if (b->column)
+            typed.pay[QString::fromLatin1(b->column)] = box(b->name)->text();
+    QString error;
+    auto e = employeeFrom(typed, &error);
+    if (!e)
+        tell(error);
+    return e;
+}
+
+void EmployeeMasterWindow::add()
+{
+    if (bothEmpty())
+        return;
+    const auto e = typedEmployee();
+    if (!e)
+        return;
+    bool done = false;
+    const QString said = addEmployee(*e, &done);
+    if (!done) {
+        if (!said.isEmpty())
+            tell(said);
+        return;
+    }
+    refresh();
+}
+
+void EmployeeMasterWindow::update()
+{
+    if (bothEmpty())
+        return;
+    const auto e = typedEmployee();
+    if (!e)
+        return;
+    bool done = false;
+    tell(updateEmployee(*e, &done));
+    if (done)
+        refresh();
+}
+
+void EmployeeMasterWindow::remove()
+{
+    if (bothEmpty())
+        return;
+    const auto code = typedCode(box("TXTEMP_CODE")->text());
+    if (!code) {
+        tell(QStringLiteral("ERROR: the employee code must be a whole number above 0"));
+        return;
+    }
+    if (!ask(QStringLiteral("DELETE THE EMPLOYEE RECORD ?"), {}, Messages::Icon::Question))
+        return;
+    bool done = false;
+    tell(deleteEmployee(*code, &done));
+    if (done)
+        refresh();
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,252 @@
+#include "ui/editions/payroll/salary_sheet_window.h"
+
+#include "engine/editions/payroll/month_store.h"
+#include "engine/editions/payroll/pay_book.h"
+#include "engine/editions/payroll/salary_month.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
+#include "print/fills/payroll_print.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace lekha::ui {
+
+using namespace payroll;
+
+namespace {
+
+// The print options of the PAYSLIP frame, by their id in the group.
+constexpr const char* kSlipsReady = "Calculation is Completed Ready to Print";
+
+enum PrintChoice { Individual = 1, AllSlips, BankSchedule, BankLoan, ProvidentFund, IncomeTax };
+
+QRadioButton* option(const char* name, const char* caption)
+{
+    auto* b = new QRadioButton(QString::fromLatin1(caption));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ssheet"));
+    setWindowTitle(QStringLiteral("Salary Sheet"));
+    paintWindowColour(this, QColor(138, 255, 255));
+
+    auto* grid = new QGridLayout(this);
+    auto labelled = [&](int row, const char* labelName, const char* text, QWidget* box) {
+        auto* label = new QLabel(QString::fromLatin1(text));
+        label->setObjectName(QString::fromLatin1(labelName));
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    m_year = new QLineEdit;
+    m_year->setObjectName(QStringLiteral("txtyr"));
+    m_year->installEventFilter(this);
+    labelled(0, "Label1", "Year", m_year);
+    m_month = new QComboBox;
+    m_month->setObjectName(QStringLiteral("mcombo"));
+    m_month->addItems(monthNames());
+    m_month->setCurrentIndex(-1);
+    labelled(1, "Label2", "Month", m_month);
+    m_scheme = new QComboBox;
+    m_scheme->setObjectName(QStringLiteral("Combo1"));
+    m_scheme->setEditable(true);
+    m_scheme->addItems(schemeNames());
+    m_scheme->setCurrentIndex(-1);
+    labelled(2, "Label3", "SCHEME ", m_scheme);
+
+    auto* types = new QGroupBox(QStringLiteral("Employee Type"));
+    types->setObjectName(QStringLiteral("Frame2"));
+    auto* typeRow = new QHBoxLayout(types);
+    const std::pair<QRadioButton*, QString> typeOptions[] = {
+        {option("Option10", "All"), QStringLiteral(" ")},
+        {option("Option7", "Teaching"), QStringLiteral("Teaching")},
+        {option("Option8", "Non Teaching"), QStringLiteral("None Teaching")}};
+    for (const auto& [button, type] : typeOptions) {
+        typeRow->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this, type = type] { m_type = type; });
+    }
+    typeOptions[0].first->setChecked(true);
+    grid->addWidget(types, 3, 0, 1, 2);
+
+    auto* slips = new QGroupBox(QStringLiteral("PAYSLIP"));
+    slips->setObjectName(QStringLiteral("Frame1"));
+    auto* slipGrid = new QGridLayout(slips);
+    m_prints = new QButtonGroup(this);
+    const std::pair<const char*, const char*> printOptions[] = {
+        {"Option1", "Indivisual"},    {"Option2", "All"},
+        {"Option3", "BANK SCHEDULE"}, {"Option4", "BANK LOAN STATEMENT"},
+        {"Option5", "CPF/GPF/GLI DEDUCTION"}, {"Option6", "INCOME TAX"}};
+    int id = Individual;
+    for (const auto& [name, caption] : printOptions) {
+        QRadioButton* b = option(name, caption);
+        m_prints->addButton(b, id);
+        slipGrid->addWidget(b, (id - 1) / 2, (id - 1) % 2);
+        ++id;
+    }
+    m_code = new QLineEdit;
+    m_code->setObjectName(QStringLiteral("txtempc"));
+    m_code->installEventFilter(this);
+    m_codeLabel = new QLabel(QStringLiteral("Employee Code"));
+    m_codeLabel->setObjectName(QStringLiteral("lble"));
+    m_codeLabel->setBuddy(m_code);
+    m_status = new QLabel(QStringLiteral("Label3"));
+    m_status->setObjectName(QStringLiteral("lblp"));
+    slipGrid->addWidget(m_codeLabel, 3, 0);
+    slipGrid->addWidget(m_code, 3, 1);
+    slipGrid->addWidget(m_status, 4, 0, 1, 2);
+    QPushButton* printButton = namedButton(nullptr, "Command1", "Print");
+    QPushButton* roundButton = namedButton(nullptr, "Command3", "ROUNDOFF");
+    slipGrid->addWidget(printButton, 5, 0);
+    slipGrid->addWidget(roundButton, 5, 1);
+    grid->addWidget(slips, 0, 2, 5, 1);
+    // The code box and the status line show once a pay slip option says what they are for.
+    m_code->hide();
+    m_codeLabel->hide();
+    m_status->hide();
+    connect(m_prints->button(Individual), &QRadioButton::clicked, this, [this] {
+        m_codeLabel->show();
+        m_code->show();
+        m_status->hide();
+    });
+    connect(m_prints->button(AllSlips), &QRadioButton::clicked, this, [this] {
+        m_status->hide();
+        m_code->hide();
+        m_codeLabel->hide();
+        m_status->setText(QString::fromLatin1(kSlipsReady));
+        m_status->show();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* loans = namedButton(nullptr, "Command2", "LOAN UPDATE");
+    QPushButton* sheet = namedButton(nullptr, "CMDPRINT", "PRINT");
+    QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
+    auto* esi = new QCheckBox(QStringLiteral("WITH   ESI"));
+    esi->setObjectName(QStringLiteral("CheCKESI"));
+    for (QWidget* w : std::initializer_list<QWidget*>{esi, loans, sheet, exit})
+        buttons->addWidget(w);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+
+    connect(printButton, &QPushButton::clicked, this, [this] { printChosen(); });
+    connect(roundButton, &QPushButton::clicked, this, [this] { roundOff(); });
+    connect(loans, &QPushButton::clicked, this, [this] { updateLoans(); });
+    connect(sheet, &QPushButton::clicked, this, [this] { printSheet(); });
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+SalarySheetWindow* SalarySheetWindow::open()
+{
+    return Windows::showChild<SalarySheetWindow>();
+}
+
+bool SalarySheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_year)
+            QTimer::singleShot(0, this, [this] { yearLeft(); });
+        else if (watched == m_code)
+            codeLeft();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SalarySheetWindow::yearLeft()
+{
+    // Only the number the box begins with counts here; the prints use the text as typed.
+    if (!m_year->text().isEmpty() && shell::leadingNumber(m_year->text()) > 2000) {
+        m_month->setFocus();
+        return;
+    }
+    tell(QString::fromLatin1(kYearRefused));
+    m_year->setFocus();
+}
+
+PaySelection SalarySheetWindow::selection() const
+{
+    return {m_year->text(), m_month->currentText(), m_scheme->currentText(), m_type, std::nullopt};
+}
+
+void SalarySheetWindow::codeLeft()
+{
+    if (m_code->text().isEmpty()) {
+        tell(QStringLiteral("Employee Code is Empty"));
+        return;
+    }
+    m_status->setText(QString::fromLatin1(kSlipsReady));
+    m_status->show();
+}
+
+void SalarySheetWindow::preview(const print::PayrollPrint& print)
+{
+    previewPayrollPrint(print, m_output);
+}
+
+void SalarySheetWindow::printSheet()
+{
+    const PaySelection s = selection();
+    preview(print::fillSalarySheet(payRows(s), G().PAYROLL_HEADING1, G().PAYROLL_HEADING2,
+                                salaryTitle(s.month, s.year), sheetScopeLine(s.scheme, s.type)));
+}
+
+void SalarySheetWindow::printChosen()
+{
+    const int choice = m_prints->checkedId();
+    if (choice < Individual)
+        return;
+    PaySelection s = selection();
+    if (choice == Individual) {
+        const qint64 code = codeOf(m_code->text());
+        if (code <= 0) {
+            tell(QStringLiteral("Employee Code is Empty"));
+            return;
+        }
+        s.code = code;
+    }
+    if (choice == Individual || choice == AllSlips) {
+        preview(print::fillPaySlips(payRows(s)));
+        return;
+    }
+    const Statement statement = choice == BankSchedule ? Statement::BankSchedule
+                                : choice == BankLoan   ? Statement::BankLoan
+                                : choice == ProvidentFund ? Statement::ProvidentFund
+                                                          : Statement::IncomeTax;
+    preview(print::fillStatement(
+        statement, payRows(s), G().PAYROLL_HEADING1,
+        QString::fromLatin1(statementText(statement).title) + u' ' + s.month + u' ' + s.year,
+        statementScopeLine(statement, s.scheme, s.type)));
+}
+
+void SalarySheetWindow::updateLoans()
+{
+    const QString said = payroll::updateLoans(m_year->text(), m_month->currentText());
+    tell(said);
+    if (said == QLatin1String(kNoEmployee))
+        tell(QString::fromLatin1(kLoansUpdated));
+}
+
+void SalarySheetWindow::roundOff()
+{
+    m_status->setText(QString());
+    tell(roundOffMonth(m_year->text(), m_month->currentText()));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,316 @@
+#include "ui/editions/school/course_fee_window.h"
+
+#include "engine/editions/school/course_fees.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/text_restore.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+namespace {
+
+using school::FeeGridKeys;
+
+inline constexpr char kTooManyHeads[] =
+    "THE COURSE HAS MORE FEE HEADS THAN THE GRID HOLDS, IT CAN NOT BE SHOWN";
+
+const QColor kEnterColour(255, 100, 100);
+const QColor kLeaveColour(255, 255, 200);
+
+std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return FeeGridKeys::Key::Enter;
+    case Qt::Key_Backspace: return FeeGridKeys::Key::Backspace;
+    case Qt::Key_Down: return FeeGridKeys::Key::Down;
+    case Qt::Key_F2: return FeeGridKeys::Key::F2;
+    case Qt::Key_F7: return FeeGridKeys::Key::F7;
+    default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return std::nullopt;
+    const QString text = e->text();
+    if (text.size() == 1 && text[0].isPrint())
+        return FeeGridKeys::Key::Character;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CourseFeeWindow::CourseFeeWindow(QWidget* parent)
+    : QWidget(parent),
+      m_keys(school::feeNames(), school::feeCategoryNames(), school::findFeeName,
+             school::findFeeCategory)
+{
+    setObjectName(QStringLiteral("FRMNM"));
+    setWindowTitle(QStringLiteral("FRMNKOT"));
+    G().PICK_TEXT.clear();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral(" COURSE"), this);
+    label->setObjectName(QStringLiteral("Label4"));
+    m_courseBox = new QLineEdit(this);
+    m_courseBox->setObjectName(QStringLiteral("TXTNAME"));
+    label->setBuddy(m_courseBox);
+    top->addWidget(label);
+    top->addWidget(m_courseBox);
+    top->addStretch();
+    layout->addLayout(top);
+
+    m_course = new PickBox(m_courseBox, QStringLiteral("wlist"), 500, &G().PICK_TEXT,
+                           TextRestore::OnFocus);
+    m_course->setParent(this);
+    m_course->setPrefixIn(&G().PICK_PREFIX);
+    m_course->setMiss(PickBox::Miss::BackToPrefix);
+    m_course->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_course->setDownStepsIn(true);
+    m_course->setItems(school::courseNames());
+    connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
+    connect(m_course, &PickBox::enterInList, this, [this] {
+        const QString c = m_course->highlightedText();
+        m_course->take(c);
+        recall(c, true);
+    });
+    FocusPaint::install(m_courseBox);
+
+    m_grid = new Grid(school::kFeeRows + 1, 6, this);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    const char* headings[] = {"", "FEE NAME", "OLD(O)/NEW (N)", "AMOUNT", "FEE MODE",
+                              "FEE CATEGORY"};
+    const int widths[] = {500, 6000, 1400, 1400, 1400, 1400};
+    for (int c = 0; c < 6; ++c) {
+        m_grid->setText(0, c, QString::fromLatin1(headings[c]));
+        m_grid->setColumnWidthTwips(c, widths[c]);
+    }
+    m_grid->numberRows();
+    m_grid->setCellColours(kEnterColour, kLeaveColour);
+    m_grid->installEventFilter(this);
+    // Hiding the editor that has the focus must not move the cursor on a cell.
+    m_grid->setTabKeyNavigation(false);
+    connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
+        if (!m_syncing)
+            m_keys.setCell(row, col);
+    });
+    layout->addWidget(m_grid, 1);
+
+    m_editor = new QLineEdit(m_grid->viewport());
+    m_editor->setObjectName(QStringLiteral("Text2"));
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    m_names = new QListWidget(this);
+    m_names->setObjectName(QStringLiteral("List1"));
+    m_names->addItems(m_keys.entries(FeeGridKeys::List::Names));
+    m_categories = new QListWidget(this);
+    m_categories->setObjectName(QStringLiteral("List2"));
+    m_categories->addItems(m_keys.entries(FeeGridKeys::List::Categories));
+    for (QListWidget* list : {m_names, m_categories}) {
+        list->hide();
+        list->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
+            if (!m_syncing && list == shownList())
+                m_keys.setHighlighted(row);
+        });
+    }
+
+    auto* foot = new QHBoxLayout;
+    auto* totalLabel = new QLabel(QStringLiteral("TOTAL"), this);
+    totalLabel->setObjectName(QStringLiteral("Label1"));
+    m_total = new QLabel(QStringLiteral("0"), this);
+    m_total->setObjectName(QStringLiteral("lbltot"));
+    m_save = new QPushButton(QStringLiteral("SAVE"), this);
+    m_save->setObjectName(QStringLiteral("Command1"));
+    auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
+    exit->setObjectName(QStringLiteral("Command2"));
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    connect(exit, &QPushButton::clicked, this, [this] { close(); });
+    foot->addWidget(m_save);
+    foot->addWidget(exit);
+    foot->addStretch();
+    foot->addWidget(totalLabel);
+    foot->addWidget(m_total);
+    layout->addLayout(foot);
+
+    auto place = [this] { setGeometry(px(100), px(600), px(14000), px(10000)); };
+    place();
+    onActivation(this, place);
+    sync();
+}
+
+CourseFeeWindow::~CourseFeeWindow()
+{
+    G().PICK_TEXT.clear();
+}
+
+CourseFeeWindow* CourseFeeWindow::open()
+{
+    return Windows::show<CourseFeeWindow>();
+}
+
+void CourseFeeWindow::courseEnter()
+{
+    FocusPaint::paint(m_courseBox, Qt::white);
+    if (m_courseBox->text().isEmpty() && !G().PICK_LIST_OPEN) {
+        m_course->showList();
+        m_course->highlight(0);
+        G().PICK_LIST_OPEN = true;
+        return;
+    }
+    recall(m_course->highlightedText(), false);
+}
+
+void CourseFeeWindow::recall(const QString& course, bool fromList)
+{
+    m_course->hideList();
+    const std::vector<school::FeeRow> rows = school::loadCourseFees(course);
+    if (int(rows.size()) > school::kFeeRows) {
+        tell(QString::fromLatin1(kTooManyHeads));
+        return;
+    }
+    m_recalled = course;
+    m_course->take(course);
+    if (rows.empty()) {
+        if (!fromList)
+            m_keys.clearRows();
+        m_keys.setCell(1, 1);
+    } else {
+        m_keys.setRows(rows);
+        m_keys.setCell(fromList ? 1 : int(rows.size()), 5);
+    }
+    sync();
+    m_grid->setFocus();
+}
+
+void CourseFeeWindow::save()
+{
+    const QString course = m_recalled.isEmpty() ? m_courseBox->text() : m_recalled;
+    const QString said = school::saveCourseFees(course, m_keys.rows());
+    if (!said.isEmpty()) {
+        tell(said);
+        if (said == QLatin1String(school::kCourseBlank))
+            m_courseBox->setFocus();
+        return;
+    }
+    m_keys.clearRows();
+    m_keys.setCell(1, 1);
+    m_recalled.clear();
+    sync();
+    // The saved course is not offered again: a second SAVE would empty its heads.
+    m_course->setText(QStringLiteral(" "));
+    m_courseBox->setFocus();
+}
+
+bool CourseFeeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == m_grid)
+        m_course->hideList();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* e = static_cast<QKeyEvent*>(event);
+    const std::optional<FeeGridKeys::Key> key = keyOf(e);
+    const QChar c = e->text().isEmpty() ? QChar() : e->text()[0];
+    if (watched == m_grid && key && *key != FeeGridKeys::Key::Down) {
+        m_keys.setCell(m_grid->row(), m_grid->col());
+        answer(m_keys.gridKey(*key, c));
+        return true;
+    }
+    if (watched == m_editor && key) {
+        answer(m_keys.editorKey(*key, c));
+        return true;
+    }
+    if ((watched == m_names || watched == m_categories) && key == FeeGridKeys::Key::Enter) {
+        m_keys.setHighlighted(static_cast<QListWidget*>(watched)->currentRow());
+        answer(m_keys.listEnter());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CourseFeeWindow::answer(const QString& message)
+{
+    sync(true);
+    if (!message.isEmpty())
+        tell(message);
+}
+
+QListWidget* CourseFeeWindow::shownList() const
+{
+    switch (m_keys.list()) {
+    case FeeGridKeys::List::Names: return m_names;
+    case FeeGridKeys::List::Categories: return m_categories;
+    default: return nullptr;
+    }
+}
+
+void CourseFeeWindow::showCells()
+{
+    for (int r = 1; r <= school::kFeeRows; ++r)
+        for (int c = 1; c <= 5; ++c)
+            if (const QString text = m_keys.cell(r, c); m_grid->text(r, c) != text)
+                m_grid->setText(r, c, text);
+}
+
+// The grid, the editor over the current cell and the list under it as the keys left them.
+void CourseFeeWindow::sync(bool moveFocus)
+{
+    m_syncing = true;
+    showCells();
+    m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    const QRect cell = m_grid->visualItemRect(m_grid->item(m_keys.row() - 1, m_keys.col()));
+    const QRect at = cell.isValid()
+                         ? cell
+                         : QRect(m_grid->columnViewportPosition(m_keys.col()),
+                                 m_grid->rowViewportPosition(m_keys.row() - 1),
+                                 m_grid->columnWidth(m_keys.col()),
+                                 m_grid->rowHeight(m_keys.row() - 1));
+    m_editor->setGeometry(at);
+    if (!m_keys.editorShown() && m_editor->hasFocus())
+        m_grid->setFocus();
+    m_editor->setVisible(m_keys.editorShown());
+    if (m_editor->text() != m_keys.editorText())
+        m_editor->setText(m_keys.editorText());
+    QListWidget* list = shownList();
+    for (QListWidget* l : {m_names, m_categories}) {
+        if (l != list) {
+            l->hide();
+            continue;
+        }
+        const QPoint below = m_grid->viewport()->mapTo(this, at.topLeft());
+        l->setGeometry(below.x(), below.y() + px(m_keys.editorShown() ? 300 : 400), at.width(),
+                       px(1560));
+        l->setCurrentRow(m_keys.highlighted());
+        l->show();
+        l->raise();
+    }
+    m_total->setText(money::plainText(m_keys.total()));
+    m_syncing = false;
+    if (!moveFocus)
+        return;
+    switch (m_keys.focus()) {
+    case FeeGridKeys::Focus::Grid: m_grid->setFocus(); break;
+    case FeeGridKeys::Focus::Editor: m_editor->setFocus(); break;
+    case FeeGridKeys::Focus::List:
+        if (list)
+            list->setFocus();
+        break;
+    case FeeGridKeys::Focus::Save: m_save->setFocus(); break;
+    }
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/editions/school/fee_grid_keys.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lekha::ui {
+
+class Grid;
+class PickBox;
+
+// The course fee window: a course chosen in the course box brings its fee heads into the grid,
+// the grid is edited with its two pick lists, and SAVE replaces the course's stored heads.
+class CourseFeeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CourseFeeWindow(QWidget* parent = nullptr);
+    ~CourseFeeWindow() override;
+    static CourseFeeWindow* open();
+
+    void recall(const QString& course, bool fromList);
+    void save();
+    const school::FeeGridKeys& keys() const { return m_keys; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void courseEnter();
+    void answer(const QString& message);
+    // With moveFocus, the focus goes where the keys put it.
+    void sync(bool moveFocus = false);
+    void showCells();
+    QListWidget* shownList() const;
+
+    school::FeeGridKeys m_keys;
+    QLineEdit* m_courseBox;
+    PickBox* m_course;
+    Grid* m_grid;
+    QLineEdit* m_editor;
+    QListWidget* m_names;
+    QListWidget* m_categories;
+    QLabel* m_total;
+    QPushButton* m_save;
+    QString m_recalled;  // the course whose heads the grid holds
+    bool m_syncing = false;
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,351 @@
+#include "ui/editions/school/fee_bill_window.h"
+
+#include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/student_store.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/shell/format.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "engine/years/typed_date.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/enter_chain.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kGridRows = 105;  // the heading row and 104 lines
+
+inline constexpr char kCaption[] = "FEE ENTRY";
+inline constexpr char kPrintQuestion[] = "PRINT FEE RECEIPT";
+inline constexpr char kDeleteQuestion[] = "DELETE THIS FEE BILL";
+inline constexpr char kNoFeeHeads[] = "NO FEE DETAILS FOR THE COURSE ";
+inline constexpr char kNoStudent[] = "ENTER THE ADMISSION NO OF THE STUDENT";
+
+QString figure(double amount)
+{
+    return money::plainText(amount);
+}
+
+}  // namespace
+
+FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMFEEBILL"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    auto labelled = [this](QGridLayout* grid, int row, int col, QLineEdit* edit, const char* name,
+                           const char* text) {
+        edit->setObjectName(QString::fromLatin1(name));
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, col);
+        grid->addWidget(edit, row, col + 1);
+        return edit;
+    };
+    m_number = labelled(top, 0, 0, new QLineEdit(this), "txtkot", "FEE BILL NO");
+    m_date = static_cast<DateBox*>(labelled(top, 0, 2, new DateBox(this), "txtdt", "DATE"));
+    m_code = labelled(top, 1, 0, new QLineEdit(this), "TXTCODE", "Admission No");
+    m_name = labelled(top, 1, 2, new QLineEdit(this), "TXTNAME", "NAME");
+    m_course = labelled(top, 1, 4, new QLineEdit(this), "txtclp", "COURSE");
+    m_name->setReadOnly(true);
+    m_course->setReadOnly(true);
+    layout->addLayout(top);
+
+    m_grid = new Grid(kGridRows, 8, this);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    const char* headings[] = {"",       "FEE NAME", "FROM", "TO", "FM",
+                              "MONTHS", "FEE",      "TOTAL"};
+    const int widths[] = {500, 3600, 1300, 1300, 500, 900, 1200, 1300};
+    for (int c = 0; c < 8; ++c) {
+        m_grid->setText(0, c, QString::fromLatin1(headings[c]));
+        m_grid->setColumnWidthTwips(c, widths[c]);
+    }
+    m_grid->numberRows();
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+
+    auto* foot = new QGridLayout;
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("lbltot"));
+    auto* totalLabel = new QLabel(QStringLiteral("TOTAL"), this);
+    foot->addWidget(totalLabel, 0, 0);
+    foot->addWidget(m_total, 0, 1);
+    m_discount = labelled(foot, 0, 2, new QLineEdit(this), "TXTDISP", "DISCOUNT %");
+    m_fine = labelled(foot, 0, 4, new QLineEdit(this), "TXTTXP", "FINE");
+    m_net = labelled(foot, 0, 6, new QLineEdit(this), "TXTNET", "NET AMOUNT");
+    m_cheque = labelled(foot, 1, 0, new QLineEdit(this), "TXTCHQDD", "CHEQUE/DD NO");
+    m_payModeBox = labelled(foot, 1, 2, new QLineEdit(this), "TXTPAYMOD", "PAYMENT MODE");
+    m_payment = labelled(foot, 1, 4, new QLineEdit(this), "TXTPAYMENT", "PAYMENT");
+    m_dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "DUES");
+    m_net->setReadOnly(true);
+    m_dues->setReadOnly(true);
+    layout->addLayout(foot);
+
+    m_payMode = new PickBox(m_payModeBox, QStringLiteral("tlist"));
+    m_payMode->setParent(this);
+    m_payMode->setItems(entry::paymentEntries());
+    connect(m_payMode, &PickBox::enterInBox, this, [this] {
+        if (payModeEntered())
+            m_payment->setFocus();
+    });
+    connect(m_payMode, &PickBox::enterInList, this, [this] {
+        if (payModeEntered())
+            m_payment->setFocus();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text, auto slot) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* saveButton = button("Command1", "SAVE", [this] { save(); });
+    button("Command2", "DELETE", [this] { deleteBill(); });
+    button("Command3", "REPRINT", [this] { reprint(); });
+    button("Command4", "EXIT", [this] { close(); });
+    layout->addLayout(buttons);
+
+    auto* chain = new EnterChain(this, /*upGoesBack=*/true);
+    chain->add(m_number, [this] {
+        numberEntered();
+        return true;
+    });
+    chain->add(m_date, [this] {
+        if (years::readDate(m_date->dateText()))
+            return true;
+        tell(QString::fromLatin1(entry::kDateNotCorrect));
+        return false;
+    });
+    chain->add(m_code, [this] { return studentEntered(); });
+    chain->add(m_discount);
+    chain->add(m_fine);
+    chain->add(m_cheque, [this] {
+        m_payModeBox->setFocus();
+        return false;
+    });
+    chain->add(m_payment, [this] {
+        save();
+        return false;
+    });
+    chain->add(saveButton);
+    FocusPaint::install({m_number, m_date, m_code, m_discount, m_fine, m_cheque, m_payModeBox,
+                         m_payment});
+
+    for (QLineEdit* box : {m_discount, m_fine, m_payment})
+        connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
+
+    clear();
+}
+
+FeeBillWindow* FeeBillWindow::open()
+{
+    return Windows::show<FeeBillWindow>();
+}
+
+print::PrintOutput& FeeBillWindow::output() const
+{
+    return m_output ? *m_output : print::programOutput();
+}
+
+bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F7) {
+        removeLine(m_grid->row());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FeeBillWindow::clear()
+{
+    m_lines.clear();
+    m_adno.clear();
+    m_stored = false;
+    const qint64 next = entry::FeeBillStore().nextNumber();
+    m_number->setText(next > 0 ? QString::number(next) : QStringLiteral("1"));
+    m_date->setDateText(years::shortDateText(QDate::currentDate()));
+    for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
+        box->clear();
+    m_payMode->setText(QString());
+    showLines();
+    m_date->setFocus();
+}
+
+void FeeBillWindow::numberEntered()
+{
+    bool ok = false;
+    const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
+    if (!ok || number <= 0)
+        return;
+    std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number);
+    if (!stored)
+        return;
+    m_stored = true;
+    m_lines = stored->lines;
+    m_adno = stored->adno;
+    m_date->setDateText(years::shortDateText(stored->date));
+    m_code->setText(stored->adno);
+    m_name->setText(stored->name);
+    m_course->setText(stored->course);
+    m_discount->setText(stored->discountPercent > 0 ? figure(stored->discountPercent) : QString());
+    m_fine->setText(stored->fine != 0 ? figure(stored->fine) : QString());
+    m_cheque->setText(stored->chequeNo);
+    m_payMode->setText(stored->payMode);
+    m_payment->setText(stored->payment > 0 ? figure(stored->payment) : QString());
+    showLines();
+}
+
+bool FeeBillWindow::studentEntered()
+{
+    const QString adno = format::trimBlanks(m_code->text());
+    if (adno.isEmpty()) {
+        tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
+        return false;
+    }
+    const std::optional<school::Student> student = school::loadStudent(adno);
+    if (!student) {
+        tell(QString::fromLatin1(school::kAdmissionNotFound));
+        return false;
+    }
+    m_adno = student->ADNO;
+    m_code->setText(student->ADNO);
+    m_name->setText(student->NAME);
+    m_course->setText(student->CLASS);
+    const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
+    m_lines = school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    showLines();
+    if (m_lines.empty())
+        tell(QString::fromLatin1(kNoFeeHeads) + student->CLASS);
+    return true;
+}
+
+void FeeBillWindow::removeLine(int row)
+{
+    if (row < 1 || row > int(m_lines.size()))
+        return;
+    m_lines.erase(m_lines.begin() + (row - 1));
+    showLines();
+    m_grid->setCurrentCell(std::max(1, std::min(row, int(m_lines.size()))), 1);
+}
+
+void FeeBillWindow::showLines()
+{
+    for (int r = 1; r < m_grid->rows(); ++r)
+        for (int c = 1; c < 8; ++c)
+            m_grid->setText(r, c, QString());
+    for (int i = 0; i < int(m_lines.size()) && i + 1 < m_grid->rows(); ++i) {
+        const entry::FeeLine& l = m_lines[i];
+        const int r = i + 1;
+        m_grid->setText(r, 1, l.feeName);
+        m_grid->setText(r, 2, years::shortDateText(l.from));
+        m_grid->setText(r, 3, years::shortDateText(l.to));
+        m_grid->setText(r, 4, l.fm);
+        m_grid->setText(r, 5, figure(l.months));
+        m_grid->setText(r, 6, figure(l.fee));
+        m_grid->setText(r, 7, figure(l.total));
+    }
+    showFigures();
+}
+
+entry::FeeBill FeeBillWindow::bill() const
+{
+    entry::FeeBill b;
+    b.number = format::trimBlanks(m_number->text()).toLongLong();
+    b.stored = m_stored;
+    b.date = years::readDate(m_date->dateText()).value_or(QDate());
+    b.name = m_name->text();
+    b.adno = m_adno;
+    b.course = m_course->text();
+    b.lines = m_lines;
+    b.discountPercent = shell::leadingNumber(m_discount->text());
+    b.fine = shell::leadingNumber(m_fine->text());
+    b.chequeNo = m_cheque->text();
+    b.payMode = format::trimBlanks(m_payMode->text());
+    b.payment = shell::leadingNumber(m_payment->text());
+    return b;
+}
+
+void FeeBillWindow::showFigures()
+{
+    const entry::FeeFigures f = bill().figures();
+    m_total->setText(figure(f.total));
+    m_net->setText(figure(f.net));
+    m_dues->setText(figure(f.dues));
+}
+
+bool FeeBillWindow::payModeEntered()
+{
+    if (m_payMode->openOnFirstEnter())
+        return false;
+    const std::optional<entry::PaymentAccount> account =
+        entry::findPaymentMode(m_payMode->highlightedText(), m_payMode->text());
+    if (!account) {
+        tell(QString::fromLatin1(entry::kFeePayModeNotCashOrBank));
+        return false;
+    }
+    m_payMode->take(account->NAME);
+    return true;
+}
+
+void FeeBillWindow::save()
+{
+    if (m_adno.isEmpty() && !m_stored) {
+        tell(QString::fromLatin1(kNoStudent));
+        m_code->setFocus();
+        return;
+    }
+    const entry::FeeSaveResult r = entry::FeeBillStore().save(bill());
+    if (!r.saved) {
+        tell(r.message);
+        return;
+    }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    if (ask(QString::fromLatin1(kPrintQuestion))) {
+        if (const QString said = print::printStoredFeeBill(r.number, output()); !said.isEmpty())
+            tell(said);
+    }
+    clear();
+}
+
+void FeeBillWindow::deleteBill()
+{
+    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
+    if (!ask(QString::fromLatin1(kDeleteQuestion)))
+        return;
+    const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, G().USER_TYPE);
+    tell(r.message);
+    if (r.saved)
+        clear();
+}
+
+void FeeBillWindow::reprint()
+{
+    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
+    if (const QString said = print::printStoredFeeBill(number, output()); !said.isEmpty())
+        tell(said);
+}
+
+}  // namespace lekha::ui

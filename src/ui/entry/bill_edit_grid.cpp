@@ -1,0 +1,132 @@
+#include "ui/entry/bill_edit_grid.h"
+
+#include "engine/entry/edit_grid.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/shell/globals.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/product_master_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kWidths[] = {500, 6000, 2000, 2000, 2000, 0, 2000};
+
+}  // namespace
+
+BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::Document& doc,
+                           WindowSide side)
+    : KeyedLineGrid(window, entry::editGridProfile(mode),
+                    {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500)}),
+      m_mode(mode),
+      m_doc(doc),
+      m_side(std::move(side))
+{
+}
+
+void BillEditGrid::loadProducts()
+{
+    setEntries(entry::productEntries(true));
+    showRows();
+}
+
+void BillEditGrid::reset()
+{
+    m_keys.clear();
+    searchReset();
+    m_masterRow = 0;
+    showRows();
+    show(false);
+}
+
+void BillEditGrid::returnTo(int row)
+{
+    m_keys.setCell(row, 1);
+    m_keys.focusGrid();
+    show();
+}
+
+bool BillEditGrid::described(int row) const
+{
+    return row >= 1 && m_doc.lines.size() >= size_t(row) &&
+           !m_doc.lines[size_t(row - 1)].ITEM.isEmpty();
+}
+
+void BillEditGrid::showRow(int row)
+{
+    const entry::EditRowTexts t = m_doc.lines.size() >= size_t(row)
+                                      ? entry::editRowTexts(m_doc.lines[size_t(row - 1)])
+                                      : entry::EditRowTexts();
+    int c = 1;
+    for (const QString* text : {&t.DESCRIPTION, &t.QTY, &t.RATE, &t.AMOUNT, &t.TAX, &t.SERIAL})
+        m_grid->setText(row, c++, *text);
+}
+
+bool BillEditGrid::takeProduct(int row)
+{
+    m_byName = false;
+    if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName))
+        return false;
+    showRow(row);
+    m_side.changed();
+    return true;
+}
+
+void BillEditGrid::takeCell(int row, int col, const QString& text)
+{
+    entry::takeEditCell(m_doc, row, entry::EditColumn(col), text);
+    showRow(row);
+    m_side.changed();
+}
+
+void BillEditGrid::recalculate()
+{
+    m_side.changed();
+}
+
+void BillEditGrid::deleteLine(int row)
+{
+    if (row >= 1 && size_t(row) <= m_doc.lines.size())
+        entry::deleteLine(m_doc, row - 1);
+    showRows();
+    m_side.changed();
+}
+
+void BillEditGrid::leaveLines()
+{
+    m_side.leave();
+}
+
+void BillEditGrid::openProductMaster(int row)
+{
+    auto& g = G();
+    g.GRID_KEY_DOWN = true;
+    g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_mode.F3caller);
+    m_masterRow = row;
+    ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);
+    master->CLEAR_FIELDS();
+    master->BILLGEON();
+}
+
+void BillEditGrid::takeProduct(const QString& name, bool)
+{
+    addEntry(name);
+    m_list->hide();
+    // Once, to the row that asked: a later focus on the grid fills nothing.
+    const int row = m_masterRow;
+    m_masterRow = 0;
+    G().GRID_KEY_DOWN = false;
+    if (row < 1 || !entry::takeEditProduct(m_doc, row, name))
+        return;
+    entry::takeEditCell(m_doc, row, entry::EditColumn::Quantity, QStringLiteral("1"));
+    showRow(row);
+    m_side.changed();
+    m_keys.productHandedBack(row);
+    m_keys.setCell(row, 2);
+    show();
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/document.h"
+#include "ui/entry/keyed_line_grid.h"
+
+#include <functional>
+
+namespace lekha::ui {
+
+// The six-column item grid of the bill edit windows (DESCRIPTION, QTY., RATE, AMOUNT, TAX,
+// SERIAL) on the window's own document, through the order grid's key state machine on the
+// edit mode's profile. F3's new product comes back to the row F3 was pressed on, once.
+class BillEditGrid : public KeyedLineGrid {
+    Q_OBJECT
+public:
+    struct WindowSide {
+        std::function<void()> changed;  // a line changed: the footer follows
+        std::function<void()> leave;    // F2: on to the footer
+    };
+
+    BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::Document& doc,
+                 WindowSide side);
+
+    void loadProducts();
+    // A fresh bill or a recalled one: nothing typed, the cursor on the first cell.
+    void reset();
+    // Back into the grid on `row` (Up in the discount box).
+    void returnTo(int row);
+
+    // ProductTaker
+    void takeProduct(const QString& name, bool hideProductFrame) override;
+
+    // OrderGridHost
+    bool described(int row) const override;
+    bool takeProduct(int row) override;
+    bool tookByName() const override { return m_byName; }
+    void takeCell(int row, int col, const QString& text) override;
+    void lineEntered(int) override {}
+    void recalculate() override;
+    void openProductMaster(int row) override;
+    void save() override {}
+    void deleteLine(int row) override;
+    void leaveLines() override;
+
+private:
+    void showRow(int row) override;
+
+    const entry::EditMode& m_mode;
+    entry::Document& m_doc;
+    WindowSide m_side;
+    bool m_byName = false;
+    int m_masterRow = 0;  // the row the product master was opened for; 0 when none
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,569 @@
+#include "ui/entry/bill_edit_mode.h"
+
+#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/account.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/party_box.h"
+#include "ui/kit/arrow_nav.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
+#include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/windows.h"
+#include "ui/masters/account_master_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kWidth = 16000;
+constexpr int kHeight = 9000;
+const QColor kFooterColour(255, 224, 192);
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
+    : QWidget(parent), m_mode(mode), m_kind(mode.kind)
+{
+    setObjectName(QString::fromLatin1(mode.windowName));
+    setWindowTitle(QString::fromLatin1(mode.caption));
+    resize(pxSize(kWidth, kHeight));
+    build();
+    m_grid = new BillEditGrid(this, m_mode, m_doc,
+                              {[this] { showFooter(); },
+                               [this] {
+                                   m_gridRow = m_grid->keys().row();
+                                   m_disp->setFocus(Qt::OtherFocusReason);
+                               }});
+    m_flow = new DocumentFlow(this, m_doc, m_kind,
+                              {[this](bool) { showDocument(); }, [this] { startNewBill(); }});
+    m_flow->setEditMode(&m_mode);
+    wire();
+    load();
+    onActivation(this, [this] { activated(); });
+}
+
+BillEditWindow::~BillEditWindow() = default;
+
+BillEditWindow* BillEditWindow::open(const entry::EditMode& mode)
+{
+    return Windows::showNamed<BillEditWindow>(QString::fromLatin1(mode.windowName), mode);
+}
+
+bool& BillEditWindow::active() const
+{
+    return G().*dialogs::activeFlag(m_kind.id);
+}
+
+void BillEditWindow::setPrintOutput(print::PrintOutput* output)
+{
+    m_flow->setPrintOutput(output);
+}
+
+void BillEditWindow::build()
+{
+    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
+    label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
+    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
+    label(this, "Label2", "Date", 2300, 100, 480, m_date);
+    m_typedDate = make<QLineEdit>(this, "TXTRDTW", 12000, 100, 1500, 300);
+    m_typedDate->hide();
+    m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
+    label(this, "Label11", "Code", 4500, 100, 480, m_code);
+    m_table = make<QLineEdit>(this, "TXTTBL", 8000, 100, 800, 300);
+    m_table->hide();
+
+    const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
+    m_name = party.name;
+    m_parties = party.names;
+    std::copy(std::begin(party.address), std::end(party.address), m_address);
+    // The party is always an account's or a typed name: no choice of selection offered.
+    if (auto* choice = findChild<QGroupBox*>(QStringLiteral("Frame3")))
+        choice->hide();
+
+    // The footer under the grid.
+    const int top = 5750;
+    auto footerBox = [this](const char* name, int left, int t, int width) {
+        auto* box = make<QLineEdit>(this, name, left, t, width, 300);
+        box->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+        return box;
+    };
+    auto* tot = make<QLabel>(this, "lbltot", 9500, top, 1800, 300);
+    label(this, "Label5", "TOTAL", 8400, top, 1000, tot);
+    m_disp = footerBox("TXTDISP", 1400, top, 800);
+    label(this, "Label6", "Disc %", 120, top, 1200, m_disp);
+    make<QLabel>(this, "LBLDISAMT", 2300, top, 1600, 300);
+    m_txp = footerBox("TXTTXP", 1400, top + 400, 800);
+    label(this, "Label8", "VAT %", 120, top + 400, 1200, m_txp);
+    make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
+    make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
+    m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
+    label(this, "Label12", "FREIGHT", 120, top + 800, 1200, m_frpm);
+    m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
+    make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
+    auto* net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
+    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, net);
+
+    m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
+    label(this, "Label10", "PARTY BILL NO", 11800, top, 1550, m_cheque);
+    m_bankDate = footerBox("TXTBKDT", 13400, top + 400, 2400);
+    label(this, "Label3", "DATE", 11800, top + 400, 1550, m_bankDate);
+    m_payMode = footerBox("TXTPAYMOD", 13400, top + 800, 2400);
+    label(this, "Label18", "PAYMENT MODE", 11800, top + 800, 1550, m_payMode);
+    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), top + 1100, nullptr,
+                             TextRestore::OnFocusAndChange);
+    m_paid = footerBox("TXTPAYMENT", 13400, top + 1200, 2400);
+    label(this, "Label7", "PAYMENT", 11800, top + 1200, 1550, m_paid);
+    m_dues = footerBox("TXTDUES", 13400, top + 1600, 2400);
+    label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
+    // What is left due is worked out, never typed.
+    m_dues->setReadOnly(true);
+    button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
+}
+
+void BillEditWindow::wire()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_billNo, m_date, m_code, m_name, m_parties->list(), m_address[0], m_address[1],
+             m_address[2], m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode,
+             m_payModes->list(), m_paid, m_dues, findChild<Grid*>(QStringLiteral("MF2"))})
+        w->installEventFilter(this);
+    FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
+    FocusPaint::install(m_code, FocusPaint::OnChange);
+    FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
+                         m_cheque, m_bankDate, m_payMode});
+    SelectOnEntry::install({m_paid, m_billNo});
+    new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_date);
+
+    connect(m_parties, &PickBox::characterTyped, this, [this] { m_partyListOpened = false; });
+    connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
+    connect(m_parties, &PickBox::enterInList, this, [this] {
+        G().LIST_PICKED = true;
+        if (!takeParty(m_parties->highlightedText(), m_parties->text()))
+            goItems();
+    });
+    connect(m_parties, &PickBox::otherKeyInList, this, [this] { goItems(); });
+    ArrowNav::installPartyList(m_parties->list(), m_name,
+                               [this] { openAccountMaster(AccountFor::Party); });
+    for (int i = 0; i < 3; ++i)
+        connect(m_address[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
+
+    // Leaving a footer box works the footer out again, whichever way the focus went.
+    for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate})
+        connect(box, &QLineEdit::editingFinished, this, [this] {
+            readFooter();
+            showFooter();
+        });
+
+    m_payModes->setMiss(PickBox::Miss::CutTrimmed);
+    m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_payModes->setDownStepsIn(true);
+    m_payModes->setListKeys(PickBox::ListKeys::Own);
+    connect(m_payModes, &PickBox::enterInBox, this, [this] {
+        if (!m_payModes->openOnFirstEnter())
+            takePaymentMode(m_payModes->highlightedText());
+    });
+    connect(m_payModes, &PickBox::enterInList, this,
+            [this] { takePaymentMode(m_payModes->highlightedText()); });
+}
+
+void BillEditWindow::load()
+{
+    auto& g = G();
+    m_grid->loadProducts();
+    m_payModes->setItems(entry::paymentEntries());
+    m_parties->setItems(entry::customerEntries());
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    m_doc.header.date = QDate::currentDate();
+    startNewBill();
+    if (active())
+        m_billNo->setEnabled(true);
+    (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void BillEditWindow::activated()
+{
+    move(px(1), px(1));
+    resize(pxSize(kWidth, kHeight));
+    m_parties->hideList();
+    m_payModes->hideList();
+}
+
+void BillEditWindow::startNewBill()
+{
+    // The date stays for the next bill.
+    const QDate date = m_doc.header.date;
+    G().TABLE_NO.clear();
+    m_table->clear();
+    const entry::EditNumber next = entry::nextEditNumber(m_mode);
+    if (!next.message.isEmpty())
+        tell(next.message);
+    m_doc = entry::newEditDocument(next.number, date, G().VAT_PERCENT);
+    m_payAccount.clear();
+    m_payGroup.clear();
+    m_partyListOpened = false;
+    m_code->clear();
+    showDocument();
+    m_billNo->setEnabled(false);
+    m_flow->entriesShown();
+    if (isVisible())
+        m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::takeHandedOver(qint64 number)
+{
+    active() = true;
+    m_flow->openHandedOver(number);
+    m_billNo->setEnabled(true);
+    m_billNo->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::showDocument()
+{
+    const entry::Header& h = m_doc.header;
+    m_billNo->setText(QString::number(h.number));
+    m_date->clearDate();
+    if (h.date.isValid())
+        m_date->setDateText(entry::editDateText(h.date));
+    showParty();
+    // A recalled party stands: Enter in the name box moves on without a look-up.
+    m_partyListOpened = !m_doc.party.name.isEmpty();
+    const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
+    m_txp->setText(f.TX_PER > 0 ? money::plainText(f.TX_PER) : QString());
+    m_frpm->setText(f.frpm);
+    m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
+    m_cheque->setText(f.noteS);
+    m_bankDate->setText(f.DBKDT);
+    m_payAccount.clear();
+    m_payGroup.clear();
+    m_payModes->setText(QString());
+    if (!m_doc.payments.empty()) {
+        m_payAccount = m_doc.payments.front().NAME;
+        m_payGroup = m_doc.payments.front().AC_GROUP;
+        m_payModes->setText(m_payAccount);
+    }
+    m_grid->reset();
+    showFooter();
+    m_paid->setText(entry::editFooter(m_doc).TXTPAYMENT);
+}
+
+void BillEditWindow::showParty()
+{
+    m_parties->setText(m_doc.party.name);
+    for (int i = 0; i < 3; ++i)
+        m_address[i]->setText(m_doc.party.address[size_t(i)]);
+}
+
+void BillEditWindow::readFooter()
+{
+    entry::BillFooter& f = m_doc.footer ? *m_doc.footer : m_doc.footer.emplace();
+    f.DISP = entry::footerNumber(m_disp->text());
+    f.TX_PER = entry::footerNumber(m_txp->text());
+    f.frpm = m_frpm->text().trimmed();
+    f.framt = money::rupees(entry::footerNumber(m_freight->text()));
+    f.noteS = m_cheque->text();
+    f.DBKDT = m_bankDate->text();
+}
+
+void BillEditWindow::showFooter()
+{
+    entry::calculate(m_doc, m_kind);
+    const entry::EditFooter f = entry::editFooter(m_doc);
+    auto show = [this](const char* name, const QString& text) {
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
+    };
+    show("lbltot", f.lbltot);
+    show("LBLDISAMT", f.LBLDISAMT);
+    show("LBLSVAMT", f.LBLSVAMT);
+    show("LBLCST", f.CST_LINE_TEXT);
+    show("LBLVAT", f.TAX_LINE_LABEL);
+    show("LBLNETAMT", f.LBLNETAMT);
+    if (!m_disp->hasFocus())
+        m_disp->setText(f.TXTDISP);
+    m_dues->setText(f.TXTDUES);
+}
+
+void BillEditWindow::goItems()
+{
+    m_parties->hideList();
+    m_payModes->hideList();
+    m_grid->focusFirstCell();
+}
+
+void BillEditWindow::numberEnter()
+{
+    // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
+    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
+    if (!number || !m_flow->open(*number))
+        m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::dateEnter()
+{
+    // Not checked here: the save refuses a date that is none.
+    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    FocusPaint::paint(m_date, Qt::white);
+    m_code->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::codeEnter()
+{
+    FocusPaint::paint(m_code, Qt::white);
+    // The whole account name is typed here.
+    const auto found = masters::loadAccount(m_code->text());
+    if (!found) {
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_doc.party = entry::partyOf(found->row);
+    showParty();
+    m_partyListOpened = true;
+    goItems();
+}
+
+void BillEditWindow::partyEnter()
+{
+    switch (ui::partyEnter(m_parties, m_partyListOpened)) {
+        case PartyEnter::Stands:
+            goItems();
+            return;
+        case PartyEnter::OpenList:
+            return;
+        case PartyEnter::LookUp:
+            break;
+    }
+    // Not an account: nothing is filled, the lines come next all the same.
+    if (!takeParty(m_parties->highlightedText(), m_parties->text()))
+        goItems();
+}
+
+bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
+{
+    const auto found = findParty(listEntry, typed);
+    if (!found)
+        return false;
+    m_doc.party = entry::partyOf(found->account);
+    if (!found->byEntry)
+        m_parties->addItem(found->account.NAME);
+    showParty();
+    goItems();
+    return true;
+}
+
+void BillEditWindow::takePaymentMode(const QString& entry)
+{
+    const auto found = entry::findPaymentMode(entry, m_payModes->text());
+    if (found) {
+        m_payAccount = found->NAME;
+        m_payGroup = found->AC_GROUP;
+        G().PAY_MODE_GROUP = found->AC_GROUP;
+        m_payModes->take(found->NAME);
+        // The account pays the whole bill unless a smaller payment is typed.
+        m_paid->setText(
+            entry::paycal(QString::number(qint64(entry::editFooter(m_doc).NETAMT))).text);
+    }
+    m_payModes->hideList();
+    m_paid->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::paymentEnter()
+{
+    const entry::PaymentBox box = entry::paycal(m_paid->text());
+    m_paid->setText(box.text);
+    m_doc.payments.clear();
+    if (box.PAYAMT > 0 && !m_payAccount.isEmpty())
+        m_doc.payments.push_back({m_payAccount, double(box.PAYAMT), m_payGroup});
+    readFooter();
+    showFooter();
+    if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
+        tell(QString::fromLatin1(entry::kPaymentNeedsAccount));
+        m_payMode->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The table number goes with the save, and only with it.
+    G().TABLE_NO = QStringLiteral("1");
+    m_table->setText(G().TABLE_NO);
+    m_flow->save();
+    G().TABLE_NO.clear();
+    m_table->clear();
+}
+
+bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool enter = isEnter(key);
+    if (w == m_billNo && enter) {
+        numberEnter();
+        return true;
+    }
+    if (w == m_date) {
+        if (enter) {
+            dateEnter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F11) {
+            m_billNo->setEnabled(true);
+            m_billNo->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+    if (w == m_code && enter) {
+        codeEnter();
+        return true;
+    }
+    if (w == m_name && key->key() == Qt::Key_F3) {
+        openAccountMaster(AccountFor::Party);
+        return true;
+    }
+    if (!enter)
+        return false;
+    if (w == m_address[0]) {
+        m_address[1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_address[1]) {
+        m_address[2]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_address[2]) {
+        goItems();
+        return true;
+    }
+    return false;
+}
+
+bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool up = key->key() == Qt::Key_Up;
+    if (w == m_paid && isEnter(key)) {
+        paymentEnter();
+        return true;
+    }
+    if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
+        openAccountMaster(AccountFor::Payment);
+        return true;
+    }
+    if (w == m_disp && up) {
+        m_grid->returnTo(m_gridRow);
+        return true;
+    }
+    // Enter walks on through the footer, Up walks back.
+    QLineEdit* const walk[] = {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode};
+    for (size_t i = 0; i < std::size(walk); ++i) {
+        if (w != walk[i])
+            continue;
+        if (isEnter(key) && w != m_payMode) {
+            readFooter();
+            showFooter();
+            walk[i + 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (up && i > 0) {
+            walk[i - 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+    if (w == m_dues && up) {
+        m_paid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || m_closing)
+        return false;
+    if (event->type() == QEvent::FocusIn && w->objectName() == QLatin1String("MF2")) {
+        m_parties->hideList();
+        m_payModes->hideList();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        // The edit windows close at once, without a question; in the list Esc only leaves it.
+        if (w == m_parties->list()) {
+            goItems();
+            return true;
+        }
+        close();
+        return true;
+    }
+    if (footerKey(w, key))
+        return true;
+    return headerKey(w, key);
+}
+
+void BillEditWindow::openAccountMaster(AccountFor forWhat)
+{
+    m_accountFor = forWhat;
+    auto& g = G();
+    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_mode.F3caller);
+    AccountMasterWindow::openFor(this, this);
+}
+
+void BillEditWindow::takeAccount(const masters::Account& account)
+{
+    if (m_accountFor == AccountFor::Payment) {
+        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+            tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
+            return;
+        }
+        m_payModes->addItem(account.NAME);
+        takePaymentMode(account.NAME);
+        return;
+    }
+    m_parties->addItem(account.NAME);
+    m_partyListOpened = true;
+    m_parties->hideList();
+    m_doc.party = entry::partyOf(account);
+    showParty();
+    m_address[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    entryWindowClosing(active());
+    QWidget::closeEvent(event);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/document.h"
+#include "ui/masters/account_taker.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+
+namespace lekha::print {
+class PrintOutput;
+}
+
+namespace lekha::ui {
+
+class BillEditGrid;
+class DateBox;
+class DocumentFlow;
+class PickBox;
+
+// The bill edit windows a register opens for a listed bill (FRMPURN "PURCHASE", FRMSRRN
+// "SALE RETURN", FRMPRRN "PURCHASE RETURN"): one window configured by its edit mode's row. It
+// owns its bill. Enter leads through the number, the date, the code and the party to the
+// six-column grid; F2 leads to the footer (discount, "VAT %", freight, party bill number and
+// date), Enter on to the payment mode and the payment, where Enter saves. REPRINT prints the
+// stored bill; Esc closes without a question.
+class BillEditWindow : public QWidget, public AccountTaker {
+    Q_OBJECT
+public:
+    explicit BillEditWindow(const entry::EditMode& mode, QWidget* parent = nullptr);
+    ~BillEditWindow() override;
+
+    // The mode's one window for a new bill, or the open one brought forward.
+    static BillEditWindow* open(const entry::EditMode& mode);
+
+    const entry::Document& document() const { return m_doc; }
+    const entry::EditMode& mode() const { return m_mode; }
+    void setPrintOutput(print::PrintOutput* output);
+
+    // A register's hand-over: the stored bill `number` shown (asked first when the bill on
+    // screen has unsaved changes), the focus in the number box.
+    void takeHandedOver(qint64 number);
+    // Everything emptied but the date, the next number drawn, the focus in the date box.
+    void startNewBill();
+
+    // AccountTaker: the account master's new account, for the party or the payment mode.
+    void takeAccount(const masters::Account& account) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class AccountFor { Party, Payment };
+
+    void build();
+    void wire();
+    void load();
+    void activated();
+    void showDocument();
+    void showParty();
+    void showFooter();
+    void readFooter();
+    void goItems();
+    bool headerKey(QWidget* w, QKeyEvent* key);
+    bool footerKey(QWidget* w, QKeyEvent* key);
+    void numberEnter();
+    void dateEnter();
+    void codeEnter();
+    void partyEnter();
+    bool takeParty(const QString& listEntry, const QString& typed);
+    void takePaymentMode(const QString& entry);
+    void paymentEnter();
+    void openAccountMaster(AccountFor forWhat);
+    bool& active() const;
+
+    const entry::EditMode& m_mode;
+    const entry::DocKind& m_kind;
+    entry::Document m_doc;
+    DocumentFlow* m_flow = nullptr;
+    BillEditGrid* m_grid = nullptr;
+    AccountFor m_accountFor = AccountFor::Party;
+    bool m_partyListOpened = false;  // Enter in the empty name box opened its list
+    bool m_closing = false;
+    int m_gridRow = 1;  // GRID_ROW: the row F2 left
+    QString m_payAccount;
+    QString m_payGroup;
+
+    QLineEdit* m_billNo = nullptr;     // txtkot
+    DateBox* m_date = nullptr;         // txtdt
+    QLineEdit* m_typedDate = nullptr;  // TXTRDTW, never shown
+    QLineEdit* m_code = nullptr;       // TXTCODE
+    QLineEdit* m_name = nullptr;       // TXTNAME
+    PickBox* m_parties = nullptr;      // wlist
+    QLineEdit* m_address[3] = {};      // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_table = nullptr;      // TXTTBL, never shown
+    QLineEdit* m_disp = nullptr;       // TXTDISP
+    QLineEdit* m_txp = nullptr;        // TXTTXP
+    QLineEdit* m_frpm = nullptr;       // TXTFRPM
+    QLineEdit* m_freight = nullptr;    // TXTFREIGHT
+    QLineEdit* m_cheque = nullptr;     // TXTCHQDD
+    QLineEdit* m_bankDate = nullptr;   // TXTBKDT
+    QLineEdit* m_payMode = nullptr;    // TXTPAYMOD
+    PickBox* m_payModes = nullptr;     // tlist
+    QLineEdit* m_paid = nullptr;       // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;       // TXTDUES
+};
+
+}  // namespace lekha::ui

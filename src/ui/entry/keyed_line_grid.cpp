@@ -1,0 +1,190 @@
+#include "ui/entry/keyed_line_grid.h"
+
+#include "engine/shell/format.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/item_key_event.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+using entry::ItemKey;
+using entry::ItemPlace;
+
+KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile,
+                             const Shape& shape)
+    : QObject(window), m_window(window), m_keys(*this, profile)
+{
+    const int cols = int(profile.columns.size()) + 1;
+    m_grid = new Grid(entry::OrderKeys::kLastRow + 1, cols, window);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(
+        pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(), shape.twips.height()));
+    m_grid->setCellColours(kFocusColour, Qt::white);
+    m_grid->numberRows();
+    int c = 1;
+    for (const char* h : shape.headings)
+        m_grid->setText(0, c++, QString::fromLatin1(h));
+    c = 0;
+    for (int w : shape.widths) {
+        if (w > 0)
+            m_grid->setColumnWidthTwips(c, w);
+        ++c;
+    }
+    m_editor = make<QLineEdit>(window, "Text2", 0, 0, 1000, 300);
+    m_editor->setStyleSheet(QStringLiteral("background: rgb(255,100,100)"));
+    m_editor->hide();
+    m_list = make<QListWidget>(window, "List1", 0, 0, 2415, 2700);
+    m_list->hide();
+    for (QObject* o : std::initializer_list<QObject*>{m_grid, m_editor, m_list})
+        o->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_keys.setEditorText(text); });
+    connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
+        if (!m_showing && row >= 1 && col >= 1)
+            m_keys.setCell(row, col);
+    });
+}
+
+void KeyedLineGrid::setEntries(const QStringList& entries)
+{
+    m_entries = entries;
+    m_list->clear();
+    m_list->addItems(m_entries);
+    searchReset();
+}
+
+void KeyedLineGrid::addEntry(const QString& entry)
+{
+    m_entries << entry;
+    m_list->addItem(entry);
+}
+
+QString KeyedLineGrid::currentEntry() const
+{
+    const QListWidgetItem* current = m_list->currentItem();
+    return current ? current->text() : QString();
+}
+
+void KeyedLineGrid::showRows()
+{
+    for (int r = 1; r <= entry::OrderKeys::kLastRow; ++r)
+        showRow(r);
+}
+
+void KeyedLineGrid::focusFirstCell()
+{
+    m_keys.setCell(1, 1);
+    m_keys.focusGrid();
+    show();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyedLineGrid::highlight(int entry)
+{
+    if (entry >= 0 && entry < m_list->count())
+        m_list->setCurrentRow(entry);
+}
+
+void KeyedLineGrid::searchType(QChar c)
+{
+    // A character that continues no entry is dropped; the highlight stays on the last match.
+    const QString sought = format::trimTrailingBlanks(m_typed + c).toLower();
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].toLower().startsWith(sought)) {
+            m_typed += c;
+            m_matched = i;
+            highlight(i);
+            return;
+        }
+    highlight(m_matched);
+}
+
+void KeyedLineGrid::searchBackspace()
+{
+    m_typed = format::trimBlanks(m_typed);
+    m_typed.chop(1);
+}
+
+void KeyedLineGrid::searchReset()
+{
+    m_typed.clear();
+    m_matched = 0;
+    highlight(0);
+}
+
+void KeyedLineGrid::highlightNext()
+{
+    highlight(m_matched + 1);
+}
+
+void KeyedLineGrid::tell(const QString& message)
+{
+    ui::tell(message);
+}
+
+void KeyedLineGrid::show(bool takeFocus)
+{
+    m_showing = true;
+    const int row = m_keys.row(), col = m_keys.col();
+    m_grid->setCurrentCell(row, col);
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(row - 1, col));
+    const QPoint at = m_grid->viewport()->mapTo(m_window, cell.topLeft());
+    m_editor->setGeometry(QRect(at, cell.size()));
+    if (m_editor->text() != m_keys.editorText())
+        m_editor->setText(m_keys.editorText());
+    m_editor->setVisible(m_keys.editorShown());
+    m_list->move(at.x(), at.y() + px(300));
+    m_list->resize(std::max(cell.width(), px(2415)), m_list->height());
+    m_list->setVisible(m_keys.listShown());
+    if (m_keys.editorShown())
+        m_editor->raise();
+    if (m_keys.listShown())
+        m_list->raise();
+    m_showing = false;
+    if (!takeFocus)
+        return;
+    switch (m_keys.focus()) {
+        case ItemPlace::Grid:
+            m_grid->setFocus(Qt::OtherFocusReason);
+            break;
+        case ItemPlace::Editor:
+        case ItemPlace::ProductBox:
+            m_editor->setFocus(Qt::OtherFocusReason);
+            break;
+        case ItemPlace::ProductList:
+            m_list->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+bool KeyedLineGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const ItemPlace place = watched == m_grid     ? ItemPlace::Grid
+                            : watched == m_editor ? ItemPlace::Editor
+                                                  : ItemPlace::ProductList;
+    const std::optional<ItemKey> k = itemKeyOf(key);
+    // The grid's own moves stay its own: Down walks down the rows.
+    if (!k || (place == ItemPlace::Grid && k->kind == ItemKey::Down))
+        return false;
+    if (m_readOnly)
+        return k->kind != ItemKey::Escape;
+    if (!m_keys.key(place, *k))
+        return false;
+    if (!m_window->isVisible())
+        return true;
+    // A save, the product master or the lines left for the footer put the focus where it
+    // belongs.
+    show(k->kind != ItemKey::F5 && k->kind != ItemKey::F3 && k->kind != ItemKey::F2);
+    return true;
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/entry/order_keys.h"
+#include "ui/masters/product_taker.h"
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+#include <span>
+
+class QLineEdit;
+class QListWidget;
+
+namespace lekha::ui {
+
+class Grid;
+
+// An item grid MF2 worked through the key state machine of entry::OrderKeys: the cell editor
+// Text2 laid over the current cell, the product list List1 under it with its type-ahead, and
+// after every key the keys' state shown. What a row holds is the deriving grid's.
+class KeyedLineGrid : public QObject, public entry::OrderGridHost, public ProductTaker {
+    Q_OBJECT
+public:
+    struct Shape {
+        std::span<const char* const> headings;
+        std::span<const int> widths;  // twips, column 0 first; 0 keeps the default
+        QRect twips;                  // where the grid stands in the window
+    };
+
+    KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile, const Shape& shape);
+
+    const entry::OrderKeys& keys() const { return m_keys; }
+    // Lines shown, never typed.
+    void setReadOnly(bool on) { m_readOnly = on; }
+    void showRows();
+    void focusFirstCell();
+
+    // OrderGridHost: the product list's type-ahead
+    void searchType(QChar c) override;
+    void searchBackspace() override;
+    void searchReset() override;
+    QString searchText() const override { return m_typed; }
+    void highlightNext() override;
+    void tell(const QString& message) override;
+
+protected:
+    virtual void showRow(int row) = 0;
+    // The product list's entries.
+    void setEntries(const QStringList& entries);
+    void addEntry(const QString& entry);
+    // The list's highlighted entry; empty when none.
+    QString currentEntry() const;
+    // The keys' state on the screen, the focus where the keys put it when `takeFocus`.
+    void show(bool takeFocus = true);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget* m_window;
+    entry::OrderKeys m_keys;
+    Grid* m_grid;
+    QLineEdit* m_editor;
+    QListWidget* m_list;
+
+private:
+    void highlight(int entry);
+
+    QStringList m_entries;
+    QString m_typed;
+    int m_matched = 0;
+    bool m_readOnly = false;
+    bool m_showing = false;
+};
+
+}  // namespace lekha::ui

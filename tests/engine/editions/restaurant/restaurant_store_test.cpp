@@ -1,0 +1,349 @@
+// The restaurant's kitchen tickets and table bills as their windows save, cancel, merge,
+// recall and delete them.
+#include "engine/db/database.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+namespace lekha::test {
+namespace {
+
+using entry::Order;
+using entry::OrderLine;
+using entry::OrderStore;
+using restaurant::kKotKind;
+using restaurant::kTableBillKind;
+
+const QDate kDay(2024, 6, 15);
+
+OrderLine ticketLine(const QString& item, double qty, double rate, double tax = 0)
+{
+    OrderLine l;
+    l.ICODE = QStringLiteral("7");
+    l.ITEM = item;
+    l.QTY = qty;
+    l.RATE = rate;
+    l.AMOUNT = entry::wholeRupeeAmount(qty, rate).value_or(0);
+    l.TAX = tax;
+    return l;
+}
+
+Order ticket(qint64 number, qint64 table, std::vector<OrderLine> lines)
+{
+    Order o;
+    o.number = number;
+    o.date = kDay;
+    o.table = table;
+    o.staff = QStringLiteral("Ramu");
+    o.lines = std::move(lines);
+    return o;
+}
+
+struct Restaurant {
+    TestDataFile file;
+    OrderStore tickets{kKotKind};
+    entry::DocumentStore bills{kTableBillKind};
+    Restaurant()
+    {
+        for (int t : {1, 2, 5})
+            file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (?, ?, 0)"),
+                      {t, QStringLiteral("T%1").arg(t)});
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                                 "('7', 'TEA', 10, 5)")
+                      .arg(db::yt(QStringLiteral("SCHEEM"))));
+    }
+    entry::OrderSaveResult save(const Order& o) { return tickets.save(o, QString(), QTime(19, 5)); }
+    int mark(int table)
+    {
+        return file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = ?"), {table}).toInt();
+    }
+    QStringList kot()
+    {
+        return queryRows(file.db(), QStringLiteral("SELECT KOT_NO, TBL_NO, SL_no, ITEM, QTY, "
+                                                   "PRICE, AMOUNT, TAX, BLR, BILL_NO FROM kot "
+                                                   "ORDER BY rowid"));
+    }
+    // Every row of the restaurant's own tables.
+    QStringList rows()
+    {
+        QStringList all;
+        for (const char* t : {"SALES", "DSALE", "kot", "TBL"})
+            all += queryRows(file.db(),
+                             QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                                 .arg(db::quoted(QString::fromLatin1(t))),
+                             {}, QString::fromLatin1(t));
+        return all;
+    }
+    // A bill merged from the table's open tickets.
+    entry::Document merged(qint64 number, qint64 table, double disc = 0, double vat = 0)
+    {
+        entry::Document d;
+        d.header.number = number;
+        d.header.date = kDay;
+        restaurant::takeMerge(d, table, restaurant::mergeTableTickets(table));
+        entry::BillFooter f;
+        f.DISP = disc;
+        f.TX_PER = vat;
+        d.footer = f;
+        return d;
+    }
+};
+
+TEST(RestaurantAmounts, ALineAmountIsQuantityTimesRateInWholeRupees)
+{
+    struct Case {
+        double qty, rate;
+        std::optional<double> amount;
+    } cases[] = {{3, 12.5, 38}, {1, 2.5, 3},   {1, 12.4, 12},       {1, 2.4, 2},
+                 {500, 70, 35000}, {0, 10, 0}, {-1, 10, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(entry::wholeRupeeAmount(c.qty, c.rate), c.amount) << c.qty << " x " << c.rate;
+}
+
+TEST(KotChecks, TheTicketIsCheckedBoxByBoxThenLineByLine)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
+    struct Case {
+        restaurant::TicketBoxes boxes;
+        OrderLine line;
+        const char* message;
+    } cases[] = {
+        {{"", "15-06-2024", "5", "Ramu"}, ticketLine("TEA", 1, 10), "kot No is Empty"},
+        {{"1", "", "5", "Ramu"}, ticketLine("TEA", 1, 10), "Date is Empty"},
+        {{"1", "15-06-2024", "", "Ramu"}, ticketLine("TEA", 1, 10), "Table  No is Empty"},
+        {{"1", "15-06-2024", "5", ""}, ticketLine("TEA", 1, 10), "Waiter name is Empty"},
+        {full, ticketLine("", 1, 10), "Item field is empty"},
+        {full, [] { auto l = ticketLine("TEA", 1, 10); l.QTY = -1; return l; }(),
+         "QTY FIELD IS EMPTY"},
+        {full, [] { auto l = ticketLine("TEA", 1, 10); l.RATE = -1; return l; }(),
+         "RATE FIELD IS EMPTY"},
+        {full, [] { auto l = ticketLine("TEA", 1, 10); l.AMOUNT = -1; l.ICODE = "7"; return l; }(),
+         "Total field is empty"},
+    };
+    for (const Case& c : cases) {
+        std::vector<OrderLine> lines{c.line};
+        EXPECT_EQ(restaurant::ticketRefusal(c.boxes, lines), QString::fromLatin1(c.message));
+    }
+    std::vector<OrderLine> taxed{ticketLine("TEA", 1, 10, -5), OrderLine{}};
+    EXPECT_EQ(restaurant::ticketRefusal(full, taxed), std::nullopt) << "a blank line passes";
+    EXPECT_EQ(taxed[0].TAX, 0) << "a tax below 0 is stored as 0";
+}
+
+TEST(KotSave, OnlyPricedLinesAreStoredUnderTheirPlaceAndTheTableIsMarked)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.file.ok());
+    EXPECT_EQ(r.tickets.nextNumber(), 1);
+    const auto saved =
+        r.save(ticket(1, 5, {ticketLine("TEA", 1, 100), ticketLine("COFFEE", 0, 10),
+                             ticketLine("VADA", 2, 25)}));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(r.kot(), (QStringList{"1|5|1|TEA|1|100|100|0|0|0", "1|5|3|VADA|2|25|50|0|0|0"}));
+    EXPECT_EQ(r.mark(5), 1);
+    EXPECT_EQ(r.mark(2), 0);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(DISTINCT time) FROM kot")).toInt(), 1);
+    EXPECT_EQ(r.tickets.nextNumber(), 2);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("KOT"))).toInt(),
+              0)
+        << "the year's order table is not touched";
+
+    const auto none = r.save(ticket(2, 2, {ticketLine("COFFEE", 0, 10)}));
+    EXPECT_FALSE(none.saved);
+    EXPECT_EQ(none.message, entry::kNoLineToSave);
+    EXPECT_EQ(r.mark(2), 0) << "a refused ticket marks nothing";
+}
+
+TEST(KotSave, ARecalledTicketSavedTwiceKeepsItsRowsOnce)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
+    entry::StoredOrder stored = r.tickets.load(1);
+    ASSERT_TRUE(stored.found);
+    EXPECT_EQ(stored.order.table, 5);
+    EXPECT_EQ(stored.order.time, "19:05:00");
+    EXPECT_EQ(stored.order.lines[0].ICODE, "7");
+    EXPECT_EQ(stored.order.lines[0].RATE, 10);
+    ASSERT_TRUE(r.save(stored.order).saved);
+    ASSERT_TRUE(r.save(stored.order).saved);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|0|0|0"});
+    // A new ticket under a number taken meanwhile takes the next one.
+    const auto again = r.save(ticket(1, 2, {ticketLine("VADA", 1, 20)}));
+    ASSERT_TRUE(again.saved);
+    EXPECT_EQ(again.order.number, 2);
+    EXPECT_EQ(again.message, "THE KOT NO WAS TAKEN MEANWHILE, SAVED AS KOT NO 2");
+}
+
+TEST(KotCancel, ACancelledTicketKeepsItsRowsWithZeroAndTheTableLosesItsMark)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("VADA", 1, 20)})).saved);
+    auto done = r.tickets.cancel(1);
+    EXPECT_TRUE(done.done);
+    EXPECT_EQ(done.message, restaurant::kKotCancelled);
+    EXPECT_EQ(r.mark(5), 1) << "ticket 2 is still open";
+    done = r.tickets.cancel(2);
+    EXPECT_TRUE(done.done);
+    EXPECT_EQ(r.mark(5), 0);
+    EXPECT_EQ(r.kot(), (QStringList{"1|5|1|TEA|0|10|0|0|0|0", "2|5|1|VADA|0|20|0|0|0|0"}));
+    const auto missing = r.tickets.cancel(9);
+    EXPECT_FALSE(missing.done);
+    EXPECT_EQ(missing.message, entry::kOrderNotFound);
+}
+
+TEST(TableBill, TotalsTakeTheVatOnTaxedLinesBeforeTheDiscount)
+{
+    auto bill = [](std::vector<std::pair<double, double>> lines, double disc, double vat) {
+        entry::Document d;
+        for (auto [amount, tax] : lines) {
+            entry::Line l;
+            l.ITEM = QStringLiteral("X");
+            l.AMOUNT = amount;
+            l.IGST_RATE = tax;
+            d.lines.push_back(l);
+        }
+        d.footer = entry::BillFooter{};
+        d.footer->DISP = disc;
+        d.footer->TX_PER = vat;
+        return restaurant::tableBillSums(d);
+    };
+    auto all = bill({{600, 5}, {400, 5}}, 10, 5);
+    EXPECT_EQ(restaurant::tableBillTexts(all).LBLDISAMT, "100.00");
+    EXPECT_EQ(restaurant::tableBillTexts(all).LBLSVAMT, "50.00");
+    EXPECT_EQ(restaurant::tableBillTexts(all).LBLNETAMT, "950.00");
+    EXPECT_EQ(bill({{600, 0}, {400, 5}}, 10, 5).vatam, 20);
+    EXPECT_EQ(bill({{210, 5}}, 0, 5).vatam, 11) << "half away from zero";
+    EXPECT_EQ(bill({{230, 5}}, 0, 5).vatam, 12);
+    EXPECT_EQ(bill({{100, 0}, {0, 0}, {500, 0}}, 0, 0).TOT, 100)
+        << "the rows after the first without an amount are not the bill's";
+}
+
+TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtItsFirstRate)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("tea", 3, 12, 5)})).saved);
+    ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("COFFEE", 1, 15)})).saved);
+    ASSERT_TRUE(r.tickets.cancel(3).done);
+    ASSERT_TRUE(r.save(ticket(4, 2, {ticketLine("TEA", 9, 10)})).saved);
+    const auto m = restaurant::mergeTableTickets(5);
+    ASSERT_EQ(m.lines.size(), 2u) << "the cancelled and the other table's lines are left out";
+    EXPECT_EQ(m.lines[0].ITEM, "TEA");
+    EXPECT_EQ(m.lines[0].QTY, 5);
+    EXPECT_EQ(m.lines[0].AMOUNT, 50);
+    EXPECT_EQ(m.lines[0].IGST_RATE, 5);
+    EXPECT_EQ(m.lines[1].ITEM, "VADA");
+    EXPECT_EQ(m.tickets, (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(m.waiter, "Ramu");
+}
+
+TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
+{
+    Restaurant r;
+    entry::Line line;
+    EXPECT_EQ(restaurant::takeBillItem(QStringLiteral("TEA"), line), std::nullopt);
+    EXPECT_EQ(line.ITEM, "TEA");
+    EXPECT_EQ(line.QTY, 1);
+    EXPECT_EQ(line.PR_A_F_S, 10);
+    EXPECT_EQ(line.AMOUNT, 10);
+    EXPECT_EQ(line.IGST_RATE, 5);
+    EXPECT_EQ(restaurant::takeBillItem(QStringLiteral("CAKE"), line), "BARCODE NOT FOUND");
+    EXPECT_EQ(line.ITEM, "TEA");
+}
+
+TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("COFFEE", 1, 15)})).saved);
+    ASSERT_TRUE(r.tickets.cancel(2).done);
+    ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("TEA", 1, 10, 5)})).saved);
+    entry::Document bill = r.merged(1, 5, 10, 5);
+    ASSERT_TRUE(r.save(ticket(4, 5, {ticketLine("DOSA", 1, 40)})).saved) << "after the merge";
+    EXPECT_EQ(r.bills.nextNumber(), 1);
+    const auto saved = r.bills.save(bill, QTime(20, 0), /*post=*/false);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.document.totals.TOT, 50);
+    EXPECT_EQ(saved.document.totals.NETTOT, 47);  // 45 + 5% of 30... on the taxed 30: 2
+    EXPECT_EQ(queryRows(r.file.db(), QStringLiteral("SELECT * FROM DSALE")),
+              QStringList{"1|2024-06-15|5|20:00:00|Ramu|50|10|5|2|47"});
+    EXPECT_EQ(queryRows(r.file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+              (QStringList{"1|1|1", "1|1|1", "2|1|1", "3|1|1", "4|0|0"}))
+        << "the merged tickets and the cancelled one are billed; the later ticket stays open";
+    EXPECT_EQ(r.mark(5), 1) << "ticket 4 still waits";
+
+    const auto loaded = r.bills.load(1);
+    ASSERT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.document.header.tableNo, "5");
+    EXPECT_EQ(loaded.document.header.time, "20:00:00");
+    EXPECT_EQ(loaded.document.header.tickets, (std::vector<qint64>{1, 3}));
+    EXPECT_EQ(loaded.document.footer->DISP, 10);
+    EXPECT_EQ(loaded.document.totals.NETTOT, 47);
+    const QStringList before = r.rows();
+    ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
+    EXPECT_EQ(r.rows(), before)
+        << "save, recall and save again store the same bill";
+    for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
+        EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
+            << year;
+}
+
+TEST(TableBill, ABillOfNothingIsRefusedAndMarksNothing)
+{
+    Restaurant r;
+    entry::Document empty = r.merged(1, 5);
+    const auto saved = r.bills.save(empty, QTime(20, 0), false);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.message, restaurant::kNoBillLine);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM SALES")).toInt(), 0);
+}
+
+TEST(TableBill, AFailureInTheTicketMarkChangesNothing)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
+    const QStringList before = r.rows();
+    r.file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON kot BEGIN "
+                               "SELECT RAISE(ABORT, 'no mark'); END"));
+    const auto saved = r.bills.save(r.merged(1, 5), QTime(20, 0), false);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_TRUE(saved.message.startsWith("ERROR")) << saved.message.toStdString();
+    EXPECT_TRUE(saved.message.contains("no mark"));
+    EXPECT_EQ(r.rows(), before);
+}
+
+TEST(TableBill, DeleteNeedsTheRightAndReopensTheBillsTickets)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved);
+    EXPECT_EQ(r.mark(5), 0);
+    EXPECT_EQ(r.bills.remove(1, QStringLiteral("USER")).message, entry::kDeleteRefused);
+    const auto missing = r.bills.remove(7, QStringLiteral("ADM"));
+    EXPECT_FALSE(missing.done);
+    EXPECT_EQ(missing.message, entry::kBillNotFound);
+    const auto done = r.bills.remove(1, QStringLiteral("ADM"));
+    ASSERT_TRUE(done.done) << done.message.toStdString();
+    EXPECT_EQ(done.message, "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|0|0"});
+    EXPECT_EQ(r.mark(5), 1);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM SALES")).toInt() +
+                  r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM DSALE")).toInt(),
+              0);
+    // A billed ticket cannot be cancelled.
+    ASSERT_TRUE(r.bills.save(r.merged(2, 5), QTime(20, 0), false).saved);
+    const auto refused = r.tickets.cancel(1);
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|2"});
+}
+
+}  // namespace
+}  // namespace lekha::test

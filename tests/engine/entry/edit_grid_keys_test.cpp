@@ -1,0 +1,144 @@
+// The bill edit windows' grid keys without a window: the order grid's state machine on the
+// edit mode's profile, with a stand-in window holding the rows and a small product list.
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/edit_grid.h"
+#include "engine/entry/order_keys.h"
+#include "searching_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace lekha::entry;
+
+namespace {
+
+class FakeEditWindow : public lekha::test::SearchingHost {
+public:
+    QStringList rows = QStringList(104, QString());  // the description of each row
+    bool byName = false;
+    QStringList told, log;
+
+    bool described(int row) const override { return !rows.value(row - 1).isEmpty(); }
+    FakeEditWindow() { entries = {"AXLE", "A7", "BOLT", "B1"}; }
+    bool takeProduct(int row) override
+    {
+        const QString entry = entries.value(highlight);
+        if (entry.isEmpty())
+            return false;
+        byName = highlight % 2 == 0;
+        rows[row - 1] = entries[highlight - (byName ? 0 : 1)];
+        return true;
+    }
+    bool tookByName() const override { return byName; }
+    void takeCell(int row, int col, const QString& text) override
+    {
+        log << QStringLiteral("cell %1,%2 %3").arg(row).arg(col).arg(text);
+    }
+    void lineEntered(int) override {}
+    void recalculate() override { log << QStringLiteral("total"); }
+    void openProductMaster(int row) override { log << QStringLiteral("master %1").arg(row); }
+    void save() override { log << QStringLiteral("save"); }
+    void deleteLine(int row) override { log << QStringLiteral("delete %1").arg(row); }
+    void tell(const QString& m) override { told << m; }
+    void leaveLines() override { log << QStringLiteral("footer"); }
+};
+
+struct Keys {
+    FakeEditWindow host;
+    OrderKeys keys{host, editGridProfile(kPurchaseEdit)};
+    bool press(ItemKey::Kind k) { return keys.key(keys.focus(), {k, QChar()}); }
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            if (!keys.key(keys.focus(), ItemKey::character(c)))
+                keys.setEditorText(keys.editorText() + c);
+    }
+};
+
+}  // namespace
+
+TEST(EditGridKeys, ACodeGoesOnToQuantityANameStaysOnTheDescription)
+{
+    Keys k;
+    k.type("b1");
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.rows[0], "BOLT");
+    EXPECT_EQ(k.keys.col(), 2);
+
+    k.keys.setCell(2, 1);
+    k.type("ax");
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.rows[1], "AXLE");
+    EXPECT_EQ(k.keys.row(), 2);
+    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_TRUE(k.host.told.isEmpty());
+}
+
+TEST(EditGridKeys, AProductNotFoundIsSaidAndTheRowStays)
+{
+    for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
+        FakeEditWindow host;
+        host.entries.clear();  // nothing the list offers is a product any more
+        OrderKeys keys(host, editGridProfile(*mode));
+        keys.key(ItemPlace::Grid, {ItemKey::Enter, QChar()});
+        EXPECT_TRUE(keys.listShown());
+        keys.key(keys.focus(), {ItemKey::Enter, QChar()});
+        EXPECT_EQ(host.told, QStringList{QString::fromLatin1(mode->productNotFound)});
+        EXPECT_EQ(keys.row(), 1);
+        EXPECT_EQ(keys.col(), 1);
+        EXPECT_FALSE(keys.editorShown());
+        EXPECT_TRUE(host.rows[0].isEmpty());
+    }
+    EXPECT_STREQ(kPurchaseEdit.productNotFound, "PRODUCT NOT FOUND");
+    EXPECT_STREQ(kSalesReturnEdit.productNotFound, "OTHER CHARGES NOT FOUND");
+}
+
+TEST(EditGridKeys, EnterWalksTheSixColumnsAndTheLastRowStays)
+{
+    Keys k;
+    k.host.rows[0] = QStringLiteral("BOLT");
+    k.press(ItemKey::Enter);
+    for (int col = 2; col <= 5; ++col) {
+        EXPECT_EQ(k.keys.col(), col);
+        k.press(ItemKey::Enter);
+    }
+    EXPECT_EQ(k.keys.col(), 6);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.keys.row(), 2);
+    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_TRUE(k.host.log.contains("total"));
+
+    k.keys.setCell(104, 6);
+    k.type("S9");
+    k.press(ItemKey::Enter);
+    EXPECT_TRUE(k.host.log.contains("cell 104,6 S9"));
+    EXPECT_EQ(k.keys.row(), 104);
+}
+
+TEST(EditGridKeys, ARowUnderAnEmptyOneIsRefusedWithThatRowLessOne)
+{
+    Keys k;
+    for (int r = 0; r < 4; ++r)
+        k.host.rows[r] = QStringLiteral("BOLT");
+    k.keys.setCell(6, 1);
+    k.type("a");
+    EXPECT_EQ(k.host.told, QStringList{"INVALID SL.NO4"});
+    EXPECT_EQ(k.keys.row(), 5);
+    EXPECT_FALSE(k.keys.editorShown());
+
+    Keys first;
+    first.type("a");
+    EXPECT_TRUE(first.host.told.isEmpty()) << "row 1 always passes";
+    EXPECT_TRUE(first.keys.editorShown());
+}
+
+TEST(EditGridKeys, F2LeadsToTheFooterF5SavesNothingF7Deletes)
+{
+    Keys k;
+    k.keys.setCell(3, 2);
+    EXPECT_TRUE(k.press(ItemKey::F2));
+    EXPECT_FALSE(k.press(ItemKey::F5));
+    EXPECT_TRUE(k.press(ItemKey::F7));
+    EXPECT_EQ(k.host.log, QStringList({"footer", "delete 3"}));
+}

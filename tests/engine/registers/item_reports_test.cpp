@@ -1,0 +1,179 @@
+#include "engine/registers/item_reports.h"
+
+#include "engine/db/database.h"
+#include "engine/registers/register_kinds.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::ReportType;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+struct ItemBooks {
+    TestDataFile file;
+
+    void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
+                  {name, unit});
+    }
+
+    void line(ReportType type, const QString& item, double qty, double free, double amount,
+              const QString& party = QStringLiteral("Ravi Stores"),
+              QDate date = QDate(2024, 6, 15))
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
+                                 "AMOUNT) VALUES (1, ?, ?, ?, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(registers::docKindOf(type)->lineTable))),
+                  {date, party, item, qty, free, amount});
+    }
+
+    registers::ItemRows summary(ReportType type, const QString& party = {},
+                                const QString& item = {})
+    {
+        QSqlDatabase db = file.db();
+        return registers::itemSummary(db, type, kYear, party, item);
+    }
+};
+
+QStringList rowOf(const registers::ItemRows& r, int row)
+{
+    return r.sheet.rows.at(size_t(row - 1)).cells;
+}
+
+}  // namespace
+
+TEST(ItemSummary, EachTypeSumsItsOwnLinesWithTheFreeQuantity)
+{
+    const ReportType types[] = {ReportType::Sale,       ReportType::Purchase,
+                                ReportType::SaleReturn, ReportType::PurchaseReturn,
+                                ReportType::StockIn,    ReportType::StockOut};
+    for (ReportType type : types) {
+        ItemBooks books;
+        books.product(QStringLiteral("SOAP"));
+        books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+        books.line(type, QStringLiteral("SOAP"), 10, 2, 100.5);
+        books.line(type, QStringLiteral("SOAP"), 1, 0, 12, QStringLiteral("Ravi Stores"),
+                   QDate(2025, 3, 31));
+        books.line(type, QStringLiteral("SOAP"), 5, 0, 50, QStringLiteral("Ravi Stores"),
+                   QDate(2025, 4, 1));
+        const registers::ItemRows r = books.summary(type);
+        ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
+        EXPECT_EQ(rowOf(r, 1), QStringList({"RICE", "KG", "0", "0"})) << int(type);
+        EXPECT_EQ(rowOf(r, 2), QStringList({"SOAP", "PCS", "13", "112.5"})) << int(type);
+        EXPECT_EQ(rowOf(r, 3), QStringList({"", "", "", ""}));
+        EXPECT_EQ(rowOf(r, 4), QStringList({"TOTAL", "", "", "112.5"}));
+        EXPECT_EQ(rowOf(r, 6).value(0), "END");
+        EXPECT_EQ(r.sheet.rows.size(), 6u);
+        ASSERT_EQ(r.products.size(), 2u);
+        EXPECT_EQ(r.products[1].name, "SOAP");
+        EXPECT_EQ(r.products[1].unit, "PCS");
+    }
+}
+
+TEST(ItemSummary, APartyOrAProductNarrowsTheSums)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("O'NEIL SOAP"));
+    books.line(ReportType::Sale, QStringLiteral("O'NEIL SOAP"), 3, 0, 30);
+    books.line(ReportType::Sale, QStringLiteral("O'NEIL SOAP"), 4, 0, 40, QStringLiteral("D'SOUZA"));
+    EXPECT_EQ(rowOf(books.summary(ReportType::Sale, QStringLiteral("D'SOUZA")), 1).value(2), "4");
+    EXPECT_EQ(rowOf(books.summary(ReportType::Sale, QStringLiteral("NOBODY")), 1).value(3), "0")
+        << "a party without lines lists every product with 0";
+    EXPECT_EQ(rowOf(books.summary(ReportType::Sale, QStringLiteral("  ")), 1).value(2), "7")
+        << "a blank party is every party";
+    const registers::ItemRows none = books.summary(ReportType::Sale, {}, QStringLiteral("SALT"));
+    EXPECT_TRUE(none.products.empty());
+    EXPECT_EQ(rowOf(none, 2), QStringList({"TOTAL", "", "", "0"}));
+    EXPECT_EQ(rowOf(none, 4).value(0), "END");
+    EXPECT_EQ(rowOf(books.summary(ReportType::Sale, {}, QStringLiteral("O'NEIL SOAP")), 1).value(2),
+              "7");
+}
+
+TEST(ItemSummary, PartyWiseSaleListsNamesAndUnitsOnly)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("SOAP"));
+    books.line(ReportType::Sale, QStringLiteral("SOAP"), 3, 0, 30);
+    const registers::ItemRows r = books.summary(ReportType::PartyWiseSale);
+    EXPECT_EQ(rowOf(r, 1), QStringList({"SOAP", "PCS", "", ""}));
+    EXPECT_EQ(rowOf(r, 3).value(3), "0");
+}
+
+TEST(ItemSummary, TheClientLineNamesThePartyAsTyped)
+{
+    EXPECT_EQ(registers::clientLine(QStringLiteral("Ravi ")), QString(190, u' ') + "CLIENT Ravi ");
+}
+
+TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("SOAP"));
+    books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+    for (const char* item : {"SOAP", "RICE", "TEA"})
+        books.line(ReportType::Sale, QString::fromLatin1(item), 2, 0, 50, QStringLiteral("ALPHA"));
+    books.line(ReportType::Sale, QStringLiteral("SOAP"), 3, 1, 30, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, QStringLiteral("SOAP"), -3, 0, 5, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, QStringLiteral("RICE"), 0.4, 0, 10, QStringLiteral("WALK IN"));
+    books.line(ReportType::Purchase, QStringLiteral("SOAP"), 9, 0, 90, QStringLiteral("ALPHA"));
+    QSqlDatabase db = books.file.db();
+    const registers::RegisterSheet s =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QString());
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    ASSERT_EQ(s.rows.size(), 7u);
+    EXPECT_EQ(s.rows[0].cells, QStringList({"ALPHA", "RICE", "2 KG", "50.00", "25.00"}));
+    EXPECT_EQ(s.rows[1].cells, QStringList({"", "SOAP", "2 PCS", "50.00", "25.00"}));
+    EXPECT_EQ(s.rows[2].cells, QStringList({"", "TEA", "2 ", "50.00", "25.00"}))
+        << "a name the master lacks has no unit";
+    EXPECT_EQ(s.rows[3].cells, QStringList({"WALK IN", "RICE", " KG", "10.00", "25.00"}))
+        << "CASH's pair sums to 0 and is left out; a walk-in name is listed";
+    EXPECT_EQ(s.rows[5].cells, QStringList({"", "", "TOTAL", "160.00", ""}));
+    EXPECT_EQ(s.rows[6].cells.value(0), "END");
+
+    const registers::RegisterSheet one =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("SOAP"));
+    ASSERT_EQ(one.rows.size(), 4u);
+    EXPECT_EQ(one.rows[0].cells.value(0), "ALPHA");
+    EXPECT_EQ(one.rows[2].cells.value(3), "50.00");
+    EXPECT_EQ(registers::partyItemSale(db, ReportType::Purchase, kYear, {}).rows[0].cells.value(3),
+              "90.00");
+    const registers::RegisterSheet other =
+        registers::partyItemSale(db, ReportType::SaleReturn, kYear, {});
+    EXPECT_EQ(other.rows.size(), 3u) << "only sales and purchases are listed";
+}
+
+TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
+{
+    ItemBooks books;
+    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, ?, ?, 2, 10, 20)")
+                        .arg(db::yt("SALES")),
+                    {9, QDate(2025, 3, 31), "D'SOUZA", "SOAP"});
+    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, ?, ?, 1, 5, 5)")
+                        .arg(db::yt("SALES")),
+                    {4, QDate(2024, 4, 1), "Ravi Stores", "RICE"});
+    QSqlDatabase db = books.file.db();
+    auto lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("  "), {});
+    ASSERT_TRUE(lines.lines);
+    ASSERT_EQ(lines.lines->size(), 2u);
+    EXPECT_EQ(lines.lines->at(0).number, 4);
+    EXPECT_EQ(lines.lines->at(1).party, "D'SOUZA");
+    EXPECT_EQ(lines.lines->at(1).date, QDate(2025, 3, 31));
+    lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("D'SOUZA"),
+                                 QStringLiteral("SOAP"));
+    ASSERT_EQ(lines.lines->size(), 1u);
+    EXPECT_EQ(lines.lines->at(0).amount, 20);
+    EXPECT_FALSE(registers::itemLines(db, ReportType::StockIn, kYear, {}, {}).lines)
+        << "a stock journal has no details";
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::Sale, "01/04/2024", "31/03/2025"),
+              "ITEM WISE SALE FROM 01/04/2024 TO  31/03/2025");
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::PurchaseReturn, "a", "b"),
+              "ITEM WISE PURCHASE RETURN FROM a TO  b");
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::StockIn, "a", "b"), "");
+}

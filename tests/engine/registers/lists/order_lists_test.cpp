@@ -1,0 +1,225 @@
+#include "engine/registers/lists/order_lists.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::OrderSheet;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+const QDate kDay(2024, 6, 15);
+
+struct OrderBooks {
+    TestDataFile file;
+
+    void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
+                  {name, unit});
+    }
+
+    // A line as the order window saves it: BLR 0, BILL_NO 0, D_BILL_DT a blank.
+    void line(const char* table, qint64 number, const QString& item, double qty, double amount,
+              const QString& party = QStringLiteral("CITY TRADERS"), int blr = 0,
+              qint64 bill = 0, const QString& billDate = QStringLiteral(" "), QDate date = kDay)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
+                                 "D_TOOTH_NO, D_SHADE, BILL_NO, D_BILL_DT, RATE, AMOUNT) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 'PCS', ' ', ' ', ?, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {number, date, blr, party, item, qty, bill, billDate,
+                   qty != 0 ? amount / qty : 0.0, amount});
+    }
+
+    OrderSheet list(const char* tag, const QString& party = {}, bool ascending = true)
+    {
+        QSqlDatabase db = file.db();
+        return registers::orderList(db, *registers::orderListKindOf(QString::fromLatin1(tag)),
+                                    kYear, party, ascending);
+    }
+};
+
+QString cell(const OrderSheet& s, int row, int col)
+{
+    const auto& rows = s.grouped.list.sheet.rows;
+    return row >= 1 && row <= int(rows.size()) ? rows[size_t(row - 1)].cells.value(col - 1)
+                                               : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+TEST(OrderList, TheTagsNameTheirOwnKindOnly)
+{
+    EXPECT_EQ(registers::orderListKindOf("FRMODLIST")->kind, &entry::kOrderKind);
+    EXPECT_EQ(registers::orderListKindOf("FRMWRLIST")->kind, &entry::kClaimKind);
+    EXPECT_EQ(registers::orderListKindOf("frmodlist"), nullptr);
+    EXPECT_EQ(registers::orderListKindOf("FRMSLLIST"), nullptr);
+}
+
+TEST(OrderList, RowsOfTotalsFollowTheOrdersLines)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<qint64, int>> orders;  // number, lines
+        std::vector<int> totals;
+        int grand;
+        const char* grandText;
+    };
+    const Case cases[] = {
+        {"no order", {}, {2}, 4, "0.00"},
+        {"one order of three lines", {{5, 3}}, {5}, 7, "30.00"},
+        {"orders of two and one lines", {{5, 2}, {6, 1}}, {3, 6}, 8, "30.00"},
+    };
+    for (const Case& c : cases) {
+        OrderBooks books;
+        for (auto [number, lines] : c.orders)
+            for (int l = 0; l < lines; ++l)
+                books.line("KOT", number, QStringLiteral("SOAP"), 1, 10);
+        const OrderSheet s = books.list("FRMODLIST");
+        ASSERT_TRUE(s.grouped.list.sheet.error.isEmpty()) << s.grouped.list.sheet.error.toStdString();
+        EXPECT_EQ(s.grouped.totalRows, c.totals) << c.name;
+        for (int r : c.totals)
+            EXPECT_EQ(cell(s, r, 10), "TOTAL") << c.name;
+        EXPECT_EQ(s.grandTotalRow, c.grand) << c.name;
+        EXPECT_EQ(cell(s, c.grand, 4), "GRAND TOTAL") << c.name;
+        EXPECT_EQ(cell(s, c.grand, 11), c.grandText) << c.name;
+    }
+}
+
+TEST(OrderList, HeadRowsCarryTheBillingMarkAndBilledLinesTheirBill)
+{
+    OrderBooks books;
+    books.line("KOT", 17, QStringLiteral("SOAP"), 0, 0, QStringLiteral("CITY TRADERS"), 2);
+    books.line("KOT", 18, QStringLiteral("SOAP"), 2.6, 1000.25, QStringLiteral("CITY TRADERS"),
+               1, 40, QStringLiteral("20-06-2024"));
+    books.line("KOT", 18, QStringLiteral("RICE"), 1, 234.25, QStringLiteral("CITY TRADERS"), 1,
+               40, QStringLiteral("20-06-2024"));
+    books.line("KOT", 40000, QStringLiteral("RICE"), 3, 1500);
+    const OrderSheet s = books.list("FRMODLIST");
+    EXPECT_EQ(cell(s, 1, 1), "15-06-2024");
+    EXPECT_EQ(cell(s, 1, 2), "CANCEL  17");
+    EXPECT_EQ(cell(s, 1, 5), "0.00 PCS");
+    EXPECT_EQ(cell(s, 1, 10), ".00");
+    EXPECT_EQ(cell(s, 1, 11), ".00");
+    EXPECT_EQ(cell(s, 2, 11), "0.00") << "the cancelled order's TOTAL";
+    EXPECT_EQ(cell(s, 3, 2), "   18");
+    EXPECT_EQ(cell(s, 3, 3), "CITY TRADERS");
+    EXPECT_EQ(cell(s, 3, 5), "2.60 PCS");
+    EXPECT_EQ(cell(s, 3, 8), "40");
+    EXPECT_EQ(cell(s, 3, 9), "20-06-2024");
+    EXPECT_EQ(cell(s, 4, 2), "") << "a further line has no number";
+    EXPECT_EQ(cell(s, 4, 9), "20-06-2024");
+    EXPECT_EQ(cell(s, 5, 11), "1,234.50");
+    EXPECT_EQ(cell(s, 6, 2), "   40000");
+    EXPECT_EQ(cell(s, 6, 8), "0");
+    EXPECT_EQ(cell(s, 6, 9), " ");
+    EXPECT_EQ(cell(s, 6, 11), "1,500.00");
+    EXPECT_EQ(cell(s, 8, 11), "1,500.00");
+    EXPECT_EQ(cell(s, 10, 11), "2,734.50");
+    const auto& opens = s.grouped.list.opens;
+    EXPECT_EQ(opens[0], 0) << "a cancelled order opens nothing";
+    EXPECT_EQ(opens[2], 18);
+    EXPECT_EQ(opens[3], 0);
+    EXPECT_EQ(opens[5], 40000);
+    for (size_t r = 6; r < opens.size(); ++r)
+        EXPECT_EQ(opens[r], 0) << "row " << r + 1;
+}
+
+TEST(OrderList, TheSettingOrdersTheNumbersAndThePartyNarrowsRowsAndSummary)
+{
+    OrderBooks books;
+    books.product(QStringLiteral("SOAP"));
+    books.line("KOT", 3, QStringLiteral("SOAP"), 1, 10, QStringLiteral("O'NEIL STORES"));
+    books.line("KOT", 4, QStringLiteral("SOAP"), 2, 20);
+    books.line("KOT", 4, QStringLiteral("RICE"), 1, 5);
+    const OrderSheet highFirst = books.list("FRMODLIST", {}, false);
+    EXPECT_EQ(cell(highFirst, 1, 2), "   4");
+    EXPECT_EQ(cell(highFirst, 2, 4), "RICE") << "an order's lines stay as stored";
+    EXPECT_EQ(cell(highFirst, 4, 2), "   3");
+    EXPECT_EQ(cell(books.list("FRMODLIST", {}, true), 1, 2), "   3");
+    const OrderSheet one = books.list("FRMODLIST", QStringLiteral(" O'NEIL STORES "));
+    EXPECT_EQ(cell(one, 1, 3), "O'NEIL STORES");
+    EXPECT_EQ(one.grouped.totalRows, std::vector<int>({3}));
+    EXPECT_EQ(cell(one, one.grandTotalRow + 2, 5), "1.00  PCS");
+    EXPECT_EQ(cell(books.list("FRMODLIST", QStringLiteral("   ")), 1, 2), "   3")
+        << "a blank party box lists every party";
+}
+
+TEST(OrderList, TheSummaryListsEveryProductAndTheNamesTheMasterLacks)
+{
+    OrderBooks books;
+    books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+    books.product(QStringLiteral("  SOAP"));
+    books.line("KOT", 3, QStringLiteral("  SOAP"), 2, 20.5);
+    books.line("KOT", 3, QStringLiteral("TEA"), 1, 5);
+    books.line("KOT", 4, QStringLiteral("  SOAP"), 3, 30);
+    const OrderSheet s = books.list("FRMODLIST");
+    const int g = s.grandTotalRow;
+    EXPECT_EQ(cell(s, g, 11), "55.50");
+    EXPECT_EQ(cell(s, g + 1, 4), "");
+    EXPECT_EQ(cell(s, g + 2, 4), "SOAP") << "leading blanks go, the order is the master's";
+    EXPECT_EQ(cell(s, g + 2, 5), "5.00  PCS");
+    EXPECT_EQ(cell(s, g + 2, 6), "50.50");
+    EXPECT_EQ(cell(s, g + 3, 4), "RICE");
+    EXPECT_EQ(cell(s, g + 3, 5), "0.00  KG");
+    EXPECT_EQ(cell(s, g + 3, 6), "0.00");
+    EXPECT_EQ(cell(s, g + 4, 4), "TEA") << "a name the master lacks keeps its row";
+    EXPECT_EQ(cell(s, g + 6, 4), "TOTAL");
+    EXPECT_EQ(s.summaryTotalRow, g + 6);
+    EXPECT_EQ(cell(s, g + 6, 6), cell(s, g, 11)) << "the summary's TOTAL is the GRAND TOTAL";
+    EXPECT_EQ(cell(s, g + 8, 1), "END");
+    EXPECT_EQ(int(s.grouped.list.sheet.rows.size()), g + 8) << "END is the last row";
+}
+
+TEST(OrderList, AnEmptyMasterPutsTheTotalUnderTheGrandTotal)
+{
+    OrderBooks books;
+    const OrderSheet s = books.list("FRMWRLIST");
+    EXPECT_EQ(s.grandTotalRow, 4);
+    EXPECT_EQ(cell(s, 5, 4), "TOTAL");
+    EXPECT_EQ(cell(s, 7, 1), "END");
+}
+
+TEST(OrderList, TheClaimListShowsLabWarrantyAndVerification)
+{
+    OrderBooks books;
+    books.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
+                                   "D_TOOTH_NO, D_SHADE, BILL_NO, D_BILL_DT, RATE, AMOUNT, D_LAB, "
+                                   "D_WAR_NO, D_VERI_NO) VALUES (?, ?, 0, 'CITY TRADERS', 'CROWN', "
+                                   "1, 'PCS', '11', 'A2', 0, ' ', 100, 100, ?, ?, ?)")
+                        .arg(db::yt("KOT_WR")),
+                    {12, kDay, QVariant(QMetaType(QMetaType::QString)), "W-7", "V-9"});
+    books.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
+                                   "AMOUNT, D_LAB) VALUES (13, ?, 0, 'CITY TRADERS', 'CROWN', 1, "
+                                   "'PCS', 250.5, 'LAB ONE')")
+                        .arg(db::yt("KOT_WR")),
+                    {kDay});
+    const OrderSheet s = books.list("FRMWRLIST");
+    EXPECT_EQ(cell(s, 1, 2), "   12");
+    EXPECT_EQ(cell(s, 1, 6), "11");
+    EXPECT_EQ(cell(s, 1, 9), " ") << "an empty lab is a blank";
+    EXPECT_EQ(cell(s, 1, 10), "W-7");
+    EXPECT_EQ(cell(s, 1, 11), "V-9");
+    EXPECT_EQ(cell(s, 3, 9), "LAB ONE");
+    EXPECT_EQ(cell(s, 3, 10), "");
+    EXPECT_EQ(s.grouped.totalRows, std::vector<int>({2, 5}));
+    EXPECT_EQ(cell(s, 5, 11), "250.50");
+    EXPECT_EQ(s.grandTotalRow, 7);
+    EXPECT_EQ(cell(s, 7, 11), "350.50");
+    EXPECT_EQ(int(s.grouped.list.sheet.rows[0].cells.size()), 14);
+    EXPECT_EQ(s.grouped.list.opens[2], 13);
+}
+
+TEST(OrderList, AFailedStatementIsAnErrorAndNoRows)
+{
+    OrderBooks books;
+    books.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("KOT")));
+    const OrderSheet s = books.list("FRMODLIST");
+    EXPECT_FALSE(s.grouped.list.sheet.error.isEmpty());
+    EXPECT_TRUE(s.grouped.list.sheet.rows.empty());
+}

@@ -1,0 +1,152 @@
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
+
+#include "engine/editions/payroll/employee_store.h"
+#include "support/payroll_rows.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/window_openers.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct EmployeeMasterTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+
+    QLineEdit* edit(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
+};
+
+}  // namespace
+
+TEST_F(EmployeeMasterTest, TheBasicGivesItsHalfAndTotalAndAnAddStoresThem)
+{
+    ASSERT_TRUE(file.ok());
+    ui::EmployeeMasterWindow window;
+    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "") << "no employee yet: no code proposed";
+    struct Case {
+        const char* basic;
+        const char* half;
+        const char* total;
+    };
+    for (const Case& c : {Case{"1001", "500.5", "1502"}, Case{"1003", "501.5", "1504"},
+                          Case{"0", "501.5", "1504"}, Case{"-5", "501.5", "1504"},
+                          Case{"", "501.5", "1504"}}) {
+        edit(window, "TXTBASIC")->setText(c.basic);
+        EXPECT_EQ(edit(window, "TXTFPB")->text(), c.half) << c.basic;
+        EXPECT_EQ(edit(window, "TXTTOTAL")->text(), c.total) << c.basic;
+    }
+    edit(window, "TXTEMP_CODE")->setText("7");
+    edit(window, "TXTEMP_NAME")->setText("D'Souza");
+    edit(window, "TXTBASIC")->setText("1003");
+    window.add();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    EXPECT_EQ(file.scalar("SELECT DA_AMT FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 502);
+    EXPECT_EQ(file.scalar("SELECT TOTAL FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 1504);
+    EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = 7").toString(), "D'Souza");
+    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "8") << "the next code is proposed";
+    EXPECT_EQ(edit(window, "TXTBAC")->text(), " ");
+}
+
+TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
+{
+    ASSERT_TRUE(file.ok());
+    ui::EmployeeMasterWindow window;
+    edit(window, "TXTEMP_CODE")->clear();
+    for (auto action : {&ui::EmployeeMasterWindow::add, &ui::EmployeeMasterWindow::update,
+                        &ui::EmployeeMasterWindow::remove}) {
+        messages->clear();
+        (window.*action)();
+        EXPECT_EQ(messages->texts(), QStringList{kCodeOrNameEmpty});
+    }
+    edit(window, "TXTEMP_CODE")->setText("3");
+    edit(window, "TXTGPF")->setText("abc");
+    window.add();
+    EXPECT_TRUE(messages->texts().last().startsWith("error:"));
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+    edit(window, "TXTGPF")->setText("0");
+    window.update();
+    EXPECT_EQ(messages->texts().last(), kNoRecords);
+}
+
+TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsksFirst)
+{
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 4, "Asha", {{"BASIC", 2000}, {"DA_AMT", 1000}, {"PRV_DUE", 250},
+                                      {"EMP_TYPE", "teaching"}, {"TECHQUALI", "Arts"}});
+    ui::EmployeeMasterWindow window;
+    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "5");
+    edit(window, "TXTEMP_CODE")->setText("4");
+    window.codeLeft();
+    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha");
+    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "250");
+    EXPECT_EQ(edit(window, "TXTTOTAL")->text(), "3000");
+    EXPECT_TRUE(window.findChild<QRadioButton*>("Option2")->isChecked()) << "type compared exactly";
+
+    edit(window, "TXTEMP_CODE")->setText("9");
+    window.codeLeft();
+    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "");
+    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "9");
+
+    edit(window, "TXTEMP_CODE")->setText("4");
+    messages->answer(false);
+    window.remove();
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 1);
+    messages->answer(true);
+    window.remove();
+    EXPECT_EQ(messages->texts().last(), kDeleted);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+}
+
+TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedDateAsNone)
+{
+    ASSERT_TRUE(file.ok());
+    {
+        ui::EmployeeUpdateWindow empty;
+        EXPECT_EQ(messages->texts(), QStringList{kNoRecords});
+    }
+    test::masterRow(file, 1, "Asha", {{"DT_BIRTH", QDate(1990, 5, 1)}, {"SEX", "F"}});
+    test::masterRow(file, 2, "Bina", {{"DT_JOIN", QDate(2020, 1, 2)}});
+    ui::EmployeeUpdateWindow window;
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 6)->text(), "01/05/1990");
+    EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    grid->item(0, 6)->setText("");      // date of birth cleared
+    grid->item(0, 8)->setText("");      // sex cleared
+    grid->item(0, 5)->setText("1234.75");
+    grid->item(1, 5)->setText("");
+    grid->item(1, 4)->setText("Visiting");
+    window.update();
+    EXPECT_TRUE(file.scalar("SELECT DT_BIRTH FROM EMPMAST WHERE EMP_CODE = 1").isNull());
+    EXPECT_EQ(file.scalar("SELECT SEX FROM EMPMAST WHERE EMP_CODE = 1").toString(), " ");
+    EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 1").toDouble(), 1234.75);
+    EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 2").toDouble(), 0);
+    EXPECT_EQ(file.scalar("SELECT EMP_TYPE FROM EMPMAST WHERE EMP_CODE = 2").toString(), "Visiting");
+    EXPECT_EQ(file.scalar("SELECT DT_JOIN FROM EMPMAST WHERE EMP_CODE = 2").toDate(), QDate(2020, 1, 2));
+}
+
+TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
+{
+    ASSERT_TRUE(file.ok());
+    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3"}) {
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(name))
+                opened = w;
+        ASSERT_NE(opened, nullptr) << name;
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,0 +1,138 @@
+// The course fee window driven by keys: the course box's type-ahead and recall, fee heads typed
+// through the grid's editor and lists, the total, and SAVE.
+
+#include "ui/editions/school/course_fee_window.h"
+
+#include "engine/db/database.h"
+#include "engine/editions/school/course_fees.h"
+#include "engine/shell/globals.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct CourseFeeWindowTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    std::unique_ptr<ui::CourseFeeWindow> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        file.exec("DELETE FROM TBL");
+        for (const char* course : {"BCOM", "ARTS", "BCA"})
+            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+        for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
+            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
+                      {QString::fromLatin1(fee)});
+        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(db::yt("FCAT")));
+        ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
+                                                  {"BUS", "O", "600", "M", ""}}),
+                  QString());
+        G().PICK_LIST_OPEN = false;
+        G().PICK_PREFIX.clear();
+    }
+    void open()
+    {
+        window = std::make_unique<ui::CourseFeeWindow>();
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+    QLineEdit* box() { return window->findChild<QLineEdit*>("TXTNAME"); }
+    ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }
+    QLineEdit* editor() { return window->findChild<QLineEdit*>("Text2"); }
+    QString total() { return window->findChild<QLabel*>("lbltot")->text(); }
+    QListWidget* courses() { return window->findChild<QListWidget*>("wlist"); }
+    // Keys into whatever has the focus.
+    void keys(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+};
+
+}  // namespace
+
+TEST_F(CourseFeeWindowTest, TypedBeginningsFindTheCourseAndEnterRecallsItsHeadsWithTheirTotal)
+{
+    open();
+    box()->setFocus();
+    keys("b");
+    EXPECT_EQ(courses()->currentItem()->text(), "BCA");
+    keys("co");
+    EXPECT_EQ(courses()->currentItem()->text(), "BCOM");
+    enter();
+    EXPECT_EQ(box()->text(), "BCOM");
+    EXPECT_EQ(grid()->text(1, 1), "TUITION");
+    EXPECT_EQ(grid()->text(2, 3), "600");
+    EXPECT_EQ(grid()->text(3, 1), "");
+    EXPECT_EQ(total(), "1000");
+    EXPECT_TRUE(grid()->hasFocus());
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->col(), 5);
+}
+
+TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCourse)
+{
+    open();
+    box()->setFocus();
+    keys("a");
+    enter();  // ARTS, no heads yet: the grid on row 1, column 1
+    ASSERT_TRUE(grid()->hasFocus());
+    EXPECT_EQ(grid()->row(), 1);
+    keys("ad");
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), "ad");
+    enter();
+    EXPECT_EQ(grid()->text(1, 1), "ADMISSION");
+    keys("N");
+    enter();
+    keys("1000");
+    enter();
+    keys("Y");
+    enter();
+    EXPECT_EQ(grid()->col(), 5);
+    enter();  // empty category: its list
+    EXPECT_TRUE(window->findChild<QListWidget*>("List2")->isVisible());
+    enter();
+    EXPECT_EQ(grid()->text(1, 5), "GENERAL");
+    EXPECT_EQ(total(), "1000");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+
+    window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(test::tableRows(file, {"FEED"}).filter("|ARTS|"),
+              QStringList{"FEED|ADMISSION|ARTS|N|1000|Y|GENERAL"});
+    EXPECT_EQ(box()->text(), " ");
+    EXPECT_EQ(grid()->text(1, 1), "");
+}
+
+TEST_F(CourseFeeWindowTest, AFeeNameTakenOutOfItsTableMeanwhileIsNotFoundAndABlankCourseIsRefused)
+{
+    open();
+    file.exec(QStringLiteral("DELETE FROM %1 WHERE FEENAME = 'BUS'").arg(db::yt("FEEN")));
+    grid()->setFocus();
+    keys("b");
+    enter();
+    EXPECT_EQ(messages->texts(), QStringList{school::kFeeNameNotFound});
+    EXPECT_EQ(grid()->text(1, 1), "");
+    messages->clear();
+    window->save();
+    EXPECT_EQ(messages->texts(), QStringList{school::kCourseBlank});
+    EXPECT_TRUE(box()->hasFocus());
+}
+

@@ -1,0 +1,493 @@
+// The bill edit windows driven by keys on a data file the program made: the hand-over from a
+// register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
+#include "ui/entry/bill_edit_mode.h"
+
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/masters/product_master_window.h"
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/edit_grid.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "print/pdf_words.h"
+#include "support/vouchers.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/twips.h"
+#include "ui/shell/window_openers.h"
+
+namespace lekha::test {
+namespace {
+
+using ui::BillEditWindow;
+
+class BillEditEntry : public EntryWindowTest {
+protected:
+    BillEditWindow* edit = nullptr;
+
+    BillEditEntry()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
+        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+            "('B1', 'BOLT', 40, 5, 0, 'Y'), ('A7', 'AXLE', 125.5, 12, 0, 'Y'), "
+            "('C3', 'CLAMP', 10, 0, 0, 'Y')");
+    }
+
+    void openEdit(const entry::EditMode& mode = entry::kPurchaseEdit)
+    {
+        edit = BillEditWindow::open(mode);
+        edit->setPrintOutput(&printer);
+        activate(edit);
+    }
+    // The register's way in: the number handed over, the window opened by its name.
+    void handOver(const entry::EditMode& mode, qint64 number)
+    {
+        G().OPEN_BILL_NO = double(number);
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(mode.windowName)));
+        edit = ui::Windows::findNamed<BillEditWindow>(QString::fromLatin1(mode.windowName));
+        ASSERT_NE(edit, nullptr);
+        edit->setPrintOutput(&printer);
+        activate(edit);
+    }
+    // From the name box: the party typed and taken, the grid's first cell next.
+    void takeParty(const QString& typed)
+    {
+        box("TXTNAME")->setFocus();
+        keys(typed);
+        enter();
+    }
+    // On the grid's row `row`: a product typed in the editor and taken, then `qty` and `rate`.
+    void typeLine(int row, const QString& product, const QString& qty, const QString& rate)
+    {
+        onItems(row, 1);
+        keys(product);
+        enter();
+        onItems(row, 2);
+        keys(qty + "\n" + rate + "\n");
+    }
+    // F2 to the footer, Enter through it to the payment mode; the mode picked by `payMode`
+    // (none: the bill on credit), then `paid` typed and Enter: the save asked, then the print.
+    void pay(const QString& payMode, const QString& paid, bool save = true, bool print = false)
+    {
+        key(Qt::Key_F2);
+        enters(6);
+        if (!payMode.isEmpty()) {
+            keys(payMode);
+            enter();
+        } else {
+            enters(2);
+        }
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        retype(paid);
+        messages->clear();
+        messages->answer(save);
+        messages->answer(print);
+        enter();
+    }
+    QString header(const char* column, qint64 number, const char* table = "DPUR")
+    {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM \"4%2\" WHERE BILL_NO = ?")
+                        .arg(QString::fromLatin1(column), QString::fromLatin1(table)),
+                    {number})
+            .toString();
+    }
+    // A stored purchase of GUPTA TRADERS, `qty` BOLT at 40 and 5 % tax, through the mode's save.
+    void storeEdited(qint64 number, double qty, double paid = 0)
+    {
+        entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
+        d.party.name = QStringLiteral("GUPTA TRADERS");
+        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1")));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QString::number(qty));
+        if (paid > 0)
+            d.payments = {{"CASH", paid, "Cash in Hands"}};
+        const entry::SaveResult r = entry::saveEditedBill(entry::kPurchaseEdit, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+};
+
+TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberBox)
+{
+    storeEdited(12, 3);
+    handOver(entry::kPurchaseEdit, 12);
+    EXPECT_EQ(edit->windowTitle(), "PURCHASE");
+    EXPECT_EQ(edit->objectName(), "FRMPURN");
+    EXPECT_EQ(box("txtkot")->text(), "12");
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "taken once";
+    EXPECT_EQ(cell(1, 1), "BOLT");
+    EXPECT_EQ(cell(1, 3), "40.00");
+    EXPECT_EQ(cell(1, 4), "120.00");
+    EXPECT_EQ(cell(0, 6), "SERIAL");
+    EXPECT_EQ(caption("lbltot"), "120.00");
+    EXPECT_EQ(caption("LBLNETAMT"), "126.00") << "5 per cent VAT on 120";
+    EXPECT_EQ(edit->pos(), QPoint(ui::px(1), ui::px(1)));
+    EXPECT_EQ(edit->size(), ui::pxSize(16000, 9000));
+
+    // Re-entering the number box reloads nothing over what was typed.
+    onItems(1, 2);
+    keys("5\n");
+    box("txtkot")->setFocus();
+    EXPECT_EQ(cell(1, 2), "5.00");
+    EXPECT_EQ(cell(1, 4), "200.00");
+
+    // A date that is none is taken on Enter; the save refuses it and stores nothing.
+    box("txtdt")->setFocus();
+    find<ui::DateBox>("txtdt")->clearDate();
+    keys("31022024");
+    enter();
+    EXPECT_EQ(focusName(), "TXTCODE");
+    onItems(1, 1);
+    pay(QString(), "0");
+    EXPECT_TRUE(shown().contains("DATE FIELD IS NOT CORRECT")) << shown().join('|').toStdString();
+    EXPECT_EQ(header("NET_AMOUNT", 12), "126") << "the stored bill as it was";
+}
+
+TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescription)
+{
+    openEdit();
+    EXPECT_EQ(entries("List1"), QStringList({"AXLE", "A7", "BOLT", "B1", "CLAMP", "C3"}));
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtdt");
+
+    onItems(1, 1);
+    keys("b");
+    EXPECT_EQ(highlighted("List1"), "BOLT");
+    keys("1");
+    EXPECT_EQ(highlighted("List1"), "B1");
+    enter();
+    EXPECT_EQ(cell(1, 1), "BOLT");
+    EXPECT_EQ(edit->document().lines[0].ICODE, "B1");
+    EXPECT_EQ(items()->col(), 2) << "a code goes on to QTY.";
+
+    onItems(2, 1);
+    keys("cl");
+    enter();
+    EXPECT_EQ(cell(2, 1), "CLAMP");
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 1) << "a name stays on DESCRIPTION";
+
+    // A letter no entry continues is refused; Enter on what the list highlights.
+    onItems(3, 1);
+    keys("axz");
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "ax");
+    enter();
+    EXPECT_EQ(cell(3, 1), "AXLE");
+
+    // An entry that is no longer a product: said, the row unchanged.
+    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'CLAMP'");
+    onItems(4, 1);
+    messages->clear();
+    keys("cl");
+    enter();
+    EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
+    EXPECT_EQ(cell(4, 1), "");
+}
+
+TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
+{
+    openEdit();
+    typeLine(1, "a7", "5", "125.5");
+    EXPECT_EQ(cell(1, 4), "628.00");
+    EXPECT_EQ(cell(1, 3), "125.50");
+    typeLine(2, "b1", "2.5", "1234.7");
+    EXPECT_EQ(cell(2, 3), "1,234.70");
+    EXPECT_EQ(edit->document().lines[1].QTY, 2.5);
+    EXPECT_EQ(edit->document().lines[1].AMOUNT, 3087) << "2.5 x 1234.7 in whole rupees";
+
+    // Typing in row 6 with row 5 empty: refused with the number of that row less one.
+    typeLine(3, "c3", "1", "0.75");
+    EXPECT_EQ(cell(3, 3), "0.75");
+    typeLine(4, "b1", "1", "40");
+    onItems(6, 1);
+    messages->clear();
+    keys("b");
+    EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
+    EXPECT_EQ(items()->row(), 5);
+    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible());
+
+    // F7 on line 2 of five: the lines below move up, the last row empties, totals follow.
+    typeLine(5, "a7", "1", "10");
+    onItems(2, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell(2, 1), "CLAMP");
+    EXPECT_EQ(cell(4, 1), "AXLE");
+    EXPECT_EQ(cell(5, 1), "");
+    EXPECT_EQ(caption("lbltot"), "679.00") << "628, 1, 40 and 10";
+
+    // Enter in SERIAL of the last row stays on it.
+    onItems(104, 6);
+    keys("S1\n");
+    EXPECT_EQ(items()->row(), 104);
+}
+
+// A printer that notes what TXTTBL held while the save's print ran.
+struct TableWatch : RecordingOutput {
+    QWidget* window = nullptr;
+    QStringList seen;
+    QString print(const print::PageDocument& doc) override
+    {
+        seen << window->findChild<QLineEdit*>(QStringLiteral("TXTTBL"))->text();
+        return RecordingOutput::print(doc);
+    }
+};
+
+TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
+{
+    openEdit();
+    TableWatch watch;
+    watch.window = edit;
+    edit->setPrintOutput(&watch);
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    takeParty("gu");
+    EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
+    EXPECT_EQ(focusName(), "MF2");
+    typeLine(1, "a7", "5", "125.5");
+    // Picking the cash account puts the net into the payment box; a smaller payment is typed.
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "TXTDISP");
+    enters(6);
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    keys("ca");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "703.00") << "628 and 12 per cent VAT";
+    retype("500.75");
+    messages->clear();
+    messages->answer(true);  // SAVE PURCHASE INVOICE
+    messages->answer(true);  // PRINT INVOICE
+    enter();
+    ASSERT_GE(messages->entries().size(), 2u);
+    EXPECT_EQ(messages->entries()[0].text, "SAVE PURCHASE INVOICE");
+    EXPECT_EQ(messages->entries()[1].text, "PRINT INVOICE");
+    EXPECT_EQ(header("NET_AMOUNT", 1), "703");
+    EXPECT_EQ(header("PAYMENT", 1), "501");
+    EXPECT_EQ(header("DUES", 1), "202");
+    ASSERT_EQ(watch.printed.size(), 1u);
+    EXPECT_EQ(watch.seen, QStringList{"1"}) << "TXTTBL holds 1 during the save";
+    const auto words = printedWords(watch.printed[0]);
+    EXPECT_TRUE(printsWord(words, QStringLiteral("AXLE")));
+    EXPECT_TRUE(printsWord(words, QStringLiteral("GUPTA")));
+    EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
+    // The next bill: the number drawn, the date box next, TXTTBL empty again.
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(box("TXTTBL")->text(), "");
+    EXPECT_EQ(G().TABLE_NO, "");
+
+    // REPRINT prints the stored bill again; with nothing stored it says so.
+    messages->clear();
+    box("txtkot")->setText("1");
+    click("CMDRP");
+    EXPECT_EQ(watch.printed.size(), 2u);
+    box("txtkot")->setText("9");
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
+}
+
+TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "b1", "2", "40");
+    pay(QString(), "50");
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kPaymentNeedsAccount)});
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(count("DPUR"), 0);
+}
+
+TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
+{
+    storeEdited(7, 10);  // 400 and 20 VAT: 420 due
+    vouchers::Voucher v =
+        makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
+                    {voucherLine("D", "GUPTA TRADERS", 100, "7"), voucherLine("C", "CASH", 100)});
+    ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
+    EXPECT_EQ(header("PAYMENT", 7), "100");
+
+    handOver(entry::kPurchaseEdit, 7);
+    onItems(1, 2);
+    keys("20\n");
+    pay("ca", "200");
+    EXPECT_EQ(header("NET_AMOUNT", 7), "840");
+    EXPECT_EQ(header("PAYMENT", 7), "300") << "its own 200 and the voucher's 100";
+    EXPECT_EQ(header("DUES", 7), "540");
+    EXPECT_EQ(box("txtkot")->text(), "8");
+}
+
+TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
+{
+    storeEdited(7, 10, 420);
+    const QStringList before = tableRows(file, {"PUR", "DPUR", "LEDGER"});
+    file.exec(
+        "CREATE TRIGGER fail_ledger BEFORE INSERT ON \"4LEDGER\" BEGIN "
+        "SELECT RAISE(ABORT, 'disk full'); END");
+    handOver(entry::kPurchaseEdit, 7);
+    onItems(1, 2);
+    keys("20\n");
+    pay(QString(), "0");
+    EXPECT_TRUE(shown().join('|').contains("ERROR PURCHASE BILL NO 7 IS NOT SAVED"))
+        << shown().join('|').toStdString();
+    EXPECT_EQ(tableRows(file, {"PUR", "DPUR", "LEDGER"}), before);
+    EXPECT_EQ(box("txtkot")->text(), "7") << "the bill stays on the screen";
+    EXPECT_EQ(cell(1, 2), "20.00");
+}
+
+TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
+{
+    storeEdited(3, 2);
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    openEdit(entry::kSalesReturnEdit);
+    BillEditWindow* salesReturn = edit;
+    EXPECT_EQ(salesReturn->windowTitle(), "SALE RETURN");
+    takeParty("ra");
+    typeLine(1, "c3", "4", "10");
+    handOver(entry::kPurchaseEdit, 3);
+    auto* purchase = ui::PurchaseWindow::open();
+    EXPECT_EQ(salesReturn->document().party.name, "RAVI STORES");
+    EXPECT_EQ(edit->document().party.name, "GUPTA TRADERS");
+    EXPECT_EQ(salesReturn->document().lines[0].AMOUNT, 40);
+    EXPECT_EQ(edit->document().lines[0].AMOUNT, 80);
+    EXPECT_TRUE(purchase->document().party.name.isEmpty());
+
+    activate(salesReturn);
+    window = salesReturn;
+    onItems(1, 1);
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(messages->entries().empty());
+    EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(BillEditEntry, NamesWithQuotesAreFound)
+{
+    addAccount(QStringLiteral("D'SOUZA & SONS"), QStringLiteral("Sundry Creditors"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+        "('Q''1', 'O''RING', 5, 0, 0, 'Y')");
+    openEdit();
+    takeParty("d'");
+    EXPECT_EQ(edit->document().party.name, "D'SOUZA & SONS");
+    EXPECT_EQ(box("TXTAD1")->text(), "D'SOUZA & SONS HOUSE");
+    typeLine(1, "o'", "3", "5");
+    EXPECT_EQ(cell(1, 1), "O'RING");
+    EXPECT_EQ(cell(1, 4), "15.00");
+    typeLine(2, "q'", "1", "5");
+    EXPECT_EQ(edit->document().lines[1].ICODE, "Q'1");
+}
+
+TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
+{
+    file.exec("DELETE FROM \"4SCHEEM\"");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, OP_BAL, D_PD_TY) VALUES "
+        "('SALT', 20, 0, 'Y'), ('SUGAR', 45, 0, 'Y'), ('SUJI', 30, 0, 'Y')");
+    openEdit();
+    onItems(1, 1);
+    keys("su");
+    EXPECT_EQ(highlighted("List1"), "SUGAR");
+    keys("z");
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "su") << "a letter no entry continues";
+    enter();
+    EXPECT_EQ(cell(1, 1), "SUGAR");
+    EXPECT_EQ(cell(1, 3), "45.00");
+
+    // Backspace on the grid shortens what was typed; Enter opens the list on its first entry.
+    onItems(2, 1);
+    key(Qt::Key_Backspace);
+    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible());
+    enter();
+    EXPECT_TRUE(list("List1")->isVisible());
+    enter();
+    EXPECT_EQ(cell(2, 1), "SALT");
+}
+
+TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
+    addAccount(QStringLiteral("Capital Account"), QStringLiteral("Bank Accounts"));
+    openEdit();
+    EXPECT_EQ(entries("tlist"), QStringList({"  ", "Cash", "Bank One", "Capital Account"}));
+    typeLine(1, "c3", "1", "12345");
+    box("TXTPAYMOD")->setFocus();
+    for (const auto& [typed, taken] :
+         {std::pair{"c", "Cash"}, std::pair{"a", "Cash"}, std::pair{"p", "Capital Account"},
+          std::pair{"x", "Capital Account"}}) {
+        keys(QString::fromLatin1(typed));
+        EXPECT_EQ(highlighted("tlist"), taken) << typed;
+    }
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "cap") << "x is refused";
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "Capital Account");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "12,345.00");
+    retype("1,500.75");
+    messages->answer(false);  // SAVE PURCHASE INVOICE
+    enter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,501.00");
+    EXPECT_EQ(box("TXTDUES")->text(), "10844");
+    EXPECT_EQ(focusName(), "txtdt") << "No: back to the date";
+}
+
+TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
+{
+    openEdit();
+    auto* typed = box("TXTRDTW");
+    EXPECT_FALSE(typed->isVisible()) << "the window never shows it";
+    // Laid over the date box, its date step acts.
+    typed->setGeometry(find<ui::DateBox>("txtdt")->geometry());
+    for (const auto& [text, date] :
+         {std::pair{"15/03/2024", "15/03/2024"}, std::pair{"15-03-24", "15/03/2024"},
+          std::pair{"31/04/2024", ""}, std::pair{"010524", ""}}) {
+        G().TYPED_DATE.clear();
+        typed->show();
+        typed->setFocus();
+        messages->clear();
+        keys(QString::fromLatin1(text));
+        enter();
+        if (*date) {
+            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date) << text;
+            EXPECT_TRUE(shown().isEmpty()) << text;
+        } else {
+            EXPECT_EQ(shown(), QStringList{"DATE IS NOT CORRECT"}) << text;
+        }
+    }
+}
+
+TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
+{
+    openEdit();
+    typeLine(1, "b1", "2", "40");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+        "('N1', 'NUT', 7, 5, 0, 'Y')");
+    activate(edit);
+    onItems(1, 4);  // the cursor moves on meanwhile
+    auto* taker = static_cast<ui::ProductTaker*>(edit->findChild<ui::BillEditGrid*>());
+    taker->takeProduct(QStringLiteral("NUT"), true);
+    EXPECT_EQ(cell(1, 1), "BOLT");
+    EXPECT_EQ(cell(2, 1), "NUT");
+    EXPECT_EQ(cell(2, 2), "1.00");
+    EXPECT_EQ(cell(2, 4), "7.00");
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(entries("List1").last(), "NUT");
+    onItems(3, 1);
+    taker->takeProduct(QStringLiteral("NUT"), true);
+    EXPECT_EQ(cell(3, 1), "") << "once";
+}
+
+}  // namespace
+}  // namespace lekha::test
