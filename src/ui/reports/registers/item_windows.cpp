@@ -176,7 +176,8 @@ void recalculate(ReportWindow& w, const QString& percent)
 {
     ReportContent c = w.content();
     bool changed = false;
-    for (books::StatementRow& row : c.rows) {
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        books::StatementRow& row = c.rows.writable(i);
         if (format::trimBlanks(row.cells.value(0)) == QLatin1String("END"))
             break;
         const std::optional<QString> price =
