@@ -158,6 +158,15 @@ double inReportUnit(double quantity, const StockProduct& p, const QString& unitC
     return quantity;
 }
 
+bool convertsUnit(const StockProduct& p, const QString& unitChoice)
+{
+    if (!showsAltUnit(unitChoice))
+        return false;
+    const QString main = format::trimTrailingBlanks(p.mainUnit);
+    const QString alt = format::trimTrailingBlanks(p.altUnit);
+    return (p.convType == main + u'/' + alt && p.factor != 0) || p.convType == alt + u'/' + main;
+}
+
 QString reportUnit(const StockProduct& p, const QString& unitChoice)
 {
     return showsAltUnit(unitChoice) ? p.altUnit : p.mainUnit;

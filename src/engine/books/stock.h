@@ -32,6 +32,9 @@ bool showsAltUnit(const QString& unitChoice);
 // main (units right-trimmed, compared exactly); otherwise, and by a factor of 0, unchanged.
 double inReportUnit(double quantity, const StockProduct& p, const QString& unitChoice);
 
+// Whether that rule changes the product's quantities.
+bool convertsUnit(const StockProduct& p, const QString& unitChoice);
+
 // The unit name a row shows: the alternate unit with "ALT. UNIT", the main unit otherwise.
 QString reportUnit(const StockProduct& p, const QString& unitChoice);
 

@@ -173,17 +173,20 @@ bool markTableTickets(QSqlDatabase& db, const DocKind& kind, const Document& doc
     if (!validNumber(table))
         return true;
     const QString tickets = kindTable(kind, kind.orderTable);
-    QSqlQuery q(db);
-    const QString mark = QStringLiteral(
-                             "UPDATE %1 SET BILL_NO = ?, BLR = 1 WHERE TBL_NO = ? AND "
-                             "COALESCE(BLR, 0) = 0 AND %2")
-                             .arg(tickets);
-    if (!db::run(q, mark.arg(QStringLiteral("NOT (QTY > 0)")), {doc.header.number, table}, error))
-        return false;
+    QVariantList values{doc.header.number, table};
     for (const qint64 ticket : doc.header.tickets)
-        if (!db::run(q, mark.arg(QStringLiteral("KOT_NO = ?")), {doc.header.number, table, ticket},
-                     error))
-            return false;
+        values << ticket;
+    const QString taken = doc.header.tickets.empty()
+                              ? QString()
+                              : QStringLiteral(" OR KOT_NO IN (%1)")
+                                    .arg(db::placeholders(int(doc.header.tickets.size())));
+    QSqlQuery q(db);
+    if (!db::run(q,
+                 QStringLiteral("UPDATE %1 SET BILL_NO = ?, BLR = 1 WHERE TBL_NO = ? AND "
+                                "COALESCE(BLR, 0) = 0 AND (NOT (QTY > 0)%2)")
+                     .arg(tickets, taken),
+                 values, error))
+        return false;
     return markRestaurantTable(db, tickets, table, error);
 }
 

@@ -83,6 +83,8 @@ struct OrderKind {
     // The line amount is quantity x rate in whole rupees, worked out for a quantity of 0 or
     // more and a rate above 0 (wholeRupeeAmount); else orderLineAmount.
     bool amountsAtRate = false;
+    // Told when the product list's entry names no product; nullptr: nothing is said.
+    const char* productNotFoundMessage = nullptr;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -139,4 +139,59 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     return out;
 }
 
+namespace {
+
+const char* detailWords(ReportType type)
+{
+    switch (type) {
+        case ReportType::Sale:
+            return "ITEM WISE SALE FROM";
+        case ReportType::Purchase:
+            return "ITEM WISE PURCHASE FROM";
+        case ReportType::SaleReturn:
+            return "ITEM WISE SALE RETURN FROM";
+        case ReportType::PurchaseReturn:
+            return "ITEM WISE PURCHASE RETURN FROM";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+QString itemLinesHeading(ReportType type, const QString& fromText, const QString& toText)
+{
+    const char* words = detailWords(type);
+    if (!words)
+        return QString();
+    return QString::fromLatin1(words) + u' ' + fromText + QStringLiteral(" TO  ") + toText;
+}
+
+ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& period,
+                    const QString& party, const QString& item)
+{
+    ItemLines out;
+    if (!detailWords(type))
+        return out;
+    const QString who = format::trimBlanks(party);
+    const QString what = format::trimBlanks(item);
+    db::Rows r(db,
+               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %1 "
+                              "WHERE BILL_DT BETWEEN ? AND ? "
+                              "AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
+                              "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY BILL_NO, rowid")
+                   .arg(db::yt(QString::fromLatin1(docKindOf(type)->lineTable))),
+               {period.from, period.to, who, who, what, what});
+    std::vector<ItemLine> lines;
+    while (r.next())
+        lines.push_back({r.integer(0), QDate::fromString(r.text(1).left(10), Qt::ISODate),
+                         r.text(2), r.text(3), r.real(4), r.real(5), r.real(6)});
+    if (!r.ok()) {
+        out.error = r.error();
+        return out;
+    }
+    out.lines = std::move(lines);
+    return out;
+}
+
 }  // namespace lekha::registers

@@ -5,7 +5,10 @@
 #include "engine/registers/register_sheet.h"
 
 #include <QSqlDatabase>
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -36,6 +39,30 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
 // END. Any other type lists no pair.
 RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
                             const QString& item);
+
+// A line of the item-wise details: the line tables' own rows.
+struct ItemLine {
+    qint64 number = 0;
+    QDate date;
+    QString party;
+    QString item;
+    double qty = 0;
+    double rate = 0;
+    double amount = 0;
+};
+
+// The item-wise details of a sale, purchase or either return over a period (of one party and
+// one product where they are not blank), by document number; nothing for another type.
+struct ItemLines {
+    QString error;
+    std::optional<std::vector<ItemLine>> lines;
+};
+ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& period,
+                    const QString& party, const QString& item);
+
+// The details' heading: "ITEM WISE SALE FROM", the start as typed, " TO ", a blank and the end;
+// empty for a type without details.
+QString itemLinesHeading(ReportType type, const QString& fromText, const QString& toText);
 
 // The heading's client line: far to the right, "CLIENT" and the party as given.
 QString clientLine(const QString& party);

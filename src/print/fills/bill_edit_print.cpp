@@ -1,5 +1,6 @@
 #include "print/fills/bill_edit_print.h"
 
+#include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
@@ -112,8 +113,8 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     set("LBLBHD4", doc.payment.PAY_NAR);
     set("LBLBHD5", g.DBL_HD5);
     set("LBLPHD4", doc.party.PARTY_MOBILE);
-    set("LBLPHD5", doc.party.PARTY_TIN.isEmpty() ? QString()
-                                                 : QStringLiteral("TIN: ") + doc.party.PARTY_TIN);
+    set("LBLPHD5",
+        doc.party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + doc.party.PARTY_TIN);
     set("LBLkot", input.numberText());
     set("LBLDt", input.dateText());
     pair(L, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
@@ -146,12 +147,14 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     return p;
 }
 
-BillPrint billEditCompact(const PrintInput& input, const QString& layoutName)
+namespace {
+
+// The compact bill's heading and footer; the edit windows and the table bill fill it alike.
+BillPrint compactBill(const PrintInput& input, const CompactFooter& f, const QString& layoutName)
 {
     BillPrint p = openBillPrint(layoutName);
     if (!p.ok())
         return p;
-    const entry::EditFooter f = entry::editFooter(input.doc);
     p.lines = printRows(input.doc, 0);
     p.KP = p.lines.rowCount();
     LayoutInstance& L = p.layout;
@@ -160,17 +163,47 @@ BillPrint billEditCompact(const PrintInput& input, const QString& layoutName)
     };
     set("LBLBLHD", QStringLiteral("BILL"));
     set("LBLkot", input.numberText());
-    set("LBLDt", input.dateText());
+    set("LBLDt", f.date.isEmpty() ? input.dateText() : f.date);
+    if (f.table)
+        set("LBLtbl", *f.table);
+    if (f.time)
+        set("LBLtm", *f.time);
     set("LBLWT", input.doc.party.name);
-    set("LBLTOt", plain(f.TOT));
-    set("LBLdisp", discountCaption(f));
-    set("LBLdisam", f.LBLDISAMT);
-    set("LBLTxp", QStringLiteral(" Vat %1 %").arg(plain(f.PUR_TAX_PERCENT)));
-    set("LBLsvm", f.LBLSVAMT);
+    set("LBLTOt", f.total);
+    set("LBLdisp", f.discount);
+    set("LBLdisam", f.discountAmount);
+    set("LBLTxp", f.vat);
+    set("LBLsvm", f.vatAmount);
     set("LBLnump", wordsCaption(input, p));
-    set("LBLnet", f.LBLNETAMT);
+    set("LBLnet", f.net);
     refuseMissing(p, layoutName);
     return p;
+}
+
+}  // namespace
+
+BillPrint billEditCompact(const PrintInput& input, const QString& layoutName)
+{
+    const entry::EditFooter f = entry::editFooter(input.doc);
+    return compactBill(
+        input,
+        {plain(f.TOT), discountCaption(f), f.LBLDISAMT,
+         QStringLiteral(" Vat %1 %").arg(plain(f.PUR_TAX_PERCENT)), f.LBLSVAMT, f.LBLNETAMT},
+        layoutName);
+}
+
+BillPrint tableBillCompact(const PrintInput& input, const QString& discountBox,
+                           const QString& vatBox, const QString& layoutName)
+{
+    const entry::OrderTotals t = restaurant::tableBillSums(input.doc);
+    const restaurant::TableBillTexts texts = restaurant::tableBillTexts(t);
+    CompactFooter f{plain(t.TOT),    QStringLiteral("Disc.  %1 %").arg(discountBox),
+                    texts.LBLDISAMT, QStringLiteral(" Vat %1 %").arg(vatBox),
+                    texts.LBLSVAMT,  texts.LBLNETAMT};
+    f.date = restaurant::boxDateText(input.doc.header.date);
+    f.table = input.doc.header.tableNo.value_or(QString());
+    f.time = input.doc.header.time;
+    return compactBill(input, f, layoutName);
 }
 
 FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words)

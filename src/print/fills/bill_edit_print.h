@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::print {
 
 // The invoice of the bill edit windows (PRT1 of the edit mode): the layout-1 retail invoice
@@ -23,6 +25,21 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
 // heading "BILL", the total, discount, the bill-level per cent and its amount, words and net.
 BillPrint billEditCompact(const PrintInput& input,
                           const QString& layoutName = QStringLiteral("RPTSALES_EDIT"));
+
+// The figures of a compact bill's footer as its labels show them; the table, time and date of a
+// restaurant bill where it prints them.
+struct CompactFooter {
+    QString total, discount, discountAmount, vat, vatAmount, net;
+    QString date;  // empty: the document's DD/MM/YYYY
+    std::optional<QString> table, time;
+};
+
+// The restaurant's table bill on the same compact bill (its discount, VAT and net lines): the
+// stored bill's lines, table, time and waiter, the total, "Disc.  5 %" and " Vat 5 %" from the
+// boxes as typed, the amounts of its figures (restaurant::tableBillSums) and the net in words.
+BillPrint tableBillCompact(const PrintInput& input, const QString& discountBox,
+                           const QString& vatBox,
+                           const QString& layoutName = QStringLiteral("RPTSALES_EDIT"));
 
 // The simple print of the edit windows (PRT; no window offers it): the stored bill on the
 // receipt slip RPTZORP, its lines filled to 14 rows, the cheque, bank and bank date of its

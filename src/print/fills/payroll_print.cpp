@@ -71,6 +71,72 @@ PayrollPrint fillBonusStatement(const PayRecords& rows, bool aprilToMarch,
     return p;
 }
 
+namespace {
+
+// A print of one record: its fields, and one row of them when it has any.
+PayrollPrint recordPrint(const char* layout, const char* title,
+                         const std::vector<std::pair<QString, QVariant>>& record)
+{
+    PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout)), RecordSet(),
+                   QString::fromLatin1(title)};
+    for (const auto& [name, value] : record)
+        p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code
+                                                                      : RecordSet::FieldKind::Value);
+    if (record.empty())
+        return p;
+    const int row = p.records.addRow();
+    for (const auto& [name, value] : record)
+        p.records.set(row, name, value);
+    return p;
+}
+
+}  // namespace
+
+PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record)
+{
+    switch (form) {
+    case PfForm::PfChallan:
+        return recordPrint("PFCHALLAN", "PF CHALLAN", record);
+    case PfForm::EsiChallan:
+        return recordPrint("ESIRPT", "ESI CHALLAN", record);
+    case PfForm::Form12A:
+        break;
+    }
+    return recordPrint("rpt12", "FORM 12-A", record);
+}
+
+PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record)
+{
+    return recordPrint("ESICHALLAN", "FORM 6", record);
+}
+
+PayrollPrint fillEsiDetails(const PayRecords& rows)
+{
+    return opened(QStringLiteral("ESICHALLAN2"), rows, QStringLiteral("FORM 6 DETAILS"));
+}
+
+PayrollPrint fillPfStatement(const PayRecords& rows, bool withEsi, const QString& heading1,
+                             const QString& month, const QString& year)
+{
+    PayrollPrint p = opened(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"), rows,
+                            QStringLiteral("PF STATEMENT"));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), month);
+    p.layout.setCaption(QStringLiteral("lblyr"), year);
+    return p;
+}
+
+PayrollPrint fillForm3a(const PayRecords& rows, bool withEsi, const QString& heading1,
+                        const QString& month, const QString& year)
+{
+    PayrollPrint p = withEsi ? opened(QStringLiteral("PAYRPTES"), rows, QStringLiteral("DataReport2"))
+                             : opened(QStringLiteral("payrpt"), rows, QStringLiteral("DataReport1"));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), month);
+    p.layout.setCaption(QStringLiteral("lblyr"), year);
+    return p;
+}
+
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output)
 {
     if (print.layout.layout().name.isEmpty())

@@ -5,6 +5,10 @@
 #include "print/engine/record_set.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace lekha::print {
 
@@ -33,6 +37,23 @@ PayrollPrint fillStatement(payroll::Statement statement, const payroll::PayRecor
 PayrollPrint fillBonusStatement(const payroll::PayRecords& rows, bool aprilToMarch,
                                 const QString& heading1, const QString& title,
                                 const QString& rate);
+
+// The three forms printed from the month's return record (its fields in order): the combined
+// PF challan, the ESI challan (two copies side by side) and Form 12-A.
+enum class PfForm { PfChallan, EsiChallan, Form12A };
+PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record);
+
+// The month's PF statement: with ESI its three columns and a total per employee type.
+PayrollPrint fillPfStatement(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
+                             const QString& month, const QString& year);
+
+// The ESI return's front page from its record, and its details list from the register.
+PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record);
+PayrollPrint fillEsiDetails(const payroll::PayRecords& rows);
+
+// Form 3A's salary statement of the permanent employees, with or without the ESI columns.
+PayrollPrint fillForm3a(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
+                        const QString& month, const QString& year);
 
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.

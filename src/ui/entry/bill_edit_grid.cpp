@@ -13,7 +13,7 @@ namespace lekha::ui {
 
 namespace {
 
-constexpr int kWidths[] = {400, 5200, 1500, 1700, 1900, 1000, 2600};
+constexpr int kWidths[] = {500, 6000, 2000, 2000, 2000, 0, 2000};
 
 }  // namespace
 

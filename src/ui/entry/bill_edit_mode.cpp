@@ -129,7 +129,7 @@ void BillEditWindow::build()
     m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
     make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
     auto* net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
-    label(this, "Label20", "NET AMOUNT", 8400, top + 1200, 1000, net);
+    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, net);
 
     m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
     label(this, "Label10", "PARTY BILL NO", 11800, top, 1550, m_cheque);

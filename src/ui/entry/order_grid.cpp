@@ -86,8 +86,11 @@ bool OrderGrid::takeProduct(int row)
     auto product = entry::productForCode(db, entry);
     if (!product)
         product = entry::productForLine(db, entry);
-    if (!product)
+    if (!product) {
+        if (m_kind.productNotFoundMessage)
+            ui::tell(QString::fromLatin1(m_kind.productNotFoundMessage));
         return false;
+    }
     entry::OrderLine& l = line(row);
     entry::takeOrderProduct(l, *product, m_kind.pickTakesMrp);
     if (m_kind.amountsAtRate) {

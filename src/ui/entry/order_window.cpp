@@ -23,6 +23,7 @@
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/shell/window_openers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -180,7 +181,7 @@ void OrderWindow::buildHiddenBoxes()
 void OrderWindow::wire()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_name, m_mobile,
-                                                      m_address[0], m_staff, m_tax})
+                                                      m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
     new DateFlow(m_date, m_number,
@@ -256,6 +257,13 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // F3 in the number, date, staff and table boxes and the open list shows the table bill.
+    if (key->key() == Qt::Key_F3 &&
+        (watched == m_number || watched == m_date || watched == m_staff || watched == m_open ||
+         watched == findChild<QLineEdit*>(QStringLiteral("TXTTBL")))) {
+        WindowOpeners::openOrSay(QStringLiteral("fmsale"));
+        return true;
+    }
     if (watched == m_number) {
         if (isEnterKey(key)) {
             m_date->setFocus(Qt::OtherFocusReason);

@@ -1,20 +1,26 @@
+#include "ui/shell/window_openers.h"
 #include "ui/reminders/reminder_entry_window.h"
-#include "ui/reports/registers/payment_windows.h"
 #include "ui/reminders/reminder_list_window.h"
+#include "ui/reports/registers/payment_windows.h"
 #include "ui/sms/party_list_windows.h"
 #include "ui/sms/sms_window.h"
-#include "ui/shell/window_openers.h"
 
 #include "engine/shell/globals.h"
 
+#include "engine/entry/bill_edit.h"
 #include "ui/config/company_details_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
+#include "ui/editions/school/fee_register_window.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/form3a_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -26,10 +32,11 @@
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/editions/restaurant/kot_window.h"
+#include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/entry/cancellation_window.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
-#include "engine/entry/bill_edit.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -47,8 +54,9 @@
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
-#include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -82,11 +90,16 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMMSL"), [] { SalaryMonthWindow::open(); }},
         {QStringLiteral("FRMFEEBILL"), [] { FeeBillWindow::open(); }},
         {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
+        {QStringLiteral("FRMAC"), [] { StudentWindow::open(); }},
+        {QStringLiteral("RMSLR4"), [] { openFeeRegister(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
         {QStringLiteral("frmempmu"), [] { EmployeeUpdateWindow::open(); }},
         {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
+        {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
+        {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
+        {QStringLiteral("Form3"), [] { Form3aWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -125,6 +138,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNKOT"), [] { OrderWindow::open(); }},
         {QStringLiteral("FRMNKOTCN"), [] { OrderWindow::openCancel(); }},
         {QStringLiteral("FRMNKOT_WR"), [] { OrderWindow::open(entry::kClaimKind); }},
+        {QStringLiteral("FRMKOT"), [] { KotWindow::open(); }},
+        {QStringLiteral("fmsale"), [] { TableBillWindow::open(); }},
         {QStringLiteral("FRMPUR2"), [] { PurchaseWindow::open(); }},
         {QStringLiteral("FRMPURN"), [] { openEditWindow(entry::kPurchaseEdit); }},
         {QStringLiteral("FRMSRRN"), [] { openEditWindow(entry::kSalesReturnEdit); }},
@@ -178,6 +193,10 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMWRLIST"), [] { openOrderList(QStringLiteral("FRMWRLIST")); }},
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
+        {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
+        {QStringLiteral("FRMIT_SALE"),
+         [] { openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE")); }},
+        {QStringLiteral("FRM_GRAPH"), [] { GraphWindow::open(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSMS"), [] { SmsWindow::open(); }},

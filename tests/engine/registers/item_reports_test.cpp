@@ -146,3 +146,34 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
         registers::partyItemSale(db, ReportType::SaleReturn, kYear, {});
     EXPECT_EQ(other.rows.size(), 3u) << "only sales and purchases are listed";
 }
+
+TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
+{
+    ItemBooks books;
+    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, ?, ?, 2, 10, 20)")
+                        .arg(db::yt("SALES")),
+                    {9, QDate(2025, 3, 31), "D'SOUZA", "SOAP"});
+    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
+                                   "AMOUNT) VALUES (?, ?, ?, ?, 1, 5, 5)")
+                        .arg(db::yt("SALES")),
+                    {4, QDate(2024, 4, 1), "Ravi Stores", "RICE"});
+    QSqlDatabase db = books.file.db();
+    auto lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("  "), {});
+    ASSERT_TRUE(lines.lines);
+    ASSERT_EQ(lines.lines->size(), 2u);
+    EXPECT_EQ(lines.lines->at(0).number, 4);
+    EXPECT_EQ(lines.lines->at(1).party, "D'SOUZA");
+    EXPECT_EQ(lines.lines->at(1).date, QDate(2025, 3, 31));
+    lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("D'SOUZA"),
+                                 QStringLiteral("SOAP"));
+    ASSERT_EQ(lines.lines->size(), 1u);
+    EXPECT_EQ(lines.lines->at(0).amount, 20);
+    EXPECT_FALSE(registers::itemLines(db, ReportType::StockIn, kYear, {}, {}).lines)
+        << "a stock journal has no details";
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::Sale, "01/04/2024", "31/03/2025"),
+              "ITEM WISE SALE FROM 01/04/2024 TO  31/03/2025");
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::PurchaseReturn, "a", "b"),
+              "ITEM WISE PURCHASE RETURN FROM a TO  b");
+    EXPECT_EQ(registers::itemLinesHeading(ReportType::StockIn, "a", "b"), "");
+}

@@ -226,9 +226,23 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     EXPECT_EQ(items()->row(), 104);
 }
 
+// A printer that notes what TXTTBL held while the save's print ran.
+struct TableWatch : RecordingOutput {
+    QWidget* window = nullptr;
+    QStringList seen;
+    QString print(const print::PageDocument& doc) override
+    {
+        seen << window->findChild<QLineEdit*>(QStringLiteral("TXTTBL"))->text();
+        return RecordingOutput::print(doc);
+    }
+};
+
 TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
 {
     openEdit();
+    TableWatch watch;
+    watch.window = edit;
+    edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
@@ -254,10 +268,12 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(header("NET_AMOUNT", 1), "703");
     EXPECT_EQ(header("PAYMENT", 1), "501");
     EXPECT_EQ(header("DUES", 1), "202");
-    ASSERT_EQ(printer.printed.size(), 1u);
-    const auto words = printedWords(printer.printed[0]);
+    ASSERT_EQ(watch.printed.size(), 1u);
+    EXPECT_EQ(watch.seen, QStringList{"1"}) << "TXTTBL holds 1 during the save";
+    const auto words = printedWords(watch.printed[0]);
     EXPECT_TRUE(printsWord(words, QStringLiteral("AXLE")));
     EXPECT_TRUE(printsWord(words, QStringLiteral("GUPTA")));
+    EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
     // The next bill: the number drawn, the date box next, TXTTBL empty again.
     EXPECT_EQ(box("txtkot")->text(), "2");
     EXPECT_EQ(focusName(), "txtdt");
@@ -269,10 +285,21 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     messages->clear();
     box("txtkot")->setText("1");
     click("CMDRP");
-    EXPECT_EQ(printer.printed.size(), 2u);
+    EXPECT_EQ(watch.printed.size(), 2u);
     box("txtkot")->setText("9");
     click("CMDRP");
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
+}
+
+TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "b1", "2", "40");
+    pay(QString(), "50");
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kPaymentNeedsAccount)});
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(count("DPUR"), 0);
 }
 
 TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)

@@ -69,6 +69,13 @@ PayRecords bonusRows()
     return readRecords(QStringLiteral("SELECT * FROM BONUS"), {}, QString());
 }
 
+PayRecords esiRegisterRows()
+{
+    return readRecords(QStringLiteral("SELECT emp_code, emp_name, insurance_number, work_total, "
+                                      "total_total, employee_total, avg_work, tin FROM ESI ORDER BY tin"),
+                       {}, QString());
+}
+
 QStringList schemeNames()
 {
     QStringList names;

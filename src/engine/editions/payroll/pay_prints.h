@@ -31,6 +31,8 @@ struct PaySelection {
 PayRecords payRows(const PaySelection& selection);
 // Every row of the latest bonus calculation, in the table's order.
 PayRecords bonusRows();
+// The ESI register of the latest half-year, in the order of its serial numbers.
+PayRecords esiRegisterRows();
 
 // The scheme names the payroll windows offer: the working year's products, by name.
 QStringList schemeNames();

@@ -15,6 +15,10 @@ extern const entry::OrderKind kKotKind;
 // lines come from the table's open tickets (kot), which its save marks billed.
 extern const entry::DocKind kTableBillKind;
 
+// The table bill's item grid (MF2 of fmsale): the order grid and its keys over the item,
+// quantity, rate, amount and tax columns; nothing is stored through this row.
+extern const entry::OrderKind kTableBillLines;
+
 inline constexpr const char* kKotCancelled = "KOT HASBEEN CANCELLED SUCCESFULLY";
 inline constexpr const char* kNoBillLine = "NO LINE TO SAVE";
 

@@ -6,6 +6,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -128,6 +129,56 @@ void billAmountAgain(entry::Line& line)
 {
     if (const auto a = entry::wholeRupeeAmount(line.QTY, line.PR_A_F_S))
         line.AMOUNT = *a;
+}
+
+std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid)
+{
+    std::vector<entry::Line> lines;
+    for (const entry::OrderLine& g : grid) {
+        if (!(g.AMOUNT > 0) || int(lines.size()) >= entry::Document::kMaxLines)
+            break;
+        entry::Line l;
+        l.ICODE = g.ICODE;
+        l.ITEM = g.ITEM;
+        l.QTY = g.QTY > 0 ? g.QTY : 0;
+        l.PR_A_F_S = l.BFD_RATE = g.RATE > 0 ? g.RATE : 0;
+        l.AMOUNT = g.AMOUNT;
+        l.IGST_RATE = l.TAXP = g.TAX > 0 ? g.TAX : 0;
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines)
+{
+    std::vector<entry::OrderLine> grid;
+    for (const entry::Line& l : lines) {
+        entry::OrderLine g;
+        g.ICODE = l.ICODE;
+        g.ITEM = l.ITEM;
+        g.QTY = l.QTY;
+        g.RATE = l.PR_A_F_S;
+        g.AMOUNT = l.AMOUNT;
+        g.TAX = l.IGST_RATE;
+        grid.push_back(std::move(g));
+    }
+    return grid;
+}
+
+std::optional<QDate> boxDate(const QString& text)
+{
+    static const QRegularExpression day(
+        QStringLiteral("^\\s*(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = day.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return d.isValid() ? std::optional(d) : std::nullopt;
+}
+
+QString boxDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 std::vector<qint64> tablesWithTickets(QSqlDatabase db)

@@ -5,6 +5,7 @@
 #include "engine/entry/order.h"
 #include "engine/entry/product_line.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -23,7 +24,8 @@ void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product);
 struct TicketBoxes {
     QString number, date, table, waiter;
 };
-std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines);
+std::optional<QString> ticketRefusal(const TicketBoxes& boxes,
+                                     std::vector<entry::OrderLine>& lines);
 
 // The table bill's figures: the lines up to the first without an amount above 0, their total,
 // the discount per cent of the footer and its amount, the VAT per cent of the footer on the
@@ -59,6 +61,16 @@ std::optional<QString> takeBillItem(const QString& name, entry::Line& line,
                                     QSqlDatabase db = db::connection());
 // A bill line's quantity or rate typed: the amount again (a quantity below 0 keeps it).
 void billAmountAgain(entry::Line& line);
+
+// A date box's text: a day, month and year joined by '-', '/' or '.' ("15-06-2024", "5/6/2024");
+// none for anything else. Shown back as "DD-MM-YYYY".
+std::optional<QDate> boxDate(const QString& text);
+QString boxDateText(const QDate& date);
+
+// The bill's lines from its grid's: from the first row to the first without an amount above 0
+// (name, code, quantity, rate, amount, tax per cent); and the grid's lines from a bill's.
+std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid);
+std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines);
 
 // The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());

@@ -6,16 +6,49 @@ namespace lekha::restaurant {
 
 namespace {
 
-constexpr const char* kLineColumns[] = {"BILL_NO", "BILL_DT", "TIME", "TBL_NO",
-                                        "WT_NAME", "SL",      "ICODE", "ITEM",
-                                        "QTY",     "RATE",    "AMOUNT", "TAX"};
+constexpr const char* kLineColumns[] = {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL",
+                                        "ICODE",   "ITEM",    "QTY",  "RATE",   "AMOUNT",  "TAX"};
 
 // The header puts the table before the time, the other way round from the lines.
-constexpr const char* kHeaderColumns[] = {"BILL_NO", "BILL_DT", "TBL_NO",   "TIME",
-                                          "WT_NAME", "GROSS",   "discp",    "DISCOUNT",
-                                          "SV_AMT",  "NET_AMOUNT"};
+constexpr const char* kHeaderColumns[] = {"BILL_NO", "BILL_DT", "TBL_NO",   "TIME",   "WT_NAME",
+                                          "GROSS",   "discp",   "DISCOUNT", "SV_AMT", "NET_AMOUNT"};
+
+using entry::OrderColumn;
+
+constexpr OrderColumn kGrid[] = {OrderColumn::Item, OrderColumn::Quantity, OrderColumn::Rate,
+                                 OrderColumn::Amount, OrderColumn::Tax};
+constexpr const char* kHeadings[] = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""};
+constexpr int kWidths[] = {500, 6000, 1000, 1000, 1000, 0};
 
 }  // namespace
+
+const entry::OrderKind kTableBillLines{
+    .table = "SALES",
+    .columns = kLineColumns,
+    .gridColumns = kGrid,
+    .gridHeadings = kHeadings,
+    .gridWidths = kWidths,
+    .finishColumn = OrderColumn::Tax,
+    .listHeadings = {},
+    .listWidths = {},
+    .listsClaimColumns = false,
+    .windowName = "fmsale",
+    .caption = "SALE ENTRY SYSTEM",
+    .numberCaption = "BILL NO",
+    .printQuestion = "PRINT INVOICE",
+    .recallQuestion = nullptr,
+    .layout = "RPTSALES_EDIT",
+    .title = "BILL",
+    .slipSignedByCompany = false,
+    .productCaller = "TABLE BILL",
+    .savedAsMessage = entry::kSavedAsNumber,
+    .pickTakesMrp = false,
+    .taxFromSettings = false,
+    .dateInYear = false,
+    .unprefixed = true,
+    .amountsAtRate = true,
+    .productNotFoundMessage = kBarcodeNotFound,
+};
 
 const entry::DocKind kTableBillKind{
     .id = entry::DocKindId::TableBill,

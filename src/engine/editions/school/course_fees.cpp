@@ -90,6 +90,22 @@ std::optional<QString> findFeeCategory(const QString& name)
                   name);
 }
 
+QStringList casteCategoryNames()
+{
+    return names(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
+}
+
+std::optional<QString> findCourse(const QString& name)
+{
+    return stored(QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
+}
+
+std::optional<QString> findCasteCategory(const QString& name)
+{
+    return stored(QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
+                  name);
+}
+
 std::vector<FeeRow> loadCourseFees(const QString& course)
 {
     std::vector<FeeRow> rows;

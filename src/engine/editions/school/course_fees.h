@@ -44,6 +44,9 @@ QStringList feeNames();          // the year's FEEN, by name
 QStringList feeCategoryNames();  // the year's FCAT, by name
 std::optional<QString> findFeeName(const QString& name);      // the stored FEENAME
 std::optional<QString> findFeeCategory(const QString& name);  // the stored FC_NAME
+QStringList casteCategoryNames();                              // the year's CCAT, by name
+std::optional<QString> findCourse(const QString& name);        // the stored TBL_NAME
+std::optional<QString> findCasteCategory(const QString& name); // the stored CC_NAME
 
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
 std::vector<FeeRow> loadCourseFees(const QString& course);

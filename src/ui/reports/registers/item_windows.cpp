@@ -3,13 +3,24 @@
 #include "engine/books/period.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
+#include "engine/dialogs/stock_report_options.h"
+#include "engine/registers/item_profit.h"
 #include "engine/registers/item_reports.h"
+#include "engine/shell/format.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
-#include "ui/kit/grid_export.h"
+#include "print/engine/paginator.h"
+#include "print/fills/item_report_print.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -19,6 +30,7 @@ namespace {
 
 const QColor kDarkGreen(0, 64, 0);
 const QColor kCursor(125, 125, 255);
+const QColor kFound(255, 100, 100);
 // The product box lists names only.
 constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr};
 
@@ -65,8 +77,8 @@ void openItemSummary()
         {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLHD4", {0, 8760, 15135, 375}, 8.25, true, Qt::AlignLeft},
     };
-    s.columns = {{"SL", 500}, {"ITEM DETAILS", 7000}, {"UNIT", 1500}, {"QTY.", 1500},
-                 {"AMOUNT", 0}};
+    s.columns = {
+        {"SL", 500}, {"ITEM DETAILS", 7000}, {"UNIT", 1500}, {"QTY.", 1500}, {"AMOUNT", 0}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
     s.fill = [state] {
@@ -89,16 +101,11 @@ void openItemSummary()
         return c;
     };
     s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
-    s.buttons = {{QStringLiteral("Command2"), QStringLiteral("EXPORT TO EXCEL"),
-                  {2280, 8280, 1935, 375}, [state](ReportWindow& w) {
-                      const registers::RegisterParams& p = state->params;
-                      exchange::ExportSpec layout =
-                          listExport(QStringLiteral("QVST"),
-                                     QStringLiteral("ITEM WISE SUMMERY ") + periodLine(p.period));
-                      if (!p.partyName().isEmpty())
-                          layout.headings.push_back({4, 3, QStringLiteral("CLIENT : ") + p.party});
-                      exportGrid(*w.grid(), layout);
-                  }}};
+    s.buttons = {exportButton("Command2", "EXPORT TO EXCEL", {2280, 8280, 1935, 375}, [state] {
+        return stockStatementExport(QStringLiteral("QVST"),
+                                    QStringLiteral("ITEM WISE SUMMERY FROM "), state->params.period,
+                                    state->params.party);
+    })};
     ReportWindow::open(std::move(s));
 }
 
@@ -116,13 +123,15 @@ void openPartyItemSale()
         {"LBLDBTOT", {5520, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {7800, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},     {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
-                 {"QTY", 1500},   {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
+    s.columns = {{"SL", 500},   {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
+                 {"QTY", 1500}, {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
     // The hub's period and type as they stand at each build.
-    s.fill = [product] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.fill = [product, filledFor] {
         const registers::RegisterParams p = registers::registerParams(G());
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -145,14 +154,169 @@ void openPartyItemSale()
         addNameBox(w, dialogs::pickEntries(kProductNames),
                    [product](const QString& name) { *product = name; });
     };
-    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
-                  {1440, 8760, 1695, 375}, [](ReportWindow& w) {
-                      exportGrid(*w.grid(),
-                                 listExport(QStringLiteral("QVSLR4SUP"),
-                                            QStringLiteral("PARTY WISE PRODUCT WISE SALE")));
-                  }}};
+    s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
+        return partyItemExport(registers::registerParams(G()).kind, *filledFor);
+    })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
+}
+
+namespace {
+
+// The product search of the profit report lives as long as the program.
+QString& searchText()
+{
+    static QString text;
+    return text;
+}
+
+// PF_CU: SALE PRICE of every row down to the first whose cells are no numbers (the empty row
+// above TOTAL at the latest), from the typed per cent.
+void recalculate(ReportWindow& w, const QString& percent)
+{
+    ReportContent c = w.content();
+    bool changed = false;
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        books::StatementRow& row = c.rows.writable(i);
+        if (format::trimBlanks(row.cells.value(0)) == QLatin1String("END"))
+            break;
+        const std::optional<QString> price =
+            registers::salePrice(row.cells.value(3), row.cells.value(4), percent);
+        if (!price)
+            break;
+        row.cells[9] = *price;
+        changed = true;
+    }
+    if (changed)
+        w.present(c);
+}
+
+}  // namespace
+
+void openItemProfit(const QString& scope, const QString& name, const QString& windowName)
+{
+    struct State {
+        std::vector<registers::ItemRows::Product> products;
+        dialogs::ReportPeriod period;
+        PickBox* search = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    ReportSpec s;
+    s.name = windowName;
+    s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
+    s.place = {100, 600, 20000, 10000};
+    s.gridPlace = {-120, 1800, 19500, 6375};
+    s.labels = {
+        {"LBLHD1", {0, 0, 15135, 375}, 12, true, Qt::AlignHCenter, kDarkGreen},
+        {"LBLHD2", {0, 360, 15135, 375}, 8.25, true, Qt::AlignHCenter},
+        {"LBLHD3", {0, 720, 15135, 375}, 8.25, true, Qt::AlignHCenter},
+        {"Label1", {1200, 1320, 1095, 375}, 9.75, true, Qt::AlignLeft},
+        {"Label2", {9360, 1440, 495, 375}, 9.75, true, Qt::AlignLeft},
+        {"LBLDBTOT", {9400, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
+        {"LBLHD4", {0, 8760, 15135, 375}, 8.25, true, Qt::AlignLeft},
+    };
+    s.columns = {{"SL", 400},         {"ITEM DETAILS", 6000}, {"PROFIT %", 1000},
+                 {"AVG PUR", 1500},   {"TAX", 700},           {"NET PURCHASE", 1500},
+                 {"AVG SALE", 1500},  {"TAX", 700},           {"NET SALE", 1500},
+                 {"PROFT", 1500},     {"SALE PRICE", 1500},   {"PUR QTY", 1200},
+                 {"PURCHASE VALUE", 1500}, {"SALE QTY", 1200}, {"SALE VALUE", 1500},
+                 {"GROSS PROFIT", 1900}};
+    s.enterColour = kCursor;
+    s.leaveColour = Qt::white;
+    s.fill = [state, scope, name] {
+        state->period = dialogs::reportPeriod(G());
+        state->products.clear();
+        const books::PeriodCheck period =
+            books::checkPeriod(state->period.startText, state->period.endText);
+        if (!period.ok())
+            return ReportContent{period.error, {}, {}};
+        const dialogs::StockReportOptions options = dialogs::stockReportOptions(G());
+        registers::ProfitChoice choice{scope, name, options.unit, options.zeroStock};
+        QSqlDatabase db = db::connection();
+        registers::ItemRows rows = registers::itemProfit(db, choice, period.period);
+        if (!rows.sheet.error.isEmpty())
+            return failed(rows.sheet.error);
+        state->products = std::move(rows.products);
+        ReportContent c;
+        c.rows = std::move(rows.sheet.rows);
+        c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ITEM WISE PROFIT STATUS");
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(state->period);
+        c.captions[QStringLiteral("Label1")] = QStringLiteral("PRODUCT");
+        c.captions[QStringLiteral("Label2")] = QStringLiteral("%");
+        return c;
+    };
+    s.afterFill = [state](ReportWindow& w) {
+        if (!state->search)
+            return;
+        QStringList names;
+        for (const books::StatementRow& row : w.content().rows)
+            names << row.cells.value(0);
+        state->search->setItems(names);
+    };
+    s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
+    s.boxes = {{QStringLiteral("TXT_PROF"), {9960, 1320, 735, 372},
+                [](ReportWindow& w, const QString& text) { recalculate(w, text); }}};
+    s.setup = [state](ReportWindow& w) {
+        auto* box = new QLineEdit(&w);
+        box->setObjectName(QStringLiteral("ITNAME"));
+        box->setGeometry(pxRect(2520, 1320, 5295, 372));
+        if (QLabel* label = w.label(QStringLiteral("Label1")))
+            label->setBuddy(box);
+        auto* pick = new PickBox(box, QStringLiteral("ITNAME_ROWS"), -1, &searchText());
+        pick->setSearch(PickBox::Search::Contains);
+        pick->setMiss(PickBox::Miss::CutTrimmed);
+        pick->setBackspace(PickBox::Backspace::CutTrimmed);
+        pick->setEscTyped(true);
+        pick->hideList();
+        state->search = pick;
+        box->show();
+        // The search finds a row of the grid; its list stays out of sight.
+        QObject::connect(pick, &PickBox::characterTyped, &w, [pick] { pick->hideList(); });
+        QObject::connect(pick, &PickBox::matched, &w, [&w](int index) {
+            w.grid()->setCurrentCell(index + 1, 1);
+            w.grid()->setCellColour(index + 1, 1, kFound);
+        });
+        QObject::connect(pick, &PickBox::enterInBox, &w, [&w, box] {
+            if (box->text().isEmpty() && !G().PICK_LIST_OPEN) {
+                w.grid()->setCurrentCell(1, 1);
+                return;
+            }
+            w.grid()->setCurrentCell(std::max(w.grid()->row(), 1), 1);
+            w.grid()->setFocus();
+        });
+    };
+    s.f2 = [](ReportWindow& w) { w.grid()->setCurrentCell(1, 1); };
+    // Its PRINT is the spreadsheet of the grid, headed as the stock with price is.
+    s.buttons = {exportButton("Command1", "PRINT", {3120, 8280, 1455, 375},
+                              [state] { return stockValueExport(state->period); })};
+    ReportWindow::open(std::move(s));
+}
+
+void printItemDetails(print::PrintOutput& output)
+{
+    const registers::RegisterParams p = registers::registerParams(G());
+    const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+    if (!period.ok()) {
+        tell(period.error);
+        return;
+    }
+    QSqlDatabase db = db::connection();
+    const registers::ItemLines lines =
+        registers::itemLines(db, p.kind, period.period, p.party, p.item);
+    if (!lines.error.isEmpty()) {
+        tell(QStringLiteral("ERROR ") + lines.error);
+        return;
+    }
+    if (!lines.lines || lines.lines->empty())
+        return;
+    const print::ItemReportPrint filled = print::fillItemReport(
+        *lines.lines, G().COMP_N,
+        registers::itemLinesHeading(p.kind, p.period.startText, p.period.endText));
+    const QString error = output.preview(print::paginate(filled.layout, filled.records),
+                                         QStringLiteral("ITEM WISE DETAILS"));
+    if (!error.isEmpty())
+        tell(error);
 }
 
 }  // namespace lekha::ui

@@ -19,6 +19,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/shell/window_openers.h"
 
@@ -186,6 +187,10 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
             button->installEventFilter(this);  // Esc on these closes the hub
     }
     m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
+    // The item-wise details print stands beside the button row.
+    QPushButton* details = placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320,
+                                  6480, 3000, 495);
+    connect(details, &QPushButton::clicked, this, [] { printItemDetails(); });
 
     m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
     m_password = placed(new QLineEdit(m_admin), "TXTPASS", 240, 240, 3015, 405);

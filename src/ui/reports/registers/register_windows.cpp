@@ -1,8 +1,8 @@
 #include "ui/reports/registers/register_windows.h"
 
 #include "engine/books/period.h"
-#include "engine/entry/bill_edit.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"

@@ -555,3 +555,85 @@ TEST(ListExports, TheHubsTypeTitlesTheListAndOnlyTotalRowsAreBold)
     EXPECT_GE(bold.size(), 4u) << "order totals and the grand total";
     EXPECT_EQ(test::boldCells(exports.paths.last()), bold);
 }
+
+TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPrice)
+{
+    Lists lists;
+    for (const char* name : {"RICE", "SOAP", "SOAP POWDER"})
+        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                       "VALUES (?, 'PCS', 10, 10000, 5)")
+                            .arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+    ReportWindow* w = listFromMenu("ITM_PFL", "FRMIT_PROF");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ITEM WISE PROFIT REPORT");
+    EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE PROFIT STATUS");
+    EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "SOAP POWDER", "", "TOTAL", "END"}));
+    EXPECT_EQ(w->grid()->text(1, 5), "1,050.00");
+
+    QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    type("s");
+    EXPECT_EQ(w->grid()->row(), 2);
+    EXPECT_EQ(w->grid()->cellColour(2, 1), QColor(255, 100, 100));
+    type("oAp p");
+    EXPECT_EQ(w->grid()->row(), 3) << "SOAP POWDER holds \"soap p\"";
+    type("x");
+    EXPECT_EQ(search->text(), "soAp p") << "a refused character keeps the text";
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_EQ(search->text(), "");
+    type("AP");
+    EXPECT_EQ(w->grid()->row(), 2);
+
+    QLineEdit* percent = w->findChild<QLineEdit*>(QStringLiteral("TXT_PROF"));
+    ASSERT_NE(percent, nullptr);
+    percent->setFocus();
+    type("ten");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->grid()->text(1, 10), "") << "letters change nothing";
+    percent->clear();
+    type("10");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->grid()->text(1, 10), "1,212.75");
+    EXPECT_EQ(w->grid()->text(5, 10), "") << "TOTAL never gets a price";
+
+    FakeWindow ledger("FRMSTLED");
+    enterOnRow(w, 5);
+    EXPECT_EQ(ledger.opened, 0);
+    enterOnRow(w, 2);
+    EXPECT_EQ(ledger.opened, 1);
+    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
+    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+
+    // PRINT puts the grid into a workbook under the stock statement's title.
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "STOCK STATEMENT FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(11, 1).text, " TOTAL");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "nothing from the END row on";
+}
+
+TEST(ItemProfitWindow, TheSecondProfitWindowIsTheSameReportUnderItsOwnName)
+{
+    Lists lists;
+    lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                   "VALUES ('RICE', 'PCS', 10, 10000, 5)")
+                        .arg(db::yt("SCHEEM")));
+    ReportWindow* first = listFromMenu("ITM_PFL", "FRMIT_PROF");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMIT_SALE")));
+    ReportWindow* second = test::report("FRMIT_SALE");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "both stay open, each its own window";
+    EXPECT_EQ(second->windowTitle(), "ITEM WISE PROFIT REPORT");
+    EXPECT_EQ(column(second, 1), column(first, 1));
+    EXPECT_EQ(second->grid()->text(1, 5), first->grid()->text(1, 5));
+
+    test::OpenedExports exports;
+    second->button("Command1")->click();
+    EXPECT_EQ(exports.last().cell(6, 1).text, " ITEM DETAILS");
+}

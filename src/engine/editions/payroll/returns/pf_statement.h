@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/editions/payroll/pay_prints.h"
+
+#include <QString>
+
+namespace lekha::payroll {
+
+// The PF statement's rows: every saved row of the month (PF members or not) put into TEMP_PAY in
+// place of what it held, in code order, with the row's administrative charges (ADMV1, ADMV2),
+// its A/C No. 1 dues (ac1), its PF dues (gdtotv) and its PF and ESI dues (tgdt). No rows:
+// kNoStatement.
+PayRecords pfStatementRows(const QString& yearText, const QString& month);
+inline constexpr const char* kNoStatement = "NO DATA FOUN";
+
+}  // namespace lekha::payroll

@@ -1,0 +1,87 @@
+#include "engine/registers/month_graph.h"
+
+#include "engine/db/database.h"
+#include "engine/db/rows.h"
+#include "engine/shell/format.h"
+
+namespace lekha::registers {
+
+namespace {
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",
+                                   "May",     "June",     "July",      "August",
+                                   "September", "October", "November", "December"};
+
+}  // namespace
+
+MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+                      const QString& party, const QString& item)
+{
+    MonthGraph g;
+    const QString who = format::trimBlanks(party);
+    const QString what = format::trimBlanks(item);
+    const bool product = !what.isEmpty();
+    if (!who.isEmpty() && product)
+        g.title = QStringLiteral("PARTY : ") + who + QStringLiteral(" PRODUCT :  ") + what;
+    else if (product)
+        g.title = QStringLiteral("PRODUCT : ") + what;
+    else if (!who.isEmpty())
+        g.title = QStringLiteral("PARTY : ") + who;
+
+    const QDate first(yearStart.year(), yearStart.month(), 1);
+    for (int i = 0; i < 12; ++i)
+        g.months[size_t(i)].label =
+            QString::fromLatin1(kMonthNames[first.addMonths(i).month() - 1]);
+
+    const QString table = db::yt(QString::fromLatin1(
+        product ? (purchase ? "PUR" : "SALES") : (purchase ? "DPUR" : "DSALE")));
+    const QString sums = product ? QStringLiteral("SUM(QTY), SUM(AMOUNT)")
+                                 : QStringLiteral("SUM(NET_AMOUNT), NULL");
+    db::Rows r(db,
+               QStringLiteral("SELECT substr(BILL_DT, 1, 7), %1 FROM %2 "
+                              "WHERE BILL_DT BETWEEN ? AND ? "
+                              "AND (COALESCE(?, '') = '' OR WT_NAME = ?) %3 GROUP BY 1")
+                   .arg(sums, table,
+                        product ? QStringLiteral("AND ITEM = ?") : QString()),
+               product ? QVariantList{first, first.addMonths(12).addDays(-1), who, who, what}
+                       : QVariantList{first, first.addMonths(12).addDays(-1), who, who});
+    double quantity = 0, amount = 0;
+    while (r.next()) {
+        const QDate month = QDate::fromString(r.text(0) + QStringLiteral("-01"), Qt::ISODate);
+        const int i = (month.year() - first.year()) * 12 + month.month() - first.month();
+        if (i < 0 || i >= 12)
+            continue;
+        MonthGraph::Month& m = g.months[size_t(i)];
+        if (!r.isNull(1)) {
+            m.value = r.real(1);
+            (product ? quantity : amount) += *m.value;
+        }
+        if (product && !r.isNull(2)) {
+            m.amount = r.real(2);
+            amount += *m.amount;
+        }
+    }
+    if (!r.ok()) {
+        g.error = r.error();
+        return g;
+    }
+    for (MonthGraph::Month& m : g.months) {
+        m.legend = m.label;
+        if (!m.value)
+            continue;
+        if (product)
+            m.legend += QStringLiteral("  Qty. ") + format::amountText(*m.value) +
+                        QStringLiteral(" Amount  Rs.") + format::amountText(m.amount.value_or(0)) +
+                        QStringLiteral("/=");
+        else
+            m.legend += QStringLiteral(" Amount  Rs.") + format::amountText(*m.value) +
+                        QStringLiteral("/=");
+    }
+    if (quantity > 0)
+        g.totalQuantity = QStringLiteral("TOTAL QTY. = ") + format::amountText(quantity);
+    if (amount > 0)
+        g.totalAmount = QStringLiteral("TOTAL AMOUNT = Rs.") + format::amountText(amount);
+    return g;
+}
+
+}  // namespace lekha::registers

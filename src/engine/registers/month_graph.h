@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace lekha::registers {
+
+// The month-wise graph of the working year: each of its twelve months from `yearStart`, the
+// net amounts of the bills (of one party when `party` is not blank), or with a product the
+// quantities and amounts of its lines (of that party too when one is given), from the sale or
+// the purchase tables; one grouped statement.
+struct MonthGraph {
+    struct Month {
+        QString label;                  // "April"
+        std::optional<double> value;    // the plotted figure; none for a month without rows
+        std::optional<double> amount;   // the product modes' line amount
+        QString legend;                 // the label with its figures
+    };
+    QString error;
+    QString title;  // "", "PARTY : ...", "PRODUCT : ..."
+    std::array<Month, 12> months;
+    QString totalQuantity;  // "TOTAL QTY. = ..." when above 0
+    QString totalAmount;    // "TOTAL AMOUNT = Rs...." when above 0
+};
+MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+                      const QString& party, const QString& item);
+
+}  // namespace lekha::registers

@@ -1,0 +1,334 @@
+#include "ui/editions/restaurant/kot_window.h"
+
+#include "engine/db/database.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/product_line.h"
+#include "engine/entry/unreached_routines.h"
+#include "engine/shell/globals.h"
+#include "print/engine/paginator.h"
+#include "print/fills/kitchen_ticket.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/order_grid.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/windows.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace lekha::ui {
+
+namespace {
+
+using restaurant::kKotKind;
+
+const QString kNoPrintLine = QStringLiteral("No Data Found to Print ");
+const QString kNoTableOrWaiter = QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
+const QString kCodeNotFound = QStringLiteral("CODE NOT FOUND");
+const QString kUpdateHint =
+    QStringLiteral("Please Enter Kot No. Then Press Tab after correction press save ");
+
+QStringList tableNumbers()
+{
+    QStringList tables;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")))))
+        while (q.next())
+            tables << q.value(0).toString();
+    return tables;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* c = make<QComboBox>(parent, name, left, top, width, 336);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+}  // namespace
+
+KotWindow::KotWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(kKotKind.windowName));
+    setWindowTitle(QString::fromLatin1(kKotKind.caption));
+    resize(pxSize(10000, 9000));
+    build();
+    load();
+    onActivation(this, [this] {
+        resize(pxSize(10000, 9000));
+        move(1, 1);
+    });
+}
+
+KotWindow::~KotWindow() = default;
+
+KotWindow* KotWindow::open()
+{
+    return Windows::showNamed<KotWindow>(QString::fromLatin1(kKotKind.windowName));
+}
+
+void KotWindow::build()
+{
+    m_number = make<QLineEdit>(this, "txtkot", 1800, 120, 972, 372);
+    label(this, "Label1", "KOT NO.", 480, 120, 852, m_number);
+    m_date = make<QLineEdit>(this, "txtdt", 5640, 120, 1332, 372);
+    label(this, "Label2", "Date", 4320, 120, 612, m_date);
+    m_table = combo(this, "tcombo", 1800, 720, 972);
+    label(this, "Label3", "Table No", 360, 720, 972, m_table);
+    m_waiter = combo(this, "wcombo", 5640, 720, 3252);
+    label(this, "Label4", "Waiter Name", 4200, 720, 1332, m_waiter);
+    m_lines = new OrderGrid(this, kKotKind, m_ticket,
+                            {[] {}, [](int) {}, [this] { save(); },
+                             [this](int row) { codeTyped(row); }});
+    auto* grid = findChild<Grid*>(QStringLiteral("MF2"));
+    grid->setObjectName(QStringLiteral("DataGrid1"));
+    grid->setGeometry(pxRect(360, 1200, 10332, 4332));
+    m_items = combo(this, "icombo", 2500, 2000, 2500);
+    m_items->hide();
+    QGroupBox* buttons = frame(this, "Frame1", "", 1080, 5640, 6012, 732);
+    struct Button {
+        const char* name;
+        const char* caption;
+        int left, width;
+        void (KotWindow::*act)();
+    };
+    const Button all[] = {{"Command1", "SAVE", 240, 1092, &KotWindow::save},
+                          {"Command2", "REPRINT", 1320, 972, &KotWindow::reprint},
+                          {"Command6", "UPDATE", 2280, 852, &KotWindow::update},
+                          {"Command3", "REFRESH", 3120, 1092, &KotWindow::refresh},
+                          {"Command4", "EXIT", 4200, 852, nullptr},
+                          {"Command5", "CANCEL", 5040, 852, &KotWindow::cancel}};
+    for (const Button& b : all) {
+        QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
+        if (b.act)
+            connect(p, &QPushButton::clicked, this, b.act);
+        else
+            connect(p, &QPushButton::clicked, this, &QWidget::close);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date})
+        w->installEventFilter(this);
+    FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
+    connect(m_waiter, &QComboBox::activated, this, [this] { waiterPicked(); });
+    connect(m_items, &QComboBox::activated, this,
+            [this](int index) { itemPicked(m_items->itemText(index)); });
+}
+
+void KotWindow::load()
+{
+    m_date->setText(restaurant::boxDateText(QDate::currentDate()));
+    m_table->addItems(tableNumbers());
+    m_table->setCurrentIndex(-1);
+    m_waiter->addItems(entry::staffEntries());
+    m_waiter->setCurrentIndex(-1);
+    m_items->addItems(entry::productEntries(false));
+    m_items->setCurrentIndex(-1);
+    m_lines->loadProducts();
+    nextNumber();
+    G().LIST_OPEN = false;
+    m_number->setFocus(Qt::OtherFocusReason);
+}
+
+bool KotWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (watched == m_number)
+            recall();
+        else if (watched == m_date)
+            if (const auto d = restaurant::boxDate(m_date->text()))
+                m_date->setText(restaurant::boxDateText(*d));
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        if (watched == m_number)
+            m_date->setFocus(Qt::OtherFocusReason);
+        else
+            m_table->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+entry::Order KotWindow::typedTicket() const
+{
+    entry::Order o = m_ticket;
+    o.number = entry::parseNumber(m_number->text());
+    o.date = restaurant::boxDate(m_date->text()).value_or(QDate());
+    o.table = entry::parseNumber(m_table->currentText());
+    o.staff = m_waiter->currentText();
+    // A number typed over the recalled one is a new ticket under that number.
+    o.recalled = m_ticket.recalled && o.number == m_ticket.number;
+    return o;
+}
+
+void KotWindow::save()
+{
+    entry::Order o = typedTicket();
+    const restaurant::TicketBoxes boxes{m_number->text(), m_date->text(), m_table->currentText(),
+                                        m_waiter->currentText()};
+    if (const auto refused = restaurant::ticketRefusal(boxes, o.lines)) {
+        if (!refused->isEmpty())
+            tell(*refused);
+        if (refused->startsWith(QLatin1String("kot")))
+            m_number->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!o.date.isValid()) {
+        tell(QString::fromLatin1(entry::kDateNotCorrect));
+        m_date->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, G().USER_NAME);
+    if (!r.saved) {
+        tell(r.message);
+        return;
+    }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    if (ask(QString::fromLatin1(kKotKind.printQuestion)))
+        printTicket(r.order);
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void KotWindow::reprint()
+{
+    entry::Order o = typedTicket();
+    o.time = m_ticket.time;
+    printTicket(o);
+}
+
+void KotWindow::printTicket(const entry::Order& ticket)
+{
+    if (ticket.lines.empty()) {
+        tell(kNoPrintLine);
+        return;
+    }
+    const print::OrderSlip slip = print::fillKitchenTicket(
+        ticket, m_date->text(), m_table->currentText(), print::CompanyLines::fromGlobals());
+    G().LIST_OPEN = true;
+    print::PrintOutput& out = m_output ? *m_output : print::programOutput();
+    const QString error = out.print(print::paginate(slip.layout, slip.records));
+    if (!error.isEmpty())
+        tell(QStringLiteral("ERROR ") + error);
+}
+
+void KotWindow::update()
+{
+    tell(kUpdateHint);
+    m_number->setFocus(Qt::OtherFocusReason);
+}
+
+void KotWindow::refresh()
+{
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void KotWindow::cancel()
+{
+    const qint64 number = entry::parseNumber(m_number->text());
+    const entry::StoreResult r = entry::OrderStore(kKotKind).cancel(number);
+    tell(r.message);
+    if (!r.done)
+        return;
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void KotWindow::recall()
+{
+    const qint64 number = entry::parseNumber(m_number->text());
+    if (!entry::validNumber(number) || (m_ticket.recalled && m_ticket.number == number))
+        return;
+    const entry::StoredOrder stored = entry::OrderStore(kKotKind).load(number);
+    if (!stored.found)
+        return;
+    m_ticket = stored.order;
+    m_date->setText(restaurant::boxDateText(stored.order.date));
+    m_table->setCurrentText(QString::number(stored.order.table));
+    m_waiter->setCurrentText(stored.order.staff);
+    m_lines->reset();
+}
+
+void KotWindow::waiterPicked()
+{
+    m_items->show();
+    m_lines->focusFirstCell();
+}
+
+void KotWindow::itemPicked(const QString& name)
+{
+    QSqlDatabase db = db::connection();
+    const auto product = entry::productForLine(db, name);
+    if (!product) {
+        tell(QString::fromLatin1(entry::kItemNotFound));
+        return;
+    }
+    const int row = m_lines->keys().row();
+    if (m_ticket.lines.size() < size_t(row))
+        m_ticket.lines.resize(size_t(row));
+    restaurant::takeProduct(m_ticket.lines[size_t(row - 1)], *product);
+    m_lines->showRows();
+    m_lines->focusFirstCell();
+}
+
+void KotWindow::codeTyped(int row)
+{
+    entry::OrderLine& l = m_ticket.lines[size_t(row - 1)];
+    if (m_table->currentText().isEmpty() || m_waiter->currentText().isEmpty()) {
+        tell(kNoTableOrWaiter);
+        return;
+    }
+    if (l.ICODE.isEmpty())
+        return;
+    QSqlDatabase db = db::connection();
+    const auto product = entry::productForCode(db, l.ICODE);
+    if (!product) {
+        tell(kCodeNotFound);
+        return;
+    }
+    const QString typed = l.ICODE;
+    restaurant::takeProduct(l, *product);
+    l.ICODE = typed;
+}
+
+void KotWindow::clearForNext()
+{
+    m_ticket = entry::Order();
+    m_number->setText(QStringLiteral("0"));
+    m_table->setCurrentIndex(-1);
+    m_table->setEditText(QString());
+    m_waiter->setCurrentIndex(-1);
+    m_waiter->setEditText(QString());
+    m_lines->reset();
+}
+
+void KotWindow::nextNumber()
+{
+    const qint64 next = entry::OrderStore(kKotKind).nextNumber();
+    m_number->setText(QString::number(next > 0 ? next : 1));
+}
+
+}  // namespace lekha::ui

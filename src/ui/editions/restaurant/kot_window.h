@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/entry/order.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+namespace lekha::print {
+class PrintOutput;
+}
+
+namespace lekha::ui {
+
+class OrderGrid;
+
+// KOT ENTRY SYSTEM (FRMKOT): the kitchen order tickets of the restaurant, for a table and a
+// waiter, saved with the table marked, printed on request, cancelled, corrected and recalled by
+// their number. It owns its ticket; the lines are the order grid's, worked by the order keys.
+class KotWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit KotWindow(QWidget* parent = nullptr);
+    ~KotWindow() override;
+    static KotWindow* open();
+
+    // Where tickets print: the program's preview unless a test puts its own output in.
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+    const entry::Order& ticket() const { return m_ticket; }
+
+    void save();     // SAVE
+    void reprint();  // REPRINT: what the window holds
+    void update();   // UPDATE
+    void refresh();  // REFRESH
+    void cancel();   // CANCEL
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void load();
+    void recall();
+    void waiterPicked();
+    void itemPicked(const QString& name);
+    void codeTyped(int row);
+    entry::Order typedTicket() const;
+    void printTicket(const entry::Order& ticket);
+    void clearForNext();
+    void nextNumber();
+
+    entry::Order m_ticket;
+    print::PrintOutput* m_output = nullptr;
+
+    QLineEdit* m_number;
+    QLineEdit* m_date;
+    QComboBox* m_table;
+    QComboBox* m_waiter;
+    QComboBox* m_items;
+    OrderGrid* m_lines;
+};
+
+}  // namespace lekha::ui

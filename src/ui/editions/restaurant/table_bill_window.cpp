@@ -1,0 +1,391 @@
+#include "ui/editions/restaurant/table_bill_window.h"
+
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/bill_footer.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "engine/shell/rights.h"
+#include "engine/shell/typed_number.h"
+#include "print/fills/bill_edit_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/order_grid.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lekha::ui {
+
+namespace {
+
+using restaurant::kTableBillKind;
+
+// Said by REPRINT when the number box holds no stored bill.
+const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT");
+
+QLabel* value(QWidget* parent, const char* name, int left, int top)
+{
+    auto* l = make<QLabel>(parent, name, left, top, 1215, 375);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(kTableBillKind.windowName));
+    setWindowTitle(QString::fromLatin1(kTableBillKind.caption));
+    resize(pxSize(11000, 9000));
+    build();
+    load();
+    onActivation(this, [this] {
+        resize(pxSize(11000, 9000));
+        move(1, 1);
+    });
+}
+
+TableBillWindow::~TableBillWindow() = default;
+
+TableBillWindow* TableBillWindow::open()
+{
+    return Windows::showNamed<TableBillWindow>(QString::fromLatin1(kTableBillKind.windowName));
+}
+
+TableBillWindow* TableBillWindow::open(qint64 number)
+{
+    TableBillWindow* w = open();
+    if (w)
+        w->recall(number);
+    return w;
+}
+
+void TableBillWindow::build()
+{
+    m_number = make<QLineEdit>(this, "txtkot", 1680, 0, 972, 372);
+    label(this, "Label1", "BILL NO", 240, 0, 852, m_number);
+    m_date = make<QLineEdit>(this, "txtdt", 5520, 0, 1332, 372);
+    label(this, "Label2", "Date", 4200, 0, 612, m_date);
+    m_party = make<QLineEdit>(this, "TXTNAME", 1680, 600, 4935, 405);
+    label(this, "Label4", "Party", 240, 720, 1335, m_party);
+    m_parties = new PickBox(m_party, QStringLiteral("wlist"), -1, &G().PICK_TEXT,
+                            TextRestore::OnFocusAndChange);
+    // The table whose open tickets the bill takes (billcal).
+    m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
+    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table);
+    m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
+                           {[this] { showTotal(); }, [](int) {}, [] {}});
+    findChild<Grid*>(QStringLiteral("MF2"))->setGeometry(pxRect(360, 1320, 11055, 3975));
+    label(this, "Label5", "TOTAL", 6240, 5400, 1335);
+    m_total = value(this, "lbltot", 8640, 5280);
+    m_discount = make<QLineEdit>(this, "TXTDISP", 7920, 5760, 612, 315);
+    label(this, "Label6", "Disc %", 6840, 5760, 975, m_discount);
+    m_discountAmount = value(this, "LBLDISAMT", 8640, 5760);
+    m_vat = make<QLineEdit>(this, "TXTTXP", 7920, 6240, 612, 405);
+    label(this, "Label7", "VAT %", 6360, 6360, 1335, m_vat);
+    m_vatAmount = value(this, "LBLSVAMT", 8640, 6240);
+    label(this, "Label9", "NET AMOUNT", 6360, 6840, 1575);
+    m_net = value(this, "LBLNETAMT", 8640, 6720);
+    auto* net = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
+    label(this, "Label8", "Net Amount", 5280, 8760, 1455, net);
+    // Kept by the design, never shown.
+    make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360)->hide();
+    button(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
+    QGroupBox* buttons = frame(this, "Frame1", "", 120, 6360, 3375, 732);
+    connect(button(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked, this,
+            &TableBillWindow::reprint);
+    connect(button(buttons, "Command4", "EXIT", 1320, 240, 852), &QPushButton::clicked, this,
+            &QWidget::close);
+    connect(button(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked, this,
+            &TableBillWindow::remove);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_discount, m_vat,
+                                                      findChild<Grid*>(QStringLiteral("MF2"))})
+        w->installEventFilter(this);
+    FocusPaint::install({m_number, m_date, m_party, m_table, m_discount, m_vat},
+                        FocusPaint::OnLeave);
+    connect(m_parties, &PickBox::enterInBox, this, [this] {
+        if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
+            m_parties->showList();
+            m_parties->highlight(0);
+            return;
+        }
+        m_parties->take(m_parties->highlightedText());
+        m_parties->hideList();
+        m_grid->focusFirstCell();
+    });
+    connect(m_parties, &PickBox::enterInList, this, [this] {
+        m_parties->take(m_parties->highlightedText());
+        G().LIST_PICKED = true;
+        m_parties->hideList();
+        m_grid->focusFirstCell();
+    });
+}
+
+void TableBillWindow::load()
+{
+    auto& g = G();
+    m_date->setText(restaurant::boxDateText(QDate::currentDate()));
+    m_parties->setItems(entry::customerEntries());
+    m_grid->loadProducts();
+    g.PICK_TEXT.clear();
+    g.PICK_PREFIX.clear();
+    m_parties->setText(QString());
+    m_vat->setText(money::plainText(g.VAT_PERCENT));
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    if (const auto handed = entry::takeOpenNumber())
+        recall(*handed);
+    else
+        nextNumber();
+    m_number->setFocus(Qt::OtherFocusReason);
+}
+
+bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (watched == m_number) {
+            const qint64 number = entry::parseNumber(m_number->text());
+            if (entry::validNumber(number) && number != m_bill.header.number)
+                recall(number);
+        } else if (watched == m_date) {
+            if (const auto d = restaurant::boxDate(m_date->text()))
+                m_date->setText(restaurant::boxDateText(*d));
+        } else if (watched == m_discount || watched == m_vat) {
+            SUNCAL();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == findChild<Grid*>(QStringLiteral("MF2"))) {
+        if (key->key() != Qt::Key_F2)
+            return false;
+        m_discount->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const bool enter = isEnterKey(key);
+    if ((watched == m_number || watched == m_date) && key->key() == Qt::Key_Escape) {
+        close();  // at once, without a question
+        return true;
+    }
+    if (!enter)
+        return false;
+    if (watched == m_number)
+        m_date->setFocus(Qt::OtherFocusReason);
+    else if (watched == m_date)
+        m_party->setFocus(Qt::OtherFocusReason);
+    else if (watched == m_table)
+        billcal();
+    else if (watched == m_discount)
+        m_vat->setFocus(Qt::OtherFocusReason);
+    else if (watched == m_vat) {
+        SUNCAL();
+        save();
+    }
+    return true;
+}
+
+entry::Document TableBillWindow::typedBill() const
+{
+    entry::Document d = m_bill;
+    d.header.number = entry::parseNumber(m_number->text());
+    d.header.date = restaurant::boxDate(m_date->text()).value_or(QDate());
+    d.header.tableNo = m_table->text();
+    d.party.name = m_party->text();
+    d.lines = restaurant::billLines(m_lines.lines);
+    entry::BillFooter f;
+    const double disc = shell::leadingNumber(m_discount->text());
+    f.DISP = disc > 0 ? disc : 0;
+    const double vat = shell::leadingNumber(m_vat->text());
+    f.TX_PER = vat > 0 ? vat : 0;
+    d.footer = f;
+    // A number typed over the recalled one is a new bill under that number.
+    if (d.header.number != m_bill.header.number)
+        d.state = entry::DocState::New;
+    return d;
+}
+
+void TableBillWindow::showTotal()
+{
+    const entry::OrderTotals t = restaurant::tableBillSums(typedBill());
+    m_total->setText(money::plainText(t.TOT));
+}
+
+void TableBillWindow::SUNCAL()
+{
+    if (!(shell::leadingNumber(m_discount->text()) > 0))
+        m_discount->setText(QStringLiteral("0"));
+    const entry::OrderTotals t = restaurant::tableBillSums(typedBill());
+    const restaurant::TableBillTexts texts = restaurant::tableBillTexts(t);
+    m_total->setText(texts.lbltot);
+    m_discountAmount->setText(texts.LBLDISAMT);
+    m_vatAmount->setText(texts.LBLSVAMT);
+    m_net->setText(texts.LBLNETAMT);
+}
+
+void TableBillWindow::save()
+{
+    const entry::SaveResult r = entry::DocumentStore(kTableBillKind)
+                                    .save(typedBill(), QTime::currentTime(), /*post=*/false);
+    if (!r.saved) {
+        tell(r.message);
+        return;
+    }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    if (ask(QString::fromLatin1(kTableBillKind.printQuestion))) {
+        const QString error = printBill(r.document);
+        if (!error.isEmpty())
+            tell(error);
+    }
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+QString TableBillWindow::printBill(const entry::Document& doc)
+{
+    print::PrintInput input;
+    input.kind = &kTableBillKind;
+    input.doc = doc;
+    input.time = doc.header.time;
+    input.company = print::CompanyLines::fromGlobals();
+    const print::BillPrint p = print::tableBillCompact(input, m_discount->text(), m_vat->text());
+    print::PrintOutput& out = m_output ? *m_output : print::programOutput();
+    // Straight to the printer, whatever the preview setting.
+    return print::outputBill(p, 0, out);
+}
+
+void TableBillWindow::reprint()
+{
+    // The stored bill, never what the window holds meanwhile.
+    const entry::LoadResult stored =
+        entry::DocumentStore(kTableBillKind).load(entry::parseNumber(m_number->text()));
+    if (!stored.found) {
+        tell(kNotSaved);
+        return;
+    }
+    const QString error = printBill(stored.document);
+    if (!error.isEmpty()) {
+        tell(error);
+        return;
+    }
+    clearForNext();
+    nextNumber();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void TableBillWindow::remove()
+{
+    const qint64 number = entry::parseNumber(m_number->text());
+    if (!entry::validNumber(number))
+        return;
+    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+        tell(QString::fromLatin1(entry::kDeleteRefused));
+        return;
+    }
+    if (!ask(QString::fromLatin1(kTableBillKind.deleteQuestion)))
+        return;
+    const entry::StoreResult r = entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE);
+    tell(r.message);
+    if (!r.done)
+        return;
+    clearForNext();
+    nextNumber();
+}
+
+void TableBillWindow::recall(qint64 number)
+{
+    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
+    if (!stored.found)
+        return;
+    showBill(stored.document);
+    // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand.
+    m_grid->setReadOnly(true);
+}
+
+void TableBillWindow::showBill(const entry::Document& doc)
+{
+    m_bill = doc;
+    m_lines = entry::Order();
+    m_lines.lines = restaurant::gridLines(doc.lines);
+    m_number->setText(QString::number(doc.header.number));
+    if (doc.header.date.isValid())
+        m_date->setText(restaurant::boxDateText(doc.header.date));
+    m_parties->setText(doc.party.name);
+    m_table->setText(doc.header.tableNo.value_or(QString()));
+    if (doc.footer)
+        m_discount->setText(money::plainText(doc.footer->DISP));
+    m_grid->reset();
+    SUNCAL();
+}
+
+void TableBillWindow::billcal()
+{
+    const qint64 table = entry::parseNumber(m_table->text());
+    // A saved bill keeps the tickets it took.
+    if (!entry::validNumber(table) || m_bill.state != entry::DocState::New) {
+        m_discount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    entry::Document d = typedBill();
+    restaurant::takeMerge(d, table, restaurant::mergeTableTickets(table));
+    m_bill.header.tableNo = d.header.tableNo;
+    m_bill.header.tickets = d.header.tickets;
+    if (!d.party.name.isEmpty())
+        m_parties->setText(d.party.name);
+    m_lines = entry::Order();
+    m_lines.lines = restaurant::gridLines(d.lines);
+    m_grid->reset();
+    m_grid->setReadOnly(true);
+    showTotal();
+    m_discount->setFocus(Qt::OtherFocusReason);
+}
+
+void TableBillWindow::clearForNext()
+{
+    auto& g = G();
+    m_bill = entry::Document();
+    m_lines = entry::Order();
+    m_number->setText(QStringLiteral("0"));
+    g.TABLE_NO.clear();
+    m_table->clear();
+    m_parties->setText(QString());
+    for (QLabel* l : {m_total, m_discountAmount, m_vatAmount, m_net})
+        l->clear();
+    m_discount->clear();
+    m_vat->setText(money::plainText(g.VAT_PERCENT));
+    m_grid->setReadOnly(false);
+    m_grid->reset();
+}
+
+void TableBillWindow::nextNumber()
+{
+    const qint64 next = entry::DocumentStore(kTableBillKind).nextNumber();
+    m_bill.header.number = next > 0 ? next : 1;
+    m_number->setText(QString::number(m_bill.header.number));
+}
+
+}  // namespace lekha::ui

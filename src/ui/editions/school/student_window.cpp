@@ -1,0 +1,431 @@
+#include "ui/editions/school/student_window.h"
+
+#include "engine/editions/school/course_fees.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
+#include "engine/years/typed_date.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/enter_chain.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/text_restore.h"
+#include "ui/kit/windows.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha::ui {
+
+namespace {
+
+using school::Student;
+
+inline constexpr char kCaption[] = "STUDENT MASTER";
+inline constexpr char kNumberInvalid[] = "Invalid Admission No, Please Enter Again.";
+inline constexpr char kDeleteQuestion[] = "DELETE FEE STUDENT DETAILS";
+inline constexpr char kNotAuthorised[] = "YOU ARE NOT AUTHORISED";
+
+enum class Kind { Plain, Date, Pick, Hidden };
+// What the window's clearing for a new admission does to a box.
+enum class Clear { Empty, Keep, New };
+
+struct Field {
+    const char* name;
+    const char* caption;
+    QString Student::*member;
+    Kind kind = Kind::Plain;
+    Clear clear = Clear::Empty;
+    bool address = false;  // in the frame "Address Info"
+};
+
+// The boxes in the order Enter walks through them.
+const std::vector<Field>& fields()
+{
+    static const std::vector<Field> list = {
+        {"TXTCODE", "Admission No", &Student::ADNO, Kind::Plain, Clear::Keep},
+        {"txtdtA", "Date of Admission ", &Student::ADATE, Kind::Date},
+        {"TXTALTADM", "Alt. Adm. No", &Student::DAL_ADNO},
+        {"txtadty", "Admission Type", &Student::DAD_TY, Kind::Plain, Clear::New},
+        {"TXTBDT", "Date of Birth", &Student::DBIRTH, Kind::Date},
+        {"txtsex", "Sex", &Student::DSEX},
+        {"txtclp", "Course Admited", &Student::CLASS, Kind::Pick},
+        {"TXTSECTION", "Section", &Student::SECTION},
+        {"TXTROLL", "Roll", &Student::ROLL},
+        {"txtname", "Name", &Student::NAME},
+        {"txtfname", "Fathers Name", &Student::FNAME},
+        {"txtmname", "Mothers Name", &Student::MNAME},
+        {"txtccateg", "Caste Category", &Student::DCAST_CATEG, Kind::Pick},
+        {"txtfcateg", "Fee Category", &Student::DFCATEG, Kind::Pick},
+        {"txtfree", "Free(F)/Half Free(H)", &Student::HFD},
+        {"txtreason", "Reason", &Student::DREASON},
+        {"txttc", "TC", &Student::DTC},
+        {"txttcn", "TC. No.", &Student::DTCN},
+        {"txttcdt", "TC. Date", &Student::DTCDT, Kind::Plain, Clear::Keep},
+        {"txtstruck", "Struck Off", &Student::TRUNCK},
+        {"txtstruckdt", " Date", &Student::TRUNCKDT},
+        {"txtbus", "Bus Facility", &Student::Dbrem},
+        {"txtstpg", "Stopage", &Student::dspcat, Kind::Plain, Clear::Keep},
+        {"txthsub", "Honors Subject", &Student::Dhouners},
+        {"txthper", "Marks %", &Student::Dhounper},
+        {"txtpg", "PG. Subject", &Student::Dpg},
+        {"txtpgper", "Marks %", &Student::Dpgper},
+        {"TXTADM_SUB", "Admission Taken In", &Student::SUB_TAKEN},
+        {"TXTAD1", "Address", &Student::ADD1, Kind::Plain, Clear::Empty, true},
+        {"TXtad2", "", &Student::ADD2, Kind::Plain, Clear::Empty, true},
+        {"Txtad3", "", &Student::ADD3, Kind::Plain, Clear::Empty, true},
+        {"TXTAD4", "Nationality", &Student::ADD4, Kind::Plain, Clear::Empty, true},
+        {"TXTTEL", "Tel. No.", &Student::DTEL, Kind::Plain, Clear::Empty, true},
+        {"TXTFAX", "Fax", &Student::DFAX, Kind::Plain, Clear::Empty, true},
+        {"TXTMOBILE", "Mobile No", &Student::DMBN, Kind::Plain, Clear::Empty, true},
+        {"TXTEMAIL", "E-Mail", &Student::DEMAIL, Kind::Plain, Clear::Empty, true},
+        {"TXTCP", "Contact person", &Student::DCP, Kind::Plain, Clear::Keep, true},
+        {"txtfocu", "Father's Ocupation", &Student::DFOCU, Kind::Plain, Clear::Keep, true},
+        {"txtmocu", "Mathors's  Ocupation", &Student::DMOCU, Kind::Plain, Clear::Keep, true},
+        {"txtbs", "Brothers/Sisters if Studing", &Student::DBRS, Kind::Plain, Clear::Keep,
+         true},
+        {"txtrem", "Remarks", &Student::DREM, Kind::Plain, Clear::Keep, true},
+        {"TXTCLA", "Class(Admitted)", &Student::CLASSP, Kind::Hidden},
+        {"TXTPI", "", &Student::DPTH, Kind::Hidden, Clear::Keep},
+    };
+    return list;
+}
+
+QString blankIsEmpty(const QString& dateText)
+{
+    return dateText == QLatin1String(years::kBlankDateText) ? QString() : dateText;
+}
+
+}  // namespace
+
+StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRMAC"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* frames = new QHBoxLayout;
+    auto* general = new QGroupBox(QStringLiteral("General Info"), this);
+    auto* address = new QGroupBox(QStringLiteral("Address Info"), this);
+    auto* generalForm = new QFormLayout(general);
+    auto* addressForm = new QFormLayout(address);
+    auto* photo = new QLabel(this);
+    photo->setObjectName(QStringLiteral("Picture1"));
+    photo->setFixedSize(120, 140);
+    frames->addWidget(general, 2);
+    frames->addWidget(address, 1);
+    frames->addWidget(photo, 0, Qt::AlignTop);
+    layout->addLayout(frames);
+
+    auto* chain = new EnterChain(this, /*upGoesBack=*/true);
+    for (const Field& f : fields()) {
+        QLineEdit* edit = f.kind == Kind::Date ? new DateBox(this) : new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(f.name));
+        m_boxes[QString::fromLatin1(f.name)] = edit;
+        edit->installEventFilter(this);
+        if (f.kind == Kind::Hidden) {
+            edit->hide();
+            continue;
+        }
+        FocusPaint::install(edit);
+        auto* label = new QLabel(QString::fromLatin1(f.caption), this);
+        label->setBuddy(edit);
+        (f.address ? addressForm : generalForm)->addRow(label, edit);
+    }
+    m_admitted = static_cast<DateBox*>(box("txtdtA"));
+    m_born = static_cast<DateBox*>(box("TXTBDT"));
+    connect(box("TXTPI"), &QLineEdit::textChanged, this, [photo](const QString& path) {
+        if (path.isEmpty()) {
+            photo->clear();
+            return;
+        }
+        QPixmap picture;
+        if (picture.load(path))
+            photo->setPixmap(picture.scaled(photo->size(), Qt::KeepAspectRatio));
+    });
+
+    auto pick = [this](const char* name, const char* list, QString* buffer, QString* prefix,
+                       const QStringList& entries) {
+        auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, buffer,
+                              TextRestore::OnFocusAndChange);
+        p->setParent(this);
+        p->setPrefixIn(prefix);
+        p->setMiss(PickBox::Miss::CutTrimmed);
+        p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+        p->setDownStepsIn(true);
+        p->setItems(entries);
+        p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
+        return p;
+    };
+    m_course = pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX,
+                    school::courseNames());
+    m_caste = pick("txtccateg", "LIST3", &G().CASTE_CATEGORY, &G().CASTE_CATEGORY_PREFIX,
+                   school::casteCategoryNames());
+    m_feeCategory = pick("txtfcateg", "LIST4", &G().FEE_CATEGORY, &G().FEE_CATEGORY_PREFIX,
+                         school::feeCategoryNames());
+    struct PickWiring {
+        PickBox* pick;
+        bool* offered;
+        std::optional<QString> (*find)(const QString&);
+        const char* next;
+    };
+    for (const PickWiring& w :
+         {PickWiring{m_course, &G().CLASS_LIST_OPEN, school::findCourse, "TXTSECTION"},
+          PickWiring{m_caste, &G().CASTE_LIST_OPEN, school::findCasteCategory, "txtfcateg"},
+          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory,
+                     "txtfree"}}) {
+        QWidget* next = box(w.next);
+        connect(w.pick, &PickBox::enterInBox, this,
+                [this, w, next] { pickEnter(w.pick, w.offered, w.find, next); });
+        connect(w.pick, &PickBox::escapeInBox, this, [this] { close(); });
+        connect(w.pick, &PickBox::enterInList, this, [w, next] {
+            w.pick->take(w.pick->highlightedText());
+            G().LIST_PICKED = true;
+            next->setFocus();
+        });
+    }
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text, auto slot) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        b->installEventFilter(this);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_save = button("Command1", "SAVE", [this] { save(); });
+    button("Command3", "QUIT", [this] { close(); });
+    button("Command7", "DELETE", [this] { deleteStudent(); });
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    // Enter walks the boxes from the admission date on; the pick boxes move on themselves.
+    for (const Field& f : fields()) {
+        if (f.kind == Kind::Hidden || f.kind == Kind::Pick ||
+            f.name == std::string_view("TXTCODE"))
+            continue;
+        QLineEdit* edit = box(f.name);
+        if (edit == m_admitted)
+            chain->add(edit, [this] {
+                if (years::readDate(m_admitted->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                return false;
+            });
+        else if (edit == m_born)
+            chain->add(edit, [this] {
+                if (blankIsEmpty(m_born->dateText()).isEmpty() ||
+                    years::readDate(m_born->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kBirthDateInvalid));
+                return false;
+            });
+        else
+            chain->add(edit);
+    }
+    chain->add(m_save);
+
+    box("txtadty")->setText(QStringLiteral("N"));
+    if (!G().SELECTED_ACCOUNT.isEmpty()) {
+        if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {
+            showStudent(*s);
+        } else {
+            box("TXTCODE")->setText(G().SELECTED_ACCOUNT);
+            clearFields(false);
+        }
+    }
+    if (G().UNIT_ADD_MODE)
+        nextNumber();
+}
+
+StudentWindow* StudentWindow::open()
+{
+    return Windows::show<StudentWindow>();
+}
+
+QLineEdit* StudentWindow::box(const char* name) const
+{
+    return m_boxes.at(QString::fromLatin1(name));
+}
+
+bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    QLineEdit* code = box("TXTCODE");
+    if (watched == code && event->type() == QEvent::FocusOut)
+        recall();
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (code->text().isEmpty())
+                tell(QString::fromLatin1(kNumberInvalid), QString::fromLatin1(kCaption),
+                     Messages::Icon::Information);
+            else
+                m_admitted->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StudentWindow::recall()
+{
+    QLineEdit* code = box("TXTCODE");
+    FocusPaint::paint(code, Qt::white);
+    const QString number = code->text();
+    if (number.isEmpty()) {
+        tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
+        code->setFocus();
+        return;
+    }
+    if (number == G().SELECTED_ACCOUNT && number == m_shownNumber)
+        return;
+    if (const std::optional<Student> s = school::loadStudent(number)) {
+        showStudent(*s);
+    } else {
+        m_loaded = false;
+        clearFields(false);
+    }
+    m_shownNumber = code->text();
+}
+
+void StudentWindow::showStudent(const Student& s)
+{
+    // A pick box shows its buffer: the buffer is set first.
+    m_course->setText(s.CLASS);
+    m_caste->setText(s.DCAST_CATEG);
+    m_feeCategory->setText(s.DFCATEG);
+    G().CLASSP_TEXT = s.CLASSP;
+    for (const Field& f : fields()) {
+        if (f.kind == Kind::Pick)
+            continue;
+        QLineEdit* edit = box(f.name);
+        if (f.kind == Kind::Date)
+            static_cast<DateBox*>(edit)->setDateText(s.*f.member);
+        else
+            edit->setText(s.*f.member);
+    }
+    m_loaded = true;
+    m_shownNumber = s.ADNO;
+}
+
+Student StudentWindow::student() const
+{
+    Student s;
+    for (const Field& f : fields()) {
+        QLineEdit* edit = box(f.name);
+        s.*f.member =
+            f.kind == Kind::Date ? static_cast<DateBox*>(edit)->dateText() : edit->text();
+    }
+    s.ADATE = blankIsEmpty(s.ADATE);
+    return s;
+}
+
+void StudentWindow::clearFields(bool withNumber)
+{
+    for (const Field& f : fields()) {
+        QLineEdit* edit = box(f.name);
+        if (f.kind == Kind::Pick)
+            continue;
+        if (f.clear == Clear::Keep && !(withNumber && f.name == std::string_view("TXTCODE")))
+            continue;
+        if (f.kind == Kind::Date)
+            static_cast<DateBox*>(edit)->clearDate();
+        else
+            edit->setText(f.clear == Clear::New ? QStringLiteral("N") : QString());
+    }
+    // The pick boxes keep their buffers: the next admission starts with the last one's picks.
+    for (PickBox* p : {m_course, m_caste, m_feeCategory})
+        p->box()->setText(QString());
+    (withNumber ? static_cast<QWidget*>(box("TXTCODE")) : m_admitted)->setFocus();
+}
+
+void StudentWindow::nextNumber()
+{
+    box("TXTCODE")->setText(QString::number(school::nextAdmissionNumber()));
+}
+
+void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
+                              std::optional<QString> (*find)(const QString&), QWidget* next)
+{
+    FocusPaint::paint(pick->box(), Qt::white);
+    if (pick->box()->text().isEmpty() && !*listOffered) {
+        pick->showList();
+        pick->highlight(0);
+        *listOffered = true;
+        return;
+    }
+    if (const std::optional<QString> found = find(pick->highlightedText())) {
+        pick->take(*found);
+        next->setFocus();
+        return;
+    }
+    if (const std::optional<QString> typed = find(pick->text())) {
+        const bool shown = pick->listShown();
+        pick->take(*typed);
+        pick->addItem(*typed);
+        if (shown)
+            pick->showList();
+        *listOffered = false;
+        next->setFocus();
+    }
+}
+
+void StudentWindow::save()
+{
+    Student s = student();
+    const school::StudentCheck check = school::prepareStudent(s);
+    QWidget* last = nullptr;
+    for (const school::StudentWarning& w : check.warnings) {
+        tell(w.text);
+        if (auto it = m_boxes.find(QString::fromLatin1(w.box)); it != m_boxes.end())
+            last = it->second;
+    }
+    if (!check.ready) {
+        if (last)
+            last->setFocus();
+        return;
+    }
+    const school::StudentSave saved = school::saveStudent(student(), !m_loaded);
+    if (!saved.saved) {
+        tell(saved.message);
+        return;
+    }
+    m_loaded = false;
+    clearFields(true);
+    nextNumber();
+    m_shownNumber = box("TXTCODE")->text();
+}
+
+void StudentWindow::deleteStudent()
+{
+    if (!shell::isSuperAdmin(G().USER_TYPE)) {
+        tell(QString::fromLatin1(kNotAuthorised));
+        return;
+    }
+    if (!ask(QString::fromLatin1(kDeleteQuestion)))
+        return;
+    const school::StudentDelete done = school::deleteStudent(box("TXTCODE")->text());
+    tell(done.message);
+    if (done.deleted) {
+        m_loaded = false;
+        clearFields(true);
+        m_shownNumber.clear();
+    }
+}
+
+}  // namespace lekha::ui
+// NOLINTEND(readability-identifier-naming)

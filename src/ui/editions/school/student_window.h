@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/editions/school/student_store.h"
+
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace lekha::ui {
+
+class DateBox;
+class EnterChain;
+class PickBox;
+
+// The student master: one student by admission number, recalled on leaving the number box,
+// saved with the student's account, deleted by the super administrator.
+class StudentWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StudentWindow(QWidget* parent = nullptr);
+    static StudentWindow* open();
+
+    void recall();  // TXTCODE LostFocus
+    void save();
+    void deleteStudent();
+
+    QLineEdit* box(const char* name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showStudent(const school::Student& s);
+    school::Student student() const;
+    void clearFields(bool withNumber);  // CLEAR_FEALDS, CLEAR_FIELDS2
+    void nextNumber();                  // BILLGEON
+    void pickEnter(PickBox* pick, bool* listOffered,
+                   std::optional<QString> (*find)(const QString&), QWidget* next);
+
+    std::map<QString, QLineEdit*> m_boxes;
+    DateBox* m_admitted;
+    DateBox* m_born;
+    PickBox* m_course;
+    PickBox* m_caste;
+    PickBox* m_feeCategory;
+    PickBox* m_classAdmitted;
+    QPushButton* m_save;
+    bool m_loaded = false;  // the student on show is stored
+    QString m_shownNumber;  // the number the boxes were last filled or cleared for
+};
+
+}  // namespace lekha::ui

@@ -1,0 +1,115 @@
+#include "engine/editions/payroll/returns/esi_half_year.h"
+
+#include "support/payroll_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+QVariant field(const std::vector<std::pair<QString, QVariant>>& record, const char* name)
+{
+    for (const auto& [n, v] : record)
+        if (n == QLatin1String(name))
+            return v;
+    ADD_FAILURE() << "no field " << name;
+    return {};
+}
+
+}  // namespace
+
+TEST(EsiReturn, OnlyAYearAbove2000IsTaken)
+{
+    EXPECT_FALSE(esiYearAccepted("2000"));
+    EXPECT_FALSE(esiYearAccepted(""));
+    EXPECT_FALSE(esiYearAccepted("abc"));
+    EXPECT_TRUE(esiYearAccepted("2001"));
+    EXPECT_TRUE(esiYearAccepted("2016x"));
+}
+
+TEST(EsiReturn, TheHalfYearsRunAprilToSeptemberOrOctoberToMarchOfTheNextYear)
+{
+    const EsiHalfYear april = esiHalfYear("2016", true);
+    EXPECT_EQ(april.from, "April");
+    EXPECT_EQ(april.to, "September");
+    for (const QString& y : april.years)
+        EXPECT_EQ(y, "2016");
+    const EsiHalfYear october = esiHalfYear("2016", false);
+    EXPECT_EQ(october.months[3], "January");
+    EXPECT_EQ(october.years[2], "2016");
+    EXPECT_EQ(october.years[3], "2017");
+    EXPECT_EQ(october.to, "March");
+}
+
+TEST(EsiReturn, TheEmployersShareIsHisRateOnTheWagesUnrounded)
+{
+    const EsiMonth m = esiMonth(24, 1, 1, 0, 2, 12345, 4.75, 216.04);
+    EXPECT_EQ(m.days, 28);
+    EXPECT_DOUBLE_EQ(m.employerShare, 586.3875);
+    EsiLine l;
+    l.months[0].days = 26;
+    l.months[0].wages = 5200;
+    completeLine(l);
+    EXPECT_EQ(l.avgWork, 200);
+    EsiLine none;
+    completeLine(none);
+    EXPECT_EQ(none.avgWork, 0);
+}
+
+TEST(EsiReturn, TheFrontPageRoundsToWholeRupeesAHalfGoingUp)
+{
+    for (const auto& [shares, total] : {std::pair{20000.5, 20001.0}, std::pair{20001.5, 20002.0}}) {
+        EsiLine l;
+        l.employeeTotal = shares;
+        l.months[0].employeeShare = shares;
+        const auto front = esiFrontPage({l}, {});
+        EXPECT_EQ(field(front, "TCONTRI").toDouble(), total) << shares;
+        EXPECT_EQ(field(front, "DTCONTRI").toDouble(), total) << shares;
+        EXPECT_EQ(field(front, "Amount1").toDouble(), total) << shares;
+    }
+    EsiLine a, b;
+    a.employerTotal = 100.25;
+    b.employerTotal = 50.5;
+    EXPECT_EQ(field(esiFrontPage({a, b}, {}), "employer_share").toDouble(), 150.75)
+        << "the employer's share is the register's, not a fixed rate of the wages";
+}
+
+TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 12, "D'Souza", {{"esr", 1}, {"INSURANCE_NUMBER", "900"}});
+    test::masterRow(file, 3, "Bina", {{"esr", 1}, {"INSURANCE_NUMBER", "25"}});
+    test::masterRow(file, 4, "Chitra", {{"esr", 0}, {"INSURANCE_NUMBER", "1"}});
+    test::masterRow(file, 5, "Dev", {{"esr", 1}, {"INSURANCE_NUMBER", QVariant()}});
+    test::savedPayRow(file, 12, "2016", "May", {{"WORK_DAY", 24}, {"EL", 1}, {"CL", 1}, {"medl", 2},
+                                                {"grand_total", 12345}, {"esi_employer", 4.75},
+                                                {"esi_employee_share", 216.04}});
+    test::savedPayRow(file, 12, "2016", "May", {{"grand_total", 99999}});  // a second row: not counted
+    test::savedPayRow(file, 12, "2017", "May", {{"grand_total", 77777}});
+    std::vector<EsiLine> lines;
+    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].code, 5) << "no insurance number counts as 0";
+    EXPECT_EQ(lines[0].insurance, "0");
+    EXPECT_EQ(lines[1].code, 3);
+    EXPECT_EQ(lines[2].tin, 3);
+    EXPECT_EQ(lines[2].name, "D'Souza");
+    EXPECT_EQ(lines[2].months[1].days, 28);
+    EXPECT_DOUBLE_EQ(lines[2].months[1].employerShare, 586.3875);
+    EXPECT_EQ(lines[2].wagesTotal, 12345);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3);
+    EXPECT_DOUBLE_EQ(file.scalar("SELECT monthyr2 FROM ESI WHERE emp_code = 12").toDouble(), 586.3875);
+    QStringList columns;
+    for (const char* prefix : {"work_days", "total", "monthye", "monthyr"})
+        for (int i = 1; i <= 6; ++i)
+            columns << QString::fromLatin1(prefix) + QString::number(i);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM ESI WHERE emp_code = 3").arg(columns.join(" + "))).toDouble(), 0)
+        << "no salary row in the half gives 24 zeros";
+
+    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3) << "a second run starts afresh";
+}

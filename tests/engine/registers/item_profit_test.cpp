@@ -1,0 +1,170 @@
+#include "engine/registers/item_profit.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::ProfitChoice;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+const QDate kInside(2024, 6, 15);
+
+struct ProfitBooks {
+    TestDataFile file;
+
+    void product(const QString& name, double opening = 0, double openingValue = 0,
+                 double tax = 0, const QString& convType = QStringLiteral(" "),
+                 double factor = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, OP_BAL, "
+                                 "DOP_AMT, TAX) VALUES (?, 'BOX', 'PCS', ?, ?, ?, ?, ?)")
+                      .arg(db::yt("SCHEEM")),
+                  {name, convType, factor, opening, openingValue, tax});
+    }
+
+    void line(const char* table, const QString& item, double qty, double amount, double free = 0,
+              QDate date = kInside)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
+                                 "DIT_SL) VALUES (1, ?, 'Ravi Stores', ?, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {date, item, qty, amount, free});
+    }
+
+    registers::ItemRows profit(const ProfitChoice& choice = {})
+    {
+        QSqlDatabase db = file.db();
+        registers::ItemRows r = registers::itemProfit(db, choice, kYear);
+        EXPECT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
+        return r;
+    }
+};
+
+QString cell(const registers::ItemRows& r, int row, int col)
+{
+    return r.sheet.rows.at(size_t(row - 1)).cells.value(col - 1);
+}
+
+}  // namespace
+
+TEST(ItemProfit, TwoProductsByNameThenAnEmptyRowTotalAndEnd)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("SOAP"), 10, 500);
+    books.product(QStringLiteral("RICE"));
+    const registers::ItemRows r = books.profit();
+    ASSERT_EQ(r.sheet.rows.size(), 5u);
+    EXPECT_EQ(cell(r, 1, 1), "RICE");
+    EXPECT_EQ(cell(r, 2, 1), "SOAP");
+    EXPECT_EQ(cell(r, 3, 1), "");
+    EXPECT_EQ(cell(r, 4, 1), "TOTAL");
+    EXPECT_EQ(cell(r, 5, 1), "END");
+    // Opening 10 worth 500, nothing moved: bought at 50, nothing sold.
+    EXPECT_EQ(cell(r, 2, 3), "50.00");
+    EXPECT_EQ(cell(r, 2, 9), "-50.00");
+    EXPECT_EQ(cell(r, 2, 2), "-100.00");
+    EXPECT_EQ(cell(r, 2, 11), "10.00");
+    EXPECT_EQ(cell(r, 2, 12), "500.00");
+    EXPECT_EQ(cell(r, 2, 15), "-500.00");
+    EXPECT_EQ(cell(r, 2, 10), "") << "SALE PRICE waits for a per cent";
+    EXPECT_EQ(cell(r, 4, 12), "500.00") << "each TOTAL is the sum of the cells above";
+}
+
+TEST(ItemProfit, SalesOnlySellAtTheNetSaleRateAndReturnsCountAsTheOtherSide)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("SOAP"), 0, 0, 10);
+    books.line("SALES", QStringLiteral("SOAP"), 4, 200, 1);
+    books.line("SALES", QStringLiteral("SOAP"), 9, 999, 0, QDate(2025, 4, 1));
+    registers::ItemRows r = books.profit();
+    EXPECT_EQ(cell(r, 1, 3), "0.00") << "no purchase: average purchase rate 0";
+    EXPECT_EQ(cell(r, 1, 6), "40.00") << "200 over 4 sold and 1 free";
+    EXPECT_EQ(cell(r, 1, 8), "44.00");
+    EXPECT_EQ(cell(r, 1, 9), "44.00") << "the per-unit amount is the net sale rate";
+    EXPECT_EQ(cell(r, 1, 13), "5.00");
+    EXPECT_EQ(cell(r, 1, 14), "200.00");
+
+    books.line("SRR", QStringLiteral("SOAP"), 2, 80);
+    books.line("PRR", QStringLiteral("SOAP"), 3, 150);
+    r = books.profit();
+    EXPECT_EQ(cell(r, 1, 11), "2.00") << "a sales return is bought in";
+    EXPECT_EQ(cell(r, 1, 12), "80.00");
+    EXPECT_EQ(cell(r, 1, 13), "8.00") << "a purchase return goes out";
+    EXPECT_EQ(cell(r, 1, 14), "350.00");
+}
+
+TEST(ItemProfit, ALossLowersTheProfitTotal)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("RICE"));
+    books.product(QStringLiteral("SOAP"));
+    books.line("PUR", QStringLiteral("RICE"), 10, 1000);
+    books.line("SALES", QStringLiteral("RICE"), 10, 800);
+    books.line("PUR", QStringLiteral("SOAP"), 10, 100);
+    books.line("SALES", QStringLiteral("SOAP"), 10, 150);
+    const registers::ItemRows r = books.profit();
+    EXPECT_EQ(cell(r, 1, 9), "-20.00");
+    EXPECT_EQ(cell(r, 1, 2), "-20.00");
+    EXPECT_EQ(cell(r, 2, 9), "5.00");
+    EXPECT_EQ(cell(r, 4, 9), "-15.00");
+    EXPECT_EQ(cell(r, 4, 14), "950.00");
+    EXPECT_EQ(cell(r, 1, 15), "-200.00");
+}
+
+TEST(ItemProfit, TheAlternateUnitConvertsTheQuantities)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("PEN"), 2, 0, 0, QStringLiteral("PCS/BOX"), 12);
+    books.product(QStringLiteral("INK"), 0, 0, 0, QStringLiteral("BOX/PCS"), 12);
+    books.line("PUR", QStringLiteral("INK"), 24, 240, 12);
+    ProfitChoice choice;
+    choice.unit = QStringLiteral("ALT. UNIT");
+    choice.stockLayout = QStringLiteral("y");
+    const registers::ItemRows r = books.profit(choice);
+    EXPECT_EQ(cell(r, 2, 1), "PEN");
+    EXPECT_EQ(cell(r, 2, 3), "24.00") << "an opening of 2 boxes is 24 pieces";
+    EXPECT_EQ(cell(r, 1, 2), "PCS") << "the stock layout names the unit";
+    EXPECT_EQ(cell(r, 1, 6), "15.00") << "24 with 12 free are 3 boxes, and the 12 free come in";
+    EXPECT_EQ(r.products[0].unit, "PCS");
+}
+
+TEST(ItemProfit, TheOpenerChoosesTheProducts)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("RICE"));
+    books.product(QStringLiteral("SOAP"));
+    ProfitChoice one;
+    one.scope = QStringLiteral("PRODUCT");
+    one.name = QStringLiteral("SOAP");
+    const registers::ItemRows r = books.profit(one);
+    EXPECT_EQ(r.sheet.rows.size(), 4u);
+    EXPECT_EQ(cell(r, 1, 1), "SOAP");
+    ProfitChoice group;
+    group.scope = QStringLiteral("GROUP");
+    EXPECT_EQ(books.profit(group).sheet.rows.size(), 3u) << "no product has an empty group";
+}
+
+TEST(ItemProfit, TheSalePriceAddsTheProfitThenTheTax)
+{
+    struct Case {
+        const char* tax;
+        const char* net;
+        const char* percent;
+        std::optional<QString> price;
+    };
+    const Case cases[] = {
+        {"5.00", "1,000.00", "10", QStringLiteral("1,155.00")},
+        {"5.00", "1,000.00", "0", QStringLiteral("1,050.00")},
+        {"0.00", "1,000.00", "-10", QStringLiteral("900.00")},
+        {"5.00", "1,000.00", "ten", std::nullopt},
+        {"5.00", "1,000.00", "", std::nullopt},
+        {"", "", "10", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(registers::salePrice(c.tax, c.net, c.percent), c.price) << c.percent;
+}

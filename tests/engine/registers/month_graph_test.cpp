@@ -1,0 +1,87 @@
+#include "engine/registers/month_graph.h"
+
+#include "engine/db/database.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+const QDate kYearStart(2024, 4, 1);
+
+struct GraphBooks {
+    TestDataFile file;
+
+    void bill(const char* header, QDate date, const QString& party, double net)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) "
+                                 "VALUES (1, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(header))),
+                  {date, party, net});
+    }
+    void line(const char* table, QDate date, const QString& party, const QString& item,
+              double qty, double amount)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
+                                 "VALUES (1, ?, ?, ?, ?, ?)")
+                      .arg(db::yt(QString::fromLatin1(table))),
+                  {date, party, item, qty, amount});
+    }
+    registers::MonthGraph graph(bool purchase, const QString& party, const QString& item)
+    {
+        QSqlDatabase db = file.db();
+        registers::MonthGraph g = registers::monthGraph(db, purchase, kYearStart, party, item);
+        EXPECT_TRUE(g.error.isEmpty()) << g.error.toStdString();
+        return g;
+    }
+};
+
+}  // namespace
+
+TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
+{
+    GraphBooks books;
+    books.bill("DSALE", QDate(2024, 4, 30), "Ravi Stores", 1000);
+    books.bill("DSALE", QDate(2024, 4, 1), "D'SOUZA", 500.5);
+    books.bill("DSALE", QDate(2025, 3, 31), "Ravi Stores", 250);
+    books.bill("DSALE", QDate(2023, 4, 10), "Ravi Stores", 9999);
+    books.bill("DPUR", QDate(2024, 5, 2), "Ravi Stores", 700);
+    registers::MonthGraph g = books.graph(false, "   ", {});
+    EXPECT_EQ(g.title, "") << "a box of blanks is empty";
+    EXPECT_EQ(g.months[0].label, "April");
+    EXPECT_EQ(g.months[11].label, "March");
+    EXPECT_EQ(g.months[0].value, 1500.5) << "another year's April is not this year's";
+    EXPECT_EQ(g.months[0].legend, "April Amount  Rs.1,500.50/=");
+    EXPECT_EQ(g.months[1].value, std::nullopt);
+    EXPECT_EQ(g.months[1].legend, "May") << "a month without bills keeps its bare label";
+    EXPECT_EQ(g.months[11].value, 250);
+    EXPECT_EQ(g.totalAmount, "TOTAL AMOUNT = Rs.1,750.50");
+    EXPECT_EQ(g.totalQuantity, "");
+
+    g = books.graph(false, "D'SOUZA", {});
+    EXPECT_EQ(g.title, "PARTY : D'SOUZA");
+    EXPECT_EQ(g.months[0].value, 500.5);
+    EXPECT_EQ(books.graph(true, {}, {}).months[1].value, 700);
+}
+
+TEST(MonthGraph, AProductPlotsItsQuantitiesAndTellsItsAmounts)
+{
+    GraphBooks books;
+    books.line("SALES", QDate(2024, 6, 3), "Ravi Stores", "SOAP", 4, 200);
+    books.line("SALES", QDate(2024, 6, 9), "CITY", "SOAP", 1, 50);
+    books.line("SALES", QDate(2024, 7, 9), "CITY", "SOAP", -2, -100);
+    registers::MonthGraph g = books.graph(false, {}, "SOAP");
+    EXPECT_EQ(g.title, "PRODUCT : SOAP");
+    EXPECT_EQ(g.months[2].value, 5);
+    EXPECT_EQ(g.months[2].legend, "June  Qty. 5.00 Amount  Rs.250.00/=");
+    EXPECT_EQ(g.totalQuantity, "TOTAL QTY. = 3.00");
+    EXPECT_EQ(g.totalAmount, "TOTAL AMOUNT = Rs.150.00");
+    g = books.graph(false, "CITY", "SOAP");
+    EXPECT_EQ(g.title, "PARTY : CITY PRODUCT :  SOAP");
+    EXPECT_EQ(g.months[3].value, -2);
+    EXPECT_EQ(g.totalQuantity, "") << "a total of 0 or below is not told";
+    EXPECT_EQ(g.totalAmount, "");
+}

@@ -1,0 +1,201 @@
+#include "ui/editions/payroll/pf_returns_window.h"
+
+#include "engine/db/data_folder.h"
+#include "print/fills/payroll_print.h"
+#include "print/pdf_words.h"
+#include "engine/editions/payroll/returns/pf_statement.h"
+#include "support/page_texts.h"
+#include "support/payroll_rows.h"
+#include "support/recording_output.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+void nameTheEstablishment()
+{
+    ASSERT_TRUE(db::payrollCompany());  // makes the file
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-window-test");
+        db.setDatabaseName(db::payrollFilePath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("UPDATE COMPANY SET comp_name = 'Vidya', compa_code = 'KN123', "
+                           "group_code = 'GRP7'"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("empl-window-test");
+}
+
+QVariant field(const ui::PfReturnsWindow& w, const char* name)
+{
+    for (const auto& [n, v] : w.record())
+        if (n == QLatin1String(name))
+            return v;
+    return {};
+}
+
+struct PfWindowTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    test::RecordingOutput output;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        nameTheEstablishment();
+        file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+        for (int code : {1, 2})
+            test::savedPayRow(file, code, "2024", "July",
+                              {{"pfr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000},
+                               {"epf_employe", 1200}, {"epf_employer", 1200}, {"penf", 1},
+                               {"fpf_amt", 833}, {"adm", 1.1}, {"ir", 0.01}, {"fpf", 8.33}});
+    }
+    void choose(ui::PfReturnsWindow& w, const QString& year, const QString& month)
+    {
+        w.findChild<QLineEdit*>("TXTYR")->setText(year);
+        w.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        w.chooseMonth();
+    }
+};
+
+}  // namespace
+
+TEST_F(PfWindowTest, AYearThatIsNoneBecomes0)
+{
+    ui::PfReturnsWindow w;
+    auto* year = w.findChild<QLineEdit*>("TXTYR");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtstatu")->text(), "12 %");
+    for (const char* typed : {"2000", "1999", "abc", "2,024", ""}) {
+        year->setText(typed);
+        w.yearLeft();
+        EXPECT_EQ(year->text(), "0") << typed;
+    }
+    year->setText("2024ab");
+    w.yearLeft();
+    EXPECT_EQ(year->text(), "2024ab");
+}
+
+TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeepsThem)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    choose(w, "2024", "July");
+    EXPECT_TRUE(messages->texts().isEmpty());
+    auto* lines = w.findChild<QTableWidget*>("DataGrid1");
+    EXPECT_EQ(lines->rowCount(), 2);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtgd")->text(),
+              QString::number(220 + 2 + 734 + 2400 + 100 + (2400 - 734)));
+    EXPECT_EQ(w.findChild<QLabel*>("labelad")->text(),
+              "Adminstrative Charges( 1.1 % ) 20000 * 1.1/100=    ");
+    EXPECT_EQ(field(w, "mm").toString(), "07");
+    EXPECT_EQ(field(w, "comp_name").toString(), "Vidya");
+
+    choose(w, "2024", "March");
+    EXPECT_EQ(messages->texts().last(), kNoPfMonth);
+    EXPECT_TRUE(lines->isHidden());
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
+    EXPECT_EQ(field(w, "mm").toString(), "07");
+
+    w.findChild<QComboBox*>("MCOMBO")->setEditText("july");
+    w.chooseMonth();
+    EXPECT_EQ(messages->texts().last(), kNoPfMonth) << "a month is its exact name";
+    EXPECT_EQ(field(w, "mm").toString(), "07");
+    EXPECT_EQ(field(w, "month").toString(), "July");
+
+    w.printForm(0);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(test::pageTexts(output.previewed[0]).count("2"), 3 + 2)
+        << "the three subscriber counts are the month's two persons (A/C No. 22 charges 2 twice)";
+    const auto words = test::printedWords(output.previewed[0]);
+    EXPECT_TRUE(test::printsWord(words, "KN123"));
+    EXPECT_TRUE(test::printsWord(words, "GRP7"));
+    EXPECT_TRUE(test::printsWord(words, "Vidya"));
+    EXPECT_TRUE(test::printsWord(words, "20,000.00"));
+}
+
+TEST_F(PfWindowTest, BeforeAnyMonthTheChallanPrintsItsFixedTextsOnly)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    w.printForm(0);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const auto words = test::printedWords(output.previewed[0]);
+    EXPECT_TRUE(test::printsWord(words, "ESTABLISHMENT"));
+    EXPECT_FALSE(test::printsWord(words, "KN123"));
+}
+
+TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachType)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    w.printStatement();
+    EXPECT_EQ(messages->texts().last(), kNoStatement) << "no month chosen";
+    EXPECT_TRUE(output.previewed.empty());
+
+    test::savedPayRow(file, 3, "2024", "July", {{"pfr", 0}, {"work_day", 0}, {"total", 5000},
+                                                {"esi_contri", 100}});
+    file.exec("UPDATE PAY SET EMP_TYPE = 'Permanent', ins_amt = 50, epf_amt = 367");
+    const PayRecords rows = pfStatementRows("2024", "July");
+    ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
+    const int gd = int(rows.columns.indexOf("gdtotv"));
+    // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt
+    EXPECT_DOUBLE_EQ(rows.rows[0][gd].toDouble(), 10000 * (1.1 + 0.01) / 100 + 50 + 367 + 1200 + 833);
+
+    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.findChild<QCheckBox*>("Checkesi")->setChecked(true);
+    w.printStatement();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const QStringList texts = test::pageTexts(output.previewed[0]);
+    EXPECT_TRUE(texts.contains("Permanent"));
+    EXPECT_EQ(texts.count("25,000"), 2) << "the one group's total equals the grand total";
+    EXPECT_TRUE(texts.contains("July"));
+
+    for (bool withEsi : {false, true}) {
+        const print::PayrollPrint p = print::fillPfStatement(rows, withEsi, "Vidya", "July", "2024");
+        EXPECT_TRUE(p.layout.skipped().empty()) << withEsi;
+    }
+    w.findChild<QCheckBox*>("Checkesi")->setChecked(false);
+    w.printStatement();
+    ASSERT_EQ(output.previewed.size(), 2u);
+    const auto words = test::printedWords(output.previewed[1]);
+    EXPECT_TRUE(test::printsWord(words, "CALCULATION"));
+    EXPECT_TRUE(test::printsWord(words, "2024"));
+    EXPECT_TRUE(test::printsWord(words, "25,000"));
+}
+
+TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    test::savedPayRow(file, 4, "2024", "July", {{"pfr", 1}, {"work_day", 20}, {"total", 1000},
+                                                {"EMP_TYPE", "Temp/Casual"}});
+    choose(w, "2024", "July");
+    w.printForm(1);
+    w.printForm(2);
+    ASSERT_EQ(output.previewed.size(), 2u);
+    EXPECT_EQ(output.captions[0], "ESI CHALLAN");
+    const QStringList esi = test::pageTexts(output.previewed[0]);
+    EXPECT_EQ(esi.count("24,000.00"), 2) << "both copies print the total wages";
+    EXPECT_EQ(esi.count("3"), 2) << "both copies print the number of employees";
+    const QStringList form = test::pageTexts(output.previewed[1]);
+    EXPECT_EQ(form.count("3"), 3) << "column 3's number, the employees and (c) Total";
+    EXPECT_TRUE(form.contains("2025")) << "the currency period runs to the next year";
+    EXPECT_TRUE(form.contains("12 %"));
+    EXPECT_EQ(form.count("21,000.00"), 3);
+}

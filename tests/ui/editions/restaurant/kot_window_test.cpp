@@ -1,0 +1,169 @@
+// The KOT entry window driven by keys and buttons: a ticket typed by code, saved with its table
+// marked and printed, recalled, corrected, cancelled, and refused with the window's texts.
+#include "ui/editions/restaurant/kot_window.h"
+#include "engine/db/database.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/entry/order_store.h"
+#include "engine/shell/globals.h"
+#include "support/page_texts.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QComboBox>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::KotWindow;
+
+class KotWindowTest : public MasterWindowTest {
+protected:
+    KotWindow* kot = nullptr;
+    RecordingOutput output;
+
+    KotWindowTest()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                                 "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0)")
+                      .arg(db::yt("SCHEEM")));
+        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
+                                 "(6, 'T6', 0)"));
+        kot = KotWindow::open();
+        kot->setPrintOutput(&output);
+        activate(kot);
+    }
+    QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
+    Grid* grid() const { return find<Grid>("DataGrid1"); }
+    void pick(const char* name, const QString& entry)
+    {
+        QComboBox* c = combo(name);
+        const int i = c->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    // A line by its code and quantity; Enter walks the rest of the line.
+    void line(const char* code, const char* qty)
+    {
+        keys(QString::fromLatin1(code));
+        enter();  // the code: the product's name, rate and tax
+        enter();  // the item, filled
+        keys(QString::fromLatin1(qty));
+        enters(4);  // the quantity, then rate, amount and tax to the next line
+    }
+    QStringList rows()
+    {
+        return queryRows(file.db(),
+                         QStringLiteral("SELECT KOT_NO, TBL_NO, WT_NAME, SL_no, ICODE, ITEM, QTY, "
+                                        "PRICE, AMOUNT, TAX, BLR FROM kot ORDER BY rowid"));
+    }
+    int mark(int table)
+    {
+        return file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = ?"), {table}).toInt();
+    }
+};
+
+TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
+{
+    EXPECT_EQ(kot->objectName(), "FRMKOT");
+    EXPECT_EQ(kot->windowTitle(), "KOT ENTRY SYSTEM");
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("txtdt")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_EQ(focusName(), "txtkot");
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    ASSERT_EQ(focusName(), "DataGrid1");
+    line("7", "3");
+    EXPECT_EQ(grid()->text(1, 2), "TEA");
+    EXPECT_EQ(grid()->text(1, 5), "38") << "3 x 12.5 in whole rupees";
+    line("8", "1");
+    EXPECT_EQ(grid()->text(2, 5), "20");
+
+    messages->answer(true);  // PRINT INVOICE
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(rows(), (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
+    EXPECT_EQ(mark(5), 1);
+    ASSERT_EQ(output.printed.size(), 1u) << "straight to the printer";
+    const QStringList printed = pageTexts(output.printed[0]);
+    for (const char* text : {"Mysuru", "TEA", "VADA", "KOT No.", "Table No", "5", "2"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(combo("tcombo")->currentText(), QString());
+    EXPECT_EQ(grid()->text(1, 2), QString());
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(KotWindowTest, TheChecksSpeakInTheirOrderAndARefusedTicketStoresNothing)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    keys("9");
+    enter();
+    EXPECT_EQ(shown(), QStringList{"CODE NOT FOUND"});
+    messages->clear();
+    combo("wcombo")->setEditText(QString());
+    grid()->setFocus();
+    key(Qt::Key_Left);
+    keys("7");
+    enter();
+    EXPECT_EQ(shown(), QStringList{"TABLE NO OR WATER NAME IS EMPTY"});
+    EXPECT_EQ(grid()->text(1, 2), QString()) << "nothing filled";
+    messages->clear();
+    pick("wcombo", "Mysuru");
+    line("7", "1");
+    combo("tcombo")->setEditText(QString());
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"Table  No is Empty"});
+    messages->clear();
+    box("txtkot")->clear();
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"kot No is Empty"});
+    EXPECT_TRUE(rows().isEmpty());
+    messages->clear();
+    click("Command2");  // REPRINT: what the window holds
+    EXPECT_EQ(output.printed.size(), 1u);
+    click("Command3");  // REFRESH
+    click("Command2");
+    EXPECT_EQ(shown(), QStringList{"No Data Found to Print "});
+    EXPECT_EQ(output.printed.size(), 1u);
+}
+
+TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "2");
+    messages->answer(false);
+    click("Command1");
+    messages->clear();
+
+    messages->answer(true);
+    click("Command6");  // UPDATE
+    EXPECT_EQ(shown(), QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
+    EXPECT_EQ(focusName(), "txtkot");
+    retype("1");
+    enter();  // leaving the box recalls the ticket
+    EXPECT_EQ(grid()->text(1, 2), "TEA");
+    EXPECT_EQ(combo("tcombo")->currentText(), "5");
+    EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
+    messages->clear();
+    messages->answer(false);
+    click("Command1");
+    EXPECT_EQ(rows(), QStringList{"1|5|Mysuru|1|7|TEA|2|12.5|25|5|0"}) << "saved again: once";
+
+    messages->clear();
+    box("txtkot")->setFocus();
+    retype("1");
+    click("Command5");  // CANCEL
+    EXPECT_EQ(shown(), QStringList{restaurant::kKotCancelled});
+    EXPECT_EQ(rows(), QStringList{"1|5|Mysuru|1|7|TEA|0|12.5|0|5|0"});
+    EXPECT_EQ(mark(5), 0);
+    EXPECT_EQ(box("txtkot")->text(), "2");
+}
+
+}  // namespace
+}  // namespace lekha::test

@@ -1,0 +1,179 @@
+// The table bill window driven by keys: a bill typed from the item list, a bill merged from
+// the table's open tickets, the save with its print, the recall, the reprint and the delete.
+#include "ui/editions/restaurant/table_bill_window.h"
+#include "ui/entry/order_window.h"
+#include "engine/db/database.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
+#include "engine/shell/globals.h"
+#include "support/page_texts.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::TableBillWindow;
+
+class TableBillWindowTest : public MasterWindowTest {
+protected:
+    TableBillWindow* bill = nullptr;
+    RecordingOutput output;
+
+    TableBillWindowTest()
+    {
+        G().VAT_PERCENT = 5;
+        G().USER_TYPE = QStringLiteral("ADM");
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                                 "('7', 'TEA', 10, 5), ('8', 'VADA', 20, 0)")
+                      .arg(db::yt("SCHEEM")));
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BALRAM', "
+                                 "'Sundry Debtors')")
+                      .arg(db::yt("ACCOUNT")));
+        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+    }
+    void open()
+    {
+        bill = TableBillWindow::open();
+        bill->setPrintOutput(&output);
+        activate(bill);
+    }
+    Grid* grid() const { return find<Grid>("MF2"); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QStringList stored(const char* table)
+    {
+        return queryRows(file.db(), QStringLiteral("SELECT * FROM %1").arg(table));
+    }
+    void ticket(qint64 number, const char* item, double qty, double rate, double tax)
+    {
+        entry::Order o;
+        o.number = number;
+        o.date = QDate(2024, 6, 15);
+        o.table = 5;
+        o.staff = QStringLiteral("Ramu");
+        entry::OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = qty;
+        l.RATE = rate;
+        l.AMOUNT = qty * rate;
+        l.TAX = tax;
+        o.lines = {l};
+        ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).save(o, QString()).saved);
+    }
+};
+
+TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
+{
+    open();
+    EXPECT_EQ(bill->objectName(), "fmsale");
+    EXPECT_EQ(bill->windowTitle(), "SALE ENTRY SYSTEM");
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXTTXP")->text(), "5");
+    box("TXTNAME")->setFocus();
+    enter();  // the party list on its first name
+    enter();  // taken
+    EXPECT_EQ(box("TXTNAME")->text(), "BALRAM");
+    ASSERT_EQ(focusName(), "MF2");
+    keys("T");
+    enter();  // TEA from the list
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(grid()->text(1, c), (QStringList{"TEA", "1", "10", "10", "5"})[c - 1]) << c;
+    keys("3");
+    enter();
+    EXPECT_EQ(grid()->text(1, 4), "30");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
+    keys("10\n");
+    ASSERT_EQ(focusName(), "TXTTXP");
+    messages->answer(true);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    // 30 less 3 is 27, and 5% VAT on the taxed 30 is 1.50, 2 in whole rupees.
+    EXPECT_EQ(
+        queryRows(file.db(), QStringLiteral("SELECT BILL_NO, BILL_DT, TBL_NO, WT_NAME, GROSS, "
+                                            "discp, DISCOUNT, SV_AMT, NET_AMOUNT FROM DSALE")),
+        QStringList{QStringLiteral("1|%1| |BALRAM|30|10|3|2|29")
+                        .arg(QDate::currentDate().toString(Qt::ISODate))});
+    ASSERT_EQ(output.printed.size(), 1u);
+    const QStringList printed = pageTexts(output.printed[0]);
+    EXPECT_TRUE(printed.contains("TEA"));
+    EXPECT_TRUE(printed.contains("29.00"));
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(grid()->text(1, 1), QString());
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
+{
+    ticket(1, "TEA", 2, 10, 5);
+    ticket(2, "TEA", 1, 10, 5);
+    open();
+    box("TXTTBL")->setFocus();
+    keys("5\n");
+    EXPECT_EQ(focusName(), "TXTDISP");
+    EXPECT_EQ(grid()->text(1, 1), "TEA");
+    EXPECT_EQ(grid()->text(1, 2), "3");
+    EXPECT_EQ(grid()->text(1, 4), "30");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
+    keys("\n");
+    messages->answer(false);
+    enter();
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+              (QStringList{"1|1|1", "2|1|1"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 0);
+
+    // Recalled by its number, reprinted from the store, then deleted with its tickets reopened.
+    messages->clear();
+    box("txtkot")->setFocus();
+    retype("1");
+    enter();
+    EXPECT_EQ(grid()->text(1, 1), "TEA");
+    EXPECT_EQ(box("TXTTBL")->text(), "5");
+    click("Command2");
+    ASSERT_EQ(output.printed.size(), 1u);
+    EXPECT_TRUE(pageTexts(output.printed[0]).contains("5"));
+    EXPECT_EQ(box("txtkot")->text(), "2") << "the reprint clears for the next bill";
+    click("Command2");
+    EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
+
+    messages->clear();
+    box("txtkot")->setFocus();
+    retype("1");
+    enter();
+    messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
+    click("Command5");
+    EXPECT_EQ(shown(),
+              (QStringList{"ARE YOU SURE TO DELETE INVOICE", "BILL HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+              (QStringList{"1|0|0", "2|0|0"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 1);
+    EXPECT_TRUE(stored("SALES").isEmpty());
+}
+
+TEST_F(TableBillWindowTest, F3InTheOrderWindowsBoxesShowsTheTableBill)
+{
+    auto shown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("fmsale") && w->isVisible())
+                return true;
+        return false;
+    };
+    for (const char* name : {"txtkot", "TXTNAME"}) {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activate(ui::OrderWindow::open());
+        ASSERT_FALSE(shown());
+        box(name)->setFocus();
+        key(Qt::Key_F3);
+        EXPECT_TRUE(shown()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test

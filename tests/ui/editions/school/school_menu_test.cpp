@@ -1,0 +1,40 @@
+// The school windows' ways in: FEE DETAILS ENTRY > ADD and Master's hidden FEE DETAILS ENTRY
+// open their windows, and UTILITY offers all three, since the menu keeps those items hidden.
+
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+#include "ui/kit/messages.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+using namespace lekha;
+using namespace lekha::ui;
+
+TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    G().USER_TYPE = QStringLiteral("SUADM");
+    const struct {
+        const char* command;
+        const char* window;
+    } cases[] = {{"FEEDTADD", "FRMFEEBILL"}, {"UFEEB", "FRMFEEBILL"}, {"EF", "FRMNM"},
+                 {"UFEED", "FRMNM"},         {"USTUD", "FRMAC"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(runCommand(QString::fromLatin1(c.command)), CommandResult::Opened) << c.command;
+        QWidget* opened = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(c.window) && top->isVisible())
+                opened = top;
+        ASSERT_NE(opened, nullptr) << c.command;
+        opened->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    G().USER_TYPE.clear();
+}

@@ -1,0 +1,190 @@
+// The student master driven by keys: recall by admission number on leaving its box, the pick
+// lists, the save with its warnings and the student's account, a failed save, and delete.
+
+#include "ui/editions/school/student_window.h"
+
+#include "engine/db/database.h"
+#include "engine/editions/school/student_store.h"
+#include "engine/shell/globals.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lekha;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct StudentWindowTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    std::unique_ptr<ui::StudentWindow> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        for (QString* text : {&G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, &G().CASTE_CATEGORY,
+                              &G().CASTE_CATEGORY_PREFIX, &G().FEE_CATEGORY,
+                              &G().FEE_CATEGORY_PREFIX, &G().SELECTED_ACCOUNT, &G().USER_TYPE})
+            text->clear();
+        G().CLASS_LIST_OPEN = G().CASTE_LIST_OPEN = G().FEE_CAT_LIST_OPEN = false;
+        G().UNIT_ADD_MODE = false;
+        file.exec("DELETE FROM TBL");
+        for (const char* course : {"BCOM", "ARTS", "BCA"})
+            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
+        for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
+            file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES (?)").arg(db::yt("CCAT")),
+                      {QString::fromLatin1(caste)});
+        school::Student s;
+        s.ADNO = "A12";
+        s.NAME = "D'Souza Ravi";
+        s.ADATE = "05/03/2019";
+        s.CLASS = "BCA";
+        s.DCAST_CATEG = "SC";
+        s.Dhouners = "MATHS";
+        s.Dhounper = "60";
+        ASSERT_TRUE(school::saveStudent(s, true).saved);
+    }
+    void open()
+    {
+        window = std::make_unique<ui::StudentWindow>();
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+    QLineEdit* box(const char* name) { return window->box(name); }
+    void type(const char* name, const QString& text)
+    {
+        box(name)->setFocus();
+        QTest::keyClicks(box(name), text);
+    }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    QString highlighted(const char* list)
+    {
+        QListWidget* l = window->findChild<QListWidget*>(list);
+        return l && l->currentItem() ? l->currentItem()->text() : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(StudentWindowTest, LeavingTheNumberBoxRecallsTheStudentInItsStoredCase)
+{
+    open();
+    box("TXTCODE")->setFocus();
+    box("txtname")->setFocus();
+    EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank});
+    EXPECT_TRUE(box("TXTCODE")->hasFocus());
+    messages->clear();
+
+    QTest::keyClicks(box("TXTCODE"), "a12");
+    enter();
+    EXPECT_EQ(box("TXTCODE")->text(), "A12");
+    EXPECT_EQ(box("txtdtA")->displayText(), "05/03/2019");
+    EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
+    EXPECT_EQ(box("txtclp")->text(), "BCA");
+    EXPECT_EQ(G().CASTE_CATEGORY, "SC");
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
+{
+    open();
+    box("TXTCODE")->setText("5");  // a new admission
+    box("txtdtA")->setFocus();
+    type("txtccateg", "s");
+    EXPECT_EQ(highlighted("LIST3"), "SC");
+    QTest::keyClicks(box("txtccateg"), "t");
+    EXPECT_EQ(highlighted("LIST3"), "ST");
+    QTest::keyClicks(box("txtccateg"), "x");
+    EXPECT_EQ(box("txtccateg")->text(), "st") << "a key no name continues is dropped";
+    enter();
+    EXPECT_EQ(box("txtccateg")->text(), "ST");
+    EXPECT_TRUE(box("txtfcateg")->hasFocus());
+
+    type("txtclp", "b");
+    EXPECT_EQ(highlighted("LIST2"), "BCA");
+    QTest::keyClicks(box("txtclp"), "co");
+    EXPECT_EQ(highlighted("LIST2"), "BCOM");
+
+    G().CASTE_CATEGORY.clear();
+    G().CASTE_LIST_OPEN = false;
+    box("txtccateg")->setFocus();
+    enter();
+    EXPECT_TRUE(window->findChild<QListWidget*>("LIST3")->isVisible());
+    EXPECT_EQ(highlighted("LIST3"), "GENERAL");
+    EXPECT_TRUE(box("txtccateg")->hasFocus());
+}
+
+TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTheNextNumber)
+{
+    G().UNIT_ADD_MODE = true;
+    open();
+    EXPECT_EQ(box("TXTCODE")->text(), "1") << "A12 begins with no number";
+    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
+    box("txtname")->setText("Meera K");
+    G().SALE_TYPE2 = "ARTS";
+    box("txtclp")->setText("ARTS");
+    box("txthsub")->setText("HISTORY");
+    box("txthper")->setText("0");
+    window->findChild<QPushButton*>("Command1")->click();
+
+    EXPECT_EQ(messages->texts(), QStringList{school::kHonoursPercent}) << "a warning only";
+    EXPECT_EQ(file.scalar("SELECT ADATE || '/' || Dpgper FROM \"4AGEN\" WHERE ADNO = '1'")
+                  .toString(),
+              "05-03-2010/0");
+    EXPECT_EQ(file.scalar("SELECT ROLL FROM \"4AGEN\" WHERE ADNO = '1'").toString(), "0");
+    EXPECT_EQ(file.scalar("SELECT CODE || '/' || AC_GROUP || '/' || ENTRY_TY FROM \"4ACCOUNT\" "
+                          "WHERE NAME = 'Meera K'")
+                  .toString(),
+              "1/Sundry Debtors/STUDENT");
+    EXPECT_EQ(box("TXTCODE")->text(), "2");
+    EXPECT_EQ(box("txtname")->text(), "");
+    EXPECT_EQ(box("txtadty")->text(), "N");
+}
+
+TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsItWas)
+{
+    G().SELECTED_ACCOUNT = "A12";
+    open();
+    EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
+    const QStringList before = test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
+    file.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
+              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    box("TXTSECTION")->setText("C");
+    window->save();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].contains("disk full"));
+    EXPECT_EQ(test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
+    EXPECT_EQ(box("TXTSECTION")->text(), "C");
+    EXPECT_EQ(box("TXTCODE")->text(), "A12");
+}
+
+TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
+{
+    G().SELECTED_ACCOUNT = "A12";
+    open();
+    G().USER_TYPE = "SADM";
+    window->deleteStudent();
+    EXPECT_EQ(messages->texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    messages->clear();
+    G().USER_TYPE = "SUADM";
+    messages->answer(false);
+    window->deleteStudent();
+    EXPECT_EQ(messages->texts(), QStringList{"DELETE FEE STUDENT DETAILS"});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\"").toInt(), 1);
+    messages->clear();
+    window->deleteStudent();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\"").toInt(), 0);
+    EXPECT_EQ(box("TXTCODE")->text(), "");
+}
