@@ -162,13 +162,15 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
     sqlite3* h = sqliteHandle(db);
     if (!h) {
         m_query = std::make_unique<Query>(db, sql);
-        db::run(m_query->q, sql, values, &m_error);
+        if (!db::run(m_query->q, sql, values, &m_error))
+            m_qtError = m_query->q.lastError().text();
         return;
     }
     if (sql.contains(QLatin1String("<refused table name>"))) {
         // db::run refuses such a statement before it reaches the file; so does this.
         QSqlQuery refused(db);
         db::run(refused, sql, {}, &m_error);
+        m_qtError = m_error;
         return;
     }
     Kept& k = kept();
@@ -214,7 +216,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
 void Rows::bind(const QVariantList& values)
 {
     if (sqlite3_bind_parameter_count(m_stmt) != int(values.size())) {
-        m_error = QStringLiteral("Parameter count mismatch");
+        m_error = m_qtError = QStringLiteral("Parameter count mismatch");
         return;
     }
     m_bound.resize(size_t(values.size()));
@@ -231,12 +233,15 @@ bool Rows::rebind(const QVariantList& values)
 {
     if (m_query) {
         m_error.clear();
-        return db::run(m_query->q, m_query->sql, values, &m_error);
+        const bool ok = db::run(m_query->q, m_query->sql, values, &m_error);
+        m_qtError = ok ? QString() : m_query->q.lastError().text();
+        return ok;
     }
     if (!m_stmt)
         return m_error.isEmpty();
     sqlite3_reset(m_stmt);
     m_error.clear();
+    m_qtError.clear();
     for (Last& last : m_last)
         last.set = false;
     for (LastDay& last : m_lastDay)
@@ -281,7 +286,11 @@ Rows::~Rows()
 void Rows::fail(const QString& driverText, int code)
 {
     sqlite3* h = m_stmt ? sqlite3_db_handle(m_stmt) : kept().handle;
-    m_error = errorText(driverText, h ? sqlite3_errmsg(h) : sqlite3_errstr(code));
+    const char* databaseText = h ? sqlite3_errmsg(h) : sqlite3_errstr(code);
+    m_error = errorText(driverText, databaseText);
+    // As QSqlError::text() puts them.
+    const QString db = QString::fromUtf8(databaseText);
+    m_qtError = db.isEmpty() ? driverText : db + u' ' + driverText;
 }
 
 bool Rows::next()

@@ -42,6 +42,8 @@ public:
     // False once preparing, binding or a step failed; `error` says why as QtSql would.
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
+    // The same failure in the words of QSqlError::text(), as the saves' messages quote it.
+    const QString& qtError() const { return m_qtError; }
 
     // The next row; false at the end and on a failure.
     bool next();
@@ -90,6 +92,7 @@ private:
     KeptStatement* m_cached = nullptr;
     std::unique_ptr<Query> m_query;  // another driver
     QString m_error;
+    QString m_qtError;
     struct Last {
         std::string bytes;  // keeps its room from row to row
         QString text;
