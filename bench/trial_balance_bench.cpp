@@ -57,8 +57,8 @@ void TrialBalanceByGroups(benchmark::State& state)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        books::refreshPostingGroups(db, {books::GroupColumn::Group});
-        const books::BalanceView v = books::trialBalanceView(books::groupBalances(db, kEnd));
+        const books::BalanceView v =
+            books::trialBalanceView(books::refreshedGroupBalances(db, kEnd));
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
     }
