@@ -26,7 +26,7 @@ TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
         const char* window;
     } cases[] = {{"FEEDTADD", "FRMFEEBILL"}, {"UFEEB", "FRMFEEBILL"}, {"EF", "FRMNM"},
                  {"UFEED", "FRMNM"},         {"USTUD", "FRMAC"},      {"ACLIST", "FRMACLIST"},
-                 {"USTUL", "FRMACLIST"}};
+                 {"USTUL", "FRMACLIST"},     {"URES", "FRMRESULT"}};
     for (const auto& c : cases) {
         EXPECT_EQ(runCommand(QString::fromLatin1(c.command)), CommandResult::Opened) << c.command;
         QWidget* opened = nullptr;
