@@ -71,6 +71,14 @@ struct Restaurant {
                                                    "PRICE, AMOUNT, TAX, BLR, BILL_NO FROM kot "
                                                    "ORDER BY rowid"));
     }
+    // The working year's tables of the same names stay empty.
+    void expectNoYearRows()
+    {
+        for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
+            EXPECT_EQ(
+                file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
+                << year;
+    }
     // Every row of the restaurant's own tables.
     QStringList rows()
     {
@@ -307,10 +315,7 @@ TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
     const QStringList before = r.rows();
     ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
     EXPECT_EQ(r.rows(), before) << "save, recall and save again store the same bill";
-    for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
-        EXPECT_EQ(
-            r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
-            << year;
+    r.expectNoYearRows();
 }
 
 TEST(TableBill, ABillOfNothingIsRefusedAndMarksNothing)
@@ -364,10 +369,7 @@ TEST(TableBill, DeleteNeedsTheRightAndReopensTheBillsTickets)
     // Nor is it saved again: it would be billed twice.
     entry::StoredOrder billed = r.tickets.load(1);
     EXPECT_FALSE(r.save(billed.order).saved);
-    for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
-        EXPECT_EQ(
-            r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
-            << year;
+    r.expectNoYearRows();
 }
 
 TEST(TableBill, TheTableListHoldsTheTablesWithOpenTicketsInNumberOrder)
