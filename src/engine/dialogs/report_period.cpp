@@ -85,6 +85,7 @@ QString dateRangeReport(const QString& callerForm)
         {"FRMSTOCK", "FRMSTOCK"},
         {"PL", "FRMPL"},
         {"BSHEET", "FRMABL"},
+        {"RMSLR4", "RMSLR4"},
     };
     return routeOf(kRoutes, callerForm, "FRMSLLIST");
 }

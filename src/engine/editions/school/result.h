@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/editions/school/student_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The school's result of one student: the subjects' marks and grades for nine exams (the
+// fourth, eighth and ninth being the totals A = 1 + 2 + 3, B = 5 + 6 + 7 and A + B), the term
+// figures, and the stores of RESULT and RESULTA.
+// NOLINTBEGIN(readability-identifier-naming)
+namespace lekha::school {
+
+inline constexpr int kResultRows = 104;   // grid rows below the heading
+inline constexpr int kResultColumns = 18;  // marks and grades of nine exams
+inline constexpr char kResultEnd[] = "END";
+inline constexpr char kResultTotal[] = "TOTAL";
+inline constexpr char kGradeNotFound[] = "Grade not found for this number";
+inline constexpr char kResultSaved[] = "Data saved successfully";
+inline constexpr char kSectionBlank[] = "SECTION IS BLANK";
+inline constexpr char kRollBlank[] = "ROLL NO IS BLANK";
+
+// One grid row: the subject and columns 1 to 18 (cells[c - 1]); the mark of exam k is column
+// 2k - 1, its grade column 2k.
+struct ResultRow {
+    QString subject;
+    std::array<QString, kResultColumns> cells;
+    QString& cell(int col) { return cells[col - 1]; }
+    const QString& cell(int col) const { return cells[col - 1]; }
+};
+
+struct Result {
+    // The student's boxes, as typed.
+    QString ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, MNAME, CLASSP, DAL_ADNO, DAD_TY,
+        DBIRTH, DSEX;
+    // hwk, hatn, hg1, hr1, awk, aatn, ag1, ar1
+    std::array<QString, 8> terms;
+    QStringList exams;            // the heading of each mark column, exam k at k - 1
+    std::vector<ResultRow> rows;  // the subjects, then the "END" row
+    QString exam(int markCol) const;
+};
+
+// The subjects of the year's SUBM in SU_NO order, then "END"; the exams of WTM in WT_NO order.
+Result resultLayout();
+
+// The sum of columns a, b and c of a row into column `into`, the marks read by their leading
+// number; a sum not above 0 leaves the cell as it was.
+void totalRow(Result& r, int row, int a, int b, int c, int into);
+inline void totalA(Result& r, int row) { totalRow(r, row, 1, 3, 5, 7); }
+inline void totalB(Result& r, int row) { totalRow(r, row, 9, 11, 13, 15); }
+void totalAB(Result& r);          // columns 7 and 15 into 17, every row
+void totalsIntoTotalRow(Result& r);  // the mark columns of the rows above "TOTAL" into it
+
+// One grade band of FRMU.
+struct GradeBand {
+    QString subject;
+    QString exam;
+    std::optional<double> low;
+    std::optional<double> high;
+    std::optional<QString> grade;
+};
+std::vector<GradeBand> gradeBands();  // FRMU, by subject
+
+// The band of the subject and exam (compared exactly) that holds the mark rounded half away
+// from zero, bounds inclusive; the first one read wins. None when no band holds it.
+const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subject,
+                        const QString& exam, double mark);
+
+// Grades one mark column into the grade column beside it, on every subject row down to
+// "TOTAL" or "END" or on the "TOTAL" row alone. An empty or non-number mark clears its grade;
+// a mark no band holds clears it too and gives one kGradeNotFound. Returns the messages.
+QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int markCol,
+                        bool totalRowOnly);
+// The buttons GENERATE TOTAL (A), (B) and (A+B).
+QStringList generateTotalA(Result& r, const std::vector<GradeBand>& bands);
+QStringList generateTotalB(Result& r, const std::vector<GradeBand>& bands);
+QStringList generateTotalAB(Result& r, const std::vector<GradeBand>& bands);
+
+// CHECK_RESULT_FIELDS: every failing box's warning in order, the optional boxes filled with a
+// space; ready when none failed.
+StudentCheck checkResult(Result& r);
+
+// One transaction: the student's RESULT rows are replaced by the subject rows above "END" and
+// its RESULTA row is written again, keeping the second section's texts. Runs checkResult first.
+// Returns the text to show: kResultSaved after the commit, else why nothing changed.
+struct ResultSave {
+    bool saved = false;
+    QString message;
+};
+ResultSave saveResult(Result r);
+
+// The student's stored rows put back on the layout by SL; none when nothing is stored.
+std::optional<Result> loadResult(const QString& adno);
+
+}  // namespace lekha::school
+// NOLINTEND(readability-identifier-naming)

@@ -1,0 +1,73 @@
+#include "ui/editions/school/fee_register_window.h"
+
+#include "engine/dialogs/report_period.h"
+#include "engine/editions/school/fee_register.h"
+#include "engine/shell/globals.h"
+#include "exchange/textprint/fee_register_text.h"
+#include "exchange/textprint/text_file.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/text_viewer.h"
+#include "ui/reports/report_window.h"
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+struct Filled {
+    std::vector<QStringList> grid;
+    QString fromText;
+    QString toText;
+};
+
+void printRegister(const Filled& filled)
+{
+    G().CALLER_FORM = QStringLiteral("FRMSLR");
+    exchange::FeeRegisterText text{G().COMP_N, filled.fromText, filled.toText, filled.grid};
+    const QString path = exchange::feeRegisterPath();
+    QString error = exchange::writeTextLines(exchange::feeRegisterLines(text), path);
+    if (error.isEmpty() && TextViewer::open(path, &error))
+        return;
+    tell(QStringLiteral("ERROR ") + error);
+}
+
+}  // namespace
+
+ReportWindow* openFeeRegister()
+{
+    ReportSpec s;
+    s.name = QStringLiteral("RMSLR4");
+    s.caption = QStringLiteral("SALE REGISTER");
+    s.place = screenPlace();
+    s.gridPlace = {120, 1560, 18735, 5295};
+    s.labels = {{"LBLHD1", {0, 0, 15135, 375}},      {"LBLHD2", {0, 480, 15135, 375}},
+                {"LBLHD3", {0, 960, 15135, 375}},    {"LBLDBTOT", {9400, 7300, 1500, 375}},
+                {"LBLCBTOT", {10700, 7300, 1500, 375}}};
+    s.columns = {{"SL", 500},  {"DATE", 1500}, {"NAME", 4000}, {"BILL NO", 1000},
+                 {"", 1500},   {"", 1000},     {"", 1000},     {"", 1000},
+                 {"", 1500}};
+    s.enterColour = QColor(125, 125, 255);
+    s.leaveColour = Qt::white;
+    s.fillOnActivation = true;
+    auto filled = std::make_shared<Filled>();
+    s.fill = [filled] {
+        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        const QDate from = period.start().value_or(QDate());
+        const QDate to = period.end().value_or(QDate());
+        filled->grid = school::feeRegisterGrid(from, to);
+        filled->fromText = school::feeRegisterDateText(from);
+        filled->toText = school::feeRegisterDateText(to);
+        ReportContent c;
+        c.headings = filled->grid.front();
+        for (size_t r = 1; r < filled->grid.size(); ++r)
+            c.rows.push_back({filled->grid[r].mid(1), std::nullopt});  // the grid numbers rows
+        return c;
+    };
+    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("PRINT"), {120, 7300, 1455, 375},
+                  [filled](ReportWindow&) { printRegister(*filled); }}};
+    s.enter = [](ReportWindow&) {};  // a bill's row opens nothing
+    return ReportWindow::open(std::move(s));
+}
+
+}  // namespace lekha::ui

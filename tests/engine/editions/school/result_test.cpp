@@ -1,0 +1,220 @@
+// The school result: the layout from the subject and exam lists, the exam totals, grading by
+// the bands of FRMU, the check before saving and the store of RESULT and RESULTA.
+
+#include "engine/editions/school/result.h"
+#include "engine/db/database.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::school;
+using lekha::test::TestDataFile;
+
+namespace {
+
+Result marksOf(std::initializer_list<std::pair<const char*, std::vector<const char*>>> rows)
+{
+    Result r;
+    r.exams = {"UNIT 1", "UNIT 2", "UNIT 3", "TOTAL A", "UNIT 5", "UNIT 6", "UNIT 7", "TOTAL B",
+               "A+B"};
+    for (const auto& [subject, marks] : rows) {
+        ResultRow line{QString::fromLatin1(subject), {}};
+        for (int i = 0; i < int(marks.size()); ++i)
+            line.cell(2 * i + 1) = QString::fromLatin1(marks[i]);
+        r.rows.push_back(line);
+    }
+    r.rows.push_back({QString::fromLatin1(kResultEnd), {}});
+    return r;
+}
+
+// The unprefixed result tables as stored.
+QStringList resultRows(TestDataFile& file)
+{
+    return test::queryRows(file.db(), "SELECT * FROM RESULT ORDER BY rowid", {}, "RESULT") +
+           test::queryRows(file.db(), "SELECT * FROM RESULTA ORDER BY rowid", {}, "RESULTA");
+}
+
+Result student(const char* adno)
+{
+    Result r = resultLayout();
+    r.ADNO = QString::fromLatin1(adno);
+    r.ADATE = "05/03/2019";
+    r.ROLL = "12A";
+    r.CLASS = "BCA";
+    r.SECTION = "A";
+    r.NAME = "Ravi";
+    r.FNAME = "D'Souza";
+    return r;
+}
+
+}  // namespace
+
+TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (auto [no, name] : {std::pair{2, "HINDI"}, {1, "ENGLISH"}, {3, "TOTAL"}})
+        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
+                  {no, QString::fromLatin1(name)});
+    file.exec("DELETE FROM WTM");
+    for (int k = 1; k <= 4; ++k)
+        file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {k, QString("EXAM %1").arg(k)});
+    const Result r = resultLayout();
+    ASSERT_EQ(r.rows.size(), 4u);
+    EXPECT_EQ(r.rows[0].subject, "ENGLISH");
+    EXPECT_EQ(r.rows[1].subject, "HINDI");
+    EXPECT_EQ(r.rows[2].subject, "TOTAL");
+    EXPECT_EQ(r.rows[3].subject, "END");
+    for (int col : {1, 3, 5, 7})
+        EXPECT_EQ(r.exam(col), QString("EXAM %1").arg((col + 1) / 2));
+    EXPECT_EQ(r.exam(9), "");
+}
+
+TEST(ResultTotals, MarksAddByTheirLeadingNumbers)
+{
+    const struct {
+        std::vector<const char*> marks;
+        const char* total;
+    } cases[] = {
+        {{"40", "35.5", "20"}, "95.5"}, {{"45.5", "30", ""}, "75.5"}, {{"AB", "12abc", ""}, "12"},
+        {{"AB", "", " "}, ""},          {{"-30", "10", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        Result r = marksOf({{"MATHS", c.marks}});
+        totalA(r, 1);
+        EXPECT_EQ(r.rows[0].cell(7), c.total) << c.marks[0];
+    }
+    Result r = marksOf({{"A", {"10"}}, {"B", {"20"}}, {"C", {"30"}}, {"D", {"AB"}}, {"E", {"5"}},
+                        {"TOTAL", {}}});
+    r.rows[0].cell(15) = "4";
+    totalA(r, 1);
+    totalAB(r);
+    EXPECT_EQ(r.rows[0].cell(17), "14");
+    totalsIntoTotalRow(r);
+    EXPECT_EQ(r.rows[5].cell(1), "65");
+    EXPECT_EQ(r.rows[5].cell(7), "10");
+}
+
+TEST(ResultGrading, BandsHoldTheirBoundsAndTheFirstBandReadWins)
+{
+    const std::vector<GradeBand> bands = {
+        {"MATHS", "UNIT 1", 0, 32, QString("D")},   {"MATHS", "UNIT 1", 33, 59, QString("B")},
+        {"MATHS", "UNIT 1", 55, 100, QString("X")}, {"MATHS", "UNIT 1", 60, 100, QString("A")},
+        {"maths", "UNIT 1", 0, 100, QString("lower")}};
+    const struct {
+        double mark;
+        const char* grade;
+    } cases[] = {{0, "D"}, {32, "D"}, {32.4, "D"}, {32.5, "B"}, {33, "B"},
+                 {59, "B"}, {59.5, "X"}, {60, "X"}, {100, "X"}};
+    for (const auto& c : cases) {
+        const GradeBand* b = bandOf(bands, "MATHS", "UNIT 1", c.mark);
+        ASSERT_NE(b, nullptr) << c.mark;
+        EXPECT_EQ(*b->grade, c.grade) << c.mark;
+    }
+    EXPECT_EQ(bandOf(bands, "MATHS", "UNIT 1", 101), nullptr);
+    EXPECT_EQ(bandOf(bands, "MATHS ", "UNIT 1", 50), nullptr) << "subjects compare exactly";
+}
+
+TEST(ResultGrading, EverySubjectRowIsGradedAndAMissingMarkClearsItsGrade)
+{
+    const std::vector<GradeBand> bands = {{"A", "TOTAL A", 0, 100, QString("P")},
+                                          {"C", "TOTAL A", 0, 50, QString("P")},
+                                          {"TOTAL", "TOTAL A", 0, 500, QString("T")}};
+    Result r = marksOf({{"A", {"", "", "", "0"}},
+                        {"B", {"", "", "", "AB"}},
+                        {"C", {"", "", "", "70"}},
+                        {"D", {"", "", "", "40"}},
+                        {"TOTAL", {}}});
+    r.rows[1].cell(8) = "old";
+    const QStringList said = generateTotalA(r, bands);
+    EXPECT_EQ(r.rows[0].cell(8), "P") << "a 0 mark is graded";
+    EXPECT_EQ(r.rows[1].cell(8), "") << "no mark: no grade, and the walk goes on";
+    EXPECT_EQ(r.rows[2].cell(8), "") << "no band holds 70";
+    EXPECT_EQ(r.rows[3].cell(8), "");
+    EXPECT_EQ(said, (QStringList{kGradeNotFound, kGradeNotFound}));
+    EXPECT_EQ(r.rows[4].cell(7), "110");
+    EXPECT_EQ(r.rows[4].cell(8), "T");
+}
+
+TEST(ResultCheck, EachBlankRequiredBoxIsNamedInOrder)
+{
+    const struct {
+        void (*change)(Result&);
+        QStringList said;
+    } cases[] = {
+        {[](Result& r) { r.ADNO.clear(); }, {kAdmissionNoBlank}},
+        {[](Result& r) { r.ADATE.clear(), r.NAME.clear(); },
+         {kAdmissionDateBlank, kStudentNameBlank}},
+        {[](Result& r) { r.ROLL = "0"; }, {kRollBlank}},
+        {[](Result& r) { r.ROLL = "-3"; }, {kRollBlank}},
+        {[](Result& r) { r.ROLL = "A12"; }, {kRollBlank}},
+        {[](Result& r) { r.ROLL = "12A"; }, {}},
+        {[](Result& r) { r.ROLL = "0.5"; }, {}},
+    };
+    for (const auto& c : cases) {
+        Result r;
+        r.ADNO = "1", r.ADATE = "05/03/2019", r.ROLL = "1", r.CLASS = "BCA", r.SECTION = "A";
+        r.NAME = "Ravi";
+        c.change(r);
+        const StudentCheck check = checkResult(r);
+        QStringList said;
+        for (const StudentWarning& w : check.warnings)
+            said << w.text;
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(check.ready, c.said.isEmpty());
+        EXPECT_EQ(r.FNAME, " ");
+    }
+}
+
+TEST(ResultStore, ASaveReplacesTheRowsKeepsTheSecondSectionAndComesBack)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "HINDI"}})
+        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
+                  {no, QString::fromLatin1(name)});
+    Result r = student("A12");
+    r.rows[0].cell(1) = "40";
+    r.rows[0].cell(2) = "B";
+    ResultSave saved = saveResult(r);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.message, kResultSaved);
+    file.exec("UPDATE RESULTA SET W3_D1 = 'Descriptive Indicator' WHERE ADNO = 'A12'");
+    r.rows[1].cell(1) = "35";
+    ASSERT_TRUE(saveResult(r).saved);
+
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RESULT WHERE ADNO = 'A12'").toInt(), 2);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RESULTA WHERE ADNO = 'A12'").toInt(), 1);
+    EXPECT_EQ(file.scalar("SELECT W3_D1 FROM RESULTA").toString(), "Descriptive Indicator");
+    EXPECT_EQ(file.scalar("SELECT FNAME || '|' || EXAM2 || '|' || hwk FROM RESULT WHERE SL = 1")
+                  .toString(),
+              "D'Souza| | ");
+    const std::optional<Result> back = loadResult("a12");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rows[0].cell(1), "40");
+    EXPECT_EQ(back->rows[1].cell(1), "35");
+    EXPECT_EQ(back->rows[2].subject, "END");
+    EXPECT_FALSE(loadResult("A13"));
+}
+
+TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
+    Result r = student("A12");
+    r.rows[0].cell(1) = "40";
+    ASSERT_TRUE(saveResult(r).saved);
+    const QStringList before = resultRows(file);
+    ASSERT_EQ(before.size(), 2);
+    file.exec("CREATE TRIGGER refuse BEFORE INSERT ON RESULTA "
+              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    r.rows[0].cell(1) = "45";
+    const ResultSave failed = saveResult(r);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_NE(failed.message, kResultSaved);
+    EXPECT_TRUE(failed.message.contains("disk full"));
+    EXPECT_EQ(resultRows(file), before);
+}
