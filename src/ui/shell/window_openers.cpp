@@ -194,6 +194,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
+        {QStringLiteral("FRMIT_SALE"),
+         [] { openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE")); }},
         {QStringLiteral("FRM_GRAPH"), [] { GraphWindow::open(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},
