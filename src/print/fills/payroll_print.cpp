@@ -126,6 +126,17 @@ PayrollPrint fillPfStatement(const PayRecords& rows, bool withEsi, const QString
     return p;
 }
 
+PayrollPrint fillForm3a(const PayRecords& rows, bool withEsi, const QString& heading1,
+                        const QString& month, const QString& year)
+{
+    PayrollPrint p = withEsi ? opened(QStringLiteral("PAYRPTES"), rows, QStringLiteral("DataReport2"))
+                             : opened(QStringLiteral("payrpt"), rows, QStringLiteral("DataReport1"));
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), month);
+    p.layout.setCaption(QStringLiteral("lblyr"), year);
+    return p;
+}
+
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output)
 {
     if (print.layout.layout().name.isEmpty())

@@ -51,6 +51,10 @@ PayrollPrint fillPfStatement(const payroll::PayRecords& rows, bool withEsi, cons
 PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record);
 PayrollPrint fillEsiDetails(const payroll::PayRecords& rows);
 
+// Form 3A's salary statement of the permanent employees, with or without the ESI columns.
+PayrollPrint fillForm3a(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
+                        const QString& month, const QString& year);
+
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output);

@@ -17,6 +17,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,21 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     connect(del, &QPushButton::clicked, this, &CancellationWindow::deleteBill);
     connect(reprint, &QPushButton::clicked, this, &CancellationWindow::reprint);
     connect(cancel, &QPushButton::clicked, this, &CancellationWindow::cancelBill);
+
+    // A second set of buttons in a frame that is never shown: the same delete and reprint,
+    // with the same rights and questions, so no way round them is left for a caller.
+    auto* hidden = new QGroupBox(this);
+    hidden->setObjectName(QStringLiteral("Frame1"));
+    hidden->hide();
+    QPushButton* del2 = namedButton(hidden, "Command5", "DELETE");
+    QPushButton* exit2 = namedButton(hidden, "Command4", "EXIT");
+    QPushButton* reprint2 = namedButton(hidden, "Command2", "REPRINT");
+    connect(del2, &QPushButton::clicked, this, &CancellationWindow::deleteBill);
+    connect(exit2, &QPushButton::clicked, this, &QWidget::close);
+    connect(reprint2, &QPushButton::clicked, this, [this] {
+        this->reprint();
+        clearFields();
+    });
 
     FocusPaint::install(m_number);
     for (QWidget* w : findChildren<QWidget*>())

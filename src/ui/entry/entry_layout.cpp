@@ -1,6 +1,7 @@
 #include "ui/entry/entry_layout.h"
 
 #include "engine/entry/document.h"
+#include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -239,6 +240,12 @@ void showTaxSummary(QWidget* window, const entry::Document& doc)
     set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
     set("LBLTOT", t.lbltot);
     set("LBLSBNETTOT", t.LBLSBNETTOT);
+}
+
+void DATA_SUN_CP_PR(QWidget* window, const entry::Document& doc)
+{
+    if (const auto text = entry::cellAmountText(doc.totals.NETTOT))
+        labelNamed(window, "LBLSBNETTOT")->setText(*text);
 }
 
 void clearTaxSummary(QWidget* window)

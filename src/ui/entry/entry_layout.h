@@ -71,6 +71,9 @@ void headEntryGrids(QWidget* window);
 // The tax summary and the totals as the core worked them out for the document.
 void showTaxSummary(QWidget* window, const entry::Document& doc);
 void clearTaxSummary(QWidget* window);
+// DATA_SUN_CP_PR: LBLSBNETTOT shows the document's net total as an amount cell shows it; a net
+// below 0 or of ten crore and more leaves the caption as it was.
+void DATA_SUN_CP_PR(QWidget* window, const entry::Document& doc);
 // Columns 1 on of the filled rows emptied, up to the first empty row, which turns `firstEmpty`.
 void clearFilledRows(Grid* grid, const QColor& firstEmpty);
 

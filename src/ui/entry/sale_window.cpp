@@ -51,7 +51,10 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     m_dateFlow = new DateFlow(m_date, m_billNo,
                               {[] { return entry::saleHeaderFixes(); },
                                [this](entry::HeaderField field) {
-                                   if (field == entry::HeaderField::Type)
+                                   if (m_flagbk) {
+                                       m_billNo->setEnabled(true);
+                                       m_billNo->setFocus(Qt::OtherFocusReason);
+                                   } else if (field == entry::HeaderField::Type)
                                        m_saleType->setFocus(Qt::OtherFocusReason);
                                    else if (field == entry::HeaderField::Party)
                                        m_name->setFocus(Qt::OtherFocusReason);
@@ -98,6 +101,13 @@ SaleWindow* SaleWindow::open(qint64 number)
     SaleWindow* w = open();
     w->m_flow->openHandedOver(number);
     return w;
+}
+
+void SaleWindow::BILL_NO_UNLOCK()
+{
+    m_flagbk = true;
+    m_billNo->setEnabled(true);
+    m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
 void SaleWindow::setPrintOutput(print::PrintOutput* output)

@@ -65,6 +65,9 @@ public:
     void leaveItems();
     // The serial frame for the line of item-grid row `row`, typing starting with `first`.
     void openSerials(int row, QChar first);
+    // BILL_NO_UNLOCK: the bill-number box enabled with the focus, and from then on leaving the
+    // date box leads back to it (flagbk), for a bill number typed by hand.
+    void BILL_NO_UNLOCK();
     // Where the save's print and REPRINT go (the program's printer and preview by default).
     void setPrintOutput(print::PrintOutput* output);
 
@@ -149,6 +152,7 @@ private:
 
     // header
     QLineEdit* m_billNo = nullptr;    // txtkot
+    bool m_flagbk = false;            // set once by BILL_NO_UNLOCK, never cleared
     DateBox* m_date = nullptr;        // txtdt
     QLineEdit* m_orderNo = nullptr;   // TXTCODE
     QLineEdit* m_saleType = nullptr;  // txtclp

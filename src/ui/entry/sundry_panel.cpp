@@ -194,6 +194,16 @@ void SundryPanel::showRows()
     }
 }
 
+void SundryPanel::DATASUNDPR()
+{
+    const int row = m_grid->row();
+    m_grid->setCurrentCell(row, 4);
+    if (row < 1 || row > int(m_doc.sundries.size()) || m_doc.sundries[size_t(row - 1)].isEmpty())
+        return;
+    if (const auto text = entry::cellAmountText(m_doc.sundries[size_t(row - 1)].sun_amt))
+        m_grid->setText(row, 4, *text);
+}
+
 void SundryPanel::showEditing()
 {
     layGridEditor(m_window, m_grid, m_keys, m_box, m_list);

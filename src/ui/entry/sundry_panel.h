@@ -53,6 +53,10 @@ public:
     void listHidden();
     // The sundry master's new sundry into the row F3 was pressed on.
     void sundrySaved(const QString& name);
+    // DATASUNDPR: the current row's amount written again as every amount cell shows it, from
+    // the row's own amount (a cell already grouped is never read back by its leading digits).
+    // The amount column becomes the current one whether or not anything is written.
+    void DATASUNDPR();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

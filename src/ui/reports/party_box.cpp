@@ -6,9 +6,37 @@
 #include "ui/kit/twips.h"
 #include "ui/reports/report_window.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace lekha::ui {
+
+namespace {
+
+// F2 in the box: the grid's first cell, the list out of sight.
+class F2ToGrid : public QObject {
+public:
+    F2ToGrid(QLineEdit* box, std::function<void()> go) : QObject(box), m_go(std::move(go))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            m_go();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_go;
+};
+
+}  // namespace
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
 {
@@ -30,6 +58,11 @@ void addNameBox(ReportWindow& w, const QStringList& names,
     G().PICK_LIST_OPEN = false;
     box->show();
     QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
+    new F2ToGrid(box, [&w, pick] {
+        pick->hideList();
+        w.grid()->setCurrentCell(1, 1);
+        w.grid()->setFocus();
+    });
     auto take = [&w, pick, chosen] {
         if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
             if (pick->openOnFirstEnter())

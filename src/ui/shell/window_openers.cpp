@@ -22,6 +22,7 @@
 #include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/form3a_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -102,6 +103,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMHL"), [] { PayrollHelpWindow::open(); }},
         {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
         {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
+        {QStringLiteral("Form3"), [] { Form3aWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},
@@ -196,6 +198,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMIT_SALE_SU"), [] { openItemSummary(); }},
         {QStringLiteral("FRMPTIT"), [] { openPartyItemSale(); }},
         {QStringLiteral("FRMIT_PROF"), [] { openItemProfit(); }},
+        {QStringLiteral("FRMIT_SALE"),
+         [] { openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE")); }},
         {QStringLiteral("FRM_GRAPH"), [] { GraphWindow::open(); }},
         {QStringLiteral("FRMSLR4"), [] { openGstRegister(RegisterSource::DateDialog); }},
         {QStringLiteral("FRMSLR15"), [] { openHsnRegister(RegisterSource::DateDialog); }},

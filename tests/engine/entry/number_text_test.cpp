@@ -44,6 +44,37 @@ TEST(GridTexts, CellsShowGroupedAmountsAndKeepTheirTextOutOfRange)
     EXPECT_EQ(shown(cellAmountText(QStringLiteral("500"))), "500.00");
 }
 
+// DATASUNDPR, DATA_SUN_CP_PR, data_kot_rt and data_kot_amt: this one rule. The third decimal
+// rounds (1234.567 is 1,234.57), an empty cell is 0.00, and 9999.5 is grouped like its
+// neighbours instead of falling between two bands.
+TEST(GridTexts, ASundryAmountTextIsGroupedAsEveryAmountCell)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"0", "0.00"},
+        {"5", "5.00"},
+        {"5.5", "5.50"},
+        {"12.5", "12.50"},
+        {"999.5", "999.50"},
+        {"1234", "1,234.00"},
+        {"1234.", "1,234.00"},
+        {"1234.05", "1,234.05"},
+        {"1234.5", "1,234.50"},
+        {"1234.567", "1,234.57"},
+        {"12345.6", "12,345.60"},
+        {"123456.78", "1,23,456.78"},
+        {"1234567.8", "12,34,567.80"},
+        {"12345678.9", "1,23,45,678.90"},
+        {"99999999", "9,99,99,999.00"},
+        {"9999.5", "9,999.50"},
+        {"10000", "10,000.00"},
+        {"", "0.00"},
+        {"123456789", "(unchanged)"},
+        {"-45", "(unchanged)"},
+    };
+    for (const auto& [typed, text] : cases)
+        EXPECT_EQ(shown(cellAmountText(QString::fromLatin1(typed))), text) << typed;
+}
+
 TEST(GridTexts, APercentSundryShowsItsShareOfTheLineTotal)
 {
     EXPECT_EQ(shown(percentSundryText(10, 12345)), "1,234.50");

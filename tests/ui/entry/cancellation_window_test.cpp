@@ -15,6 +15,7 @@
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace lekha::test {
 namespace {
@@ -216,6 +217,44 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     click("Command3");
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
     EXPECT_EQ(printer.previewed.size(), 1u);
+}
+
+TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
+{
+    openWindow();
+    auto* frame = window->findChild<QWidget*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    auto press = [this](const char* name) {
+        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->isVisible()) << name;
+        b->click();
+    };
+
+    static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
+    recall("5");
+    press("Command2");
+    EXPECT_EQ(printer.previewed.size(), 1u) << "REPRINT prints the stored bill";
+    EXPECT_EQ(box("TXTNAME")->text(), "") << "and then empties the window";
+
+    G().USER_TYPE = QStringLiteral("ADM");
+    recall("5");
+    messages->clear();
+    press("Command5");
+    EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(count("DSALE"), 1);
+
+    G().USER_TYPE = QStringLiteral("SUADM");
+    messages->clear();
+    press("Command5");
+    EXPECT_EQ(shown(),
+              (QStringList{"DELETE OTHER CHARGES", "OTHER CHARGES IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(count("SALES") + count("DSALE"), 0);
+
+    press("Command4");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::Windows::find<CancellationWindow>(), nullptr);
 }
 
 TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)

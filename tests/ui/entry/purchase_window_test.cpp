@@ -6,8 +6,10 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/shell/menu_tree.h"
@@ -323,6 +325,38 @@ TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
     onCell("MF6", 2, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");
+}
+
+// DATASUNDPR and DATA_SUN_CP_PR are entry::cellAmountText on the row's amount and the net
+// total: one amount formatter for every cell and label.
+TEST_F(PurchaseSundries, TheSundryAmountAndTheNetTotalAreWrittenAgainAsAmountsShow)
+{
+    storeBill(1);
+    recall(1);
+    onCell("MF6", 1, 1);
+    keys("fr");
+    enter();
+    ASSERT_EQ(cell("MF6", 1, 4), "50.00");
+    grid("MF6")->setText(1, 4, QStringLiteral("1,234.50"));
+    onCell("MF6", 1, 2);
+    auto* sundries = purchase->findChild<ui::SundryPanel*>();
+    ASSERT_NE(sundries, nullptr);
+    sundries->DATASUNDPR();
+    EXPECT_EQ(cell("MF6", 1, 4), "50.00") << "from the row's amount, not the cell's leading digits";
+    EXPECT_EQ(grid("MF6")->col(), 4);
+    onCell("MF6", 2, 1);
+    sundries->DATASUNDPR();
+    EXPECT_EQ(cell("MF6", 2, 4), "") << "a row without a sundry keeps its empty cell";
+    EXPECT_EQ(grid("MF6")->col(), 4);
+
+    auto* net = find<QLabel>("LBLSBNETTOT");
+    net->setText(QStringLiteral("old"));
+    ui::DATA_SUN_CP_PR(purchase, purchase->document());
+    EXPECT_EQ(net->text(), "1,050.00");
+    entry::Document negative = purchase->document();
+    negative.totals.NETTOT = -45;
+    ui::DATA_SUN_CP_PR(purchase, negative);
+    EXPECT_EQ(net->text(), "1,050.00") << "a net below 0 leaves the caption";
 }
 
 TEST_F(PurchaseSundries, TheGridKeepsItsRowsInOrderAndStaysOnTheLastRow)

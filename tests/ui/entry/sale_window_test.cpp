@@ -122,6 +122,24 @@ TEST_F(SaleEntry, UpF2AndF11InTheDateBoxOnlyOpenTheBillNumberBox)
     }
 }
 
+TEST_F(SaleEntry, AnUnlockedBillNumberBoxTakesTheFocusEachTimeTheDateIsLeft)
+{
+    openSale();
+    ASSERT_FALSE(box("txtkot")->isEnabled());
+    enter();
+    ASSERT_NE(focusName(), "txtkot") << "locked: the date leads on to the bill";
+    for (int twice = 0; twice < 2; ++twice) {
+        sale->BILL_NO_UNLOCK();
+        EXPECT_TRUE(box("txtkot")->isEnabled());
+        EXPECT_EQ(focusName(), "txtkot");
+    }
+    box("txtdt")->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(focusName(), "txtdt");
+    enter();
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(box("txtkot")->text(), "1") << "the number is kept for the clerk to type over";
+}
+
 TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
 {
     file.exec("DELETE FROM \"4ACCOUNT\"");

@@ -6,6 +6,7 @@
 #include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -114,9 +115,7 @@ void BonusWindow::print()
         payroll::bonusRows(), m_aprilToMarch->isChecked(), G().PAYROLL_HEADING1,
         payroll::bonusTitle(int(shell::leadingNumber(m_year->text()))),
         payroll::bonusRateText(m_rate->text()));
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(filled, output); !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(filled, m_output);
 }
 
 }  // namespace lekha::ui

@@ -4,6 +4,7 @@
 #include "engine/editions/payroll/pay_prints.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -134,10 +135,7 @@ void EsiReturnWindow::printFront()
         tell(m_companyError);
         return;
     }
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(print::fillEsiFrontPage(m_front), output);
-        !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(print::fillEsiFrontPage(m_front), m_output);
 }
 
 void EsiReturnWindow::printDetails()
@@ -146,10 +144,7 @@ void EsiReturnWindow::printDetails()
         tell(QString::fromLatin1(kEsiNoRegister));
         return;
     }
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(print::fillEsiDetails(esiRegisterRows()), output);
-        !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(print::fillEsiDetails(esiRegisterRows()), m_output);
 }
 
 }  // namespace lekha::ui

@@ -6,6 +6,7 @@
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -48,24 +49,9 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(138, 255, 255));
 
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    m_year = new QLineEdit;
-    m_year->setObjectName(QStringLiteral("TXTYR"));
-    m_year->installEventFilter(this);
-    auto* yearLabel = new QLabel(QStringLiteral("Year"));
-    yearLabel->setObjectName(QStringLiteral("Label1"));
-    yearLabel->setBuddy(m_year);
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("MCOMBO"));
-    m_month->setEditable(true);
-    m_month->addItems(monthNames());
-    m_month->setCurrentIndex(-1);
-    auto* monthLabel = new QLabel(QStringLiteral("Month"));
-    monthLabel->setObjectName(QStringLiteral("Label2"));
-    monthLabel->setBuddy(m_month);
-    for (QWidget* w : std::initializer_list<QWidget*>{yearLabel, m_year, monthLabel, m_month})
-        top->addWidget(w);
-    layout->addLayout(top);
+    const YearMonthRow top = addYearMonthRow(this, layout);
+    m_year = top.year;
+    m_month = top.month;
 
     m_lines = new QTableWidget(0, 11);
     m_lines->setObjectName(QStringLiteral("DataGrid1"));
@@ -173,6 +159,9 @@ void PfReturnsWindow::chooseMonth()
     // A year that is none reads no month: the box says "0" and no saved row has that year.
     if (!pfYearAccepted(m_year->text()))
         m_year->setText(QStringLiteral("0"));
+    // A text that is no month's exact name leaves the digits of the month named before.
+    if (const auto code = pfMonthCode(m_month->currentText()))
+        m_monthCode = *code;
     for (QTableWidget* grid : {m_lines, m_totals}) {
         grid->setRowCount(0);
         grid->setEnabled(false);
@@ -224,6 +213,9 @@ void PfReturnsWindow::showMonth(const PfMonth& month)
         m_captions.at(label)->setText(caption);
     m_record = pfReturnRecord(m_year->text(), m_month->currentText(), m_statutory->text(),
                               m_company, totals, accounts, month.rates);
+    for (auto& [name, value] : m_record)
+        if (name == QLatin1String("mm"))
+            value = m_monthCode;
     m_lines->setFocus();
 }
 
@@ -233,11 +225,7 @@ void PfReturnsWindow::printForm(int form)
         tell(m_companyError);
         return;
     }
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(
-            print::fillPfForm(print::PfForm(form), m_record), output);
-        !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(print::fillPfForm(print::PfForm(form), m_record), m_output);
 }
 
 void PfReturnsWindow::printStatement()
@@ -248,11 +236,9 @@ void PfReturnsWindow::printStatement()
         tell(QString::fromLatin1(kNoStatement));
         return;
     }
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
     const print::PayrollPrint filled =
         print::fillPfStatement(rows, m_withEsi->isChecked(), G().PAYROLL_HEADING1, month, year);
-    if (const QString error = print::previewPayroll(filled, output); !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(filled, m_output);
 }
 
 }  // namespace lekha::ui

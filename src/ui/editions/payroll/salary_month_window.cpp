@@ -7,6 +7,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/twips.h"
 #include "engine/shell/money.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -239,14 +240,12 @@ void SalaryMonthWindow::print()
         tell(QString::fromLatin1(kNothingToPrint));
         return;
     }
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
     const print::PayrollPrint filled =
         m_slips->isChecked()
             ? print::fillPaySlips(rows)
             : print::fillSalarySheet(rows, G().PAYROLL_HEADING1, G().PAYROLL_HEADING2,
                                      salaryTitle(month, year), QString());
-    if (const QString error = print::previewPayroll(filled, output); !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(filled, m_output);
 }
 
 void SalaryMonthWindow::fillGrids()

@@ -7,6 +7,7 @@
 #include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -196,9 +197,7 @@ void SalarySheetWindow::codeLeft()
 
 void SalarySheetWindow::preview(const print::PayrollPrint& print)
 {
-    print::PrintOutput& output = m_output ? *m_output : print::programOutput();
-    if (const QString error = print::previewPayroll(print, output); !error.isEmpty())
-        tell(error);
+    previewPayrollPrint(print, m_output);
 }
 
 void SalarySheetWindow::printSheet()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/editions/payroll/pay_prints.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace lekha::payroll {
+
+// Form 3A's year: a text whose leading number is above 2000; any other says kYearRefused.
+bool form3aYearAccepted(const QString& yearText);
+
+// True when the year has a saved row of the month (its exact name), of any employee.
+bool monthHasPay(const QString& yearText, const QString& month);
+
+// The month's salary statement of the permanent employees, in code order: 37 columns.
+PayRecords form3aRows(const QString& yearText, const QString& month);
+// The columns the statement's grid keeps out of sight.
+const QStringList& form3aHiddenColumns();
+
+// The statement's totals row: each summed column's total under its own name, the four heading
+// fields blank. A blank figure adds nothing.
+std::vector<std::pair<QString, std::optional<double>>> form3aTotals(const PayRecords& rows);
+
+// The rows the printed statement shows, in code order.
+PayRecords form3aPrintRows(const QString& yearText, const QString& month);
+
+}  // namespace lekha::payroll

@@ -1,0 +1,149 @@
+#include "ui/editions/payroll/form3a_window.h"
+
+#include "engine/editions/payroll/returns/form3a.h"
+#include "engine/editions/payroll/salary_month.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "print/fills/payroll_print.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lekha::ui {
+
+using namespace payroll;
+
+namespace {
+
+QString cellText(const QVariant& v, bool text)
+{
+    if (v.isNull())
+        return {};
+    return text ? v.toString() : money::plainText(v.toDouble());
+}
+
+}  // namespace
+
+Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("FORM 3A"));
+    paintWindowColour(this, QColor(138, 255, 255));
+    auto* layout = new QVBoxLayout(this);
+    const YearMonthRow top = addYearMonthRow(this, layout);
+    m_year = top.year;
+    m_month = top.month;
+
+    m_rows = new QTableWidget;
+    m_rows->setObjectName(QStringLiteral("DataGrid1"));
+    m_totals = new QTableWidget;
+    m_totals->setObjectName(QStringLiteral("DataGrid2"));
+    m_totals->setMaximumHeight(70);
+    for (QTableWidget* grid : {m_rows, m_totals}) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setEnabled(false);
+        grid->hide();
+        layout->addWidget(grid);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    m_withEsi = new QCheckBox(QStringLiteral("WITH   ESI"));
+    m_withEsi->setObjectName(QStringLiteral("CheCKESI"));
+    QPushButton* printButton = namedButton(nullptr, "CMDPRINT", "PRINT");
+    QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
+    bottom->addWidget(m_withEsi);
+    bottom->addWidget(printButton);
+    bottom->addWidget(exit);
+    layout->addLayout(bottom);
+
+    connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    m_withEsi->setFocus();
+}
+
+Form3aWindow* Form3aWindow::open()
+{
+    return Windows::showChild<Form3aWindow>();
+}
+
+bool Form3aWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_year && event->type() == QEvent::FocusOut)
+        yearLeft();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3aWindow::yearLeft()
+{
+    if (form3aYearAccepted(m_year->text())) {
+        m_month->setFocus();
+        return;
+    }
+    tell(QString::fromLatin1(kYearRefused));
+    m_year->setFocus();
+}
+
+void Form3aWindow::chooseMonth()
+{
+    for (QTableWidget* grid : {m_rows, m_totals}) {
+        grid->clear();
+        grid->setRowCount(0);
+        grid->setEnabled(false);
+        grid->hide();
+    }
+    const QString year = m_year->text(), month = m_month->currentText();
+    if (!monthHasPay(year, month)) {
+        tell(QStringLiteral("No data found for this month "));
+        return;
+    }
+    const PayRecords rows = form3aRows(year, month);
+    m_rows->setColumnCount(int(rows.columns.size()));
+    m_rows->setHorizontalHeaderLabels(rows.columns);
+    m_rows->setRowCount(int(rows.rows.size()));
+    for (int r = 0; r < int(rows.rows.size()); ++r)
+        for (int c = 0; c < int(rows.columns.size()); ++c)
+            m_rows->setItem(r, c, new QTableWidgetItem(cellText(rows.rows[r][c], rows.isText[c])));
+    for (const QString& hidden : form3aHiddenColumns())
+        m_rows->setColumnHidden(int(rows.columns.indexOf(hidden)), true);
+
+    const auto totals = form3aTotals(rows);
+    m_totals->setColumnCount(int(totals.size()));
+    m_totals->setRowCount(1);
+    QStringList names;
+    for (int c = 0; c < int(totals.size()); ++c) {
+        names << totals[c].first;
+        m_totals->setItem(0, c, new QTableWidgetItem(
+                                    totals[c].second ? money::plainText(*totals[c].second) : QString()));
+        if (totals[c].first == QLatin1String("da") || totals[c].first == QLatin1String("hra"))
+            m_totals->setColumnHidden(c, true);
+    }
+    m_totals->setHorizontalHeaderLabels(names);
+    for (QTableWidget* grid : {m_rows, m_totals}) {
+        grid->setEnabled(true);
+        grid->show();
+    }
+    m_rows->setFocus();
+}
+
+void Form3aWindow::print()
+{
+    const QString year = m_year->text(), month = m_month->currentText();
+    const print::PayrollPrint filled = print::fillForm3a(
+        form3aPrintRows(year, month), m_withEsi->isChecked(), G().PAYROLL_HEADING1, month, year);
+    previewPayrollPrint(filled, m_output);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace lekha::print {
+class PrintOutput;
+struct PayrollPrint;
+}  // namespace lekha::print
+
+namespace lekha::ui {
+
+// The returns' top row: the year box TXTYR ("Year") and the month list MCOMBO ("Month"),
+// the months as the month table names them, none chosen. The year box reports its focus to
+// `owner`'s event filter.
+struct YearMonthRow {
+    QLineEdit* year;
+    QComboBox* month;
+};
+YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into);
+
+// Shows a payroll print in the preview (the program's, unless a test gives its own output) and
+// tells the user when it cannot be made.
+void previewPayrollPrint(const print::PayrollPrint& print, print::PrintOutput* output);
+
+}  // namespace lekha::ui

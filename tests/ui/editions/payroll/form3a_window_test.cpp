@@ -1,0 +1,100 @@
+#include "ui/editions/payroll/form3a_window.h"
+
+#include "engine/editions/payroll/returns/form3a.h"
+#include "engine/editions/payroll/salary_month.h"
+#include "print/pdf_words.h"
+#include "support/page_texts.h"
+#include "support/payroll_rows.h"
+#include "support/recording_output.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace lekha;
+using namespace lekha::payroll;
+using lekha::test::TestDataFile;
+
+namespace {
+
+struct Form3aTest : ::testing::Test {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    test::RecordingOutput output;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        for (int code : {10, 2})
+            test::savedPayRow(file, code, "2024", "July",
+                              {{"EMP_NAME", QStringLiteral("P%1").arg(code)}, {"EMP_TYPE", "Permanent"},
+                               {"current_basic", 1000 * code}, {"BASIC", 7}, {"pf_employer", 12.5},
+                               {"pf", 999}, {"total", 12345.6}});
+        test::savedPayRow(file, 3, "2024", "July", {{"EMP_NAME", "Casual Worker"}, {"EMP_TYPE", "Temp/Casual"},
+                                                    {"current_basic", 50000}, {"pf_employer", 77}});
+    }
+    QVariant total(const char* name)
+    {
+        for (const auto& [n, v] : form3aTotals(form3aRows("2024", "July")))
+            if (n == QLatin1String(name))
+                return v ? QVariant(*v) : QVariant();
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(Form3aTest, OnlyPermanentRowsCountAndTheTotalsSumTheAmounts)
+{
+    const PayRecords rows = form3aRows("2024", "July");
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[0][0].toInt(), 2) << "code 2 before code 10";
+    EXPECT_EQ(rows.columns.size(), 37);
+    EXPECT_EQ(total("pf_total").toDouble(), 25) << "pf_employer, not pf";
+    EXPECT_EQ(total("cbasic_total").toDouble(), 12000);
+    EXPECT_TRUE(total("da").isNull());
+    EXPECT_TRUE(total("TOTAL ").isNull());
+    EXPECT_FALSE(monthHasPay("2024", "july"));
+}
+
+TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
+{
+    ui::Form3aWindow w;
+    w.setPrintOutput(&output);
+    auto* year = w.findChild<QLineEdit*>("TXTYR");
+    year->setText("2000");
+    w.yearLeft();
+    EXPECT_EQ(messages->texts().last(), kYearRefused);
+
+    year->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("March");
+    w.chooseMonth();
+    EXPECT_EQ(messages->texts().last(), "No data found for this month ");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.chooseMonth();
+    auto* grid = w.findChild<QTableWidget*>("DataGrid1");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(grid->isColumnHidden(int(form3aRows("2024", "July").columns.indexOf("pf"))));
+
+    w.print();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(output.captions[0], "DataReport1");
+    const QStringList texts = test::pageTexts(output.previewed[0]);
+    EXPECT_TRUE(texts.contains("SALARY STATEMENT FOR THE MONTH OF "));
+    EXPECT_TRUE(texts.contains("July"));
+    EXPECT_TRUE(texts.contains("2024"));
+    EXPECT_TRUE(texts.contains("12,000")) << "the sum under Basic adds the current basic";
+    EXPECT_TRUE(texts.contains("12,346")) << "12345.6 shows as a whole number";
+    EXPECT_FALSE(texts.contains("Casual Worker"));
+
+    w.findChild<QCheckBox*>("CheCKESI")->setChecked(true);
+    w.print();
+    ASSERT_EQ(output.previewed.size(), 2u);
+    EXPECT_EQ(output.captions[1], "DataReport2");
+    const auto words = test::printedWords(output.previewed[1]);
+    EXPECT_TRUE(test::printsWord(words, "P10"));
+}
