@@ -176,7 +176,8 @@ void recalculate(ReportWindow& w, const QString& percent)
 {
     ReportContent c = w.content();
     bool changed = false;
-    for (books::StatementRow& row : c.rows) {
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        books::StatementRow& row = c.rows.writable(i);
         if (format::trimBlanks(row.cells.value(0)) == QLatin1String("END"))
             break;
         const std::optional<QString> price =
@@ -192,7 +193,7 @@ void recalculate(ReportWindow& w, const QString& percent)
 
 }  // namespace
 
-void openItemProfit(const QString& scope, const QString& name)
+void openItemProfit(const QString& scope, const QString& name, const QString& windowName)
 {
     struct State {
         std::vector<registers::ItemRows::Product> products;
@@ -201,7 +202,7 @@ void openItemProfit(const QString& scope, const QString& name)
     };
     auto state = std::make_shared<State>();
     ReportSpec s;
-    s.name = QStringLiteral("FRMIT_PROF");
+    s.name = windowName;
     s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
     s.place = {100, 600, 20000, 10000};
     s.gridPlace = {-120, 1800, 19500, 6375};
