@@ -62,7 +62,7 @@ void ItemSummary5000Products200000Lines(benchmark::State& state)
     for (auto _ : state) {
         const auto rows =
             registers::itemSummary(db, registers::ReportType::Sale, kYear, {}, {});
-        benchmark::DoNotOptimize(rows.sheet.rows.data());
+        benchmark::DoNotOptimize(rows.sheet.rows.size());
     }
 }
 

@@ -65,10 +65,10 @@ void ledger(benchmark::State& state, int busyEvery)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
-        const books::StatementView v = books::accountLedgerView(s, true);
-        rows = s.postings.size();
-        benchmark::DoNotOptimize(v.rows.data());
+        books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
+        const books::StatementView v = books::accountLedgerView(std::move(s), true);
+        rows = size_t(v.postingRows);
+        benchmark::DoNotOptimize(v.rows.size());
     }
     state.counters["postings"] = double(rows);
 }

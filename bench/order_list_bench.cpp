@@ -65,7 +65,7 @@ void OrderList50000Lines(benchmark::State& state)
     const auto& kind = *registers::orderListKindOf(QStringLiteral("FRMODLIST"));
     for (auto _ : state) {
         const auto sheet = registers::orderList(db, kind, kYear, {}, false);
-        benchmark::DoNotOptimize(sheet.grouped.list.sheet.rows.data());
+        benchmark::DoNotOptimize(sheet.grouped.list.sheet.rows.size());
     }
 }
 

@@ -76,7 +76,7 @@ void GstRegister50000Bills(benchmark::State& state)
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
         const auto sheet = registers::gstRegister(db, registers::ReportType::Sale, kYear, {});
-        benchmark::DoNotOptimize(sheet.rows.data());
+        benchmark::DoNotOptimize(sheet.rows.size());
     }
 }
 
@@ -86,7 +86,7 @@ void HsnRegister200000Lines(benchmark::State& state)
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
         const auto sheet = registers::hsnRegister(db, registers::ReportType::Sale, kYear, {});
-        benchmark::DoNotOptimize(sheet.rows.data());
+        benchmark::DoNotOptimize(sheet.rows.size());
     }
 }
 
@@ -96,7 +96,7 @@ void SaleList100000Lines(benchmark::State& state)
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
         const auto list = registers::transactionList(db, &entry::kSaleKind, kYear, {}, {});
-        benchmark::DoNotOptimize(list.sheet.rows.data());
+        benchmark::DoNotOptimize(list.sheet.rows.size());
     }
 }
 

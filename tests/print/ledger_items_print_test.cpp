@@ -21,10 +21,11 @@ books::StatementView someLedger()
             cells << QString();
         return books::StatementRow{cells, std::nullopt};
     };
-    v.rows = {row({"02-04-2024", "SALES", "21", "CASH", "", "", "", "", "400.00", "0.00",
-                   "500.00 Dr.", "counter sale"}),
-              row({"02-04-2024", "SALES", "21", "Pen", "20", "10", "200"}),
-              row({"", "", "", "", "", "TOTAL", "500"}), row({"END"})};
+    v.rows = std::vector<books::StatementRow>{
+        row({"02-04-2024", "SALES", "21", "CASH", "", "", "", "", "400.00", "0.00", "500.00 Dr.",
+             "counter sale"}),
+        row({"02-04-2024", "SALES", "21", "Pen", "20", "10", "200"}),
+        row({"", "", "", "", "", "TOTAL", "500"}), row({"END"})};
     v.openingText = "100.00 Dr.";
     v.closingText = "500.00 Dr.";
     v.debitTotalText = "400.00";

@@ -94,7 +94,8 @@ inline std::map<QString, int> boldCells(const QString& path)
             continue;
         const int font = formatFont[size_t(format)];
         if (font < int(fonts.size()) && fonts[size_t(font)].first)
-            bold[sheet.attributes().value(QLatin1String("r")).toString()] = fonts[size_t(font)].second;
+            bold[sheet.attributes().value(QLatin1String("r")).toString()] =
+                fonts[size_t(font)].second;
     }
     return bold;
 }

@@ -79,7 +79,7 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
             insert->rebind(values);
         if (!insert->run()) {
             if (error)
-                *error = insert->error();
+                *error = insert->qtError();
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/books/payment_details.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -27,11 +28,17 @@ struct Tables {
 Tables tablesOf(DetailsMode mode)
 {
     if (mode == DetailsMode::Sale)
-        return {"SALES", "DSALE", "SUND", "RECEIVE", "D_SALE_BILL", "AMOUNT", "CR_NOTE",
-                DocumentKind::Sale};
+        return {"SALES",       "DSALE",  "SUND",    "RECEIVE",
+                "D_SALE_BILL", "AMOUNT", "CR_NOTE", DocumentKind::Sale};
     // A payment line names its bill in a text column: its leading number.
-    return {"PUR",     "DPUR",  "PSUND",   "PAYMENT", "CAST(M_VOUCHER AS INTEGER)",
-            "debit",   "DR_NOTE", DocumentKind::Purchase};
+    return {"PUR",
+            "DPUR",
+            "PSUND",
+            "PAYMENT",
+            "CAST(M_VOUCHER AS INTEGER)",
+            "debit",
+            "DR_NOTE",
+            DocumentKind::Purchase};
 }
 
 QString yt(const char* base)
@@ -39,18 +46,13 @@ QString yt(const char* base)
     return db::yt(QString::fromLatin1(base));
 }
 
-QDate dateOf(const QVariant& v)
+QDate dateOf(const QString& text)
 {
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
-// Amounts with the shop's grouping; the quantity as a whole number grouped likewise, then its
-// unit (a quantity of 0 shows the unit alone).
-QString amount(double a)
-{
-    return format::amountText(a);
-}
-
+// The quantity as a whole number grouped as amounts are, then its unit (a quantity of 0 shows
+// the unit alone).
 QString quantityCell(double quantity, const QString& unit)
 {
     const double whole = std::round(quantity);
@@ -70,80 +72,88 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     DetailsListing listing;
     const Tables t = tablesOf(mode);
     const QString name = format::trimBlanks(party);
-    QString billsOf = QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?")
-                          .arg(yt(t.lines));
+    QString billsOf =
+        QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?").arg(yt(t.lines));
     QVariantList values{period.from, period.to};
     if (!name.isEmpty()) {
         billsOf += QStringLiteral(" AND WT_NAME = ?");
         values << party;
     }
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, DIST_unit, "
-                                "AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, DDIS_AMT "
-                                "FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2 ORDER BY BILL_NO, rowid")
-                     .arg(yt(t.lines), name.isEmpty() ? QString() : QStringLiteral(" AND WT_NAME = ?")),
-                 values, &listing.error))
-        return listing;
     std::map<qint64, size_t> at;
-    while (q.next()) {
-        const qint64 number = q.value(0).toLongLong();
-        if (listing.bills.empty() || listing.bills.back().number != number) {
-            at[number] = listing.bills.size();
-            listing.bills.push_back({number, dateOf(q.value(1)), q.value(2).toString(), {}, 0, 0, {}});
+    {
+        db::Rows r(
+            db,
+            QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, DIST_unit, "
+                           "AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, DDIS_AMT "
+                           "FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2 ORDER BY BILL_NO, rowid")
+                .arg(yt(t.lines), name.isEmpty() ? QString() : QStringLiteral(" AND WT_NAME = ?")),
+            values);
+        while (r.next()) {
+            const qint64 number = r.integer(0);
+            if (listing.bills.empty() || listing.bills.back().number != number) {
+                at[number] = listing.bills.size();
+                listing.bills.push_back({number, dateOf(r.text(1)), r.text(2), {}, 0, 0, {}});
+            }
+            DetailsLine l;
+            l.item = r.text(3);
+            l.rate = r.number(4).value_or(0);
+            l.quantity = r.number(5).value_or(0);
+            l.unit = r.text(6);
+            l.amount = r.number(7).value_or(0);
+            l.cgst = r.number(8).value_or(0);
+            l.sgst = r.number(9).value_or(0);
+            // The bill's path by its type's first four letters, compared exactly.
+            if (r.text(11).left(4) == QLatin1String("IGST"))
+                l.igst = r.number(10).value_or(0);
+            l.discount = r.number(12).value_or(0);
+            listing.bills.back().lines.push_back(l);
         }
-        DetailsLine l;
-        l.item = q.value(3).toString();
-        l.rate = q.value(4).toDouble();
-        l.quantity = q.value(5).toDouble();
-        l.unit = q.value(6).toString();
-        l.amount = q.value(7).toDouble();
-        l.cgst = q.value(8).toDouble();
-        l.sgst = q.value(9).toDouble();
-        // The bill's path by its type's first four letters, compared exactly.
-        if (q.value(11).toString().left(4) == QLatin1String("IGST"))
-            l.igst = q.value(10).toDouble();
-        l.discount = q.value(12).toDouble();
-        listing.bills.back().lines.push_back(l);
+        if (!r.ok()) {
+            listing.error = r.error();
+            return listing;
+        }
     }
     if (listing.bills.empty())
         return listing;
 
     // The headers, deducting sundries and settling lines of the listed bills, one statement each.
+    // Each read of the listed bills: its rows, then whether it failed.
+    const auto read = [&](const QString& sql, const auto& row) {
+        db::Rows r(db, sql, values);
+        while (r.next())
+            row(r);
+        listing.error = r.error();
+        return r.ok();
+    };
     std::map<qint64, double> paidAtHeader;
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, NET_AMOUNT, PAYMENT FROM %1 WHERE BILL_NO IN (%2)")
-                     .arg(yt(t.header), billsOf),
-                 values, &listing.error))
+    if (!read(QStringLiteral("SELECT BILL_NO, NET_AMOUNT, PAYMENT FROM %1 WHERE BILL_NO IN (%2)")
+                  .arg(yt(t.header), billsOf),
+              [&](db::Rows& r) {
+                  const auto it = at.find(r.integer(0));
+                  if (it == at.end())
+                      return;
+                  listing.bills[it->second].net = r.number(1).value_or(0);
+                  paidAtHeader[it->first] = r.number(2).value_or(0);
+              }))
         return listing;
-    while (q.next()) {
-        const auto it = at.find(q.value(0).toLongLong());
-        if (it == at.end())
-            continue;
-        listing.bills[it->second].net = q.value(1).toDouble();
-        paidAtHeader[it->first] = q.value(2).toDouble();
-    }
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, SUM(CAST(DES4 AS REAL)) FROM %1 "
-                                "WHERE DES5 = 'Substractive' AND BILL_NO IN (%2) GROUP BY BILL_NO")
-                     .arg(yt(t.sundries), billsOf),
-                 values, &listing.error))
+    if (!read(QStringLiteral("SELECT BILL_NO, SUM(CAST(DES4 AS REAL)) FROM %1 "
+                             "WHERE DES5 = 'Substractive' AND BILL_NO IN (%2) GROUP BY BILL_NO")
+                  .arg(yt(t.sundries), billsOf),
+              [&](db::Rows& r) {
+                  if (const auto it = at.find(r.integer(0)); it != at.end())
+                      listing.bills[it->second].deductingSundries = r.number(1).value_or(0);
+              }))
         return listing;
-    while (q.next())
-        if (const auto it = at.find(q.value(0).toLongLong()); it != at.end())
-            listing.bills[it->second].deductingSundries = q.value(1).toDouble();
     std::map<qint64, std::vector<DetailsReceipt>> vouchers;
-    if (!db::run(q,
-                 QStringLiteral("SELECT %1, BILL_DT, %2 FROM %3 WHERE %2 > 0 AND %1 IN (%4) "
-                                "ORDER BY rowid")
-                     .arg(QString::fromLatin1(t.receiptBill), QString::fromLatin1(t.receiptAmount),
-                          yt(t.receipts), billsOf),
-                 values, &listing.error))
+    if (!read(QStringLiteral("SELECT %1, BILL_DT, %2 FROM %3 WHERE %2 > 0 AND %1 IN (%4) "
+                             "ORDER BY rowid")
+                  .arg(QString::fromLatin1(t.receiptBill), QString::fromLatin1(t.receiptAmount),
+                       yt(t.receipts), billsOf),
+              [&](db::Rows& r) {
+                  vouchers[r.integer(0)].push_back({dateOf(r.text(1)), r.number(2).value_or(0)});
+              }))
         return listing;
-    while (q.next())
-        vouchers[q.value(0).toLongLong()].push_back({dateOf(q.value(1)), q.value(2).toDouble()});
     for (DetailsBill& b : listing.bills) {
         // The bill's own payment is what its header holds beyond what vouchers settled.
         double settled = 0;
@@ -157,6 +167,8 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     }
 
     if (!name.isEmpty()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
         if (!db::run(q,
                      QStringLiteral("SELECT COALESCE(SUM(AMOUNT), 0) FROM %1 WHERE WT_NAME = ?")
                          .arg(yt(t.notes)),
@@ -170,6 +182,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
 std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, DetailsMode mode)
 {
     std::vector<StatementRow> grid;  // grid rows 1 on, columns 1 to 14
+    format::SharedTexts amount(&format::amountText);
     grid.reserve(listing.bills.size() * 3 + 16);
     const auto rowAt = [&](int row) -> StatementRow& {
         if (int(grid.size()) < row)
@@ -281,8 +294,9 @@ std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, Deta
         int row = totalRow + 2;
         put(row, 4, QStringLiteral("TOTAL BILL AMOUNT"));
         put(row++, 5, amount(grand.invoice));
-        put(row, 4, mode == DetailsMode::Sale ? QStringLiteral("TOTAL RECV. AMOUNT")
-                                              : QStringLiteral("TOTAL PAID AMOUNT"));
+        put(row, 4,
+            mode == DetailsMode::Sale ? QStringLiteral("TOTAL RECV. AMOUNT")
+                                      : QStringLiteral("TOTAL PAID AMOUNT"));
         put(row++, 5, amount(grandReceived));
         double dues = grand.invoice - grandReceived;
         if (listing.adjustment) {

@@ -3,9 +3,6 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
-#include <bit>
-#include <unordered_map>
-
 namespace lekha::books {
 
 namespace {
@@ -68,24 +65,77 @@ StatementRow postingRow(const PostedRow& p, QStringList cells)
     return row;
 }
 
-// The texts of a posting's amounts, each worked out once per statement: most postings leave one
-// side at zero and many amounts recur.
-class AmountTexts {
+// A statement's postings with their running balances; a row's texts are made when it is read.
+class PostingRows : public RowSource {
 public:
-    explicit AmountTexts(QString (*text)(double)) : m_text(text) {}
-    const QString& operator()(double amount)
+    // The account ledger: amounts in the amount text, the balance as an amount, the narration
+    // last. The bank book: amounts "#,##,###.00", the balance with its side, the account last.
+    enum class Look { Ledger, Bank };
+
+    PostingRows(std::vector<PostedRow> postings, const Sides& opening, Look look)
+        : m_postings(std::move(postings)), m_look(look)
     {
-        // By the bits: -0.0 may read otherwise than 0.0.
-        const auto key = std::bit_cast<quint64>(amount);
-        auto it = m_texts.find(key);
-        if (it == m_texts.end())
-            it = m_texts.emplace(key, m_text(amount)).first;
-        return it->second;
+        m_running.reserve(m_postings.size());
+        Sides running = opening;
+        for (const PostedRow& p : m_postings) {
+            running += {p.debit, p.credit};
+            m_running.push_back(running);
+        }
+        m_closing = running;
+    }
+
+    const Sides& closing() const { return m_closing; }
+
+    size_t size() const override { return m_postings.size(); }
+
+    QStringList cells(size_t row) const override { return cellsOf(row, kCells); }
+
+    QString cell(size_t row, int col) const override
+    {
+        if (row >= m_postings.size())
+            return {};
+        const PostedRow& p = m_postings[row];
+        const bool ledger = m_look == Look::Ledger;
+        switch (col) {
+            case 0:
+                return dayText(p.date);
+            case 1:
+                return p.type;
+            case 2:
+                return QString::number(p.voucher);
+            case 3:
+                return p.opposite;
+            case 4:
+                return ledger ? format::amountText(p.debit) : bookAmount(p.debit);
+            case 5:
+                return ledger ? format::amountText(p.credit) : bookAmount(p.credit);
+            case 6: {
+                const Balance b = closingBalance(m_running[row]);
+                return ledger ? format::amountText(b.amount) : b.maskedText();
+            }
+            case 7:
+                return ledger ? p.narration : p.account;
+            default:
+                return {};
+        }
+    }
+
+    std::optional<DocumentRef> document(size_t row) const override
+    {
+        if (row >= m_postings.size())
+            return std::nullopt;
+        const PostedRow& p = m_postings[row];
+        if (const auto kind = documentKindOf(p.type))
+            return DocumentRef{*kind, p.voucher};
+        return std::nullopt;
     }
 
 private:
-    QString (*m_text)(double);
-    std::unordered_map<quint64, QString> m_texts;
+    static constexpr int kCells = 8;
+    std::vector<PostedRow> m_postings;
+    std::vector<Sides> m_running;  // after each posting, openings included
+    Sides m_closing;
+    Look m_look;
 };
 
 QStringList emptyCells(int n)
@@ -105,22 +155,15 @@ QString bookAmount(double amount)
     return QString::number(money::r2(amount), 'f', 2);
 }
 
-StatementView accountLedgerView(const Statement& s, bool totalRow)
+StatementView accountLedgerView(Statement s, bool totalRow)
 {
     StatementView v = frame(s);
     v.openingText = v.opening.text();
     v.closingText = v.closing.text();
-    v.rows.reserve(s.postings.size() + 3);
-    Sides running = s.opening;
-    AmountTexts amountCell(&format::amountText);
-    DayTexts day;
-    for (const PostedRow& p : s.postings) {
-        running += {p.debit, p.credit};
-        v.rows.push_back(
-            postingRow(p, {day(p.date), p.type, QString::number(p.voucher), p.opposite,
-                           amountCell(p.debit), amountCell(p.credit),
-                           format::amountText(closingBalance(running).amount), p.narration}));
-    }
+    auto postings =
+        std::make_shared<PostingRows>(std::move(s.postings), s.opening, PostingRows::Look::Ledger);
+    const Sides running = postings->closing();
+    v.rows.append(std::move(postings));
     v.postingRows = int(v.rows.size());
     v.rows.push_back({emptyCells(8), std::nullopt});
     if (totalRow) {
@@ -136,21 +179,13 @@ StatementView accountLedgerView(const Statement& s, bool totalRow)
     return v;
 }
 
-StatementView bankBookView(const Statement& s)
+StatementView bankBookView(Statement s)
 {
     StatementView v = frame(s);
     v.openingText = v.opening.maskedText();
     v.closingText = v.closing.maskedText();
-    Sides running = s.opening;
-    AmountTexts amountCell(&bookAmount);
-    DayTexts day;
-    v.rows.reserve(s.postings.size());
-    for (const PostedRow& p : s.postings) {
-        running += {p.debit, p.credit};
-        v.rows.push_back(postingRow(
-            p, {day(p.date), p.type, QString::number(p.voucher), p.opposite, amountCell(p.debit),
-                amountCell(p.credit), closingBalance(running).maskedText(), p.account}));
-    }
+    v.rows.append(
+        std::make_shared<PostingRows>(std::move(s.postings), s.opening, PostingRows::Look::Bank));
     v.postingRows = int(v.rows.size());
     return v;
 }
@@ -167,7 +202,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         cells[6] = amount;
         v.rows.push_back({cells, std::nullopt});
     };
-    AmountTexts amountCell(&bookAmount);
+    format::SharedTexts amountCell(&bookAmount);
     DayTexts day;
     for (const PostedRow& p : s.statement.postings) {
         running += {p.debit, p.credit};

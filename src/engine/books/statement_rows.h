@@ -2,6 +2,7 @@
 
 #include "engine/books/balance.h"
 #include "engine/books/document_kind.h"
+#include "engine/books/report_rows.h"
 #include "engine/books/statements.h"
 
 #include <QStringList>
@@ -11,23 +12,9 @@
 
 namespace lekha::books {
 
-// The document a row leads to.
-struct DocumentRef {
-    DocumentKind kind;
-    qint64 number = 0;
-    bool operator==(const DocumentRef&) const = default;
-};
-
-// One row of a statement as the ledgers show and print it: the texts of columns 1 on (column 0,
-// the row number, is the grid's), and the document behind it for a posting or a bill line.
-struct StatementRow {
-    QStringList cells;
-    std::optional<DocumentRef> document;
-};
-
 // A statement laid out for its window and its prints.
 struct StatementView {
-    std::vector<StatementRow> rows;
+    StatementRows rows;
     int postingRows = 0;  // the rows the text printout lists, from the first
     Balance opening;
     Balance closing;
@@ -41,11 +28,11 @@ struct StatementView {
 // The account ledger: a row per posting with its running balance (an amount, no side), an empty
 // row, then (with `totalRow`) "TOTAL" with both sides, openings included, and "END". The
 // sale's party ledger has no total row.
-StatementView accountLedgerView(const Statement& s, bool totalRow);
+StatementView accountLedgerView(Statement s, bool totalRow);
 
 // The bank book: a row per posting with its running balance and side, the posted bank account
 // in the last column; no total or end row.
-StatementView bankBookView(const Statement& s);
+StatementView bankBookView(Statement s);
 
 // The ledger with items: every posting as in the account ledger, each bill posting followed by
 // its lines and its header's sums ("TOTAL", "Disc.", "Vat", "Freight", "Net Amount"), then

@@ -22,9 +22,6 @@ QDate storedDate(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// The day of a stored date, read as a number: a row costs no date parsing.
-const QString dayNumber = QStringLiteral("CAST(julianday(LRDATE) + 0.5 AS INTEGER)");
-
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -81,14 +78,14 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
     QVariantList within = scope.values;
     within << period.from << period.to;
     db::Rows r(db,
-               QStringLiteral("SELECT %3, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+               QStringLiteral("SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
                               "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
                               "ORDER BY LRDATE, VOUCHER")
-                   .arg(ledger, scope.where, dayNumber),
+                   .arg(ledger, scope.where),
                within);
     while (r.next())
-        s.postings.push_back({r.isNull(0) ? QDate() : QDate::fromJulianDay(r.integer(0)), r.text(1),
-                              r.integer(2), r.text(3), r.text(4), r.real(5), r.real(6), r.text(7)});
+        s.postings.push_back({r.day(0), r.text(1), r.integer(2), r.text(3), r.text(4), r.real(5),
+                              r.real(6), r.text(7)});
     if (!r.ok())
         return {r.error(), {}, {}};
     return s;

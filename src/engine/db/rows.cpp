@@ -12,7 +12,9 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace lekha::db {
 
@@ -160,13 +162,15 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
     sqlite3* h = sqliteHandle(db);
     if (!h) {
         m_query = std::make_unique<Query>(db, sql);
-        db::run(m_query->q, sql, values, &m_error);
+        if (!db::run(m_query->q, sql, values, &m_error))
+            m_qtError = m_query->q.lastError().text();
         return;
     }
     if (sql.contains(QLatin1String("<refused table name>"))) {
         // db::run refuses such a statement before it reaches the file; so does this.
         QSqlQuery refused(db);
         db::run(refused, sql, {}, &m_error);
+        m_qtError = m_error;
         return;
     }
     Kept& k = kept();
@@ -205,12 +209,14 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
         return;  // only blanks or a comment: no rows
     bind(values);
     m_last.resize(size_t(sqlite3_column_count(m_stmt)));
+    m_lastDay.resize(m_last.size());
+    m_values.resize(m_last.size());
 }
 
 void Rows::bind(const QVariantList& values)
 {
     if (sqlite3_bind_parameter_count(m_stmt) != int(values.size())) {
-        m_error = QStringLiteral("Parameter count mismatch");
+        m_error = m_qtError = QStringLiteral("Parameter count mismatch");
         return;
     }
     m_bound.resize(size_t(values.size()));
@@ -227,13 +233,18 @@ bool Rows::rebind(const QVariantList& values)
 {
     if (m_query) {
         m_error.clear();
-        return db::run(m_query->q, m_query->sql, values, &m_error);
+        const bool ok = db::run(m_query->q, m_query->sql, values, &m_error);
+        m_qtError = ok ? QString() : m_query->q.lastError().text();
+        return ok;
     }
     if (!m_stmt)
         return m_error.isEmpty();
     sqlite3_reset(m_stmt);
     m_error.clear();
+    m_qtError.clear();
     for (Last& last : m_last)
+        last.set = false;
+    for (LastDay& last : m_lastDay)
         last.set = false;
     bind(values);
     return m_error.isEmpty();
@@ -275,7 +286,11 @@ Rows::~Rows()
 void Rows::fail(const QString& driverText, int code)
 {
     sqlite3* h = m_stmt ? sqlite3_db_handle(m_stmt) : kept().handle;
-    m_error = errorText(driverText, h ? sqlite3_errmsg(h) : sqlite3_errstr(code));
+    const char* databaseText = h ? sqlite3_errmsg(h) : sqlite3_errstr(code);
+    m_error = errorText(driverText, databaseText);
+    // As QSqlError::text() puts them.
+    const QString db = QString::fromUtf8(databaseText);
+    m_qtError = db.isEmpty() ? driverText : db + u' ' + driverText;
 }
 
 bool Rows::next()
@@ -285,32 +300,84 @@ bool Rows::next()
     if (!m_stmt || !m_error.isEmpty())
         return false;
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        std::fill(m_values.begin(), m_values.end(), nullptr);
         return true;
+    }
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Unable to fetch row"), rc);
     return false;
+}
+
+sqlite3_value* Rows::fetched(int column) const
+{
+    if (column < 0 || size_t(column) >= m_values.size())
+        return sqlite3_column_value(m_stmt, column);
+    sqlite3_value*& v = m_values[size_t(column)];
+    if (!v)
+        v = sqlite3_column_value(m_stmt, column);
+    return v;
 }
 
 bool Rows::isNull(int column) const
 {
     if (m_query)
         return m_query->q.value(column).isNull();
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return sqlite3_value_type(fetched(column)) == SQLITE_NULL;
+}
+
+bool Rows::isInteger(int column) const
+{
+    if (m_query) {
+        const int type = m_query->q.value(column).typeId();
+        return type == QMetaType::LongLong || type == QMetaType::Int;
+    }
+    return sqlite3_value_type(fetched(column)) == SQLITE_INTEGER;
+}
+
+bool Rows::isText(int column) const
+{
+    if (m_query)
+        return m_query->q.value(column).typeId() == QMetaType::QString;
+    return sqlite3_value_type(fetched(column)) == SQLITE_TEXT;
 }
 
 qint64 Rows::integer(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toLongLong();
-    return sqlite3_column_int64(m_stmt, column);
+    return sqlite3_value_int64(fetched(column));
 }
 
 double Rows::real(int column) const
 {
     if (m_query)
         return m_query->q.value(column).toDouble();
-    return sqlite3_column_double(m_stmt, column);
+    return sqlite3_value_double(fetched(column));
+}
+
+std::optional<double> Rows::number(int column)
+{
+    bool ok = false;
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return std::nullopt;
+        const double d = v.toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    }
+    switch (sqlite3_value_type(fetched(column))) {
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_INTEGER:
+            return double(sqlite3_value_int64(fetched(column)));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(fetched(column));
+        default: {
+            const double d = text(column).toDouble(&ok);
+            return ok ? std::optional<double>(d) : std::nullopt;
+        }
+    }
 }
 
 QString Rows::text(int column)
@@ -319,10 +386,10 @@ QString Rows::text(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QString() : v.toString();
     }
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+    if (sqlite3_value_type(fetched(column)) == SQLITE_NULL)
         return QString();
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
+    const int size = sqlite3_value_bytes(fetched(column));
     if (size_t(column) >= m_last.size())
         return QString::fromUtf8(bytes, size);
     Last& last = m_last[size_t(column)];
@@ -333,6 +400,93 @@ QString Rows::text(int column)
     last.text = QString::fromUtf8(bytes, size);
     last.set = true;
     return last.text;
+}
+
+namespace {
+
+// "yyyy-MM-dd", alone or before " " or "T" and a plain time: the day read digit by digit. Any
+// other text (a time zone, a date SQLite would carry into the next month) is left to SQLite.
+std::optional<QDate> plainDay(const char* b, int size)
+{
+    const auto digit = [b](int i) { return b[i] >= '0' && b[i] <= '9'; };
+    if (size < 10 || b[4] != '-' || b[7] != '-')
+        return std::nullopt;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!digit(i))
+            return std::nullopt;
+    if (size > 10) {
+        if (b[10] != ' ' && b[10] != 'T')
+            return std::nullopt;
+        // hh:mm, hh:mm:ss or hh:mm:ss.fff, hours below 24 and minutes and seconds below 60
+        const int n = size - 11;
+        const char* t = b + 11;
+        const auto d = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
+        if (n < 5 || !d(0) || !d(1) || t[2] != ':' || !d(3) || !d(4))
+            return std::nullopt;
+        if ((t[0] - '0') * 10 + (t[1] - '0') > 23 || t[3] > '5')
+            return std::nullopt;
+        if (n > 5) {
+            if (n < 8 || t[5] != ':' || !d(6) || !d(7) || t[6] > '5')
+                return std::nullopt;
+            if (n > 8) {
+                if (t[8] != '.' || n == 9)
+                    return std::nullopt;
+                for (int i = 9; i < n; ++i)
+                    if (!d(i))
+                        return std::nullopt;
+            }
+        }
+    }
+    const int year = (b[0] - '0') * 1000 + (b[1] - '0') * 100 + (b[2] - '0') * 10 + (b[3] - '0');
+    const int month = (b[5] - '0') * 10 + (b[6] - '0');
+    const int day = (b[8] - '0') * 10 + (b[9] - '0');
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// The day SQLite reads in a stored value: CAST(julianday(v) + 0.5 AS INTEGER) as a date.
+QDate sqliteDay(sqlite3_stmt* row, int column)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)", -1,
+                           &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return {};
+    }
+    QDate d;
+    sqlite3_bind_value(s, 1, sqlite3_column_value(row, column));
+    if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL)
+        d = QDate::fromJulianDay(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    return d;
+}
+
+}  // namespace
+
+QDate Rows::day(int column)
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    }
+    const int type = sqlite3_value_type(fetched(column));
+    if (type == SQLITE_NULL)
+        return {};
+    if (type != SQLITE_TEXT)
+        return sqliteDay(m_stmt, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
+    const int size = sqlite3_value_bytes(fetched(column));
+    LastDay& last = m_lastDay[size_t(column)];
+    if (last.set && last.bytes.size() == size_t(size) &&
+        std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
+        return last.day;
+    const std::optional<QDate> plain = plainDay(bytes, size);
+    last.day = plain ? *plain : sqliteDay(m_stmt, column);
+    last.bytes.assign(bytes, size_t(size));
+    last.set = true;
+    return last.day;
 }
 
 bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,

@@ -9,10 +9,12 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 class QSqlQuery;
 
 namespace lekha::db {
@@ -40,6 +42,8 @@ public:
     // False once preparing, binding or a step failed; `error` says why as QtSql would.
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
+    // The same failure in the words of QSqlError::text(), as the saves' messages quote it.
+    const QString& qtError() const { return m_qtError; }
 
     // The next row; false at the end and on a failure.
     bool next();
@@ -53,11 +57,21 @@ public:
     qint64 changes() const;
 
     bool isNull(int column) const;
+    // The stored type of the value: a whole number, a text.
+    bool isInteger(int column) const;
+    bool isText(int column) const;
     qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
     double real(int column) const;
+    // A stored number as QtSql's value reads it: a text by QString::toDouble; none for a null
+    // or a text that is no number.
+    std::optional<double> number(int column);
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday
+    // reads in it; a null or what is no date gives the null date. A run of one date is read
+    // once.
+    QDate day(int column);
     // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
     // a text as QString, NULL as a null QString), for readers that take QVariants.
     QVariant value(int column) const;
@@ -68,18 +82,29 @@ private:
     struct Query;
     void fail(const QString& driverText, int code);
     void bind(const QVariantList& values);
+    // The row's values, each fetched once: a value read through the statement costs a lock of
+    // the connection at every call.
+    sqlite3_value* fetched(int column) const;
 
     sqlite3_stmt* m_stmt = nullptr;
+    mutable std::vector<sqlite3_value*> m_values;
     bool m_owned = false;  // prepared for this read alone, finalized at the end
     KeptStatement* m_cached = nullptr;
     std::unique_ptr<Query> m_query;  // another driver
     QString m_error;
+    QString m_qtError;
     struct Last {
         std::string bytes;  // keeps its room from row to row
         QString text;
         bool set = false;
     };
     std::vector<Last> m_last;
+    struct LastDay {
+        std::string bytes;
+        QDate day;
+        bool set = false;
+    };
+    std::vector<LastDay> m_lastDay;
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
 };
 

@@ -22,8 +22,20 @@ namespace {
 bool fail(const db::Rows& r, QString* error)
 {
     if (error)
-        *error = r.error();
+        *error = r.qtError();
     return false;
+}
+
+// A write whose failure reads as the driver puts it; `changed` gets the rows it changed.
+bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,
+           qint64* changed = nullptr)
+{
+    db::Rows r(db, sql, values);
+    if (!r.run())
+        return fail(r, error);
+    if (changed)
+        *changed = r.changes();
+    return true;
 }
 
 // A new batch row, in stored order; its movements and STOCK follow from the stock formula's
@@ -82,7 +94,7 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
         } else {
             // A plain line's prices on its row; no row changed: it has none yet.
             qint64 changed = 0;
-            if (!db::write(db, update,
+            if (!write(db, update,
                            {l.sale_price, l.MRP, storedText(l.EXP_DT), storedText(l.MFG_DT),
                             storedText(l.PACKING), l.ITEM, batch},
                            error, &changed))
@@ -91,7 +103,7 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
         }
         if (exists)
             continue;
-        if (!db::write(db, insert,
+        if (!write(db, insert,
                        {l.ITEM, l.sale_price, l.MRP, batch, storedText(l.EXP_DT),
                         storedText(l.PACKING), storedText(l.MFG_DT), l.CNVF > 0 ? l.CNVF : 0,
                         l.PR_A_F_S > 0 ? l.PR_A_F_S : 0, l.DEALS, l.DQTY},

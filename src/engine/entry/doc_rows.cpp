@@ -372,7 +372,7 @@ public:
             m_rows.emplace(m_db, m_sql, m_values);
         else
             m_rows->rebind(m_values);
-        return m_rows->run() || fail(error, m_rows->error());
+        return m_rows->run() || fail(error, m_rows->qtError());
     }
 
 private:

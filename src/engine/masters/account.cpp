@@ -1,6 +1,7 @@
 #include "engine/masters/account.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/names.h"
 
@@ -309,13 +310,12 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
 
 std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")),
-                 {format::trimBlanks(name)}) ||
-        !q.next())
+    db::Rows r(db,
+               QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")),
+               {format::trimBlanks(name)});
+    if (!r.next())
         return std::nullopt;
-    return q.value(0).toString();
+    return r.value(0).toString();
 }
 
 bool isCashOrBankGroup(const QString& group)

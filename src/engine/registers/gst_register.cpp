@@ -1,17 +1,16 @@
 #include "engine/registers/gst_register.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <array>
 #include <map>
+#include <memory>
 
 namespace lekha::registers {
 
@@ -66,15 +65,6 @@ QString rateText(double rate)
     return QString::number(rate, 'g', 15);
 }
 
-std::optional<double> storedNumber(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 // The bills of the period, every party's, with their used slots.
 std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::DocKind& kind,
                                                  const books::Period& period, const QString& party,
@@ -101,50 +91,138 @@ std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::
                  columnOrNull(headerColumn(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
                  columnOrNull(headerColumn(kind, {"D_SALES_TY", "DCLASS"})), slotColumns,
                  db::yt(QString::fromLatin1(kind.headerTable)));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, {party, party, period.from, period.to}, error))
-        return std::nullopt;
+    db::Rows r(db, sql, {party, party, period.from, period.to});
     std::vector<HeaderBill> bills;
     std::optional<qint64> last;
-    while (q.next()) {
-        const qint64 billNo = q.value(0).toLongLong();
+    QString lastDateText;
+    QDate lastDate;
+    while (r.next()) {
+        const qint64 billNo = r.integer(0);
         if (last && *last == billNo)
             continue;  // a number stored twice is one bill
         last = billNo;
         HeaderBill b;
         b.number = billNo;
-        b.date = q.value(1).toDate();
-        if (purchase) {
-            b.numberText = q.value(3).toString();
-        } else {
-            b.numberText = numberCell(q.value(2).toString(), billNo);
+        const QString dateText = r.text(1);
+        if (dateText.isNull() || dateText != lastDateText) {
+            lastDate = QVariant(dateText).toDate();
+            lastDateText = dateText;
         }
-        b.party = q.value(4).toString();
-        b.gstin = q.value(5).toString();
-        b.net = q.value(6).toDouble();
-        b.other = storedNumber(q.value(7));
-        b.path = entry::taxPath(q.value(8).toString());
+        b.date = lastDate;
+        if (purchase) {
+            b.numberText = r.text(3);
+        } else {
+            b.numberText = numberCell(r.text(2), billNo);
+        }
+        b.party = r.text(4);
+        b.gstin = r.text(5);
+        b.net = r.number(6).value_or(0);
+        b.other = r.number(7);
+        b.path = entry::taxPath(r.text(8));
         for (int n = 0; n < kSlots; ++n) {
             const int c = 9 + 4 * n;
-            const auto rate = storedNumber(q.value(c));
-            const double taxable = q.value(c + 1).toDouble();
-            const double tax = q.value(c + 2).toDouble();
+            const auto rate = r.number(c);
+            const double taxable = r.number(c + 1).value_or(0);
+            const double tax = r.number(c + 2).value_or(0);
             if (!rate || (taxable == 0 && tax == 0))
                 continue;
-            const auto second = storedNumber(q.value(c + 3));
+            const auto second = r.number(c + 3);
             b.taxes.push_back({*rate, taxable, tax, second ? *second : tax});
         }
-        b.listed = q.value(9 + 4 * kSlots).toInt() != 0;
+        b.listed = r.integer(9 + 4 * kSlots) != 0;
         bills.push_back(std::move(b));
     }
-    if (q.lastError().isValid()) {
+    if (!r.ok()) {
         if (error)
-            *error = q.lastError().text();
+            *error = r.error();
         return std::nullopt;
     }
     return bills;
 }
+
+// The listed bills, a row each: a bill's texts are made when its row is read.
+class BillRows : public books::RowSource {
+public:
+    BillRows(std::vector<HeaderBill> bills, std::map<double, int> igst,
+             std::map<double, int> cgstSgst, int otherCol, int cells, books::DocumentKind kind)
+        : m_bills(std::move(bills)),
+          m_igst(std::move(igst)),
+          m_cgstSgst(std::move(cgstSgst)),
+          m_otherCol(otherCol),
+          m_cells(cells),
+          m_kind(kind)
+    {
+    }
+
+    size_t size() const override { return m_bills.size(); }
+
+    QStringList cells(size_t row) const override { return cellsOf(row, m_cells); }
+
+    // Cell `col` is grid column col + 1.
+    QString cell(size_t row, int col) const override
+    {
+        if (row >= m_bills.size())
+            return {};
+        const HeaderBill& b = m_bills[row];
+        switch (col) {
+            case 0:
+                return years::shortDateText(b.date);
+            case 1:
+                return b.numberText;
+            case 2:
+                return b.party;
+            case 3:
+                return b.gstin;
+            case 4:
+                return plainAmount(b.net);
+            default:
+                break;
+        }
+        const int c = col + 1;
+        if (c == m_otherCol)
+            return b.other ? plainAmount(*b.other) : QString();
+        if (c < kFixedColumns || c > m_otherCol)
+            return {};
+        // The slots writing into the column, added in the order the bill holds them.
+        double amount = 0.0;
+        bool written = false;
+        const auto add = [&](int at, double value) {
+            if (at == c) {
+                amount += value;
+                written = true;
+            }
+        };
+        for (const Slot& s : b.taxes) {
+            if (b.path == entry::TaxPath::Igst) {
+                const int first = m_igst.at(s.rate);
+                add(first, s.taxable);
+                add(first + 1, s.tax);
+            } else {
+                const int first = m_cgstSgst.at(s.rate);
+                add(first, s.taxable);
+                add(first + 1, s.tax);
+                add(first + 2, s.taxable);
+                add(first + 3, s.second);
+            }
+        }
+        return written ? plainAmount(amount) : QString();
+    }
+
+    std::optional<books::DocumentRef> document(size_t row) const override
+    {
+        if (row >= m_bills.size())
+            return std::nullopt;
+        return books::DocumentRef{m_kind, m_bills[row].number};
+    }
+
+private:
+    std::vector<HeaderBill> m_bills;
+    std::map<double, int> m_igst;  // the first column of each rate's cells
+    std::map<double, int> m_cgstSgst;
+    int m_otherCol;
+    int m_cells;
+    books::DocumentKind m_kind;
+};
 
 }  // namespace
 
@@ -204,50 +282,28 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     double netTotal = 0;
     sheet.rows.push_back(emptyRow(cells));
     if (registered) {
-        const books::DocumentKind documentKind = *billKindOf(kind);
-        sheet.rows.reserve(bills.size() + 4);
-        std::vector<double> amounts(size_t(otherCol), 0.0);
-        std::vector<bool> written(size_t(otherCol), false);
+        std::erase_if(bills, [](const HeaderBill& b) { return !b.listed; });
         for (const HeaderBill& b : bills) {
-            if (!b.listed)
-                continue;
-            books::StatementRow row = emptyRow(cells);
-            row.cells[0] = years::shortDateText(b.date);
-            row.cells[1] = b.numberText;
-            row.cells[2] = b.party;
-            row.cells[3] = b.gstin;
-            row.cells[4] = plainAmount(b.net);
             netTotal += b.net;
-            std::fill(amounts.begin(), amounts.end(), 0.0);
-            std::fill(written.begin(), written.end(), false);
-            auto add = [&](int c, double amount) {
-                amounts[size_t(c)] += amount;
-                written[size_t(c)] = true;
-                totals[size_t(c)] += amount;
-            };
             for (const Slot& s : b.taxes) {
                 if (b.path == entry::TaxPath::Igst) {
                     const int c = igst.at(s.rate);
-                    add(c, s.taxable);
-                    add(c + 1, s.tax);
+                    totals[size_t(c)] += s.taxable;
+                    totals[size_t(c + 1)] += s.tax;
                 } else {
                     const int c = cgstSgst.at(s.rate);
-                    add(c, s.taxable);
-                    add(c + 1, s.tax);
-                    add(c + 2, s.taxable);
-                    add(c + 3, s.second);
+                    totals[size_t(c)] += s.taxable;
+                    totals[size_t(c + 1)] += s.tax;
+                    totals[size_t(c + 2)] += s.taxable;
+                    totals[size_t(c + 3)] += s.second;
                 }
             }
-            for (int c = kFixedColumns; c < otherCol; ++c)
-                if (written[size_t(c)])
-                    row.cells[c - 1] = plainAmount(amounts[size_t(c)]);
-            if (b.other) {
-                row.cells[otherCol - 1] = plainAmount(*b.other);
+            if (b.other)
                 totals[size_t(otherCol)] += *b.other;
-            }
-            row.document = books::DocumentRef{documentKind, b.number};
-            sheet.rows.push_back(std::move(row));
         }
+        sheet.rows.append(std::make_shared<BillRows>(std::move(bills), std::move(igst),
+                                                     std::move(cgstSgst), otherCol, cells,
+                                                     *billKindOf(kind)));
         sheet.rows.push_back(emptyRow(cells));
     }
     books::StatementRow total = emptyRow(cells);

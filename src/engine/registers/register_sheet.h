@@ -15,7 +15,7 @@ namespace lekha::registers {
 struct RegisterSheet {
     QString error;
     QStringList headings;
-    std::vector<books::StatementRow> rows;
+    books::StatementRows rows;
 };
 
 // An amount in a register's cells: rounded to paise, in its shortest form (1180, 1234.5).

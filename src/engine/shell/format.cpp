@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
+#include <bit>
 #include <cmath>
 
 namespace lekha::format {
@@ -118,6 +119,15 @@ QString threesMaskText(double amount)
     }
     const QString text = grouped + u'.' + QString::number(p.paise).rightJustified(2, u'0');
     return p.negative ? u'-' + text : text;
+}
+
+const QString& SharedTexts::operator()(double amount)
+{
+    const auto key = std::bit_cast<quint64>(amount);
+    auto it = m_texts.find(key);
+    if (it == m_texts.end())
+        it = m_texts.emplace(key, m_text(amount)).first;
+    return it->second;
 }
 
 }  // namespace lekha::format

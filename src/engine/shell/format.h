@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 #include <optional>
 
 namespace lekha::format {
@@ -40,6 +42,18 @@ QString latin(const char* text);
 QString trimBlanks(const QString& text);
 QString trimLeadingBlanks(const QString& text);
 QString trimTrailingBlanks(const QString& text);
+
+// The texts of amounts, each made once by `text` and shared by every cell that shows it: a
+// report's amounts recur (rates, line amounts, zeros).
+class SharedTexts {
+public:
+    explicit SharedTexts(QString (*text)(double)) : m_text(text) {}
+    const QString& operator()(double amount);
+
+private:
+    QString (*m_text)(double);
+    std::unordered_map<quint64, QString> m_texts;  // by the bits: -0.0 may read otherwise
+};
 
 }  // namespace lekha::format
 

@@ -1,6 +1,7 @@
 #include "engine/vouchers/voucher_rows.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -9,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+
+#include <optional>
 
 namespace lekha::vouchers::rows {
 
@@ -60,18 +63,15 @@ bool hasHeader(const VoucherKind& kind)
 bool runAll(QSqlDatabase& db, const QString& sql, const std::vector<QVariantList>& rows,
             QString* error)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
+    std::optional<db::Rows> insert;
     for (const QVariantList& values : rows) {
-        for (int i = 0; i < int(values.size()); ++i)
-            q.bindValue(i, values[i]);
-        if (!q.exec()) {
+        if (!insert)
+            insert.emplace(db, sql, values);
+        else
+            insert->rebind(values);
+        if (!insert->run()) {
             if (error)
-                *error = q.lastError().text();
+                *error = insert->qtError();
             return false;
         }
     }

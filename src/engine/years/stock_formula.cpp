@@ -299,9 +299,11 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
         if (done.contains(key))
             continue;
         done.insert(key);
-        for (const QString& text : sql)
-            if (!db::write(db, text, {item, batch}, error))
-                return false;
+        for (const QString& text : sql) {
+            db::Rows r(db, text, {item, batch});
+            if (!r.run())
+                return fail(error, r.qtError());
+        }
     }
     return true;
 }

@@ -24,7 +24,8 @@ QString at(const QStringList& row, int column)
 
 ExportResult failed(const QString& reason, const QString& path)
 {
-    return {false, path, QStringLiteral("%1\n%2\n%3").arg(QLatin1String(kExportFailed), reason, path)};
+    return {false, path,
+            QStringLiteral("%1\n%2\n%3").arg(QLatin1String(kExportFailed), reason, path)};
 }
 
 void rowCells(const ExportSpec& layout, const QStringList& row, int bookRow,

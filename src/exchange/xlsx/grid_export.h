@@ -70,8 +70,7 @@ std::vector<BookCell> buyerCells(const GridTexts& grid);
 // Writes the cells as a new workbook `<stem> <yyyy-MM-dd hhmmss>.xlsx` in `folder` (made when
 // missing). The file appears whole or not at all.
 ExportResult writeBook(const QString& stem, const std::vector<BookCell>& cells,
-                       const QString& folder,
-                       const QDateTime& when = QDateTime::currentDateTime());
+                       const QString& folder, const QDateTime& when = QDateTime::currentDateTime());
 
 // writeBook of the grid's export cells.
 ExportResult writeExport(const ExportSpec& layout, const GridTexts& grid, const QString& folder,

@@ -51,9 +51,8 @@ struct Shown {
 };
 
 // The results a ledger leaves for other windows.
-void leaveResults(const books::Statement& s, const StatementView& v)
+void leaveResults(const books::Sides& closing, const StatementView& v)
 {
-    const books::Sides closing = s.closing();
     G().DEBIT_TOTAL = closing.debit;
     G().CREDIT_TOTAL = closing.credit;
     G().BALANCE = v.closing.amount;
@@ -85,7 +84,7 @@ void printText(const Shown& shown, const QString& title, int typeWidth)
                               {},
                               typeWidth};
     for (int r = 0; r < shown.view.postingRows; ++r)
-        text.rows.push_back(shown.view.rows[r].cells);
+        text.rows.push_back(shown.view.rows[size_t(r)].cells);
     const QString path = exchange::ledgerTextPath();
     QString error = exchange::writeLedgerText(text, path);
     if (error.isEmpty() && TextViewer::open(path, &error))
@@ -136,11 +135,12 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
     if (!period.ok())
         return refused(period.error);
     QSqlDatabase db = db::connection();
-    const books::Statement s = books::accountLedger(db, account, period.period, choice);
+    books::Statement s = books::accountLedger(db, account, period.period, choice);
     if (!s.error.isEmpty())
         return failed(s.error);
-    shown = {books::accountLedgerView(s, look.totalRow), account, fromText, toText};
-    leaveResults(s, shown.view);
+    const books::Sides closing = s.closing();
+    shown = {books::accountLedgerView(std::move(s), look.totalRow), account, fromText, toText};
+    leaveResults(closing, shown.view);
 
     const QString company = G().COMP_N;
     const int l = int(company.size());
@@ -312,11 +312,12 @@ void openBankBook()
             return refused(check.error);
         QSqlDatabase db = db::connection();
         const QString group = QString::fromLatin1(books::kBankAccounts);
-        const books::Statement s = books::groupBook(db, group, check.period);
+        books::Statement s = books::groupBook(db, group, check.period);
         if (!s.error.isEmpty())
             return failed(s.error);
-        *shown = {books::bankBookView(s), group, period.startText, period.endText};
-        leaveResults(s, shown->view);
+        const books::Sides closing = s.closing();
+        *shown = {books::bankBookView(std::move(s)), group, period.startText, period.endText};
+        leaveResults(closing, shown->view);
         G().SELECTED_ACCOUNT = group;
         G().FROM_DATE_TEXT = period.startText;
         G().TO_DATE_TEXT = period.endText;
@@ -370,7 +371,7 @@ void openLedgerWithItems()
         if (!s.statement.error.isEmpty())
             return failed(s.statement.error);
         *shown = {books::ledgerWithItemsView(s), account, G().FROM_DATE_TEXT, G().TO_DATE_TEXT};
-        leaveResults(s.statement, shown->view);
+        leaveResults(s.statement.closing(), shown->view);
 
         ReportContent c{{}, shown->view.rows, {}};
         c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ACCOUNT LEDGER");

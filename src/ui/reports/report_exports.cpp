@@ -28,16 +28,16 @@ QString periodTitle(const QString& lead, const dialogs::ReportPeriod& p)
 const char* titleOf(const KindTitles& titles, registers::ReportType kind)
 {
     switch (kind) {
-    case registers::ReportType::Sale:
-        return titles.sale;
-    case registers::ReportType::Purchase:
-        return titles.purchase;
-    case registers::ReportType::SaleReturn:
-        return titles.saleReturn;
-    case registers::ReportType::PurchaseReturn:
-        return titles.purchaseReturn;
-    default:
-        return nullptr;
+        case registers::ReportType::Sale:
+            return titles.sale;
+        case registers::ReportType::Purchase:
+            return titles.purchase;
+        case registers::ReportType::SaleReturn:
+            return titles.saleReturn;
+        case registers::ReportType::PurchaseReturn:
+            return titles.purchaseReturn;
+        default:
+            return nullptr;
     }
 }
 
@@ -77,10 +77,9 @@ const KindTitles kPaymentTitles{"BILL WISE PAYMENT DETAILS FROM ", kItemListTitl
 const KindTitles kBillWiseTitles{"BILL WISE SALE DETAILS FROM ", "BILL WISE PURCHASE DETAILS FROM ",
                                  "BILL WISE SALE RETURN DETAILS FROM ",
                                  "BILL WISE PURCHASE RETURN DETAILS FROM "};
-const KindTitles kHsnTitles{"HSN CODE WISE SALE DETAILS FROM ",
-                            "HSN CODE WISE PURCHASE DETAILS FROM ",
-                            "HSN CODE WISE SALE RETURN DETAILS FROM ",
-                            "HSN CODE WISE PURCHASE RETURN DETAILS FROM "};
+const KindTitles kHsnTitles{
+    "HSN CODE WISE SALE DETAILS FROM ", "HSN CODE WISE PURCHASE DETAILS FROM ",
+    "HSN CODE WISE SALE RETURN DETAILS FROM ", "HSN CODE WISE PURCHASE RETURN DETAILS FROM "};
 
 ExportSpec titledExport(const QString& stem, const QString& prefix,
                         const dialogs::ReportPeriod& period, bool totalFonts)
@@ -94,20 +93,20 @@ ExportSpec kindExport(const QString& stem, const KindTitles& titles, registers::
                       const dialogs::ReportPeriod& period, bool totalFonts)
 {
     const char* title = titleOf(titles, kind);
-    ExportSpec layout = titledExport(stem, QString::fromLatin1(title ? title : ""), period,
-                                     totalFonts);
+    ExportSpec layout =
+        titledExport(stem, QString::fromLatin1(title ? title : ""), period, totalFonts);
     if (!title)
         layout.headings.clear();
     return layout;
 }
 
-ExportSpec trialExport(TrialExport which, const dialogs::ReportPeriod& period,
-                       const QString& group)
+ExportSpec trialExport(TrialExport which, const dialogs::ReportPeriod& period, const QString& group)
 {
     const QString stem = QStringLiteral("QVTRAIL");
     if (which == TrialExport::Accounts)
         return {stem,
-                {{2, 3, G().COMP_N}, {3, 3, periodTitle(QStringLiteral("TRAIL BALANCE FROM "), period)}},
+                {{2, 3, G().COMP_N},
+                 {3, 3, periodTitle(QStringLiteral("TRAIL BALANCE FROM "), period)}},
                 6};
     return {stem,
             {{2, 2, G().COMP_N},
@@ -159,7 +158,8 @@ ExportSpec stockStatementExport(const QString& stem, const QString& title,
                                 const dialogs::ReportPeriod& period,
                                 const std::optional<QString>& client)
 {
-    ExportSpec layout{stem, {{2, 3, G().COMP_N}, {3, 1, blanks(50) + periodTitle(title, period)}}, 6};
+    ExportSpec layout{
+        stem, {{2, 3, G().COMP_N}, {3, 1, blanks(50) + periodTitle(title, period)}}, 6};
     if (client && !client->trimmed().isEmpty())
         layout.headings.push_back({4, 1, QStringLiteral("CLIENT : ") + *client});
     return layout;
@@ -167,10 +167,10 @@ ExportSpec stockStatementExport(const QString& stem, const QString& title,
 
 ExportSpec keroseneReturnExport(const dialogs::ReportPeriod& period)
 {
-    ExportSpec layout = keroseneLetter(QStringLiteral("QVST"), 3,
-                                       {"The Deputy Commissoner", "The Special Officer Rationing",
-                                        "The District Supply Officer",
-                                        "The Assistant District Supply Officer, Sadar"});
+    ExportSpec layout = keroseneLetter(
+        QStringLiteral("QVST"), 3,
+        {"The Deputy Commissoner", "The Special Officer Rationing", "The District Supply Officer",
+         "The Assistant District Supply Officer, Sadar"});
     layout.headings.push_back(
         {11, 1, QStringLiteral("Return & Opending Balance of Kerosene Oil on : ")});
     layout.headings.push_back({11, 2, period.startText});
@@ -179,28 +179,39 @@ ExportSpec keroseneReturnExport(const dialogs::ReportPeriod& period)
 
 ExportSpec keroseneSaleExport(const dialogs::ReportPeriod& period)
 {
-    ExportSpec layout = keroseneLetter(QStringLiteral("QVSLR4SUP"), 2,
-                                       {"The Deputy Commissoner", "The Special Officer Rationing",
-                                        "The District Supply Officer"});
+    ExportSpec layout = keroseneLetter(
+        QStringLiteral("QVSLR4SUP"), 2,
+        {"The Deputy Commissoner", "The Special Officer Rationing", "The District Supply Officer"});
     layout.headings.push_back(
         {10, 1, QStringLiteral("List of Kerosene Oil sold on  ") + period.startText});
     layout.totalFonts = true;
     return layout;
 }
 
+ExportSpec partyItemExport(registers::ReportType kind, const dialogs::ReportPeriod& period)
+{
+    if (kind == registers::ReportType::Sale)
+        return keroseneSaleExport(period);
+    ExportSpec layout =
+        kindExport(QStringLiteral("QVSLR4SUP"), kItemListTitles, kind, period, true);
+    layout.offset = 12;
+    return layout;
+}
+
 ExportSpec stockValueExport(const dialogs::ReportPeriod& period)
 {
-    return {QStringLiteral("QVSTV"),
-            {{2, 6, G().COMP_N}, {3, 3, periodTitle(QStringLiteral("STOCK STATEMENT FROM "), period)}},
-            6};
+    return {
+        QStringLiteral("QVSTV"),
+        {{2, 6, G().COMP_N}, {3, 3, periodTitle(QStringLiteral("STOCK STATEMENT FROM "), period)}},
+        6};
 }
 
 ExportSpec areaExport(const QString& district, const QString& state, const QString& productGroup)
 {
-    ExportSpec layout{QStringLiteral("QVACM"),
-                      {{1, 1, QStringLiteral("PLACE : ") + district + QStringLiteral(" ( ") +
-                                  state + u')'}},
-                      2};
+    ExportSpec layout{
+        QStringLiteral("QVACM"),
+        {{1, 1, QStringLiteral("PLACE : ") + district + QStringLiteral(" ( ") + state + u')'}},
+        2};
     if (!productGroup.isEmpty())
         layout.headings.push_back({1, 3, QStringLiteral("PRODUCT GROUP : ") + productGroup});
     layout.picked = {{1, 1}, {6, 2}, {8, 4}, {9, 5}};

@@ -24,10 +24,10 @@ struct KindTitles {
     const char* saleReturn;
     const char* purchaseReturn;
 };
-extern const KindTitles kItemListTitles;     // the voucher, receipt and note lists
-extern const KindTitles kPaymentTitles;      // the bill-wise payment details
-extern const KindTitles kBillWiseTitles;     // the GST register and the outstanding bills
-extern const KindTitles kHsnTitles;          // the HSN-wise register
+extern const KindTitles kItemListTitles;  // the voucher, receipt and note lists
+extern const KindTitles kPaymentTitles;   // the bill-wise payment details
+extern const KindTitles kBillWiseTitles;  // the GST register and the outstanding bills
+extern const KindTitles kHsnTitles;       // the HSN-wise register
 
 // C2 the company, C3 `prefix`, a blank and the period; the grid from workbook row 6.
 exchange::ExportSpec titledExport(const QString& stem, const QString& prefix,
@@ -58,6 +58,10 @@ exchange::ExportSpec stockStatementExport(const QString& stem, const QString& ti
 exchange::ExportSpec keroseneReturnExport(const dialogs::ReportPeriod& period);
 // The party-wise product-wise sales under the kerosene sale letter, the grid from row 12.
 exchange::ExportSpec keroseneSaleExport(const dialogs::ReportPeriod& period);
+// The party-wise product-wise list by the hub's report type: the kerosene sale letter for SALE,
+// the item lists' titles for the other three, no heading for the rest; the grid from row 12.
+exchange::ExportSpec partyItemExport(registers::ReportType kind,
+                                     const dialogs::ReportPeriod& period);
 // Stock with price and the item profits: F2 the company, C3 the stock statement's title.
 exchange::ExportSpec stockValueExport(const dialogs::ReportPeriod& period);
 

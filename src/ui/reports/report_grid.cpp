@@ -4,12 +4,14 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QHash>
 
 #include <algorithm>
 
 namespace lekha::ui {
 
-// The texts stay in the rows as handed over: a cell is made only when the view paints it.
+// The rows stay as the report handed them over: a cell's text is made only when the view
+// paints it or a reader asks.
 class ReportGridModel : public QAbstractTableModel {
 public:
     ReportGridModel(int cols, QObject* parent)
@@ -30,7 +32,7 @@ public:
     {
         if (row < 0 || row >= int(m_rows.size()) || col < 0 || col >= m_cols)
             return {};
-        return col == 0 ? QString::number(row + 1) : m_rows[size_t(row)].value(col - 1);
+        return col == 0 ? QString::number(row + 1) : m_rows.cell(size_t(row), col - 1);
     }
 
     QColor colour(int row, int col) const
@@ -90,7 +92,7 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
-    void fill(QStringList headings, std::vector<QStringList> rows)
+    void fill(QStringList headings, books::StatementRows rows)
     {
         beginResetModel();
         m_headings = std::move(headings);
@@ -107,7 +109,7 @@ private:
     int m_baseCols;
     int m_cols;  // grows with the headings of a fill
     QStringList m_headings;
-    std::vector<QStringList> m_rows;
+    books::StatementRows m_rows;
     QHash<qint64, QColor> m_colours;
     QHash<qint64, QColor> m_textColours;
 };
@@ -141,7 +143,7 @@ QString ReportGrid::text(int row, int col) const
     return m_model->text(row - 1, col);
 }
 
-void ReportGrid::fill(QStringList headings, std::vector<QStringList> rows)
+void ReportGrid::fill(QStringList headings, books::StatementRows rows)
 {
     m_model->fill(std::move(headings), std::move(rows));
     // The colours went with the rows: the next cursor move enters afresh.

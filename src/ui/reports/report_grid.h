@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/books/report_rows.h"
 #include "ui/kit/grid_cursor.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTableView>
-
-#include <vector>
 
 namespace lekha::ui {
 
 class ReportGridModel;
 
 // A report's grid: read-only rows shown at once, however many, with the kit's cursor
-// (GridCursor). Column 0 numbers the rows; each row's texts fill columns 1 on.
+// (GridCursor). Column 0 numbers the rows; each row's texts fill columns 1 on, made when the
+// view paints a cell or a reader asks for it.
 class ReportGrid : public QTableView, public GridCursor {
     Q_OBJECT
 public:
@@ -24,7 +23,7 @@ public:
     QString text(int row, int col) const override;
 
     // The headings and the rows in place of the last ones, no colour kept and no cell current.
-    void fill(QStringList headings, std::vector<QStringList> rows);
+    void fill(QStringList headings, books::StatementRows rows);
 
     void setColumnWidthTwips(int col, int twips);
 

@@ -219,11 +219,7 @@ void ReportWindow::display(const ReportContent& content)
     const int cols = std::max(specColumns, int(content.headings.size()));
     for (int c = 0; c < cols; ++c)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
-    std::vector<QStringList> rows;
-    rows.reserve(content.rows.size());
-    for (const books::StatementRow& row : content.rows)
-        rows.push_back(row.cells);
-    m_grid->fill(std::move(headings), std::move(rows));
+    m_grid->fill(std::move(headings), content.rows);
     for (int c = 0; c < cols; ++c) {
         const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
         if (width > 0)
@@ -240,9 +236,8 @@ void ReportWindow::openCurrentDocument()
     const int r = m_grid->row();
     if (r < 1 || r > int(m_content.rows.size()))
         return;
-    const books::StatementRow& row = m_content.rows[r - 1];
-    G().LEDGER_ROW_TYPE = row.cells.value(1);
-    G().LEDGER_ROW_BILL_NO = row.cells.value(2).toLongLong();
+    G().LEDGER_ROW_TYPE = m_content.rows.cell(size_t(r - 1), 1);
+    G().LEDGER_ROW_BILL_NO = m_content.rows.cell(size_t(r - 1), 2).toLongLong();
     openRowDocument();
 }
 
@@ -251,7 +246,7 @@ bool ReportWindow::openRowDocument()
     const int r = m_grid->row();
     if (r < 1 || r > int(m_content.rows.size()))
         return false;
-    const auto& document = m_content.rows[r - 1].document;
+    const auto document = m_content.rows.document(size_t(r - 1));
     if (!document)
         return false;
     if (!DocumentOpeners::open(document->kind, document->number))

@@ -28,9 +28,9 @@ class ReportWindow;
 // tells the text (a refused period, or "ERROR " and the database's text).
 struct ReportContent {
     QString error;
-    std::vector<books::StatementRow> rows;  // grid rows 1 on, columns 1 on
-    QMap<QString, QString> captions;        // label name -> text
-    QStringList headings = {};              // replaces the columns' headings when set
+    books::StatementRows rows;        // grid rows 1 on, columns 1 on
+    QMap<QString, QString> captions;  // label name -> text
+    QStringList headings = {};        // replaces the columns' headings when set
 };
 
 // How a report differs from the others: its names, place, labels, columns, when it fills,

@@ -171,7 +171,11 @@ TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
     QString error;
     EXPECT_FALSE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable), {},
                            &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("refused here"))) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("Unable to fetch row: refused here")) << "as db::run says it";
+    db::Rows again(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable));
+    EXPECT_FALSE(again.run());
+    EXPECT_EQ(again.qtError(), QStringLiteral("refused here Unable to fetch row"))
+        << "as QSqlError::text() says it";
     EXPECT_EQ(countOf(db), 3);
     EXPECT_TRUE(db::tableNames(db).contains(QStringLiteral("4TRIAL")));
 }

@@ -431,3 +431,41 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), before);
 }
+
+TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARecountWould)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const std::vector<std::pair<QString, QString>> batches = {
+        {"Pen", "B1"}, {"Book", "B2"}, {"Ink", "B3"}, {"Pad", "B4"}, {"Gum", "B5"}};
+    for (const DocKind* kind : {&kPurchaseKind, &kSaleKind}) {
+        std::vector<Line> lines;
+        for (const auto& [item, batch] : batches)
+            lines.push_back(kindLine(*kind, item, kind == &kPurchaseKind ? 50 : 3, 10, 0, false,
+                                     batch));
+        ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
+    }
+    QSqlDatabase db = b.file.db();
+    Document sale = DocumentStore(kSaleKind).load(1).document;
+    ASSERT_EQ(sale.lineCount(), 5);
+    const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
+    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), saved) << "saved again as it was";
+
+    sale.lines[1].QTY = 7;  // one batch's sale changes
+    priceLine(sale.lines[1], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));
+    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    EXPECT_EQ(b.stock("Book", "SALE", "B2"), 7);
+    EXPECT_EQ(b.stock("Book", "STOCK", "B2"), 43);
+
+    sale.lines[2].QTY_SIN = true;  // a line turns minus, another goes
+    sale.lines.erase(sale.lines.begin() + 4);
+    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    EXPECT_EQ(b.stock("Ink", "SALE", "B3"), 0);
+    EXPECT_EQ(b.stock("Ink", "SALE_RET", "B3"), 3);
+    EXPECT_EQ(b.stock("Gum", "SALE", "B5"), 0);
+    EXPECT_EQ(b.stock("Gum", "STOCK", "B5"), 50);
+    const QStringList after = test::tableRows(b.file, {"SCHEEMS"});
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), after);
+}

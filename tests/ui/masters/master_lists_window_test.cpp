@@ -1,5 +1,6 @@
 #include "engine/shell/globals.h"
 #include "master_window_fixture.h"
+#include "support/exports.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -7,6 +8,8 @@
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -98,6 +101,42 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
     comeBack(listWindow);
     EXPECT_EQ(names(5), QStringList({"Abe", "Cat", "Zed", "", "DIFFRENCE IN OPENING BALANCE"}));
     EXPECT_EQ(box("TXTAD3")->text(), "Mysuru") << "the filters keep their text";
+}
+
+TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
+{
+    accounts(
+        "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
+        "('Cat', 5, 0, 'Mysuru', 'Oil', ' 3 ')");
+    G().COMP_N = QStringLiteral("Ganesh Stores");
+    OpenedExports exports;
+    AccountListWindow* listWindow = AccountListWindow::open();
+    activate(listWindow);
+    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 3).text, "ACCOUNT LIST");
+    EXPECT_EQ(sheet.cell(7, 1).text, " Abe");
+    EXPECT_EQ(sheet.cell(10, 1).text, " ") << "the row the fill leaves empty";
+    EXPECT_EQ(sheet.cell(11, 1).text, " DIFFRENCE IN OPENING BALANCE");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "down to the END row";
+
+    box("TXTAD3")->setFocus();
+    type("my");
+    enter();
+    box("TXT_P_GROUP")->setFocus();
+    type("o");
+    enter();
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_TRUE(exports.paths.last().contains("/exports/QVACM "));
+    EXPECT_EQ(sheet.cell(1, 1).text, "PLACE : Mysuru ( Karnataka)");
+    EXPECT_EQ(sheet.cell(1, 3).text, "PRODUCT GROUP : Oil");
+    EXPECT_EQ(sheet.cell(2, 2).text, " MOBILE NO.");
+    EXPECT_EQ(sheet.cell(3, 1).text, " Cat");
+    EXPECT_EQ(sheet.cell(3, 2).text, " 3");
+    EXPECT_EQ(sheet.cell(3, 3).text, "");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 2001) << "a search writes no END: every grid row";
 }
 
 TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)

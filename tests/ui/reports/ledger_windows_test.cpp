@@ -3,6 +3,7 @@
 
 #include "engine/shell/globals.h"
 #include "exchange/textprint/ledger_text.h"
+#include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
@@ -273,6 +274,32 @@ TEST(AccountLedgerWindow, PrintWritesLedgerTxtFromTheStatementAndShowsIt)
     TextViewer* viewer = Windows::findNamed<TextViewer>("TEXTVIEW " + exchange::ledgerTextPath());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->text().contains("ACCONT LEDGER"));
+}
+
+TEST(AccountLedgerWindow, ExportPlacesTheCompanyAndAccountAndCopiesDownToEnd)
+{
+    Books books;
+    test::OpenedExports exports;
+    LedgerOptionsWindow* w = accountLedgerOptions();
+    chooseAccount(w, "Ravi");
+    child<QPushButton>(w, "Command1")->click();
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->button("Command3")->text(), "EXPORT TO EXCEL");
+    ledger->button("Command3")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(2, 3).text, QString(35, u' ') + "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 3).text, "   ACCOUNT STATEMENT FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(4, 3).text, QString(18, u' ') + "ACCOUNT : Ravi Traders");
+    EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
+    EXPECT_EQ(sheet.cell(7, 4).text, ledger->grid()->text(1, 4));
+    int total = 0;
+    for (int r = 1; r < ledger->grid()->rows(); ++r)
+        if (ledger->grid()->text(r, 4) == "TOTAL")
+            total = r;
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(sheet.cell(total + 6, 4).text, "TOTAL");
+    EXPECT_EQ(sheet.rows.rbegin()->first, total + 6) << "the END row after it is not written";
 }
 
 TEST(PartyLedgerWindow, OpensOnTheBillsCustomerAndEnterGoesBackToTheBill)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 using namespace lekha::ui;
@@ -11,6 +12,31 @@ namespace {
 const QColor kEnter(255, 100, 100);
 const QColor kLeave(255, 255, 200);
 
+lekha::books::StatementRows rowsOf(const std::vector<QStringList>& texts)
+{
+    std::vector<lekha::books::StatementRow> rows;
+    for (const QStringList& cells : texts)
+        rows.push_back({cells, std::nullopt});
+    return rows;
+}
+
+// A year of rows whose texts are counted as they are made.
+class CountedRows : public lekha::books::RowSource {
+public:
+    size_t size() const override { return 100000; }
+    QStringList cells(size_t row) const override { return {cell(row, 0), cell(row, 1)}; }
+    QString cell(size_t row, int col) const override
+    {
+        ++made;
+        return col == 0 ? QStringLiteral("Party %1").arg(row) : QString::number(row * 10);
+    }
+    std::optional<lekha::books::DocumentRef> document(size_t) const override
+    {
+        return std::nullopt;
+    }
+    mutable int made = 0;
+};
+
 }  // namespace
 
 TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves)
@@ -18,7 +44,7 @@ TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves
     ReportGrid g(4);
     g.setCellColours(kEnter, kLeave);
     g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
-           {{"Ravi", "100.00"}, {"END"}, {"a", "b", "c", "past the last column"}});
+           rowsOf({{"Ravi", "100.00"}, {"END"}, {"a", "b", "c", "past the last column"}}));
     EXPECT_EQ(g.rows(), 4);
     EXPECT_EQ(g.text(0, 1), "NAME");
     EXPECT_EQ(g.text(2, 0), "2");
@@ -39,11 +65,34 @@ TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves
     EXPECT_EQ(g.cellColour(3, 0), GridCursor::fixedColour());
     EXPECT_EQ(g.cellColour(3, 2), g.palette().color(QPalette::Base));
 
-    g.fill({}, {{"Suresh"}});
+    g.fill({}, rowsOf({{"Suresh"}}));
     EXPECT_EQ(g.rows(), 2);
     EXPECT_EQ(g.row(), -1) << "a new fill has no cell current";
     EXPECT_EQ(g.cellColour(1, 1), g.palette().color(QPalette::Base)) << "nor the old colours";
     EXPECT_EQ(g.text(0, 1), "");
     g.setCurrentCell(1, 1);
     EXPECT_EQ(g.cellColour(1, 1), kEnter);
+}
+
+TEST(ReportGrid, MakesTheTextsOfTheRowsItShowsAndOfTheCellsReadOnly)
+{
+    ReportGrid g(3);
+    g.resize(600, 400);
+    auto source = std::make_shared<CountedRows>();
+    lekha::books::StatementRows rows;
+    rows.append(source);
+    rows.push_back({{"END"}, std::nullopt});
+    g.fill({"SL", "NAME", "AMOUNT"}, rows);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.rows(), 100002);
+    EXPECT_GT(source->made, 0) << "the rows in view are painted";
+    EXPECT_LT(source->made, 1000) << "a year of rows costs only the rows in view";
+
+    source->made = 0;
+    EXPECT_EQ(g.text(70001, 1), "Party 70000");
+    EXPECT_EQ(g.text(70001, 2), "700000");
+    EXPECT_EQ(g.text(100001, 1), "END");
+    EXPECT_EQ(g.text(100001, 2), "");
+    EXPECT_EQ(source->made, 2);
 }

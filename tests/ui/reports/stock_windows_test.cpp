@@ -206,6 +206,37 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     preview->close();
 }
 
+TEST(StockStatementWindow, ExportsGoUnderTheKeroseneLetterAndTheStatementTitle)
+{
+    Shop shop;
+    G().CADD2 = QStringLiteral("Main Road");
+    test::OpenedExports exports;
+    openStockStatement();
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->button("Command2"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(2, 3).text, "Main Road");
+    EXPECT_EQ(sheet.cell(6, 1).text, "The Deputy Commissoner, ") << "no town set";
+    EXPECT_EQ(sheet.cell(11, 2).text, "01/04/2024");
+    EXPECT_EQ(sheet.cell(12, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(13, 1).text, " Pen");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 14) << "Pen and Ruler, then END";
+
+    enterOnRow(w, 1);
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    QTest::mouseClick(ledger->button("Command2"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_TRUE(exports.paths.last().contains("/exports/QVSTLED "));
+    EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 1).text,
+              QString(50, u' ') + "STOCK STATEMENT FROM  01/04/2024 TO 30/04/2024");
+    EXPECT_EQ(sheet.cell(6, 5).text, "QTY. IN ( PCS ) ");
+    EXPECT_EQ(sheet.cell(7, 2).text, "SALE");
+}
+
 TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)
 {
     Shop shop;

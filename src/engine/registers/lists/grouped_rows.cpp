@@ -13,7 +13,7 @@ QStringList& GroupedRows::cells(int r)
         m_out.list.sheet.rows.push_back(emptyRow(m_cells));
         m_out.list.opens.push_back(0);
     }
-    return m_out.list.sheet.rows[size_t(r - 1)].cells;
+    return m_out.list.sheet.rows.writable(size_t(r - 1)).cells;
 }
 
 bool GroupedRows::line(qint64 number, double amount)

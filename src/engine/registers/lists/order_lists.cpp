@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/registers/lists/mask_texts.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -70,7 +69,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         bool cancelled = false;
     };
     std::vector<Line> read;
-    MaskTexts mask;
+    format::SharedTexts mask(&format::threesMaskText);
     const QString blank = QStringLiteral(" ");
     auto textOrBlank = [&q, &blank](int column) { return q.isNull(column) ? blank : q.text(column); };
     const int amountColumn = list.claims ? 13 : 12;

@@ -1,9 +1,9 @@
 #include "engine/registers/lists/transaction_list.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/entry/document.h"
 #include "engine/registers/lists/list_kinds.h"
-#include "engine/registers/lists/mask_texts.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
 
 namespace lekha::registers {
 
@@ -26,8 +27,8 @@ struct Line {
     QString item;
     double qty = 0;
     QString unit;
-    QVariant taxRate;
-    QVariant tax;
+    std::optional<double> taxRate;  // none for a null
+    std::optional<double> tax;
     double rate = 0;
     double amount = 0;
     double discount = 0;
@@ -39,9 +40,9 @@ struct Sundry {
     bool adds = false;
 };
 
-QString storedOrBlank(const QVariant& v)
+QString plainOrBlank(const std::optional<double>& v)
 {
-    return v.isNull() ? QStringLiteral(" ") : QString::number(v.toDouble(), 'g', 15);
+    return v ? QString::number(*v, 'g', 15) : QStringLiteral(" ");
 }
 
 QString plain(double v)
@@ -49,28 +50,108 @@ QString plain(double v)
     return QString::number(v + 0.0, 'g', 15);
 }
 
-class Builder {
+// The list's rows: a line's row keeps the line and makes its texts when read; the closing and
+// summary rows hold their texts.
+class ListRows : public books::RowSource {
 public:
-    explicit Builder(ListSheet& out) : m_out(out) {}
+    size_t size() const override { return m_rows.size(); }
 
-    // Row r (1 on), made when it does not exist yet.
-    QStringList& row(int r)
+    QStringList cells(size_t row) const override { return cellsOf(row, kCells); }
+
+    QString cell(size_t row, int col) const override
     {
-        while (int(m_out.sheet.rows.size()) < r) {
-            m_out.sheet.rows.push_back(emptyRow(kCells));
-            m_out.opens.push_back(0);
+        if (row >= m_rows.size() || col < 0 || col >= kCells)
+            return {};
+        const Row& r = m_rows[row];
+        if (r.line < 0)
+            return r.texts.value(col);
+        const Line& l = m_lines[size_t(r.line)];
+        switch (col) {
+            case 0:
+                return r.first && l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy"))
+                                                   : QString();
+            case 1:
+                return r.first ? numberCell(l.remark, l.number) : QString();
+            case 2:
+                return r.first ? l.party : QString();
+            case 3:
+                return l.item;
+            case 4:
+                return wholeGrouped(l.qty) + u' ' + l.unit;
+            case 5:
+                return plainOrBlank(l.taxRate);
+            case 6:
+                return plainOrBlank(l.tax);
+            case 7:
+                return format::threesMaskText(l.rate);
+            default:
+                return format::threesMaskText(l.amount);
         }
-        return m_out.sheet.rows[size_t(r - 1)].cells;
     }
-    void set(int r, int col, const QString& text) { row(r)[col - 1] = text; }
-    void opens(int r, qint64 number)
+
+    std::optional<books::DocumentRef> document(size_t) const override { return std::nullopt; }
+
+    void grow(int rows)
     {
-        row(r);
-        m_out.opens[size_t(r - 1)] = number;
+        if (int(m_rows.size()) < rows)
+            m_rows.resize(size_t(rows));
+    }
+    QStringList& texts(int r)
+    {
+        QStringList& t = m_rows[size_t(r - 1)].texts;
+        while (t.size() < kCells)
+            t << QString();
+        return t;
+    }
+    void line(int r, Line l, bool first)
+    {
+        m_rows[size_t(r - 1)].line = qint32(m_lines.size());
+        m_rows[size_t(r - 1)].first = first;
+        m_lines.push_back(std::move(l));
     }
 
 private:
+    struct Row {
+        qint32 line = -1;  // else a closing or summary row
+        bool first = false;
+        QStringList texts;
+    };
+    std::vector<Row> m_rows;
+    std::vector<Line> m_lines;
+};
+
+class Builder {
+public:
+    explicit Builder(ListSheet& out) : m_out(out), m_rows(std::make_shared<ListRows>()) {}
+
+    void set(int r, int col, const QString& text)
+    {
+        grow(r);
+        m_rows->texts(r)[col - 1] = text;
+    }
+    void line(int r, Line l, bool first)
+    {
+        grow(r);
+        m_rows->line(r, std::move(l), first);
+    }
+    void opens(int r, qint64 number)
+    {
+        grow(r);
+        m_out.opens[size_t(r - 1)] = number;
+    }
+    // The rows into the list, once they are all laid out.
+    void finish() { m_out.sheet.rows.append(std::move(m_rows)); }
+
+private:
+    void grow(int r)
+    {
+        m_rows->grow(r);
+        if (int(m_out.opens.size()) < r)
+            m_out.opens.resize(size_t(r), 0);
+    }
+
     ListSheet& m_out;
+    std::shared_ptr<ListRows> m_rows;
 };
 
 std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::DocKind& kind,
@@ -112,21 +193,22 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     const QString number = kind ? QString::fromLatin1(kind->numberColumn) : QString();
     QString error;
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral(
             "SELECT %1, BILL_DT, BL_REM, WT_NAME, ITEM, QTY, DIST_unit, TAX, DTAX_AMT, "
             "RATE, DBFD_RATE, AMOUNT, DDIS_AMT FROM %2 WHERE BILL_DT BETWEEN ? AND ? "
             "AND (COALESCE(?, '') = '' OR WT_NAME = ?) ORDER BY %1 %3")
             .arg(number, lines, settings.ascending ? QString() : QStringLiteral("DESC"));
-    if (kind && !db::run(q, sql, {period.from, period.to, who, who}, &error)) {
-        out.sheet.error = error;
-        return out;
+    std::optional<db::Rows> q;
+    if (kind) {
+        q.emplace(db, sql, QVariantList{period.from, period.to, who, who});
+        if (!q->ok()) {
+            out.sheet.error = q->error();
+            return out;
+        }
     }
 
     Builder b(out);
-    MaskTexts mask;
     int r = 1;
     bool anyDocument = false;
     qint64 current = 0;
@@ -185,50 +267,54 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         return true;
     };
 
-    while (kind && q.next()) {
+    QString lastDateText;
+    QDate lastDate;
+    while (q && q->next()) {
+        db::Rows& row = *q;
         Line l;
-        l.number = q.value(0).toLongLong();
-        l.date = q.value(1).toDate();
-        l.remark = q.value(2).toString();
-        l.party = q.value(3).toString();
-        l.item = q.value(4).toString();
-        l.qty = q.value(5).toDouble();
-        l.unit = q.value(6).toString();
-        l.taxRate = q.value(7);
-        l.tax = q.value(8);
-        const double storedRate = q.value(9).toDouble();
-        const double rateBefore = q.value(10).toDouble();
+        l.number = row.integer(0);
+        const QString dateText = row.text(1);
+        if (dateText.isNull() || dateText != lastDateText) {
+            lastDate = QVariant(dateText).toDate();
+            lastDateText = dateText;
+        }
+        l.date = lastDate;
+        l.remark = row.text(2);
+        l.party = row.text(3);
+        l.item = row.text(4);
+        l.qty = row.number(5).value_or(0);
+        l.unit = row.text(6);
+        if (!row.isNull(7))
+            l.taxRate = row.number(7).value_or(0);
+        if (!row.isNull(8))
+            l.tax = row.number(8).value_or(0);
+        const double storedRate = row.number(9).value_or(0);
+        const double rateBefore = row.number(10).value_or(0);
         l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
         // A stored amount is already in paise; only the product is rounded.
-        l.amount =
-            settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty) : q.value(11).toDouble();
-        l.discount = q.value(12).toDouble();
+        l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
+                                               : row.number(11).value_or(0);
+        l.discount = row.number(12).value_or(0);
 
+        bool first = false;
         if (!anyDocument || l.number != current) {
             if (anyDocument && !close(false))
                 break;
             anyDocument = true;
             current = l.number;
-            b.set(r, 1,
-                  l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-            b.set(r, 2, numberCell(l.remark, l.number));
-            b.set(r, 3, l.party);
+            first = true;
             if (!isCancelRemark(l.remark))
                 b.opens(r, l.number);
         }
-        b.set(r, 4, l.item);
-        b.set(r, 5, wholeGrouped(l.qty) + u' ' + l.unit);
-        b.set(r, 6, storedOrBlank(l.taxRate));
-        b.set(r, 7, storedOrBlank(l.tax));
-        b.set(r, 8, mask(l.rate));
-        b.set(r, 9, mask(l.amount));
         amountTotal += l.amount;
         discountTotal += l.discount;
-        taxTotal += l.tax.toDouble();
+        taxTotal += l.tax.value_or(0);
+        b.line(r, std::move(l), first);
+        first = false;
         ++r;
     }
-    if (error.isEmpty() && q.lastError().isValid())
-        error = q.lastError().text();
+    if (error.isEmpty() && q && !q->ok())
+        error = q->error();
     if (!error.isEmpty()) {
         out = {};
         out.sheet.error = error;
@@ -310,6 +396,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     b.set(r, 9, format::amountText(productAmount + listTax - listDiscount + listAdded));
     ++r;
     b.set(r, 1, QStringLiteral("END"));
+    b.finish();
     return out;
 }
 

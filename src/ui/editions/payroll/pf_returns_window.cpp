@@ -159,6 +159,9 @@ void PfReturnsWindow::chooseMonth()
     // A year that is none reads no month: the box says "0" and no saved row has that year.
     if (!pfYearAccepted(m_year->text()))
         m_year->setText(QStringLiteral("0"));
+    // A text that is no month's exact name leaves the digits of the month named before.
+    if (const auto code = pfMonthCode(m_month->currentText()))
+        m_monthCode = *code;
     for (QTableWidget* grid : {m_lines, m_totals}) {
         grid->setRowCount(0);
         grid->setEnabled(false);
@@ -210,6 +213,9 @@ void PfReturnsWindow::showMonth(const PfMonth& month)
         m_captions.at(label)->setText(caption);
     m_record = pfReturnRecord(m_year->text(), m_month->currentText(), m_statutory->text(),
                               m_company, totals, accounts, month.rates);
+    for (auto& [name, value] : m_record)
+        if (name == QLatin1String("mm"))
+            value = m_monthCode;
     m_lines->setFocus();
 }
 

@@ -54,6 +54,7 @@ private:
     std::map<QString, QLabel*> m_captions;
     payroll::PfCompanyIdentity m_company;
     QString m_companyError;  // why the payroll company file could not be read
+    QString m_monthCode;     // the two digits of the last month named exactly
     std::vector<std::pair<QString, QVariant>> m_record = payroll::emptyPfReturnRecord();
     print::PrintOutput* m_output = nullptr;
 };

@@ -11,11 +11,11 @@
 #include "engine/shell/globals.h"
 #include "print/engine/paginator.h"
 #include "print/fills/item_report_print.h"
-#include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
 
@@ -77,8 +77,8 @@ void openItemSummary()
         {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLHD4", {0, 8760, 15135, 375}, 8.25, true, Qt::AlignLeft},
     };
-    s.columns = {{"SL", 500}, {"ITEM DETAILS", 7000}, {"UNIT", 1500}, {"QTY.", 1500},
-                 {"AMOUNT", 0}};
+    s.columns = {
+        {"SL", 500}, {"ITEM DETAILS", 7000}, {"UNIT", 1500}, {"QTY.", 1500}, {"AMOUNT", 0}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
     s.fill = [state] {
@@ -101,16 +101,11 @@ void openItemSummary()
         return c;
     };
     s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
-    s.buttons = {{QStringLiteral("Command2"), QStringLiteral("EXPORT TO EXCEL"),
-                  {2280, 8280, 1935, 375}, [state](ReportWindow& w) {
-                      const registers::RegisterParams& p = state->params;
-                      exchange::ExportSpec layout =
-                          listExport(QStringLiteral("QVST"),
-                                     QStringLiteral("ITEM WISE SUMMERY ") + periodLine(p.period));
-                      if (!p.partyName().isEmpty())
-                          layout.headings.push_back({4, 3, QStringLiteral("CLIENT : ") + p.party});
-                      exportGrid(*w.grid(), layout);
-                  }}};
+    s.buttons = {exportButton("Command2", "EXPORT TO EXCEL", {2280, 8280, 1935, 375}, [state] {
+        return stockStatementExport(QStringLiteral("QVST"),
+                                    QStringLiteral("ITEM WISE SUMMERY FROM "), state->params.period,
+                                    state->params.party);
+    })};
     ReportWindow::open(std::move(s));
 }
 
@@ -128,13 +123,15 @@ void openPartyItemSale()
         {"LBLDBTOT", {5520, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {7800, 8520, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},     {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
-                 {"QTY", 1500},   {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
+    s.columns = {{"SL", 500},   {"NAME OF PARTY", 3000}, {"PRODUCT", 1500},
+                 {"QTY", 1500}, {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
     // The hub's period and type as they stand at each build.
-    s.fill = [product] {
+    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    s.fill = [product, filledFor] {
         const registers::RegisterParams p = registers::registerParams(G());
+        *filledFor = p.period;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -157,12 +154,9 @@ void openPartyItemSale()
         addNameBox(w, dialogs::pickEntries(kProductNames),
                    [product](const QString& name) { *product = name; });
     };
-    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
-                  {1440, 8760, 1695, 375}, [](ReportWindow& w) {
-                      exportGrid(*w.grid(),
-                                 listExport(QStringLiteral("QVSLR4SUP"),
-                                            QStringLiteral("PARTY WISE PRODUCT WISE SALE")));
-                  }}};
+    s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
+        return partyItemExport(registers::registerParams(G()).kind, *filledFor);
+    })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -182,7 +176,8 @@ void recalculate(ReportWindow& w, const QString& percent)
 {
     ReportContent c = w.content();
     bool changed = false;
-    for (books::StatementRow& row : c.rows) {
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        books::StatementRow& row = c.rows.writable(i);
         if (format::trimBlanks(row.cells.value(0)) == QLatin1String("END"))
             break;
         const std::optional<QString> price =
@@ -198,7 +193,7 @@ void recalculate(ReportWindow& w, const QString& percent)
 
 }  // namespace
 
-void openItemProfit(const QString& scope, const QString& name)
+void openItemProfit(const QString& scope, const QString& name, const QString& windowName)
 {
     struct State {
         std::vector<registers::ItemRows::Product> products;
@@ -207,7 +202,7 @@ void openItemProfit(const QString& scope, const QString& name)
     };
     auto state = std::make_shared<State>();
     ReportSpec s;
-    s.name = QStringLiteral("FRMIT_PROF");
+    s.name = windowName;
     s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
     s.place = {100, 600, 20000, 10000};
     s.gridPlace = {-120, 1800, 19500, 6375};
@@ -292,13 +287,9 @@ void openItemProfit(const QString& scope, const QString& name)
         });
     };
     s.f2 = [](ReportWindow& w) { w.grid()->setCurrentCell(1, 1); };
-    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("PRINT"), {3120, 8280, 1455, 375},
-                  [state](ReportWindow& w) {
-                      exportGrid(*w.grid(),
-                                 listExport(QStringLiteral("QVSTV"),
-                                            QStringLiteral("STOCK STATEMENT ") +
-                                                periodLine(state->period)));
-                  }}};
+    // Its PRINT is the spreadsheet of the grid, headed as the stock with price is.
+    s.buttons = {exportButton("Command1", "PRINT", {3120, 8280, 1455, 375},
+                              [state] { return stockValueExport(state->period); })};
     ReportWindow::open(std::move(s));
 }
 

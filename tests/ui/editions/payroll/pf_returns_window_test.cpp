@@ -111,8 +111,16 @@ TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeep
     EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
     EXPECT_EQ(field(w, "mm").toString(), "07");
 
+    w.findChild<QComboBox*>("MCOMBO")->setEditText("july");
+    w.chooseMonth();
+    EXPECT_EQ(messages->texts().last(), kNoPfMonth) << "a month is its exact name";
+    EXPECT_EQ(field(w, "mm").toString(), "07");
+    EXPECT_EQ(field(w, "month").toString(), "July");
+
     w.printForm(0);
     ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(test::pageTexts(output.previewed[0]).count("2"), 3 + 2)
+        << "the three subscriber counts are the month's two persons (A/C No. 22 charges 2 twice)";
     const auto words = test::printedWords(output.previewed[0]);
     EXPECT_TRUE(test::printsWord(words, "KN123"));
     EXPECT_TRUE(test::printsWord(words, "GRP7"));

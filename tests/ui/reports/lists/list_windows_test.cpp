@@ -606,4 +606,34 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(ledger.opened, 1);
     EXPECT_EQ(G().STOCK_ITEM, "SOAP");
     EXPECT_EQ(G().STOCK_UNIT, "PCS");
+
+    // PRINT puts the grid into a workbook under the stock statement's title.
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "STOCK STATEMENT FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
+    EXPECT_EQ(sheet.cell(11, 1).text, " TOTAL");
+    EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "nothing from the END row on";
+}
+
+TEST(ItemProfitWindow, TheSecondProfitWindowIsTheSameReportUnderItsOwnName)
+{
+    Lists lists;
+    lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                   "VALUES ('RICE', 'PCS', 10, 10000, 5)")
+                        .arg(db::yt("SCHEEM")));
+    ReportWindow* first = listFromMenu("ITM_PFL", "FRMIT_PROF");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMIT_SALE")));
+    ReportWindow* second = test::report("FRMIT_SALE");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "both stay open, each its own window";
+    EXPECT_EQ(second->windowTitle(), "ITEM WISE PROFIT REPORT");
+    EXPECT_EQ(column(second, 1), column(first, 1));
+    EXPECT_EQ(second->grid()->text(1, 5), first->grid()->text(1, 5));
+
+    test::OpenedExports exports;
+    second->button("Command1")->click();
+    EXPECT_EQ(exports.last().cell(6, 1).text, " ITEM DETAILS");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "ui/masters/master_window_fixture.h"
@@ -134,6 +135,34 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_EQ(w->grid()->text(2, 3), "TOTAL");
     enterOnRow(w, 1);
     EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
+}
+
+TEST_F(PaymentWindows, ExportsAreTitledByTheHubsTypeAndBoldNothing)
+{
+    OpenedExports exports;
+    ui::ReportWindow* w = details(registers::ReportType::Sale);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE PAYMENT DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(6, 1).text, " INVOICE");
+    EXPECT_TRUE(boldCells(exports.paths.last()).empty());
+
+    registers::RegisterParams p = *G().REGISTER_PARAMS;
+    p.kind = registers::ReportType::Purchase;
+    G().REGISTER_PARAMS = p;
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(exports.last().cell(3, 3).text,
+              "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+
+    ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
+    ui::ReportWindow* owing = report("FRMBL_OS");
+    ASSERT_NE(owing, nullptr);
+    QTest::mouseClick(owing->button("Command2"), Qt::LeftButton);
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.rows.rbegin()->first, owing->grid()->rows() + 5)
+        << "no END row: the walk goes to the grid's last row";
 }
 
 }  // namespace lekha::test

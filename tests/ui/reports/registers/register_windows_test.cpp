@@ -1,6 +1,7 @@
 #include "ui/reports/registers/register_windows.h"
 
 #include "engine/shell/globals.h"
+#include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
@@ -209,6 +210,15 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    1", ""}));
     EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/05/2024 TO 31/05/2024"));
     EXPECT_EQ(RegisterHubWindow::find(), nullptr) << "no hidden hub is made";
+    test::OpenedExports exports;
+    EXPECT_EQ(w->button("Command1")->text(), "PRINT");
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_TRUE(exports.paths.last().contains("/exports/QV21 "));
+    EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/05/2024 TO 31/05/2024")
+        << "the register's own period, a closed hub's SALE";
+    EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
     G().CALLER_FORM = QStringLiteral("FRMSLR15");
     dialog->openReport();
@@ -236,6 +246,14 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
     EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
     enterOnRow(w, 1);
     EXPECT_TRUE(openers.opened.empty());
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(7, 1).text, " 9608");
+    EXPECT_EQ(sheet.cell(9, 1).text, " ") << "the empty rows before END";
+    EXPECT_EQ(sheet.rows.rbegin()->first, 9);
 }
 
 TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
@@ -347,6 +365,55 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->row(), 1);
     EXPECT_EQ(w->grid()->col(), 1);
     EXPECT_TRUE(w->grid()->hasFocus()) << "F2 goes to the grid's first cell";
+}
+
+TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOtherwise)
+{
+    Registers r;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
+                               "VALUES (3, ?, 'Gupta Traders', 'SOAP', 4, 100)")
+                    .arg(db::yt("SALES")),
+                {kRegisterDay});
+    test::OpenedExports exports;
+    RegisterHubWindow* hub = openHub();
+    ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    w->button("Command1")->click();
+    exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 2).text, "Ganesh Stores");
+    EXPECT_EQ(sheet.cell(10, 1).text, "List of Kerosene Oil sold on  01/04/2024");
+    EXPECT_EQ(sheet.cell(12, 1).text, " NAME OF PARTY");
+    EXPECT_EQ(sheet.cell(13, 1).text, " Gupta Traders");
+    EXPECT_EQ(sheet.cell(2, 3).text, "");
+
+    choose(hub, "Option7");
+    w->button("Command1")->click();
+    sheet = exports.last();
+    EXPECT_EQ(sheet.cell(1, 2).text, "");
+    EXPECT_EQ(sheet.cell(3, 3).text,
+              "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(12, 1).text, " NAME OF PARTY") << "the grid from row 12 all the same";
+}
+
+TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
+{
+    Registers r;
+    test::OpenedExports exports;
+    r.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Gupta Traders', "
+                               "'Sundry Debtors')")
+                    .arg(db::yt("ACCOUNT")));
+    RegisterHubWindow* hub = openHub();
+    child(hub, "Rtxtname")->setFocus();
+    type("gupta");
+    press(Qt::Key_Return);
+    ReportWindow* w = fromHub(hub, "Command1", "FRMIT_SALE_SU");
+    ASSERT_NE(w, nullptr);
+    w->button("Command2")->click();
+    const exchange::Sheet sheet = exports.last();
+    EXPECT_EQ(sheet.cell(3, 1).text,
+              QString(50, u' ') + "ITEM WISE SUMMERY FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(sheet.cell(4, 1).text, "CLIENT : Gupta Traders");
+    EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
 }
 
 TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
