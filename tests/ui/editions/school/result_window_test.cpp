@@ -1,0 +1,71 @@
+// The result entry window: a student recalled by admission number, marks graded as they are
+// typed with the part total following, GENERATE TOTAL (A) and SAVE.
+
+#include "ui/editions/school/result_window.h"
+
+#include "engine/db/database.h"
+#include "engine/editions/school/student_store.h"
+#include "engine/shell/globals.h"
+#include "support/test_data_file.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace lekha;
+
+TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "TOTAL"}})
+        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
+                  {no, QString::fromLatin1(name)});
+    file.exec("DELETE FROM WTM");
+    for (auto [no, name] : {std::pair{1, "UNIT 1"}, {2, "UNIT 2"}, {3, "UNIT 3"}, {4, "PART A"}})
+        file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {no, QString::fromLatin1(name)});
+    file.exec("INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 49, 'C'), "
+              "('ENGLISH', 'PART A', 0, 300, 'P'), ('TOTAL', 'PART A', 0, 300, 'T'), "
+              "('TOTAL', 'UNIT 1', 0, 100, 'T1')");
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
+    s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+
+    ui::ResultWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.box("TXTCODE")->setFocus();
+    QTest::keyClicks(w.box("TXTCODE"), "a12");
+    w.box("TXTROLL")->setFocus();
+    EXPECT_EQ(w.box("txtname")->text(), "Ravi");
+    EXPECT_EQ(G().RESULT_ADNO, "A12");
+    auto* grid = w.findChild<ui::Grid*>("MF2");
+    EXPECT_EQ(grid->text(0, 1), "UNIT 1");
+    EXPECT_EQ(grid->text(0, 2), "GR.");
+    EXPECT_EQ(grid->text(3, 0), "END");
+
+    w.cellTyped(1, 1, "40");
+    w.cellTyped(1, 3, "35.5");
+    EXPECT_EQ(grid->text(1, 2), "C");
+    EXPECT_EQ(grid->text(1, 7), "75.5");
+    EXPECT_EQ(messages->texts(), QStringList{school::kGradeNotFound}) << "no band for UNIT 2";
+    messages->clear();
+    w.generate(1);
+    EXPECT_EQ(grid->text(1, 8), "P");
+    EXPECT_EQ(grid->text(2, 1), "40");
+    EXPECT_EQ(grid->text(2, 2), "T1");
+    EXPECT_EQ(grid->text(2, 7), "75.5");
+    EXPECT_EQ(grid->text(2, 8), "T");
+    messages->clear();
+    w.save();
+    EXPECT_EQ(messages->texts(), QStringList{school::kResultSaved});
+    EXPECT_EQ(file.scalar("SELECT EXAM4 || '/' || GRADE4 FROM RESULT WHERE SL = 2").toString(),
+              "75.5/T");
+    EXPECT_EQ(w.box("TXTCODE")->text(), "");
+    G().RESULT_ADNO.clear();
+}
