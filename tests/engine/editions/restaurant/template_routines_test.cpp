@@ -1,0 +1,73 @@
+// The table-billing routines the voucher and older windows carry without a control that runs
+// them, each the restaurant's own function: the header's totals, the ticket's checks and the
+// product taken into a line.
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/order.h"
+#include "engine/entry/product_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lekha;
+
+// SUNCAL of the hidden header boxes (discount and VAT per cent, net): taxedLinesTotals and
+// tableBillTexts.
+TEST(TableBillingTemplate, TheHeaderTotalsTakeTheDiscountAndTheVatAndShowZeroAsPointZeroZero)
+{
+    const entry::OrderTotals t = entry::taxedLinesTotals({{1000, true}}, 10, 5);
+    EXPECT_EQ(t.DISPAM, 100);
+    EXPECT_EQ(t.SUND_BASE_AMT, 900);
+    EXPECT_EQ(t.vatam, 50);
+    EXPECT_EQ(t.net, 950);
+    const restaurant::TableBillTexts shown = restaurant::tableBillTexts(t);
+    EXPECT_EQ(shown.lbltot, "1,000.00");
+    EXPECT_EQ(shown.LBLDISAMT, "100.00");
+    EXPECT_EQ(shown.LBLSVAMT, "50.00");
+    EXPECT_EQ(shown.LBLNETAMT, "950.00");
+    const entry::OrderTotals none = entry::taxedLinesTotals({}, 0, 0);
+    EXPECT_EQ(restaurant::tableBillTexts(none).LBLNETAMT, ".00");
+    EXPECT_EQ(entry::taxedLinesTotals({{1000, true}}, -5, -1).net, 1000)
+        << "a per cent not above 0 counts as none";
+}
+
+// KOT_VALIDATE_WT: ticketRefusal.
+TEST(TableBillingTemplate, TheOrderCheckStopsAtTheFirstEmptyBoxAndSaysNothingOfNoLines)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
+    std::vector<entry::OrderLine> none;
+    EXPECT_EQ(restaurant::ticketRefusal(full, none), QString()) << "refused, nothing said";
+    std::vector<entry::OrderLine> lines(1);
+    lines[0].ITEM = QStringLiteral("TEA");
+    lines[0].ICODE = QStringLiteral("7");
+    lines[0].QTY = 0;
+    lines[0].AMOUNT = 0;
+    EXPECT_EQ(restaurant::ticketRefusal({"", "", "", ""}, lines), "kot No is Empty");
+    EXPECT_EQ(restaurant::ticketRefusal({"1", "", "", ""}, lines), "Date is Empty");
+    EXPECT_EQ(restaurant::ticketRefusal(full, lines), std::nullopt)
+        << "a quantity and an amount of 0 pass";
+}
+
+// ITEM_CODE_FETCH: takeProduct.
+TEST(TableBillingTemplate, AProductByCodeGivesTheLineItsRateTaxAndWholeRupeeAmount)
+{
+    entry::ProductForLine tea;
+    tea.SG_CODE = QStringLiteral("7");
+    tea.SG_NAME = QStringLiteral("TEA");
+    tea.PRICE = 2.5;
+    tea.TAX = 5;
+    entry::OrderLine line;
+    line.QTY = 3;
+    restaurant::takeProduct(line, tea);
+    EXPECT_EQ(line.ITEM, "TEA");
+    EXPECT_EQ(line.RATE, 2.5);
+    EXPECT_EQ(line.TAX, 5);
+    EXPECT_EQ(line.AMOUNT, 8) << "7.5 made whole";
+    entry::ProductForLine unpriced = tea;
+    unpriced.PRICE = 0;
+    entry::OrderLine other;
+    other.QTY = 2;
+    restaurant::takeProduct(other, unpriced);
+    EXPECT_EQ(other.RATE, 0);
+    EXPECT_EQ(other.AMOUNT, 0);
+}
