@@ -283,6 +283,8 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
+// The table bill's save into sales and Dsale (OLD_SALE_SAVE_A); the bill of nothing below is its
+// refusal.
 TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
 {
     Restaurant r;
