@@ -283,6 +283,8 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
+// OLD_SALE_SAVE_E, the older ticket save into the unprefixed sales and Dsale (the header with
+// the table, the time, the party, total, discount, tax and net), is this save.
 TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
 {
     Restaurant r;
