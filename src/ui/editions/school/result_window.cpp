@@ -3,6 +3,8 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
+#include "print/fills/result_card_print.h"
+#include "print/fills/sale_bill_print.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 // NOLINTBEGIN(readability-identifier-naming)
@@ -105,6 +108,13 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_grid, 1);
 
     auto* buttons = new QHBoxLayout;
+    m_gradeOnly = new QRadioButton(QStringLiteral("Without Marks only grade"), this);
+    m_gradeOnly->setObjectName(QStringLiteral("Option2"));
+    m_withMarks = new QRadioButton(QStringLiteral("Grade with marks"), this);
+    m_withMarks->setObjectName(QStringLiteral("Option3"));
+    m_gradeOnly->setChecked(true);
+    buttons->addWidget(m_gradeOnly);
+    buttons->addWidget(m_withMarks);
     auto button = [&](const char* name, const char* text, auto slot) {
         auto* b = namedButton(this, name, text);
         connect(b, &QPushButton::clicked, this, slot);
@@ -114,6 +124,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent)
     button("Command4", "GENERATE TOTAL (A)", [this] { generate(1); });
     button("Command5", "GENERATE TOTAL (B)", [this] { generate(2); });
     button("Command6", "GENERATE TOTAL  (A+B)", [this] { generate(3); });
+    button("Command2", "PRINT", [this] { printCard(); });
     button("Command3", "QUIT", [this] { close(); });
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -165,6 +176,8 @@ void ResultWindow::recall()
         code->setFocus();
         return;
     }
+    m_result.cardLines.clear();
+    m_cardOpen = true;
     const std::optional<school::Student> s = school::loadStudent(code->text());
     if (!s)
         return;
@@ -258,10 +271,42 @@ void ResultWindow::save()
     tell(saved.message);
     if (!saved.saved)
         return;
+    m_result.cardLines = school::savedCardLines(m_result);
+    m_cardOpen = true;
     for (int i = 0; i < 8; ++i)
         if (box(kTermBoxes[i])->text().isEmpty())
             box(kTermBoxes[i])->setText(QStringLiteral(" "));
     clearFields();
+}
+
+void ResultWindow::printCard()
+{
+    if (!m_cardOpen)
+        return;
+    if (m_result.cardLines.empty()) {
+        tell(QString::fromLatin1(school::kSaveBeforeCard));
+        return;
+    }
+    print::ResultCard card;
+    card.lines = m_result.cardLines;
+    card.exams = m_result.exams;
+    card.maxMarks = m_result.maxMarks;
+    card.adno = box("TXTCODE")->text();
+    card.name = box("txtname")->text();
+    card.mname = box("txtmname")->text();
+    card.fname = box("txtfname")->text();
+    card.dbirth = box("TXTBDT")->text();
+    card.school = school::installedSchoolName();
+    card.roll = box("TXTROLL")->text();
+    card.classp = box("txtclp")->text();
+    card.section = box("TXTSECTION")->text();
+    for (int i = 0; i < 8; ++i)
+        card.terms[i] = box(kTermBoxes[i])->text();
+    const QString error = print::previewResultCard(
+        print::fillResultCard(card, m_withMarks->isChecked()),
+        m_output ? *m_output : print::programOutput());
+    if (!error.isEmpty())
+        tell(error);
 }
 
 }  // namespace lekha::ui

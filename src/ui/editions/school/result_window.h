@@ -7,6 +7,11 @@
 #include <map>
 
 class QLineEdit;
+class QRadioButton;
+
+namespace lekha::print {
+class PrintOutput;
+}
 
 namespace lekha::ui {
 
@@ -25,6 +30,9 @@ public:
     // A typed cell: a mark is graded and its part's total follows.
     void cellTyped(int row, int col, const QString& text);
     void generate(int part);  // 1: (A), 2: (B), 3: (A+B)
+    // The card of the lines last saved or recalled, with the boxes as they stand.
+    void printCard();
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
     QLineEdit* box(const char* name) const;
     const school::Result& result() const { return m_result; }
@@ -41,6 +49,11 @@ private:
     Grid* m_grid;
     school::Result m_result;
     std::vector<school::GradeBand> m_bands;
+    QRadioButton* m_gradeOnly;
+    QRadioButton* m_withMarks;
+    print::PrintOutput* m_output = nullptr;
+    // The card lines are this window's own: no other window's list can empty them.
+    bool m_cardOpen = false;
     bool m_showing = false;
 };
 

@@ -3,9 +3,12 @@
 
 #include "ui/editions/school/result_window.h"
 
+#include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/shell/globals.h"
+#include "print/engine/page_document.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -13,15 +16,17 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 using namespace lekha;
 
-TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
+namespace {
+
+// ENGLISH and TOTAL, four exams, a few bands and the student A12.
+void seedResult(test::TestDataFile& file)
 {
-    test::TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    ui::ScriptedMessagesScope messages;
     for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "TOTAL"}})
         file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
                   {no, QString::fromLatin1(name)});
@@ -35,6 +40,16 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
+}
+
+}  // namespace
+
+TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    seedResult(file);
 
     ui::ResultWindow w;
     w.show();
@@ -67,5 +82,78 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     EXPECT_EQ(file.scalar("SELECT EXAM4 || '/' || GRADE4 FROM RESULT WHERE SL = 2").toString(),
               "75.5/T");
     EXPECT_EQ(w.box("TXTCODE")->text(), "");
+    G().RESULT_ADNO.clear();
+}
+
+namespace {
+
+QString cardText(const print::PageDocument& doc)
+{
+    QString text;
+    for (const print::Page& page : doc.pages)
+        for (const print::DrawOp& op : page.ops)
+            if (const auto* t = std::get_if<print::TextOp>(&op))
+                text += t->text + u'|';
+    return text;
+}
+
+}  // namespace
+
+TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    seedResult(file);
+    test::RecordingOutput output;
+    ui::ResultWindow w;
+    w.setPrintOutput(&output);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    w.printCard();
+    EXPECT_TRUE(messages->texts().isEmpty()) << "nothing recalled or saved yet";
+    EXPECT_TRUE(output.previewed.empty());
+
+    w.box("TXTCODE")->setText("A12");
+    w.recall();
+    w.printCard();
+    EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
+    EXPECT_TRUE(output.previewed.empty());
+    messages->clear();
+
+    w.cellTyped(1, 1, "40");
+    w.box("txthwk")->setText("110");
+    w.save();
+    ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});
+    w.printCard();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(output.captions[0], "RPTRESULT4");
+    QString text = cardText(output.previewed[0]);
+    EXPECT_TRUE(text.contains("|ENGLISH|") && text.contains("|C|")) << text.toStdString();
+    EXPECT_TRUE(text.contains("|TOTAL|")) << text.toStdString();
+    EXPECT_FALSE(text.contains("|40|")) << "the grade-only card";
+    EXPECT_TRUE(text.contains("|110|")) << text.toStdString();
+
+    w.box("TXTCODE")->setText("A12");
+    w.recall();
+    w.cellTyped(1, 1, "45");
+    w.findChild<QRadioButton*>("Option3")->setChecked(true);
+    db::installSettings().setValue("school/name", "Vidya Mandir");
+    w.printCard();
+    ASSERT_EQ(output.previewed.size(), 2u);
+    EXPECT_EQ(output.captions[1], "RPTRESULT");
+    text = cardText(output.previewed[1]);
+    EXPECT_TRUE(text.contains("|40|")) << "the mark as saved, not as typed since";
+    EXPECT_FALSE(text.contains("|45|"));
+    EXPECT_TRUE(text.contains("|Ravi|")) << text.toStdString();
+    EXPECT_TRUE(text.contains("|Vidya Mandir|")) << "the installation's school name";
+    EXPECT_TRUE(text.contains("|PART A |")) << "the heading, a blank and no maximum kept";
+
+    w.box("TXTCODE")->setText("NOBODY");
+    w.recall();
+    messages->clear();
+    w.printCard();
+    EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
     G().RESULT_ADNO.clear();
 }
