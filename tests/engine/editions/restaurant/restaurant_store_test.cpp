@@ -283,8 +283,9 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
-// The table bill's save into sales and Dsale (OLD_SALE_SAVE_A); the bill of nothing below is its
-// refusal.
+// OLD_SALE_SAVE_E, the older ticket save into the unprefixed sales and Dsale (the header with
+// the table, the time, the party, total, discount, tax and net), is this save; so is the table
+// bill's OLD_SALE_SAVE_A, whose refusal is the bill of nothing below.
 TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
 {
     Restaurant r;
