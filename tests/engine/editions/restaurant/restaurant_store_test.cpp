@@ -283,6 +283,9 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
+// OLD_SALE_SAVE_E, the older ticket save into the unprefixed sales and Dsale (the header with
+// the table, the time, the party, total, discount, tax and net), is this save; so is the table
+// bill's OLD_SALE_SAVE_A, whose refusal is the bill of nothing below.
 TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
 {
     Restaurant r;

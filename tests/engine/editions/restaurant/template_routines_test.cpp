@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace lekha;
@@ -46,6 +47,39 @@ TEST(TableBillingTemplate, TheOrderCheckStopsAtTheFirstEmptyBoxAndSaysNothingOfN
     EXPECT_EQ(restaurant::ticketRefusal({"1", "", "", ""}, lines), "Date is Empty");
     EXPECT_EQ(restaurant::ticketRefusal(full, lines), std::nullopt)
         << "a quantity and an amount of 0 pass";
+}
+
+// KOT_VALIDATE of the older ticket save: the same checks, line by line; a blank row is passed
+// over, a tax below 0 becomes 0.
+TEST(TableBillingTemplate, TheOlderTicketCheckRefusesTheFirstBadLineAndClearsANegativeTax)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
+    std::vector<entry::OrderLine> blank(1);
+    EXPECT_EQ(restaurant::ticketRefusal({"1", "15-06-2024", "", "Ramu"}, blank),
+              "Table  No is Empty");
+    struct Case {
+        const char* item;
+        double qty, rate, amount;
+        std::optional<QString> said;
+    };
+    const Case cases[] = {
+        {"", 1, 10, 10, QStringLiteral("Item field is empty")},
+        {"TEA", -1, 10, 10, QStringLiteral("QTY FIELD IS EMPTY")},
+        {"TEA", 1, -10, 10, QStringLiteral("RATE FIELD IS EMPTY")},
+        {"TEA", 1, 10, 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<entry::OrderLine> lines(2);
+        lines[0].ITEM = QString::fromLatin1(c.item);
+        lines[0].ICODE = QStringLiteral("7");
+        lines[0].QTY = c.qty;
+        lines[0].RATE = c.rate;
+        lines[0].AMOUNT = c.amount;
+        lines[0].TAX = -5;
+        EXPECT_EQ(restaurant::ticketRefusal(full, lines), c.said) << c.item << c.qty << c.rate;
+        if (!c.said)
+            EXPECT_EQ(lines[0].TAX, 0) << "a tax below 0 counts as 0";
+    }
 }
 
 // ITEM_CODE_FETCH: takeProduct.
