@@ -189,6 +189,8 @@ TEST(LayoutFiles, WidePayrollSheetsTakeLandscapeOrWiderPaper)
 TEST(LayoutFiles, TwoSectionsMayHoldTheSameNameAndAQualifiedNameFindsEach)
 {
     const LoadedLayout l = parseLayout(R"({"name": "PF", "group": "emp_type", "sections": {
+        "report_header": {"name": "Section4", "controls": [
+            {"name": "Function1", "kind": "sum", "field": "total"}]},
         "page_header": {"name": "Section2", "controls": [
             {"name": "Label1", "kind": "label", "caption": "SL.No."}]},
         "group_footer": {"name": "GroupFooter1", "controls": [
@@ -219,5 +221,7 @@ TEST(LayoutFiles, TwoSectionsMayHoldTheSameNameAndAQualifiedNameFindsEach)
     EXPECT_EQ(l.layout.find(QStringLiteral("GroupFooter1.Function1"))->over, SumOver::Group);
     EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function1"))->over, SumOver::Report);
     EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function2"))->over, SumOver::Page);
+    EXPECT_EQ(l.layout.find(QStringLiteral("Section4.Function1"))->over, SumOver::All)
+        << "a total at the report's head adds up every record";
     EXPECT_EQ(l.layout.find(QStringLiteral("Section5.Function1"))->kind, ControlKind::Sum);
 }

@@ -12,8 +12,8 @@
 
 namespace lekha::entry {
 
-// Two routines the bill edit windows carry from other editions with no control that calls
-// them: kept as functions of the year's tables, ready for a window that needs them.
+// Routines the bill edit and order windows carry from the table-billing design with no control
+// that calls them: kept as functions of the data file, ready for a window that needs them.
 
 // One open kitchen-order line of a restaurant table (KOT).
 struct TableOrderLine {
@@ -65,5 +65,12 @@ TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& disco
 inline constexpr const char* kItemNotFound = "ITEM  NOT FOUND";
 std::optional<QString> ITEM_NAME_FETCH(const QString& name, Line& line,
                                        QSqlDatabase db = db::connection());
+
+// The entries of the code master TBL (the payment types, which the table-billing design takes
+// for its tables and customer numbers) by number, in number order: the hidden table list of the
+// order windows (TBLREF).
+std::vector<qint64> TBLREF(QSqlDatabase db = db::connection());
+// The name of the TBL entry of that number (TABLE_NO_CHECK); empty when there is none.
+QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
 
 }  // namespace lekha::entry

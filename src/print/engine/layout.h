@@ -33,8 +33,9 @@ enum class SectionRole {
 inline constexpr int kSectionCount = 5;
 inline constexpr int kAllSections = 7;
 
-// The records a sum adds up: those printed so far in the report, on the page, or in the group.
-enum class SumOver { Report, Page, Group };
+// The records a sum adds up: those printed so far in the report, on the page, or in the group;
+// or every record of the report, as a sum at its head shows the total before the rows.
+enum class SumOver { Report, Page, Group, All };
 
 struct FontSpec {
     QString family;      // as the layout names it: Arial, Arial Narrow, Calibri

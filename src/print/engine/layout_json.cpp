@@ -229,16 +229,20 @@ QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role
         case SectionRole::GroupFooter:
             c.over = SumOver::Group;
             break;
+        case SectionRole::ReportHeader:
+            c.over = SumOver::All;
+            break;
         default:
             c.over = SumOver::Report;
     }
     if (o.contains(QLatin1String("over"))) {
         static const QHash<QString, SumOver> overs{{QStringLiteral("report"), SumOver::Report},
                                                    {QStringLiteral("page"), SumOver::Page},
-                                                   {QStringLiteral("group"), SumOver::Group}};
+                                                   {QStringLiteral("group"), SumOver::Group},
+                                                   {QStringLiteral("all"), SumOver::All}};
         const QString over = o.value(QLatin1String("over")).toString();
         if (c.kind != ControlKind::Sum || !overs.contains(over))
-            return QStringLiteral("%1: \"over\" takes report, page or group, on a sum").arg(c.name);
+            return QStringLiteral("%1: \"over\" takes report, page, group or all, on a sum").arg(c.name);
         c.over = overs.value(over);
     }
     if (c.width < 0 || c.height < 0)

@@ -30,10 +30,11 @@ using LayoutSource = std::function<QByteArray(const QString& name)>;
 // control: { "name", "kind": label | text | sum | line | image, "left", "top", "width", "height",
 //            "align": left | right | centre, "font", "colour": "#rrggbb", "caption", "field",
 //            "format", "visible", "grows", "shrinks", "line_width",
-//            "over": report | page | group }
-// A sum adds up its field over the records of the report, page or group printed so far; unless
-// it says "over", over those its section covers (page header and footer: the page; group header
-// and footer: the group; elsewhere the report). The group sections need a "group" field; the
+//            "over": report | page | group | all }
+// A sum adds up its field over the records of the report, page or group printed so far, or
+// over all of the report's records; unless it says "over", over those its section covers (page
+// header and footer: the page; group header and footer: the group; report header: all;
+// elsewhere the report). The group sections need a "group" field; the
 // report with its margins must fit the page's width.
 // A layout given as differences from another: { "name", "base": NAME, "patch": { ... } }.
 // The patch replaces the keys it names; under "sections" each section's "controls" is an

@@ -19,6 +19,11 @@ RunningSums::RunningSums(const Layout& layout, const RecordSet& records) : m_row
     m_report.assign(n, 0.0);
     m_page.assign(n, 0.0);
     m_group.assign(n, 0.0);
+    m_all.assign(n, 0.0);
+    for (int row = 0; row < (n ? records.rowCount() : 0); ++row)
+        for (const int field : m_fields)
+            if (const std::optional<double> v = figureValue(records.value(row, field)))
+                m_all[field] += *v;
 }
 
 void RunningSums::add(int row)
@@ -39,6 +44,7 @@ QString RunningSums::text(const Control& sum) const
         return {};
     const std::vector<double>& totals = sum.over == SumOver::Page    ? m_page
                                         : sum.over == SumOver::Group ? m_group
+                                        : sum.over == SumOver::All   ? m_all
                                                                      : m_report;
     // Fifteen significant digits, so that the binary dust of adding paise never shows.
     const double total = QString::number(totals[field], 'g', 15).toDouble();

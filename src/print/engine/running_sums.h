@@ -10,8 +10,8 @@
 namespace lekha::print {
 
 // The running totals behind a layout's sum controls: for every field a sum names, the total of
-// the records printed so far in the report, on the current page and in the current group. An
-// absent value, or one that is not a number, adds nothing.
+// the records printed so far in the report, on the current page and in the current group, and
+// of every record. An absent value, or one that is not a number, adds nothing.
 class RunningSums {
 public:
     RunningSums(const Layout& layout, const RecordSet& records);
@@ -28,7 +28,7 @@ public:
 private:
     const RecordSet* m_rows;
     std::vector<int> m_fields;                      // the summed fields' indices in the records
-    std::vector<double> m_report, m_page, m_group;  // by field index
+    std::vector<double> m_report, m_page, m_group, m_all;  // by field index
 };
 
 // True when a section holds a sum, so that it shows the totals of the moment it is laid out.

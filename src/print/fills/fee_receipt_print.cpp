@@ -42,10 +42,10 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
     l.setCaption(QStringLiteral("lblpaymod"), receipt.payMode);
     l.setCaption(QStringLiteral("LBLBANK"), receipt.bank);
     l.setCaption(QStringLiteral("LBLBKDT"), receipt.bankDate);
-    l.setCaption(QStringLiteral("lblpayment"),
-                 receipt.payment <= 0 ? QString()
-                 : receipt.plainPayment ? money::plainText(receipt.payment)
-                                        : format::threesMaskText(receipt.payment));
+    l.setCaption(QStringLiteral("lblpayment"), receipt.payment <= 0 ? QString()
+                                               : receipt.plainPayment
+                                                   ? money::plainText(receipt.payment)
+                                                   : format::threesMaskText(receipt.payment));
     return print;
 }
 
@@ -86,6 +86,15 @@ FeeReceipt receiptSlipOf(const PrintInput& input)
         r.lines.push_back({line.ITEM, line.QTY, line.PR_A_F_S, line.signedAmount()});
     }
     return r;
+}
+
+FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWords& words)
+{
+    FeeReceipt slip = receiptSlipOf(input);
+    slip.chequeNo = input.doc.header.partyBill;
+    slip.rows = kJournalSimpleRows;
+    slip.plainPayment = true;
+    return fillFeeReceipt(slip, words);
 }
 
 }  // namespace lekha::print

@@ -61,4 +61,10 @@ FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 // the total after tax and the net; the document keeps no cheque or bank, so those print blank.
 FeeReceipt receiptSlipOf(const PrintInput& input);
 
+// The stock journal's simple print (PRT of the stock-journal-in window; nothing offers it): the
+// journal as the window holds it on the same slip, its lines filled to 15 rows, the cheque or
+// DD number of its TXTCHQDD box and the payment as its box holds it.
+inline constexpr int kJournalSimpleRows = 15;
+FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWords& words);
+
 }  // namespace lekha::print

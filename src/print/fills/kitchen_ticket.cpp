@@ -1,6 +1,10 @@
 #include "print/fills/kitchen_ticket.h"
 
 #include "engine/editions/restaurant/restaurant_kinds.h"
+#include "print/engine/fonts.h"
+#include "print/engine/installed_printers.h"
+#include "print/engine/printer_backend.h"
+#include "print/engine/printer_choice.h"
 
 namespace lekha::print {
 
@@ -25,6 +29,41 @@ OrderSlip fillKitchenTicket(const entry::Order& ticket, const QString& dateText,
     l.setCaption(QStringLiteral("LBLtm"), ticket.time);
     l.setCaption(QStringLiteral("LBLTO"), QString::number(printed.lines.size()));
     return slip;
+}
+
+PageDocument textTicketDocument(const QStringList& lines)
+{
+    constexpr int kLeft = 360;
+    PageDocument doc;
+    doc.title = QStringLiteral("KOT");
+    doc.pageSize = QSize(11906, 16838);
+    Page page;
+    double top = 360;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool title = i == 0;
+        TextOp op;
+        op.font = printFont(FontSpec{QStringLiteral("Courier New"), title ? 14.0 : 9.0, title});
+        const double height = (title ? 14.0 : 9.0) * 20 * 1.25;
+        op.rect = QRectF(kLeft, top, doc.pageSize.width() - 2 * kLeft, height);
+        op.text = lines[i];
+        op.colour = Qt::black;
+        op.origin.control = QStringLiteral("line%1").arg(i + 1);
+        page.ops.push_back(std::move(op));
+        top += height;
+    }
+    doc.pages.push_back(std::move(page));
+    return doc;
+}
+
+TicketPrint SelectPrinter(const QString& printerName, const QStringList& lines)
+{
+    TicketPrint result;
+    if (!InstalledPrinters::current().names().contains(printerName, Qt::CaseSensitive))
+        return result;
+    result.found = true;
+    printerChoice().name = printerName;
+    result.error = printDocument(textTicketDocument(lines));
+    return result;
 }
 
 }  // namespace lekha::print

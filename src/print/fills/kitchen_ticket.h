@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/entry/order.h"
+#include "print/engine/page_document.h"
 #include "print/fills/order_slip.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lekha::print {
 
@@ -12,5 +14,18 @@ namespace lekha::print {
 // them, the ticket's time, and the number of lines in LBLTO.
 OrderSlip fillKitchenTicket(const entry::Order& ticket, const QString& dateText,
                             const QString& tableText, const CompanyLines& company);
+
+// The plain-text ticket's lines on one page in a fixed-pitch face, so that its padded columns
+// line up: the first line (the title) at 14 points bold, the others at 9.
+PageDocument textTicketDocument(const QStringList& lines);
+
+// SelectPrinter: the plain-text ticket printed on the first installed printer whose name is
+// exactly `printerName`, which stays the program's printer. With none of that name nothing is
+// printed and the printer choice stays as it was (found false).
+struct TicketPrint {
+    bool found = false;
+    QString error;  // the printing's, empty when it printed
+};
+TicketPrint SelectPrinter(const QString& printerName, const QStringList& lines);
 
 }  // namespace lekha::print

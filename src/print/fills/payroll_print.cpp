@@ -28,6 +28,17 @@ PayrollPrint opened(const QString& layout, const PayRecords& rows, const QString
     return {LayoutInstance::open(layout), payRecordSet(rows), title};
 }
 
+// A month's return under the heading line, with the month and the year in their labels.
+PayrollPrint monthPrint(const QString& layout, const PayRecords& rows, const QString& title,
+                        const QString& heading1, const QString& month, const QString& year)
+{
+    PayrollPrint p = opened(layout, rows, title);
+    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
+    p.layout.setCaption(QStringLiteral("lblmonth"), month);
+    p.layout.setCaption(QStringLiteral("lblyr"), year);
+    return p;
+}
+
 }  // namespace
 
 PayrollPrint fillPaySlips(const PayRecords& rows)
@@ -105,6 +116,34 @@ PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVaria
     return recordPrint("rpt12", "FORM 12-A", record);
 }
 
+PayrollPrint fillBlankForm12a(const std::vector<std::pair<QString, QVariant>>& record)
+{
+    return recordPrint("RPT12A", "FORM 12-A", record);
+}
+
+namespace {
+
+PayrollPrint yearPrint(const QString& layout, const PayRecords& cards, const QString& title,
+                       int firstYear)
+{
+    PayrollPrint p = opened(layout, cards, title);
+    p.layout.setCaption(QStringLiteral("LBY1"), QString::number(firstYear));
+    p.layout.setCaption(QStringLiteral("LBY2"), QString::number(firstYear + 1));
+    return p;
+}
+
+}  // namespace
+
+PayrollPrint fillContributionCards(const PayRecords& cards, int firstYear)
+{
+    return yearPrint(QStringLiteral("rpt3a"), cards, QStringLiteral("FORM 3A"), firstYear);
+}
+
+PayrollPrint fillAnnualStatement(const PayRecords& cards, int firstYear)
+{
+    return yearPrint(QStringLiteral("rpt6a"), cards, QStringLiteral("FORM 6A"), firstYear);
+}
+
 PayrollPrint fillEsiFrontPage(const std::vector<std::pair<QString, QVariant>>& record)
 {
     return recordPrint("ESICHALLAN", "FORM 6", record);
@@ -118,23 +157,24 @@ PayrollPrint fillEsiDetails(const PayRecords& rows)
 PayrollPrint fillPfStatement(const PayRecords& rows, bool withEsi, const QString& heading1,
                              const QString& month, const QString& year)
 {
-    PayrollPrint p = opened(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"), rows,
-                            QStringLiteral("PF STATEMENT"));
-    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
-    p.layout.setCaption(QStringLiteral("lblmonth"), month);
-    p.layout.setCaption(QStringLiteral("lblyr"), year);
-    return p;
+    return monthPrint(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"), rows,
+                      QStringLiteral("PF STATEMENT"), heading1, month, year);
 }
 
 PayrollPrint fillForm3a(const PayRecords& rows, bool withEsi, const QString& heading1,
                         const QString& month, const QString& year)
 {
-    PayrollPrint p = withEsi ? opened(QStringLiteral("PAYRPTES"), rows, QStringLiteral("DataReport2"))
-                             : opened(QStringLiteral("payrpt"), rows, QStringLiteral("DataReport1"));
-    p.layout.setCaption(QStringLiteral("LBLHD1"), heading1);
-    p.layout.setCaption(QStringLiteral("lblmonth"), month);
-    p.layout.setCaption(QStringLiteral("lblyr"), year);
-    return p;
+    return withEsi ? monthPrint(QStringLiteral("PAYRPTES"), rows, QStringLiteral("DataReport2"),
+                                heading1, month, year)
+                   : monthPrint(QStringLiteral("payrpt"), rows, QStringLiteral("DataReport1"),
+                                heading1, month, year);
+}
+
+PayrollPrint fillForm3aDraft(const PayRecords& rows, const QString& heading1, const QString& month,
+                             const QString& year)
+{
+    return monthPrint(QStringLiteral("PAYRPTESI"), rows, QStringLiteral("DataReport3"), heading1,
+                      month, year);
 }
 
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output)

@@ -42,6 +42,14 @@ PayrollPrint fillBonusStatement(const payroll::PayRecords& rows, bool aprilToMar
 // PF challan, the ESI challan (two copies side by side) and Form 12-A.
 enum class PfForm { PfChallan, EsiChallan, Form12A };
 PayrollPrint fillPfForm(PfForm form, const std::vector<std::pair<QString, QVariant>>& record);
+// Form 12-A's second layout, whose sections hold nothing: a blank page.
+PayrollPrint fillBlankForm12a(const std::vector<std::pair<QString, QVariant>>& record);
+
+// The PF members' year from their cards' rows (payroll::contributionCardRows), for the period
+// from March of firstYear to February of the next: Form 3A, a card a page, and Form 6A, the
+// annual statement of a line a member with the totals.
+PayrollPrint fillContributionCards(const payroll::PayRecords& cards, int firstYear);
+PayrollPrint fillAnnualStatement(const payroll::PayRecords& cards, int firstYear);
 
 // The month's PF statement: with ESI its three columns and a total per employee type.
 PayrollPrint fillPfStatement(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
@@ -54,6 +62,9 @@ PayrollPrint fillEsiDetails(const payroll::PayRecords& rows);
 // Form 3A's salary statement of the permanent employees, with or without the ESI columns.
 PayrollPrint fillForm3a(const payroll::PayRecords& rows, bool withEsi, const QString& heading1,
                         const QString& month, const QString& year);
+// The same statement on its older layout: no ESI field, the totals at the head of the report.
+PayrollPrint fillForm3aDraft(const payroll::PayRecords& rows, const QString& heading1,
+                             const QString& month, const QString& year);
 
 // Lays the print out and opens it in the preview, which does not hold up the window.
 // Returns an error text, empty on success.

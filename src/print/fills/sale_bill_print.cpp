@@ -142,6 +142,21 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
+QString previewStockJournalSimple(const entry::Document& journal, PrintOutput& output)
+{
+    QString error;
+    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    if (!words)
+        return QStringLiteral("ERROR ") + error;
+    PrintInput input;
+    input.kind = &entry::kStockInKind;
+    input.doc = journal;
+    input.company = CompanyLines::fromGlobals();
+    const FeeReceiptPrint p = stockJournalSimplePrint(input, *words);
+    error = output.preview(paginate(p.layout, p.records), QString());
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+}
+
 QString printStoredFeeBill(qint64 number, PrintOutput& output)
 {
     const std::optional<entry::FeeBill> bill = entry::FeeBillStore().load(number);

@@ -84,6 +84,11 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
 QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
                            PrintOutput& output = programOutput());
 
+// The stock journal the window holds on its simple print (stockJournalSimplePrint), always in
+// the preview. Empty on success, "ERROR " and the reason when the slip cannot be made.
+QString previewStockJournalSimple(const entry::Document& journal,
+                                  PrintOutput& output = programOutput());
+
 // The school fee bill stored under the number on its fee receipt, straight to the printer.
 // Returns the message for the user: empty on success, the fee bill's not-found text when
 // nothing is stored under the number, "ERROR " and the reason when the receipt cannot be made.

@@ -66,6 +66,7 @@ public:
     void setEditMode(const entry::EditMode* mode) { m_edit = mode; }
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+    print::PrintOutput* printOutput() const { return m_output; }
 
 private:
     template <class T>

@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "engine/shell/globals.h"
+#include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -136,6 +137,12 @@ bool& PurchaseWindow::active() const
 void PurchaseWindow::setPrintOutput(print::PrintOutput* output)
 {
     m_flow->setPrintOutput(output);
+}
+
+print::PrintOutput& PurchaseWindow::printOutput() const
+{
+    print::PrintOutput* output = m_flow->printOutput();
+    return output ? *output : print::programOutput();
 }
 
 void PurchaseWindow::build()

@@ -70,6 +70,8 @@ protected:
     PurchaseWindow(const OneBoxFrame& frame, QWidget* parent);
     // A stored document handed over by a drill-down, asked about first when unsaved.
     void takeHandedOver(qint64 number);
+    // Where the window's prints go: the one setPrintOutput gave, else the program's.
+    print::PrintOutput& printOutput() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

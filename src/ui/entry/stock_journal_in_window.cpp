@@ -1,6 +1,9 @@
 #include "ui/entry/stock_journal_in_window.h"
 
 #include "engine/entry/doc_kind.h"
+#include "engine/shell/globals.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
 namespace lekha::ui {
@@ -33,6 +36,18 @@ const OneBoxFrame kStockJournalInFrame{
 StockJournalInWindow::StockJournalInWindow(QWidget* parent)
     : PurchaseWindow(kStockJournalInFrame, parent)
 {
+}
+
+void StockJournalInWindow::PRT()
+{
+    // The preview owns its copy of the journal, so clearing the window leaves it showing.
+    const QString said = print::previewStockJournalSimple(document(), printOutput());
+    if (!said.isEmpty())
+        tell(said);
+    if (G().BILL_PRINT_STATE) {
+        startNewBill();
+        G().BILL_PRINT_STATE = false;
+    }
 }
 
 StockJournalInWindow* StockJournalInWindow::open()

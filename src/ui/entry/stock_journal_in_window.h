@@ -15,6 +15,11 @@ public:
     static StockJournalInWindow* open();
     // The window with the stored journal `number`; unsaved changes on screen are asked about.
     static StockJournalInWindow* open(qint64 number);
+
+    // PRT, the simple print (no button or key offers it): the journal on screen on the receipt
+    // slip in the preview; with BILL_PRINT_STATE set, the window then clears for the next
+    // journal and the flag goes back.
+    void PRT();
 };
 
 }  // namespace lekha::ui

@@ -193,6 +193,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UFEEB", "FEE ENTRY", "FRMFEEBILL"),
         item("UTL", "UFEED", "FEE DETAILS ENTRY", "FRMNM"),
         item("UTL", "UFEER", "FEE REGISTER", "FRMDT", {caller("RMSLR4")}),
+        item("UTL", "USTUL", "STUDENT LIST", "FRMACLIST"),
+        item("UTL", "URES", "RESULT ENTRY", "FRMRESULT"),
         item("UTL", "USTUD", "STUDENT MASTER", "FRMAC", {set(&Globals::SELECTED_ACCOUNT, ""),
                                                          set(&Globals::UNIT_ADD_MODE, true)}),
         item("UTL", "USSHEET", "SALARY SHEET", "ssheet"),

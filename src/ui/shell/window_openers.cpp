@@ -13,6 +13,8 @@
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/fee_register_window.h"
+#include "ui/editions/school/result_window.h"
+#include "ui/editions/school/student_list_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/editions/payroll/bonus_window.h"
@@ -92,6 +94,8 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("FRMNM"), [] { CourseFeeWindow::open(); }},
         {QStringLiteral("FRMAC"), [] { StudentWindow::open(); }},
         {QStringLiteral("RMSLR4"), [] { openFeeRegister(); }},
+        {QStringLiteral("FRMACLIST"), [] { openStudentList(); }},
+        {QStringLiteral("FRMRESULT"), [] { ResultWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},

@@ -157,7 +157,8 @@ TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
     }
     EXPECT_EQ(countOf(db), 3);
     qint64 changed = -1;
-    EXPECT_TRUE(db::write(db, QStringLiteral("UPDATE %1 SET AMOUNT = 0 WHERE NAME LIKE ?").arg(kTable),
+    EXPECT_TRUE(db::write(db,
+                          QStringLiteral("UPDATE %1 SET AMOUNT = 0 WHERE NAME LIKE ?").arg(kTable),
                           {QStringLiteral("b%")}, nullptr, &changed));
     EXPECT_EQ(changed, 2);
     db::Rows r(db, QStringLiteral("SELECT NAME, DAY FROM %1 WHERE NO = 3").arg(kTable));
@@ -169,8 +170,8 @@ TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
                              "SELECT RAISE(ABORT, 'refused here'); END")
                   .arg(kTable));
     QString error;
-    EXPECT_FALSE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable), {},
-                           &error));
+    EXPECT_FALSE(
+        db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable), {}, &error));
     EXPECT_EQ(error, QStringLiteral("Unable to fetch row: refused here")) << "as db::run says it";
     db::Rows again(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (9)").arg(kTable));
     EXPECT_FALSE(again.run());
@@ -178,4 +179,64 @@ TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
         << "as QSqlError::text() says it";
     EXPECT_EQ(countOf(db), 3);
     EXPECT_TRUE(db::tableNames(db).contains(QStringLiteral("4TRIAL")));
+}
+
+TEST(Rows, AStoredDateReadsAsTheDaySqliteReadsInIt)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // What is stored, in order, beside the day SQLite's julianday gives.
+    const QVariantList stored = {QStringLiteral("2024-04-01"),
+                                 QStringLiteral("2024-04-01"),  // a run of one date
+                                 QStringLiteral("2024-04-01 23:59:59"),
+                                 QStringLiteral("2024-04-02T10:15"),
+                                 QStringLiteral("2024-04-02 10:15:00.250"),
+                                 QStringLiteral("2024-02-30"),                 // carried into March
+                                 QStringLiteral("2024-04-01 23:30:00-05:00"),  // a zone
+                                 QStringLiteral("01/04/2024"),
+                                 QStringLiteral("not a date"),
+                                 QVariant(),
+                                 2460402.0};  // a day number
+    for (const QVariant& v : stored)
+        ASSERT_TRUE(
+            db::write(db, QStringLiteral("INSERT INTO %1 (DAY) VALUES (?)").arg(kTable), {v}));
+    db::Rows r(db, QStringLiteral("SELECT DAY, CAST(julianday(DAY) + 0.5 AS INTEGER) FROM %1 "
+                                  "ORDER BY rowid")
+                       .arg(kTable));
+    int n = 0;
+    while (r.next()) {
+        const QDate expected = r.isNull(1) ? QDate() : QDate::fromJulianDay(r.integer(1));
+        EXPECT_EQ(r.day(0), expected) << stored[n].toString().toStdString();
+        ++n;
+    }
+    EXPECT_EQ(n, int(stored.size()));
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // NAME holds texts as stored, AMOUNT a real, NO a whole number.
+    ASSERT_TRUE(
+        db::write(db, QStringLiteral("INSERT INTO %1 (NAME, AMOUNT, NO) VALUES ('12.5', 2.25, "
+                                     "7), ('12abc', NULL, NULL), (' 40 ', NULL, NULL)")
+                          .arg(kTable)));
+    db::Rows r(db, QStringLiteral("SELECT NAME, AMOUNT, NO FROM %1 ORDER BY rowid").arg(kTable));
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.number(0), 12.5);
+    EXPECT_EQ(r.number(1), 2.25);
+    EXPECT_EQ(r.number(2), 7.0);
+    EXPECT_TRUE(r.isText(0));
+    EXPECT_TRUE(r.isInteger(2));
+    EXPECT_FALSE(r.isInteger(1));
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.number(0), std::nullopt) << "a text that is no number, as a QVariant reads it";
+    EXPECT_EQ(r.number(1), std::nullopt) << "NULL";
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.number(0), 40.0);
 }

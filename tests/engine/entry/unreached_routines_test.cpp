@@ -1,4 +1,5 @@
 #include "engine/db/database.h"
+#include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
 #include "support/test_data_file.h"
 
@@ -107,4 +108,81 @@ TEST(ItemNameFetch, AProductByItsNameGivesItsCodeRateAndTax)
     EXPECT_EQ(ITEM_NAME_FETCH(QStringLiteral("Ink"), line), QString::fromLatin1(kItemNotFound));
     EXPECT_EQ(line, before);
     EXPECT_STREQ(kItemNotFound, "ITEM  NOT FOUND");
+}
+
+// The customer-number merge of the order and claim windows (billcal on the customer number of
+// TXTTBL): two open orders of one customer number give one bill of both orders' lines.
+TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
+{
+    for (const OrderKind* kind : {&kOrderKind, &kClaimKind}) {
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        OrderStore store(*kind);
+        const auto order = [&store](qint64 customer, std::vector<std::tuple<const char*, double, double,
+                                                                      double>> lines) {
+            Order o;
+            o.number = store.nextNumber();
+            o.date = QDate(2024, 6, 15);
+            o.staff = QStringLiteral("Suresh");
+            o.table = customer;
+            o.party.name = QStringLiteral("Ravi");
+            for (const auto& [item, qty, rate, tax] : lines) {
+                OrderLine l;
+                l.ITEM = QString::fromLatin1(item);
+                l.QTY = qty;
+                l.RATE = rate;
+                l.AMOUNT = qty * rate;
+                l.TAX = tax;
+                o.lines.push_back(l);
+            }
+            return o;
+        };
+        ASSERT_TRUE(store.save(order(3, {{"Crown", 2, 10, 0}, {"Bridge", 1, 100, 5}}),
+                               QStringLiteral("admin"))
+                        .saved);
+        ASSERT_TRUE(store.save(order(3, {{"Crown", 1, 12, 0}, {"Filling", 1, 50, 0}}),
+                               QStringLiteral("admin"))
+                        .saved);
+        ASSERT_TRUE(store.save(order(4, {{"Other customer", 1, 999, 0}}), QStringLiteral("admin"))
+                        .saved);
+        const std::vector<TableOrderLine> open = openTableLines(3, db::connection(), *kind);
+        ASSERT_EQ(open.size(), 4u) << kind->table;
+        const TableBill bill = billcal(open, QStringLiteral("10"));
+        ASSERT_EQ(bill.rows.size(), 3u) << kind->table;
+        EXPECT_EQ(bill.rows[0].ITEM, "Crown");
+        EXPECT_EQ(bill.rows[0].QTY, 3) << "both orders' quantities";
+        EXPECT_EQ(bill.rows[0].RATE, 10) << "at the first line's rate";
+        EXPECT_EQ(bill.rows[0].AMOUNT, 30);
+        EXPECT_EQ(bill.rows[0].KOT_NO, 1);
+        EXPECT_EQ(bill.rows[1].ITEM, "Bridge");
+        EXPECT_EQ(bill.rows[2].ITEM, "Filling");
+        EXPECT_EQ(bill.rows[2].KOT_NO, 2) << "the second order's own line";
+        EXPECT_EQ(bill.TOT, 180);
+        EXPECT_EQ(bill.vatam, 5);
+        EXPECT_EQ(bill.DISPAM, 18);
+        EXPECT_EQ(bill.net, 167);
+        EXPECT_EQ(bill.txtnet, "167.00");
+
+        // A billed order is no longer merged.
+        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
+        const TableBill rest = billcal(openTableLines(3, db::connection(), *kind), QString());
+        ASSERT_EQ(rest.rows.size(), 2u);
+        EXPECT_EQ(rest.rows[0].RATE, 12) << "the rate of the open order's line";
+        EXPECT_EQ(rest.TOT, 62);
+    }
+}
+
+TEST(TableList, TheCodeMastersNumbersInOrderAndANumbersName)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
+                             "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
+    EXPECT_EQ(TBLREF(), (std::vector<qint64>{3, 5, 12})) << "open tickets or not";
+    EXPECT_EQ(TABLE_NO_CHECK(3), "O'Brien");
+    EXPECT_EQ(TABLE_NO_CHECK(12), "CARD");
+    EXPECT_EQ(TABLE_NO_CHECK(9), QString()) << "a number TBL does not hold empties the name";
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    EXPECT_TRUE(TBLREF().empty());
 }

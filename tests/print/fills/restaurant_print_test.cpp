@@ -3,8 +3,10 @@
 #include "bill_checks.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
+#include "print/engine/paginator.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/kitchen_ticket.h"
+#include "support/page_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,25 @@ TEST_F(RestaurantPrint, EachKitchenTicketCountsItsOwnPricedLines)
         for (const LayoutInstance::Skipped& k : s.layout.skipped())
             EXPECT_FALSE(k.missing) << k.control.toStdString();
     }
+}
+
+// The order window's kitchen ticket (PRT6, PRT7, PRT8: "KOT" on the slip's layout, straight to
+// the printer) is this fill over the order's lines; nothing in the order window offers it.
+TEST_F(RestaurantPrint, AnOrdersKitchenTicketPrintsTheOrdersLines)
+{
+    entry::Order o = ticket(9, 2);
+    o.table = 0;
+    o.time.clear();
+    const OrderSlip s =
+        fillKitchenTicket(o, QStringLiteral("15/06/2024"), QString(), CompanyLines{});
+    EXPECT_EQ(caption(s, "lblst"), "KOT");
+    EXPECT_EQ(caption(s, "LBLkot"), "9");
+    EXPECT_EQ(caption(s, "LBLWT"), "Ramu");
+    const PageDocument doc = paginate(s.layout, s.records);
+    const QStringList texts = test::pageTexts(doc);
+    for (const char* line : {"ITEM1", "ITEM2", "KOT", "9", "15/06/2024"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(line))) << line;
+    EXPECT_FALSE(texts.contains("NOTHING")) << "a line without an amount";
 }
 
 TEST_F(RestaurantPrint, TheOrderSlipKeepsItsOwnHeader)

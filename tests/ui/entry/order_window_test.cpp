@@ -475,6 +475,7 @@ TEST_F(ClaimWindowTest, AProductRenamedSinceTheWindowOpenedIsNotFound)
     EXPECT_EQ(cell(1, 1), QString());
 }
 
+// data_flex of the claim window: the order grid's hand-back (ProductTaker::takeProduct).
 TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
 {
     openClaims();

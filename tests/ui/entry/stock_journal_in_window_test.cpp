@@ -8,6 +8,8 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
+#include "print/fills/amount_words.h"
+#include "print/fills/fee_receipt_print.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
@@ -699,6 +701,59 @@ TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndRepr
     EXPECT_TRUE(findWord(words, "CITY"));
     EXPECT_FALSE(findWord(words, "BAZAAR"));
     ui::Windows::closeAll();
+}
+
+TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSlip)
+{
+    storeJournal(1);
+    recall(1);
+    box("TXTCHQDD")->setFocus();
+    keys("CHQ 77");
+    ASSERT_EQ(doc().header.partyBill, "CHQ 77");
+    G().BILL_PRINT_STATE = false;
+    printer.previewed.clear();
+    journal->PRT();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    ASSERT_EQ(printer.previewed.size(), 1u) << "always in the preview";
+    EXPECT_TRUE(printer.printed.empty());
+    const auto words = printedWords(printer.previewed[0]);
+    for (const char* word : {"Rice", "CITY", "CHQ", "77", "400", "Rupees", "only."})
+        EXPECT_TRUE(findWord(words, word)) << word;
+    EXPECT_EQ(doc().lines.size(), 1u) << "the window keeps its journal";
+
+    G().BILL_PRINT_STATE = true;
+    journal->PRT();
+    EXPECT_EQ(printer.previewed.size(), 2u);
+    EXPECT_TRUE(doc().lines.empty()) << "cleared for the next journal";
+    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_FALSE(G().BILL_PRINT_STATE);
+}
+
+TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpty)
+{
+    const std::optional<print::NumberWords> words = print::NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    print::PrintInput in;
+    in.kind = &entry::kStockInKind;
+    in.doc = todays(
+        4, QStringLiteral("CITY MART"),
+        {typedLine(QStringLiteral("Rice"), 10, 100), typedLine(QStringLiteral("Dal"), 2, 50)});
+    in.doc.header.partyBill = QStringLiteral("DD 12");
+    const auto rows = [&](const print::FeeReceiptPrint& p) { return p.records.rowCount(); };
+    print::FeeReceiptPrint p = print::stockJournalSimplePrint(in, *words);
+    EXPECT_EQ(rows(p), print::kJournalSimpleRows);
+    EXPECT_EQ(p.records.value(1, QStringLiteral("SL")).toInt(), 2);
+    EXPECT_FALSE(p.records.value(2, QStringLiteral("SL")).isValid()) << "blank rows unnumbered";
+    EXPECT_EQ(p.layout.control("lblchqdd")->caption, "DD 12");
+    EXPECT_EQ(p.layout.control("lblpayment")->caption, "") << "nothing paid prints nothing";
+    EXPECT_TRUE(p.layout.skipped().empty());
+
+    in.doc.payment.PAY_TOT_VL = 1500;
+    EXPECT_EQ(print::stockJournalSimplePrint(in, *words).layout.control("lblpayment")->caption,
+              "1500");
+    while (in.doc.lines.size() < 18)
+        in.doc.lines.push_back(typedLine(QStringLiteral("Salt"), 1, 10));
+    EXPECT_EQ(rows(print::stockJournalSimplePrint(in, *words)), 18) << "no padding past 15";
 }
 
 TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)

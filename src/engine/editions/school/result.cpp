@@ -1,10 +1,12 @@
 #include "engine/editions/school/result.h"
 
+#include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -72,9 +74,14 @@ Result resultLayout()
         while (q.next() && int(r.rows.size()) < kResultRows - 1)
             r.rows.push_back({q.value(0).toString(), {}});
     r.rows.push_back({QString::fromLatin1(kResultEnd), {}});
-    if (db::run(q, QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NO")))
-        while (q.next() && r.exams.size() < kResultColumns / 2)
-            r.exams << q.value(0).toString();
+    if (db::run(q, QStringLiteral("SELECT * FROM WTM ORDER BY WT_NO"))) {
+        const int name = q.record().indexOf(QStringLiteral("WT_NAME"));
+        const int marks = q.record().indexOf(QStringLiteral("dmarks"));
+        while (q.next() && r.exams.size() < kResultColumns / 2) {
+            r.exams << q.value(name).toString();
+            r.maxMarks << (marks < 0 ? QString() : q.value(marks).toString());
+        }
+    }
     return r;
 }
 
@@ -338,10 +345,32 @@ std::optional<Result> loadResult(const QString& adno)
             r.rows[sl - 1].cell(2 * k - 1) = text(qPrintable(QStringLiteral("EXAM%1").arg(k)));
             r.rows[sl - 1].cell(2 * k) = text(qPrintable(QStringLiteral("GRADE%1").arg(k)));
         }
+        r.cardLines.push_back(r.rows[sl - 1]);
     }
     if (!found)
         return std::nullopt;
     return r;
+}
+
+std::vector<ResultRow> savedCardLines(const Result& r)
+{
+    std::vector<ResultRow> lines;
+    for (const ResultRow& row : r.rows) {
+        if (endsSubjects(row.subject))
+            break;
+        ResultRow line = row;
+        for (QString& cell : line.cells)
+            cell = spaceIfEmpty(cell);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+QString installedSchoolName()
+{
+    QSettings& ini = db::installSettings();
+    ini.sync();
+    return ini.value(QStringLiteral("school/name")).toString();
 }
 
 }  // namespace lekha::school

@@ -23,6 +23,7 @@ inline constexpr char kGradeNotFound[] = "Grade not found for this number";
 inline constexpr char kResultSaved[] = "Data saved successfully";
 inline constexpr char kSectionBlank[] = "SECTION IS BLANK";
 inline constexpr char kRollBlank[] = "ROLL NO IS BLANK";
+inline constexpr char kSaveBeforeCard[] = "FIRST SAVE RESULT AND RECALL AGAIN IT THEN PRINT";
 
 // One grid row: the subject and columns 1 to 18 (cells[c - 1]); the mark of exam k is column
 // 2k - 1, its grade column 2k.
@@ -40,7 +41,11 @@ struct Result {
     // hwk, hatn, hg1, hr1, awk, aatn, ag1, ar1
     std::array<QString, 8> terms;
     QStringList exams;            // the heading of each mark column, exam k at k - 1
+    QStringList maxMarks;         // WTM's dmarks beside each exam, empty when it keeps none
     std::vector<ResultRow> rows;  // the subjects, then the "END" row
+    // The rows as last saved or recalled, in SL order, each under its layout subject: what
+    // the result card prints.
+    std::vector<ResultRow> cardLines;
     QString exam(int markCol) const;
 };
 
@@ -93,8 +98,15 @@ struct ResultSave {
 };
 ResultSave saveResult(Result r);
 
-// The student's stored rows put back on the layout by SL; none when nothing is stored.
+// The student's stored rows put back on the layout by SL, and as its card lines; none when
+// nothing is stored.
 std::optional<Result> loadResult(const QString& adno);
+
+// The card lines a save stores: the subject rows above "END", an empty cell as one space.
+std::vector<ResultRow> savedCardLines(const Result& r);
+
+// The school's name on the result card: "school/name" in lekha.ini, empty until set.
+QString installedSchoolName();
 
 }  // namespace lekha::school
 // NOLINTEND(readability-identifier-naming)

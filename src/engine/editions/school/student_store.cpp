@@ -409,4 +409,26 @@ StudentDelete deleteStudent(const QString& adno)
     return result;
 }
 
+std::vector<QStringList> studentListRows(const QString& subject)
+{
+    std::vector<QStringList> rows;
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    const QString columns = QStringLiteral("NAME, ADNO, FNAME, CLASSP, SECTION, ROLL, SUB_TAKEN");
+    const bool all = subject.isEmpty();
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY NAME")
+                     .arg(columns, db::yt("AGEN"),
+                          all ? QString() : QStringLiteral("WHERE SUB_TAKEN = ?")),
+                 all ? QVariantList{} : QVariantList{subject}))
+        return rows;
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < 7; ++c)
+            row << q.value(c).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace lekha::school

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -120,6 +121,12 @@ struct StudentDelete {
     QString message;
 };
 StudentDelete deleteStudent(const QString& adno);
+
+// The student list: one row per student of the working year, by name: NAME, ADNO, FNAME,
+// CLASSP, SECTION, ROLL and SUB_TAKEN as stored. With a subject, only the students whose
+// SUB_TAKEN is that whole text (letter case ignored).
+inline constexpr int kStudentListRows = 1999;
+std::vector<QStringList> studentListRows(const QString& subject = {});
 
 }  // namespace lekha::school
 // NOLINTEND(readability-identifier-naming)

@@ -44,12 +44,8 @@ const QString kUpdateHint =
 QStringList tableNumbers()
 {
     QStringList tables;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
-        while (q.next())
-            tables << q.value(0).toString();
+    for (const qint64 t : entry::TBLREF())
+        tables << QString::number(t);
     return tables;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -134,10 +135,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     totalLabel->setObjectName(QStringLiteral("Label1"));
     m_total = new QLabel(QStringLiteral("0"), this);
     m_total->setObjectName(QStringLiteral("lbltot"));
-    m_save = new QPushButton(QStringLiteral("SAVE"), this);
-    m_save->setObjectName(QStringLiteral("Command1"));
-    auto* exit = new QPushButton(QStringLiteral("EXIT"), this);
-    exit->setObjectName(QStringLiteral("Command2"));
+    m_save = namedButton(this, "Command1", "SAVE");
+    auto* exit = namedButton(this, "Command2", "EXIT");
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
     foot->addWidget(m_save);

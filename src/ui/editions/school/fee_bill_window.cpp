@@ -15,6 +15,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
 
@@ -114,8 +115,7 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = namedButton(this, name, text);
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
         return b;

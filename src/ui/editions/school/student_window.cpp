@@ -8,6 +8,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/named_button.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/windows.h"
@@ -196,8 +197,7 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = namedButton(this, name, text);
         connect(b, &QPushButton::clicked, this, slot);
         b->installEventFilter(this);
         buttons->addWidget(b);

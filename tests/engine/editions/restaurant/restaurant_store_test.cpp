@@ -71,6 +71,14 @@ struct Restaurant {
                                                    "PRICE, AMOUNT, TAX, BLR, BILL_NO FROM kot "
                                                    "ORDER BY rowid"));
     }
+    // The working year's tables of the same names stay empty.
+    void expectNoYearRows()
+    {
+        for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
+            EXPECT_EQ(
+                file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
+                << year;
+    }
     // Every row of the restaurant's own tables.
     QStringList rows()
     {
@@ -102,8 +110,8 @@ TEST(RestaurantAmounts, ALineAmountIsQuantityTimesRateInWholeRupees)
     struct Case {
         double qty, rate;
         std::optional<double> amount;
-    } cases[] = {{3, 12.5, 38}, {1, 2.5, 3},   {1, 12.4, 12},       {1, 2.4, 2},
-                 {500, 70, 35000}, {0, 10, 0}, {-1, 10, std::nullopt}};
+    } cases[] = {{3, 12.5, 38},    {1, 2.5, 3}, {1, 12.4, 12},         {1, 2.4, 2},
+                 {500, 70, 35000}, {0, 10, 0},  {-1, 10, std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(entry::wholeRupeeAmount(c.qty, c.rate), c.amount) << c.qty << " x " << c.rate;
 }
@@ -121,11 +129,27 @@ TEST(KotChecks, TheTicketIsCheckedBoxByBoxThenLineByLine)
         {{"1", "15-06-2024", "", "Ramu"}, ticketLine("TEA", 1, 10), "Table  No is Empty"},
         {{"1", "15-06-2024", "5", ""}, ticketLine("TEA", 1, 10), "Waiter name is Empty"},
         {full, ticketLine("", 1, 10), "Item field is empty"},
-        {full, [] { auto l = ticketLine("TEA", 1, 10); l.QTY = -1; return l; }(),
+        {full,
+         [] {
+             auto l = ticketLine("TEA", 1, 10);
+             l.QTY = -1;
+             return l;
+         }(),
          "QTY FIELD IS EMPTY"},
-        {full, [] { auto l = ticketLine("TEA", 1, 10); l.RATE = -1; return l; }(),
+        {full,
+         [] {
+             auto l = ticketLine("TEA", 1, 10);
+             l.RATE = -1;
+             return l;
+         }(),
          "RATE FIELD IS EMPTY"},
-        {full, [] { auto l = ticketLine("TEA", 1, 10); l.AMOUNT = -1; l.ICODE = "7"; return l; }(),
+        {full,
+         [] {
+             auto l = ticketLine("TEA", 1, 10);
+             l.AMOUNT = -1;
+             l.ICODE = "7";
+             return l;
+         }(),
          "Total field is empty"},
     };
     for (const Case& c : cases) {
@@ -142,9 +166,8 @@ TEST(KotSave, OnlyPricedLinesAreStoredUnderTheirPlaceAndTheTableIsMarked)
     Restaurant r;
     ASSERT_TRUE(r.file.ok());
     EXPECT_EQ(r.tickets.nextNumber(), 1);
-    const auto saved =
-        r.save(ticket(1, 5, {ticketLine("TEA", 1, 100), ticketLine("COFFEE", 0, 10),
-                             ticketLine("VADA", 2, 25)}));
+    const auto saved = r.save(ticket(
+        1, 5, {ticketLine("TEA", 1, 100), ticketLine("COFFEE", 0, 10), ticketLine("VADA", 2, 25)}));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(r.kot(), (QStringList{"1|5|1|TEA|1|100|100|0|0|0", "1|5|3|VADA|2|25|50|0|0|0"}));
     EXPECT_EQ(r.mark(5), 1);
@@ -229,7 +252,8 @@ TEST(TableBill, TotalsTakeTheVatOnTaxedLinesBeforeTheDiscount)
 TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtItsFirstRate)
 {
     Restaurant r;
-    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+    ASSERT_TRUE(
+        r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
     ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("tea", 3, 12, 5)})).saved);
     ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("COFFEE", 1, 15)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
@@ -259,10 +283,14 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
+// OLD_SALE_SAVE_E, the older ticket save into the unprefixed sales and Dsale (the header with
+// the table, the time, the party, total, discount, tax and net), is this save; so is the table
+// bill's OLD_SALE_SAVE_A, whose refusal is the bill of nothing below.
 TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
 {
     Restaurant r;
-    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+    ASSERT_TRUE(
+        r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
     ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("COFFEE", 1, 15)})).saved);
     ASSERT_TRUE(r.tickets.cancel(2).done);
     ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("TEA", 1, 10, 5)})).saved);
@@ -289,11 +317,8 @@ TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
     EXPECT_EQ(loaded.document.totals.NETTOT, 47);
     const QStringList before = r.rows();
     ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
-    EXPECT_EQ(r.rows(), before)
-        << "save, recall and save again store the same bill";
-    for (const char* year : {"KOT", "SALES", "DSALE", "LEDGER"})
-        EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(year))).toInt(), 0)
-            << year;
+    EXPECT_EQ(r.rows(), before) << "save, recall and save again store the same bill";
+    r.expectNoYearRows();
 }
 
 TEST(TableBill, ABillOfNothingIsRefusedAndMarksNothing)
@@ -311,8 +336,9 @@ TEST(TableBill, AFailureInTheTicketMarkChangesNothing)
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
     const QStringList before = r.rows();
-    r.file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON kot BEGIN "
-                               "SELECT RAISE(ABORT, 'no mark'); END"));
+    r.file.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON kot BEGIN "
+                       "SELECT RAISE(ABORT, 'no mark'); END"));
     const auto saved = r.bills.save(r.merged(1, 5), QTime(20, 0), false);
     EXPECT_FALSE(saved.saved);
     EXPECT_TRUE(saved.message.startsWith("ERROR")) << saved.message.toStdString();
@@ -343,6 +369,20 @@ TEST(TableBill, DeleteNeedsTheRightAndReopensTheBillsTickets)
     const auto refused = r.tickets.cancel(1);
     EXPECT_FALSE(refused.done);
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|2"});
+    // Nor is it saved again: it would be billed twice.
+    entry::StoredOrder billed = r.tickets.load(1);
+    EXPECT_FALSE(r.save(billed.order).saved);
+    r.expectNoYearRows();
+}
+
+TEST(TableBill, TheTableListHoldsTheTablesWithOpenTicketsInNumberOrder)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 1, 10)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 1, {ticketLine("TEA", 1, 10)})).saved);
+    ASSERT_TRUE(r.save(ticket(3, 2, {ticketLine("TEA", 1, 10)})).saved);
+    ASSERT_TRUE(r.tickets.cancel(3).done);
+    EXPECT_EQ(restaurant::tablesWithTickets(), (std::vector<qint64>{1, 5}));
 }
 
 }  // namespace

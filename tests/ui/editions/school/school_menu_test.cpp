@@ -1,5 +1,6 @@
 // The school windows' ways in: FEE DETAILS ENTRY > ADD and Master's hidden FEE DETAILS ENTRY
-// open their windows, and UTILITY offers all three, since the menu keeps those items hidden.
+// open their windows, so does UNIT MASTER > LIST, and UTILITY offers them all, since the menu
+// keeps those items hidden.
 
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
@@ -24,7 +25,8 @@ TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
         const char* command;
         const char* window;
     } cases[] = {{"FEEDTADD", "FRMFEEBILL"}, {"UFEEB", "FRMFEEBILL"}, {"EF", "FRMNM"},
-                 {"UFEED", "FRMNM"},         {"USTUD", "FRMAC"}};
+                 {"UFEED", "FRMNM"},         {"USTUD", "FRMAC"},      {"ACLIST", "FRMACLIST"},
+                 {"USTUL", "FRMACLIST"},     {"URES", "FRMRESULT"}};
     for (const auto& c : cases) {
         EXPECT_EQ(runCommand(QString::fromLatin1(c.command)), CommandResult::Opened) << c.command;
         QWidget* opened = nullptr;

@@ -13,4 +13,9 @@ namespace lekha::payroll {
 PayRecords pfStatementRows(const QString& yearText, const QString& month);
 inline constexpr const char* kNoStatement = "NO DATA FOUN";
 
+// The same statement read straight from the saved month in PAY, for the statement without ESI:
+// each row's administrative charges (ADMV1) in whole rupees, its rates (adm, ir) in place of
+// the ESI columns. No rows is an empty statement, not an error.
+PayRecords pfStatementFromPay(const QString& yearText, const QString& month);
+
 }  // namespace lekha::payroll

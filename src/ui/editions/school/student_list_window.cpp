@@ -1,0 +1,61 @@
+#include "ui/editions/school/student_list_window.h"
+
+#include "engine/editions/school/student_store.h"
+#include "engine/shell/globals.h"
+#include "ui/reports/report_grid.h"
+#include "ui/reports/report_window.h"
+#include "ui/shell/window_openers.h"
+
+#include <memory>
+
+namespace lekha::ui {
+
+namespace {
+
+// Every one of the list's rows shows its serial number, a student in it or not.
+ReportContent listed(const QString& subject)
+{
+    ReportContent c;
+    for (QStringList& row : school::studentListRows(subject)) {
+        if (int(c.rows.size()) == school::kStudentListRows)
+            break;
+        c.rows.push_back({std::move(row), std::nullopt});
+    }
+    while (int(c.rows.size()) < school::kStudentListRows)
+        c.rows.push_back({QStringList(7), std::nullopt});
+    c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("LIST OF STUDENT");
+    return c;
+}
+
+}  // namespace
+
+ReportWindow* openStudentList()
+{
+    ReportSpec s;
+    s.name = QStringLiteral("FRMACLIST");
+    s.caption = QStringLiteral("REPORT");
+    s.place = {100, 600, 19000, 10000};
+    s.gridPlace = {0, 1680, 15495, 6975};
+    s.labels = {{"LBLHD1", {0, 0, 15135, 615}, 9.75, false, Qt::AlignHCenter, QColor(0, 64, 0)}};
+    s.columns = {{"SL", 500},      {"NAME", 4000},    {"ADMISSION NO", 1500},
+                 {"FATHER'S NAME", 4300}, {"CLASS", 900}, {"SECTION", 1000},
+                 {"ROLL NO", 1000}, {"SUBJECT", 2000}};
+    s.enterColour = QColor(255, 100, 100);
+    s.leaveColour = QColor(255, 255, 200);
+    s.letterSearch = true;
+    auto subject = std::make_shared<QString>();
+    s.fill = [subject] { return listed(*subject); };
+    s.boxes = {{QStringLiteral("TXTSUB"), {10920, 240, 2295, 495},
+                [subject](ReportWindow& w, const QString& text) {
+                    *subject = text;
+                    w.refill();
+                }}};
+    s.enter = [](ReportWindow& w) {
+        G().SELECTED_ACCOUNT = w.grid()->text(w.grid()->row(), 2);
+        G().UNIT_ADD_MODE = false;
+        WindowOpeners::open(QStringLiteral("FRMAC"));
+    };
+    return ReportWindow::open(std::move(s));
+}
+
+}  // namespace lekha::ui

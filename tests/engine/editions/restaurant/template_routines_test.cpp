@@ -1,0 +1,107 @@
+// The table-billing routines the voucher and older windows carry without a control that runs
+// them, each the restaurant's own function: the header's totals, the ticket's checks and the
+// product taken into a line.
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/order.h"
+#include "engine/entry/product_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace lekha;
+
+// SUNCAL of the hidden header boxes (discount and VAT per cent, net): taxedLinesTotals and
+// tableBillTexts.
+TEST(TableBillingTemplate, TheHeaderTotalsTakeTheDiscountAndTheVatAndShowZeroAsPointZeroZero)
+{
+    const entry::OrderTotals t = entry::taxedLinesTotals({{1000, true}}, 10, 5);
+    EXPECT_EQ(t.DISPAM, 100);
+    EXPECT_EQ(t.SUND_BASE_AMT, 900);
+    EXPECT_EQ(t.vatam, 50);
+    EXPECT_EQ(t.net, 950);
+    const restaurant::TableBillTexts shown = restaurant::tableBillTexts(t);
+    EXPECT_EQ(shown.lbltot, "1,000.00");
+    EXPECT_EQ(shown.LBLDISAMT, "100.00");
+    EXPECT_EQ(shown.LBLSVAMT, "50.00");
+    EXPECT_EQ(shown.LBLNETAMT, "950.00");
+    const entry::OrderTotals none = entry::taxedLinesTotals({}, 0, 0);
+    EXPECT_EQ(restaurant::tableBillTexts(none).LBLNETAMT, ".00");
+    EXPECT_EQ(entry::taxedLinesTotals({{1000, true}}, -5, -1).net, 1000)
+        << "a per cent not above 0 counts as none";
+}
+
+// KOT_VALIDATE_WT: ticketRefusal.
+TEST(TableBillingTemplate, TheOrderCheckStopsAtTheFirstEmptyBoxAndSaysNothingOfNoLines)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
+    std::vector<entry::OrderLine> none;
+    EXPECT_EQ(restaurant::ticketRefusal(full, none), QString()) << "refused, nothing said";
+    std::vector<entry::OrderLine> lines(1);
+    lines[0].ITEM = QStringLiteral("TEA");
+    lines[0].ICODE = QStringLiteral("7");
+    lines[0].QTY = 0;
+    lines[0].AMOUNT = 0;
+    EXPECT_EQ(restaurant::ticketRefusal({"", "", "", ""}, lines), "kot No is Empty");
+    EXPECT_EQ(restaurant::ticketRefusal({"1", "", "", ""}, lines), "Date is Empty");
+    EXPECT_EQ(restaurant::ticketRefusal(full, lines), std::nullopt)
+        << "a quantity and an amount of 0 pass";
+}
+
+// KOT_VALIDATE of the older ticket save: the same checks, line by line; a blank row is passed
+// over, a tax below 0 becomes 0.
+TEST(TableBillingTemplate, TheOlderTicketCheckRefusesTheFirstBadLineAndClearsANegativeTax)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
+    std::vector<entry::OrderLine> blank(1);
+    EXPECT_EQ(restaurant::ticketRefusal({"1", "15-06-2024", "", "Ramu"}, blank),
+              "Table  No is Empty");
+    struct Case {
+        const char* item;
+        double qty, rate, amount;
+        std::optional<QString> said;
+    };
+    const Case cases[] = {
+        {"", 1, 10, 10, QStringLiteral("Item field is empty")},
+        {"TEA", -1, 10, 10, QStringLiteral("QTY FIELD IS EMPTY")},
+        {"TEA", 1, -10, 10, QStringLiteral("RATE FIELD IS EMPTY")},
+        {"TEA", 1, 10, 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<entry::OrderLine> lines(2);
+        lines[0].ITEM = QString::fromLatin1(c.item);
+        lines[0].ICODE = QStringLiteral("7");
+        lines[0].QTY = c.qty;
+        lines[0].RATE = c.rate;
+        lines[0].AMOUNT = c.amount;
+        lines[0].TAX = -5;
+        EXPECT_EQ(restaurant::ticketRefusal(full, lines), c.said) << c.item << c.qty << c.rate;
+        if (!c.said)
+            EXPECT_EQ(lines[0].TAX, 0) << "a tax below 0 counts as 0";
+    }
+}
+
+// ITEM_CODE_FETCH: takeProduct.
+TEST(TableBillingTemplate, AProductByCodeGivesTheLineItsRateTaxAndWholeRupeeAmount)
+{
+    entry::ProductForLine tea;
+    tea.SG_CODE = QStringLiteral("7");
+    tea.SG_NAME = QStringLiteral("TEA");
+    tea.PRICE = 2.5;
+    tea.TAX = 5;
+    entry::OrderLine line;
+    line.QTY = 3;
+    restaurant::takeProduct(line, tea);
+    EXPECT_EQ(line.ITEM, "TEA");
+    EXPECT_EQ(line.RATE, 2.5);
+    EXPECT_EQ(line.TAX, 5);
+    EXPECT_EQ(line.AMOUNT, 8) << "7.5 made whole";
+    entry::ProductForLine unpriced = tea;
+    unpriced.PRICE = 0;
+    entry::OrderLine other;
+    other.QTY = 2;
+    restaurant::takeProduct(other, unpriced);
+    EXPECT_EQ(other.RATE, 0);
+    EXPECT_EQ(other.AMOUNT, 0);
+}
