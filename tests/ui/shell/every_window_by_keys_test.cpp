@@ -52,17 +52,21 @@ using namespace lekha::ui;
 namespace {
 
 // The menu commands that show a built window, as the menu holds them now.
+// Each is tried by the user its gate lets through (the manager for an open command) and by
+// a counter clerk, an ordinary user made in the administration window.
 struct Command {
     std::string item;    // the menu item's name
     std::string window;  // the window it shows
+    bool byClerk = false;
 };
 
 std::vector<Command> builtCommands()
 {
     std::vector<Command> commands;
-    for (const MenuEntry& e : menuTree())
-        if (!e.isMenu && e.window && WindowOpeners::has(QString::fromLatin1(e.window)))
-            commands.push_back({e.name, e.window});
+    for (const bool byClerk : {false, true})
+        for (const MenuEntry& e : menuTree())
+            if (!e.isMenu && e.window && WindowOpeners::has(QString::fromLatin1(e.window)))
+                commands.push_back({e.name, e.window, byClerk});
     return commands;
 }
 
@@ -234,11 +238,16 @@ protected:
                                      {"MANAGER", "books1", shell::kTypeSadm},
                                      {"CLERK", "bills1", shell::kTypeAdm}});
         ASSERT_TRUE(made.ok()) << made.error.toStdString();
+        ASSERT_TRUE(shell::createUser("COUNTER", "sale1").ok());
         // Each command by the one user its gate lets through; the open ones by the manager.
         const std::optional<shell::Gate> gate =
             shell::menuGate(QString::fromStdString(GetParam().item));
-        const QString type = gate ? gate->requiredType : shell::kTypeSadm;
-        if (type == shell::kTypeSuadm)
+        const QString type = GetParam().byClerk ? shell::kTypeOrdinary
+                             : gate             ? gate->requiredType
+                                                : shell::kTypeSadm;
+        if (GetParam().byClerk)
+            logIn("COUNTER", "sale1");
+        else if (type == shell::kTypeSuadm)
             logIn("OWNER", "owner1");
         else if (type == shell::kTypeSadm)
             logIn("MANAGER", "books1");
@@ -344,8 +353,16 @@ protected:
         if (!target)
             return;
         m_dog.step(m_where + " key " + std::to_string(int(key)));
+        const size_t told = m_messages->entries().size();
         QTest::keyClick(target.data(), key);
         settle();
+        if (qEnvironmentVariableIsSet("LEKHA_SHOW_WINDOW_KEYS")) {
+            std::printf("  key %x in %s:", int(key),
+                        qPrintable(describe(target ? target->window() : window)));
+            for (size_t i = told; i < m_messages->entries().size(); ++i)
+                std::printf(" [%s]", qPrintable(m_messages->entries()[i].text));
+            std::printf("\n");
+        }
     }
 
     void typeInto(const QString& text, QWidget* window)
@@ -357,6 +374,57 @@ protected:
             m_dog.step(m_where + " types " + QString(c).toStdString());
             QTest::keyClick(target.data(), c.toLatin1());
             settle();
+        }
+    }
+
+    void bringForward(QWidget* w)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            m_main->frame()->setActiveSubWindow(sub);
+        } else if (!w->isActiveWindow() && !QApplication::activeModalWidget()) {
+            w->activateWindow();
+            (void)QTest::qWaitForWindowActive(w, 200);
+        }
+        settle();
+    }
+
+    // Goes over a window by keys as a new user would: along the boxes, up and down a list,
+    // Enter, the function keys, a letter and a digit typed, then Esc.
+    void drive(QWidget* w)
+    {
+        const QPointer<QWidget> guard(w);
+        bringForward(w);
+        const auto open = [&] { return guard && guard->isVisible(); };
+        for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return,
+                          Qt::Key_Tab, Qt::Key_Return, Qt::Key_F2, Qt::Key_Escape, Qt::Key_F3,
+                          Qt::Key_Escape}) {
+            if (!open())
+                return;
+            bringForward(w);
+            press(k, w);
+        }
+        for (const char* typed : {"a", "7"}) {
+            if (!open())
+                return;
+            bringForward(w);
+            typeInto(QString::fromLatin1(typed), w);
+        }
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Return}) {
+            if (!open())
+                return;
+            bringForward(w);
+            press(k, w);
+        }
+        // The keys that take lines out, move in an empty list or switch a mode.
+        for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F11,
+                          Qt::Key_F12, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_PageDown,
+                          Qt::Key_End, Qt::Key_Home, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
+                          Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_1,
+                          Qt::Key_Return, Qt::Key_Escape}) {
+            if (!open())
+                return;
+            bringForward(w);
+            press(k, w);
         }
     }
 
@@ -496,28 +564,20 @@ TEST_P(EveryWindow, OpensWithoutWritingAndTakesKeysWithoutAFault)
     m_where = c.item + " (" + c.window + ") keys";
     m_drivingModals = true;
     opened = openByMenu();
+    QSet<QWidget*> driven;
     for (QWidget* w : opened) {
-        const QPointer<QWidget> guard(w);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
-            m_main->frame()->setActiveSubWindow(sub);
-        else
-            w->activateWindow();
-        settle();
-        for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return,
-                          Qt::Key_Tab, Qt::Key_Return, Qt::Key_F2, Qt::Key_Escape, Qt::Key_F3,
-                          Qt::Key_Escape}) {
-            if (!guard || !guard->isVisible())
-                break;
-            press(k, w);
-        }
-        if (guard && guard->isVisible())
-            typeInto(QStringLiteral("a"), w);
-        if (guard && guard->isVisible())
-            typeInto(QStringLiteral("7"), w);
-        if (guard && guard->isVisible())
-            press(Qt::Key_Return, w);
-        if (guard && guard->isVisible())
-            press(Qt::Key_Escape, w);
+        driven.insert(w);
+        drive(w);
+    }
+    // The windows the keys opened (a report from its options, a master from F3), once each.
+    for (QWidget* w : shownWindows(*m_main)) {
+        if (m_baseline.contains(w) || driven.contains(w))
+            continue;
+        driven.insert(w);
+        m_where = c.item + " (" + c.window + ") keys in " + describe(w).toStdString();
+        if (qEnvironmentVariableIsSet("LEKHA_SHOW_WINDOW_MESSAGES"))
+            std::printf("[%s] keys in %s\n", c.item.c_str(), qPrintable(describe(w)));
+        drive(w);
     }
     EXPECT_TRUE(closeNewWindows()) << c.item << " could not be closed after keys: "
                                    << m_unclosable.join("; ").toStdString();
@@ -527,7 +587,7 @@ TEST_P(EveryWindow, OpensWithoutWritingAndTakesKeysWithoutAFault)
 
 std::string commandName(const ::testing::TestParamInfo<Command>& info)
 {
-    std::string name = info.param.item;
+    std::string name = info.param.item + (info.param.byClerk ? "_byClerk" : "");
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch)))
             ch = '_';
