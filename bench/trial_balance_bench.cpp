@@ -28,7 +28,7 @@ const QDate kStart(2024, 4, 1);
 const QDate kEnd(2025, 3, 31);
 
 struct BooksFile : bench::FreshYear {
-    BooksFile()
+    explicit BooksFile(int postings = kPostings)
     {
         sqlite3* h = rawHandle();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -43,7 +43,7 @@ struct BooksFile : bench::FreshYear {
         bench::insertSidedPostings(h,
                                    "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
                                    "CREDIT, M_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ')",
-                                   QStringLiteral("Party "), kAccounts, kPostings, kStart);
+                                   QStringLiteral("Party "), kAccounts, postings, kStart);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
         QSqlDatabase db = db::connection();
@@ -57,12 +57,25 @@ void TrialBalanceByGroups(benchmark::State& state)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        books::refreshPostingGroups(db, {books::GroupColumn::Group});
-        const books::BalanceView v = books::trialBalanceView(books::groupBalances(db, kEnd));
+        const books::BalanceView v =
+            books::trialBalanceView(books::refreshedGroupBalances(db, kEnd));
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
     }
     state.counters["rows"] = double(rows);
+}
+
+// The trial balance by groups over `state.range(0)` postings: its cost grows with them linearly.
+void TrialBalanceGrowth(benchmark::State& state)
+{
+    BooksFile file(int(state.range(0)));
+    QSqlDatabase db = db::connection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            books::trialBalanceView(books::refreshedGroupBalances(db, kEnd)).rows.size());
+    state.counters["s_per_posting"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
 void PostingGroupRefreshAlone(benchmark::State& state)
@@ -110,6 +123,7 @@ void RawSumsByAccount(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(TrialBalanceByGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(TrialBalanceGrowth)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PostingGroupRefreshAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialBalanceByAccounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSumsByAccount)->Unit(benchmark::kMillisecond);

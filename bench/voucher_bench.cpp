@@ -1,6 +1,7 @@
 // A 104-line journal voucher saved again and again through the store, beside raw SQLite doing
-// the same deletes and inserts in one transaction; a 104-line debit note the same way; and a
-// party's balance over 100,000 ledger rows.
+// the same deletes and inserts in one transaction; a 104-line debit note the same way, beside
+// raw SQLite writing the very rows the store writes; and a party's balance over 100,000 ledger
+// rows.
 #include "engine/books/balance.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -16,7 +17,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 using namespace lekha;
+
+using bench::rawExec;
 
 namespace {
 
@@ -126,10 +132,8 @@ void RawSqliteSave104Lines(benchmark::State& state)
     }
 }
 
-// A 104-line debit note saved again and again: 104 lines, a header and 208 postings.
-void DebitNoteSave104Lines(benchmark::State& state)
+vouchers::Voucher debitNote104()
 {
-    BenchFile file;
     vouchers::Voucher v;
     v.kind = vouchers::VoucherKindId::DebitNote;
     v.number = 1;
@@ -139,11 +143,138 @@ void DebitNoteSave104Lines(benchmark::State& state)
     v.receipt.bank = QStringLiteral("RATE DIFFERENCE");
     for (int i = 1; i <= 104; ++i)
         v.addLine(vouchers::receiptLine(QStringLiteral("SHORTAGE"), 100 + i * 0.25, i));
+    return v;
+}
+
+// A 104-line debit note saved again and again: 104 lines, a header and 208 postings.
+void DebitNoteSave104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    vouchers::Voucher v = debitNote104();
     vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote);
     for (auto _ : state) {
         if (!store.save(v).ok)
             state.SkipWithError("save failed");
     }
+}
+
+// The rows one save of a stored document deletes and inserts, table by table, as SQLite
+// reports them while the store saves it again.
+struct SavedRows {
+    struct Table {
+        std::string name;
+        std::vector<sqlite3_int64> deleted;
+        std::vector<sqlite3_int64> inserted;
+        int updated = 0;
+        std::vector<std::vector<sqlite3_value*>> rows;  // the inserted rows' values
+    };
+    std::vector<Table> tables;
+
+    Table& table(const char* name)
+    {
+        for (Table& t : tables)
+            if (t.name == name)
+                return t;
+        return tables.emplace_back(Table{name, {}, {}, 0, {}});
+    }
+    ~SavedRows()
+    {
+        for (Table& t : tables)
+            for (auto& row : t.rows)
+                for (sqlite3_value* value : row)
+                    sqlite3_value_free(value);
+    }
+};
+
+void noteChange(void* rows, int op, const char*, const char* table, sqlite3_int64 rowid)
+{
+    SavedRows::Table& t = static_cast<SavedRows*>(rows)->table(table);
+    if (op == SQLITE_INSERT)
+        t.inserted.push_back(rowid);
+    else if (op == SQLITE_DELETE)
+        t.deleted.push_back(rowid);
+    else
+        ++t.updated;
+}
+
+void readInsertedRows(sqlite3* h, SavedRows& saved)
+{
+    for (SavedRows::Table& t : saved.tables) {
+        const std::string sql = "SELECT * FROM \"" + t.name + "\" WHERE rowid = ?";
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(h, sql.c_str(), -1, &stmt, nullptr);
+        for (sqlite3_int64 rowid : t.inserted) {
+            sqlite3_bind_int64(stmt, 1, rowid);
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<sqlite3_value*> row;
+                for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                    row.push_back(sqlite3_value_dup(sqlite3_column_value(stmt, c)));
+                t.rows.push_back(std::move(row));
+            }
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    }
+}
+
+// Raw SQLite doing the writes of DebitNoteSave104Lines and nothing more: each save's rows,
+// taken from a save through the store, deleted and inserted again in one transaction.
+void RawSqliteDebitNote104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    sqlite3* h = bench::rawHandle();
+    vouchers::Voucher v = debitNote104();
+    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote);
+    store.save(v);
+    SavedRows saved;
+    sqlite3_update_hook(h, noteChange, &saved);
+    const bool ok = store.save(v).ok;
+    sqlite3_update_hook(h, nullptr, nullptr);
+    readInsertedRows(h, saved);
+    int written = 0;
+    for (const SavedRows::Table& t : saved.tables)
+        written += int(t.rows.size());
+    if (!ok || written == 0)
+        state.SkipWithError("the store's save failed");
+    for (auto _ : state) {
+        rawExec(h, "BEGIN IMMEDIATE");
+        for (SavedRows::Table& t : saved.tables) {
+            const std::string remove = "DELETE FROM \"" + t.name + "\" WHERE rowid = ?";
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(h, remove.c_str(), -1, &stmt, nullptr);
+            for (sqlite3_int64 rowid : t.inserted) {
+                sqlite3_bind_int64(stmt, 1, rowid);
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+            if (t.rows.empty())
+                continue;
+            std::string insert = "INSERT INTO \"" + t.name + "\" VALUES (?";
+            for (std::size_t c = 1; c < t.rows.front().size(); ++c)
+                insert += ", ?";
+            insert += ")";
+            sqlite3_prepare_v2(h, insert.c_str(), -1, &stmt, nullptr);
+            t.inserted.clear();
+            for (const auto& row : t.rows) {
+                for (std::size_t c = 0; c < row.size(); ++c)
+                    sqlite3_bind_value(stmt, int(c) + 1, row[c]);
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+                t.inserted.push_back(sqlite3_last_insert_rowid(h));
+            }
+            sqlite3_finalize(stmt);
+        }
+        rawExec(h, "COMMIT");
+    }
+    int deleted = 0, updated = 0;
+    for (const SavedRows::Table& t : saved.tables) {
+        deleted += int(t.deleted.size());
+        updated += t.updated;
+    }
+    state.counters["inserted"] = written;
+    state.counters["deleted"] = deleted;
+    state.counters["updated"] = updated;
 }
 
 // 100,000 postings over 100 accounts, the party holding `state.range(0)` of them.
@@ -184,4 +315,5 @@ void PartyBalanceOver100kRows(benchmark::State& state)
 BENCHMARK(VoucherSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(DebitNoteSave104Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteDebitNote104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartyBalanceOver100kRows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

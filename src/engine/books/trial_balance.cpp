@@ -30,11 +30,13 @@ BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& 
     return list;
 }
 
-// The groups that have accounts, with their openings and the postings `dates` selects. The
-// postings are summed by account and posting group first (the index alone), then filed under
-// the account's present group, or the one they carry when the account has left the master.
+// The groups that have accounts, with their openings and the postings `dates` selects (its
+// values bound twice). The postings are summed by account and posting group first (the index
+// alone), then filed under the account's present group, or the one they carry when the account
+// has left the master. The same pass over every posting tells in `stale` whether any posting's
+// group differs from its account's, so that a refresh with nothing to rewrite reads no more.
 BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
-                      bool withOpenings)
+                      bool withOpenings, bool* stale = nullptr)
 {
     const QString account = db::yt(QStringLiteral("ACCOUNT"));
     const QString sql =
@@ -42,18 +44,49 @@ BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList
             "WITH acc AS (%1), "
             "opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
             "SUM(OP_BAL_CR) AS oc FROM %2 GROUP BY 1), "
-            "sums AS (SELECT NAME, M_GROUP, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %3 "
-            "WHERE %4 GROUP BY NAME, M_GROUP), "
+            "sums AS MATERIALIZED (SELECT NAME, M_GROUP, SUM(CASE WHEN %4 THEN DEBIT END) AS ld, "
+            "SUM(CASE WHEN %4 THEN CREDIT END) AS lc, MIN(M_GROUP COLLATE BINARY) AS lo, "
+            "MAX(M_GROUP COLLATE BINARY) AS hi FROM %3 GROUP BY NAME, M_GROUP), "
             "posted AS (SELECT (CASE WHEN acc.NAME IS NULL THEN s.M_GROUP ELSE acc.grp END) "
             "COLLATE NOCASE AS grp, SUM(s.ld) AS ld, SUM(s.lc) AS lc FROM sums s "
             "LEFT JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE GROUP BY 1) "
-            "SELECT g.NAME, %5, COALESCE(p.ld, 0), COALESCE(p.lc, 0) FROM GP g "
+            "SELECT g.NAME, %5, COALESCE(p.ld, 0), COALESCE(p.lc, 0), "
+            "(SELECT EXISTS (SELECT 1 FROM sums s JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE "
+            "WHERE NOT COALESCE(s.lo = acc.grp COLLATE BINARY AND s.hi = acc.grp COLLATE BINARY, "
+            "0))) FROM GP g "
             "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
             "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
             .arg(accountGroups("AC_GROUP"), account, db::yt(QStringLiteral("LEDGER")), dates,
                  withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
                               : QStringLiteral("0, 0"));
-    return readLines(db, sql, values);
+    BalanceList list;
+    bool anyStale = false;
+    db::Rows r(db, sql, values + values);
+    while (r.next()) {
+        list.lines.push_back({r.text(0), {r.real(1), r.real(2)}, {r.real(3), r.real(4)}});
+        anyStale = r.integer(5) != 0;
+    }
+    if (!r.ok())
+        return {r.error(), {}};
+    if (stale)
+        // With no group listed the pass told nothing.
+        *stale = anyStale || list.lines.empty();
+    return list;
+}
+
+// The list after the posting groups are brought up to date: the figures do not depend on the
+// groups the postings carry while their accounts are in the master, so the refresh may follow.
+BalanceList refreshedGroupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
+                               bool withOpenings)
+{
+    bool stale = false;
+    BalanceList list = groupList(db, dates, values, withOpenings, &stale);
+    if (!list.error.isEmpty() || !stale)
+        return list;
+    QString error;
+    if (!refreshPostingGroups(db, {GroupColumn::Group}, &error))
+        return {error, {}};
+    return list;
 }
 
 // Accounts (one line a name) whose rows `where` selects, with the postings up to `to`.
@@ -95,6 +128,17 @@ BalanceList groupMovements(QSqlDatabase& db, const Period& period)
 {
     return groupList(db, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
                      {period.from, period.to.addDays(1)}, false);
+}
+
+BalanceList refreshedGroupBalances(QSqlDatabase& db, const QDate& to)
+{
+    return refreshedGroupList(db, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
+}
+
+BalanceList refreshedGroupMovements(QSqlDatabase& db, const Period& period)
+{
+    return refreshedGroupList(db, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
+                              {period.from, period.to.addDays(1)}, false);
 }
 
 BalanceList accountBalances(QSqlDatabase& db, const QDate& to)

@@ -39,6 +39,12 @@ BalanceList groupBalances(QSqlDatabase& db, const QDate& to);
 // The same groups with the postings of `period` alone (both days included) and no openings.
 BalanceList groupMovements(QSqlDatabase& db, const Period& period);
 
+// groupBalances and groupMovements with refreshPostingGroups(Group) done as well: the postings
+// are read once, and rewritten only when some posting's group differs from its account's. When
+// the refresh fails `error` holds the driver's text and nothing is changed.
+BalanceList refreshedGroupBalances(QSqlDatabase& db, const QDate& to);
+BalanceList refreshedGroupMovements(QSqlDatabase& db, const Period& period);
+
 // Every account of the year (one line a name), its openings and its postings up to `to`.
 BalanceList accountBalances(QSqlDatabase& db, const QDate& to);
 

@@ -61,12 +61,30 @@ ResultCardPrint fillResultCard(const ResultCard& card, bool withMarks)
     return p;
 }
 
-QString previewResultCard(const ResultCardPrint& print, PrintOutput& output)
+ResultCardPrint fillResultSection2(const Section2Card& card)
+{
+    ResultCardPrint p{LayoutInstance::open(QStringLiteral("RPTRESULT2")), RecordSet()};
+    // Nothing of the student's rows prints; one row lets the sheet print once.
+    p.records.addField(QStringLiteral("ADNO"), RecordSet::FieldKind::Code);
+    p.records.addRow();
+    auto label = [](const QString& box) { return QStringLiteral("LBL") + box.mid(3); };
+    for (int m = 1; m <= 27; ++m) {
+        p.layout.setCaption(label(school::areaNameBox(m)), card.names[m - 1]);
+        if (m == 5 || m == 10 || m == 17 || m == 22)
+            continue;
+        p.layout.setCaption(label(school::areaGradeBox(m)), card.grades[m - 1]);
+        p.layout.setCaption(label(school::areaIndicatorBox(m)), card.indicators[m - 1]);
+    }
+    return p;
+}
+
+QString previewResultCard(const ResultCardPrint& print, PrintOutput& output,
+                          const QString& caption)
 {
     if (print.layout.layout().name.isEmpty())
         return QStringLiteral("ERROR the layout could not be loaded");
     PageDocument doc = paginate(print.layout, print.records);
-    doc.title = print.layout.layout().name;
+    doc.title = caption.isEmpty() ? print.layout.layout().name : caption;
     return output.preview(doc, doc.title);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/editions/school/result.h"
+#include "engine/editions/school/result_section2.h"
 #include "print/engine/layout_instance.h"
 #include "print/engine/record_set.h"
 
@@ -32,7 +33,17 @@ struct ResultCardPrint {
 // RPTRESULT, the card with marks, or RPTRESULT4, the grade-only card.
 ResultCardPrint fillResultCard(const ResultCard& card, bool withMarks);
 
-// Lays the card out and opens it in the preview; an error text, empty on success.
-QString previewResultCard(const ResultCardPrint& print, PrintOutput& output);
+// The card's second section: the areas' texts as the boxes hold them, area m at m - 1.
+struct Section2Card {
+    std::array<QString, school::kSection2Areas> names, indicators, grades;
+};
+// RPTRESULT2, one page whatever the student's RESULTA rows: its rows 1 to 27 are areas 1 to
+// 27, the heading rows 5, 10, 17 and 22 printing the area's name alone.
+ResultCardPrint fillResultSection2(const Section2Card& card);
+
+// Lays the card out and opens it in the preview, titled by `caption` or else by the layout's
+// name; an error text, empty on success.
+QString previewResultCard(const ResultCardPrint& print, PrintOutput& output,
+                          const QString& caption = {});
 
 }  // namespace lekha::print

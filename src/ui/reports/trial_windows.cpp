@@ -49,7 +49,6 @@ using Captions = std::function<void(QMap<QString, QString>&, const Shown&)>;
 
 struct ListFill {
     books::PeriodUse use;
-    bool refreshGroups;
     Reader read;
     Layout layout;
     Captions captions;
@@ -62,9 +61,6 @@ ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
     if (!check.ok())
         return {check.error, {}, {}};
     QSqlDatabase db = db::connection();
-    QString error;
-    if (f.refreshGroups && !books::refreshPostingGroups(db, {books::GroupColumn::Group}, &error))
-        return {QStringLiteral("ERROR ") + error, {}, {}};
     const BalanceList list = f.read(db, check.period);
     if (!list.error.isEmpty())
         return {QStringLiteral("ERROR ") + list.error, {}, {}};
@@ -222,20 +218,21 @@ QString& dayBookGroupBuilt()
 
 void openTrialBalance()
 {
-    const ListFill f{
-        books::PeriodUse::EndOnly, true,
-        [](QSqlDatabase& db, const books::Period& p) { return books::groupBalances(db, p.to); },
-        books::trialBalanceView,
-        [](QMap<QString, QString>& c, const Shown& s) {
-            const QString company = G().COMP_N;
-            c[QStringLiteral("LBLHD3")] = blanks(100 - int(company.size())) + company;
-            c[QStringLiteral("LBLHD1")] = kTrailBalance;
-            c[QStringLiteral("LBLHD2")] = allGroupLine(s);
-        }};
-    ReportSpec reportSpec =
-        listSpec("FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid, wideLabels(),
-                 kEnterBlue, Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
-                 [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Groups);
+    const ListFill f{books::PeriodUse::EndOnly,
+                     [](QSqlDatabase& db, const books::Period& p) {
+                         return books::refreshedGroupBalances(db, p.to);
+                     },
+                     books::trialBalanceView,
+                     [](QMap<QString, QString>& c, const Shown& s) {
+                         const QString company = G().COMP_N;
+                         c[QStringLiteral("LBLHD3")] = blanks(100 - int(company.size())) + company;
+                         c[QStringLiteral("LBLHD1")] = kTrailBalance;
+                         c[QStringLiteral("LBLHD2")] = allGroupLine(s);
+                     }};
+    ReportSpec reportSpec = listSpec(
+        "FRMTRIAL", "TRIAL BALANCE", screenPlace(18000), kWideGrid, wideLabels(), kEnterBlue,
+        Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
+        [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Groups);
     // Its title has no leading blanks: it stands centred on the window, not beyond its edge.
     reportSpec.labels[1].place = {0, 360, 15135, 375};
     reportSpec.labels[1].align = Qt::AlignHCenter;
@@ -252,17 +249,17 @@ void openTrialBalance()
 void openTrialBalanceByAccounts()
 {
     const ListFill f{
-        books::PeriodUse::EndOnly, false,
+        books::PeriodUse::EndOnly,
         [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
         books::trialBalanceView,
         [](QMap<QString, QString>& c, const Shown& s) {
             companyAndTitle(c, kTrailBalance);
             c[QStringLiteral("LBLHD2")] = allGroupLine(s);
         }};
-    ReportSpec reportSpec =
-        listSpec("FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterBlue,
-                 Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
-                 [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Accounts);
+    ReportSpec reportSpec = listSpec(
+        "FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterBlue,
+        Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
+        [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Accounts);
     reportSpec.fillOnActivation = true;
     reportSpec.enter = toGroupBalance;
     ReportWindow::open(std::move(reportSpec));
@@ -279,7 +276,7 @@ void openGroupBalance(const QString& group, const QString& listCaller)
         [](Shown& s) {
             const GroupRequest r = groupRequest();
             const ListFill f{
-                books::PeriodUse::EndOnly, false,
+                books::PeriodUse::EndOnly,
                 [r](QSqlDatabase& db, const books::Period& p) {
                     return books::groupAccountBalances(db, r.group,
                                                        r.listCaller == QLatin1String("BSHEET")
@@ -306,10 +303,11 @@ void openGroupBalance(const QString& group, const QString& listCaller)
 
 void openDayBook()
 {
-    const ListFill f{
-        books::PeriodUse::BothEnds, true,
-        [](QSqlDatabase& db, const books::Period& p) { return books::groupMovements(db, p); },
-        dayBookSummary, dayBookHeading};
+    const ListFill f{books::PeriodUse::BothEnds,
+                     [](QSqlDatabase& db, const books::Period& p) {
+                         return books::refreshedGroupMovements(db, p);
+                     },
+                     dayBookSummary, dayBookHeading};
     ReportSpec reportSpec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
                                      kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
                                      [f](Shown& s) { return fillList(f, kAllGroup, s); });
@@ -324,7 +322,7 @@ void openDayBook()
 void openDayBookByAccounts()
 {
     const ListFill f{
-        books::PeriodUse::EndOnly, false,
+        books::PeriodUse::EndOnly,
         [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
         dayBookSummary, dayBookHeading};
     ReportSpec reportSpec =
@@ -342,7 +340,7 @@ void openDayBookGroup(const QString& group)
     if (open && dayBookGroupBuilt() != group)
         open->close();  // built for one group: another group builds it afresh
     dayBookGroupBuilt() = group;
-    const ListFill f{books::PeriodUse::EndOnly, false,
+    const ListFill f{books::PeriodUse::EndOnly,
                      [group](QSqlDatabase& db, const books::Period& p) {
                          return books::groupAccountBalances(db, group, books::GroupColumn::Group,
                                                             p.to);

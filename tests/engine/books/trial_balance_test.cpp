@@ -169,6 +169,62 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
     EXPECT_EQ(groupOf("Ravi Traders"), "Sundry Debtors");
 }
 
+struct StaleCase {
+    const char* name;
+    QVariant group;  // what the second posting of Ravi Traders carries
+    QDate date;      // and its date
+    int rewrites;    // postings the refreshed lists rewrite
+};
+
+class RefreshedGroupLists : public testing::TestWithParam<StaleCase> {};
+
+TEST_P(RefreshedGroupLists, RewriteThePostingGroupsOnlyWhenOneDiffers)
+{
+    const StaleCase& c = GetParam();
+    Books b;
+    addAccount(b.file, "Ravi Traders", 100, 0, "Sundry Debtors");
+    b.posting("Ravi Traders", QDate(2025, 4, 1), 10, 0);
+    b.posting("Ravi Traders", c.date, 0, 4);
+    b.posting("Gone Party", QDate(2025, 4, 2), 0, 40);
+    const QString ledger = db::yt("LEDGER");
+    b.file.exec(QStringLiteral("UPDATE %1 SET M_GROUP = 'Sundry Debtors'").arg(ledger));
+    b.file.exec(
+        QStringLiteral("UPDATE %1 SET M_GROUP = 'Sundry Creditors' WHERE NAME = 'Gone Party'")
+            .arg(ledger));
+    b.file.exec(QStringLiteral("UPDATE %1 SET M_GROUP = ? WHERE CREDIT = 4").arg(ledger),
+                {c.group});
+    b.file.exec(QStringLiteral("CREATE TABLE rewrites (n INTEGER)"));
+    b.file.exec(QStringLiteral("CREATE TEMP TRIGGER counted AFTER UPDATE OF M_GROUP ON %1 "
+                               "BEGIN INSERT INTO rewrites VALUES (1); END")
+                    .arg(ledger));
+    QSqlDatabase db = b.db();
+    const BalanceView before = trialBalanceView(groupBalances(db, kEnd));
+    const BalanceView v = trialBalanceView(refreshedGroupBalances(db, kEnd));
+    EXPECT_EQ(v.rows.at(0).cells, before.rows.at(0).cells);
+    EXPECT_EQ(v.rows.at(1).cells, before.rows.at(1).cells);
+    EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), c.rewrites);
+    EXPECT_EQ(refreshedGroupMovements(db, {QDate(2025, 4, 1), kEnd}).error, QString());
+    EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), c.rewrites)
+        << "nothing left to rewrite";
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE M_GROUP IS NOT "
+                                         "'Sundry Debtors' COLLATE BINARY")
+                              .arg(ledger))
+                  .toInt(),
+              1)
+        << "only the gone account's posting keeps its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Postings, RefreshedGroupLists,
+    testing::Values(StaleCase{"Same", QStringLiteral("Sundry Debtors"), QDate(2025, 4, 3), 0},
+                    StaleCase{"CaseOnly", QStringLiteral("SUNDRY DEBTORS"), QDate(2025, 4, 3), 1},
+                    StaleCase{"Null", QVariant(), QDate(2025, 4, 3), 1},
+                    StaleCase{"Other", QStringLiteral("Sundry Creditors"), QDate(2025, 4, 3), 1},
+                    // Postings after the list's last day are brought up to date too.
+                    StaleCase{"AfterTheEnd", QStringLiteral("Cash"), QDate(2025, 5, 1), 1}),
+    [](const testing::TestParamInfo<StaleCase>& i) { return std::string(i.param.name); });
+
 TEST(DayBook, GroupMovementsCountThePeriodAloneAndLeaveOutZeroes)
 {
     Books b;

@@ -100,3 +100,26 @@ TEST(ResultCardPrint, NoLinesStillPrintsTheHeadingsAndTheTermBlock)
     EXPECT_EQ(missingWords(words, {"Subject", "Ravi", "110", "Attendance"}), QStringList());
     EXPECT_FALSE(printsWord(words, "ENGLISH"));
 }
+
+TEST(ResultCardPrint, TheSecondSectionPutsEachAreaOnItsRow)
+{
+    Section2Card c;
+    for (int m = 1; m <= school::kSection2Areas; ++m) {
+        c.names[m - 1] = QStringLiteral("Area%1").arg(m);
+        c.grades[m - 1] = QStringLiteral("G%1").arg(m);
+        c.indicators[m - 1] = QStringLiteral("Ind%1").arg(m);
+    }
+    const ResultCardPrint p = fillResultSection2(c);
+    const auto words = printed(p);
+    EXPECT_EQ(missingWords(words, {"Area1", "G1", "Ind1", "Area5", "Area16", "G16", "Ind16",
+                                   "Area27", "G27", "Ind27"}),
+              QStringList());
+    for (const char* hidden : {"G5", "Ind10", "G17", "Ind22", "Area28", "G28", "Ind30"})
+        EXPECT_FALSE(printsWord(words, hidden)) << hidden;
+    const test::PdfWord* area = findWord(words, "Area16");
+    const test::PdfWord* grade = findWord(words, "G16");
+    const test::PdfWord* below = findWord(words, "Area18");
+    ASSERT_TRUE(area && grade && below);
+    EXPECT_NEAR(area->top, grade->top, 40) << "row 16 holds area 16's grade";
+    EXPECT_LT(area->top, below->top);
+}

@@ -5,6 +5,7 @@
 #include "engine/shell/typed_number.h"
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/editions/school/result2_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -125,6 +126,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent)
     button("Command5", "GENERATE TOTAL (B)", [this] { generate(2); });
     button("Command6", "GENERATE TOTAL  (A+B)", [this] { generate(3); });
     button("Command2", "PRINT", [this] { printCard(); });
+    button("CMDCN", "SECOND PART", [] { ResultSection2Window::open(); });
     button("Command3", "QUIT", [this] { close(); });
     buttons->addStretch();
     layout->addLayout(buttons);
