@@ -158,7 +158,13 @@ void OrderWindow::buildHiddenBoxes()
         w->hide();
         return w;
     };
-    hidden(make<QLineEdit>(this, "TXTTBL", 0, 840, 1400, 405));
+    m_table = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 0, 840, 1400, 405)));
+    // The customer number is header state: whatever is written into the box, it shows TABLE_NO.
+    connect(m_table, &QLineEdit::textChanged, this, [this] {
+        if (m_table->text() != G().TABLE_NO)
+            m_table->setText(G().TABLE_NO);
+        m_table->end(false);
+    });
     m_discount = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTDISP", 0, 0, 1000, 300)));
     m_tax = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTXP", 0, 0, 1000, 300)));
     hidden(make<QLineEdit>(this, "TXTTOT", 0, 0, 1000, 300));
@@ -260,7 +266,7 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
     // F3 in the number, date, staff and table boxes and the open list shows the table bill.
     if (key->key() == Qt::Key_F3 &&
         (watched == m_number || watched == m_date || watched == m_staff || watched == m_open ||
-         watched == findChild<QLineEdit*>(QStringLiteral("TXTTBL")))) {
+         watched == m_table)) {
         WindowOpeners::openOrSay(QStringLiteral("fmsale"));
         return true;
     }

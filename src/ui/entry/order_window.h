@@ -107,6 +107,7 @@ private:
     QLineEdit* m_dueAmount;
     QLineEdit* m_dueSide;
     QLineEdit* m_discount;
+    QLineEdit* m_table;  // the customer number, hidden: always TABLE_NO
     QLineEdit* m_tax;
     QLabel* m_total;
     QLabel* m_discountAmount;

@@ -74,6 +74,7 @@ void OrderWindow::clearForNext()
     m_dirty = false;
     m_number->setText(QStringLiteral("0"));
     g.TABLE_NO.clear();
+    m_table->setText(g.TABLE_NO);
     g.PICK_LIST_OPEN = false;
     m_customers->setText(QString());
     m_staffs->setText(QString());
@@ -122,6 +123,8 @@ void OrderWindow::recall(qint64 number)
     const QString date = m_date->dateText();
     clearForNext();
     m_order = stored.order;
+    G().TABLE_NO = QString::number(m_order.table);
+    m_table->setText(G().TABLE_NO);
     m_number->setText(QString::number(number));
     m_date->setDateText(stored.order.date.isValid()
                             ? stored.order.date.toString(QStringLiteral("dd/MM/yyyy"))

@@ -442,6 +442,31 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
     EXPECT_EQ(output.previewed.size(), 1u) << "the receipt is previewed whatever D_RPT_PV says";
 }
 
+TEST_F(ClaimWindowTest, TheHiddenCustomerNumberFollowsTheRecalledClaim)
+{
+    storeClaim(5, QVariant());
+    file.exec(QStringLiteral("UPDATE %1 SET TBL_NO = 7").arg(db::yt("KOT_WR")));
+    openClaims();
+    QLineEdit* table = box("TXTTBL");
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(table->text(), QString());
+    box("txtkot")->setFocus();
+    retype("5");
+    enter();
+    EXPECT_EQ(G().TABLE_NO, "7");
+    EXPECT_EQ(table->text(), "7");
+    table->setText(QStringLiteral("99"));
+    EXPECT_EQ(table->text(), "7") << "the box shows TABLE_NO whatever is written into it";
+    EXPECT_FALSE(table->isVisible()) << "never shown";
+    grid()->setFocus();
+    messages->answer(false);
+    key(Qt::Key_F5);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT TBL_NO FROM %1").arg(db::yt("KOT_WR"))).toInt(), 7)
+        << "saved again under its own customer number";
+    EXPECT_EQ(G().TABLE_NO, QString()) << "the save clears it for the next claim";
+    EXPECT_EQ(table->text(), QString());
+}
+
 TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)
 {
     openClaims();
