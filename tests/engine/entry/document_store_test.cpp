@@ -312,6 +312,8 @@ TEST(SaleBillRecall, ACancelledBillComesBackCancelledAndCannotBeSaved)
     EXPECT_EQ(b.save(r.document).message, kBillCancelled);
 }
 
+// ORDER_CLOSE_FLAG of the order window (an update of the order's BLR that it prepares and
+// never runs) is this: the bill's save marks the order billed, its delete opens it again.
 TEST(SaleBillDelete, TakesEverythingBackInOneStep)
 {
     SaleBooks b;

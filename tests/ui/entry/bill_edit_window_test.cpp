@@ -382,6 +382,8 @@ TEST_F(BillEditEntry, NamesWithQuotesAreFound)
     EXPECT_EQ(edit->document().lines[1].ICODE, "Q'1");
 }
 
+// ITSEL of the receipt and order windows (the product list laid under the cell, searched with
+// the typed text) is the line grids' one type-ahead list, shown here.
 TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
 {
     file.exec("DELETE FROM \"4SCHEEM\"");
