@@ -40,6 +40,21 @@ inline void rawExec(sqlite3* h, const char* sql)
     sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
 }
 
+// `count` products "Product 0" … in PCS, inside the caller's transaction.
+inline void insertProducts(sqlite3* h, int count)
+{
+    sqlite3_stmt* product = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO \"4SCHEEM\" (SG_NAME, DUN) VALUES (?, 'PCS')", -1,
+                       &product, nullptr);
+    for (int p = 0; p < count; ++p) {
+        const QByteArray name = QStringLiteral("Product %1").arg(p).toUtf8();
+        sqlite3_bind_text(product, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(product);
+        sqlite3_reset(product);
+    }
+    sqlite3_finalize(product);
+}
+
 // `count` postings a day apart from `start` over `accounts` accounts named `prefix` and a number:
 // odd ones 100.50 debit, even ones 100.25 credit. `insertSql` binds name, date, voucher, debit,
 // credit.

@@ -22,16 +22,7 @@ struct ItemFile : bench::FreshYear {
     {
         sqlite3* h = rawHandle();
         rawExec(h, "BEGIN");
-        sqlite3_stmt* product = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO \"4SCHEEM\" (SG_NAME, DUN) VALUES (?, 'PCS')", -1,
-                           &product, nullptr);
-        for (int p = 0; p < products; ++p) {
-            const QByteArray name = QStringLiteral("Product %1").arg(p).toUtf8();
-            sqlite3_bind_text(product, 1, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(product);
-            sqlite3_reset(product);
-        }
-        sqlite3_finalize(product);
+        bench::insertProducts(h, products);
         sqlite3_stmt* line = nullptr;
         sqlite3_prepare_v2(h,
                            "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
