@@ -107,11 +107,6 @@ std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const 
     return at < 0 ? std::nullopt : findPaymentAccount(listed[at]);
 }
 
-bool isPaymentGroup(const QString& group)
-{
-    return masters::isCashOrBankGroup(group);
-}
-
 std::optional<PaymentAccount> findPaymentAccount(const QString& name)
 {
     QSqlQuery q(db::connection());

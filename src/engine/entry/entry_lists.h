@@ -48,7 +48,6 @@ std::optional<PaymentAccount> findPaymentAccount(const QString& name);
 // or bank account, else the typed text as a name, else the first of them (in the list's order)
 // whose name begins with the typed text ("c" takes CASH). None when nothing was chosen.
 std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed);
-bool isPaymentGroup(const QString& group);
 
 // The party of a document as its account stores it, every column of the row; a blank stored
 // as a space is nothing. The walk-in account is a walk-in party.

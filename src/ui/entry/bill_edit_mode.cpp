@@ -543,7 +543,7 @@ void BillEditWindow::openAccountMaster(AccountFor forWhat)
 void BillEditWindow::takeAccount(const masters::Account& account)
 {
     if (m_accountFor == AccountFor::Payment) {
-        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+        if (!masters::isCashOrBankGroup(account.AC_GROUP)) {
             tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
             return;
         }

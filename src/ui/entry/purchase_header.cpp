@@ -249,7 +249,7 @@ void PurchaseWindow::openAccountMaster(AccountFor forWhat)
 void PurchaseWindow::takeAccount(const masters::Account& account)
 {
     if (m_accountFor == AccountFor::Payment) {
-        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+        if (!masters::isCashOrBankGroup(account.AC_GROUP)) {
             tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
             return;
         }

@@ -269,7 +269,7 @@ void SaleWindow::openAccountMaster(AccountFor forWhat)
 void SaleWindow::takeAccount(const masters::Account& account)
 {
     if (m_accountFor == AccountFor::Payment) {
-        if (!entry::isPaymentGroup(account.AC_GROUP)) {
+        if (!masters::isCashOrBankGroup(account.AC_GROUP)) {
             tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
             return;
         }
