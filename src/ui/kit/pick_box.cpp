@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <algorithm>
 
@@ -35,7 +34,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
                  int restoreEvents)
     : QObject(box),
       m_box(box),
-      m_list(new QListWidget(box->parentWidget())),
+      m_list(new PickList(box->parentWidget())),
       m_external(rememberedIn),
       m_topTwips(topTwips),
       m_restoreEvents(restoreEvents | TextRestore::OnChange),
@@ -49,7 +48,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
     m_upNav = ArrowNav::installList(m_list, m_box);  // runs before the list keys below
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
         if (!m_pickNeedsEnter)
             emit enterInList();
     });
@@ -69,8 +68,7 @@ void PickBox::setOtherChangesStay(bool on)
 
 void PickBox::setItems(const QStringList& names)
 {
-    m_list->clear();
-    m_list->addItems(names);
+    m_list->setNames(names);
 }
 
 void PickBox::addItem(const QString& name)
@@ -80,10 +78,7 @@ void PickBox::addItem(const QString& name)
 
 QStringList PickBox::items() const
 {
-    QStringList names;
-    for (int i = 0; i < m_list->count(); ++i)
-        names << m_list->item(i)->text();
-    return names;
+    return m_list->names();
 }
 
 QString& PickBox::remembered()
@@ -137,8 +132,7 @@ int PickBox::highlighted() const
 
 QString PickBox::highlightedText() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->text() : QString();
+    return m_list->currentText();
 }
 
 void PickBox::highlight(int row)
@@ -191,8 +185,9 @@ bool PickBox::openOnFirstEnter()
 
 int PickBox::find(const QString& text) const
 {
-    for (int i = m_searchFrom; i < m_list->count(); ++i) {
-        const QString name = m_list->item(i)->text();
+    const QStringList& names = m_list->names();
+    for (int i = m_searchFrom; i < names.size(); ++i) {
+        const QString& name = names.at(i);
         const bool hit = m_search == Search::BeginsWith
                              ? name.left(text.size()).compare(text, Qt::CaseInsensitive) == 0
                              : name.contains(text, Qt::CaseInsensitive);

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_restore.h"
 
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
 
@@ -38,7 +38,7 @@ public:
             QString* remembered = nullptr, int restoreEvents = TextRestore::OnChange);
 
     QLineEdit* box() const { return m_box; }
-    QListWidget* list() const { return m_list; }
+    PickList* list() const { return m_list; }
 
     void setItems(const QStringList& names);
     void addItem(const QString& name);  // at the end, as a master that made a new name does
@@ -170,7 +170,7 @@ private:
     void place();
 
     QLineEdit* m_box;
-    QListWidget* m_list;
+    PickList* m_list;
     QString m_own;
     QString* m_external;
     QString m_prefix;
