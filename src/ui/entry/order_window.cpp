@@ -233,7 +233,7 @@ void OrderWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
     m_staffs->setItems(entry::staffEntries());
-    m_customers->setItems(entry::customerEntries());
+    m_customers->setNames(entry::customerEntries());
     m_items->loadProducts();
     g.PICK_TEXT.clear();
     g.PICK_PREFIX.clear();

@@ -225,12 +225,12 @@ void PurchaseWindow::load()
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     findChild<PickList*>(QStringLiteral("List1"))
-        ->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+        ->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_payModes->setItems(entry::paymentEntries());
-    QStringList parties = entry::customerEntries();
+    shell::NameList parties = entry::customerEntries();
     for (const char* fixed : m_kind.fixedParties)
-        parties << QString::fromLatin1(fixed);
-    m_suppliers->setItems(parties);
+        parties.append(QString::fromLatin1(fixed));
+    m_suppliers->setNames(parties);
     m_sundries->load();
     headEntryGrids(this);
 

@@ -71,6 +71,11 @@ void PickBox::setItems(const QStringList& names)
     m_list->setNames(names);
 }
 
+void PickBox::setNames(const shell::NameList& names)
+{
+    m_list->setNames(names);
+}
+
 void PickBox::addItem(const QString& name)
 {
     m_list->addItem(name);
@@ -78,7 +83,7 @@ void PickBox::addItem(const QString& name)
 
 QStringList PickBox::items() const
 {
-    return m_list->names();
+    return m_list->names().toStringList();
 }
 
 QString& PickBox::remembered()
@@ -185,14 +190,14 @@ bool PickBox::openOnFirstEnter()
 
 int PickBox::find(const QString& text) const
 {
-    const QStringList& names = m_list->names();
-    for (int i = m_searchFrom; i < names.size(); ++i) {
-        const QString& name = names.at(i);
+    const shell::NameList& names = m_list->names();
+    for (qsizetype i = m_searchFrom; i < names.size(); ++i) {
+        const QStringView name = names.at(i);
         const bool hit = m_search == Search::BeginsWith
                              ? name.left(text.size()).compare(text, Qt::CaseInsensitive) == 0
                              : name.contains(text, Qt::CaseInsensitive);
         if (hit)
-            return i;
+            return int(i);
     }
     return -1;
 }

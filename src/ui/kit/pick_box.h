@@ -41,6 +41,7 @@ public:
     PickList* list() const { return m_list; }
 
     void setItems(const QStringList& names);
+    void setNames(const shell::NameList& names);  // as setItems, sharing the names
     void addItem(const QString& name);  // at the end, as a master that made a new name does
     QStringList items() const;
 

@@ -10,7 +10,7 @@ class PickList::Names : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    QStringList names;
+    shell::NameList names;
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -21,25 +21,25 @@ public:
         if (!index.isValid() || index.row() >= names.size() ||
             (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return names.at(index.row());
+        return names.at(index.row()).toString();
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
                                : Qt::NoItemFlags;
     }
-    void reset(const QStringList& to)
+    void reset(const shell::NameList& to)
     {
         beginResetModel();
         names = to;
         endResetModel();
     }
-    void append(const QStringList& more)
+    void append(const shell::NameList& more)
     {
         if (more.isEmpty())
             return;
         beginInsertRows({}, int(names.size()), int(names.size() + more.size() - 1));
-        names += more;
+        names.append(more);
         endInsertRows();
     }
 };
@@ -61,32 +61,44 @@ int PickList::count() const
 
 QString PickList::text(int row) const
 {
-    return row >= 0 && row < count() ? m_names->names.at(row) : QString();
+    return row >= 0 && row < count() ? m_names->names.at(row).toString() : QString();
 }
 
-const QStringList& PickList::names() const
+const shell::NameList& PickList::names() const
 {
     return m_names->names;
 }
 
-void PickList::setNames(const QStringList& names)
+void PickList::setNames(const shell::NameList& names)
 {
     m_names->reset(names);
 }
 
-void PickList::addItem(const QString& name)
+void PickList::setNames(const QStringList& names)
 {
-    m_names->append({name});
+    m_names->reset(shell::NameList(names));
 }
 
-void PickList::addItems(const QStringList& names)
+void PickList::addItem(const QString& name)
+{
+    shell::NameList one;
+    one.append(name);
+    m_names->append(one);
+}
+
+void PickList::addNames(const shell::NameList& names)
 {
     m_names->append(names);
 }
 
+void PickList::addItems(const QStringList& names)
+{
+    m_names->append(shell::NameList(names));
+}
+
 void PickList::clear()
 {
-    m_names->reset({});
+    m_names->reset(shell::NameList());
 }
 
 int PickList::currentRow() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/shell/name_list.h"
+
 #include <QListView>
 #include <QRect>
 #include <QString>
@@ -18,11 +20,13 @@ public:
 
     int count() const;
     QString text(int row) const;  // empty outside the list
-    const QStringList& names() const;
+    const shell::NameList& names() const;
 
+    void setNames(const shell::NameList& names);
     void setNames(const QStringList& names);
-    void addItem(const QString& name);          // at the end
-    void addItems(const QStringList& names);    // at the end
+    void addItem(const QString& name);  // at the end
+    void addNames(const shell::NameList& names);
+    void addItems(const QStringList& names);
     void clear();
 
     int currentRow() const;  // -1 for none

@@ -35,7 +35,7 @@ struct PurchaseLines : QWidget {
         resize(1300, 760);
         ui::layItemArea(this);
         findChild<ui::PickList*>(QStringLiteral("List1"))
-            ->addItems(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
+            ->addNames(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
         findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 
         doc.header.number = 5;

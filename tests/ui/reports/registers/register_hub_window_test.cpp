@@ -67,7 +67,7 @@ DateBox* startBox(QWidget* w)
 
 QStringList listTexts(QWidget* w, const char* name)
 {
-    return child<ui::PickList>(w, name)->names();
+    return child<ui::PickList>(w, name)->names().toStringList();
 }
 
 }  // namespace
