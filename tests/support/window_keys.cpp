@@ -391,15 +391,19 @@ bool WindowKeys::closeNewWindows()
 {
     bool closed = true;
     for (int round = 0; round < 3; ++round) {
-        const QSet<QWidget*> now = m_main ? shownWindows(*m_main) : QSet<QWidget*>();
+        // Guarded: closing one window may take others with it.
+        QList<QPointer<QWidget>> now;
+        if (m_main)
+            for (QWidget* w : shownWindows(*m_main))
+                if (!m_baseline.contains(w))
+                    now << w;
         bool any = false;
-        for (QWidget* w : now) {
-            if (m_baseline.contains(w))
+        for (const QPointer<QWidget>& guard : now) {
+            if (!guard || !guard->isVisible())
                 continue;
             any = true;
-            m_dog.step(m_where + " closes " + describe(w).toStdString());
-            const QPointer<QWidget> guard(w);
-            w->close();
+            m_dog.step(m_where + " closes " + describe(guard).toStdString());
+            guard->close();
             settle();
             if (guard && guard->isVisible() && round == 2) {
                 closed = false;
