@@ -34,6 +34,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Route {
 struct Case {
     Route route;
     bool withDocuments;
+    bool byClerk;  // the counter clerk, where the clerk's rights let the way through
 };
 
 // The documents a shop's first morning leaves: a sale to Ravi Stores, a purchase from Gupta
@@ -257,7 +259,7 @@ public:
 protected:
     void SetUp() override
     {
-        startSession(QString::fromLatin1(GetParam().route.userType), false, [this] {
+        startSession(QString::fromLatin1(GetParam().route.userType), GetParam().byClerk, [this] {
             if (GetParam().withDocuments)
                 saveFewDocuments(m_file);
         });
@@ -561,20 +563,32 @@ std::vector<Route> routes()
     };
 }
 
+// The ways the counter clerk may go too: from the sale window, the lists, the utilities.
+bool clerkGoes(const Route& route)
+{
+    static const std::set<std::string> ways = {
+        "SaleLedgerButton", "SalePartyLedger", "SaleList",    "SaleListRow",  "PurchaseListRow",
+        "ReceiptList",      "ReceiptListRow",  "PaymentList", "BankBook",     "BatchLedger",
+        "ReorderList",      "TableBillRecalled"};
+    return ways.count(route.name) > 0;
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> all;
-    for (const bool withDocuments : {false, true})
-        for (const Route& r : routes())
-            if (withDocuments || !r.needsDocuments)
-                all.push_back({r, withDocuments});
+    for (const bool byClerk : {false, true})
+        for (const bool withDocuments : {false, true})
+            for (const Route& r : routes())
+                if ((withDocuments || !r.needsDocuments) && (!byClerk || clerkGoes(r)))
+                    all.push_back({r, withDocuments, byClerk});
     return all;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
     return std::string(info.param.route.name) +
-           (info.param.withDocuments ? "_withDocuments" : "_onANewFile");
+           (info.param.withDocuments ? "_withDocuments" : "_onANewFile") +
+           (info.param.byClerk ? "_byClerk" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inner, InnerWindow, ::testing::ValuesIn(cases()), caseName);
