@@ -11,10 +11,15 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/pricing.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/masters/account_lookups.h"
+#include "engine/masters/product.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/products.h"
 #include "support/qt_printers.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -70,8 +75,24 @@ struct Case {
 // table 5 billed as table bill 1, each saved by its own store.
 void saveFewDocuments(test::TestDataFile& file)
 {
-    test::addSaleMasters(file);
-    test::addPurchaseAccounts(file);
+    // The masters as the account and product masters save them; CASH comes with a new file.
+    for (const auto& [name, group] :
+         {std::pair{"Ravi Stores", "Sundry Debtors"}, std::pair{"Gupta Traders", "Sundry Creditors"}}) {
+        masters::AccountEntry e;
+        e.name = QString::fromLatin1(name);
+        e.group = QString::fromLatin1(group);
+        e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
+        const auto found = masters::findAccountGroup(e.group);
+        ASSERT_TRUE(found) << group;
+        e.primaryGroup = found->O_GROUP;
+        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+                  QString())
+            << name;
+    }
+    for (const auto& [code, name] : {std::pair{"1", "Pen"}, std::pair{"2", "Book"}}) {
+        const masters::ProductResult made = masters::saveProduct(test::product(code, name));
+        ASSERT_EQ(made.outcome, masters::Outcome::Done) << name << ": " << made.message.toStdString();
+    }
     file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED')"));
     const auto store = [](const entry::DocKind& kind, const QString& party, const char* item,
                           double qty, double rate) {
