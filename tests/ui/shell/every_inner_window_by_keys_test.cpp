@@ -22,7 +22,6 @@
 #include "support/products.h"
 #include "support/qt_printers.h"
 #include "support/sale_books.h"
-#include "support/store_rows.h"
 #include "support/window_keys.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/shell/main_window.h"
