@@ -335,8 +335,14 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
     const QString scheems = db::yt(QStringLiteral("SCHEEMS"), yearCode);
 
     // One pass over all lines, summed per product and batch, instead of six look-ups per row.
+    // Each table is read in the order its lines were stored (not from its line index), so
+    // that fractional quantities add up in the order the recount has always added them.
     int armCount = 0;
-    const QString movements = stockMovementsSql(db, QString(), &armCount, yearCode);
+    const QString movements = movementArms(
+        db, yearCode, &armCount, [](const QString& kind, const QString& table, int) {
+            return QStringLiteral("SELECT %1 AS k, ITEM, D_batch, QTY, DIT_SL FROM %2 NOT INDEXED")
+                .arg(kind, table);
+        });
     QStringList sums;
     QStringList sets;
     for (const Feed& f : kFeeds) {
