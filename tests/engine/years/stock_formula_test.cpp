@@ -226,9 +226,9 @@ struct RecountCase {
     std::array<double, 10> movements;
 };
 
-constexpr const char* kMovementColumns[] = {
-    "OP_BAL",  "PUR",          "PUR_FREE", "SALE",          "SALE_FREE",
-    "PUR_RET", "PUR_RET_FREE", "SALE_RET", "SALE_RET_FREE", "D_QTY_OUT"};
+constexpr const char* kMovementColumns[] = {"OP_BAL",        "PUR",      "PUR_FREE",     "SALE",
+                                            "SALE_FREE",     "PUR_RET",  "PUR_RET_FREE", "SALE_RET",
+                                            "SALE_RET_FREE", "D_QTY_OUT"};
 
 // STOCK as the stock formula adds the columns up, in its order.
 double stockOf(const std::array<double, 10>& m)
