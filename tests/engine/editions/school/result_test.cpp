@@ -49,6 +49,16 @@ Result student(const char* adno)
     return r;
 }
 
+// ENGLISH alone, and A12's result saved with 40 in its first exam.
+Result savedEnglish(TestDataFile& file)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
+    Result r = student("A12");
+    r.rows[0].cell(1) = "40";
+    EXPECT_TRUE(saveResult(r).saved);
+    return r;
+}
+
 }  // namespace
 
 TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
@@ -203,10 +213,7 @@ TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
-    Result r = student("A12");
-    r.rows[0].cell(1) = "40";
-    ASSERT_TRUE(saveResult(r).saved);
+    Result r = savedEnglish(file);
     const QStringList before = resultRows(file);
     ASSERT_EQ(before.size(), 2);
     file.exec("CREATE TRIGGER refuse BEFORE INSERT ON RESULTA "
@@ -223,10 +230,7 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
-    Result r = student("A12");
-    r.rows[0].cell(1) = "40";
-    ASSERT_TRUE(saveResult(r).saved);
+    Result r = savedEnglish(file);
     file.exec("UPDATE RESULTA SET W1_G1 = 'A1', W15_D2 = 'Keen observer', W3_D1 = NULL");
 
     std::optional<Result> back = loadResult("a12");

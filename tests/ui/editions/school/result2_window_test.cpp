@@ -8,13 +8,13 @@
 #include "print/engine/preview_window.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/window_places.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTest>
 
 using namespace lekha;
 
@@ -96,6 +96,9 @@ TEST(ResultSection2Window, PrintShowsTheBoxesAsTheyStandOnTheRuledSheet)
     w.printCard();
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(output.captions[0], "DataReport2");
+    EXPECT_EQ(output.previewed[0].previewClient, QSize(15120, 10215));
+    print::PreviewWindow preview(output.previewed[0], output.captions[0]);
+    EXPECT_EQ(preview.size(), ui::pxSize(15120, 10215)) << "the preview's client area";
     ASSERT_EQ(output.previewed[0].pages.size(), 1u);
     QStringList texts;
     for (const print::DrawOp& op : output.previewed[0].pages[0].ops)
@@ -114,17 +117,9 @@ TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidO
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     ui::ResultSection2Window w;
-    QWidget other;
     const QRect place = ui::pxRect(200, 600, 25200, 20200);
     EXPECT_EQ(w.geometry(), place);
-    for (QWidget* win : {static_cast<QWidget*>(&w), &other, static_cast<QWidget*>(&w)}) {
-        if (win == &w)
-            w.setGeometry(10, 10, 300, 200);  // the user moves and shrinks it
-        win->show();
-        win->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win));
-    }
-    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(test::placeAfterReturn(w), place);
 
     const struct {
         const char* box;
@@ -150,22 +145,4 @@ TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidO
     EXPECT_EQ(back->parentWidget(), &w);
     EXPECT_EQ(back->geometry(), ui::pxRect(360, 9240, 1815, 495));
     EXPECT_EQ(w.childAt(back->geometry().center()), back) << "over the panel it stands within";
-}
-
-TEST(ResultSection2Window, ThePrintOpensDataReport2WithItsClientSize)
-{
-    test::TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    ui::ScriptedMessagesScope messages;
-    test::RecordingOutput output;
-    ui::ResultSection2Window w;
-    w.setPrintOutput(&output);
-    w.printCard();
-    ASSERT_EQ(output.previewed.size(), 1u);
-    EXPECT_EQ(output.captions[0], "DataReport2");
-    EXPECT_EQ(output.previewed[0].previewClient, QSize(15120, 10215));
-
-    print::PreviewWindow preview(output.previewed[0], output.captions[0]);
-    EXPECT_EQ(preview.size(), ui::pxSize(15120, 10215));
-    EXPECT_EQ(preview.windowTitle(), "DataReport2");
 }

@@ -10,6 +10,7 @@
 #include "print/engine/page_document.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/window_places.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -414,14 +415,7 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
     ASSERT_TRUE(openWindow(w));
     const QRect place = ui::pxRect(100, 600, 15100, 10400);
     EXPECT_EQ(w.geometry(), place);
-    QWidget other;
-    w.setGeometry(10, 10, 300, 200);
-    for (QWidget* win : {&other, static_cast<QWidget*>(&w)}) {
-        win->show();
-        win->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win));
-    }
-    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(test::placeAfterReturn(w), place);
 
     const struct {
         const char* name;
