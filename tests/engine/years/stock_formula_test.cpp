@@ -316,3 +316,25 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
         EXPECT_EQ(column(file, "STOCK", kItem, batch), stockOf(c.movements)) << c.name;
     }
 }
+
+TEST(BatchStock, AYearWithoutTheReturnTablesStillCountsMinusLinesAsReturns)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addBatch(file, kItem, kBatch, 10, /*movements=*/7);
+    addLine(file, "SALES", kItem, kBatch, 3, 1);
+    file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
+                             "VALUES (?, ?, 2, 0, '-')")
+                  .arg(db::yt("SALES")),
+              {kItem, kBatch});
+    for (const char* table : {"SRR", "PRR", "ST_PUR", "ST_RET"})
+        file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt(QString::fromLatin1(table))));
+
+    ASSERT_EQ(recompute(), QString());
+    EXPECT_EQ(column(file, "SALE"), 3);
+    EXPECT_EQ(column(file, "SALE_RET"), 2);
+    EXPECT_EQ(column(file, "PUR_RET"), 0);
+    EXPECT_EQ(column(file, "OP_BAL"), 10);
+    EXPECT_EQ(column(file, "D_QTY_OUT"), 0);
+    EXPECT_EQ(column(file, "STOCK"), 10 + 2 - 3 - 1);
+}
