@@ -390,6 +390,14 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
         QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_EQ(grid->col(), 17);
     QTest::keyClick(grid, '9');
+    QTest::keyClick(editor, Qt::Key_Up);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "CMDCN") << "Tab leaves the editor for the next control";
+    EXPECT_TRUE(editor->isVisible()) << "only Enter hides the editor";
+    EXPECT_EQ(editor->text(), "9");
+    EXPECT_EQ(grid->col(), 17);
+    editor->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 17), "9");
     EXPECT_EQ(grid->col(), 19) << "the columns without heading come next";
@@ -455,4 +463,22 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
                                    "Command4", "MF2", "txthwk"}))
         << "the hidden cell editor is passed over";
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST(ResultWindow, ClosingTheWindowChecksNoBoxItLeaves)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    for (const char* name : {"TXTCODE", "TXTDTA", "txtname"}) {
+        auto* w = new ui::ResultWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        ASSERT_TRUE(openWindow(*w));
+        w->box(name)->clear();
+        w->box(name)->setFocus();
+        messages->clear();
+        w->close();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << name << ": " << messages->texts().join(" | ").toStdString();
+    }
 }
