@@ -156,20 +156,22 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     for (int f = 0; f < 2; ++f) {
         QGroupBox* g = frame(this, f == 0 ? "Frame2" : "Frame3",
                              f == 0 ? "Half Yearly Exam" : "Annual Exam", terms[f]);
-        QFont bold = g->font();
-        bold.setBold(true);
-        bold.setPointSize(12);
-        g->setFont(bold);
         for (int i = 0; i < 4; ++i) {
             const int top = 480 + 480 * i;
             QLineEdit* edit = add(g, kTermBoxes[f * 4 + i], {3120, top, 615, 360});
-            edit->setFont(font());
-            label(g, kTermCaptions[i], {120, top, 2655, 300}, edit)->setFont([&] {
-                QFont l = font();
-                l.setBold(true);
-                return l;
-            }());
+            label(g, kTermCaptions[i], {120, top, 2655, 300}, edit);
         }
+        // The caption alone is large: the boxes and labels inside keep their own fonts.
+        QFont caption = g->font();
+        caption.setBold(true);
+        caption.setPointSize(12);
+        for (QWidget* child : g->findChildren<QWidget*>()) {
+            QFont own = child->font();
+            own.setPointSizeF(own.pointSizeF());
+            own.setBold(own.bold());
+            child->setFont(own);
+        }
+        g->setFont(caption);
     }
 
     auto* second = namedButton(general, "CMDCN", "SECOND PART");

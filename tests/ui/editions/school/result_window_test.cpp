@@ -448,6 +448,11 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
         EXPECT_EQ(widget->parentWidget()->objectName(), c.in) << c.name;
         EXPECT_EQ(widget->geometry(), c.at) << c.name;
     }
+    const QWidget* frame2 = w.findChild<QWidget*>("Frame2");
+    EXPECT_TRUE(frame2->font().bold());
+    EXPECT_EQ(frame2->font().pointSize(), 12);
+    EXPECT_EQ(w.box("txthwk")->font().pointSizeF(), w.font().pointSizeF()) << "only the caption";
+    EXPECT_FALSE(w.box("txthwk")->font().bold());
     auto* grid = w.findChild<ui::Grid*>("MF2");
     EXPECT_EQ(grid->columnWidth(17), ui::px(1300));
     EXPECT_EQ(grid->columnWidth(19), ui::px(500));
