@@ -361,8 +361,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     m_keys.setCell(1, 1);
-    sync();
-    m_grid->setFocus();  // the recall runs as the box loses the focus
+    sync(true);  // the recall runs as the box loses the focus
     return true;
 }
 
@@ -429,7 +428,7 @@ bool ResultWindow::gridKey(QKeyEvent* key)
     if (isEnterKey(key)) {
         m_keys.setCell(m_grid->row(), m_grid->col());
         m_keys.gridEnter();
-        sync();
+        sync(true);
         return true;
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -444,7 +443,7 @@ bool ResultWindow::gridKey(QKeyEvent* key)
     m_keys.gridCharacter(text[0]);
     if (m_keys.editorShown() && m_keys.focus() == school::ResultGridKeys::Focus::Editor) {
         m_editor->setText(m_keys.editorText());
-        sync();
+        sync(true);
         m_editor->setCursorPosition(int(m_editor->text().size()));
     }
     return true;
@@ -454,7 +453,7 @@ void ResultWindow::editorEnter()
 {
     const QStringList said = m_keys.editorEnter(m_editor->text());
     m_editor->clear();
-    sync();
+    sync(true);
     say(said);
 }
 
@@ -488,8 +487,9 @@ void ResultWindow::showCells()
     }
 }
 
-// The cells, the current cell and the editor as the keys left them.
-void ResultWindow::sync()
+// The cells, the current cell and the editor as the keys left them, and the focus where the
+// keys have it when a key moved it.
+void ResultWindow::sync(bool moveFocus)
 {
     m_syncing = true;
     showCells();
@@ -505,9 +505,11 @@ void ResultWindow::sync()
         m_grid->setFocus();
     m_editor->setVisible(m_keys.editorShown());
     m_syncing = false;
+    if (!moveFocus)
+        return;
     if (m_keys.focus() == school::ResultGridKeys::Focus::Editor && m_keys.editorShown())
         m_editor->setFocus();
-    else if (hadFocus || m_grid->hasFocus())
+    else
         m_grid->setFocus();
 }
 

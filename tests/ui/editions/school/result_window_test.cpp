@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -321,6 +322,14 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
 
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
+    w.box("TXTDTA")->setText("no date");
+    w.box("TXTCODE")->clear();
+    messages->clear();
+    w.box("TXTDTA")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank})
+        << "a box put back by its own check checks nothing of the box it was going to";
+    EXPECT_EQ(focusedName(), "TXTCODE");
+    w.box("TXTCODE")->setText("NOBODY");
     w.box("txtname")->setFocus();
     messages->clear();
     w.box("TXTROLL")->setFocus(Qt::MouseFocusReason);
@@ -397,6 +406,10 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
     EXPECT_TRUE(editor->isVisible()) << "only Enter hides the editor";
     EXPECT_EQ(editor->text(), "9");
     EXPECT_EQ(grid->col(), 17);
+    auto* totalA = w.findChild<QPushButton*>("Command4");
+    QTest::mouseClick(totalA, Qt::LeftButton);
+    EXPECT_EQ(focused(), totalA) << "a button leaves the focus where the click put it";
+    EXPECT_TRUE(editor->isVisible());
     editor->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 17), "9");
