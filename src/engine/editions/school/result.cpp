@@ -348,10 +348,12 @@ std::optional<Result> loadResult(const QString& adno)
         if (!found) {
             found = true;
             r.ADNO = text("ADNO");
+            // A term figure stored without a value shows as one blank, as a save writes it.
             for (int i = 0; i < 8; ++i)
-                r.terms[i] = q.value(rec.indexOf(QStringList{"hwk", "hatn", "hg1", "hr1", "awk",
-                                                             "aatn", "ag1", "ar1"}[i]))
-                                 .toString();
+                r.terms[i] =
+                    spaceIfEmpty(q.value(rec.indexOf(QStringList{"hwk", "hatn", "hg1", "hr1", "awk",
+                                                                 "aatn", "ag1", "ar1"}[i]))
+                                     .toString());
         }
         const int sl = q.value(rec.indexOf("SL")).toInt();
         if (sl < 1 || sl > int(r.rows.size()) || endsSubjects(r.rows[sl - 1].subject))

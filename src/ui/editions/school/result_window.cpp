@@ -156,20 +156,22 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     for (int f = 0; f < 2; ++f) {
         QGroupBox* g = frame(this, f == 0 ? "Frame2" : "Frame3",
                              f == 0 ? "Half Yearly Exam" : "Annual Exam", terms[f]);
-        QFont bold = g->font();
-        bold.setBold(true);
-        bold.setPointSize(12);
-        g->setFont(bold);
         for (int i = 0; i < 4; ++i) {
             const int top = 480 + 480 * i;
             QLineEdit* edit = add(g, kTermBoxes[f * 4 + i], {3120, top, 615, 360});
-            edit->setFont(font());
-            label(g, kTermCaptions[i], {120, top, 2655, 300}, edit)->setFont([&] {
-                QFont l = font();
-                l.setBold(true);
-                return l;
-            }());
+            label(g, kTermCaptions[i], {120, top, 2655, 300}, edit);
         }
+        // The caption alone is large: the boxes and labels inside keep their own fonts.
+        QFont caption = g->font();
+        caption.setBold(true);
+        caption.setPointSize(12);
+        for (QWidget* child : g->findChildren<QWidget*>()) {
+            QFont own = child->font();
+            own.setPointSizeF(own.pointSizeF());
+            own.setBold(own.bold());
+            child->setFont(own);
+        }
+        g->setFont(caption);
     }
 
     auto* second = namedButton(general, "CMDCN", "SECOND PART");
@@ -359,8 +361,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     m_keys.setCell(1, 1);
-    sync();
-    m_grid->setFocus();  // the recall runs as the box loses the focus
+    sync(true);  // the recall runs as the box loses the focus
     return true;
 }
 
@@ -427,7 +428,7 @@ bool ResultWindow::gridKey(QKeyEvent* key)
     if (isEnterKey(key)) {
         m_keys.setCell(m_grid->row(), m_grid->col());
         m_keys.gridEnter();
-        sync();
+        sync(true);
         return true;
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -442,7 +443,7 @@ bool ResultWindow::gridKey(QKeyEvent* key)
     m_keys.gridCharacter(text[0]);
     if (m_keys.editorShown() && m_keys.focus() == school::ResultGridKeys::Focus::Editor) {
         m_editor->setText(m_keys.editorText());
-        sync();
+        sync(true);
         m_editor->setCursorPosition(int(m_editor->text().size()));
     }
     return true;
@@ -452,7 +453,7 @@ void ResultWindow::editorEnter()
 {
     const QStringList said = m_keys.editorEnter(m_editor->text());
     m_editor->clear();
-    sync();
+    sync(true);
     say(said);
 }
 
@@ -486,8 +487,9 @@ void ResultWindow::showCells()
     }
 }
 
-// The cells, the current cell and the editor as the keys left them.
-void ResultWindow::sync()
+// The cells, the current cell and the editor as the keys left them, and the focus where the
+// keys have it when a key moved it.
+void ResultWindow::sync(bool moveFocus)
 {
     m_syncing = true;
     showCells();
@@ -503,9 +505,11 @@ void ResultWindow::sync()
         m_grid->setFocus();
     m_editor->setVisible(m_keys.editorShown());
     m_syncing = false;
+    if (!moveFocus)
+        return;
     if (m_keys.focus() == school::ResultGridKeys::Focus::Editor && m_keys.editorShown())
         m_editor->setFocus();
-    else if (hadFocus || m_grid->hasFocus())
+    else
         m_grid->setFocus();
 }
 

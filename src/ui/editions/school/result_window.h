@@ -51,7 +51,7 @@ private:
     bool gridKey(QKeyEvent* key);
     void editorEnter();
     void say(const QStringList& texts);
-    void sync();
+    void sync(bool moveFocus = false);
     void showCells();
     void takeBoxes();
     void clearFields();  // CLEAR_FEALDS

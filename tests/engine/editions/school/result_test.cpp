@@ -232,6 +232,7 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
     ASSERT_TRUE(file.ok());
     Result r = savedEnglish(file);
     file.exec("UPDATE RESULTA SET W1_G1 = 'A1', W15_D2 = 'Keen observer', W3_D1 = NULL");
+    file.exec("UPDATE RESULT SET hatn = NULL, ar1 = '  '");
 
     std::optional<Result> back = loadResult("a12");
     ASSERT_TRUE(back);
@@ -239,6 +240,8 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
     EXPECT_EQ(back->section2Adno, "A12");
     EXPECT_TRUE(back->section2.contains("A1"));
     EXPECT_TRUE(back->section2.contains("Keen observer"));
+    EXPECT_EQ(back->terms[1], " ") << "a term figure without a value shows one blank";
+    EXPECT_EQ(back->terms[7], "  ") << "blanks as stored";
 
     back->ADATE = r.ADATE, back->ROLL = r.ROLL, back->CLASS = r.CLASS, back->SECTION = r.SECTION;
     back->NAME = r.NAME;

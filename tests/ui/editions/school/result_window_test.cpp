@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -321,6 +322,14 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
 
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
+    w.box("TXTDTA")->setText("no date");
+    w.box("TXTCODE")->clear();
+    messages->clear();
+    w.box("TXTDTA")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank})
+        << "a box put back by its own check checks nothing of the box it was going to";
+    EXPECT_EQ(focusedName(), "TXTCODE");
+    w.box("TXTCODE")->setText("NOBODY");
     w.box("txtname")->setFocus();
     messages->clear();
     w.box("TXTROLL")->setFocus(Qt::MouseFocusReason);
@@ -390,6 +399,18 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
         QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_EQ(grid->col(), 17);
     QTest::keyClick(grid, '9');
+    QTest::keyClick(editor, Qt::Key_Up);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "CMDCN") << "Tab leaves the editor for the next control";
+    EXPECT_TRUE(editor->isVisible()) << "only Enter hides the editor";
+    EXPECT_EQ(editor->text(), "9");
+    EXPECT_EQ(grid->col(), 17);
+    auto* totalA = w.findChild<QPushButton*>("Command4");
+    QTest::mouseClick(totalA, Qt::LeftButton);
+    EXPECT_EQ(focused(), totalA) << "a button leaves the focus where the click put it";
+    EXPECT_TRUE(editor->isVisible());
+    editor->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 17), "9");
     EXPECT_EQ(grid->col(), 19) << "the columns without heading come next";
@@ -440,6 +461,11 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
         EXPECT_EQ(widget->parentWidget()->objectName(), c.in) << c.name;
         EXPECT_EQ(widget->geometry(), c.at) << c.name;
     }
+    const QWidget* frame2 = w.findChild<QWidget*>("Frame2");
+    EXPECT_TRUE(frame2->font().bold());
+    EXPECT_EQ(frame2->font().pointSize(), 12);
+    EXPECT_EQ(w.box("txthwk")->font().pointSizeF(), w.font().pointSizeF()) << "only the caption";
+    EXPECT_FALSE(w.box("txthwk")->font().bold());
     auto* grid = w.findChild<ui::Grid*>("MF2");
     EXPECT_EQ(grid->columnWidth(17), ui::px(1300));
     EXPECT_EQ(grid->columnWidth(19), ui::px(500));
@@ -455,4 +481,22 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
                                    "Command4", "MF2", "txthwk"}))
         << "the hidden cell editor is passed over";
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST(ResultWindow, ClosingTheWindowChecksNoBoxItLeaves)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    for (const char* name : {"TXTCODE", "TXTDTA", "txtname"}) {
+        auto* w = new ui::ResultWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        ASSERT_TRUE(openWindow(*w));
+        w->box(name)->clear();
+        w->box(name)->setFocus();
+        messages->clear();
+        w->close();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << name << ": " << messages->texts().join(" | ").toStdString();
+    }
 }
