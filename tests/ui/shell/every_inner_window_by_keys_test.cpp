@@ -15,6 +15,7 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/masters/product.h"
+#include "engine/reminders/reminder_store.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
@@ -38,6 +39,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,8 +72,9 @@ struct Case {
 };
 
 // The documents a shop's first morning leaves: a sale to Ravi Stores, a purchase from Gupta
-// Traders, Ravi Stores' receipt against the sale, and the restaurant's kitchen ticket of
-// table 5 billed as table bill 1, each saved by its own store.
+// Traders, a return of each, Ravi Stores' receipt against the sale, the restaurant's kitchen
+// ticket of table 5 billed as table bill 1, and a reminder due today, each saved by its own
+// store.
 void saveFewDocuments(test::TestDataFile& file)
 {
     // The masters as the account and product masters save them; CASH comes with a new file.
@@ -108,6 +111,8 @@ void saveFewDocuments(test::TestDataFile& file)
     };
     store(entry::kSaleKind, QStringLiteral("Ravi Stores"), "Pen", 2, 10);
     store(entry::kPurchaseKind, QStringLiteral("Gupta Traders"), "Book", 5, 8);
+    store(entry::kSalesReturnKind, QStringLiteral("Ravi Stores"), "Pen", 1, 10);
+    store(entry::kPurchaseReturnKind, QStringLiteral("Gupta Traders"), "Book", 1, 8);
     vouchers::Voucher receipt;
     receipt.kind = vouchers::VoucherKindId::Receipt;
     receipt.number = 1;
@@ -139,6 +144,16 @@ void saveFewDocuments(test::TestDataFile& file)
     const entry::SaveResult billed =
         entry::DocumentStore(restaurant::kTableBillKind).save(bill, QTime(20, 0), false);
     ASSERT_TRUE(billed.saved) << billed.message.toStdString();
+
+    reminders::Reminder visit;
+    visit.date = QDate::currentDate();
+    visit.description = QStringLiteral("REPRESENTATIVE VISIT");
+    visit.contact = QStringLiteral("Ravi Stores");
+    visit.time = QStringLiteral("10:30");
+    visit.mobile = QStringLiteral("9876543210");
+    visit.representative = QStringLiteral("Suresh");
+    const reminders::AppendResult kept = reminders::appendNewReminder(visit);
+    ASSERT_TRUE(kept.ok) << kept.message.toStdString();
 }
 
 // Windows that write on purpose when a way in passes them, with the reason. A second way in
@@ -247,7 +262,7 @@ public:
                     return;
                 }
         QStringList rows;
-        for (int r = 0; r < cursor->rows() && r < 6; ++r) {
+        for (int r = 0; r < cursor->rows() && r < 12; ++r) {
             QStringList cells;
             for (int c = 1; c < cursor->cols(); ++c)
                 cells << cursor->text(r, c);
@@ -464,11 +479,18 @@ std::vector<Route> routes()
         {"HubStockOutSummary", "FRMIT_SALE_SU", hub("Option4", "Command1")},
         {"HubPurchaseVoucherList", "FRMSLLIST_PT_IT", hub("Option7", "CMD_LIST")},
         {"HubItemDetailsPrint", "PrintPreview", hub("Option1", "ITCAL"), true},
+        // The same registers over the date dialog's period, as the menu's hidden items run them.
+        {"DatedBillWiseRegister", "FRMSLR4", dated("DAILYO", "FRMDT")},
+        {"DatedHsnRegister", "FRMSLR15", dated("DCRR", "FRMDT")},
         // The registers' rows into their bills: a purchase in its edit window.
         {"RegisterSaleRow", "FRMNKOTO",
          then(hub("Option1", "Command5"), rowEnter("FRMSLR4", "Ravi Stores")), true},
         {"RegisterPurchaseRow", "FRMPURN",
          then(hub("Option7", "Command5"), rowEnter("FRMSLR4", "Gupta Traders")), true},
+        {"RegisterSalesReturnRow", "FRMSRRN",
+         then(hub("Option5", "Command5"), rowEnter("FRMSLR4", "Ravi Stores")), true},
+        {"RegisterPurchaseReturnRow", "FRMPRRN",
+         then(hub("Option6", "Command5"), rowEnter("FRMSLR4", "Gupta Traders")), true},
         {"PaymentDetailsSaleRow", "FRMNKOTO",
          then(hub("Option1", "Command8"), rowEnter("FRMPAY_SALE", "Ravi Stores")), true},
         {"PurchasePaymentDetailsRow", "FRMPUR2",
@@ -482,6 +504,13 @@ std::vector<Route> routes()
         {"SalesReturnEdit", "FRMSRRN", opened("FRMSRRN")},
         {"PurchaseReturnEdit", "FRMPRRN", opened("FRMPRRN")},
         {"Reschedule", "FRMREMI_E", opened("FRMREMI_E")},
+        {"RescheduleFromTheList", "FRMREMI_E",
+         [](InnerWindow& t) {
+             t.menu("REMIL");
+             t.enterOnRow("FRMREMINL", QStringLiteral("Ravi Stores"));
+             t.click("FRMREMINL", "CMDOK");
+         },
+         true},
         // The party ledger beside a sale bill.
         {"SaleLedgerButton", "FRMBL_RPL",
          [](InnerWindow& t) {
@@ -517,7 +546,7 @@ std::vector<Route> routes()
         {"DayBookByAccounts", "FRMDBDET",
          then(dated("UDTS", "FRMDTS"), gridKey("FRMDB", Qt::Key_F2))},
         {"DayBookGroup", "FRMDBEN",
-         then(dated("UDTS", "FRMDTS"), rowEnter("FRMDB", "Sundry Debtors")), true},
+         then(dated("UDTS", "FRMDTS"), rowEnter("FRMDB", "Sundry Creditors")), true},
         {"TrialBalanceAccount", "FRMOLED",
          then(then(dated("trb", "FRMDT"), rowEnter("FRMTRIAL", "Sundry Debtors")),
               rowEnter("FRMTRIALEN", "Ravi Stores")),
@@ -609,6 +638,12 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
     return std::string(info.param.route.name) +
            (info.param.withDocuments ? "_withDocuments" : "_onANewFile") +
            (info.param.byClerk ? "_byClerk" : "");
+}
+
+// Named, not dumped as bytes, where the test runner prints a case.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.route.name << " to " << c.route.target;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inner, InnerWindow, ::testing::ValuesIn(cases()), caseName);
