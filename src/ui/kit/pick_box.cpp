@@ -2,6 +2,7 @@
 
 #include "engine/shell/format.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/twips.h"
 
 #include <QEvent>
@@ -221,7 +222,7 @@ void PickBox::type(QChar c)
     } else {
         remembered() = candidate;
         prefixRef() = sought;
-        m_row = row;
+        rowRef() = row;
         highlight(row);
         restore();
         emit matched(row);
@@ -231,7 +232,7 @@ void PickBox::type(QChar c)
 
 void PickBox::refuse(const QString& candidate)
 {
-    highlight(m_row);
+    highlight(rowRef());
     switch (m_miss) {
         case Miss::KeepText:
             break;  // the character goes again; the box keeps the beginning of a listed name
@@ -303,12 +304,14 @@ bool PickBox::boxKey(QKeyEvent* key)
             if (!m_downOpensList)
                 return false;
             if (m_downStepsIn) {
-                showList();
+                if (!m_downLeavesHidden)
+                    showList();
                 if (m_downHighlightsSecond)
                     highlight(1);
-                else if (m_row + 1 < m_list->count())
-                    highlight(m_row + 1);
-                m_list->setFocus(Qt::OtherFocusReason);
+                else if (rowRef() + 1 < m_list->count())
+                    highlight(rowRef() + 1);
+                if (listShown())
+                    m_list->setFocus(Qt::OtherFocusReason);
                 return true;
             }
             if (m_downHighlightsSecond) {
@@ -318,7 +321,7 @@ bool PickBox::boxKey(QKeyEvent* key)
                 return true;
             }
             if (listShown() && m_list->count()) {
-                highlight(std::min(m_row + 1, m_list->count() - 1));
+                highlight(std::min(rowRef() + 1, m_list->count() - 1));
                 m_list->setFocus(Qt::OtherFocusReason);
             } else {
                 showList();
@@ -380,6 +383,32 @@ bool PickBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_list)
         return listKey(key);
     return false;
+}
+
+bool enterTakesName(PickBox* pick, bool* offered,
+                    const std::function<std::optional<QString>(const QString&)>& find)
+{
+    FocusPaint::paint(pick->box(), Qt::white);
+    if (pick->box()->text().isEmpty() && !*offered) {
+        pick->showList();
+        pick->highlight(0);
+        *offered = true;
+        return false;
+    }
+    if (const std::optional<QString> found = find(pick->highlightedText())) {
+        pick->take(*found);
+        return true;
+    }
+    const std::optional<QString> typed = find(pick->text());
+    if (!typed)
+        return false;
+    const bool shown = pick->listShown();
+    pick->take(*typed);
+    pick->addItem(*typed);
+    if (shown)
+        pick->showList();
+    *offered = false;
+    return true;
 }
 
 }  // namespace lekha::ui
