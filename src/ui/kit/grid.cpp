@@ -2,7 +2,33 @@
 
 #include "ui/kit/twips.h"
 
+#include <QStyledItemDelegate>
+
 namespace lekha::ui {
+
+namespace {
+
+// Paints a numbered row's number as the item numberRows once made would have shown it.
+class RowNumbers : public QStyledItemDelegate {
+public:
+    explicit RowNumbers(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_grid->showsNumber(index.row() + 1, index.column()))
+            return;
+        option->text = QString::number(index.row() + 1);
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        option->backgroundBrush = GridCursor::fixedColour();
+    }
+
+private:
+    const Grid* m_grid;
+};
+
+}  // namespace
 
 Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
 {
@@ -19,6 +45,26 @@ Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
 void Grid::setRows(int rows)
 {
     setRowCount(std::max(rows - 1, 0));
+    m_numbered = std::min(m_numbered, rowCount());
+}
+
+bool Grid::showsNumber(int row, int col) const
+{
+    return col == 0 && row >= 1 && row <= m_numbered && !item(row - 1, 0);
+}
+
+QTableWidgetItem* Grid::cell(int row, int col)
+{
+    QTableWidgetItem* i = item(row - 1, col);
+    if (i)
+        return i;
+    i = new QTableWidgetItem;
+    if (col == 0 && row <= m_numbered) {
+        i->setBackground(fixedColour());
+        i->setText(QString::number(row));
+    }
+    setItem(row - 1, col, i);
+    return i;
 }
 
 QString Grid::text(int row, int col) const
@@ -27,6 +73,8 @@ QString Grid::text(int row, int col) const
         const QTableWidgetItem* h = horizontalHeaderItem(col);
         return h ? h->text() : QString();
     }
+    if (showsNumber(row, col))
+        return QString::number(row);
     const QTableWidgetItem* i = item(row - 1, col);
     return i ? i->text() : QString();
 }
@@ -41,12 +89,20 @@ void Grid::setText(int row, int col, const QString& text)
     }
     QTableWidgetItem* i = item(row - 1, col);
     if (!i) {
+        if (showsNumber(row, col)) {
+            if (text == QString::number(row))
+                return;
+            cell(row, col)->setText(text);
+            return;
+        }
         if (text.isEmpty())
             return;
-        i = new QTableWidgetItem;
+        // Made whole before it goes in: the view hears of the new cell once.
+        i = new QTableWidgetItem(text);
         if (col == 0)
             i->setBackground(fixedColour());
         setItem(row - 1, col, i);
+        return;
     }
     i->setText(text);
 }
@@ -54,6 +110,7 @@ void Grid::setText(int row, int col, const QString& text)
 void Grid::clearCells()
 {
     clearContents();
+    m_numbered = 0;
     // The colours went with the cells: the next cursor move enters afresh.
     forgetCurrent();
     for (int c = 0; c < columnCount(); ++c)
@@ -63,7 +120,12 @@ void Grid::clearCells()
 void Grid::numberRows()
 {
     for (int r = 1; r < rows(); ++r)
-        setText(r, 0, QString::number(r));
+        if (QTableWidgetItem* i = item(r - 1, 0))
+            i->setText(QString::number(r));
+    if (!itemDelegateForColumn(0))
+        setItemDelegateForColumn(0, new RowNumbers(this));
+    m_numbered = rowCount();
+    viewport()->update();
 }
 
 void Grid::setColumnWidthTwips(int col, int twips)
@@ -78,6 +140,8 @@ void Grid::showCurrent(int row, int col)
 
 QColor Grid::cellColour(int row, int col) const
 {
+    if (showsNumber(row, col))
+        return fixedColour();
     const QTableWidgetItem* i = row > 0 ? item(row - 1, col) : nullptr;
     if (!i || i->background().style() == Qt::NoBrush)
         return palette().color(QPalette::Base);
@@ -88,12 +152,7 @@ void Grid::setCellColour(int row, int col, const QColor& colour)
 {
     if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
-    QTableWidgetItem* i = item(row - 1, col);
-    if (!i) {
-        i = new QTableWidgetItem;
-        setItem(row - 1, col, i);
-    }
-    i->setBackground(colour);
+    cell(row, col)->setBackground(colour);
 }
 
 }  // namespace lekha::ui

@@ -32,6 +32,8 @@ public:
 
     QColor cellColour(int row, int col) const;
     void setCellColour(int row, int col, const QColor& colour) override;
+    // Whether the cell shows its row's number from numberRows, no cell written there.
+    bool showsNumber(int row, int col) const;
 
 signals:
     void cellEntered(int row, int col);
@@ -39,6 +41,14 @@ signals:
 protected:
     void showCurrent(int row, int col) override;
     void entered(int row, int col) override { emit cellEntered(row, col); }
+
+private:
+    // The cell's item, made on first write; a numbered row's number goes into it.
+    QTableWidgetItem* cell(int row, int col);
+
+    // Rows 1 .. m_numbered show their number in column 0 until a cell there is written: a
+    // thousand-row grid is not a thousand items made at every open.
+    int m_numbered = 0;
 };
 
 }  // namespace lekha::ui

@@ -73,3 +73,43 @@ TEST(GridListKeys, EnterTakesColumnOneOfTheRowAndEscCloses)
     QTest::keyClick(&g.grid, Qt::Key_Escape);
     EXPECT_TRUE(closed);
 }
+
+TEST(Grid, NumberedRowsReadAndPaintAsNumbersWrittenIntoTheFixedColumn)
+{
+    Grid numbered(6, 2);
+    numbered.numberRows();
+    Grid written(6, 2);
+    for (int r = 1; r <= 5; ++r)
+        written.setText(r, 0, QString::number(r));
+    for (Grid* g : {&numbered, &written}) {
+        g->resize(200, 200);
+        g->setText(2, 1, "Ravi");
+    }
+    EXPECT_EQ(numbered.grab().toImage(), written.grab().toImage());
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(numbered.text(r, 0), QString::number(r));
+        EXPECT_EQ(numbered.cellColour(r, 0), written.cellColour(r, 0));
+    }
+    EXPECT_EQ(numbered.text(0, 0), "");
+
+    // A write over a number replaces it; a colour keeps it.
+    numbered.setText(1, 0, "");
+    numbered.setText(2, 0, "SL");
+    numbered.setCellColour(3, 0, Qt::red);
+    EXPECT_EQ(numbered.text(1, 0), "");
+    EXPECT_EQ(numbered.text(2, 0), "SL");
+    EXPECT_EQ(numbered.text(3, 0), "3");
+    EXPECT_EQ(numbered.cellColour(3, 0), QColor(Qt::red));
+
+    // Rows cut off and made again come back empty; cleared cells lose their numbers.
+    numbered.setRows(5);
+    numbered.setRows(6);
+    EXPECT_EQ(numbered.text(4, 0), "4");
+    EXPECT_EQ(numbered.text(5, 0), "");
+    numbered.clearCells();
+    EXPECT_EQ(numbered.text(4, 0), "");
+    EXPECT_EQ(numbered.cellColour(4, 0), numbered.cellColour(4, 1));
+    numbered.numberRows();
+    EXPECT_EQ(numbered.text(5, 0), "5");
+    EXPECT_EQ(numbered.text(1, 0), "1");
+}
