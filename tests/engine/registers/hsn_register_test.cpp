@@ -143,7 +143,7 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
         QSqlQuery q(db::connection());
         q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, QTY, "
                               "DPR_EX_TX_AMT, DTAX_AMT, D_CGST_AMT, D_SGST_AMT FROM %1 WHERE "
-                              "+BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
+                              "BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
                    .arg(db::yt(QString::fromLatin1(table))));
         QString text;
         while (q.next())
@@ -161,4 +161,21 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
     ASSERT_EQ(db::upgrade(db), "");
     for (const char* t : tables)
         EXPECT_TRUE(plan(t).contains("COVERING INDEX")) << t << plan(t).toStdString();
+}
+
+TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
+{
+    TestDataFile file;
+    // many lines of one code, type and rate, with the planner's statistics of them
+    for (int i = 0; i < 200; ++i)
+        addLine(file, entry::kSaleKind, {"9608", "SGST", 18, 1, 100, 18, "Pen", kYear.from.addDays(i)});
+    file.exec(QStringLiteral("ANALYZE"));
+    QSqlQuery q(db::connection());
+    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT BILL_NO, ITEM, QTY, AMOUNT FROM %1 WHERE "
+                          "BILL_DT BETWEEN '2024-04-01' AND '2024-04-30'")
+               .arg(db::yt("SALES")));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString();
+    EXPECT_FALSE(plan.contains("_hsn")) << plan.toStdString();
 }
