@@ -64,10 +64,13 @@ const char* kProductColumns =
     "SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, COALESCE(OP_BAL, 0), COALESCE(DOP_AMT, 0), "
     "COALESCE(DRDL, 0)";
 
-// The sums of one product's lines: before the period and within it, per kind they count as.
+// The sums of one product's lines: before the period and within it, per kind they count as;
+// with the purchases' amounts when asked for (the lines that count as purchases).
 struct KindSums {
     std::array<double, 6> before{};
     std::array<double, 6> within{};
+    double amountBefore = 0;
+    double amountWithin = 0;
     double in(const std::array<double, 6>& s) const
     {
         return s[int(StockLines::Purchase)] + s[int(StockLines::StockJournalIn)] +
@@ -80,29 +83,52 @@ struct KindSums {
 };
 
 // Quantity and free quantity of every line of the working year, grouped by product and kind,
-// the period split on the bill date; `product` narrows the lines to one product.
+// the period split on the bill date; `product` narrows the lines to one product. One statement
+// for every report that reads stock figures.
 std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period& period,
                                                  const std::optional<QString>& product,
-                                                 QString* error)
+                                                 bool amounts, QString* error)
 {
     QHash<QString, KindSums> sums;
     int arms = 0;
+    const QString from = iso(period.from);
+    QString to = iso(period.to);
+    QString before = QStringLiteral("%1 < ?").arg(QString::fromLatin1(kDay));
+    QString within = QStringLiteral("%1 BETWEEN ? AND ?").arg(QString::fromLatin1(kDay));
+    if (from.size() == 10 && to.size() == 10) {
+        // A day's texts are those that begin with it: with ISO days for bounds the whole text
+        // compares as its day does, uncut, and is up to the last day when below the text that
+        // follows every text of that day (its last character one higher).
+        before = QStringLiteral("BILL_DT COLLATE BINARY < ?");
+        within = QStringLiteral("BILL_DT COLLATE BINARY >= ? AND BILL_DT COLLATE BINARY < ?");
+        to[9] = QChar(char16_t(to[9].unicode() + 1));
+    }
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
+    auto split = [&](const QString& value) {
+        return QStringLiteral(
+                   "SUM(CASE WHEN %1 THEN %3 ELSE 0 END), "
+                   "SUM(CASE WHEN %2 THEN %3 ELSE 0 END)")
+            .arg(before, within, value);
+    };
     // Each line table summed by itself: only the columns the sums read go into its grouping.
+    const QString quantities = split(both);
+    const QString purchaseAmounts =
+        quantities + QStringLiteral(", ") + split(QStringLiteral("AMOUNT"));
+    const QString noAmounts = quantities + QStringLiteral(", 0, 0");
+    QVariantList values;
     const QString sql = years::stockItemSumsSql(
         db,
-        QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                       "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END)")
-            .arg(QString::fromLatin1(kDay), both),
+        [&](StockLines own) {
+            const bool bought = amounts && own == StockLines::Purchase;
+            for (int part = 0; part < (bought ? 2 : 1); ++part)
+                values << from << from << to;
+            if (product)
+                values << *product;
+            return !amounts ? quantities : bought ? purchaseAmounts : noAmounts;
+        },
         product ? QStringLiteral("ITEM = ?") : QString(), &arms);
     if (arms == 0)
         return sums;
-    QVariantList values;
-    for (int i = 0; i < arms; ++i) {
-        values << iso(period.from) << iso(period.from) << iso(period.to);
-        if (product)
-            values << *product;
-    }
     db::Rows r(db, sql, values);
     // The rows come by item within a table: its key is folded once for all its kinds.
     QString item;
@@ -118,6 +144,11 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
         }
         s->before[size_t(k)] += r.real(2);
         s->within[size_t(k)] += r.real(3);
+        // A minus purchase line is a return: its amount buys nothing.
+        if (amounts && k == int(StockLines::Purchase)) {
+            s->amountBefore += r.real(4);
+            s->amountWithin += r.real(5);
+        }
     }
     if (!r.ok()) {
         if (error)
@@ -125,6 +156,18 @@ std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period&
         return std::nullopt;
     }
     return sums;
+}
+
+StockFigures figuresOf(const StockProduct& p, const KindSums& s, const QString& unitChoice)
+{
+    auto unit = [&](double q) { return inReportUnit(q, p, unitChoice); };
+    StockFigures f;
+    f.opening =
+        unit(p.opening + s.in(s.before) - s.out(s.before) - s.before[int(StockLines::StockOut)]);
+    f.in = unit(s.in(s.within));
+    f.out = unit(s.out(s.within));
+    f.breakage = unit(s.within[int(StockLines::StockOut)]);
+    return f;
 }
 
 QString signedText(double v)
@@ -208,23 +251,33 @@ std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
 {
     const std::optional<QString> one =
         products.size() == 1 ? std::optional<QString>(products.front().name) : std::nullopt;
-    const auto sums = kindSums(db, period, one, error);
+    const auto sums = kindSums(db, period, one, false, error);
     if (!sums)
         return std::nullopt;
     std::vector<StockFigures> figures;
     figures.reserve(products.size());
+    for (const StockProduct& p : products)
+        figures.push_back(figuresOf(p, sums->value(key(p.name)), unitChoice));
+    return figures;
+}
+
+std::optional<std::vector<StockValuation>> stockValuations(
+    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    QString* error)
+{
+    const auto sums = kindSums(db, period, std::nullopt, true, error);
+    if (!sums)
+        return std::nullopt;
+    std::vector<StockValuation> valuations;
+    valuations.reserve(products.size());
     for (const StockProduct& p : products) {
         const KindSums s = sums->value(key(p.name));
-        auto unit = [&](double q) { return inReportUnit(q, p, unitChoice); };
-        StockFigures f;
-        f.opening = unit(p.opening + s.in(s.before) - s.out(s.before) -
-                         s.before[int(StockLines::StockOut)]);
-        f.in = unit(s.in(s.within));
-        f.out = unit(s.out(s.within));
-        f.breakage = unit(s.within[int(StockLines::StockOut)]);
-        figures.push_back(f);
+        const StockFigures f = figuresOf(p, s, QString());
+        valuations.push_back({p.opening, s.before[int(StockLines::Purchase)],
+                              s.within[int(StockLines::Purchase)], s.amountBefore, s.amountWithin,
+                              f.in, f.closing(), p.openingValue});
     }
-    return figures;
+    return valuations;
 }
 
 std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,

@@ -63,6 +63,8 @@ CREATE TABLE "{Y}SRR" (
 );
 CREATE INDEX "{Y}SRR_bill" ON "{Y}SRR" (BILL_NO, SL);
 CREATE INDEX "{Y}SRR_item_batch" ON "{Y}SRR" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}SRR_item_date" ON "{Y}SRR" (ITEM, BILL_DT, QTY, DIT_SL);
 
 -- Sales-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DSRR" (
@@ -202,6 +204,8 @@ CREATE TABLE "{Y}PRR" (
 );
 CREATE INDEX "{Y}PRR_bill" ON "{Y}PRR" (BILL_NO, SL);
 CREATE INDEX "{Y}PRR_item_batch" ON "{Y}PRR" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}PRR_item_date" ON "{Y}PRR" (ITEM, BILL_DT, QTY, DIT_SL);
 
 -- Purchase-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DPRR" (
