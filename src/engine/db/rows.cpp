@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringDecoder>
 #include <QTime>
 
 #include <algorithm>
@@ -403,6 +404,28 @@ QString Rows::text(int column)
     last.text = QString::fromUtf8(bytes, size);
     last.set = true;
     return last.text;
+}
+
+void Rows::appendText(int column, QString& to)
+{
+    sqlite3_value* value = m_query ? nullptr : fetched(column);
+    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+        to += text(column);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if (std::all_of(bytes, bytes + size, [](char b) { return (b & 0x80) == 0; })) {
+        to.append(QLatin1String(bytes, size));  // plain ASCII reads the same in Latin-1
+        return;
+    }
+    // Decoded as QString::fromUtf8 decodes: no state kept between values, a leading BOM
+    // dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const qsizetype start = to.size();
+    to.resize(start + utf8.requiredSpace(size));
+    const QChar* end = utf8.appendToBuffer(to.data() + start, QByteArrayView(bytes, size));
+    to.resize(end - to.constData());
 }
 
 TextPool::TextPool() : m_texts(1), m_bytes(1)

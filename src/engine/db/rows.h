@@ -85,6 +85,8 @@ public:
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // The text that text() gives, added at the end of `to` without a string of its own.
+    void appendText(int column, QString& to);
     // The text as Rows::text reads it, kept in `pool`: its index there.
     quint32 pooled(int column, TextPool& pool);
     // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
                  int restoreEvents)
     : QObject(box),
       m_box(box),
-      m_list(new QListWidget(box->parentWidget())),
+      m_list(new PickList(box->parentWidget())),
       m_external(rememberedIn),
       m_topTwips(topTwips),
       m_restoreEvents(restoreEvents | TextRestore::OnChange),
@@ -50,7 +49,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
     m_upNav = ArrowNav::installList(m_list, m_box);  // runs before the list keys below
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
         if (!m_pickNeedsEnter)
             emit enterInList();
     });
@@ -70,8 +69,12 @@ void PickBox::setOtherChangesStay(bool on)
 
 void PickBox::setItems(const QStringList& names)
 {
-    m_list->clear();
-    m_list->addItems(names);
+    m_list->setNames(names);
+}
+
+void PickBox::setNames(const shell::NameList& names)
+{
+    m_list->setNames(names);
 }
 
 void PickBox::addItem(const QString& name)
@@ -81,10 +84,7 @@ void PickBox::addItem(const QString& name)
 
 QStringList PickBox::items() const
 {
-    QStringList names;
-    for (int i = 0; i < m_list->count(); ++i)
-        names << m_list->item(i)->text();
-    return names;
+    return m_list->names().toStringList();
 }
 
 QString& PickBox::remembered()
@@ -138,8 +138,7 @@ int PickBox::highlighted() const
 
 QString PickBox::highlightedText() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->text() : QString();
+    return m_list->currentText();
 }
 
 void PickBox::highlight(int row)
@@ -192,13 +191,14 @@ bool PickBox::openOnFirstEnter()
 
 int PickBox::find(const QString& text) const
 {
-    for (int i = m_searchFrom; i < m_list->count(); ++i) {
-        const QString name = m_list->item(i)->text();
+    const shell::NameList& names = m_list->names();
+    for (qsizetype i = m_searchFrom; i < names.size(); ++i) {
+        const QStringView name = names.at(i);
         const bool hit = m_search == Search::BeginsWith
                              ? name.left(text.size()).compare(text, Qt::CaseInsensitive) == 0
                              : name.contains(text, Qt::CaseInsensitive);
         if (hit)
-            return i;
+            return int(i);
     }
     return -1;
 }

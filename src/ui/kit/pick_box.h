@@ -8,11 +8,11 @@
 #include <functional>
 #include <optional>
 
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_restore.h"
 
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
 
@@ -41,9 +41,10 @@ public:
             QString* remembered = nullptr, int restoreEvents = TextRestore::OnChange);
 
     QLineEdit* box() const { return m_box; }
-    QListWidget* list() const { return m_list; }
+    PickList* list() const { return m_list; }
 
     void setItems(const QStringList& names);
+    void setNames(const shell::NameList& names);  // as setItems, sharing the names
     void addItem(const QString& name);  // at the end, as a master that made a new name does
     QStringList items() const;
 
@@ -181,7 +182,7 @@ private:
     void place();
 
     QLineEdit* m_box;
-    QListWidget* m_list;
+    PickList* m_list;
     QString m_own;
     QString* m_external;
     QString m_prefix;

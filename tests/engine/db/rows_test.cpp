@@ -241,6 +241,25 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     EXPECT_EQ(r.number(0), 40.0);
 }
 
+TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
+    // character outside the first plane, and numbers as SQLite gives them as text.
+    db::Rows r(db, QStringLiteral(
+                       "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
+                       "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
+                       "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0"));
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c < 10; ++c) {
+        QString added = QStringLiteral("before|");
+        r.appendText(c, added);
+        EXPECT_EQ(added, QStringLiteral("before|") + r.text(c)) << "column " << c;
+    }
+}
+
 TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
 {
     TestDataFile file;

@@ -13,13 +13,13 @@
 #include "support/window_places.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -201,8 +201,8 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     ASSERT_TRUE(openWindow(w));
     QLineEdit* cla = w.box("TXTCLA");
     QLineEdit* clp = w.box("txtclp");
-    auto* listCla = w.findChild<QListWidget*>("LISTCLA");
-    auto* listClp = w.findChild<QListWidget*>("LISTCLP");
+    auto* listCla = w.findChild<ui::PickList*>("LISTCLA");
+    auto* listClp = w.findChild<ui::PickList*>("LISTCLP");
     ASSERT_TRUE(listCla && listClp);
     EXPECT_FALSE(listCla->isVisible());
     EXPECT_FALSE(listClp->isVisible());
@@ -214,7 +214,7 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     EXPECT_EQ(focusedName(), "TXTALTADM");
     EXPECT_EQ(cla->text(), "VII");
     ASSERT_EQ(listCla->count(), 6) << "a class taken by its typed text joins the list again";
-    EXPECT_EQ(listCla->item(5)->text(), "VII");
+    EXPECT_EQ(listCla->text(5), "VII");
 
     cla->setFocus();
     for (int i = 0; i < 3; ++i)

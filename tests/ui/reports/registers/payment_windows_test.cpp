@@ -102,7 +102,7 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
     box("TXTNAME")->setFocus();
     type("ram");
     EXPECT_EQ(box("TXTNAME")->text(), "ram");
-    EXPECT_EQ(list("wlist")->currentItem()->text(), "Gram Traders")
+    EXPECT_EQ(highlighted(list("wlist")), "Gram Traders")
         << "the first name holding the letters, anywhere";
     type("z");
     EXPECT_EQ(box("TXTNAME")->text(), "ram") << "a character no name holds is refused";
