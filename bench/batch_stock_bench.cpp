@@ -64,34 +64,49 @@ void FullBatchStockRecount(benchmark::State& state)
     }
 }
 
-// Raw SQLite: one UPDATE setting the movements and STOCK of every batch from the six line
-// tables summed by product and batch (minus lines as their returns), in one transaction.
+// Raw SQLite: one UPDATE of every batch row, doing what the recount does: the six line tables
+// read in stored order and summed by product and batch (minus lines as their returns, a sum
+// over no lines 0), a row without lines back to its typed opening stock, STOCK from the new
+// columns as they are stored, in one transaction.
 void RawSetBasedRecount(benchmark::State& state)
 {
     BusyYear year;
     sqlite3* h = bench::rawHandle();
     const char* sql =
-        "UPDATE \"4SCHEEMS\" SET OP_BAL = COALESCE(D_OP_STOCK, 0) + m.q0, PUR = m.q1, "
-        "PUR_FREE = m.f1, SALE = m.q2, SALE_FREE = m.f2, PUR_RET = m.q3, PUR_RET_FREE = m.f3, "
-        "SALE_RET = m.q4, SALE_RET_FREE = m.f4, D_QTY_OUT = m.q5, "
-        "STOCK = (COALESCE(D_OP_STOCK, 0) + m.q0 + m.q1 + m.q4 + m.f1 + m.f4) - "
-        "(m.q2 + m.q3 + m.f2 + m.f3 + m.q5) "
-        "FROM (SELECT ITEM, D_batch, "
-        "TOTAL(CASE WHEN k = 0 THEN QTY + COALESCE(DIT_SL, 0) END) AS q0, "
-        "TOTAL(CASE WHEN k = 1 THEN QTY END) AS q1, TOTAL(CASE WHEN k = 1 THEN DIT_SL END) AS f1, "
-        "TOTAL(CASE WHEN k = 2 THEN QTY END) AS q2, TOTAL(CASE WHEN k = 2 THEN DIT_SL END) AS f2, "
-        "TOTAL(CASE WHEN k = 3 THEN QTY END) AS q3, TOTAL(CASE WHEN k = 3 THEN DIT_SL END) AS f3, "
-        "TOTAL(CASE WHEN k = 4 THEN QTY END) AS q4, TOTAL(CASE WHEN k = 4 THEN DIT_SL END) AS f4, "
-        "TOTAL(CASE WHEN k = 5 THEN QTY + COALESCE(DIT_SL, 0) END) AS q5 FROM ("
-        "SELECT 0 AS k, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_PUR\" UNION ALL "
+        "UPDATE \"4SCHEEMS\" SET OP_BAL = x.o, PUR = x.q1, PUR_FREE = x.f1, SALE = x.q2, "
+        "SALE_FREE = x.f2, PUR_RET = x.q3, PUR_RET_FREE = x.f3, SALE_RET = x.q4, "
+        "SALE_RET_FREE = x.f4, D_QTY_OUT = x.q5, STOCK = "
+        "(CAST(x.o AS REAL) + CAST(x.q1 AS REAL) + CAST(x.q4 AS REAL) + CAST(x.f1 AS REAL) + "
+        "CAST(x.f4 AS REAL)) - (CAST(x.q2 AS REAL) + CAST(x.q3 AS REAL) + CAST(x.f2 AS REAL) + "
+        "CAST(x.f3 AS REAL) + CAST(x.q5 AS REAL)) "
+        "FROM (SELECT s.rowid AS id, CASE WHEN m.ITEM IS NULL THEN COALESCE(s.D_OP_STOCK, 0) "
+        "ELSE COALESCE(s.D_OP_STOCK, 0) + m.q0 + m.f0 END AS o, "
+        "COALESCE(m.q1, 0) AS q1, COALESCE(m.f1, 0) AS f1, COALESCE(m.q2, 0) AS q2, "
+        "COALESCE(m.f2, 0) AS f2, COALESCE(m.q3, 0) AS q3, COALESCE(m.f3, 0) AS f3, "
+        "COALESCE(m.q4, 0) AS q4, COALESCE(m.f4, 0) AS f4, COALESCE(m.q5 + m.f5, 0) AS q5 "
+        "FROM \"4SCHEEMS\" AS s LEFT JOIN (SELECT ITEM, D_batch, "
+        "COALESCE(SUM(CASE WHEN k = 0 THEN QTY END), 0) AS q0, "
+        "COALESCE(SUM(CASE WHEN k = 0 THEN DIT_SL END), 0) AS f0, "
+        "COALESCE(SUM(CASE WHEN k = 1 THEN QTY END), 0) AS q1, "
+        "COALESCE(SUM(CASE WHEN k = 1 THEN DIT_SL END), 0) AS f1, "
+        "COALESCE(SUM(CASE WHEN k = 2 THEN QTY END), 0) AS q2, "
+        "COALESCE(SUM(CASE WHEN k = 2 THEN DIT_SL END), 0) AS f2, "
+        "COALESCE(SUM(CASE WHEN k = 3 THEN QTY END), 0) AS q3, "
+        "COALESCE(SUM(CASE WHEN k = 3 THEN DIT_SL END), 0) AS f3, "
+        "COALESCE(SUM(CASE WHEN k = 4 THEN QTY END), 0) AS q4, "
+        "COALESCE(SUM(CASE WHEN k = 4 THEN DIT_SL END), 0) AS f4, "
+        "COALESCE(SUM(CASE WHEN k = 5 THEN QTY END), 0) AS q5, "
+        "COALESCE(SUM(CASE WHEN k = 5 THEN DIT_SL END), 0) AS f5 FROM ("
+        "SELECT 0 AS k, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_PUR\" NOT INDEXED UNION ALL "
         "SELECT CASE WHEN D_QTY_SIN = '-' THEN 3 ELSE 1 END, ITEM, D_batch, QTY, DIT_SL "
-        "FROM \"4PUR\" UNION ALL "
+        "FROM \"4PUR\" NOT INDEXED UNION ALL "
         "SELECT CASE WHEN D_QTY_SIN = '-' THEN 4 ELSE 2 END, ITEM, D_batch, QTY, DIT_SL "
-        "FROM \"4SALES\" UNION ALL "
-        "SELECT 3, ITEM, D_batch, QTY, DIT_SL FROM \"4PRR\" UNION ALL "
-        "SELECT 4, ITEM, D_batch, QTY, DIT_SL FROM \"4SRR\" UNION ALL "
-        "SELECT 5, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_RET\") GROUP BY ITEM, D_batch) AS m "
-        "WHERE SG_NAME = m.ITEM AND BATCH = m.D_batch";
+        "FROM \"4SALES\" NOT INDEXED UNION ALL "
+        "SELECT 3, ITEM, D_batch, QTY, DIT_SL FROM \"4PRR\" NOT INDEXED UNION ALL "
+        "SELECT 4, ITEM, D_batch, QTY, DIT_SL FROM \"4SRR\" NOT INDEXED UNION ALL "
+        "SELECT 5, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_RET\" NOT INDEXED) "
+        "GROUP BY ITEM, D_batch) AS m ON s.SG_NAME = m.ITEM AND s.BATCH = m.D_batch) AS x "
+        "WHERE \"4SCHEEMS\".rowid = x.id";
     for (auto _ : state) {
         bench::rawExec(h, "BEGIN IMMEDIATE");
         char* error = nullptr;

@@ -110,7 +110,7 @@ void statementOnly(benchmark::State& state, int busyEvery)
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
         const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
-        benchmark::DoNotOptimize(s.postings.data());
+        benchmark::DoNotOptimize(s.postings.size());
     }
 }
 

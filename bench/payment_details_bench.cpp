@@ -84,9 +84,9 @@ void PaymentDetailsYear(benchmark::State& state)
     SalesYear file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const books::DetailsListing l =
-            books::readPaymentDetails(db, books::DetailsMode::Sale, kYear);
-        benchmark::DoNotOptimize(books::paymentDetailsRows(l, books::DetailsMode::Sale).size());
+        books::DetailsListing l = books::readPaymentDetails(db, books::DetailsMode::Sale, kYear);
+        benchmark::DoNotOptimize(
+            books::paymentDetailsRows(std::move(l), books::DetailsMode::Sale).size());
     }
 }
 

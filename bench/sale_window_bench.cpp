@@ -118,8 +118,10 @@ void RawSqliteSaleLists(benchmark::State& state)
         "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
         "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
     };
+    // Every column, as the windows list them: with the codes shown a product's code is an
+    // entry of its own.
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, false));
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
 }
 
 }  // namespace

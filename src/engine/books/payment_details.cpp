@@ -7,8 +7,10 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 namespace lekha::books {
 
@@ -179,60 +181,190 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     return listing;
 }
 
-std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, DetailsMode mode)
+namespace {
+
+// The listing's grid rows kept as places in the listing: a cell's text is made when it is read,
+// so a window pays for the rows it paints and an export for what it reads.
+class DetailsRows : public RowSource {
+public:
+    // What a cell shows.
+    enum class Shows : quint8 {
+        Nothing,
+        Number,  // of the bill
+        Date,
+        Party,
+        Item,  // of the bill's line `at`
+        Rate,
+        Quantity,
+        Amount,
+        Cgst,
+        Sgst,
+        Igst,
+        Discount,
+        Received,  // by the bill's receipt `at`
+        ReceivedOn,
+        Sum,      // the sum `at`
+        Caption,  // the caption `at`
+    };
+    struct Cell {
+        Shows shows = Shows::Nothing;
+        quint32 bill = 0;
+        quint32 at = 0;
+    };
+    static constexpr int kCells = 14;
+
+    DetailsRows(DetailsListing listing, DetailsMode mode);
+
+    size_t size() const override { return m_rows; }
+
+    QStringList cells(size_t row) const override
+    {
+        return row < m_rows && written(row) ? cellsOf(row, kCells) : QStringList();
+    }
+
+    QString cell(size_t row, int col) const override
+    {
+        if (row >= m_rows || col < 0 || col >= kCells)
+            return {};
+        const Cell& c = m_cells[row * kCells + size_t(col)];
+        switch (c.shows) {
+            case Shows::Nothing:
+                return {};
+            case Shows::Sum:
+                return format::amountText(m_sums[c.at]);
+            case Shows::Caption:
+                return m_captions[c.at];
+            default:
+                break;
+        }
+        const DetailsBill& b = m_listing.bills[c.bill];
+        switch (c.shows) {
+            case Shows::Number:
+                return QString::number(b.number);
+            case Shows::Date:
+                return b.date.toString(QStringLiteral("dd-MM-yyyy"));
+            case Shows::Party:
+                return b.party;
+            case Shows::Item:
+                return b.lines[c.at].item;
+            case Shows::Rate:
+                return format::amountText(b.lines[c.at].rate);
+            case Shows::Quantity:
+                return quantityCell(b.lines[c.at].quantity, b.lines[c.at].unit);
+            case Shows::Amount:
+                return format::amountText(b.lines[c.at].amount);
+            case Shows::Cgst:
+                return format::amountText(b.lines[c.at].cgst);
+            case Shows::Sgst:
+                return format::amountText(b.lines[c.at].sgst);
+            case Shows::Igst:
+                return format::amountText(b.lines[c.at].igst);
+            case Shows::Discount:
+                return format::amountText(b.lines[c.at].discount);
+            case Shows::Received:
+                return format::amountText(b.receipts[c.at].amount);
+            case Shows::ReceivedOn:
+                return b.receipts[c.at].date.toString(QStringLiteral("dd-MM-yyyy"));
+            default:
+                return {};
+        }
+    }
+
+    // A bill's first row leads to the bill.
+    std::optional<DocumentRef> document(size_t row) const override
+    {
+        if (row >= m_rows)
+            return std::nullopt;
+        const Cell& c = m_cells[row * kCells];
+        if (c.shows != Shows::Number)
+            return std::nullopt;
+        return DocumentRef{m_kind, m_listing.bills[c.bill].number};
+    }
+
+private:
+    bool written(size_t row) const
+    {
+        const auto first = m_cells.begin() + ptrdiff_t(row * kCells);
+        return std::any_of(first, first + kCells,
+                           [](const Cell& c) { return c.shows != Shows::Nothing; });
+    }
+
+    // Grid row `row` (1 on), column `col` (1 to 14) shows `cell`; the grid grows to it.
+    void put(int row, int col, Cell cell)
+    {
+        if (int(m_rows) < row) {
+            m_rows = size_t(row);
+            m_cells.resize(m_rows * kCells);
+        }
+        m_cells[size_t(row - 1) * kCells + size_t(col - 1)] = cell;
+    }
+    Cell sum(double amount)
+    {
+        m_sums.push_back(amount);
+        return {Shows::Sum, 0, quint32(m_sums.size() - 1)};
+    }
+    Cell caption(const QString& text)
+    {
+        m_captions.push_back(text);
+        return {Shows::Caption, 0, quint32(m_captions.size() - 1)};
+    }
+    void layOut(DetailsMode mode);
+
+    DetailsListing m_listing;
+    DocumentKind m_kind;
+    size_t m_rows = 0;
+    std::vector<Cell> m_cells;  // kCells a row
+    std::vector<double> m_sums;
+    std::vector<QString> m_captions;
+};
+
+DetailsRows::DetailsRows(DetailsListing listing, DetailsMode mode)
+    : m_listing(std::move(listing)), m_kind(tablesOf(mode).kind)
 {
-    std::vector<StatementRow> grid;  // grid rows 1 on, columns 1 to 14
-    format::SharedTexts amount(&format::amountText);
-    grid.reserve(listing.bills.size() * 3 + 16);
-    const auto rowAt = [&](int row) -> StatementRow& {
-        if (int(grid.size()) < row)
-            grid.resize(size_t(row));
-        return grid[size_t(row - 1)];
-    };
-    const auto put = [&](int row, int col, const QString& text) {
-        StatementRow& r = rowAt(row);
-        if (r.cells.isEmpty())
-            r.cells.resize(14);
-        r.cells[col - 1] = text;
-    };
+    layOut(mode);
+}
+
+void DetailsRows::layOut(DetailsMode mode)
+{
+    m_cells.reserve((m_listing.bills.size() * 3 + 16) * kCells);
     struct Sums {
         double amount = 0, cgst = 0, sgst = 0, igst = 0, discount = 0, invoice = 0;
-        void sumsInto(const std::function<void(int, const QString&)>& at) const
-        {
-            at(9, format::amountText(amount));
-            at(10, format::amountText(cgst));
-            at(11, format::amountText(sgst));
-            at(12, format::amountText(igst));
-            at(13, format::amountText(discount));
-            at(14, format::amountText(invoice));
-        }
     } grand;
+    const auto sumsAt = [this](int row, const Sums& s) {
+        put(row, 9, sum(s.amount));
+        put(row, 10, sum(s.cgst));
+        put(row, 11, sum(s.sgst));
+        put(row, 12, sum(s.igst));
+        put(row, 13, sum(s.discount));
+        put(row, 14, sum(s.invoice));
+    };
     double grandReceived = 0;
-    const Tables t = tablesOf(mode);
 
     int cursor = 1;
     int totalRow = 2;  // the grand total row when nothing is listed
-    for (size_t i = 0; i < listing.bills.size(); ++i) {
-        const DetailsBill& b = listing.bills[i];
-        const bool last = i + 1 == listing.bills.size();
+    for (size_t i = 0; i < m_listing.bills.size(); ++i) {
+        const DetailsBill& b = m_listing.bills[i];
+        const auto of = [i](Shows shows, int at = 0) {
+            return Cell{shows, quint32(i), quint32(at)};
+        };
+        const bool last = i + 1 == m_listing.bills.size();
         const int first = cursor;
         const int n = int(b.lines.size());
-        put(first, 1, QString::number(b.number));
-        put(first, 2, b.date.toString(QStringLiteral("dd-MM-yyyy")));
-        put(first, 5, b.party);
-        rowAt(first).document = DocumentRef{t.kind, b.number};
+        put(first, 1, of(Shows::Number));
+        put(first, 2, of(Shows::Date));
+        put(first, 5, of(Shows::Party));
         Sums bill;
         for (int k = 0; k < n; ++k) {
             const DetailsLine& l = b.lines[size_t(k)];
             const int row = first + k;
-            put(row, 6, l.item);
-            put(row, 7, amount(l.rate));
-            put(row, 8, quantityCell(l.quantity, l.unit));
-            put(row, 9, amount(l.amount));
-            put(row, 10, amount(l.cgst));
-            put(row, 11, amount(l.sgst));
-            put(row, 12, amount(l.igst));
-            put(row, 13, amount(l.discount));
+            put(row, 6, of(Shows::Item, k));
+            put(row, 7, of(Shows::Rate, k));
+            put(row, 8, of(Shows::Quantity, k));
+            put(row, 9, of(Shows::Amount, k));
+            put(row, 10, of(Shows::Cgst, k));
+            put(row, 11, of(Shows::Sgst, k));
+            put(row, 12, of(Shows::Igst, k));
+            put(row, 13, of(Shows::Discount, k));
             bill.amount += l.amount;
             bill.cgst += l.cgst;
             bill.sgst += l.sgst;
@@ -257,24 +389,24 @@ std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, Deta
         else if (n > 1)
             total = lastLine + 1;
         if (last || n > 1) {
-            bill.sumsInto([&](int col, const QString& text) { put(total, col, text); });
+            sumsAt(total, bill);
         } else {
-            put(total, 13, amount(bill.discount));
-            put(total, 14, amount(bill.invoice));
+            put(total, 13, sum(bill.discount));
+            put(total, 14, sum(bill.invoice));
         }
 
         const int k = int(b.receipts.size());
         const int start = last && n == 1 ? total : first;
         double received = 0;
         for (int j = 0; j < k; ++j) {
-            put(start + j, 3, amount(b.receipts[size_t(j)].amount));
-            put(start + j, 4, b.receipts[size_t(j)].date.toString(QStringLiteral("dd-MM-yyyy")));
+            put(start + j, 3, of(Shows::Received, j));
+            put(start + j, 4, of(Shows::ReceivedOn, j));
             received += b.receipts[size_t(j)].amount;
         }
         grandReceived += received;
         if (k > 1) {
-            put(start + k, 2, QStringLiteral("TOTAL"));
-            put(start + k, 3, amount(received));
+            put(start + k, 2, caption(QStringLiteral("TOTAL")));
+            put(start + k, 3, sum(received));
         }
         if (!last) {
             cursor = k <= 1 ? total + 1 : (k > n ? total + k + 1 : total + 2);
@@ -285,34 +417,43 @@ std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, Deta
         }
     }
 
-    put(totalRow, 2, QStringLiteral("TOTAL"));
-    put(totalRow, 3, amount(grandReceived));
-    grand.sumsInto([&](int col, const QString& text) { put(totalRow, col, text); });
+    put(totalRow, 2, caption(QStringLiteral("TOTAL")));
+    put(totalRow, 3, sum(grandReceived));
+    sumsAt(totalRow, grand);
     int end = totalRow + 3;
     if (money::r2(grand.invoice) > money::r2(grandReceived)) {
         const QString rule = QStringLiteral("=================");
         int row = totalRow + 2;
-        put(row, 4, QStringLiteral("TOTAL BILL AMOUNT"));
-        put(row++, 5, amount(grand.invoice));
+        put(row, 4, caption(QStringLiteral("TOTAL BILL AMOUNT")));
+        put(row++, 5, sum(grand.invoice));
         put(row, 4,
-            mode == DetailsMode::Sale ? QStringLiteral("TOTAL RECV. AMOUNT")
-                                      : QStringLiteral("TOTAL PAID AMOUNT"));
-        put(row++, 5, amount(grandReceived));
+            caption(mode == DetailsMode::Sale ? QStringLiteral("TOTAL RECV. AMOUNT")
+                                              : QStringLiteral("TOTAL PAID AMOUNT")));
+        put(row++, 5, sum(grandReceived));
         double dues = grand.invoice - grandReceived;
-        if (listing.adjustment) {
-            put(row, 4, QStringLiteral("ADJ. AMOUNT"));
-            put(row++, 5, amount(*listing.adjustment));
-            dues -= *listing.adjustment;
+        if (m_listing.adjustment) {
+            put(row, 4, caption(QStringLiteral("ADJ. AMOUNT")));
+            put(row++, 5, sum(*m_listing.adjustment));
+            dues -= *m_listing.adjustment;
         }
-        put(row, 4, rule);
-        put(row++, 5, rule);
-        put(row, 4, QStringLiteral("TOTAL DUES"));
-        put(row, 5, amount(dues));
+        put(row, 4, caption(rule));
+        put(row++, 5, caption(rule));
+        put(row, 4, caption(QStringLiteral("TOTAL DUES")));
+        put(row, 5, sum(dues));
         end = row + 2;
     }
-    put(end, 1, QStringLiteral("END"));
-    grid.resize(size_t(end));
-    return grid;
+    put(end, 1, caption(QStringLiteral("END")));
+    m_rows = size_t(end);
+    m_cells.resize(m_rows * kCells);
+}
+
+}  // namespace
+
+StatementRows paymentDetailsRows(DetailsListing listing, DetailsMode mode)
+{
+    StatementRows rows;
+    rows.append(std::make_shared<DetailsRows>(std::move(listing), mode));
+    return rows;
 }
 
 }  // namespace lekha::books

@@ -61,7 +61,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
 // line rows, the bill's total row (on its only row for a one-line bill), its receipts beside
 // them with their total when there are several, the grand total row, the dues summary when
 // anything is due (with "ADJ. AMOUNT" for one party) and the END row. Bill rows lead to
-// their bill.
-std::vector<StatementRow> paymentDetailsRows(const DetailsListing& listing, DetailsMode mode);
+// their bill. The rows keep the listing and make a cell's text when it is read.
+StatementRows paymentDetailsRows(DetailsListing listing, DetailsMode mode);
 
 }  // namespace lekha::books

@@ -72,13 +72,13 @@ public:
     // last. The bank book: amounts "#,##,###.00", the balance with its side, the account last.
     enum class Look { Ledger, Bank };
 
-    PostingRows(std::vector<PostedRow> postings, const Sides& opening, Look look)
+    PostingRows(Postings postings, const Sides& opening, Look look)
         : m_postings(std::move(postings)), m_look(look)
     {
         m_running.reserve(m_postings.size());
         Sides running = opening;
-        for (const PostedRow& p : m_postings) {
-            running += {p.debit, p.credit};
+        for (size_t i = 0; i < m_postings.size(); ++i) {
+            running += {m_postings.debit(i), m_postings.credit(i)};
             m_running.push_back(running);
         }
         m_closing = running;
@@ -94,27 +94,27 @@ public:
     {
         if (row >= m_postings.size())
             return {};
-        const PostedRow& p = m_postings[row];
+        const Postings& p = m_postings;
         const bool ledger = m_look == Look::Ledger;
         switch (col) {
             case 0:
-                return dayText(p.date);
+                return dayText(p.date(row));
             case 1:
-                return p.type;
+                return p.type(row);
             case 2:
-                return QString::number(p.voucher);
+                return QString::number(p.voucher(row));
             case 3:
-                return p.opposite;
+                return p.opposite(row);
             case 4:
-                return ledger ? format::amountText(p.debit) : bookAmount(p.debit);
+                return ledger ? format::amountText(p.debit(row)) : bookAmount(p.debit(row));
             case 5:
-                return ledger ? format::amountText(p.credit) : bookAmount(p.credit);
+                return ledger ? format::amountText(p.credit(row)) : bookAmount(p.credit(row));
             case 6: {
                 const Balance b = closingBalance(m_running[row]);
                 return ledger ? format::amountText(b.amount) : b.maskedText();
             }
             case 7:
-                return ledger ? p.narration : p.account;
+                return ledger ? p.narration(row) : p.account(row);
             default:
                 return {};
         }
@@ -124,15 +124,14 @@ public:
     {
         if (row >= m_postings.size())
             return std::nullopt;
-        const PostedRow& p = m_postings[row];
-        if (const auto kind = documentKindOf(p.type))
-            return DocumentRef{*kind, p.voucher};
+        if (const auto kind = documentKindOf(m_postings.type(row)))
+            return DocumentRef{*kind, m_postings.voucher(row)};
         return std::nullopt;
     }
 
 private:
     static constexpr int kCells = 8;
-    std::vector<PostedRow> m_postings;
+    Postings m_postings;
     std::vector<Sides> m_running;  // after each posting, openings included
     Sides m_closing;
     Look m_look;
@@ -204,7 +203,8 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
     };
     format::SharedTexts amountCell(&bookAmount);
     DayTexts day;
-    for (const PostedRow& p : s.statement.postings) {
+    for (size_t i = 0; i < s.statement.postings.size(); ++i) {
+        const PostedRow p = s.statement.postings[i];
         running += {p.debit, p.credit};
         QStringList cells = emptyCells(12);
         cells[0] = day(p.date);

@@ -84,8 +84,7 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
                    .arg(ledger, scope.where),
                within);
     while (r.next())
-        s.postings.push_back({r.day(0), r.text(1), r.integer(2), r.text(3), r.text(4), r.real(5),
-                              r.real(6), r.text(7)});
+        s.postings.read(r);
     if (!r.ok())
         return {r.error(), {}, {}};
     return s;
@@ -200,11 +199,23 @@ ChallanChoice challanChoiceOf(const QString& text)
     return ChallanChoice::Both;
 }
 
+PostedRow Postings::operator[](size_t row) const
+{
+    return {date(row),     type(row),  voucher(row), account(row),
+            opposite(row), debit(row), credit(row),  narration(row)};
+}
+
+void Postings::read(db::Rows& r)
+{
+    m_rows.push_back({r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
+                      r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+}
+
 Sides Statement::period() const
 {
     Sides sum;
-    for (const PostedRow& p : postings)
-        sum += {p.debit, p.credit};
+    for (size_t i = 0; i < postings.size(); ++i)
+        sum += {postings.debit(i), postings.credit(i)};
     return sum;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/books/balance.h"
 #include "engine/books/document_kind.h"
 #include "engine/books/period.h"
+#include "engine/db/rows.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -35,12 +36,47 @@ struct PostedRow {
     QString narration;  // DESCRIPTION
 };
 
+// A statement's postings as read, a row's values kept typed: a text that recurs (a type, an
+// account, a narration) is held once for every row that carries it.
+class Postings {
+public:
+    size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    PostedRow operator[](size_t row) const;
+
+    const QDate& date(size_t row) const { return m_rows[row].date; }
+    const QString& type(size_t row) const { return m_texts[m_rows[row].type]; }
+    qint64 voucher(size_t row) const { return m_rows[row].voucher; }
+    const QString& account(size_t row) const { return m_texts[m_rows[row].account]; }
+    const QString& opposite(size_t row) const { return m_texts[m_rows[row].opposite]; }
+    double debit(size_t row) const { return m_rows[row].debit; }
+    double credit(size_t row) const { return m_rows[row].credit; }
+    const QString& narration(size_t row) const { return m_texts[m_rows[row].narration]; }
+
+    // The next row of a statement's read, its columns in PostedRow's order.
+    void read(db::Rows& r);
+
+private:
+    struct Row {
+        QDate date;
+        qint64 voucher;
+        double debit;
+        double credit;
+        quint32 type;
+        quint32 account;
+        quint32 opposite;
+        quint32 narration;
+    };
+    std::vector<Row> m_rows;
+    db::TextPool m_texts;
+};
+
 // An account's (or a group's) statement over a period. When `error` is set a statement failed
 // and nothing else is to be shown.
 struct Statement {
     QString error;
-    Sides opening;  // the account master's openings and every counted posting before the period
-    std::vector<PostedRow> postings;  // the period's, by date and then voucher number
+    Sides opening;      // the account master's openings and every counted posting before the period
+    Postings postings;  // the period's, by date and then voucher number
 
     Sides period() const;
     Sides closing() const { return opening + period(); }

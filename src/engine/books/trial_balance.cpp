@@ -31,37 +31,52 @@ BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& 
 }
 
 // The groups that have accounts, with their openings and the postings `dates` selects (its
-// values bound twice). The postings are summed by account and posting group first (the index
-// alone), then filed under the account's present group, or the one they carry when the account
-// has left the master. The same pass over every posting tells in `stale` whether any posting's
-// group differs from its account's, so that a refresh with nothing to rewrite reads no more.
+// values bound three times). The postings are summed by account from the (NAME, LRDATE) index
+// alone and filed under the account's present group; an account that has left the master has
+// its postings summed by the group they carry. The sums are added up in account order, as the
+// refreshed postings would give them. `stale` tells whether any posting's group differs from
+// its account's, from a few seeks for each account in the exact-group index, so that a refresh
+// with nothing to rewrite reads no more.
 BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
                       bool withOpenings, bool* stale = nullptr)
 {
     const QString account = db::yt(QStringLiteral("ACCOUNT"));
+    const QString ledger = db::yt(QStringLiteral("LEDGER"));
     const QString sql =
         QStringLiteral(
             "WITH acc AS (%1), "
             "opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
             "SUM(OP_BAL_CR) AS oc FROM %2 GROUP BY 1), "
-            "sums AS MATERIALIZED (SELECT NAME, M_GROUP, SUM(CASE WHEN %4 THEN DEBIT END) AS ld, "
-            "SUM(CASE WHEN %4 THEN CREDIT END) AS lc, MIN(M_GROUP COLLATE BINARY) AS lo, "
-            "MAX(M_GROUP COLLATE BINARY) AS hi FROM %3 GROUP BY NAME, M_GROUP), "
+            "named AS MATERIALIZED (SELECT NAME, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %3 "
+            "WHERE %4 GROUP BY NAME), "
+            "gone AS (SELECT NAME FROM named n WHERE NOT EXISTS "
+            "(SELECT 1 FROM acc WHERE acc.NAME = n.NAME COLLATE NOCASE)), "
+            "sums AS MATERIALIZED ("
+            "SELECT n.NAME, NULL AS M_GROUP, n.ld, n.lc FROM named n WHERE EXISTS "
+            "(SELECT 1 FROM acc WHERE acc.NAME = n.NAME COLLATE NOCASE) "
+            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %3 WHERE %4 "
+            "AND NAME IN (SELECT NAME FROM gone) GROUP BY NAME, M_GROUP "
+            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %3 WHERE %4 "
+            "AND NAME IS NULL GROUP BY NAME, M_GROUP "
+            "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE), "
             "posted AS (SELECT (CASE WHEN acc.NAME IS NULL THEN s.M_GROUP ELSE acc.grp END) "
             "COLLATE NOCASE AS grp, SUM(s.ld) AS ld, SUM(s.lc) AS lc FROM sums s "
             "LEFT JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE GROUP BY 1) "
             "SELECT g.NAME, %5, COALESCE(p.ld, 0), COALESCE(p.lc, 0), "
-            "(SELECT EXISTS (SELECT 1 FROM sums s JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE "
-            "WHERE NOT COALESCE(s.lo = acc.grp COLLATE BINARY AND s.hi = acc.grp COLLATE BINARY, "
-            "0))) FROM GP g "
+            "(SELECT EXISTS (SELECT 1 FROM acc WHERE "
+            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME AND L.M_GROUP IS NULL) OR "
+            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME "
+            "AND L.M_GROUP COLLATE BINARY < acc.grp) OR "
+            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME "
+            "AND L.M_GROUP COLLATE BINARY > acc.grp))) FROM GP g "
             "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
             "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
-            .arg(accountGroups("AC_GROUP"), account, db::yt(QStringLiteral("LEDGER")), dates,
+            .arg(accountGroups("AC_GROUP"), account, ledger, dates,
                  withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
                               : QStringLiteral("0, 0"));
     BalanceList list;
     bool anyStale = false;
-    db::Rows r(db, sql, values + values);
+    db::Rows r(db, sql, values + values + values);
     while (r.next()) {
         list.lines.push_back({r.text(0), {r.real(1), r.real(2)}, {r.real(3), r.real(4)}});
         anyStale = r.integer(5) != 0;

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringDecoder>
 #include <QTime>
 
 #include <algorithm>
@@ -210,6 +211,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
     bind(values);
     m_last.resize(size_t(sqlite3_column_count(m_stmt)));
     m_lastDay.resize(m_last.size());
+    m_lastPooled.resize(m_last.size());
     m_values.resize(m_last.size());
 }
 
@@ -246,6 +248,8 @@ bool Rows::rebind(const QVariantList& values)
         last.set = false;
     for (LastDay& last : m_lastDay)
         last.set = false;
+    for (LastPooled& last : m_lastPooled)
+        last.pool = nullptr;
     bind(values);
     return m_error.isEmpty();
 }
@@ -400,6 +404,71 @@ QString Rows::text(int column)
     last.text = QString::fromUtf8(bytes, size);
     last.set = true;
     return last.text;
+}
+
+void Rows::appendText(int column, QString& to)
+{
+    sqlite3_value* value = m_query ? nullptr : fetched(column);
+    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+        to += text(column);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if (std::all_of(bytes, bytes + size, [](char b) { return (b & 0x80) == 0; })) {
+        to.append(QLatin1String(bytes, size));  // plain ASCII reads the same in Latin-1
+        return;
+    }
+    // Decoded as QString::fromUtf8 decodes: no state kept between values, a leading BOM
+    // dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const qsizetype start = to.size();
+    to.resize(start + utf8.requiredSpace(size));
+    const QChar* end = utf8.appendToBuffer(to.data() + start, QByteArrayView(bytes, size));
+    to.resize(end - to.constData());
+}
+
+TextPool::TextPool() : m_texts(1), m_bytes(1)
+{
+}
+
+quint32 TextPool::add(const char* utf8, int size)
+{
+    if (const auto at = m_index.constFind(QByteArray::fromRawData(utf8, size));
+        at != m_index.cend())
+        return *at;
+    const auto index = quint32(m_texts.size());
+    QByteArray bytes(utf8, size);
+    m_index.insert(bytes, index);
+    m_bytes.push_back(std::move(bytes));
+    m_texts.push_back(QString::fromUtf8(utf8, size));
+    return index;
+}
+
+quint32 Rows::pooled(int column, TextPool& pool)
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return 0;
+        const QByteArray bytes = v.toString().toUtf8();
+        return pool.add(bytes.constData(), int(bytes.size()));
+    }
+    if (sqlite3_value_type(fetched(column)) == SQLITE_NULL)
+        return 0;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
+    const int size = sqlite3_value_bytes(fetched(column));
+    if (size_t(column) >= m_lastPooled.size())
+        return pool.add(bytes, size);
+    // A column mostly repeats its last row's text.
+    LastPooled& last = m_lastPooled[size_t(column)];
+    if (last.pool == &pool && last.index != 0) {
+        const QByteArray& known = pool.m_bytes[last.index];
+        if (known.size() == size && std::memcmp(known.constData(), bytes, size_t(size)) == 0)
+            return last.index;
+    }
+    last = {&pool, pool.add(bytes, size)};
+    return last.index;
 }
 
 namespace {

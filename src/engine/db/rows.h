@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,22 @@ class QSqlQuery;
 namespace lekha::db {
 
 struct KeptStatement;
+
+// Texts read from many rows, each distinct text held once: a report keeps the index of a value
+// in its rows and makes a string only for a text it has not seen. Index 0 is the null text.
+class TextPool {
+public:
+    TextPool();
+    const QString& operator[](quint32 index) const { return m_texts[index]; }
+    size_t size() const { return m_texts.size(); }
+
+private:
+    friend class Rows;
+    quint32 add(const char* utf8, int size);
+    std::vector<QString> m_texts;
+    std::vector<QByteArray> m_bytes;  // as stored, to know a text again
+    QHash<QByteArray, quint32> m_index;
+};
 
 // The rows of one statement read column by column into typed values, for the reports that
 // read many rows. On SQLite it steps the statement through the C API, with no QVariant per
@@ -68,6 +85,10 @@ public:
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // The text that text() gives, added at the end of `to` without a string of its own.
+    void appendText(int column, QString& to);
+    // The text as Rows::text reads it, kept in `pool`: its index there.
+    quint32 pooled(int column, TextPool& pool);
     // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday
     // reads in it; a null or what is no date gives the null date. A run of one date is read
     // once.
@@ -105,6 +126,11 @@ private:
         bool set = false;
     };
     std::vector<LastDay> m_lastDay;
+    struct LastPooled {
+        const TextPool* pool = nullptr;
+        quint32 index = 0;
+    };
+    std::vector<LastPooled> m_lastPooled;
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
 };
 

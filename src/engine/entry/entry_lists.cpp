@@ -18,15 +18,14 @@ const QString kCashGroup = QString::fromLatin1(masters::kCashGroup);
 const QString kBankGroup = QString::fromLatin1(masters::kBankGroup);
 
 // The texts of the first `columns` columns of every row, in the statement's order.
-QStringList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+shell::NameList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
 {
-    QStringList list;
+    shell::NameList list;
     QSqlDatabase db = db::connection();
     db::Rows r(db, sql, values);
     while (r.next())
         for (int c = 0; c < columns; ++c)
-            if (const QString text = r.text(c); !text.isEmpty())
-                list << text;
+            list.appendWritten([&](QString& to) { r.appendText(c, to); });
     return list;
 }
 
@@ -35,10 +34,11 @@ QStringList entries(const QString& sql, const QVariantList& values = {}, int col
 QStringList saleTypeEntries()
 {
     return entries(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME")
-                       .arg(db::yt(QStringLiteral("CCAT"))));
+                       .arg(db::yt(QStringLiteral("CCAT"))))
+        .toStringList();
 }
 
-QStringList productEntries(bool withCodes)
+shell::NameList productEntries(bool withCodes)
 {
     return entries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
                        .arg(db::yt(QStringLiteral("SCHEEM"))),
@@ -53,10 +53,11 @@ bool showsProductCodes(const QString& setting)
 QStringList staffEntries()
 {
     return entries(QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
-                       .arg(db::quoted(QStringLiteral("WTM"))));
+                       .arg(db::quoted(QStringLiteral("WTM"))))
+        .toStringList();
 }
 
-QStringList customerEntries()
+shell::NameList customerEntries()
 {
     return entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
                        .arg(db::yt(QStringLiteral("ACCOUNT"))),
@@ -69,14 +70,16 @@ QStringList paymentEntries()
     list << entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? "
                                    "ORDER BY rowid")
                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                    {kCashGroup, kBankGroup});
+                    {kCashGroup, kBankGroup})
+                .toStringList();
     return list;
 }
 
 QStringList sundryEntries()
 {
     return entries(QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NAME")
-                       .arg(db::yt(QStringLiteral("SUBM"))));
+                       .arg(db::yt(QStringLiteral("SUBM"))))
+        .toStringList();
 }
 
 std::optional<SundryDefinition> findSundry(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "engine/entry/document.h"
 #include "engine/masters/account.h"
+#include "engine/shell/name_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,18 +14,19 @@ namespace lekha::entry {
 
 // The pick lists an entry window fills once when it opens, each from one statement over the
 // working year's tables. A row whose listed column is null or empty gives no entry; a read
-// that fails leaves the list with what was read so far.
+// that fails leaves the list with what was read so far. The long lists (products, accounts)
+// come as one shared text of names.
 
 QStringList saleTypeEntries();  // CCAT, by name
 // SCHEEM by name; with codes shown, each product's code follows its name as its own entry.
-QStringList productEntries(bool withCodes);
+shell::NameList productEntries(bool withCodes);
 // "Y" or "y" in PD_CODE_V_YN shows the codes.
 bool showsProductCodes(const QString& setting);
 // The staff names of WTM (the district / area master), in name order.
 QStringList staffEntries();
 // Every account but those of the group "Income(Revenue)"; an account without a group is left
 // out as well. By name.
-QStringList customerEntries();
+shell::NameList customerEntries();
 // An entry of two blanks, then the cash and bank accounts in the table's order.
 QStringList paymentEntries();
 QStringList sundryEntries();  // SUBM, by name

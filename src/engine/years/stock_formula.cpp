@@ -69,6 +69,33 @@ QString assignment(const Feed& f, const QString& qtyValue, const QString& freeVa
         .arg(column, qtyValue, QString::fromLatin1(f.freeColumn), freeValue);
 }
 
+// A line table that `kind` is read from, and the condition on its lines (empty: all of them).
+struct KindSource {
+    QString table;
+    QString condition;
+};
+
+// The line tables of the year `yearCode` (of `tables`, the data file's) whose lines count as
+// `kind`, in the order of kFeeds: its own table, and for a return also the minus lines of the sale
+// or purchase before it. A year made before a kind of document existed has nothing of it to count.
+std::vector<KindSource> kindSources(const QStringList& tables, qint16 yearCode, StockLines kind)
+{
+    std::vector<KindSource> sources;
+    for (const Feed& f : kFeeds) {
+        const QString base = QString::fromLatin1(f.table);
+        if (!tables.contains(QString::number(yearCode) + base, Qt::CaseInsensitive))
+            continue;
+        const auto minus = minusLinesCountAs(f.lines);
+        if (f.lines == kind)
+            sources.push_back(
+                {db::yt(base, yearCode),
+                 minus ? QStringLiteral("COALESCE(D_QTY_SIN, '') <> '-'") : QString()});
+        else if (minus && *minus == kind)
+            sources.push_back({db::yt(base, yearCode), QStringLiteral("D_QTY_SIN = '-'")});
+    }
+    return sources;
+}
+
 // The two statements that set the batch rows `rowsWhere` names from their own lines, each
 // column a correlated sum read from the line index: the movement columns of `lines`, then STOCK
 // (apart: within one UPDATE the formula would read the columns as they were).
@@ -81,21 +108,11 @@ QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& l
     // The lines that count as `kind`: one FROM clause per line table.
     auto source = [&](StockLines kind) {
         QStringList arms;
-        for (const Feed& f : kFeeds) {
-            const QString base = QString::fromLatin1(f.table);
-            if (!tables.contains(QString::number(G().YEAR_CODE) + base, Qt::CaseInsensitive))
-                continue;
-            const auto minus = minusLinesCountAs(f.lines);
-            QString condition;
-            if (f.lines == kind)
-                condition =
-                    minus ? QStringLiteral(" AND COALESCE(D_QTY_SIN, '') <> '-'") : QString();
-            else if (minus && *minus == kind)
-                condition = QStringLiteral(" AND D_QTY_SIN = '-'");
-            else
-                continue;
-            arms << QStringLiteral("FROM %1 WHERE %2%3").arg(db::yt(base), own, condition);
-        }
+        for (const KindSource& from : kindSources(tables, G().YEAR_CODE, kind))
+            arms << QStringLiteral("FROM %1 WHERE %2%3")
+                        .arg(from.table, own,
+                             from.condition.isEmpty() ? QString()
+                                                      : QStringLiteral(" AND ") + from.condition);
         return arms;
     };
     QStringList sets;
@@ -339,21 +356,40 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
 {
     const QString scheems = db::yt(QStringLiteral("SCHEEMS"), yearCode);
 
-    // One pass over all lines, summed per product and batch, instead of six look-ups per row.
-    int armCount = 0;
-    const QString movements = stockMovementsSql(db, QString(), &armCount, yearCode);
+    // Each kind's lines summed per product and batch on their own (a sort of that kind's lines
+    // only, two sums a line), then the kinds side by side, one row per product and batch.
+    // Lines are read in the order they were stored (not from the line index), so fractional
+    // quantities add up in the order the recount has always added them: a table's lines
+    // after those of the table read before it.
+    const QStringList tables = db::tableNames(db);
+    QStringList kinds;
     QStringList sums;
     QStringList sets;
     for (const Feed& f : kFeeds) {
         const int k = int(f.lines);
         const QString q = QStringLiteral("q%1").arg(k);
         const QString fr = QStringLiteral("f%1").arg(k);
-        sums << QStringLiteral(
-                    "COALESCE(SUM(CASE WHEN k = %1 THEN QTY END), 0) AS %2, "
-                    "COALESCE(SUM(CASE WHEN k = %1 THEN DIT_SL END), 0) AS %3")
-                    .arg(k)
-                    .arg(q, fr);
+        sums << QStringLiteral("COALESCE(SUM(%1), 0) AS %1, COALESCE(SUM(%2), 0) AS %2").arg(q, fr);
         sets << assignment(f, QStringLiteral("m.") + q, QStringLiteral("m.") + fr);
+        QStringList lines;
+        for (const KindSource& from : kindSources(tables, yearCode, f.lines))
+            lines << QStringLiteral("SELECT ITEM, D_batch, QTY, DIT_SL FROM %1 NOT INDEXED%2")
+                         .arg(from.table, from.condition.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" WHERE ") + from.condition);
+        if (lines.isEmpty())
+            continue;
+        QStringList columns;
+        for (const Feed& other : kFeeds) {
+            const bool own = other.lines == f.lines;
+            columns << QStringLiteral("%1 AS q%2, %3 AS f%2")
+                           .arg(own ? QStringLiteral("SUM(QTY)") : QStringLiteral("NULL"))
+                           .arg(int(other.lines))
+                           .arg(own ? QStringLiteral("SUM(DIT_SL)") : QStringLiteral("NULL"));
+        }
+        kinds << QStringLiteral("SELECT ITEM, D_batch, %1 FROM (%2) GROUP BY ITEM, D_batch")
+                     .arg(columns.join(QStringLiteral(", ")),
+                          lines.join(QStringLiteral(" UNION ALL ")));
     }
     // The typed opening stock stays; every movement starts again from nothing.
     QStringList resets{QStringLiteral("OP_BAL = COALESCE(D_OP_STOCK, 0)")};
@@ -364,14 +400,15 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
     QStringList statements;
     statements
         << QStringLiteral("UPDATE %1 SET %2").arg(scheems, resets.join(QStringLiteral(", ")));
-    if (armCount > 0) {
+    if (!kinds.isEmpty()) {
         // Each row takes the sums of its own product and batch, compared as the columns are.
         statements << QStringLiteral(
                           "UPDATE %1 SET %2 FROM (SELECT ITEM, D_batch, %3 FROM (%4) "
-                          "AS lines GROUP BY ITEM, D_batch) AS m "
+                          "AS kinds GROUP BY ITEM, D_batch) AS m "
                           "WHERE %1.SG_NAME = m.ITEM AND %1.BATCH = m.D_batch")
                           .arg(scheems, sets.join(QStringLiteral(", ")),
-                               sums.join(QStringLiteral(", ")), movements);
+                               sums.join(QStringLiteral(", ")),
+                               kinds.join(QStringLiteral(" UNION ALL ")));
     }
     statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
                       .arg(scheems, QString::fromLatin1(kStockFormula));

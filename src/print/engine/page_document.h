@@ -68,6 +68,8 @@ struct ClippedText {
 struct PageDocument {
     QString title;
     QSize pageSize;  // twips
+    // The preview window's client area in twips; empty: the preview sizes itself by the page.
+    QSize previewClient;
     std::vector<Page> pages;
     std::vector<ClippedText> clipped;
 };

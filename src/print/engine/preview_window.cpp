@@ -74,6 +74,10 @@ PreviewWindow::PreviewWindow(PageDocument doc, const QString& caption, QWidget* 
     m_status->setText(m_doc.pages.size() == 1 ? QStringLiteral("1 page")
                                               : QStringLiteral("%1 pages").arg(m_doc.pages.size()));
     renderPages();
+    if (m_doc.previewClient.isValid()) {
+        resize((QSizeF(m_doc.previewClient) * kScreenDpi / 1440.0).toSize());
+        return;
+    }
     const QSize page = (QSizeF(m_doc.pageSize) * kScreenDpi / 1440.0).toSize();
     resize(std::min(page.width() + 80, 1000), std::min(page.height() + 80, 800));
 }

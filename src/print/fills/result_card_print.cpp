@@ -79,12 +79,13 @@ ResultCardPrint fillResultSection2(const Section2Card& card)
 }
 
 QString previewResultCard(const ResultCardPrint& print, PrintOutput& output,
-                          const QString& caption)
+                          const QString& caption, QSize clientTwips)
 {
     if (print.layout.layout().name.isEmpty())
         return QStringLiteral("ERROR the layout could not be loaded");
     PageDocument doc = paginate(print.layout, print.records);
     doc.title = caption.isEmpty() ? print.layout.layout().name : caption;
+    doc.previewClient = clientTwips;
     return output.preview(doc, doc.title);
 }
 

@@ -5,6 +5,7 @@
 #include "print/engine/layout_instance.h"
 #include "print/engine/record_set.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -42,8 +43,9 @@ struct Section2Card {
 ResultCardPrint fillResultSection2(const Section2Card& card);
 
 // Lays the card out and opens it in the preview, titled by `caption` or else by the layout's
-// name; an error text, empty on success.
+// name, with a client area of `clientTwips` where one is given; an error text, empty on
+// success.
 QString previewResultCard(const ResultCardPrint& print, PrintOutput& output,
-                          const QString& caption = {});
+                          const QString& caption = {}, QSize clientTwips = {});
 
 }  // namespace lekha::print

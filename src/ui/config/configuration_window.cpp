@@ -8,6 +8,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -172,7 +173,7 @@ QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const 
     return edit;
 }
 
-void ConfigurationWindow::styleList(QListWidget* list)
+void ConfigurationWindow::styleList(PickList* list)
 {
     list->setFixedHeight(px(1020));
     list->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the window's other controls

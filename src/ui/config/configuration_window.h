@@ -7,13 +7,13 @@
 
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace lekha::ui {
 
 class EnterChain;
 class FixedDefaultPick;
+class PickList;
 
 // The CONFIGURATION window: one box per setting of the settings row and the screen size,
 // written back by UPDATE. Opening it reloads both rows into the globals for the whole program.
@@ -38,7 +38,7 @@ private:
 
     QLineEdit* addBox(QWidget* parent, const char* name, const char* caption, const char* column,
                       int captionLeft, int boxLeft, int top, int width, int captionWidth);
-    static void styleList(QListWidget* list);
+    static void styleList(PickList* list);
     QLineEdit* box(const char* name) const;
 
     QHash<QString, QLineEdit*> m_boxOfColumn;

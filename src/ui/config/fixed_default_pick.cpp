@@ -55,7 +55,7 @@ FixedDefaultPick::FixedDefaultPick(const Setup& setup)
     m_box->installEventFilter(this);
 }
 
-QListWidget* FixedDefaultPick::list() const
+PickList* FixedDefaultPick::list() const
 {
     return m_pick->list();
 }

@@ -8,11 +8,11 @@
 #include <functional>
 
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
 
 class PickBox;
+class PickList;
 
 // One pick box of the fixed sale and purchase defaults with its floating list: a party box
 // (accounts) or a type box (sale types). Typing searches the list from the start of the
@@ -35,7 +35,7 @@ public:
 
     explicit FixedDefaultPick(const Setup& setup);
 
-    QListWidget* list() const;
+    PickList* list() const;
 
     // The load's value: the box and its type-ahead text both take it (a blank one as empty).
     void setLoaded(const QString& text);

@@ -29,7 +29,7 @@ BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::
 
 void BillEditGrid::loadProducts()
 {
-    setEntries(entry::productEntries(true));
+    setEntries(entry::productEntries(true).toStringList());
     showRows();
 }
 

@@ -200,7 +200,7 @@ void BillEditWindow::load()
     auto& g = G();
     m_grid->loadProducts();
     m_payModes->setItems(entry::paymentEntries());
-    m_parties->setItems(entry::customerEntries());
+    m_parties->setNames(entry::customerEntries());
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
     m_doc.header.date = QDate::currentDate();

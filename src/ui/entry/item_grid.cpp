@@ -234,7 +234,7 @@ void ItemGrid::gridFocus(bool in)
         return;
     // the party's and the payment modes' lists never stay open over the items
     for (const char* name : {"tlist", "wlist"})
-        if (auto* list = named<QListWidget>(m_window, name))
+        if (auto* list = named<QAbstractItemView>(m_window, name))
             list->hide();
 }
 

@@ -42,7 +42,7 @@ OrderGrid::OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order
 
 void OrderGrid::loadProducts()
 {
-    setEntries(entry::productEntries(true));
+    setEntries(entry::productEntries(true).toStringList());
     showRows();
 }
 

@@ -147,7 +147,7 @@ void OrderWindow::buildCustomer()
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 17880, 3720, 615, 495);
     m_dueAmount->setReadOnly(true);
     m_dueSide->setReadOnly(true);
-    for (QListWidget* l : {m_staffs->list(), m_customers->list()})
+    for (PickList* l : {m_staffs->list(), m_customers->list()})
         l->setStyleSheet(QStringLiteral("background: rgb(255,192,255); font-weight: bold"));
 }
 
@@ -233,7 +233,7 @@ void OrderWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
     m_staffs->setItems(entry::staffEntries());
-    m_customers->setItems(entry::customerEntries());
+    m_customers->setNames(entry::customerEntries());
     m_items->loadProducts();
     g.PICK_TEXT.clear();
     g.PICK_PREFIX.clear();

@@ -24,6 +24,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/pick_list.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -223,13 +224,13 @@ void PurchaseWindow::load()
     m_typeBox->load(ownTypes);
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
-    findChild<QListWidget*>(QStringLiteral("List1"))
-        ->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+    findChild<PickList*>(QStringLiteral("List1"))
+        ->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_payModes->setItems(entry::paymentEntries());
-    QStringList parties = entry::customerEntries();
+    shell::NameList parties = entry::customerEntries();
     for (const char* fixed : m_kind.fixedParties)
-        parties << QString::fromLatin1(fixed);
-    m_suppliers->setItems(parties);
+        parties.append(QString::fromLatin1(fixed));
+    m_suppliers->setNames(parties);
     m_sundries->load();
     headEntryGrids(this);
 
@@ -249,7 +250,7 @@ void PurchaseWindow::activated()
     move(px(1), px(1));
     resize(pxSize(m_frame.width, 11000));
     m_suppliers->hideList();
-    findChild<QListWidget*>(QStringLiteral("List1"))->hide();
+    findChild<PickList*>(QStringLiteral("List1"))->hide();
     m_payModes->hideList();
     m_sundries->listHidden();
 }
@@ -319,7 +320,7 @@ void PurchaseWindow::clearFields()
 
 void PurchaseWindow::hideOpenList()
 {
-    auto* products = findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* products = findChild<PickList*>(QStringLiteral("List1"));
     if (m_suppliers->listShown()) {
         m_suppliers->hideList();
         m_name->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/window_openers.h"
+#include "ui/kit/pick_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +65,7 @@ void SaleWindow::buildItems()
 {
     layItemArea(this);
     m_items = findChild<Grid*>(QStringLiteral("MF2"));
-    m_products = findChild<QListWidget*>(QStringLiteral("List1"));
+    m_products = findChild<PickList*>(QStringLiteral("List1"));
     m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
 }
 

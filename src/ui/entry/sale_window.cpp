@@ -128,10 +128,10 @@ void SaleWindow::load()
     m_dateFlow->takeDate();
 
     m_typeBox->load();
-    m_products->addItems(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+    m_products->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
     m_paymentKeys.setEntries(entry::paymentEntries());
     m_paymentList->addItems(m_paymentKeys.entries());
-    m_customers->setItems(entry::customerEntries());
+    m_customers->setNames(entry::customerEntries());
     m_sundryPanel->load();
 
     headEntryGrids(this);

@@ -35,6 +35,7 @@ class TypeBox;
 class Grid;
 class ItemGrid;
 class PickBox;
+class PickList;
 
 // SALE ENTRY: the window a sale bill is typed in. It owns its bill (a Document): the header,
 // the customer, the item lines, the bill sundries and the payment modes the grids show, and
@@ -171,7 +172,7 @@ private:
     // items
     ItemGrid* m_itemGrid = nullptr;     // the item lines' keys and dialogs
     Grid* m_items = nullptr;            // MF2
-    QListWidget* m_products = nullptr;  // List1
+    PickList* m_products = nullptr;  // List1
     QRadioButton* m_barcode = nullptr;  // Option1
     // totals
     QLabel* m_taxFirst = nullptr;   // Label6

@@ -4,9 +4,12 @@
 
 namespace lekha::ui {
 
-Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(rows - 1, cols, parent)
+Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
 {
+    // The look first: with the row header hidden, the rows are not measured for it.
     setGridLook(*this);
+    setRowCount(rows - 1);
+    setColumnCount(cols);
     for (int c = 0; c < cols; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
     connect(this, &QTableWidget::currentCellChanged, this,

@@ -2,12 +2,12 @@
 
 #include "engine/shell/format.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
                  int restoreEvents)
     : QObject(box),
       m_box(box),
-      m_list(new QListWidget(box->parentWidget())),
+      m_list(new PickList(box->parentWidget())),
       m_external(rememberedIn),
       m_topTwips(topTwips),
       m_restoreEvents(restoreEvents | TextRestore::OnChange),
@@ -49,7 +49,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
     m_upNav = ArrowNav::installList(m_list, m_box);  // runs before the list keys below
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
         if (!m_pickNeedsEnter)
             emit enterInList();
     });
@@ -69,8 +69,12 @@ void PickBox::setOtherChangesStay(bool on)
 
 void PickBox::setItems(const QStringList& names)
 {
-    m_list->clear();
-    m_list->addItems(names);
+    m_list->setNames(names);
+}
+
+void PickBox::setNames(const shell::NameList& names)
+{
+    m_list->setNames(names);
 }
 
 void PickBox::addItem(const QString& name)
@@ -80,10 +84,7 @@ void PickBox::addItem(const QString& name)
 
 QStringList PickBox::items() const
 {
-    QStringList names;
-    for (int i = 0; i < m_list->count(); ++i)
-        names << m_list->item(i)->text();
-    return names;
+    return m_list->names().toStringList();
 }
 
 QString& PickBox::remembered()
@@ -137,8 +138,7 @@ int PickBox::highlighted() const
 
 QString PickBox::highlightedText() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->text() : QString();
+    return m_list->currentText();
 }
 
 void PickBox::highlight(int row)
@@ -191,13 +191,14 @@ bool PickBox::openOnFirstEnter()
 
 int PickBox::find(const QString& text) const
 {
-    for (int i = m_searchFrom; i < m_list->count(); ++i) {
-        const QString name = m_list->item(i)->text();
+    const shell::NameList& names = m_list->names();
+    for (qsizetype i = m_searchFrom; i < names.size(); ++i) {
+        const QStringView name = names.at(i);
         const bool hit = m_search == Search::BeginsWith
                              ? name.left(text.size()).compare(text, Qt::CaseInsensitive) == 0
                              : name.contains(text, Qt::CaseInsensitive);
         if (hit)
-            return i;
+            return int(i);
     }
     return -1;
 }
@@ -221,7 +222,7 @@ void PickBox::type(QChar c)
     } else {
         remembered() = candidate;
         prefixRef() = sought;
-        m_row = row;
+        rowRef() = row;
         highlight(row);
         restore();
         emit matched(row);
@@ -231,7 +232,7 @@ void PickBox::type(QChar c)
 
 void PickBox::refuse(const QString& candidate)
 {
-    highlight(m_row);
+    highlight(rowRef());
     switch (m_miss) {
         case Miss::KeepText:
             break;  // the character goes again; the box keeps the beginning of a listed name
@@ -303,12 +304,14 @@ bool PickBox::boxKey(QKeyEvent* key)
             if (!m_downOpensList)
                 return false;
             if (m_downStepsIn) {
-                showList();
+                if (!m_downLeavesHidden)
+                    showList();
                 if (m_downHighlightsSecond)
                     highlight(1);
-                else if (m_row + 1 < m_list->count())
-                    highlight(m_row + 1);
-                m_list->setFocus(Qt::OtherFocusReason);
+                else if (rowRef() + 1 < m_list->count())
+                    highlight(rowRef() + 1);
+                if (listShown())
+                    m_list->setFocus(Qt::OtherFocusReason);
                 return true;
             }
             if (m_downHighlightsSecond) {
@@ -318,7 +321,7 @@ bool PickBox::boxKey(QKeyEvent* key)
                 return true;
             }
             if (listShown() && m_list->count()) {
-                highlight(std::min(m_row + 1, m_list->count() - 1));
+                highlight(std::min(rowRef() + 1, m_list->count() - 1));
                 m_list->setFocus(Qt::OtherFocusReason);
             } else {
                 showList();
@@ -380,6 +383,32 @@ bool PickBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_list)
         return listKey(key);
     return false;
+}
+
+bool enterTakesName(PickBox* pick, bool* offered,
+                    const std::function<std::optional<QString>(const QString&)>& find)
+{
+    FocusPaint::paint(pick->box(), Qt::white);
+    if (pick->box()->text().isEmpty() && !*offered) {
+        pick->showList();
+        pick->highlight(0);
+        *offered = true;
+        return false;
+    }
+    if (const std::optional<QString> found = find(pick->highlightedText())) {
+        pick->take(*found);
+        return true;
+    }
+    const std::optional<QString> typed = find(pick->text());
+    if (!typed)
+        return false;
+    const bool shown = pick->listShown();
+    pick->take(*typed);
+    pick->addItem(*typed);
+    if (shown)
+        pick->showList();
+    *offered = false;
+    return true;
 }
 
 }  // namespace lekha::ui

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_restore.h"
 
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
 
@@ -38,9 +41,10 @@ public:
             QString* remembered = nullptr, int restoreEvents = TextRestore::OnChange);
 
     QLineEdit* box() const { return m_box; }
-    QListWidget* list() const { return m_list; }
+    PickList* list() const { return m_list; }
 
     void setItems(const QStringList& names);
+    void setNames(const shell::NameList& names);  // as setItems, sharing the names
     void addItem(const QString& name);  // at the end, as a master that made a new name does
     QStringList items() const;
 
@@ -53,7 +57,7 @@ public:
     // A name taken: the remembered text becomes the name as stored and the list is hidden.
     void take(const QString& storedName);
 
-    int matchedRow() const { return m_row; }  // the row the typing matched last
+    int matchedRow() const { return rowRef(); }  // the row the typing matched last
     int highlighted() const;                  // -1 when the list has no rows
     QString highlightedText() const;
 
@@ -123,6 +127,12 @@ public:
     // where Down highlights the second, else onto the entry after the last match (the
     // highlight stays after a match on the last entry).
     void setDownStepsIn(bool on) { m_downStepsIn = on; }
+    // With setDownStepsIn: Down moves the highlight but leaves a hidden list hidden, and the
+    // focus in the box.
+    void setDownLeavesHiddenList(bool on) { m_downLeavesHidden = on; }
+    // The row the typing matched last lives in `global` (one row that the window's pick boxes
+    // share, so a match in one moves what Down and a refused character highlight in another).
+    void setMatchedRowIn(int* global) { m_externalRow = global; }
     // Every key that gives a character is typed, Esc, control characters and Ctrl or Alt
     // keys among them; Tab, Backspace and Delete keep their own meaning.
     void setControlsTyped(bool on) { m_controlsTyped = on; }
@@ -164,13 +174,15 @@ private:
     const QString& remembered() const;
     QString& prefixRef();
     const QString& prefixRef() const;
+    int& rowRef() { return m_externalRow ? *m_externalRow : m_row; }
+    int rowRef() const { return m_externalRow ? *m_externalRow : m_row; }
     void refuse(const QString& candidate);
     void placeForTyping();
     void restore();
     void place();
 
     QLineEdit* m_box;
-    QListWidget* m_list;
+    PickList* m_list;
     QString m_own;
     QString* m_external;
     QString m_prefix;
@@ -188,6 +200,8 @@ private:
     QString* m_externalPrefix = nullptr;
     int m_typingTopTwips = -1;
     bool m_downStepsIn = false;
+    bool m_downLeavesHidden = false;
+    int* m_externalRow = nullptr;
     bool m_controlsTyped = false;
     ListKeys m_listKeys = ListKeys::Report;
     bool m_pickNeedsEnter = false;
@@ -195,5 +209,13 @@ private:
     TextRestore* m_restore;
     QObject* m_upNav = nullptr;
 };
+
+// Enter in a box whose list offers stored names: on an empty box whose list `offered` says
+// was not offered yet, shows the list on its first entry and notes it. Otherwise takes the
+// stored name of the highlighted entry (the list hidden) or, failing that, of the typed text
+// (the name added at the end of the list, which keeps its showing, and `offered` cleared).
+// True when a name was taken; the box turns white either way.
+bool enterTakesName(PickBox* pick, bool* offered,
+                    const std::function<std::optional<QString>(const QString&)>& find);
 
 }  // namespace lekha::ui

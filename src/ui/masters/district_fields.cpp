@@ -51,7 +51,7 @@ void DistrictFields::build(QGridLayout* grid, int& row)
         m_states->hideList();
         m_window.saveButton()->setFocus();
     });
-    QListWidget* list = m_states->list();
+    PickList* list = m_states->list();
     list->setFixedHeight(px(1740));
     list->setFocusPolicy(Qt::StrongFocus);  // it has its tab position
     paintList(list);

@@ -53,7 +53,7 @@ void GroupFields::build(QGridLayout* grid, int& row)
     m_groups->setPickNeedsEnter(true);
     connect(m_groups, &PickBox::enterInBox, this, &GroupFields::enterInBox);
     connect(m_groups, &PickBox::enterInList, this, &GroupFields::enterInList);
-    QListWidget* list = m_groups->list();
+    PickList* list = m_groups->list();
     list->setFixedSize(pxSize(3375, 1860));
     list->setFocusPolicy(Qt::StrongFocus);  // it has its tab position
     paintList(list);

@@ -233,7 +233,7 @@ bool VoucherWindow::receiptKey(QWidget* w, QKeyEvent* key)
 
 bool VoucherWindow::partyKey(QKeyEvent* key)
 {
-    QListWidget* list = m_parties->list();
+    PickList* list = m_parties->list();
     const int last = m_parties->matchedRow();
     switch (key->key()) {
         case Qt::Key_F3:

@@ -48,17 +48,16 @@ struct Bills {
                       .arg(db::yt("DSALE")),
                   {amount, bill});
     }
-    std::vector<StatementRow> details(DetailsMode mode = DetailsMode::Sale,
-                                      const QString& party = {})
+    StatementRows details(DetailsMode mode = DetailsMode::Sale, const QString& party = {})
     {
         QSqlDatabase db = file.db();
-        const DetailsListing l = readPaymentDetails(db, mode, kYear, party);
+        DetailsListing l = readPaymentDetails(db, mode, kYear, party);
         EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
-        return paymentDetailsRows(l, mode);
+        return paymentDetailsRows(std::move(l), mode);
     }
 };
 
-QString at(const std::vector<StatementRow>& rows, int row, int col)
+QString at(const StatementRows& rows, int row, int col)
 {
     if (row < 1 || row > int(rows.size()) || col > rows[size_t(row - 1)].cells.size())
         return {};
@@ -174,6 +173,45 @@ TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
     EXPECT_EQ(at(rows, 4, 13), "0.00");
     EXPECT_EQ(at(rows, 4, 14), "190.00");
     EXPECT_EQ(at(rows, 9, 4), "TOTAL PAID AMOUNT");
+}
+
+TEST(PaymentDetails, ACellReadAloneIsTheTextItsRowHolds)
+{
+    Bills b;
+    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200}, 300);
+    b.receipt(1, QDate(2024, 5, 9), 50);
+    b.receipt(1, QDate(2024, 5, 10), 60);
+    b.sale(2, QDate(2024, 5, 2), "Asha", {400}, 400, 100);
+    b.sale(3, QDate(2024, 5, 3), "Asha", {70}, 70);
+    for (int day = 4; day < 7; ++day)
+        b.receipt(3, QDate(2024, 5, day), 10);
+    b.bill("PUR", "DPUR", 7, QDate(2024, 5, 1), "Gupta", {100}, 100);
+    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, 25)")
+                    .arg(db::yt("CR_NOTE")),
+                {QStringLiteral("Asha")});
+    const struct {
+        DetailsMode mode;
+        const char* party;
+    } cases[] = {{DetailsMode::Sale, ""}, {DetailsMode::Sale, "Asha"}, {DetailsMode::Purchase, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.party);
+        const StatementRows rows = b.details(c.mode, QString::fromLatin1(c.party));
+        int blank = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const StatementRow row = rows[r];
+            EXPECT_TRUE(row.cells.isEmpty() || row.cells.size() == 14) << r;
+            blank += row.cells.isEmpty();
+            for (int col = -1; col <= 14; ++col)
+                EXPECT_EQ(rows.cell(r, col), row.cells.value(col)) << r << ", " << col;
+            EXPECT_EQ(rows.document(r), row.document) << r;
+        }
+        EXPECT_GT(blank, 0) << "the rows between the blocks hold no cells";
+        EXPECT_TRUE(rows[rows.size()].cells.isEmpty());
+        EXPECT_EQ(rows.back().cells.value(0), "END");
+    }
+    const StatementRows sale = b.details();
+    EXPECT_TRUE(sale[3].cells.isEmpty()) << "two lines, two receipts: a blank row after the total";
+    EXPECT_EQ(sale[4].document, (DocumentRef{DocumentKind::Sale, 2}));
 }
 
 TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOrder)

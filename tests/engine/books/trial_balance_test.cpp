@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     Postings, RefreshedGroupLists,
     testing::Values(StaleCase{"Same", QStringLiteral("Sundry Debtors"), QDate(2025, 4, 3), 0},
                     StaleCase{"CaseOnly", QStringLiteral("SUNDRY DEBTORS"), QDate(2025, 4, 3), 1},
+                    StaleCase{"CaseOnlyAbove", QStringLiteral("sundry debtors"), QDate(2025, 4, 3),
+                              1},
                     StaleCase{"Null", QVariant(), QDate(2025, 4, 3), 1},
                     StaleCase{"Other", QStringLiteral("Sundry Creditors"), QDate(2025, 4, 3), 1},
                     // Postings after the list's last day are brought up to date too.

@@ -72,6 +72,22 @@ TEST(LedgerIndex, AnUpgradedFileGetsThePrimaryGroupIndexOfTheBalanceSheet)
               1);
 }
 
+TEST(LedgerIndex, AnUpgradedFileGetsTheExactGroupIndexOfTheTrialBalance)
+{
+    TestDataFile file;
+    const auto indexes = [&file] {
+        return file
+            .scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_exact_group'")
+            .toInt();
+    };
+    EXPECT_EQ(indexes(), 1);
+    file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_exact_group\""));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 12"));
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    EXPECT_EQ(indexes(), 1);
+}
+
 TEST(LedgerIndex, AnAccountsPostingsReadInOrderFromAnIndexAloneInNewAndUpgradedFiles)
 {
     TestDataFile file;

@@ -64,7 +64,7 @@ TEST(LineIndex, TheStockSumsReadEachLineTableFromAnIndexAloneInNewAndUpgradedFil
     // a file from before the line tables had the index
     for (const char* table : kLineTables)
         file.exec(QStringLiteral("DROP INDEX \"4%1_item_date\"").arg(QString::fromLatin1(table)));
-    file.exec(QStringLiteral("UPDATE schema_version SET version = 12"));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 13"));
     EXPECT_FALSE(readsEachLineIndexAloneInOrder(stockSumsPlan()));
     QSqlDatabase db = file.db();
     ASSERT_EQ(db::upgrade(db), "");

@@ -240,3 +240,58 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.number(0), 40.0);
 }
+
+TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
+    // character outside the first plane, and numbers as SQLite gives them as text.
+    db::Rows r(db, QStringLiteral(
+                       "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
+                       "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
+                       "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0"));
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c < 10; ++c) {
+        QString added = QStringLiteral("before|");
+        r.appendText(c, added);
+        EXPECT_EQ(added, QStringLiteral("before|") + r.text(c)) << "column " << c;
+    }
+}
+
+TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    const QVariantList names{
+        QStringLiteral("Cash"),  QStringLiteral("Bank ₹"), QString(),
+        QStringLiteral(""),      QStringLiteral("Cash"),   QStringLiteral("CASH"),
+        QStringLiteral("Bank ₹")};
+    for (const QVariant& n : names)
+        ASSERT_TRUE(
+            db::write(db, QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(kTable), {n}));
+
+    db::TextPool pool;
+    std::vector<quint32> pooled;
+    std::vector<QString> texts;
+    db::Rows r(db, QStringLiteral("SELECT NAME, NAME FROM %1 ORDER BY rowid").arg(kTable));
+    while (r.next()) {
+        pooled.push_back(r.pooled(0, pool));
+        texts.push_back(r.text(1));
+    }
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(pooled.size(), names.size());
+    for (size_t i = 0; i < pooled.size(); ++i) {
+        EXPECT_EQ(pool[pooled[i]], texts[i]) << i;
+        EXPECT_EQ(pool[pooled[i]].isNull(), texts[i].isNull())
+            << "null stays apart from empty " << i;
+    }
+    EXPECT_EQ(pooled[0], pooled[4]) << "a text seen before, not on the last row";
+    EXPECT_EQ(pooled[1], pooled[6]);
+    EXPECT_NE(pooled[0], pooled[5]) << "texts compare exactly, whatever the column's collation";
+    EXPECT_NE(pooled[2], pooled[3]);
+    EXPECT_EQ(pool.size(), 5u) << "the null text and four texts";
+}

@@ -24,7 +24,7 @@ TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
     addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
     addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
     addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-    EXPECT_EQ(customerEntries(), (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
+    EXPECT_EQ(customerEntries().toStringList(), (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
 }
 
 TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
@@ -82,8 +82,8 @@ TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
     f.exec(
         QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), "
                        "('B1', 'BOOK'), (NULL, 'INK')"));
-    EXPECT_EQ(productEntries(false), (QStringList{"BOOK", "INK", "PEN"}));
-    EXPECT_EQ(productEntries(true), (QStringList{"BOOK", "B1", "INK", "PEN", "P2"}));
+    EXPECT_EQ(productEntries(false).toStringList(), (QStringList{"BOOK", "INK", "PEN"}));
+    EXPECT_EQ(productEntries(true).toStringList(), (QStringList{"BOOK", "B1", "INK", "PEN", "P2"}));
     struct Case {
         const char* setting;
         bool shows;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using namespace lekha;
 using namespace lekha::years;
 using lekha::test::addBatch;
@@ -203,4 +206,135 @@ TEST(BatchStock, AMinusSaleOrPurchaseLineCountsAsItsReturn)
     ASSERT_EQ(recompute(), QString());
     EXPECT_EQ(column(file, "STOCK"), stock) << "the recount follows the same rule";
     EXPECT_EQ(column(file, "SALE_RET"), 3);
+}
+
+namespace {
+
+struct RecountLine {
+    const char* table;
+    QVariant qty;
+    QVariant free;
+    QVariant sign;  // D_QTY_SIN of a sale or purchase line; none for the other kinds
+};
+
+struct RecountCase {
+    const char* name;
+    QVariant typedOpening;
+    std::vector<RecountLine> lines;
+    // OP_BAL, PUR, PUR_FREE, SALE, SALE_FREE, PUR_RET, PUR_RET_FREE, SALE_RET, SALE_RET_FREE,
+    // D_QTY_OUT
+    std::array<double, 10> movements;
+};
+
+constexpr const char* kMovementColumns[] = {"OP_BAL",        "PUR",      "PUR_FREE",     "SALE",
+                                            "SALE_FREE",     "PUR_RET",  "PUR_RET_FREE", "SALE_RET",
+                                            "SALE_RET_FREE", "D_QTY_OUT"};
+
+// STOCK as the stock formula adds the columns up, in its order.
+double stockOf(const std::array<double, 10>& m)
+{
+    return (m[0] + m[1] + m[7] + m[2] + m[8]) - (m[3] + m[5] + m[4] + m[6] + m[9]);
+}
+
+}  // namespace
+
+TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
+{
+    const QVariant none;
+    const QString minus = QStringLiteral("-");
+    // Fractions are added in the order the lines were stored, a table's lines after those of
+    // the table read before it: 0.1 + 0.7 + 0.3 is not 0.1 + 0.3 + 0.7 in doubles.
+    const double inStoredOrder = 0.1 + 0.7 + 0.3;
+    ASSERT_NE(inStoredOrder, 0.1 + 0.3 + 0.7);
+    const std::vector<RecountCase> cases = {
+        {"every kind",
+         25,
+         {{"ST_PUR", 5, 1, none},
+          {"PUR", 10, 2, none},
+          {"SALES", 3, 1, none},
+          {"PRR", 1, 1, none},
+          {"SRR", 4, 1, none},
+          {"ST_RET", 2, 1, none}},
+         {31, 10, 2, 3, 1, 1, 1, 4, 1, 3}},
+        {"a minus line is its return, any other sign its own kind",
+         0,
+         {{"SALES", 3, 1, minus},
+          {"SALES", 2, 0, QStringLiteral("+")},
+          {"SALES", 1, 0, QString()},
+          {"PUR", 4, 1, minus},
+          {"PUR", 6, 0, none},
+          {"SRR", 1, 0, none},
+          {"PRR", 2, 0, none}},
+         {0, 6, 0, 3, 0, 4 + 2, 1, 3 + 1, 1, 0}},
+        {"an empty or unreadable quantity counts nothing",
+         none,
+         {{"ST_PUR", none, 3, none},
+          {"ST_RET", 2, none, none},
+          {"PUR", QStringLiteral("abc"), 2, none},
+          {"SALES", QStringLiteral("4"), none, none}},
+         {3, 0, 2, 4, 0, 0, 0, 0, 0, 2}},
+        {"fractions in stored order",
+         0,
+         {{"SALES", 0.1, 0, none},
+          {"SALES", 0.7, 0, none},
+          {"SALES", 0.3, 0, none},
+          {"PRR", 0.7, 0, none},
+          {"PRR", 0.3, 0, none},
+          {"PUR", 0.1, 0, minus}},
+         {0, 0, 0, inStoredOrder, 0, inStoredOrder, 0, 0, 0, 0}},
+    };
+
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const RecountCase& c : cases) {
+        const QString batch = QString::fromLatin1(c.name);
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, D_OP_STOCK, OP_BAL, PUR, SALE, "
+                                 "STOCK) VALUES (?, ?, ?, 9, 9, 9, 9)")
+                      .arg(db::yt("SCHEEMS")),
+                  {kItem, batch, c.typedOpening});
+        for (const RecountLine& l : c.lines) {
+            const QString table = db::yt(QString::fromLatin1(l.table));
+            if (l.sign.isValid())
+                file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
+                                         "VALUES (?, ?, ?, ?, ?)")
+                              .arg(table),
+                          {kItem, batch, l.qty, l.free, l.sign});
+            else
+                file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL) "
+                                         "VALUES (?, ?, ?, ?)")
+                              .arg(table),
+                          {kItem, batch, l.qty, l.free});
+        }
+    }
+
+    ASSERT_EQ(recompute(), QString());
+    for (const RecountCase& c : cases) {
+        const QString batch = QString::fromLatin1(c.name);
+        for (std::size_t i = 0; i < c.movements.size(); ++i)
+            EXPECT_EQ(column(file, kMovementColumns[i], kItem, batch), c.movements[i])
+                << c.name << ": " << kMovementColumns[i];
+        EXPECT_EQ(column(file, "STOCK", kItem, batch), stockOf(c.movements)) << c.name;
+    }
+}
+
+TEST(BatchStock, AYearWithoutTheReturnTablesStillCountsMinusLinesAsReturns)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addBatch(file, kItem, kBatch, 10, /*movements=*/7);
+    addLine(file, "SALES", kItem, kBatch, 3, 1);
+    file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
+                             "VALUES (?, ?, 2, 0, '-')")
+                  .arg(db::yt("SALES")),
+              {kItem, kBatch});
+    for (const char* table : {"SRR", "PRR", "ST_PUR", "ST_RET"})
+        file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt(QString::fromLatin1(table))));
+
+    ASSERT_EQ(recompute(), QString());
+    EXPECT_EQ(column(file, "SALE"), 3);
+    EXPECT_EQ(column(file, "SALE_RET"), 2);
+    EXPECT_EQ(column(file, "PUR_RET"), 0);
+    EXPECT_EQ(column(file, "OP_BAL"), 10);
+    EXPECT_EQ(column(file, "D_QTY_OUT"), 0);
+    EXPECT_EQ(column(file, "STOCK"), 10 + 2 - 3 - 1);
 }

@@ -1,4 +1,5 @@
 #include "engine/shell/globals.h"
+#include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/config/configuration_window.h"
@@ -11,12 +12,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QTest>
 
 using namespace lekha;
 using namespace lekha::ui;
-using lekha::test::TestDataFile;
+using namespace lekha::test;
 
 namespace {
 
@@ -46,16 +47,12 @@ struct PosFrame {
         QTest::keyClick(box("TXT_POS"), '1');
     }
     QLineEdit* box(const char* name) { return w->findChild<QLineEdit*>(name); }
-    QListWidget* list(const char* name) { return w->findChild<QListWidget*>(name); }
+    QAbstractItemView* list(const char* name) { return w->findChild<QAbstractItemView*>(name); }
     QString focusName() { return QApplication::focusWidget()->objectName(); }
     void into(const char* name) { box(name)->setFocus(); }
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    QString highlighted(const char* name)
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
+    QString highlighted(const char* name) { return test::highlighted(list(name)); }
 };
 
 }  // namespace
@@ -191,7 +188,7 @@ TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
     G().CLASS_LIST_OPEN = false;
     pos.into("TXTCLP_S");
     pos.press(Qt::Key_Return);
-    QListWidget* list = pos.list("LIST2");
+    QAbstractItemView* list = pos.list("LIST2");
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->y(), pos.box("TXTCLP_S")->y() + px(400));
     EXPECT_EQ(pos.highlighted("LIST2"), "CASH SALE");
@@ -225,8 +222,8 @@ TEST(FixedSaleType, ConfirmingTheTypedTypeAddsItToTheListOnceMore)
     pos.into("TXTCLP_S");
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTCLP_S")->text(), "RETAIL");
-    EXPECT_EQ(pos.list("LIST2")->count(), 5);
-    EXPECT_EQ(pos.list("LIST2")->item(4)->text(), "RETAIL");
+    EXPECT_EQ(entryCount(pos.list("LIST2")), 5);
+    EXPECT_EQ(entryAt(pos.list("LIST2"), 4), "RETAIL");
     EXPECT_FALSE(pos.list("LIST2")->isVisible()) << "left hidden as it was";
     EXPECT_FALSE(G().CLASS_LIST_OPEN);
     EXPECT_EQ(pos.focusName(), "TXT_SALE_BILL_SUND");
@@ -240,7 +237,7 @@ TEST(FixedSaleType, UpInTheListMovesUpAndOnTheFirstEntryReturnsToTheBox)
     pos.press(Qt::Key_Down);
     EXPECT_EQ(pos.focusName(), "LIST2");
     EXPECT_EQ(pos.highlighted("LIST2"), "WHOLESALE");
-    pos.list("LIST2")->setCurrentRow(2);
+    highlightRow(pos.list("LIST2"), 2);
     pos.press(Qt::Key_Up);
     EXPECT_EQ(pos.highlighted("LIST2"), "CREDIT");
     pos.press(Qt::Key_Up);

@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 
 using namespace lekha;
@@ -58,7 +57,7 @@ struct Search {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QLineEdit* box() const { return w->findChild<QLineEdit*>("TXTNAME"); }
-    QListWidget* list() const { return w->findChild<QListWidget*>("wlist"); }
+    ui::PickList* list() const { return w->findChild<ui::PickList*>("wlist"); }
     QString highlighted() const { return w->pick()->highlightedText(); }
     // The user goes to another window and comes back.
     void comeBack()

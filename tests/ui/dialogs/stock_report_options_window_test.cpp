@@ -17,7 +17,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 
@@ -99,7 +98,7 @@ TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
     EXPECT_EQ(o.box("TXTNAME")->text(), "WIRE ROPES");
     EXPECT_EQ(G().PICK_TEXT, "WIRE ROPES");
     EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
-    EXPECT_FALSE(o.w->findChild<QListWidget*>("wlist")->isVisible());
+    EXPECT_FALSE(o.w->findChild<ui::PickList*>("wlist")->isVisible());
     EXPECT_EQ(dialogs::stockReportOptions(G()).name, "WIRE ROPES");
 }
 
@@ -197,7 +196,7 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
     Masters file;
     ASSERT_TRUE(file.ok());
     Options o("ALL ITEM");
-    QListWidget* units = o.w->findChild<QListWidget*>("ULIST");
+    auto* units = o.w->findChild<ui::PickList*>("ULIST");
     QLineEdit* unit = o.box("TXTUN");
     unit->setFocus();
     press(Qt::Key_Down);
@@ -288,7 +287,7 @@ TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
     type("wi");
     press(Qt::Key_Escape);
     EXPECT_EQ(o.box("TXTNAME")->text(), "wi");
-    EXPECT_TRUE(o.w->findChild<QListWidget*>("wlist")->isVisible());
+    EXPECT_TRUE(o.w->findChild<ui::PickList*>("wlist")->isVisible());
     for (const char* box : {"TXT_ST_ZERO", "TXT_ST_N", "TXTUN", "TXTSTV", "txt_pd_ty"}) {
         o.box(box)->setFocus();
         press(Qt::Key_Escape);

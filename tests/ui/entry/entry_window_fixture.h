@@ -83,18 +83,8 @@ protected:
     }
     void onItems(int row, int col) const { onCell("MF2", row, col); }
     QString caption(const char* name) const { return find<QLabel>(name)->text(); }
-    QString highlighted(const char* name) const
-    {
-        const QListWidgetItem* item = list(name)->currentItem();
-        return item ? item->text() : QString();
-    }
-    QStringList entries(const char* name) const
-    {
-        QStringList out;
-        for (int i = 0; i < list(name)->count(); ++i)
-            out << list(name)->item(i)->text();
-        return out;
-    }
+    QString highlighted(const char* name) const { return test::highlighted(list(name)); }
+    QStringList entries(const char* name) const { return test::entries(list(name)); }
     // A product taken through the product box on the item grid's current row.
     static void takeThroughBox(const QString& typed)
     {

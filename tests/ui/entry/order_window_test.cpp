@@ -153,9 +153,9 @@ TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
     open();
     box("TXT_CU_NAME")->setFocus();
     type("ram");
-    EXPECT_EQ(list("List2")->currentItem()->text(), "BALRAM");
+    EXPECT_EQ(highlighted(list("List2")), "BALRAM");
     type("e");
-    EXPECT_EQ(list("List2")->currentItem()->text(), "RAMESH");
+    EXPECT_EQ(highlighted(list("List2")), "RAMESH");
     enter();
     EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
     EXPECT_EQ(box("TXTAD1")->text(), "MG Road");
@@ -494,7 +494,7 @@ TEST_F(ClaimWindowTest, AProductRenamedSinceTheWindowOpenedIsNotFound)
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     key(Qt::Key_Up);
-    EXPECT_EQ(list("List1")->currentItem()->text(), "CROWN");
+    EXPECT_EQ(highlighted(list("List1")), "CROWN");
     enter();
     EXPECT_EQ(shown(), QStringList{"BARCODE NOT FOUND"});
     EXPECT_EQ(cell(1, 1), QString());

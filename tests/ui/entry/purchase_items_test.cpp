@@ -12,6 +12,7 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,8 +34,8 @@ struct PurchaseLines : QWidget {
         setObjectName(QStringLiteral("FRMPUR2"));
         resize(1300, 760);
         ui::layItemArea(this);
-        findChild<QListWidget*>(QStringLiteral("List1"))
-            ->addItems(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
+        findChild<ui::PickList*>(QStringLiteral("List1"))
+            ->addNames(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
         findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 
         doc.header.number = 5;

@@ -57,10 +57,10 @@ TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
     find<QRadioButton>("Option2")->setChecked(true);
     onItems(1, 1);
     keys("a");
-    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "the list is in name order";
+    EXPECT_EQ(highlighted("List1"), "Abacus") << "the list is in name order";
     EXPECT_EQ(focusName(), "MF2");
     keys("B");
-    EXPECT_EQ(list("List1")->currentItem()->text(), "Abacus") << "case ignored";
+    EXPECT_EQ(highlighted("List1"), "Abacus") << "case ignored";
     EXPECT_EQ(focusName(), "MF2");
     keys("x");
     EXPECT_EQ(focusName(), "TXT_PRODUCT") << "x matched nothing";
@@ -132,10 +132,10 @@ TEST_F(SaleItems, AnEntryNoProductHoldsIsRefusedFromTheList)
     addProduct("7", "SOAP");
     openSale();
     enter();
-    list("List1")->addItem(QStringLiteral("GHOST"));
+    appendEntry(list("List1"), QStringLiteral("GHOST"));
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "List1");
-    list("List1")->setCurrentRow(1);
+    highlightRow(list("List1"), 1);
     enter();
     EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
     EXPECT_EQ(cell(1, 1), "");
@@ -384,7 +384,7 @@ TEST_F(SaleItems, AProductMadeWithF3ComesBackToTheRowF3WasPressedOn)
     EXPECT_EQ(cell(2, 1), "BETA");
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
-    EXPECT_EQ(list("List1")->item(list("List1")->count() - 1)->text(), "BETA");
+    EXPECT_EQ(lastEntry(list("List1")), "BETA");
 }
 
 }  // namespace

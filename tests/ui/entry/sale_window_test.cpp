@@ -259,7 +259,7 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
     EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
     EXPECT_EQ(box("TXT_MOB")->text(), "9845000009");
     EXPECT_EQ(focusName(), "TXTAD1");
-    EXPECT_EQ(list("wlist")->findItems("GAMMA AGENCIES", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(entries("wlist").count("GAMMA AGENCIES"), 1);
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
     box("TXTNAME")->setFocus();
     enter();
@@ -594,7 +594,7 @@ TEST_F(SaleSundries, ANewSundryFromTheMasterArrivesInTheRowOfF3)
     EXPECT_EQ(G().CALLER_FORM, "SALES");
     onCell("MF6", 5, 1);  // the grid's cursor moves on meanwhile
     sale->billSundrySaved("INSURANCE");
-    EXPECT_TRUE(list("SUNDLIST")->findItems("INSURANCE", Qt::MatchExactly).isEmpty() == false);
+    EXPECT_TRUE(entries("SUNDLIST").contains("INSURANCE"));
     EXPECT_EQ(cell("MF6", 2, 1), "") << "not in the master yet: nothing is written";
     addSundry("INSURANCE", "Additive", "Absolute", 75);
     onCell("MF6", 2, 1);
@@ -685,8 +685,7 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
     EXPECT_EQ(G().CALLER_FORM, "SALES PAY");
     ASSERT_NO_FATAL_FAILURE(saveNewAccount("HDFC Bank", "ban"));
     activate(sale);
-    QListWidget* tlist = list("tlist");
-    EXPECT_EQ(tlist->item(tlist->count() - 1)->text(), "HDFC Bank");
+    EXPECT_EQ(lastEntry(list("tlist")), "HDFC Bank");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "HDFC Bank");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";

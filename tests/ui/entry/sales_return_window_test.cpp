@@ -59,7 +59,7 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
-    EXPECT_EQ(list("tlist")->item(0)->text(), "  ");
+    EXPECT_EQ(entryAt(list("tlist"), 0), "  ");
     EXPECT_FALSE(G().ACTIVE_SALE_RETURN);
 }
 

@@ -336,7 +336,7 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     enter();
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("can");
-    EXPECT_EQ(list("tlist")->currentItem()->text(), "Canara Bank");
+    EXPECT_EQ(highlighted("tlist"), "Canara Bank");
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
     EXPECT_EQ(G().PAY_MODE_GROUP, "Bank Accounts");

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,7 +33,7 @@ struct PickForm : QWidget {
         EXPECT_TRUE(QTest::qWaitForWindowActive(this));
         box->setFocus();
     }
-    QListWidget* list() const { return pick->list(); }
+    PickList* list() const { return pick->list(); }
     void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 };
@@ -310,7 +310,7 @@ TEST(PickBox, APickCanNeedEnterAndUpCanStayInTheList)
     f.pick->setUpStaysInList(true);
     f.pick->showList();
     f.list()->setFocus();
-    const QRect row = f.list()->visualItemRect(f.list()->item(2));
+    const QRect row = f.list()->rowRect(2);
     QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(picks, 0) << "a double click only moves the highlight";
     EXPECT_EQ(f.pick->highlighted(), 2);

@@ -431,7 +431,7 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     EXPECT_FALSE(district->isVisible());
 
     activate(master);
-    EXPECT_EQ(list("LIST2")->item(list("LIST2")->count() - 1)->text(), "Udupi");
+    EXPECT_EQ(lastEntry(list("LIST2")), "Udupi");
     box("TXTAD3")->setFocus();
     type("u");
     enter();

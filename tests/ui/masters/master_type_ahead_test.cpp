@@ -5,11 +5,11 @@
 #include "support/test_data_file.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/masters/code_master_window.h"
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 
 using namespace lekha;
 using namespace lekha::test;
@@ -23,7 +23,7 @@ struct DistrictWindow {
     CodeMasterWindow* w = nullptr;
     QLineEdit* state = nullptr;
     QLineEdit* stateCode = nullptr;
-    QListWidget* list = nullptr;
+    ui::PickList* list = nullptr;
 
     DistrictWindow()
     {
@@ -33,13 +33,13 @@ struct DistrictWindow {
         activate(w);
         state = child(w, "TXT_STATE");
         stateCode = child(w, "TXT_ST_C");
-        list = child<QListWidget>(w, "ST_LIST");
+        list = child<ui::PickList>(w, "ST_LIST");
         state->setFocus();
     }
     ~DistrictWindow() { w->close(); }
     QString highlighted() const
     {
-        return list->currentItem() ? list->currentItem()->text() : QString();
+        return list->currentText();
     }
 };
 
@@ -133,7 +133,7 @@ TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
     EXPECT_TRUE(under->text().isEmpty());
     type("Bak");
     EXPECT_EQ(under->text(), "B") << "Bakery stands first: the search begins at the second entry";
-    EXPECT_EQ(child<QListWidget>(w, "List2")->currentItem()->text(), "Beverages");
+    EXPECT_EQ(child<ui::PickList>(w, "List2")->currentText(), "Beverages");
     key(Qt::Key_Backspace);
     EXPECT_EQ(under->text(), "");
     type("Be");
@@ -154,7 +154,7 @@ TEST(GroupUnderBox, EnterInTheNameBoxAddsTheNameToTheGroupList)
     TestDataFile file;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
-    auto* list = child<QListWidget>(w, "List2");
+    auto* list = child<ui::PickList>(w, "List2");
     for (int i = 0; i < 2; ++i) {
         w->nameBox()->setFocus();
         key(Qt::Key_Return);
@@ -177,13 +177,13 @@ TEST(GroupUnderBox, DownOpensTheListOnTheSecondGroupAndUpStaysInIt)
     ASSERT_TRUE(activate(w));
     findAndPick(w, "Dairy");
     QLineEdit* under = child(w, "TXTEXUND");
-    auto* list = child<QListWidget>(w, "List2");
+    auto* list = child<ui::PickList>(w, "List2");
     const QColor colour = ui::FocusPaint::colour(under);
     under->setFocus();
     key(Qt::Key_Down);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(focused(), list);
-    EXPECT_EQ(list->currentItem()->text(), "Beverages");
+    EXPECT_EQ(list->currentText(), "Beverages");
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(focused(), list) << "the group list is a list like any other";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -9,7 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,7 +53,7 @@ protected:
         return window->findChild<T*>(QString::fromLatin1(name));
     }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
-    QListWidget* list(const char* name) const { return find<QListWidget>(name); }
+    QAbstractItemView* list(const char* name) const { return find<QAbstractItemView>(name); }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
 
     static QWidget* focus() { return QApplication::focusWidget(); }

@@ -136,7 +136,7 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(focusName(), "TXTUN");
 
     type("bo");
-    EXPECT_EQ(list("ULIST")->currentItem()->text(), "BOX");
+    EXPECT_EQ(highlighted(list("ULIST")), "BOX");
     enter();
     EXPECT_EQ(text("TXTUN"), "BOX");
     EXPECT_EQ(text("TXTAUN"), "BOX") << "the main unit is the alternate one until one is given";
@@ -154,7 +154,7 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(text("TXTCNVF"), "1");
     EXPECT_EQ(text("TXTCNV_TY"), "PCS/BOX");
     EXPECT_EQ(text("TXTALT_OP"), "5");
-    EXPECT_EQ(list("CON_TY")->count(), 2);
+    EXPECT_EQ(entryCount(list("CON_TY")), 2);
     EXPECT_EQ(focusName(), "TXTCNVF");
     retype("12");
     enter();
@@ -312,9 +312,9 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden
     EXPECT_EQ(text("TXTAL_YN"), "Y");
     EXPECT_FALSE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTCODE");
-    EXPECT_EQ(list("ULIST")->count(), 5);
-    EXPECT_EQ(list("BLIST")->count(), 2);
-    EXPECT_EQ(list("GLIST")->count(), 2);
+    EXPECT_EQ(entryCount(list("ULIST")), 5);
+    EXPECT_EQ(entryCount(list("BLIST")), 2);
+    EXPECT_EQ(entryCount(list("GLIST")), 2);
 
     // Opened again while open: it comes forward as it is.
     G().PICKED_NAME = "Tea";
@@ -421,12 +421,10 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_EQ(text("TXTALT_OP"), "24");
     EXPECT_EQ(focusName(), "TXTCNV_TY");
     type("x");  // any key opens the list of the two types
-    QListWidget* types = list("CON_TY");
+    QAbstractItemView* types = list("CON_TY");
     ASSERT_TRUE(types->isVisible());
     EXPECT_EQ(focusName(), "CON_TY");
-    ASSERT_EQ(types->count(), 2);
-    EXPECT_EQ(types->item(0)->text(), "PCS/BOX");
-    EXPECT_EQ(types->item(1)->text(), "BOX/PCS");
+    EXPECT_EQ(entries(types), QStringList({"PCS/BOX", "BOX/PCS"}));
     key(Qt::Key_Down);
     enter();
     EXPECT_EQ(text("TXTCNV_TY"), "BOX/PCS");
@@ -486,8 +484,8 @@ TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
     master->unitSaved("DOZ", UnitBox::Main);
     EXPECT_EQ(text("TXTUN"), "DOZ");
     EXPECT_EQ(text("TXTAUN"), "DOZ");
-    EXPECT_EQ(list("ULIST")->item(list("ULIST")->count() - 1)->text(), "DOZ");
-    EXPECT_EQ(list("AULIST")->item(list("AULIST")->count() - 1)->text(), "DOZ");
+    EXPECT_EQ(lastEntry(list("ULIST")), "DOZ");
+    EXPECT_EQ(lastEntry(list("AULIST")), "DOZ");
     master->brandNameSaved("Dawn");
     EXPECT_EQ(text("TXTBRAND"), "Dawn");
     master->productGroupSaved("Bakery");
@@ -500,14 +498,14 @@ TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
     box("TXTUN")->setFocus();
     enter();  // the first Enter in the empty box only opens the list
     ASSERT_TRUE(list("ULIST")->isVisible());
-    EXPECT_EQ(list("ULIST")->currentItem()->text(), "BOX");
+    EXPECT_EQ(highlighted(list("ULIST")), "BOX");
     EXPECT_EQ(focusName(), "TXTUN");
     type("k");
-    EXPECT_EQ(list("ULIST")->currentItem()->text(), "KG");
+    EXPECT_EQ(highlighted(list("ULIST")), "KG");
     type("x");  // no unit goes on so
     EXPECT_EQ(text("TXTUN"), "k");
     type("gs");
-    EXPECT_EQ(list("ULIST")->currentItem()->text(), "KGS");
+    EXPECT_EQ(highlighted(list("ULIST")), "KGS");
     enter();
     EXPECT_EQ(text("TXTUN"), "KGS");
     EXPECT_EQ(text("TXTAUN"), "KGS");
@@ -518,7 +516,7 @@ TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
     box("TXTBRAND")->setFocus();
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "BLIST");
-    EXPECT_EQ(list("BLIST")->currentRow(), 1);
+    EXPECT_EQ(highlightedRow(list("BLIST")), 1);
     enter();
     EXPECT_EQ(text("TXTBRAND"), "Sunrise");
     EXPECT_EQ(focusName(), "TXTGROUP");
@@ -532,5 +530,5 @@ TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
     EXPECT_EQ(text("TXTCODE"), "");
     EXPECT_EQ(text("TXTNAME"), "");
     EXPECT_EQ(master->loadedName(), "");
-    EXPECT_EQ(list("ULIST")->count(), 5);
+    EXPECT_EQ(entryCount(list("ULIST")), 5);
 }

@@ -89,7 +89,7 @@ TEST_F(SmsWindows, ThePanelsKeysLanguageAndSelectAll)
     box("TXT_FNT")->clear();
     enter();
     EXPECT_TRUE(list("FN_LIST")->isVisible());
-    EXPECT_EQ(list("FN_LIST")->currentItem()->text(), "ENGLISH");
+    EXPECT_EQ(highlighted(list("FN_LIST")), "ENGLISH");
     EXPECT_EQ(focusName(), "TXT_FNT");
     list("FN_LIST")->setFocus();
     enter();

@@ -67,11 +67,7 @@ protected:
     }
     ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
     ui::Grid* dues() const { return find<ui::Grid>("MF3"); }
-    QString highlighted() const
-    {
-        const QListWidgetItem* item = list("List1")->currentItem();
-        return item ? item->text() : QString();
-    }
+    QString highlighted() const { return test::highlighted(list("List1")); }
     void addBill(qint64 number, double net, double dues)
     {
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
@@ -219,7 +215,7 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
     box("TXTPAYMOD")->setFocus();
     enter();  // the first Enter in the empty box opens its list of the year's accounts
     ASSERT_TRUE(list("tlist")->isVisible());
-    EXPECT_EQ(list("tlist")->count(), 5);
+    EXPECT_EQ(entryCount(list("tlist")), 5);
     type(QStringLiteral("Rent"));
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");

@@ -460,8 +460,8 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
         G().SC_V_REC_YN = QString::fromLatin1(c.setting);
         auto* w = open(VoucherKindId::Receipt);
         QStringList items;
-        for (int i = 0; i < list("wlist")->count(); ++i)
-            items << list("wlist")->item(i)->text();
+        for (int i = 0; i < entryCount(list("wlist")); ++i)
+            items << entryAt(list("wlist"), i);
         EXPECT_EQ(items, c.parties);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -473,15 +473,15 @@ TEST_F(VoucherWindowTest, EnterTakesTheHighlightedPartyAndUpStopsAtTheSecondEntr
     auto* w = open(VoucherKindId::Receipt);
     box("TXTNAME")->setFocus();
     keys(QStringLiteral("ra"));  // Ravi Stores, index 2
-    EXPECT_EQ(list("wlist")->currentRow(), 2);
+    EXPECT_EQ(highlightedRow(list("wlist")), 2);
     key(Qt::Key_Up);
-    EXPECT_EQ(list("wlist")->currentRow(), 1);
+    EXPECT_EQ(highlightedRow(list("wlist")), 1);
     EXPECT_EQ(focusName(), "wlist");
     box("TXTNAME")->setFocus();
     keys(QStringLiteral("\b\bm"));  // Mohan Traders, index 1
-    ASSERT_EQ(list("wlist")->currentRow(), 1);
+    ASSERT_EQ(highlightedRow(list("wlist")), 1);
     key(Qt::Key_Up);
-    EXPECT_EQ(list("wlist")->currentRow(), 1) << "the bound is 2";
+    EXPECT_EQ(highlightedRow(list("wlist")), 1) << "the bound is 2";
     EXPECT_EQ(focusName(), "TXTNAME");
     enter();
     EXPECT_EQ(box("TXTNAME")->text(), "Mohan Traders") << "the entry, not the typed text";
@@ -535,7 +535,7 @@ TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
     w->takeAccount(a);
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
-    EXPECT_EQ(list("wlist")->item(list("wlist")->count() - 1)->text(), "Ravi Stores");
+    EXPECT_EQ(lastEntry(list("wlist")), "Ravi Stores");
     EXPECT_EQ(focusName(), "TXTAD1");
 }
 

@@ -195,6 +195,8 @@ CREATE TABLE "{Y}LEDGER" (
 CREATE INDEX "{Y}LEDGER_name_date" ON "{Y}LEDGER" (NAME, LRDATE, DEBIT, CREDIT);
 -- the trial balance's sums by account and posting group and the posting-group refresh
 CREATE INDEX "{Y}LEDGER_name_group" ON "{Y}LEDGER" (NAME, M_GROUP, LRDATE, DEBIT, CREDIT);
+-- the trial balance's check that every posting carries its account's group, letter case included
+CREATE INDEX "{Y}LEDGER_name_exact_group" ON "{Y}LEDGER" (NAME, M_GROUP COLLATE BINARY);
 -- the balance sheet's sums by primary group and its refresh
 CREATE INDEX "{Y}LEDGER_name_primary" ON "{Y}LEDGER" (NAME, UN_GROUP, LRDATE, DEBIT, CREDIT);
 -- a statement's postings in date and voucher order, from the index alone

@@ -22,15 +22,6 @@ QString spaceIfEmpty(const QString& text)
     return text.isEmpty() ? kSpace : text;
 }
 
-// A mark is a text that begins with a number; anything else is no mark at all.
-std::optional<double> markOf(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    return shell::leadingNumber(text);
-}
-
 bool endsSubjects(const QString& subject)
 {
     return subject.trimmed() == QLatin1String(kResultEnd);
@@ -57,7 +48,31 @@ QStringList resultAColumns()
     return names;
 }
 
+// The student's RESULTA texts, each empty where none is stored; none when the read fails.
+std::optional<QStringList> storedSection2(const QString& adno, QString* error)
+{
+    const QStringList second = resultAColumns();
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT %1 FROM RESULTA WHERE ADNO = ?").arg(second.join(u", ")),
+                 {adno}, error))
+        return std::nullopt;
+    QStringList texts;
+    const bool found = q.next();
+    for (int i = 0; i < second.size(); ++i)
+        texts << (found && !q.value(i).isNull() ? q.value(i).toString() : QString());
+    return texts;
+}
+
 }  // namespace
+
+std::optional<double> markOf(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    return shell::leadingNumber(text);
+}
 
 QString Result::exam(int markCol) const
 {
@@ -266,18 +281,18 @@ ResultSave saveResult(Result r)
     const QStringList second = resultAColumns();
     // The second section's texts are its own window's: a result save keeps them.
     QVariantList kept;
-    if (!db::run(q, QStringLiteral("SELECT %1 FROM RESULTA WHERE ADNO = ?").arg(second.join(u", ")),
-                 {r.ADNO}, &error)) {
-        result.message = error;
-        return result;
+    if (r.section2Adno == r.ADNO && r.section2.size() == second.size()) {
+        for (const QString& text : r.section2)
+            kept << text;
+    } else {
+        std::optional<QStringList> stored = storedSection2(r.ADNO, &error);
+        if (!stored) {
+            result.message = error;
+            return result;
+        }
+        for (const QString& text : *stored)
+            kept << text;
     }
-    if (q.next())
-        for (int i = 0; i < second.size(); ++i)
-            kept << (q.value(i).isNull() ? QString() : q.value(i).toString());
-    else
-        for (int i = 0; i < second.size(); ++i)
-            kept << QString();
-    q.finish();
 
     bool ok = db::run(q, QStringLiteral("DELETE FROM RESULT WHERE ADNO = ?"), {r.ADNO}, &error) &&
               db::run(q, QStringLiteral("DELETE FROM RESULTA WHERE ADNO = ?"), {r.ADNO}, &error);
@@ -333,10 +348,12 @@ std::optional<Result> loadResult(const QString& adno)
         if (!found) {
             found = true;
             r.ADNO = text("ADNO");
+            // A term figure stored without a value shows as one blank, as a save writes it.
             for (int i = 0; i < 8; ++i)
-                r.terms[i] = q.value(rec.indexOf(QStringList{"hwk", "hatn", "hg1", "hr1", "awk",
-                                                             "aatn", "ag1", "ar1"}[i]))
-                                 .toString();
+                r.terms[i] =
+                    spaceIfEmpty(q.value(rec.indexOf(QStringList{"hwk", "hatn", "hg1", "hr1", "awk",
+                                                                 "aatn", "ag1", "ar1"}[i]))
+                                     .toString());
         }
         const int sl = q.value(rec.indexOf("SL")).toInt();
         if (sl < 1 || sl > int(r.rows.size()) || endsSubjects(r.rows[sl - 1].subject))
@@ -349,6 +366,11 @@ std::optional<Result> loadResult(const QString& adno)
     }
     if (!found)
         return std::nullopt;
+    q.finish();
+    if (std::optional<QStringList> texts = storedSection2(r.ADNO, nullptr)) {
+        r.section2 = *texts;
+        r.section2Adno = r.ADNO;
+    }
     return r;
 }
 

@@ -17,6 +17,7 @@ namespace lekha::school {
 
 inline constexpr int kResultRows = 104;   // grid rows below the heading
 inline constexpr int kResultColumns = 18;  // marks and grades of nine exams
+inline constexpr int kGridColumns = 21;    // after the subject; 19 to 21 are never saved
 inline constexpr char kResultEnd[] = "END";
 inline constexpr char kResultTotal[] = "TOTAL";
 inline constexpr char kGradeNotFound[] = "Grade not found for this number";
@@ -24,14 +25,24 @@ inline constexpr char kResultSaved[] = "Data saved successfully";
 inline constexpr char kSectionBlank[] = "SECTION IS BLANK";
 inline constexpr char kRollBlank[] = "ROLL NO IS BLANK";
 inline constexpr char kSaveBeforeCard[] = "FIRST SAVE RESULT AND RECALL AGAIN IT THEN PRINT";
+inline constexpr char kResultCaption[] = "RESULT ENTRY SYSTEM";
+inline constexpr char kAdmissionDateEmpty[] = "ADMISSION DATE IS BLANK";
+inline constexpr char kNameInvalid[] = "Invalid Name Entered, Please Enter Again.";
 
 // One grid row: the subject and columns 1 to 18 (cells[c - 1]); the mark of exam k is column
-// 2k - 1, its grade column 2k.
+// 2k - 1, its grade column 2k. Columns 19 to 21 take what is typed there but are never saved.
 struct ResultRow {
     QString subject;
     std::array<QString, kResultColumns> cells;
-    QString& cell(int col) { return cells[col - 1]; }
-    const QString& cell(int col) const { return cells[col - 1]; }
+    std::array<QString, kGridColumns - kResultColumns> unsaved{};
+    QString& cell(int col)
+    {
+        return col <= kResultColumns ? cells[col - 1] : unsaved[col - kResultColumns - 1];
+    }
+    const QString& cell(int col) const
+    {
+        return col <= kResultColumns ? cells[col - 1] : unsaved[col - kResultColumns - 1];
+    }
 };
 
 struct Result {
@@ -46,6 +57,10 @@ struct Result {
     // The rows as last saved or recalled, in SL order, each under its layout subject: what
     // the result card prints.
     std::vector<ResultRow> cardLines;
+    // The second section's texts of RESULTA as recalled for section2Adno, in the table's
+    // order; a save of that student writes them back.
+    QString section2Adno;
+    QStringList section2;
     QString exam(int markCol) const;
 };
 
@@ -59,6 +74,10 @@ inline void totalA(Result& r, int row) { totalRow(r, row, 1, 3, 5, 7); }
 inline void totalB(Result& r, int row) { totalRow(r, row, 9, 11, 13, 15); }
 void totalAB(Result& r);          // columns 7 and 15 into 17, every row
 void totalsIntoTotalRow(Result& r);  // the mark columns of the rows above "TOTAL" into it
+
+// A typed mark: the leading number of a text that begins with one; none for anything else,
+// an absence mark such as "AB" or an empty cell.
+std::optional<double> markOf(const QString& text);
 
 // One grade band of FRMU.
 struct GradeBand {
@@ -90,7 +109,8 @@ QStringList generateTotalAB(Result& r, const std::vector<GradeBand>& bands);
 StudentCheck checkResult(Result& r);
 
 // One transaction: the student's RESULT rows are replaced by the subject rows above "END" and
-// its RESULTA row is written again, keeping the second section's texts. Runs checkResult first.
+// its RESULTA row is written again with the second section's texts recalled for the student,
+// or else with the ones stored. Runs checkResult first.
 // Returns the text to show: kResultSaved after the commit, else why nothing changed.
 struct ResultSave {
     bool saved = false;
@@ -98,8 +118,8 @@ struct ResultSave {
 };
 ResultSave saveResult(Result r);
 
-// The student's stored rows put back on the layout by SL, and as its card lines; none when
-// nothing is stored.
+// The student's stored rows put back on the layout by SL, and as its card lines, with the
+// texts of its RESULTA row; none when no row is stored.
 std::optional<Result> loadResult(const QString& adno);
 
 // The card lines a save stores: the subject rows above "END", an empty cell as one space.

@@ -79,8 +79,9 @@ inline constexpr char kStudentHasPostings[] =
     "YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO";
 inline constexpr char kStudentDeleted[] = "ADDMISSION NO DELETED SUCCESSFULY";
 inline constexpr char kAdmissionNotFound[] = "ADMISSION NO NOT FOUND";
-// Leaving the admission number box of a recall empty.
+// Leaving the admission number box of a recall empty, and Enter in it.
 inline constexpr char kRecallNoBlank[] = "ADMISSION NO IS BLANK";
+inline constexpr char kAdmissionNoInvalid[] = "Invalid Admission No, Please Enter Again.";
 
 // One warning of the check, with the objectName of the box it is about.
 struct StudentWarning {

@@ -132,7 +132,7 @@ void KotWindow::load()
     m_table->setCurrentIndex(-1);
     m_waiter->addItems(entry::staffEntries());
     m_waiter->setCurrentIndex(-1);
-    m_items->addItems(entry::productEntries(false));
+    m_items->addItems(entry::productEntries(false).toStringList());
     m_items->setCurrentIndex(-1);
     m_lines->loadProducts();
     nextNumber();

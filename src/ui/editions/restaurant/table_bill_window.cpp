@@ -143,7 +143,7 @@ void TableBillWindow::load()
 {
     auto& g = G();
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
-    m_parties->setItems(entry::customerEntries());
+    m_parties->setNames(entry::customerEntries());
     m_grid->loadProducts();
     g.PICK_TEXT.clear();
     g.PICK_PREFIX.clear();

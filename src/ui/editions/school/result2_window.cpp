@@ -4,13 +4,14 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 // NOLINTBEGIN(readability-identifier-naming)
 namespace lekha::ui {
@@ -42,39 +43,68 @@ QString defaultIndicator(int m)
     }
 }
 
+// The tops of the lines: areas 1 to 16, and of areas 17 to 30 their names and the rest.
+const int kFirstTops[] = {720,  1200, 1680, 2160, 3000, 3480, 3960, 4440,
+                          4920, 5760, 6240, 6720, 7200, 7680, 8160, 8640};
+const int kSecondNameTops[] = {720,  1200, 1680, 2160, 2640, 3600, 4080,
+                               4560, 5040, 5520, 7200, 7680, 8160, 8640};
+const int kSecondLineTops[] = {600,  1080, 1560, 2040, 2520, 3480, 3960,
+                               4440, 4920, 5400, 7200, 7680, 8160, 8640};
+const QColor kBackColour(128, 128, 255);
+
 }  // namespace
 
 ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmresult2"));
     setWindowTitle(QStringLiteral("RESULT SECTION 2"));
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    auto add = [this, grid](const QString& name, const QString& text, int row, int col) {
-        auto* edit = new QLineEdit(text, this);
+    paintWindowColour(this, kBackColour);
+    auto panel = [this](const char* name, int left, int top, int width, int height) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setGeometry(pxRect(left, top, width, height));
+        paintWindowColour(f, kBackColour);
+        return f;
+    };
+    QFrame* names1 = panel("Frame3", 120, 0, 2175, 10335);
+    QFrame* lines1 = panel("Frame1", 2520, 0, 4335, 10335);
+    QFrame* names2 = panel("Frame4", 7080, 0, 2175, 10335);
+    QFrame* lines2 = panel("Frame2", 9480, 120, 5055, 10215);
+    auto add = [this](QWidget* in, const QString& name, const QString& text, QRect at) {
+        auto* edit = new QLineEdit(text, in);
         edit->setObjectName(name);
+        edit->setGeometry(at);
         m_boxes[name.toUpper()] = edit;
-        grid->addWidget(edit, row, col);
     };
     for (int m = 1; m <= kSection2Areas; ++m) {
-        const int row = m <= 16 ? m - 1 : m - 17;
-        const int col = m <= 16 ? 0 : 3;
-        add(school::areaNameBox(m), QString::fromLatin1(kDefaultNames[m - 1]), row, col);
-        add(school::areaIndicatorBox(m), defaultIndicator(m), row, col + 1);
-        add(school::areaGradeBox(m), QString(), row, col + 2);
+        const bool first = m <= 16;
+        const int i = first ? m - 1 : m - 17;
+        const int nameTop = first ? kFirstTops[i] : kSecondNameTops[i];
+        const int lineTop = first ? kFirstTops[i] : kSecondLineTops[i];
+        add(first ? names1 : names2, school::areaNameBox(m),
+            QString::fromLatin1(kDefaultNames[m - 1]), pxRect(240, nameTop, 1815, 375));
+        add(first ? lines1 : lines2, school::areaIndicatorBox(m), defaultIndicator(m),
+            pxRect(240, lineTop, first ? 2775 : 3255, 375));
+        add(first ? lines1 : lines2, school::areaGradeBox(m), QString(),
+            first ? pxRect(3240, lineTop, 855, 405) : pxRect(3840, lineTop, 975, 405));
     }
-    layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* text, auto slot) {
-        auto* b = namedButton(this, name, text);
+    auto button = [&](QWidget* in, const char* name, const char* text, QRect at, auto slot) {
+        auto* b = namedButton(in, name, text);
+        b->setGeometry(at);
         connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
+        return b;
     };
-    button("Command2", "BACK TO  IST PART", [this] { close(); });
-    button("Command1", "UPDATE DESCRIPTION", [this] { updateDescription(); });
-    button("Command3", "PRINT", [this] { printCard(); });
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    button(lines1, "Command1", "UPDATE DESCRIPTION", pxRect(240, 9240, 1815, 495),
+           [this] { updateDescription(); });
+    button(lines1, "Command3", "PRINT", pxRect(2400, 9240, 855, 495), [this] { printCard(); });
+    // Over the panel of names, which it stands within.
+    button(this, "Command2", "BACK TO  IST PART", pxRect(360, 9240, 1815, 495), [this] {
+        close();
+    })->raise();
+
+    auto place = [this] { setGeometry(pxRect(200, 600, 25200, 20200)); };
+    place();
+    onActivation(this, place);
     load();
 }
 
@@ -139,7 +169,7 @@ void ResultSection2Window::printCard()
     const QString error =
         print::previewResultCard(print::fillResultSection2(card),
                                  m_output ? *m_output : print::programOutput(),
-                                 QStringLiteral("DataReport2"));
+                                 QStringLiteral("DataReport2"), QSize(15120, 10215));
     if (!error.isEmpty())
         tell(error);
 }

@@ -1,26 +1,34 @@
 #include "ui/editions/school/result_window.h"
 
+#include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
+#include "engine/years/typed_date.h"
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/school/result2_window.h"
+#include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
-#include <QEvent>
-#include <QFormLayout>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 // NOLINTBEGIN(readability-identifier-naming)
 namespace lekha::ui {
@@ -29,110 +37,234 @@ namespace {
 
 using school::Result;
 
+const QColor kBackColour(128, 128, 255);
+const QColor kOptionColour(192, 64, 0);
+const QColor kFrameCaptionColour(128, 0, 0);
+const QColor kCellColour(255, 255, 192);
+const QColor kEnterColour(255, 100, 100);
+const QColor kLeaveColour(255, 255, 200);
+
+struct Place {
+    int left, top, width, height;
+    QRect px() const { return pxRect(left, top, width, height); }
+};
+
 struct StudentBox {
     const char* name;
     const char* caption;
     QString Result::*member;
+    Place label;
+    Place box;
 };
 
+// In the frame "General Info", in the order the recall fills them.
 const std::vector<StudentBox>& studentBoxes()
 {
     static const std::vector<StudentBox> boxes = {
-        {"TXTCODE", "Admission No", &Result::ADNO},
-        {"TXTDTA", "Date of Admission ", &Result::ADATE},
-        {"TXTROLL", "Roll", &Result::ROLL},
-        {"txtclp", "Class(Pressent)", &Result::CLASS},
-        {"TXTSECTION", "Section", &Result::SECTION},
-        {"txtname", "Name", &Result::NAME},
-        {"txtfname", "Fathers Name", &Result::FNAME},
-        {"txtmname", "Mothers Name", &Result::MNAME},
-        {"TXTCLA", "Class(Admitted)", &Result::CLASSP},
-        {"TXTALTADM", "Alt. Adm. No", &Result::DAL_ADNO},
-        {"txtadty", "Admission Type", &Result::DAD_TY},
-        {"TXTBDT", "Date of Birth", &Result::DBIRTH},
-        {"txtsex", "Sex", &Result::DSEX},
+        {"TXTCODE", "Admission No", &Result::ADNO, {120, 240, 1455, 300}, {1800, 240, 1335, 360}},
+        {"TXTDTA", "Date of Admission ", &Result::ADATE, {3240, 240, 1935, 255},
+         {5160, 240, 1335, 360}},
+        {"TXTROLL", "Roll", &Result::ROLL, {4920, 1320, 495, 300}, {5520, 1320, 495, 360}},
+        {"txtclp", "Class(Pressent)", &Result::CLASS, {120, 1320, 1695, 300},
+         {1800, 1320, 1335, 360}},
+        {"TXTSECTION", "Section", &Result::SECTION, {3240, 1320, 855, 300},
+         {4200, 1320, 495, 360}},
+        {"txtname", "Name", &Result::NAME, {120, 1800, 1575, 300}, {1800, 1800, 4215, 360}},
+        {"txtfname", "Fathers Name", &Result::FNAME, {120, 2280, 1575, 300},
+         {1800, 2280, 4215, 360}},
+        {"txtmname", "Mothers Name", &Result::MNAME, {120, 2760, 1575, 300},
+         {1800, 2760, 4215, 360}},
+        {"TXTCLA", "Class(Admitted)", &Result::CLASSP, {6600, 240, 1695, 300},
+         {8400, 240, 1095, 300}},
+        {"TXTALTADM", "Alt. Adm. No", &Result::DAL_ADNO, {120, 720, 1455, 300},
+         {1800, 720, 1335, 360}},
+        {"txtadty", "Admission Type", &Result::DAD_TY, {3240, 720, 1695, 300},
+         {5160, 720, 495, 360}},
+        {"TXTBDT", "Date of Birth", &Result::DBIRTH, {5760, 720, 1335, 300},
+         {7080, 720, 1095, 360}},
+        {"txtsex", "Sex", &Result::DSEX, {8280, 720, 495, 300}, {8880, 720, 495, 360}},
     };
     return boxes;
 }
+
+// Enter walks the student boxes in this order, from the admission date to SAVE.
+const char* const kEnterOrder[] = {"TXTDTA",  "TXTCLA",     "TXTALTADM", "txtadty", "TXTBDT",
+                                   "txtsex",  "txtclp",     "TXTSECTION", "TXTROLL", "txtname",
+                                   "txtfname", "txtmname"};
 
 const char* const kTermBoxes[] = {"txthwk", "txthatn", "txthg1", "txthr1",
                                   "txtawk", "txtaatn", "txtag1", "txtar1"};
 const char* const kTermCaptions[] = {"Total Working Days", "Attendence", "Over All Grade Point",
                                      "Rank in Class"};
 
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const Place& at)
+{
+    auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(at.px());
+    f->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(kFrameCaptionColour.name()));
+    paintWindowColour(f, kBackColour);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* caption, const Place& at, QWidget* buddy,
+              QPalette::ColorRole colour = QPalette::ToolTipBase)
+{
+    auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    l->setGeometry(at.px());
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QApplication::palette().color(colour));
+    l->setPalette(p);
+    l->setBuddy(buddy);
+    return l;
+}
+
+bool leftByUser(const QEvent* event)
+{
+    const Qt::FocusReason why = static_cast<const QFocusEvent*>(event)->reason();
+    return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
+}
+
 }  // namespace
 
-ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent)
+ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, m_bands)
 {
     setObjectName(QStringLiteral("FRMRESULT"));
-    setWindowTitle(QStringLiteral("RESULT ENTRY SYSTEM"));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* general = new QGroupBox(QStringLiteral("General Info"), this);
-    auto* form = new QFormLayout(general);
-    auto add = [this](QFormLayout* f, const char* name, const char* caption) {
-        auto* edit = new QLineEdit(this);
+    setWindowTitle(QString::fromLatin1(school::kResultCaption));
+    paintWindowColour(this, kBackColour);
+
+    auto* general = frame(this, "Frame1", "General Info", {240, 240, 14535, 7215});
+    m_general = general;
+    auto add = [this](QWidget* parent, const char* name, const Place& at) {
+        auto* edit = new QLineEdit(parent);
         edit->setObjectName(QString::fromLatin1(name));
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
-        label->setBuddy(edit);
-        f->addRow(label, edit);
+        edit->setGeometry(at.px());
         m_boxes[QString::fromLatin1(name)] = edit;
         FocusPaint::install(edit);
+        edit->installEventFilter(this);
         return edit;
     };
-    for (const StudentBox& b : studentBoxes())
-        add(form, b.name, b.caption);
-    top->addWidget(general);
-    for (int frame = 0; frame < 2; ++frame) {
-        auto* g = new QGroupBox(QString::fromLatin1(frame == 0 ? "Half Yearly Exam" : "Annual Exam"),
-                                this);
-        auto* f = new QFormLayout(g);
-        for (int i = 0; i < 4; ++i)
-            add(f, kTermBoxes[frame * 4 + i], kTermCaptions[i]);
-        top->addWidget(g);
+    for (const StudentBox& b : studentBoxes()) {
+        QLineEdit* edit = add(general, b.name, b.box);
+        label(general, b.caption, b.label, edit,
+              b.name == std::string_view("TXTDTA") ? QPalette::Light : QPalette::ToolTipBase);
     }
-    layout->addLayout(top);
-    box("TXTCODE")->installEventFilter(this);
+    const Place terms[] = {{3480, 7440, 3855, 2415}, {11040, 7560, 3855, 2415}};
+    for (int f = 0; f < 2; ++f) {
+        QGroupBox* g = frame(this, f == 0 ? "Frame2" : "Frame3",
+                             f == 0 ? "Half Yearly Exam" : "Annual Exam", terms[f]);
+        for (int i = 0; i < 4; ++i) {
+            const int top = 480 + 480 * i;
+            QLineEdit* edit = add(g, kTermBoxes[f * 4 + i], {3120, top, 615, 360});
+            label(g, kTermCaptions[i], {120, top, 2655, 300}, edit);
+        }
+        // The caption alone is large: the boxes and labels inside keep their own fonts.
+        QFont caption = g->font();
+        caption.setBold(true);
+        caption.setPointSize(12);
+        for (QWidget* child : g->findChildren<QWidget*>()) {
+            QFont own = child->font();
+            own.setPointSizeF(own.pointSizeF());
+            own.setBold(own.bold());
+            child->setFont(own);
+        }
+        g->setFont(caption);
+    }
 
-    m_grid = new Grid(school::kResultRows + 1, 22, this);
-    m_grid->setObjectName(QStringLiteral("MF2"));
-    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                            QAbstractItemView::EditKeyPressed);
-    const int widths[] = {1500, 600, 500, 600, 500, 600, 500, 1000, 500, 600, 500,
-                          600,  500, 600, 500, 1000, 500, 1300, 800, 500, 500, 500};
-    for (int c = 0; c < 22; ++c)
-        m_grid->setColumnWidthTwips(c, widths[c]);
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_showing)
-            cellTyped(item->row() + 1, item->column(), item->text());
-    });
-    layout->addWidget(m_grid, 1);
-
-    auto* buttons = new QHBoxLayout;
-    m_gradeOnly = new QRadioButton(QStringLiteral("Without Marks only grade"), this);
+    auto* second = namedButton(general, "CMDCN", "SECOND PART");
+    second->setGeometry(pxRect(6960, 1320, 1575, 495));
+    connect(second, &QPushButton::clicked, this, [] { ResultSection2Window::open(); });
+    auto* options = frame(general, "Frame4", "", {6960, 1920, 2535, 1215});
+    m_gradeOnly = new QRadioButton(QStringLiteral("Without Marks only grade"), options);
     m_gradeOnly->setObjectName(QStringLiteral("Option2"));
-    m_withMarks = new QRadioButton(QStringLiteral("Grade with marks"), this);
+    m_gradeOnly->setGeometry(pxRect(120, 240, 2175, 255));
+    m_withMarks = new QRadioButton(QStringLiteral("Grade with marks"), options);
     m_withMarks->setObjectName(QStringLiteral("Option3"));
+    m_withMarks->setGeometry(pxRect(120, 600, 2175, 255));
+    for (QRadioButton* o : {m_gradeOnly, m_withMarks}) {
+        QPalette p = o->palette();
+        p.setColor(QPalette::WindowText, kOptionColour);
+        o->setPalette(p);
+    }
     m_gradeOnly->setChecked(true);
-    buttons->addWidget(m_gradeOnly);
-    buttons->addWidget(m_withMarks);
-    auto button = [&](const char* name, const char* text, auto slot) {
-        auto* b = namedButton(this, name, text);
+
+    m_grid = new Grid(school::kResultRows + 1, school::kGridColumns + 1, general);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(pxRect(240, 3240, 14175, 3975));
+    const int widths[] = {1500, 600, 500, 600, 500, 600, 500, 1000, 500, 600, 500,
+                          600,  500, 600, 500, 1000, 500, 1300, 800, 500};
+    for (int c = 0; c < int(std::size(widths)); ++c)
+        m_grid->setColumnWidthTwips(c, widths[c]);
+    QPalette cells = m_grid->palette();
+    cells.setColor(QPalette::Base, kCellColour);
+    m_grid->setPalette(cells);
+    m_grid->setCellColours(kEnterColour, kLeaveColour);
+    // Tab leaves the grid for the next control, as the grid's own Enter walks its cells.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
+        if (!m_syncing)
+            m_keys.setCell(row, col);
+    });
+    m_editor = new QLineEdit(general);
+    m_editor->setObjectName(QStringLiteral("Text2"));
+    m_editor->setFrame(false);
+    m_editor->setGeometry(pxRect(2880, 4080, 1452, 372));
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+
+    auto button = [&](QWidget* parent, const char* name, const char* text, const Place& at,
+                      auto slot) {
+        auto* b = namedButton(parent, name, text);
+        b->setGeometry(at.px());
         connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
+        return b;
     };
-    button("Command1", "SAVE", [this] { save(); });
-    button("Command4", "GENERATE TOTAL (A)", [this] { generate(1); });
-    button("Command5", "GENERATE TOTAL (B)", [this] { generate(2); });
-    button("Command6", "GENERATE TOTAL  (A+B)", [this] { generate(3); });
-    button("Command2", "PRINT", [this] { printCard(); });
-    button("CMDCN", "SECOND PART", [] { ResultSection2Window::open(); });
-    button("Command3", "QUIT", [this] { close(); });
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    QPushButton* saveButton =
+        button(this, "Command1", "SAVE", {360, 8160, 975, 495}, [this] { save(); });
+    QPushButton* print =
+        button(this, "Command2", "PRINT", {1440, 8160, 855, 495}, [this] { printCard(); });
+    QPushButton* quit =
+        button(this, "Command3", "QUIT", {2400, 8160, 855, 495}, [this] { close(); });
+    QPushButton* totalA = button(this, "Command4", "GENERATE TOTAL (A)", {7560, 7560, 3255, 495},
+                                 [this] { generate(1); });
+    QPushButton* totalB = button(this, "Command5", "GENERATE TOTAL (B)", {7560, 8160, 3255, 495},
+                                 [this] { generate(2); });
+    QPushButton* totalAB = button(this, "Command6", "GENERATE TOTAL  (A+B)",
+                                  {7560, 8760, 3255, 495}, [this] { generate(3); });
+
+    // Enter walks the boxes; the chain comes before the class boxes' own keys, which take
+    // their Enter first.
+    auto* chain = new EnterChain(this);
+    for (const char* name : kEnterOrder)
+        chain->add(box(name), enterCheck(name));
+    chain->add(saveButton);
+    buildPicks();
+
+    QList<QWidget*> tabs;
+    for (const char* name : {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT",
+                             "txtsex", "txtclp", "TXTSECTION", "TXTROLL", "txtname", "txtfname",
+                             "txtmname"})
+        tabs << box(name);
+    tabs << saveButton << quit << m_editor << second << print << totalA << m_grid;
+    for (const char* name : kTermBoxes)
+        tabs << box(name);
+    tabs << totalB << totalAB << m_gradeOnly << m_withMarks;
+    for (int i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
+
+    auto place = [this] { setGeometry(pxRect(100, 600, 15100, 10400)); };
+    place();
+    onActivation(this, place);
 
     m_result = school::resultLayout();
-    showResult();
+    showCells();
+    // The load walks row 0 and column 0 only, from the first cell, which it leaves tinted.
+    m_grid->setCellColour(1, 1, kLeaveColour);
+    box("TXTCODE")->setFocus();
 }
 
 ResultWindow* ResultWindow::open()
@@ -145,37 +277,249 @@ QLineEdit* ResultWindow::box(const char* name) const
     return m_boxes.at(QString::fromLatin1(name));
 }
 
-bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
+void ResultWindow::buildPicks()
 {
-    if (watched == box("TXTCODE") && event->type() == QEvent::FocusOut)
-        recall();
-    return QWidget::eventFilter(watched, event);
+    struct Wiring {
+        const char* name;
+        const char* list;
+        int topTwips;
+        QString* typed;
+        QString* prefix;
+        bool* offered;
+        const char* next;
+        PickBox** pick;
+    };
+    const Wiring wirings[] = {
+        {"TXTCLA", "LISTCLA", -1, &G().CLASSP_TEXT, &G().CLASSP_PREFIX, &G().PICK_LIST_OPEN,
+         "TXTALTADM", &m_admitted},
+        {"txtclp", "LISTCLP", 550, &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, &G().CLASS_LIST_OPEN,
+         "TXTSECTION", &m_present},
+    };
+    const QStringList classes = school::courseNames();
+    for (const Wiring& w : wirings) {
+        auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, w.typed,
+                              TextRestore::OnFocus);
+        p->setParent(this);
+        // The box keeps a text set on it; only the focus shows the typed text again.
+        p->setOtherChangesStay(true);
+        p->setPrefixIn(w.prefix);
+        p->setMatchedRowIn(&m_matchIndex);
+        p->setMiss(PickBox::Miss::BackToPrefix);
+        p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+        p->setSearchFromSecond(true);
+        p->setControlsTyped(true);
+        p->setDownStepsIn(true);
+        p->setDownLeavesHiddenList(true);
+        p->setListKeys(PickBox::ListKeys::Own);
+        p->setUpStaysInList(true);
+        p->setPickNeedsEnter(true);
+        p->setItems(classes);
+        *w.pick = p;
+        QLineEdit* next = box(w.next);
+        bool* offered = w.offered;
+        connect(p, &PickBox::enterInBox, this, [p, offered, next] {
+            if (enterTakesName(p, offered, school::findCourse))
+                next->setFocus();
+        });
+        connect(p, &PickBox::enterInList, this, [p, next] {
+            p->take(p->highlightedText());
+            G().LIST_PICKED = true;
+            next->setFocus();
+        });
+    }
 }
 
-void ResultWindow::showResult()
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    m_showing = true;
-    m_grid->clearContents();
-    m_grid->setText(0, 0, QString());
-    for (int c = 1; c <= school::kResultColumns; ++c)
-        m_grid->setText(0, c, c % 2 ? m_result.exam(c) : QStringLiteral("GR."));
-    for (int r = 0; r < int(m_result.rows.size()) && r < school::kResultRows; ++r) {
-        const school::ResultRow& line = m_result.rows[r];
-        m_grid->setText(r + 1, 0, line.subject);
-        for (int c = 1; c <= school::kResultColumns; ++c)
-            m_grid->setText(r + 1, c, line.cell(c));
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut && edit && leftByUser(event)) {
+        leftBox(edit);
+        return QWidget::eventFilter(watched, event);
     }
-    for (int i = 0; i < 8; ++i)
-        box(kTermBoxes[i])->setText(m_result.terms[i]);
-    m_showing = false;
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_grid)
+        return gridKey(key);
+    if (watched == m_editor) {
+        if (!isEnterKey(key))
+            return false;
+        editorEnter();
+        return true;
+    }
+    if (!edit)
+        return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Up && (edit == box("TXTCLA") || edit == box("txtclp"))) {
+        box(edit == box("TXTCLA") ? "TXTALTADM" : "TXTSECTION")->setFocus();
+        return true;
+    }
+    if (!isEnterKey(key) || edit != box("TXTCODE"))
+        return QWidget::eventFilter(watched, event);
+    if (edit->text().isEmpty()) {
+        tell(QString::fromLatin1(school::kAdmissionNoInvalid),
+             QString::fromLatin1(school::kResultCaption), Messages::Icon::Information);
+        return true;
+    }
+    m_keys.setCell(1, 1);
+    sync(true);  // the recall runs as the box loses the focus
+    return true;
+}
+
+// What Enter in a student box checks before the focus moves on; none for most.
+EnterChain::Check ResultWindow::enterCheck(const char* name)
+{
+    auto refuse = [](const char* text, Messages::Icon icon) {
+        tell(QString::fromLatin1(text), {}, icon);
+        return false;
+    };
+    const std::string_view n(name);
+    QLineEdit* b = box(name);
+    if (n == "TXTDTA")
+        return [b, refuse] {
+            return !b->text().isEmpty() ||
+                   refuse(school::kAdmissionDateEmpty, Messages::Icon::Critical);
+        };
+    if (n == "TXTSECTION")
+        return [b, refuse] {
+            return !b->text().isEmpty() || refuse(school::kSectionBlank, Messages::Icon::None);
+        };
+    if (n == "TXTROLL")
+        return [b, refuse] {
+            return shell::leadingNumber(b->text()) > 0 ||
+                   refuse(school::kRollBlank, Messages::Icon::None);
+        };
+    if (n == "txtname")
+        return [b, refuse] {
+            return !b->text().isEmpty() ||
+                   refuse(school::kStudentNameBlank, Messages::Icon::Critical);
+        };
+    return {};
+}
+
+void ResultWindow::leftBox(QLineEdit* left)
+{
+    if (m_ownMove)
+        return;
+    if (left == box("TXTCODE")) {
+        recall();
+        return;
+    }
+    if (left == box("TXTDTA") && !years::readDate(left->text())) {
+        tell(QString::fromLatin1(school::kAdmissionDateInvalid),
+             QString::fromLatin1(school::kResultCaption), Messages::Icon::Information);
+        backInto(left);
+        return;
+    }
+    if (left == box("txtname") && left->text().isEmpty())
+        tell(QString::fromLatin1(school::kNameInvalid), QString::fromLatin1(school::kResultCaption),
+             Messages::Icon::Information);
+}
+
+// A leave check putting the focus back: the box the focus was going to checks nothing.
+void ResultWindow::backInto(QLineEdit* b)
+{
+    m_ownMove = true;
+    b->setFocus();
+    m_ownMove = false;
+}
+
+bool ResultWindow::gridKey(QKeyEvent* key)
+{
+    if (isEnterKey(key)) {
+        m_keys.setCell(m_grid->row(), m_grid->col());
+        m_keys.gridEnter();
+        sync(true);
+        return true;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    // A control character (Esc, Backspace) would be kept in the mark unseen.
+    if (!text[0].isPrint())
+        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    m_keys.setCell(m_grid->row(), m_grid->col());
+    m_keys.gridCharacter(text[0]);
+    if (m_keys.editorShown() && m_keys.focus() == school::ResultGridKeys::Focus::Editor) {
+        m_editor->setText(m_keys.editorText());
+        sync(true);
+        m_editor->setCursorPosition(int(m_editor->text().size()));
+    }
+    return true;
+}
+
+void ResultWindow::editorEnter()
+{
+    const QStringList said = m_keys.editorEnter(m_editor->text());
+    m_editor->clear();
+    sync(true);
+    say(said);
+}
+
+void ResultWindow::say(const QStringList& texts)
+{
+    for (const QString& text : texts)
+        tell(text);
+}
+
+void ResultWindow::cellTyped(int row, int col, const QString& text)
+{
+    m_keys.setCell(row, col);
+    say(m_keys.editorEnter(text));
+    sync();
+}
+
+void ResultWindow::showCells()
+{
+    auto put = [this](int row, int col, const QString& text) {
+        if (m_grid->text(row, col) != text)
+            m_grid->setText(row, col, text);
+    };
+    put(0, 0, QString());
+    for (int c = 1; c <= school::kResultColumns; ++c)
+        put(0, c, c % 2 ? m_result.exam(c) : QStringLiteral("GR."));
+    for (int r = 1; r <= school::kResultRows; ++r) {
+        const bool held = r <= int(m_result.rows.size());
+        put(r, 0, held ? m_result.rows[r - 1].subject : QString());
+        for (int c = 1; c <= school::kGridColumns; ++c)
+            put(r, c, held ? m_result.rows[r - 1].cell(c) : QString());
+    }
+}
+
+// The cells, the current cell and the editor as the keys left them, and the focus where the
+// keys have it when a key moved it.
+void ResultWindow::sync(bool moveFocus)
+{
+    m_syncing = true;
+    showCells();
+    m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    QTableWidgetItem* over = m_grid->item(m_keys.editorRow() - 1, m_keys.editorCol());
+    const QRect cell = over ? m_grid->visualItemRect(over) : QRect();
+    if (cell.isValid())
+        m_editor->setGeometry(
+            QRect(m_grid->viewport()->mapTo(m_general, cell.topLeft()), cell.size()));
+    m_editor->raise();
+    const bool hadFocus = m_editor->hasFocus();
+    if (!m_keys.editorShown() && hadFocus)
+        m_grid->setFocus();
+    m_editor->setVisible(m_keys.editorShown());
+    m_syncing = false;
+    if (!moveFocus)
+        return;
+    if (m_keys.focus() == school::ResultGridKeys::Focus::Editor && m_keys.editorShown())
+        m_editor->setFocus();
+    else
+        m_grid->setFocus();
 }
 
 void ResultWindow::recall()
 {
     QLineEdit* code = box("TXTCODE");
+    FocusPaint::paint(code, Qt::white);
     if (code->text().isEmpty()) {
         tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
-        code->setFocus();
+        backInto(code);
         return;
     }
     m_result.cardLines.clear();
@@ -183,7 +527,6 @@ void ResultWindow::recall()
     const std::optional<school::Student> s = school::loadStudent(code->text());
     if (!s)
         return;
-    const Result kept = m_result;
     m_result = school::loadResult(s->ADNO).value_or(school::resultLayout());
     m_result.ADNO = s->ADNO;
     m_result.ADATE = s->ADATE;
@@ -198,45 +541,31 @@ void ResultWindow::recall()
     m_result.DAD_TY = s->DAD_TY.trimmed();
     m_result.DBIRTH = s->DBIRTH;
     m_result.DSEX = s->DSEX.trimmed();
+    m_ownMove = true;
     for (const StudentBox& b : studentBoxes())
         box(b.name)->setText(m_result.*b.member);
+    // A class box written here keeps the class when the focus enters it.
+    m_present->setTextKeepingPrefix(m_result.CLASS);
+    m_admitted->setTextKeepingPrefix(m_result.CLASSP);
+    for (int i = 0; i < 8; ++i)
+        box(kTermBoxes[i])->setText(m_result.terms[i]);
     G().RESULT_ADNO = s->ADNO;
     m_bands = school::gradeBands();
-    showResult();
-}
-
-void ResultWindow::cellTyped(int row, int col, const QString& text)
-{
-    if (row < 1 || row > int(m_result.rows.size()) || col < 1 || col > school::kResultColumns)
-        return;
-    school::ResultRow& line = m_result.rows[row - 1];
-    line.cell(col) = text;
-    if (col % 2 == 1) {
-        const school::GradeBand* band =
-            school::bandOf(m_bands, line.subject, m_result.exam(col), shell::leadingNumber(text));
-        if (band && band->grade)
-            line.cell(col + 1) = *band->grade;
-        else if (!band) {
-            line.cell(col + 1).clear();
-            tell(QString::fromLatin1(school::kGradeNotFound));
-        }
-        if (col < 7)
-            school::totalA(m_result, row);
-        else if (col >= 8 && col <= 13)
-            school::totalB(m_result, row);
-    }
-    showResult();
+    if (!m_bands.empty())
+        m_keys.setCell(1, 1);
+    sync();
+    if (!m_bands.empty())
+        m_grid->setFocus();
+    m_ownMove = false;
 }
 
 void ResultWindow::generate(int part)
 {
     takeBoxes();
-    const QStringList said = part == 1   ? school::generateTotalA(m_result, m_bands)
-                             : part == 2 ? school::generateTotalB(m_result, m_bands)
-                                         : school::generateTotalAB(m_result, m_bands);
-    for (const QString& text : said)
-        tell(text);
-    showResult();
+    say(part == 1   ? school::generateTotalA(m_result, m_bands)
+        : part == 2 ? school::generateTotalB(m_result, m_bands)
+                    : school::generateTotalAB(m_result, m_bands));
+    sync();
 }
 
 void ResultWindow::takeBoxes()
@@ -249,9 +578,13 @@ void ResultWindow::takeBoxes()
 
 void ResultWindow::clearFields()
 {
-    for (const StudentBox& b : studentBoxes())
-        box(b.name)->clear();
+    m_ownMove = true;
+    for (const char* name : {"TXTCODE", "TXTDTA", "TXTROLL", "txtclp", "TXTSECTION", "txtname",
+                             "txtfname", "TXTBDT", "txtmname", "TXTCLA", "txtadty", "txtsex",
+                             "TXTALTADM"})
+        box(name)->clear();
     box("TXTCODE")->setFocus();
+    m_ownMove = false;
 }
 
 void ResultWindow::save()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/editions/school/result.h"
+#include "engine/editions/school/result_grid_keys.h"
+#include "ui/kit/enter_chain.h"
 
 #include <QWidget>
 
@@ -16,9 +18,11 @@ class PrintOutput;
 namespace lekha::ui {
 
 class Grid;
+class PickBox;
 
-// The result entry: the student by admission number, the marks typed into the grid and graded
-// as they are typed, the part totals, the three GENERATE TOTAL buttons and SAVE.
+// The result entry: the student by admission number, the marks typed into the grid through
+// its cell editor and graded as they are accepted, the part totals, the three GENERATE TOTAL
+// buttons, SAVE and the result card.
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +31,7 @@ public:
 
     void recall();  // TXTCODE LostFocus
     void save();
-    // A typed cell: a mark is graded and its part's total follows.
+    // A text accepted by the cell editor on a cell, as Enter in the editor does it.
     void cellTyped(int row, int col, const QString& text);
     void generate(int part);  // 1: (A), 2: (B), 3: (A+B)
     // The card of the lines last saved or recalled, with the boxes as they stand.
@@ -36,25 +40,42 @@ public:
 
     QLineEdit* box(const char* name) const;
     const school::Result& result() const { return m_result; }
+    const school::ResultGridKeys& keys() const { return m_keys; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showResult();
+    void buildPicks();
+    EnterChain::Check enterCheck(const char* name);
+    bool gridKey(QKeyEvent* key);
+    void editorEnter();
+    void say(const QStringList& texts);
+    void sync(bool moveFocus = false);
+    void showCells();
     void takeBoxes();
     void clearFields();  // CLEAR_FEALDS
+    void leftBox(QLineEdit* box);
+    void backInto(QLineEdit* box);
 
     std::map<QString, QLineEdit*> m_boxes;
     Grid* m_grid;
+    QLineEdit* m_editor;  // Text2
+    QWidget* m_general;
     school::Result m_result;
     std::vector<school::GradeBand> m_bands;
+    school::ResultGridKeys m_keys;
+    PickBox* m_admitted = nullptr;  // TXTCLA
+    PickBox* m_present = nullptr;   // txtclp
+    int m_matchIndex = 0;           // shared by both class boxes
     QRadioButton* m_gradeOnly;
     QRadioButton* m_withMarks;
     print::PrintOutput* m_output = nullptr;
     // The card lines are this window's own: no other window's list can empty them.
     bool m_cardOpen = false;
-    bool m_showing = false;
+    bool m_syncing = false;
+    // A move of the focus made by the window itself, which runs no leave check.
+    bool m_ownMove = false;
 };
 
 }  // namespace lekha::ui

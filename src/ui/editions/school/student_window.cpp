@@ -32,7 +32,6 @@ namespace {
 using school::Student;
 
 inline constexpr char kCaption[] = "STUDENT MASTER";
-inline constexpr char kNumberInvalid[] = "Invalid Admission No, Please Enter Again.";
 inline constexpr char kDeleteQuestion[] = "DELETE FEE STUDENT DETAILS";
 inline constexpr char kNotAuthorised[] = "YOU ARE NOT AUTHORISED";
 
@@ -271,7 +270,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (code->text().isEmpty())
-                tell(QString::fromLatin1(kNumberInvalid), QString::fromLatin1(kCaption),
+                tell(QString::fromLatin1(school::kAdmissionNoInvalid), QString::fromLatin1(kCaption),
                      Messages::Icon::Information);
             else
                 m_admitted->setFocus();
@@ -361,27 +360,8 @@ void StudentWindow::nextNumber()
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
                               std::optional<QString> (*find)(const QString&), QWidget* next)
 {
-    FocusPaint::paint(pick->box(), Qt::white);
-    if (pick->box()->text().isEmpty() && !*listOffered) {
-        pick->showList();
-        pick->highlight(0);
-        *listOffered = true;
-        return;
-    }
-    if (const std::optional<QString> found = find(pick->highlightedText())) {
-        pick->take(*found);
+    if (enterTakesName(pick, listOffered, find))
         next->setFocus();
-        return;
-    }
-    if (const std::optional<QString> typed = find(pick->text())) {
-        const bool shown = pick->listShown();
-        pick->take(*typed);
-        pick->addItem(*typed);
-        if (shown)
-            pick->showList();
-        *listOffered = false;
-        next->setFocus();
-    }
 }
 
 void StudentWindow::save()

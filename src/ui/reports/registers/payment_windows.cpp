@@ -67,12 +67,12 @@ ReportContent paymentDetails(const QString& party, dialogs::ReportPeriod& filled
     if (!period)
         return c;
     QSqlDatabase db = db::connection();
-    const books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, party);
+    books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, party);
     if (!listing.error.isEmpty()) {
         c.error = QStringLiteral("ERROR ") + listing.error;
         return c;
     }
-    c.rows = books::paymentDetailsRows(listing, mode);
+    c.rows = books::paymentDetailsRows(std::move(listing), mode);
     c.captions[QStringLiteral("LBLHD1")] = mode == DetailsMode::Sale
                                                ? QStringLiteral("LIST OF SALES AND RECEIVING DETAILS")
                                                : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");

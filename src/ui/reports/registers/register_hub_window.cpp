@@ -63,7 +63,7 @@ W* placed(W* w, const char* name, int left, int top, int width, int height)
 
 void colourList(PickBox* pick)
 {
-    QListWidget* list = pick->list();
+    PickList* list = pick->list();
     list->setAutoFillBackground(true);
     QPalette p = list->palette();
     p.setColor(QPalette::Base, kListColour);

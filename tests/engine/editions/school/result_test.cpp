@@ -49,6 +49,16 @@ Result student(const char* adno)
     return r;
 }
 
+// ENGLISH alone, and A12's result saved with 40 in its first exam.
+Result savedEnglish(TestDataFile& file)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
+    Result r = student("A12");
+    r.rows[0].cell(1) = "40";
+    EXPECT_TRUE(saveResult(r).saved);
+    return r;
+}
+
 }  // namespace
 
 TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
@@ -203,10 +213,7 @@ TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
-    Result r = student("A12");
-    r.rows[0].cell(1) = "40";
-    ASSERT_TRUE(saveResult(r).saved);
+    Result r = savedEnglish(file);
     const QStringList before = resultRows(file);
     ASSERT_EQ(before.size(), 2);
     file.exec("CREATE TRIGGER refuse BEFORE INSERT ON RESULTA "
@@ -217,4 +224,34 @@ TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
     EXPECT_NE(failed.message, kResultSaved);
     EXPECT_TRUE(failed.message.contains("disk full"));
     EXPECT_EQ(resultRows(file), before);
+}
+
+TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatStudentOnly)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Result r = savedEnglish(file);
+    file.exec("UPDATE RESULTA SET W1_G1 = 'A1', W15_D2 = 'Keen observer', W3_D1 = NULL");
+    file.exec("UPDATE RESULT SET hatn = NULL, ar1 = '  '");
+
+    std::optional<Result> back = loadResult("a12");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->section2.size(), 60);
+    EXPECT_EQ(back->section2Adno, "A12");
+    EXPECT_TRUE(back->section2.contains("A1"));
+    EXPECT_TRUE(back->section2.contains("Keen observer"));
+    EXPECT_EQ(back->terms[1], " ") << "a term figure without a value shows one blank";
+    EXPECT_EQ(back->terms[7], "  ") << "blanks as stored";
+
+    back->ADATE = r.ADATE, back->ROLL = r.ROLL, back->CLASS = r.CLASS, back->SECTION = r.SECTION;
+    back->NAME = r.NAME;
+    ASSERT_TRUE(saveResult(*back).saved);
+    EXPECT_EQ(file.scalar("SELECT W1_G1 || '|' || W15_D2 FROM RESULTA WHERE ADNO = 'A12'")
+                  .toString(),
+              "A1|Keen observer");
+
+    back->ADNO = "B7";  // the boxes now name another student
+    ASSERT_TRUE(saveResult(*back).saved);
+    EXPECT_EQ(file.scalar("SELECT W1_G1 || W15_D2 FROM RESULTA WHERE ADNO = 'B7'").toString(), "")
+        << "one student's texts never reach another's row";
 }

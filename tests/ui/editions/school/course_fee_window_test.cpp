@@ -2,6 +2,7 @@
 // through the grid's editor and lists, the total, and SAVE.
 
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/course_fees.h"
@@ -55,7 +56,7 @@ struct CourseFeeWindowTest : ::testing::Test {
     ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }
     QLineEdit* editor() { return window->findChild<QLineEdit*>("Text2"); }
     QString total() { return window->findChild<QLabel*>("lbltot")->text(); }
-    QListWidget* courses() { return window->findChild<QListWidget*>("wlist"); }
+    ui::PickList* courses() { return window->findChild<ui::PickList*>("wlist"); }
     // Keys into whatever has the focus.
     void keys(const QString& text)
     {
@@ -72,9 +73,9 @@ TEST_F(CourseFeeWindowTest, TypedBeginningsFindTheCourseAndEnterRecallsItsHeadsW
     open();
     box()->setFocus();
     keys("b");
-    EXPECT_EQ(courses()->currentItem()->text(), "BCA");
+    EXPECT_EQ(courses()->currentText(), "BCA");
     keys("co");
-    EXPECT_EQ(courses()->currentItem()->text(), "BCOM");
+    EXPECT_EQ(courses()->currentText(), "BCOM");
     enter();
     EXPECT_EQ(box()->text(), "BCOM");
     EXPECT_EQ(grid()->text(1, 1), "TUITION");

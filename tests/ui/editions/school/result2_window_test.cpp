@@ -5,9 +5,12 @@
 
 #include "engine/editions/school/result_section2.h"
 #include "print/engine/page_document.h"
+#include "print/engine/preview_window.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/window_places.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,9 @@ TEST(ResultSection2Window, PrintShowsTheBoxesAsTheyStandOnTheRuledSheet)
     w.printCard();
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(output.captions[0], "DataReport2");
+    EXPECT_EQ(output.previewed[0].previewClient, QSize(15120, 10215));
+    print::PreviewWindow preview(output.previewed[0], output.captions[0]);
+    EXPECT_EQ(preview.size(), ui::pxSize(15120, 10215)) << "the preview's client area";
     ASSERT_EQ(output.previewed[0].pages.size(), 1u);
     QStringList texts;
     for (const print::DrawOp& op : output.previewed[0].pages[0].ops)
@@ -103,4 +109,40 @@ TEST(ResultSection2Window, PrintShowsTheBoxesAsTheyStandOnTheRuledSheet)
     for (const char* hidden : {"Never printed", "Hidden grade", "Name :"})
         EXPECT_FALSE(texts.contains(hidden)) << hidden;
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidOut)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    ui::ResultSection2Window w;
+    const QRect place = ui::pxRect(200, 600, 25200, 20200);
+    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(test::placeAfterReturn(w), place);
+
+    const struct {
+        const char* box;
+        const char* panel;
+        QRect at;
+    } cases[] = {
+        {"TXTW1", "Frame3", ui::pxRect(240, 720, 1815, 375)},
+        {"TXTW16", "Frame3", ui::pxRect(240, 8640, 1815, 375)},
+        {"TXTW5_G1", "Frame1", ui::pxRect(3240, 3000, 855, 405)},
+        {"TXTW1_D2", "Frame1", ui::pxRect(240, 8640, 2775, 375)},
+        {"TXTW17", "Frame4", ui::pxRect(240, 720, 1815, 375)},
+        {"TXTW2_D2", "Frame2", ui::pxRect(240, 600, 3255, 375)},
+        {"txtw10_g2", "Frame2", ui::pxRect(3840, 4920, 975, 405)},
+        {"TXTW15_G2", "Frame2", ui::pxRect(3840, 8640, 975, 405)},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* b = w.box(QString::fromLatin1(c.box));
+        EXPECT_EQ(b->parentWidget()->objectName(), c.panel) << c.box;
+        EXPECT_EQ(b->geometry(), c.at) << c.box;
+    }
+    EXPECT_EQ(w.findChild<QWidget*>("Frame2")->geometry(), ui::pxRect(9480, 120, 5055, 10215));
+    auto* back = w.findChild<QWidget*>("Command2");
+    EXPECT_EQ(back->parentWidget(), &w);
+    EXPECT_EQ(back->geometry(), ui::pxRect(360, 9240, 1815, 495));
+    EXPECT_EQ(w.childAt(back->geometry().center()), back) << "over the panel it stands within";
 }

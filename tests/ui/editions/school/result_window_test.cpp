@@ -10,12 +10,17 @@
 #include "print/engine/page_document.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/window_places.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -156,4 +161,342 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     w.printCard();
     EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
     G().RESULT_ADNO.clear();
+}
+
+namespace {
+
+// The window shown and active, its admission number box holding a number nobody has, so that
+// leaving it recalls nothing and says nothing.
+bool openWindow(ui::ResultWindow& w)
+{
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
+    w.box("TXTCODE")->setText("NOBODY");
+    return true;
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+QString focusedName()
+{
+    return focused() ? focused()->objectName() : QString();
+}
+
+}  // namespace
+
+TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    for (const char* name : {"IV", "I", "III", "VII", "II"})
+        file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(name)});
+    G().CLASSP_TEXT = "VII";  // taken for the admitted class earlier, in another window
+    ui::ResultWindow w;
+    ASSERT_TRUE(openWindow(w));
+    QLineEdit* cla = w.box("TXTCLA");
+    QLineEdit* clp = w.box("txtclp");
+    auto* listCla = w.findChild<ui::PickList*>("LISTCLA");
+    auto* listClp = w.findChild<ui::PickList*>("LISTCLP");
+    ASSERT_TRUE(listCla && listClp);
+    EXPECT_FALSE(listCla->isVisible());
+    EXPECT_FALSE(listClp->isVisible());
+    EXPECT_EQ(listCla->count(), 5);
+
+    cla->setFocus();
+    EXPECT_EQ(cla->text(), "VII") << "entering the box shows its typed text";
+    QTest::keyClick(cla, Qt::Key_Return);
+    EXPECT_EQ(focusedName(), "TXTALTADM");
+    EXPECT_EQ(cla->text(), "VII");
+    ASSERT_EQ(listCla->count(), 6) << "a class taken by its typed text joins the list again";
+    EXPECT_EQ(listCla->text(5), "VII");
+
+    cla->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(cla, Qt::Key_Backspace);
+    EXPECT_EQ(cla->text(), "");
+    listCla->hide();
+    QTest::keyClick(cla, Qt::Key_Return);
+    EXPECT_TRUE(listCla->isVisible()) << "Enter in the empty box offers the list";
+    EXPECT_EQ(listCla->currentRow(), 0);
+    EXPECT_EQ(focused(), cla);
+    QTest::keyClick(cla, Qt::Key_Return);
+    EXPECT_EQ(cla->text(), "I");
+    EXPECT_FALSE(listCla->isVisible());
+    EXPECT_EQ(focusedName(), "TXTALTADM");
+    cla->setFocus();
+    QTest::keyClick(cla, Qt::Key_Backspace);
+    QTest::keyClick(cla, Qt::Key_Return);
+    EXPECT_EQ(cla->text(), "I") << "the list was offered: the highlighted class is taken at once";
+    EXPECT_EQ(focusedName(), "TXTALTADM");
+
+    clp->setFocus();
+    QTest::keyClick(clp, 'i');
+    EXPECT_TRUE(listClp->isVisible());
+    EXPECT_EQ(listClp->y(), clp->y() + ui::px(550));
+    EXPECT_EQ(listClp->currentRow(), 1) << "typing never finds the first entry";
+    EXPECT_EQ(clp->text(), "i");
+    QTest::keyClick(clp, 'x');
+    EXPECT_EQ(clp->text(), "i") << "no class begins with ix";
+    EXPECT_EQ(listClp->currentRow(), 1);
+
+    cla->setFocus();
+    QTest::keyClick(cla, Qt::Key_Down);
+    EXPECT_EQ(listCla->currentRow(), 2) << "one match for both boxes moves the other's list";
+    EXPECT_FALSE(listCla->isVisible());
+    EXPECT_EQ(focused(), cla) << "a hidden list takes no focus";
+
+    clp->setFocus();
+    QTest::keyClick(clp, Qt::Key_Down);
+    EXPECT_EQ(listClp->currentRow(), 2);
+    EXPECT_EQ(focused(), listClp);
+    QTest::keyClick(listClp, Qt::Key_Return);
+    EXPECT_EQ(clp->text(), "III");
+    EXPECT_FALSE(listClp->isVisible());
+    EXPECT_EQ(focusedName(), "TXTSECTION");
+    EXPECT_TRUE(G().LIST_PICKED);
+    clp->setFocus();
+    QTest::keyClick(clp, Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "TXTSECTION");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+}
+
+TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    using school::kRollBlank;
+    const struct {
+        const char* box;
+        const char* text;
+        const char* said;  // empty: nothing
+        const char* focus;
+    } cases[] = {
+        {"TXTCODE", "", school::kAdmissionNoInvalid, "TXTCODE"},
+        {"TXTDTA", "", school::kAdmissionDateEmpty, "TXTDTA"},
+        {"TXTDTA", "31-02-2019", school::kAdmissionDateInvalid, "TXTDTA"},
+        {"TXTDTA", "12-04-2019", "", "TXTCLA"},
+        {"TXTALTADM", "7", "", "txtadty"},
+        {"txtadty", "N", "", "TXTBDT"},
+        {"TXTBDT", "not a date", "", "txtsex"},
+        {"txtsex", "M", "", "txtclp"},
+        {"TXTSECTION", "", school::kSectionBlank, "TXTSECTION"},
+        {"TXTSECTION", " ", "", "TXTROLL"},
+        {"TXTROLL", "0", kRollBlank, "TXTROLL"},
+        {"TXTROLL", "-3", kRollBlank, "TXTROLL"},
+        {"TXTROLL", "A12", kRollBlank, "TXTROLL"},
+        {"TXTROLL", "", kRollBlank, "TXTROLL"},
+        {"TXTROLL", "12A", "", "txtname"},
+        {"TXTROLL", " 7", "", "txtname"},
+        {"TXTROLL", "0.5", "", "txtname"},
+        {"txtname", "", school::kStudentNameBlank, "txtname"},
+        {"txtname", "Ravi", "", "txtfname"},
+        {"txtfname", "", "", "txtmname"},
+        {"txtmname", "", "", "Command1"},
+    };
+    for (const auto& c : cases) {
+        ui::ResultWindow w;
+        ASSERT_TRUE(openWindow(w));
+        QLineEdit* b = w.box(c.box);
+        b->setFocus();
+        b->setText(QString::fromLatin1(c.text));
+        messages->clear();
+        QTest::keyClick(b, Qt::Key_Return);
+        const QStringList said =
+            *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList{};
+        EXPECT_EQ(messages->texts(), said) << c.box << " '" << c.text << "'";
+        EXPECT_EQ(focusedName(), c.focus) << c.box << " '" << c.text << "'";
+        if (!messages->entries().empty() && std::string_view(c.box) != "TXTROLL" &&
+            std::string_view(c.box) != "TXTSECTION")
+            EXPECT_EQ(messages->entries()[0].title.isEmpty(),
+                      std::string_view(c.said) == school::kAdmissionDateEmpty ||
+                          std::string_view(c.said) == school::kStudentNameBlank)
+                << c.said;
+    }
+
+    ui::ResultWindow w;
+    ASSERT_TRUE(openWindow(w));
+    w.box("TXTDTA")->setText("no date");
+    w.box("TXTCODE")->clear();
+    messages->clear();
+    w.box("TXTDTA")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank})
+        << "a box put back by its own check checks nothing of the box it was going to";
+    EXPECT_EQ(focusedName(), "TXTCODE");
+    w.box("TXTCODE")->setText("NOBODY");
+    w.box("txtname")->setFocus();
+    messages->clear();
+    w.box("TXTROLL")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(messages->texts(), QStringList{school::kNameInvalid});
+    EXPECT_EQ(messages->entries()[0].title, school::kResultCaption);
+    EXPECT_EQ(focusedName(), "TXTROLL") << "the focus goes where the user sent it";
+}
+
+TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMarks)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    seedResult(file);
+    ui::ResultWindow w;
+    ASSERT_TRUE(openWindow(w));
+    auto* grid = w.findChild<ui::Grid*>("MF2");
+    auto* editor = w.findChild<QLineEdit*>("Text2");
+    ASSERT_TRUE(grid && editor);
+    EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "the load passed over it";
+    EXPECT_FALSE(editor->isVisible());
+
+    QLineEdit* code = w.box("TXTCODE");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, "a12");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(w.box("txtname")->text(), "Ravi");
+    EXPECT_EQ(focused(), grid);
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
+
+    QTest::keyClick(grid, '4');
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(focused(), editor);
+    EXPECT_EQ(editor->text(), "4");
+    const QRect cell = grid->visualItemRect(grid->item(0, 1));
+    EXPECT_EQ(editor->geometry(),
+              QRect(grid->viewport()->mapTo(editor->parentWidget(), cell.topLeft()), cell.size()))
+        << "laid over the cell";
+    EXPECT_EQ(grid->text(1, 1), "") << "the cell keeps its text until Enter";
+    QTest::keyClick(editor, '0');
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, 1), "40");
+    EXPECT_EQ(grid->text(1, 2), "C");
+    EXPECT_EQ(grid->col(), 3) << "on to the next marks column";
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(focused(), grid);
+    EXPECT_EQ(grid->cellColour(1, 3), QColor(255, 100, 100));
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    QTest::keyClicks(grid, "3");
+    QTest::keyClicks(editor, "5.5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, 3), "35.5");
+    EXPECT_EQ(grid->text(1, 7), "75.5") << "the part total follows";
+    EXPECT_EQ(messages->texts(), QStringList{school::kGradeNotFound}) << "no band for UNIT 2";
+    EXPECT_EQ(grid->col(), 5);
+
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->col(), 6) << "Enter on the grid takes the grade columns too";
+    QTest::keyClick(grid, '7');
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible()) << "grades are not typed, and Esc types nothing";
+    EXPECT_EQ(grid->text(1, 6), "");
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->col(), 17);
+    QTest::keyClick(grid, '9');
+    QTest::keyClick(editor, Qt::Key_Up);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "CMDCN") << "Tab leaves the editor for the next control";
+    EXPECT_TRUE(editor->isVisible()) << "only Enter hides the editor";
+    EXPECT_EQ(editor->text(), "9");
+    EXPECT_EQ(grid->col(), 17);
+    auto* totalA = w.findChild<QPushButton*>("Command4");
+    QTest::mouseClick(totalA, Qt::LeftButton);
+    EXPECT_EQ(focused(), totalA) << "a button leaves the focus where the click put it";
+    EXPECT_TRUE(editor->isVisible());
+    editor->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, 17), "9");
+    EXPECT_EQ(grid->col(), 19) << "the columns without heading come next";
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "txthwk");
+
+    messages->clear();
+    w.save();
+    EXPECT_EQ(messages->texts(), QStringList{school::kResultSaved});
+    EXPECT_EQ(file.scalar("SELECT EXAM1 || '/' || GRADE1 || '/' || EXAM4 FROM RESULT "
+                          "WHERE ADNO = 'A12' AND SL = 1")
+                  .toString(),
+              "40/C/75.5");
+    G().RESULT_ADNO.clear();
+}
+
+TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelong)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    ui::ResultWindow w;
+    ASSERT_TRUE(openWindow(w));
+    const QRect place = ui::pxRect(100, 600, 15100, 10400);
+    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(test::placeAfterReturn(w), place);
+
+    const struct {
+        const char* name;
+        const char* in;
+        QRect at;
+    } cases[] = {
+        {"TXTCODE", "Frame1", ui::pxRect(1800, 240, 1335, 360)},
+        {"TXTCLA", "Frame1", ui::pxRect(8400, 240, 1095, 300)},
+        {"txtmname", "Frame1", ui::pxRect(1800, 2760, 4215, 360)},
+        {"MF2", "Frame1", ui::pxRect(240, 3240, 14175, 3975)},
+        {"CMDCN", "Frame1", ui::pxRect(6960, 1320, 1575, 495)},
+        {"Frame4", "Frame1", ui::pxRect(6960, 1920, 2535, 1215)},
+        {"Option3", "Frame4", ui::pxRect(120, 600, 2175, 255)},
+        {"txtar1", "Frame3", ui::pxRect(3120, 1920, 615, 360)},
+        {"Frame2", "FRMRESULT", ui::pxRect(3480, 7440, 3855, 2415)},
+        {"Command1", "FRMRESULT", ui::pxRect(360, 8160, 975, 495)},
+        {"Command6", "FRMRESULT", ui::pxRect(7560, 8760, 3255, 495)},
+    };
+    for (const auto& c : cases) {
+        auto* widget = w.findChild<QWidget*>(c.name);
+        ASSERT_TRUE(widget) << c.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), c.in) << c.name;
+        EXPECT_EQ(widget->geometry(), c.at) << c.name;
+    }
+    const QWidget* frame2 = w.findChild<QWidget*>("Frame2");
+    EXPECT_TRUE(frame2->font().bold());
+    EXPECT_EQ(frame2->font().pointSize(), 12);
+    EXPECT_EQ(w.box("txthwk")->font().pointSizeF(), w.font().pointSizeF()) << "only the caption";
+    EXPECT_FALSE(w.box("txthwk")->font().bold());
+    auto* grid = w.findChild<ui::Grid*>("MF2");
+    EXPECT_EQ(grid->columnWidth(17), ui::px(1300));
+    EXPECT_EQ(grid->columnWidth(19), ui::px(500));
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option2")->isChecked());
+
+    w.box("txtfname")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        walked << focusedName();
+    }
+    EXPECT_EQ(walked, (QStringList{"txtmname", "Command1", "Command3", "CMDCN", "Command2",
+                                   "Command4", "MF2", "txthwk"}))
+        << "the hidden cell editor is passed over";
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST(ResultWindow, ClosingTheWindowChecksNoBoxItLeaves)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    for (const char* name : {"TXTCODE", "TXTDTA", "txtname"}) {
+        auto* w = new ui::ResultWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        ASSERT_TRUE(openWindow(*w));
+        w->box(name)->clear();
+        w->box(name)->setFocus();
+        messages->clear();
+        w->close();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << name << ": " << messages->texts().join(" | ").toStdString();
+    }
 }

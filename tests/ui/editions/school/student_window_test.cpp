@@ -2,6 +2,7 @@
 // lists, the save with its warnings and the student's account, a failed save, and delete.
 
 #include "ui/editions/school/student_window.h"
+#include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,8 +69,8 @@ struct StudentWindowTest : ::testing::Test {
     void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     QString highlighted(const char* list)
     {
-        QListWidget* l = window->findChild<QListWidget*>(list);
-        return l && l->currentItem() ? l->currentItem()->text() : QString();
+        const auto* l = window->findChild<ui::PickList*>(list);
+        return l ? l->currentText() : QString();
     }
 };
 
@@ -119,7 +119,7 @@ TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
     G().CASTE_LIST_OPEN = false;
     box("txtccateg")->setFocus();
     enter();
-    EXPECT_TRUE(window->findChild<QListWidget*>("LIST3")->isVisible());
+    EXPECT_TRUE(window->findChild<ui::PickList*>("LIST3")->isVisible());
     EXPECT_EQ(highlighted("LIST3"), "GENERAL");
     EXPECT_TRUE(box("txtccateg")->hasFocus());
 }

@@ -14,6 +14,7 @@
 #include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -198,9 +198,9 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     ASSERT_NE(box, nullptr);
     box->setFocus();
     type("tra");
-    auto* list = w->findChild<QListWidget*>(QStringLiteral("wlist"));
-    ASSERT_NE(list->currentItem(), nullptr);
-    EXPECT_EQ(list->currentItem()->text(), "CITY TRADERS");
+    auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "CITY TRADERS");
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "CITY TRADERS");
     EXPECT_EQ(w->grid()->text(1, 3), "CITY TRADERS");

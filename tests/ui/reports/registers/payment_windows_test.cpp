@@ -102,7 +102,7 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
     box("TXTNAME")->setFocus();
     type("ram");
     EXPECT_EQ(box("TXTNAME")->text(), "ram");
-    EXPECT_EQ(list("wlist")->currentItem()->text(), "Gram Traders")
+    EXPECT_EQ(highlighted(list("wlist")), "Gram Traders")
         << "the first name holding the letters, anywhere";
     type("z");
     EXPECT_EQ(box("TXTNAME")->text(), "ram") << "a character no name holds is refused";
@@ -147,6 +147,14 @@ TEST_F(PaymentWindows, ExportsAreTitledByTheHubsTypeAndBoldNothing)
     EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE PAYMENT DETAILS FROM  01/04/2024 TO 31/03/2025");
     EXPECT_EQ(sheet.cell(6, 1).text, " INVOICE");
     EXPECT_TRUE(boldCells(exports.paths.last()).empty());
+    const int end = w->grid()->rows() - 1;
+    ASSERT_EQ(w->grid()->text(end, 1), "END");
+    for (int r = 1; r < end; ++r)
+        for (int c = 1; c < w->grid()->cols(); ++c) {
+            // The sheet holds the texts the window shows, the first column after a blank.
+            const QString shown = w->grid()->text(r, c);
+            EXPECT_EQ(sheet.cell(r + 6, c).text, c == 1 ? u' ' + shown : shown) << r << ", " << c;
+        }
 
     registers::RegisterParams p = *G().REGISTER_PARAMS;
     p.kind = registers::ReportType::Purchase;

@@ -10,12 +10,12 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,11 +67,7 @@ DateBox* startBox(QWidget* w)
 
 QStringList listTexts(QWidget* w, const char* name)
 {
-    QStringList texts;
-    auto* list = child<QListWidget>(w, name);
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
+    return child<ui::PickList>(w, name)->names().toStringList();
 }
 
 }  // namespace

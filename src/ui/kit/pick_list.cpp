@@ -1,0 +1,130 @@
+#include "ui/kit/pick_list.h"
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+
+namespace lekha::ui {
+
+// Read-only rows over one list of names; a name added at the end is one row inserted.
+class PickList::Names : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    shell::NameList names;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(names.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= names.size() ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return names.at(index.row()).toString();
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+    void reset(const shell::NameList& to)
+    {
+        beginResetModel();
+        names = to;
+        endResetModel();
+    }
+    void append(const shell::NameList& more)
+    {
+        if (more.isEmpty())
+            return;
+        beginInsertRows({}, int(names.size()), int(names.size() + more.size() - 1));
+        names.append(more);
+        endInsertRows();
+    }
+};
+
+PickList::PickList(QWidget* parent) : QListView(parent), m_names(new Names(this))
+{
+    setModel(m_names);
+    setEditTriggers(NoEditTriggers);
+    // Every row is one line of the same font: the view need not measure thousands of them.
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
+}
+
+int PickList::count() const
+{
+    return int(m_names->names.size());
+}
+
+QString PickList::text(int row) const
+{
+    return row >= 0 && row < count() ? m_names->names.at(row).toString() : QString();
+}
+
+const shell::NameList& PickList::names() const
+{
+    return m_names->names;
+}
+
+void PickList::setNames(const shell::NameList& names)
+{
+    m_names->reset(names);
+}
+
+void PickList::setNames(const QStringList& names)
+{
+    m_names->reset(shell::NameList(names));
+}
+
+void PickList::addItem(const QString& name)
+{
+    shell::NameList one;
+    one.append(name);
+    m_names->append(one);
+}
+
+void PickList::addNames(const shell::NameList& names)
+{
+    m_names->append(names);
+}
+
+void PickList::addItems(const QStringList& names)
+{
+    m_names->append(shell::NameList(names));
+}
+
+void PickList::clear()
+{
+    m_names->reset(shell::NameList());
+}
+
+int PickList::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void PickList::setCurrentRow(int row)
+{
+    const QModelIndex index = m_names->index(row);
+    if (selectionMode() == SingleSelection)
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else if (selectionMode() == NoSelection)
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+}
+
+QString PickList::currentText() const
+{
+    return text(currentRow());
+}
+
+QRect PickList::rowRect(int row) const
+{
+    return visualRect(m_names->index(row));
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/shell/name_list.h"
+
+#include <QListView>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace lekha::ui {
+
+// The floating list under a pick box: a view over the names themselves, so a list of
+// thousands of products or accounts holds one shared copy of the names and no object for
+// each. Rows count from 0; the current row is the highlighted one and, as in a list widget,
+// setting it selects it alone.
+class PickList : public QListView {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget* parent = nullptr);
+
+    int count() const;
+    QString text(int row) const;  // empty outside the list
+    const shell::NameList& names() const;
+
+    void setNames(const shell::NameList& names);
+    void setNames(const QStringList& names);
+    void addItem(const QString& name);  // at the end
+    void addNames(const shell::NameList& names);
+    void addItems(const QStringList& names);
+    void clear();
+
+    int currentRow() const;  // -1 for none
+    void setCurrentRow(int row);
+    QString currentText() const;
+    QRect rowRect(int row) const;
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    class Names;
+    Names* m_names;
+};
+
+}  // namespace lekha::ui
