@@ -155,7 +155,7 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
     // a file from before the index
     for (const char* t : tables)
         file.exec(QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(t)));
-    file.exec(QStringLiteral("UPDATE schema_version SET version = 13"));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 14"));
     EXPECT_FALSE(plan("SALES").contains("COVERING INDEX"));
     QSqlDatabase db = file.db();
     ASSERT_EQ(db::upgrade(db), "");

@@ -1,7 +1,8 @@
--- The HSN register reads a period's lines by code, sale type and rate from an index alone; the
--- date under a collation no statement compares dates by, so that no other report seeks its period
--- through it.
-CREATE INDEX IF NOT EXISTS "{Y}SALES_hsn" ON "{Y}SALES" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
-CREATE INDEX IF NOT EXISTS "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
-CREATE INDEX IF NOT EXISTS "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
-CREATE INDEX IF NOT EXISTS "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+-- The stock figures and the closing stock sum every line by item, split on the bill date (and
+-- the purchases' amounts): from an index alone, in its order, without a sort.
+CREATE INDEX IF NOT EXISTS "{Y}SALES_item_date" ON "{Y}SALES" (ITEM, D_QTY_SIN, BILL_DT, QTY, DIT_SL);
+CREATE INDEX IF NOT EXISTS "{Y}PUR_item_date" ON "{Y}PUR" (ITEM, D_QTY_SIN, BILL_DT, QTY, DIT_SL, AMOUNT);
+CREATE INDEX IF NOT EXISTS "{Y}SRR_item_date" ON "{Y}SRR" (ITEM, BILL_DT, QTY, DIT_SL);
+CREATE INDEX IF NOT EXISTS "{Y}PRR_item_date" ON "{Y}PRR" (ITEM, BILL_DT, QTY, DIT_SL);
+CREATE INDEX IF NOT EXISTS "{Y}ST_PUR_item_date" ON "{Y}ST_PUR" (ITEM, BILL_DT, QTY, DIT_SL);
+CREATE INDEX IF NOT EXISTS "{Y}ST_RET_item_date" ON "{Y}ST_RET" (ITEM, BILL_DT, QTY, DIT_SL);
