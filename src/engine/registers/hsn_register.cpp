@@ -348,9 +348,11 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         // rule reads the letters), each group's lines in the order of the table, as a grouped
         // query adds them. The lines are read from the register's index, a group's lines side
         // by side, and put back in table order here: a grouping sort over a year's lines
-        // costs more than the scan.
+        // costs more than the scan. The period is checked line by line: the unary plus keeps
+        // the planner from seeking the dates through an index that leads with other columns,
+        // row by row, which costs more over a year than this scan.
         QString from = db::yt(QString::fromLatin1(k.lineTable)) +
-                       QStringLiteral(" WHERE BILL_DT BETWEEN ? AND ?");
+                       QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
         QVariantList values{period.from, period.to};
         if (!product.isEmpty()) {
             from += QStringLiteral(" AND ITEM = ?");

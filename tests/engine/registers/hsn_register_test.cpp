@@ -143,7 +143,7 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
         QSqlQuery q(db::connection());
         q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, QTY, "
                               "DPR_EX_TX_AMT, DTAX_AMT, D_CGST_AMT, D_SGST_AMT FROM %1 WHERE "
-                              "BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
+                              "+BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
                    .arg(db::yt(QString::fromLatin1(table))));
         QString text;
         while (q.next())
