@@ -1,5 +1,5 @@
-// The stock statement of all products over 100,000 line rows spread over the six line tables,
-// beside raw SQLite summing the same lines per product.
+// The stock statement of all products (2,000 and 20,000 of them) over 100,000 line rows spread
+// over the six line tables, beside raw SQLite summing the same lines per product.
 #include "engine/books/stock.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -20,12 +20,11 @@ using bench::rawHandle;
 namespace {
 
 constexpr int kLines = 100000;
-constexpr int kProducts = 2000;
 const books::Period kPeriod{QDate(2024, 7, 1), QDate(2024, 12, 31)};
 const char* const kTables[] = {"PUR", "SALES", "PRR", "SRR", "ST_PUR", "ST_RET"};
 
 struct StockFile : bench::FreshYear {
-    StockFile()
+    explicit StockFile(int products)
     {
         sqlite3* h = rawHandle();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -35,8 +34,8 @@ struct StockFile : bench::FreshYear {
                            "DCNV_TY, DCNVF, D_PD_TY) VALUES (?, 10, 100, 'PCS', 'BOX', "
                            "'PCS/BOX', 12, 'Y')",
                            -1, &p, nullptr);
-        for (int i = 0; i < kProducts; ++i) {
-            const QByteArray name = QStringLiteral("Product %1").arg(i, 4, 10, QChar('0')).toUtf8();
+        for (int i = 0; i < products; ++i) {
+            const QByteArray name = QStringLiteral("Product %1").arg(i, 5, 10, QChar('0')).toUtf8();
             sqlite3_bind_text(p, 1, name.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(p);
             sqlite3_reset(p);
@@ -54,7 +53,7 @@ struct StockFile : bench::FreshYear {
                                -1, &stmt, nullptr);
             for (int i = t; i < kLines; i += 6) {
                 const QByteArray name =
-                    QStringLiteral("Product %1").arg(i % kProducts, 4, 10, QChar('0')).toUtf8();
+                    QStringLiteral("Product %1").arg(i % products, 5, 10, QChar('0')).toUtf8();
                 const QByteArray date =
                     QDate(2024, 4, 1).addDays(i % 365).toString(Qt::ISODate).toUtf8();
                 sqlite3_bind_int(stmt, 1, i + 1);
@@ -73,7 +72,7 @@ struct StockFile : bench::FreshYear {
 // The whole statement: the product list, the figures and the rows' texts.
 void StockStatementAllProducts(benchmark::State& state)
 {
-    StockFile file;
+    StockFile file(int(state.range(0)));
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
@@ -90,7 +89,7 @@ void StockStatementAllProducts(benchmark::State& state)
 // The same sums straight from SQLite: per table one statement grouped by product.
 void RawStockSumsAllProducts(benchmark::State& state)
 {
-    StockFile file;
+    StockFile file(int(state.range(0)));
     sqlite3* h = rawHandle();
     for (auto _ : state) {
         double sum = 0;
@@ -119,5 +118,5 @@ void RawStockSumsAllProducts(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(StockStatementAllProducts)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawStockSumsAllProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockStatementAllProducts)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawStockSumsAllProducts)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

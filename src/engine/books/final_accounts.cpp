@@ -7,62 +7,12 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace lekha::books {
 
 namespace {
-
-QString iso(const QDate& d)
-{
-    return d.toString(Qt::ISODate);
-}
-
-bool hasTable(QSqlDatabase& db, const char* base)
-{
-    return db.tables(QSql::Tables)
-        .contains(QString::number(G().YEAR_CODE) + QString::fromLatin1(base), Qt::CaseInsensitive);
-}
-
-// Each product's purchases before and within the period, quantity and free quantity by the
-// movement rule (a minus line is a return, so no purchase).
-struct Purchases {
-    double qtyBefore = 0, qtyWithin = 0, amountBefore = 0, amountWithin = 0;
-};
-std::optional<QHash<QString, Purchases>> purchases(QSqlDatabase& db, const Period& period,
-                                                   QString* error)
-{
-    QHash<QString, Purchases> sums;
-    if (!hasTable(db, "PUR"))
-        return sums;
-    // A stored date may carry a time: its day is what counts.
-    const QString day = QStringLiteral("substr(BILL_DT, 1, 10)");
-    const QString qty = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    db::Rows r(db,
-               QStringLiteral("SELECT ITEM, SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END), "
-                              "SUM(CASE WHEN %1 < ? THEN AMOUNT ELSE 0 END), "
-                              "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN AMOUNT ELSE 0 END) "
-                              "FROM %3 WHERE COALESCE(D_QTY_SIN, '') <> '-' GROUP BY ITEM")
-                   .arg(day, qty, db::yt(QStringLiteral("PUR"))),
-               {iso(period.from), iso(period.from), iso(period.to), iso(period.from),
-                iso(period.from), iso(period.to)});
-    while (r.next()) {
-        Purchases& p = sums[r.text(0).toCaseFolded()];
-        p.qtyBefore += r.real(1);
-        p.qtyWithin += r.real(2);
-        p.amountBefore += r.real(3);
-        p.amountWithin += r.real(4);
-    }
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
-    return sums;
-}
 
 double ratio(double amount, double quantity)
 {
@@ -90,6 +40,18 @@ bool readSlots(QSqlDatabase& db, const QString& sql, const QVariantList& values,
     return true;
 }
 
+// The postings up to a day (bound) summed by their group in `column`, letter case ignored:
+// first by account and group, in the order of the ledger's (NAME, group) index and from it
+// alone, then by group.
+QString postedByGroup(const char* column)
+{
+    return QStringLiteral(
+               "SELECT grp COLLATE NOCASE AS grp, SUM(d) AS d, SUM(c) AS c FROM "
+               "(SELECT %1 AS grp, SUM(DEBIT) AS d, SUM(CREDIT) AS c FROM %2 "
+               "WHERE LRDATE < ? GROUP BY NAME, %1) GROUP BY 1")
+        .arg(QLatin1String(column), db::yt(QStringLiteral("LEDGER")));
+}
+
 // The profit and loss account over postings whose groups are fresh.
 std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const Period& period,
                                                         QString* error)
@@ -102,11 +64,10 @@ std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const 
     pl.closingStock = stock->closing;
     const QString sql =
         QStringLiteral(
-            "WITH posted AS (SELECT M_GROUP COLLATE NOCASE AS grp, SUM(DEBIT) AS d, "
-            "SUM(CREDIT) AS c FROM %1 WHERE LRDATE < ? GROUP BY 1) "
+            "WITH posted AS (%1) "
             "SELECT l.D_GP_SL, SUM(COALESCE(p.d, 0)), SUM(COALESCE(p.c, 0)) FROM PL_DATA l "
             "LEFT JOIN posted p ON p.grp = l.GP_NAME COLLATE NOCASE GROUP BY l.D_GP_SL")
-            .arg(db::yt(QStringLiteral("LEDGER")));
+            .arg(postedByGroup("M_GROUP"));
     // Sales and incomes are worth their credits less their debits.
     auto income = [](int slot) { return slot % 2 == 0; };
     if (!readSlots(db, sql, {period.to.addDays(1)}, 1, pl.lines.data(), 6, income, error))
@@ -134,21 +95,14 @@ std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
     const auto products = stockProducts(db, QStringLiteral("ALL ITEM"), QString(), error);
     if (!products)
         return std::nullopt;
-    const auto figures = stockFigures(db, *products, period, QString(), error);
-    if (!figures)
-        return std::nullopt;
-    const auto bought = purchases(db, period, error);
-    if (!bought)
+    const auto valuations = stockValuations(db, *products, period, error);
+    if (!valuations)
         return std::nullopt;
     ClosingStock stock;
     stock.products.reserve(products->size());
     for (size_t i = 0; i < products->size(); ++i) {
         const StockProduct& p = (*products)[i];
-        const StockFigures& f = (*figures)[i];
-        const Purchases b = bought->value(p.name.toCaseFolded());
-        const StockValuation v{p.opening,      b.qtyBefore, b.qtyWithin, b.amountBefore,
-                               b.amountWithin, f.in,        f.closing(), p.openingValue};
-        ProductStock s{p.name, money::paise(p.openingValue), closingValuePaise(v)};
+        ProductStock s{p.name, money::paise(p.openingValue), closingValuePaise((*valuations)[i])};
         stock.opening += s.openingValue;
         stock.closing += s.closingValue;
         stock.products.push_back(s);
@@ -174,15 +128,14 @@ std::optional<BalanceSheet> balanceSheet(QSqlDatabase& db, const Period& period,
     bs.result = *result;
     const QString sql =
         QStringLiteral(
-            "WITH posted AS (SELECT UN_GROUP COLLATE NOCASE AS grp, SUM(DEBIT) AS d, "
-            "SUM(CREDIT) AS c FROM %1 WHERE LRDATE < ? GROUP BY 1), "
+            "WITH posted AS (%1), "
             "opening AS (SELECT UN_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS d, "
             "SUM(OP_BAL_CR) AS c FROM %2 GROUP BY 1) "
             "SELECT b.D_GP_SL, SUM(COALESCE(p.d, 0) + COALESCE(o.d, 0)), "
             "SUM(COALESCE(p.c, 0) + COALESCE(o.c, 0)) FROM bL_DATA b "
             "LEFT JOIN posted p ON p.grp = b.GP_NAME COLLATE NOCASE "
             "LEFT JOIN opening o ON o.grp = b.GP_NAME COLLATE NOCASE GROUP BY b.D_GP_SL")
-            .arg(db::yt(QStringLiteral("LEDGER")), db::yt(QStringLiteral("ACCOUNT")));
+            .arg(postedByGroup("UN_GROUP"), db::yt(QStringLiteral("ACCOUNT")));
     // Capital and liabilities stand on the credit side.
     auto liability = [](int slot) { return slot == 2 || slot == 4; };
     if (!readSlots(db, sql, {period.to.addDays(1)}, 2, bs.lines.data(), 4, liability, error))

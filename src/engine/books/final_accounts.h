@@ -50,7 +50,7 @@ struct ClosingStock {
 };
 
 // Every product of the working year valued at the period's end: one statement over the line
-// tables for the quantities and one over the purchases, each grouped by item.
+// tables, grouped by item, for the quantities and the purchases (stockValuations).
 std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
                                          QString* error = nullptr);
 

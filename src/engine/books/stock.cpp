@@ -46,17 +46,17 @@ StatementRow endRow()
     return {{kEnd}, std::nullopt};
 }
 
-StockProduct productOf(const QSqlQuery& q)
+StockProduct productOf(db::Rows& r)
 {
     StockProduct p;
-    p.name = q.value(0).toString();
-    p.mainUnit = text(q.value(1));
-    p.altUnit = text(q.value(2));
-    p.convType = text(q.value(3));
-    p.factor = q.value(4).toDouble();
-    p.opening = q.value(5).toDouble();
-    p.openingValue = q.value(6).toDouble();
-    p.reorderLevel = q.value(7).toDouble();
+    p.name = r.text(0);
+    p.mainUnit = r.text(1);
+    p.altUnit = r.text(2);
+    p.convType = r.text(3);
+    p.factor = r.number(4).value_or(0);
+    p.opening = r.number(5).value_or(0);
+    p.openingValue = r.number(6).value_or(0);
+    p.reorderLevel = r.number(7).value_or(0);
     return p;
 }
 
@@ -64,10 +64,36 @@ const char* kProductColumns =
     "SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, COALESCE(OP_BAL, 0), COALESCE(DOP_AMT, 0), "
     "COALESCE(DRDL, 0)";
 
-// The sums of one product's lines: before the period and within it, per kind they count as.
+// What the alternate-unit rule does to a product's quantities, read once for all of them.
+enum class Conversion { None, Divide, Multiply };
+
+Conversion conversionOf(const StockProduct& p, const QString& unitChoice)
+{
+    if (!showsAltUnit(unitChoice))
+        return Conversion::None;
+    const QString main = format::trimTrailingBlanks(p.mainUnit);
+    const QString alt = format::trimTrailingBlanks(p.altUnit);
+    if (p.convType == main + u'/' + alt)
+        return p.factor != 0 ? Conversion::Divide : Conversion::None;
+    if (p.convType == alt + u'/' + main)
+        return Conversion::Multiply;
+    return Conversion::None;
+}
+
+double inReportUnit(double quantity, const StockProduct& p, Conversion c)
+{
+    return c == Conversion::Divide     ? quantity / p.factor
+           : c == Conversion::Multiply ? quantity * p.factor
+                                       : quantity;
+}
+
+// The sums of one product's lines: before the period and within it, per kind they count as;
+// with the purchases' amounts when asked for (the lines that count as purchases).
 struct KindSums {
     std::array<double, 6> before{};
     std::array<double, 6> within{};
+    double amountBefore = 0;
+    double amountWithin = 0;
     double in(const std::array<double, 6>& s) const
     {
         return s[int(StockLines::Purchase)] + s[int(StockLines::StockJournalIn)] +
@@ -79,57 +105,126 @@ struct KindSums {
     }
 };
 
-// Quantity and free quantity of every line of the working year, grouped by product and kind,
-// the period split on the bill date; `product` narrows the lines to one product.
-std::optional<QHash<QString, KindSums>> kindSums(QSqlDatabase& db, const Period& period,
-                                                 const std::optional<QString>& product,
-                                                 QString* error)
+// Quantity and free quantity of every line of the working year that names one of `products`
+// (letter case ignored), the period split on the bill date, for each product in their order;
+// `product` narrows the lines to those the database finds by that name. One statement for
+// every report that reads stock figures.
+std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
+                                              const std::vector<StockProduct>& products,
+                                              const Period& period,
+                                              const std::optional<QString>& product, bool amounts,
+                                              QString* error)
 {
-    QHash<QString, KindSums> sums;
+    // One sum for the names that fold alike; a line that names its product exactly is found
+    // without folding its name.
+    std::vector<KindSums> sums;
+    std::vector<qsizetype> sumOf;
+    sumOf.reserve(products.size());
+    QHash<QString, qsizetype> byFolded;
+    QHash<QString, qsizetype> byName;
+    for (const StockProduct& p : products) {
+        const QString folded = key(p.name);
+        auto at = byFolded.constFind(folded);
+        if (at == byFolded.cend()) {
+            at = byFolded.insert(folded, qsizetype(sums.size()));
+            sums.emplace_back();
+        }
+        sumOf.push_back(*at);
+        byName.insert(p.name, *at);
+    }
+    auto figuresInOrder = [&] {
+        std::vector<KindSums> ordered;
+        ordered.reserve(products.size());
+        for (qsizetype at : sumOf)
+            ordered.push_back(sums[size_t(at)]);
+        return ordered;
+    };
     int arms = 0;
+    const QString from = iso(period.from);
+    QString to = iso(period.to);
+    QString before = QStringLiteral("%1 < ?").arg(QString::fromLatin1(kDay));
+    QString within = QStringLiteral("%1 BETWEEN ? AND ?").arg(QString::fromLatin1(kDay));
+    if (from.size() == 10 && to.size() == 10) {
+        // A day's texts are those that begin with it: with ISO days for bounds the whole text
+        // compares as its day does, uncut, and is up to the last day when below the text that
+        // follows every text of that day (its last character one higher).
+        before = QStringLiteral("BILL_DT COLLATE BINARY < ?");
+        within = QStringLiteral("BILL_DT COLLATE BINARY >= ? AND BILL_DT COLLATE BINARY < ?");
+        to[9] = QChar(char16_t(to[9].unicode() + 1));
+    }
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
+    auto split = [&](const QString& value) {
+        return QStringLiteral(
+                   "SUM(CASE WHEN %1 THEN %3 ELSE 0 END), "
+                   "SUM(CASE WHEN %2 THEN %3 ELSE 0 END)")
+            .arg(before, within, value);
+    };
     // Each line table summed by itself: only the columns the sums read go into its grouping.
+    const QString quantities = split(both);
+    const QString purchaseAmounts =
+        quantities + QStringLiteral(", ") + split(QStringLiteral("AMOUNT"));
+    const QString noAmounts = quantities + QStringLiteral(", 0, 0");
+    QVariantList values;
     const QString sql = years::stockItemSumsSql(
         db,
-        QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 ELSE 0 END), "
-                       "SUM(CASE WHEN %1 BETWEEN ? AND ? THEN %2 ELSE 0 END)")
-            .arg(QString::fromLatin1(kDay), both),
+        [&](StockLines own) {
+            const bool bought = amounts && own == StockLines::Purchase;
+            for (int part = 0; part < (bought ? 2 : 1); ++part)
+                values << from << from << to;
+            if (product)
+                values << *product;
+            return !amounts ? quantities : bought ? purchaseAmounts : noAmounts;
+        },
         product ? QStringLiteral("ITEM = ?") : QString(), &arms);
     if (arms == 0)
-        return sums;
-    QVariantList values;
-    for (int i = 0; i < arms; ++i) {
-        values << iso(period.from) << iso(period.from) << iso(period.to);
-        if (product)
-            values << *product;
-    }
+        return figuresInOrder();
     db::Rows r(db, sql, values);
-    // The rows come by item within a table: its key is folded once for all its kinds.
+    // The rows come by item within a table: its product is looked up once for all its kinds.
     QString item;
+    bool first = true;
     KindSums* s = nullptr;
     while (r.next()) {
         const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
         const QString name = r.text(0);
-        if (!s || name != item) {
+        if (first || name != item) {
+            first = false;
             item = name;
-            s = &sums[key(name)];
+            qsizetype at = byName.value(name, -1);
+            if (at < 0)
+                at = byFolded.value(key(name), -1);
+            s = at < 0 ? nullptr : &sums[size_t(at)];
         }
+        if (!s)
+            continue;
         s->before[size_t(k)] += r.real(2);
         s->within[size_t(k)] += r.real(3);
+        // A minus purchase line is a return: its amount buys nothing.
+        if (amounts && k == int(StockLines::Purchase)) {
+            s->amountBefore += r.real(4);
+            s->amountWithin += r.real(5);
+        }
     }
     if (!r.ok()) {
         if (error)
             *error = r.error();
         return std::nullopt;
     }
-    return sums;
+    return figuresInOrder();
 }
 
-QString signedText(double v)
+StockFigures figuresOf(const StockProduct& p, const KindSums& s, const QString& unitChoice)
 {
-    return stockText(v);
+    const Conversion c = conversionOf(p, unitChoice);
+    auto unit = [&](double q) { return inReportUnit(q, p, c); };
+    StockFigures f;
+    f.opening =
+        unit(p.opening + s.in(s.before) - s.out(s.before) - s.before[int(StockLines::StockOut)]);
+    f.in = unit(s.in(s.within));
+    f.out = unit(s.out(s.within));
+    f.breakage = unit(s.within[int(StockLines::StockOut)]);
+    return f;
 }
 
 // The price of an amount over a quantity; 0 without a quantity.
@@ -147,24 +242,12 @@ bool showsAltUnit(const QString& unitChoice)
 
 double inReportUnit(double quantity, const StockProduct& p, const QString& unitChoice)
 {
-    if (!showsAltUnit(unitChoice))
-        return quantity;
-    const QString main = format::trimTrailingBlanks(p.mainUnit);
-    const QString alt = format::trimTrailingBlanks(p.altUnit);
-    if (p.convType == main + u'/' + alt)
-        return p.factor != 0 ? quantity / p.factor : quantity;
-    if (p.convType == alt + u'/' + main)
-        return quantity * p.factor;
-    return quantity;
+    return inReportUnit(quantity, p, conversionOf(p, unitChoice));
 }
 
 bool convertsUnit(const StockProduct& p, const QString& unitChoice)
 {
-    if (!showsAltUnit(unitChoice))
-        return false;
-    const QString main = format::trimTrailingBlanks(p.mainUnit);
-    const QString alt = format::trimTrailingBlanks(p.altUnit);
-    return (p.convType == main + u'/' + alt && p.factor != 0) || p.convType == alt + u'/' + main;
+    return conversionOf(p, unitChoice) != Conversion::None;
 }
 
 QString reportUnit(const StockProduct& p, const QString& unitChoice)
@@ -187,17 +270,19 @@ std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const Q
         where = QStringLiteral(" WHERE DBRAND = ?");
     else if (scope == QLatin1String("GROUP"))
         where = QStringLiteral(" WHERE GR_NAME = ?");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME")
-                .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM")), where),
-            where.isEmpty() ? QVariantList{} : QVariantList{name}, error))
-        return std::nullopt;
+    db::Rows r(
+        db,
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME")
+            .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM")), where),
+        where.isEmpty() ? QVariantList{} : QVariantList{name});
     std::vector<StockProduct> products;
-    while (q.next())
-        products.push_back(productOf(q));
+    while (r.next())
+        products.push_back(productOf(r));
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
     return products;
 }
 
@@ -208,23 +293,34 @@ std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
 {
     const std::optional<QString> one =
         products.size() == 1 ? std::optional<QString>(products.front().name) : std::nullopt;
-    const auto sums = kindSums(db, period, one, error);
+    const auto sums = kindSums(db, products, period, one, false, error);
     if (!sums)
         return std::nullopt;
     std::vector<StockFigures> figures;
     figures.reserve(products.size());
-    for (const StockProduct& p : products) {
-        const KindSums s = sums->value(key(p.name));
-        auto unit = [&](double q) { return inReportUnit(q, p, unitChoice); };
-        StockFigures f;
-        f.opening = unit(p.opening + s.in(s.before) - s.out(s.before) -
-                         s.before[int(StockLines::StockOut)]);
-        f.in = unit(s.in(s.within));
-        f.out = unit(s.out(s.within));
-        f.breakage = unit(s.within[int(StockLines::StockOut)]);
-        figures.push_back(f);
-    }
+    for (size_t i = 0; i < products.size(); ++i)
+        figures.push_back(figuresOf(products[i], (*sums)[i], unitChoice));
     return figures;
+}
+
+std::optional<std::vector<StockValuation>> stockValuations(
+    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    QString* error)
+{
+    const auto sums = kindSums(db, products, period, std::nullopt, true, error);
+    if (!sums)
+        return std::nullopt;
+    std::vector<StockValuation> valuations;
+    valuations.reserve(products.size());
+    for (size_t i = 0; i < products.size(); ++i) {
+        const StockProduct& p = products[i];
+        const KindSums& s = (*sums)[i];
+        const StockFigures f = figuresOf(p, s, QString());
+        valuations.push_back({p.opening, s.before[int(StockLines::Purchase)],
+                              s.within[int(StockLines::Purchase)], s.amountBefore, s.amountWithin,
+                              f.in, f.closing(), p.openingValue});
+    }
+    return valuations;
 }
 
 std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,
@@ -233,6 +329,8 @@ std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& pr
                                              const QString& negativeStock)
 {
     std::vector<StatementRow> rows;
+    // Few figures differ from product to product (nothing, a whole pack): each made once.
+    format::SharedTexts texts(stockText);
     for (size_t i = 0; i < products.size() && i < figures.size(); ++i) {
         const StockFigures& f = figures[i];
         const double closing = f.closing();
@@ -241,10 +339,10 @@ std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& pr
                                                            : closing > 0;
         if (!shown)
             continue;
-        rows.push_back({{products[i].name, reportUnit(products[i], unitChoice),
-                         signedText(f.opening), stockText(f.in), signedText(f.opening + f.in),
-                         stockText(f.out), stockText(f.breakage), signedText(closing)},
-                        std::nullopt});
+        rows.push_back(
+            {{products[i].name, reportUnit(products[i], unitChoice), texts(f.opening), texts(f.in),
+              texts(f.opening + f.in), texts(f.out), texts(f.breakage), texts(closing)},
+             std::nullopt});
     }
     rows.push_back(endRow());
     return rows;
@@ -368,19 +466,25 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
 {
     StockProduct p;
     p.name = product;
+    bool known = false;
+    {
+        db::Rows r(db,
+                   QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? LIMIT 1")
+                       .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM"))),
+                   {product});
+        known = r.next();
+        if (known) {
+            p = productOf(r);
+            p.name = product;
+        }
+        if (!r.ok()) {
+            if (error)
+                *error = r.error();
+            return std::nullopt;
+        }
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? LIMIT 1")
-                     .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM"))),
-                 {product}, error))
-        return std::nullopt;
-    const bool known = q.next();
-    if (known) {
-        p = productOf(q);
-        p.name = product;
-    }
-    q.finish();
     double opening = known && !batch ? p.opening : 0;
     if (batch) {
         // A batch opens with the stock typed for it; the journals come in as lines.

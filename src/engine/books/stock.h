@@ -62,6 +62,14 @@ std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
                                                       const QString& unitChoice,
                                                       QString* error = nullptr);
 
+// What values each of `products` at the period's end (the final accounts' closing stock), in
+// their order, in the main unit: the figures as above and the purchases, from the same
+// statement.
+struct StockValuation;
+std::optional<std::vector<StockValuation>> stockValuations(
+    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    QString* error = nullptr);
+
 // The stock statement's rows: the answers decide which products show (zero stock "Y"/"y": all;
 // else negative "Y"/"y": those below 0; else those above 0), then "END".
 std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,
@@ -101,14 +109,15 @@ std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDa
 QString stockText(double quantity);
 
 // The serial-number finder: the first row of that serial number (bound as typed) as up to
-// two grid rows (purchase part, sale part while a sale holds it now) and "END". None when not found; `error` set when
-// the read failed.
+// two grid rows (purchase part, sale part while a sale holds it now) and "END". None when not
+// found; `error` set when the read failed.
 std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QString& serial,
                                                       QString* error = nullptr);
 
 // The serial numbers of a product (of every product when `product` is empty), by product and
 // serial number: with `all` every serial, its purchase line and below it its sale line while a
-// sale holds it; else the serials in stock (entry::serialNow) that a purchase brought in. None when no serial row matches.
+// sale holds it; else the serials in stock (entry::serialNow) that a purchase brought in. None when
+// no serial row matches.
 std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const QString& product,
                                                          bool all, QString* error = nullptr);
 

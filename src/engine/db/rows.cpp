@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace lekha::db {
 
@@ -323,27 +324,36 @@ sqlite3_value* Rows::fetched(int column) const
     return v;
 }
 
-bool Rows::isNull(int column) const
-{
-    if (m_query)
-        return m_query->q.value(column).isNull();
-    return sqlite3_value_type(fetched(column)) == SQLITE_NULL;
-}
-
-bool Rows::isInteger(int column) const
+Rows::Stored Rows::stored(int column) const
 {
     if (m_query) {
-        const int type = m_query->q.value(column).typeId();
-        return type == QMetaType::LongLong || type == QMetaType::Int;
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return Stored::Null;
+        switch (v.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+                return Stored::Integer;
+            case QMetaType::Double:
+                return Stored::Real;
+            case QMetaType::QByteArray:
+                return Stored::Blob;
+            default:
+                return Stored::Text;
+        }
     }
-    return sqlite3_value_type(fetched(column)) == SQLITE_INTEGER;
-}
-
-bool Rows::isText(int column) const
-{
-    if (m_query)
-        return m_query->q.value(column).typeId() == QMetaType::QString;
-    return sqlite3_value_type(fetched(column)) == SQLITE_TEXT;
+    switch (sqlite3_value_type(fetched(column))) {
+        case SQLITE_NULL:
+            return Stored::Null;
+        case SQLITE_INTEGER:
+            return Stored::Integer;
+        case SQLITE_FLOAT:
+            return Stored::Real;
+        case SQLITE_BLOB:
+            return Stored::Blob;
+        default:
+            return Stored::Text;
+    }
 }
 
 qint64 Rows::integer(int column) const
@@ -469,6 +479,128 @@ quint32 Rows::pooled(int column, TextPool& pool)
     }
     last = {&pool, pool.add(bytes, size)};
     return last.index;
+}
+
+namespace {
+
+Rows::Cell cellOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            const qint64 i = sqlite3_value_int64(v);
+            return {Rows::Stored::Integer, i, double(i), {}};
+        }
+        case SQLITE_FLOAT:
+            return {Rows::Stored::Real, 0, sqlite3_value_double(v), {}};
+        default: {
+            const Rows::Stored type =
+                sqlite3_value_type(v) == SQLITE_BLOB ? Rows::Stored::Blob : Rows::Stored::Text;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return {type, 0, 0, {text ? text : "", sqlite3_value_bytes(v)}, v};
+        }
+    }
+}
+
+// The aggregate that hands each row of a statement to the reader stepping it.
+constexpr char kRowFunction[] = "lekha_row";
+
+struct RowReader {
+    const std::function<void(std::span<const Rows::Cell>)>* each = nullptr;
+    std::vector<Rows::Cell> cells;
+};
+RowReader* g_reader = nullptr;  // the program reads from one thread
+sqlite3* g_rowFunctionHandle = nullptr;
+
+void rowStep(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    RowReader* reader = g_reader;
+    if (!reader) {
+        sqlite3_result_error(context, "lekha_row is read by Rows::forEach alone", -1);
+        return;
+    }
+    reader->cells.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        reader->cells[size_t(i)] = cellOf(values[i]);
+    (*reader->each)(reader->cells);
+}
+
+void rowFinal(sqlite3_context* context)
+{
+    sqlite3_result_null(context);
+}
+
+}  // namespace
+
+double Rows::numberIn(const Cell& cell)
+{
+    if (cell.type != Stored::Text && cell.type != Stored::Blob)
+        return cell.real;
+    return cell.value ? sqlite3_value_double(cell.value) : cell.real;
+}
+
+void Rows::cells(int first, std::span<Cell> out)
+{
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int column = first + int(i);
+        Cell& cell = out[i];
+        if (!m_query) {
+            cell = cellOf(sqlite3_column_value(m_stmt, column));
+            continue;
+        }
+        cell = {stored(column), 0, 0, {}};
+        if (cell.type == Stored::Null)
+            continue;
+        if (cell.type == Stored::Integer)
+            cell.integer = integer(column);
+        cell.real = real(column);
+        if (cell.type == Stored::Text || cell.type == Stored::Blob) {
+            if (m_queryBytes.size() < out.size())
+                m_queryBytes.resize(out.size());
+            m_queryBytes[i] = m_query->q.value(column).toString().toUtf8();
+            cell.bytes = m_queryBytes[i];
+        }
+    }
+}
+
+bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from,
+                   const QVariantList& values,
+                   const std::function<void(std::span<const Cell>)>& each, QString* error)
+{
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName()) {
+        if (g_rowFunctionHandle != h) {
+            const int rc = sqlite3_create_function_v2(h, kRowFunction, -1,
+                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                      nullptr, rowStep, rowFinal, nullptr);
+            if (rc == SQLITE_OK)
+                g_rowFunctionHandle = h;
+        }
+        if (g_rowFunctionHandle == h) {
+            RowReader reader{&each, {}};
+            RowReader* outer = std::exchange(g_reader, &reader);
+            Rows r(db,
+                   QStringLiteral("SELECT %1(%2) FROM %3")
+                       .arg(QLatin1String(kRowFunction), columns, from),
+                   values);
+            r.run();
+            g_reader = outer;
+            if (!r.ok() && error)
+                *error = r.error();
+            return r.ok();
+        }
+    }
+    Rows r(db, QStringLiteral("SELECT %1 FROM %2").arg(columns, from), values);
+    std::vector<Cell> cells;
+    while (r.next()) {
+        cells.resize(r.m_query ? size_t(r.m_query->q.record().count()) : r.m_values.size());
+        r.cells(0, cells);
+        each(cells);
+    }
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
 }
 
 namespace {
@@ -618,6 +750,8 @@ int Rows::columnIndex(QLatin1String name) const
 void finalizeKeptStatements()
 {
     finalizeAll(kept());
+    // The connection closes: the next one is given the row aggregate again.
+    g_rowFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
@@ -9,8 +10,10 @@
 #include <QVariantList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,10 +76,12 @@ public:
     // The rows the last run changed.
     qint64 changes() const;
 
-    bool isNull(int column) const;
-    // The stored type of the value: a whole number, a text.
-    bool isInteger(int column) const;
-    bool isText(int column) const;
+    // The stored type of the value, as SQLite's storage classes name them.
+    enum class Stored { Null, Integer, Real, Text, Blob };
+    Stored stored(int column) const;
+    bool isNull(int column) const { return stored(column) == Stored::Null; }
+    bool isInteger(int column) const { return stored(column) == Stored::Integer; }
+    bool isText(int column) const { return stored(column) == Stored::Text; }
     qint64 integer(int column) const;  // as SQLite converts: a text's leading number, NULL 0
     double real(int column) const;
     // A stored number as QtSql's value reads it: a text by QString::toDouble; none for a null
@@ -85,6 +90,26 @@ public:
     // A null value gives the null text. A column that repeats its last row's text gives the
     // same shared string, so a column of few values costs one decoding for each run.
     QString text(int column);
+    // A value as stored, undecoded: its type, a whole number in `integer`, any number in
+    // `real`, a text's UTF-8 bytes (the null view for a null), valid until the next row.
+    struct Cell {
+        Stored type = Stored::Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArrayView bytes;
+        sqlite3_value* value = nullptr;  // for numberIn
+    };
+    // The number SQLite reads in a cell, a text's leading number included.
+    static double numberIn(const Cell& cell);
+
+    // "SELECT columns FROM from" with `values` bound, each row's cells handed to `each` (valid
+    // during the call) while SQLite steps the statement: on the data file's connection a row
+    // costs no call into SQLite per value, for the reports that read every value of a year's
+    // lines. False with `error` on a failure.
+    static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
+                        const QVariantList& values,
+                        const std::function<void(std::span<const Cell>)>& each,
+                        QString* error);
     // The text that text() gives, added at the end of `to` without a string of its own.
     void appendText(int column, QString& to);
     // The text as Rows::text reads it, kept in `pool`: its index there.
@@ -101,6 +126,8 @@ public:
 
 private:
     struct Query;
+    // The row's columns from `first` on, one cell each.
+    void cells(int first, std::span<Cell> out);
     void fail(const QString& driverText, int code);
     void bind(const QVariantList& values);
     // The row's values, each fetched once: a value read through the statement costs a lock of
@@ -126,6 +153,7 @@ private:
         bool set = false;
     };
     std::vector<LastDay> m_lastDay;
+    std::vector<QByteArray> m_queryBytes;  // another driver's texts, for cells()
     struct LastPooled {
         const TextPool* pool = nullptr;
         quint32 index = 0;

@@ -3,6 +3,7 @@
 #include "engine/config/settings_row.h"
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
+#include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 
 #include <QDate>
@@ -32,13 +33,18 @@ QList<int> yearCodes(QSqlDatabase& db)
 
 // A column a step adds that the table has already: a file whose tables were made by a newer
 // schema than its version says (SQLite has no ADD COLUMN IF NOT EXISTS). A year that lacks the
-// table has nothing to add to: the year's copy of it is made from the template year, column and
-// all.
-bool columnThere(QSqlDatabase& db, const QString& sql)
+// table has nothing to add to, nor an index to make: the year's copy of it is made from the
+// template year, columns and indexes and all. Stopping there would leave the file unopenable.
+bool nothingToDo(QSqlDatabase& db, const QString& sql)
 {
     static const QRegularExpression addColumn(
         QStringLiteral(R"re(ALTER\s+TABLE\s+"?([^"\s]+)"?\s+ADD\s+COLUMN\s+(\w+))re"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createIndex(
+        QStringLiteral(R"re(CREATE\s+(?:UNIQUE\s+)?INDEX\s+.*?\s+ON\s+"?([^"\s(]+)"?\s*\()re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch m = createIndex.match(sql); m.hasMatch())
+        return !tableExists(db, m.captured(1));
     const QRegularExpressionMatch m = addColumn.match(sql);
     if (!m.hasMatch())
         return false;
@@ -63,7 +69,7 @@ QString runMigration(QSqlDatabase& db, const QString& script, const QString& sou
         const bool perYear = statement.contains(QStringLiteral("{Y}"));
         for (int year : perYear ? years : QList<int>{0}) {
             const QString sql = perYear ? forYear(statement, year) : statement;
-            if (columnThere(db, sql))
+            if (nothingToDo(db, sql))
                 continue;
             if (!q.exec(sql))
                 return QStringLiteral("%1: %2\n%3").arg(source, q.lastError().text(), sql);

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -53,32 +55,87 @@ struct StoredValue {
     double number() const { return kind == Number ? value : kind == Text ? text.toDouble() : 0.0; }
 };
 
-StoredValue storedValue(db::Rows& r, int c)
+// A cell's text as the Qt driver gives it; a number (which a text column never holds) as
+// SQLite writes it.
+QString textOf(const db::Rows::Cell& c)
 {
-    if (r.isNull(c))
-        return {};
-    if (const auto n = r.number(c); n && !r.isText(c))
-        return {StoredValue::Number, *n, {}};
-    return {StoredValue::Text, 0, r.text(c)};
+    switch (c.type) {
+        case db::Rows::Stored::Null:
+            return {};
+        case db::Rows::Stored::Integer:
+            return QString::number(c.integer);
+        case db::Rows::Stored::Real:
+            return QString::number(c.real, 'g', 15);
+        default:
+            return QString::fromUtf8(c.bytes);
+    }
 }
+
+StoredValue storedValue(const db::Rows::Cell& c)
+{
+    switch (c.type) {
+        case db::Rows::Stored::Null:
+            return {};
+        case db::Rows::Stored::Integer:
+        case db::Rows::Stored::Real:
+            return {StoredValue::Number, c.real, {}};
+        case db::Rows::Stored::Text:
+            return {StoredValue::Text, 0, textOf(c)};
+        case db::Rows::Stored::Blob:
+            break;
+    }
+    bool ok = false;
+    const QString text = textOf(c);
+    const double n = text.toDouble(&ok);
+    return ok ? StoredValue{StoredValue::Number, n, {}} : StoredValue{StoredValue::Text, 0, text};
+}
+
+// One line's value of a summed column as SQLite's SUM takes it: nothing for a null, a whole
+// number kept whole, anything else as a double.
+class Addend {
+public:
+    Addend() = default;
+    explicit Addend(const db::Rows::Cell& c)
+    {
+        if (c.type == db::Rows::Stored::Null)
+            return;
+        if (c.type == db::Rows::Stored::Integer) {
+            m_kind = Whole;
+            m_whole = c.integer;
+            return;
+        }
+        m_kind = Real;
+        m_real = db::Rows::numberIn(c);
+    }
+    bool isNull() const { return m_kind == Null; }
+    bool isWhole() const { return m_kind == Whole; }
+    qint64 whole() const { return m_whole; }
+    double real() const { return m_real; }
+
+private:
+    enum Class : quint8 { Null, Whole, Real } m_kind = Null;
+    union {
+        qint64 m_whole = 0;
+        double m_real;
+    };
+};
 
 // A SUM as SQLite adds: every value in doubles beside the whole numbers' exact sum, which is
 // the result while every value is a whole number; NULL when every value was null.
 class StoredSum {
 public:
-    void add(db::Rows& r, int c)
+    void add(const Addend& a)
     {
-        if (r.isNull(c))
+        if (a.isNull())
             return;
         m_any = true;
-        if (r.isInteger(c)) {
-            const qint64 v = r.integer(c);
-            m_real += double(v);
-            if (m_whole && qAddOverflow(m_integer, v, &m_integer))
+        if (a.isWhole()) {
+            m_real += double(a.whole());
+            if (m_whole && qAddOverflow(m_integer, a.whole(), &m_integer))
                 m_whole = false;
             return;
         }
-        m_real += r.real(c);
+        m_real += a.real();
         m_whole = false;
     }
     double value() const { return !m_any ? 0.0 : m_whole ? double(m_integer) : m_real; }
@@ -111,6 +168,105 @@ struct StoredGroupHash {
 
 struct StoredSums {
     StoredSum qty, taxable, igst, cgst, sgst;
+};
+
+// The columns the register reads, in the order of its statement.
+enum Column { RowId, Code, Type, Rate, Qty, Taxable, Igst, Cgst, Sgst, kColumns };
+constexpr int kSummed = kColumns - Qty;
+
+// A line of a group and its place in the table.
+struct GroupLine {
+    qint64 rowid;
+    std::array<Addend, kSummed> values;  // Qty to Sgst
+    const Addend& operator[](Column c) const { return values[size_t(c - Qty)]; }
+};
+
+// A group's lines as they came; a grouped query adds them in the order of the table.
+struct StoredLines {
+    std::vector<GroupLine> lines;
+    bool inTableOrder = true;
+
+    StoredSums sums()
+    {
+        if (!inTableOrder)
+            std::sort(lines.begin(), lines.end(),
+                      [](const GroupLine& a, const GroupLine& b) { return a.rowid < b.rowid; });
+        StoredSums s;
+        for (const GroupLine& line : lines) {
+            s.qty.add(line[Qty]);
+            s.taxable.add(line[Taxable]);
+            s.igst.add(line[Igst]);
+            s.cgst.add(line[Cgst]);
+            s.sgst.add(line[Sgst]);
+        }
+        return s;
+    }
+};
+
+using Cells = std::span<const db::Rows::Cell>;
+
+// The group of the line read, as a grouping reads it: the code, the sale type's first four
+// letters (as substr counts letters) and the rate as stored.
+StoredGroup storedGroup(Cells c)
+{
+    const db::Rows::Cell& type = c[Type];
+    QString letters;
+    if (type.type == db::Rows::Stored::Text) {
+        qsizetype end = 0;
+        for (int n = 0; n < 4 && end < type.bytes.size(); ++n) {
+            if (uchar(type.bytes[end++]) >= 0xc0)
+                while (end < type.bytes.size() && (uchar(type.bytes[end]) & 0xc0) == 0x80)
+                    ++end;
+        }
+        letters = QString::fromUtf8(type.bytes.first(end));
+    } else if (type.type == db::Rows::Stored::Blob) {
+        letters = QString::fromUtf8(type.bytes.first(std::min<qsizetype>(type.bytes.size(), 4)));
+    } else {
+        letters = textOf(type).left(4);
+    }
+    return {textOf(c[Code]), letters, storedValue(c[Rate])};
+}
+
+// The code, sale type and rate of the line before, as stored: the next line with the same
+// belongs to the same group without a look-up.
+class LastLine {
+public:
+    bool same(Cells c) const
+    {
+        return m_group && same(c[Code], m_code) && same(c[Type], m_type) && same(c[Rate], m_rate);
+    }
+    void take(Cells c, StoredLines* group)
+    {
+        keep(c[Code], m_code);
+        keep(c[Type], m_type);
+        keep(c[Rate], m_rate);
+        m_group = group;
+    }
+    StoredLines* group() const { return m_group; }
+
+private:
+    struct Kept {
+        db::Rows::Stored type = db::Rows::Stored::Null;
+        double real = 0;
+        std::string bytes;
+    };
+    static bool same(const db::Rows::Cell& c, const Kept& k)
+    {
+        if (c.type != k.type)
+            return false;
+        if (c.type == db::Rows::Stored::Integer || c.type == db::Rows::Stored::Real)
+            return c.real == k.real;
+        return size_t(c.bytes.size()) == k.bytes.size() &&
+               std::memcmp(c.bytes.data(), k.bytes.data(), k.bytes.size()) == 0;
+    }
+    static void keep(const db::Rows::Cell& c, Kept& k)
+    {
+        k.type = c.type;
+        k.real = c.real;
+        k.bytes.assign(c.bytes.data() ? c.bytes.data() : "", size_t(c.bytes.size()));
+    }
+    Kept m_code, m_type, m_rate;
+    StoredLines* m_group = nullptr;
 };
 
 // Texts compared by their bytes, null first, as a grouped query orders them.
@@ -189,40 +345,55 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         const entry::DocKind& k = *docKindOf(kind);
         const QString product = format::trimBlanks(item);
         // Summed by code, the sale type's first four letters and the rate as stored (the path
-        // rule reads the letters), in C++: a grouping sort over a year's lines costs more than
-        // the scan. The stored groups then add up in the order a grouped query gives them.
-        const QString sql =
-            QStringLiteral(
-                "SELECT D_HSN_CODE, substr(DCLASS, 1, 4), TAX, QTY, DPR_EX_TX_AMT, DTAX_AMT, "
-                "D_CGST_AMT, D_SGST_AMT FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
-                "AND (COALESCE(?, '') = '' OR ITEM = ?)")
-                .arg(db::yt(QString::fromLatin1(k.lineTable)));
-        db::Rows r(db, sql, {period.from, period.to, product, product});
-        std::unordered_map<StoredGroup, StoredSums, StoredGroupHash> groups;
-        while (r.next()) {
-            StoredSums& g = groups[{r.text(0), r.text(1), storedValue(r, 2)}];
-            g.qty.add(r, 3);
-            g.taxable.add(r, 4);
-            g.igst.add(r, 5);
-            g.cgst.add(r, 6);
-            g.sgst.add(r, 7);
+        // rule reads the letters), each group's lines in the order of the table, as a grouped
+        // query adds them. The lines are read from the register's index, a group's lines side
+        // by side, and put back in table order here: a grouping sort over a year's lines
+        // costs more than the scan. The period is checked line by line: the unary plus keeps
+        // the planner from seeking the dates through an index that leads with other columns,
+        // row by row, which costs more over a year than this scan.
+        QString from = db::yt(QString::fromLatin1(k.lineTable)) +
+                       QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
+        QVariantList values{period.from, period.to};
+        if (!product.isEmpty()) {
+            from += QStringLiteral(" AND ITEM = ?");
+            values << product;
         }
-        if (!r.ok()) {
-            sheet.error = r.error();
+        std::unordered_map<StoredGroup, StoredLines, StoredGroupHash> stored;
+        LastLine last;
+        QString error;
+        const bool read = db::Rows::forEach(
+            db,
+            QStringLiteral("rowid, D_HSN_CODE, DCLASS, TAX, QTY, DPR_EX_TX_AMT, DTAX_AMT, "
+                           "D_CGST_AMT, D_SGST_AMT"),
+            from, values,
+            [&](Cells c) {
+                if (!last.same(c))
+                    last.take(c, &stored[storedGroup(c)]);
+                StoredLines& g = *last.group();
+                GroupLine& line = g.lines.emplace_back();
+                line.rowid = c[RowId].integer;
+                for (int v = 0; v < kSummed; ++v)
+                    line.values[size_t(v)] = Addend(c[size_t(Qty + v)]);
+                if (g.lines.size() > 1 && g.lines[g.lines.size() - 2].rowid > line.rowid)
+                    g.inTableOrder = false;
+            },
+            &error);
+        if (!read) {
+            sheet.error = error;
             return sheet;
         }
-        std::vector<const std::pair<const StoredGroup, StoredSums>*> ordered;
-        ordered.reserve(groups.size());
-        for (const auto& g : groups)
-            ordered.push_back(&g);
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const auto* a, const auto* b) { return groupedBefore(a->first, b->first); });
-        for (const auto* g : ordered) {
-            const QString code = g->first.code;
-            const entry::TaxPath path = entry::taxPath(g->first.type);
-            const StoredSums& t = g->second;
+        std::vector<std::pair<const StoredGroup*, StoredSums>> groups;
+        groups.reserve(stored.size());
+        for (auto& [group, lines] : stored)
+            groups.emplace_back(&group, lines.sums());
+        std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+            return groupedBefore(*a.first, *b.first);
+        });
+        for (const auto& [group, t] : groups) {
+            const QString& code = group->code;
+            const entry::TaxPath path = entry::taxPath(group->type);
             Sums& s = sums[{shell::leadingNumber(code), code,
-                            path == entry::TaxPath::CgstSgst ? 0 : 1, g->first.rate.number()}];
+                            path == entry::TaxPath::CgstSgst ? 0 : 1, group->rate.number()}];
             s.qty += t.qty.value();
             s.taxable += t.taxable.value();
             if (path == entry::TaxPath::Igst) {

@@ -230,12 +230,17 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
     });
 }
 
-QString stockItemSumsSql(QSqlDatabase& db, const QString& sums, const QString& where, int* arms)
+QString stockItemSumsSql(QSqlDatabase& db, const std::function<QString(StockLines own)>& sums,
+                         const QString& where, int* arms)
 {
     return movementArms(
-        db, G().YEAR_CODE, arms, [&](const QString& kind, const QString& table, int) {
-            return QStringLiteral("SELECT ITEM, %1 AS k, %2 FROM %3%4 GROUP BY ITEM, k")
-                .arg(kind, sums, table, whereClause(where));
+        db, G().YEAR_CODE, arms, [&](const QString& kind, const QString& table, int own) {
+            // Grouped in the order of the line index (item, then sign text), so that no sort
+            // is needed: the kind follows from the group's sign.
+            const bool signs = minusLinesCountAs(StockLines(own)).has_value();
+            return QStringLiteral("SELECT ITEM, %1 AS k, %2 FROM %3%4 GROUP BY ITEM%5")
+                .arg(kind, sums(StockLines(own)), table, whereClause(where),
+                     signs ? QStringLiteral(", D_QTY_SIN") : QString());
         });
 }
 

@@ -137,6 +137,32 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
         << "a later period takes the later purchase into its average";
 }
 
+TEST(ClosingStock, EveryPurchaseLineButAMinusOneBuysWhateverItsSignText)
+{
+    StockBooks b;
+    b.product({.name = "Rice", .opening = 0, .value = 0});
+    // Sign texts as older entries left them: each a group of its own in the sums.
+    const char* signs[] = {" ", "", "+", "-"};
+    double qty = 1;
+    for (const char* sign : signs) {
+        b.line({"PUR", "Rice", kFrom.addDays(10), qty, qty / 2, 1, "B1", qty * 100, "Ravi Traders",
+                sign});
+        qty *= 2;
+    }
+    b.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_batch) "
+                               "VALUES ('rice', ?, 16, NULL, 1600, 'B1')")
+                    .arg(db::yt("PUR")),
+                {kFrom.addDays(11)});
+
+    QSqlDatabase db = b.file.db();
+    const auto stock = closingStock(db, kHalfYear);
+    ASSERT_TRUE(stock);
+    ASSERT_EQ(stock->products.size(), 1u);
+    // Bought 1 + 2 + 4 + 16 with their halves free but the last, for 2300; the minus line
+    // (8 and 4 free) goes back out: 14.5 at 2300 / 26.5.
+    EXPECT_EQ(stock->products[0].closingValue, money::paise(14.5 * 2300 / 26.5));
+}
+
 struct ResultCase {
     std::array<qint64, 6> lines;
     qint64 closing;

@@ -97,6 +97,56 @@ TEST(StockStatement, EveryLineMovesStockByTheOneRule)
     EXPECT_DOUBLE_EQ((*next)[0].opening, 124);
 }
 
+TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Rice", 0);  // bought: the bill date compares as typed
+    b.product("Dal", 0);   // brought in by a stock journal: its date column ignores case
+    enum Where { Before, Within, After, BeyondEveryDay, Nowhere };
+    struct Case {
+        const char* stored;  // nullptr: no date
+        Where where;
+    } cases[] = {
+        {"2024-03-31", Before},      {"2024-03-31 23:59:59", Before},
+        {"2024-04", Before},         {"", Before},
+        {"2024-04-01", Within},      {"2024-04-01T00:00", Within},
+        {"2024-04-0A", Within},      {"2024-04-3", Within},
+        {"2024-04-30", Within},      {"2024-04-30 23:59", Within},
+        {"2024-04-30x", Within},     {"2024-04-31", After},
+        {"2024-4-5", After},         {"20240415", After},
+        {"garbage", BeyondEveryDay}, {"2024-05-01", After},
+        {nullptr, Nowhere},
+    };
+    double expected[4] = {0, 0, 0, 0};
+    double qty = 1;
+    for (const Case& c : cases) {
+        const QVariant date = c.stored ? QVariant(QString::fromLatin1(c.stored)) : QVariant();
+        for (const auto& [table, item] : {std::pair{"PUR", "Rice"}, std::pair{"ST_PUR", "Dal"}})
+            b.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_batch) "
+                                       "VALUES (?, ?, ?, 0, 'B1')")
+                            .arg(db::yt(QString::fromLatin1(table))),
+                        {QString::fromLatin1(item), date, qty});
+        if (c.where != Nowhere)
+            expected[c.where] += qty;
+        qty *= 2;  // each case its own bit of the sums
+    }
+    QSqlDatabase db = b.file.db();
+    const auto products = books::stockProducts(db, "ALL ITEM", {});
+    ASSERT_TRUE(products);
+    const auto figures = books::stockFigures(db, *products, kApril, "MAIN UNIT");
+    ASSERT_TRUE(figures);
+    ASSERT_EQ(figures->size(), 2u);
+    for (const auto& f : *figures) {
+        EXPECT_EQ(f.opening, expected[Before]);
+        EXPECT_EQ(f.in, expected[Within]);
+    }
+    // Up to the last day there is, the later days count too; a text that is no date, never.
+    const auto later = books::stockFigures(db, *products, {kFrom, QDate(9999, 12, 31)}, "");
+    ASSERT_TRUE(later);
+    EXPECT_EQ((*later)[0].in, expected[Within] + expected[After]);
+}
+
 TEST(StockStatement, ScopesSelectByBoundNames)
 {
     StockBooks b;

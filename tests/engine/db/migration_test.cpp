@@ -145,3 +145,20 @@ TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues
     ASSERT_EQ(db::open(file.path()), QString());
     EXPECT_EQ(file.scalar(kSettings).toString(), "N|0|LOT");
 }
+
+TEST(Migration, AYearWithoutALineTableStillOpensAndItsOtherTablesGetTheirIndexes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DROP TABLE \"4PRR\"");
+    file.exec("DROP TABLE \"4ST_RET\"");
+    file.exec("DROP INDEX \"4SALES_item_date\"");
+    file.exec("UPDATE schema_version SET version = 13");
+    db::close();
+
+    ASSERT_EQ(db::open(file.path()), QString());
+    QSqlDatabase db = file.db();
+    EXPECT_EQ(db::schemaVersion(db), db::latestVersion());
+    EXPECT_TRUE(hasObject(file, "index", "4SALES_item_date"));
+    EXPECT_FALSE(db::tableExists(db, "4PRR"));
+}

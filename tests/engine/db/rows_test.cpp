@@ -295,3 +295,86 @@ TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
     EXPECT_NE(pooled[2], pooled[3]);
     EXPECT_EQ(pool.size(), 5u) << "the null text and four texts";
 }
+
+TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                                             "('Ravi ₹', '', 2.25, 7), (NULL, 'x', NULL, -3), "
+                                             "('12abc', X'4142', 'abc', NULL)")
+                                  .arg(kTable)));
+    using Stored = db::Rows::Stored;
+    struct Seen {
+        Stored type;
+        qint64 integer;
+        double number;
+        QByteArray bytes;
+        bool nullBytes;
+    };
+    const std::vector<std::vector<Seen>> expected = {
+        {{Stored::Text, 0, 0, "Ravi ₹", false},
+         {Stored::Text, 0, 0, "", false},
+         {Stored::Real, 0, 2.25, {}, true},
+         {Stored::Integer, 7, 7, {}, true}},
+        {{Stored::Null, 0, 0, {}, true},
+         {Stored::Text, 0, 0, "x", false},
+         {Stored::Null, 0, 0, {}, true},
+         {Stored::Integer, -3, -3, {}, true}},
+        {{Stored::Text, 0, 12, "12abc", false},
+         {Stored::Blob, 0, 0, "AB", false},
+         {Stored::Text, 0, 0, "abc", false},
+         {Stored::Null, 0, 0, {}, true}},
+    };
+    // The data file's connection, then a second one on the same file, which reads row by row.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other");
+    other.setDatabaseName(db.databaseName());
+    ASSERT_TRUE(other.open());
+    for (QSqlDatabase* on : {&db, &other}) {
+        std::vector<std::vector<Seen>> seen;
+        QString error;
+        ASSERT_TRUE(db::Rows::forEach(
+            *on, QStringLiteral("NAME, DAY, AMOUNT, NO"),
+            QStringLiteral("%1 WHERE rowid >= ? ORDER BY rowid").arg(kTable), {1},
+            [&](std::span<const db::Rows::Cell> cells) {
+                auto& row = seen.emplace_back();
+                for (const auto& c : cells)
+                    row.push_back({c.type, c.integer, db::Rows::numberIn(c), c.bytes.toByteArray(),
+                                   c.bytes.isNull()});
+            },
+            &error))
+            << error.toStdString();
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t r = 0; r < seen.size(); ++r) {
+            ASSERT_EQ(seen[r].size(), expected[r].size());
+            for (size_t c = 0; c < seen[r].size(); ++c) {
+                const Seen& s = seen[r][c];
+                const Seen& e = expected[r][c];
+                const auto where = ::testing::Message() << "row " << r << " column " << c;
+                EXPECT_EQ(s.type, e.type) << where;
+                EXPECT_EQ(s.integer, e.integer) << where;
+                EXPECT_EQ(s.bytes, e.bytes) << where;
+                EXPECT_EQ(s.nullBytes, e.nullBytes) << where;
+                EXPECT_EQ(s.number, e.number) << where;
+            }
+        }
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("rows-other");
+}
+
+TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    int rows = 0;
+    QString error;
+    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
+    EXPECT_EQ(rows, 0);
+}

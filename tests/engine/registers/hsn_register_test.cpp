@@ -2,7 +2,13 @@
 
 #include "support/register_books.h"
 
+#include "engine/db/schema.h"
+
 #include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <array>
 
 using namespace lekha;
 using namespace lekha::test;
@@ -96,4 +102,80 @@ TEST(HsnRegister, CodesComeInTheirNumericOrderAndAnItemNarrowsTheLines)
     const auto pens = sheetOf(file, ReportType::SaleReturn, " pen ");
     EXPECT_EQ(pens.rows.size(), 4u);
     EXPECT_EQ(rowTexts(pens, 1).value(0), "9608");
+}
+
+TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)
+{
+    // 1e16 + 1 is 1e16 in a double: which lines meet first shows in the sum. A grouped query
+    // over the table adds the lines of a code, the sale type's first four letters and a rate
+    // in the order they were saved, whatever their dates or the rest of their types.
+    struct Case {
+        const char* what;
+        std::array<const char*, 3> types;
+        std::array<QDate, 3> dates;
+    };
+    const QDate first(2024, 4, 1);
+    const Case cases[] = {
+        {"dates in another order", {"SGST", "SGST", "SGST"},
+         {first, first.addDays(2), first.addDays(1)}},
+        {"two types of one path between each other", {"SGST", "SGST-TAXINCL.", "SGST"},
+         {first, first, first}},
+    };
+    for (const Case& c : cases) {
+        TestDataFile file;
+        const double qty[] = {1e16, 1, -1e16};
+        for (int i = 0; i < 3; ++i)
+            addLine(file, entry::kSaleKind,
+                    {"9608", c.types[size_t(i)], 18, qty[i], 100, 18, "Pen", c.dates[size_t(i)]});
+        const auto s = sheetOf(file, ReportType::Sale);
+        ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+        ASSERT_EQ(s.rows.size(), 4u) << c.what;
+        EXPECT_EQ(rowTexts(s, 1).mid(0, 6), QStringList({"9608", "", "0", "354.00", "18", "300.00"}))
+            << c.what;
+    }
+}
+
+TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
+{
+    TestDataFile file;
+    const char* tables[] = {"SALES", "PUR", "SRR", "PRR"};
+    const auto plan = [](const char* table) {
+        QSqlQuery q(db::connection());
+        q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, QTY, "
+                              "DPR_EX_TX_AMT, DTAX_AMT, D_CGST_AMT, D_SGST_AMT FROM %1 WHERE "
+                              "+BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
+                   .arg(db::yt(QString::fromLatin1(table))));
+        QString text;
+        while (q.next())
+            text += q.value(3).toString();
+        return text;
+    };
+    for (const char* t : tables)
+        EXPECT_TRUE(plan(t).contains("COVERING INDEX")) << t << plan(t).toStdString();
+    // a file from before the index
+    for (const char* t : tables)
+        file.exec(QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(t)));
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 14"));
+    EXPECT_FALSE(plan("SALES").contains("COVERING INDEX"));
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(db::upgrade(db), "");
+    for (const char* t : tables)
+        EXPECT_TRUE(plan(t).contains("COVERING INDEX")) << t << plan(t).toStdString();
+}
+
+TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
+{
+    TestDataFile file;
+    // many lines of one code, type and rate, with the planner's statistics of them
+    for (int i = 0; i < 200; ++i)
+        addLine(file, entry::kSaleKind, {"9608", "SGST", 18, 1, 100, 18, "Pen", kYear.from.addDays(i)});
+    file.exec(QStringLiteral("ANALYZE"));
+    QSqlQuery q(db::connection());
+    q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT BILL_NO, ITEM, QTY, AMOUNT FROM %1 WHERE "
+                          "BILL_DT BETWEEN '2024-04-01' AND '2024-04-30'")
+               .arg(db::yt("SALES")));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString();
+    EXPECT_FALSE(plan.contains("_hsn")) << plan.toStdString();
 }

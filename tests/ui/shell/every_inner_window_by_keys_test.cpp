@@ -272,8 +272,8 @@ public:
                       << rows.join(QStringLiteral(" / ")).toStdString();
     }
 
-    // The shown window named `name`, the last one shown first.
-    QWidget* shown(const char* name, bool failWhenMissing = true)
+    // The shown window named `name`: one the way opened before one there since the login.
+    QWidget* shown(const char* name)
     {
         QWidget* found = nullptr;
         for (QWidget* w : shownWindows(*m_main)) {
@@ -284,7 +284,7 @@ public:
                 (!found || !m_baseline.contains(w)))
                 found = w;
         }
-        if (!found && failWhenMissing)
+        if (!found)
             ADD_FAILURE() << m_where << ": " << name << " is not shown; shown: "
                           << shownNames().toStdString()
                           << "; messages: " << m_messages->texts().join(" | ").toStdString();

@@ -70,7 +70,13 @@ CREATE INDEX "{Y}SALES_bill" ON "{Y}SALES" (BILL_NO);
 -- the batch stock of a line is summed over every line of its item and batch, from the index
 -- alone
 CREATE INDEX "{Y}SALES_item_batch" ON "{Y}SALES" (ITEM, D_batch, D_QTY_SIN, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}SALES_item_date" ON "{Y}SALES" (ITEM, D_QTY_SIN, BILL_DT, QTY, DIT_SL);
 CREATE INDEX "{Y}SALES_party" ON "{Y}SALES" (WT_NAME);
+-- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
+-- date under a collation no statement compares dates by, so that no other report seeks its
+-- period through it
+CREATE INDEX "{Y}SALES_hsn" ON "{Y}SALES" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
 
 -- Sale bill headers, one row per bill; receipts raise PAYMENT and lower DUES later.
 CREATE TABLE "{Y}DSALE" (

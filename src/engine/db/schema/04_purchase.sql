@@ -66,7 +66,13 @@ CREATE TABLE "{Y}PUR" (
 CREATE INDEX "{Y}PUR_bill" ON "{Y}PUR" (BILL_NO);
 -- the batch stock of a line is summed over every line of its item and batch
 CREATE INDEX "{Y}PUR_item_batch" ON "{Y}PUR" (ITEM, D_batch, D_QTY_SIN, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}PUR_item_date" ON "{Y}PUR" (ITEM, D_QTY_SIN, BILL_DT, QTY, DIT_SL, AMOUNT);
 CREATE INDEX "{Y}PUR_party" ON "{Y}PUR" (WT_NAME);
+-- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
+-- date under a collation no statement compares dates by, so that no other report seeks its
+-- period through it
+CREATE INDEX "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
 
 -- Purchase bill headers, one row per bill; payment vouchers raise PAYMENT and lower DUES.
 CREATE TABLE "{Y}DPUR" (

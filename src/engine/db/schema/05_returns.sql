@@ -63,6 +63,12 @@ CREATE TABLE "{Y}SRR" (
 );
 CREATE INDEX "{Y}SRR_bill" ON "{Y}SRR" (BILL_NO, SL);
 CREATE INDEX "{Y}SRR_item_batch" ON "{Y}SRR" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}SRR_item_date" ON "{Y}SRR" (ITEM, BILL_DT, QTY, DIT_SL);
+-- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
+-- date under a collation no statement compares dates by, so that no other report seeks its
+-- period through it
+CREATE INDEX "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
 
 -- Sales-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DSRR" (
@@ -202,6 +208,12 @@ CREATE TABLE "{Y}PRR" (
 );
 CREATE INDEX "{Y}PRR_bill" ON "{Y}PRR" (BILL_NO, SL);
 CREATE INDEX "{Y}PRR_item_batch" ON "{Y}PRR" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}PRR_item_date" ON "{Y}PRR" (ITEM, BILL_DT, QTY, DIT_SL);
+-- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
+-- date under a collation no statement compares dates by, so that no other report seeks its
+-- period through it
+CREATE INDEX "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
 
 -- Purchase-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DPRR" (

@@ -63,6 +63,8 @@ CREATE TABLE "{Y}ST_PUR" (
 );
 CREATE INDEX "{Y}ST_PUR_bill" ON "{Y}ST_PUR" (BILL_NO, SL);
 CREATE INDEX "{Y}ST_PUR_item_batch" ON "{Y}ST_PUR" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}ST_PUR_item_date" ON "{Y}ST_PUR" (ITEM, BILL_DT, QTY, DIT_SL);
 
 -- Stock-journal-in header, one row per journal that has a line or a sundry.
 CREATE TABLE "{Y}ST_DPUR" (
@@ -194,6 +196,8 @@ CREATE TABLE "{Y}ST_RET" (
 );
 CREATE INDEX "{Y}ST_RET_bill" ON "{Y}ST_RET" (BILL_NO, SL);
 CREATE INDEX "{Y}ST_RET_item_batch" ON "{Y}ST_RET" (ITEM, D_batch, QTY, DIT_SL);
+-- every stock figure sums the lines by item, split on the bill date, from the index alone
+CREATE INDEX "{Y}ST_RET_item_date" ON "{Y}ST_RET" (ITEM, BILL_DT, QTY, DIT_SL);
 
 -- Stock-out header, one row per entry that has a line or a sundry.
 CREATE TABLE "{Y}ST_DRET" (

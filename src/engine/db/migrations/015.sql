@@ -1,0 +1,7 @@
+-- The HSN register reads a period's lines by code, sale type and rate from an index alone; the
+-- date under a collation no statement compares dates by, so that no other report seeks its period
+-- through it.
+CREATE INDEX IF NOT EXISTS "{Y}SALES_hsn" ON "{Y}SALES" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+CREATE INDEX IF NOT EXISTS "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+CREATE INDEX IF NOT EXISTS "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+CREATE INDEX IF NOT EXISTS "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
