@@ -416,6 +416,22 @@ QString Rows::text(int column)
     return last.text;
 }
 
+QByteArrayView Rows::utf8(int column)
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return {};
+        m_queryUtf8 = v.toString().toUtf8();
+        return m_queryUtf8;
+    }
+    sqlite3_value* value = fetched(column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {bytes, sqlite3_value_bytes(value)};
+}
+
 void Rows::appendText(int column, QString& to)
 {
     sqlite3_value* value = m_query ? nullptr : fetched(column);
@@ -571,9 +587,9 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
         if (g_rowFunctionHandle != h) {
-            const int rc = sqlite3_create_function_v2(h, kRowFunction, -1,
-                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                      nullptr, rowStep, rowFinal, nullptr);
+            const int rc =
+                sqlite3_create_function_v2(h, kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                           nullptr, nullptr, rowStep, rowFinal, nullptr);
             if (rc == SQLITE_OK)
                 g_rowFunctionHandle = h;
         }

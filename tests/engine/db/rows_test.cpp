@@ -21,6 +21,14 @@ void makeTrialTable(TestDataFile& file)
                   .arg(kTable));
 }
 
+// Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
+// character outside the first plane, and numbers as SQLite gives them as text.
+const QString kOddTexts = QStringLiteral(
+    "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
+    "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
+    "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0");
+constexpr int kOddTextCount = 10;
+
 qint64 countOf(QSqlDatabase& db)
 {
     db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable));
@@ -246,18 +254,30 @@ TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = db::connection();
-    // Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
-    // character outside the first plane, and numbers as SQLite gives them as text.
-    db::Rows r(db, QStringLiteral(
-                       "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
-                       "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
-                       "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0"));
+    db::Rows r(db, kOddTexts);
     ASSERT_TRUE(r.next()) << r.error().toStdString();
-    for (int c = 0; c < 10; ++c) {
+    for (int c = 0; c < kOddTextCount; ++c) {
         QString added = QStringLiteral("before|");
         r.appendText(c, added);
         EXPECT_EQ(added, QStringLiteral("before|") + r.text(c)) << "column " << c;
     }
+}
+
+TEST(Rows, ATextsBytesAreWhatItsTextDecodes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, kOddTexts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c < kOddTextCount; ++c) {
+        const QByteArrayView bytes = r.utf8(c);
+        EXPECT_EQ(bytes.isNull(), r.isNull(c)) << "column " << c;
+        EXPECT_EQ(QString::fromUtf8(bytes), r.text(c)) << "column " << c;
+    }
+    EXPECT_EQ(r.utf8(3), QByteArrayView("\xEF\xBB\xBF"
+                                        "ABC"));
+    EXPECT_EQ(r.utf8(8), QByteArrayView("2.5"));
 }
 
 TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
@@ -373,8 +393,9 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     QSqlDatabase db = db::connection();
     int rows = 0;
     QString error;
-    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
-                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_FALSE(db::Rows::forEach(
+        db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+        [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
 }
