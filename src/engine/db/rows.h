@@ -108,7 +108,8 @@ public:
     // lines. False with `error` on a failure.
     static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each, QString* error);
+                        const std::function<void(std::span<const Cell>)>& each,
+                        QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
     // null), valid until the next row: for readers that match texts without a string of their
     // own.

@@ -263,6 +263,41 @@ TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
     }
 }
 
+TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Lengths about steps of four, eight and sixteen bytes, a character beyond ASCII first,
+    // last or across a step, and a broken byte after a full step.
+    const QVariantList texts{
+        QStringLiteral("P12"),               QStringLiteral("P1234"),
+        QStringLiteral("Aé"),                QStringLiteral("ABCDé"),
+        QStringLiteral("SEVEN C"),           QStringLiteral("EIGHT CH"),
+        QStringLiteral("NINE CHAR"),         QStringLiteral("SIXTEEN CHARS OK"),
+        QStringLiteral("SEVENTEEN CHARS O"), QStringLiteral("éABCDEFGHIJ"),
+        QStringLiteral("ABCDEFGé"),          QStringLiteral("ABCDEFGHé"),
+        QStringLiteral("ABCDEFGHIJKLMNOPé"), QStringLiteral("RAMESH ₹ TRADERS राम"),
+        QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD BANGALORE"),
+        QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD é BANGALORE"),
+    };
+    QStringList places;
+    for (int i = 0; i < int(texts.size()); ++i)
+        places << QStringLiteral("?");
+    db::Rows r(db, QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
+                       .arg(places.join(QStringLiteral(", "))),
+               texts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c <= int(texts.size()); ++c) {
+        QString added = QStringLiteral("x");
+        r.appendText(c, added);
+        const QString expected =
+            c < int(texts.size()) ? texts[c].toString() : QString::fromUtf8("ABCDEFGHIJ\xff");
+        EXPECT_EQ(added, QStringLiteral("x") + expected) << "column " << c;
+        EXPECT_EQ(added.mid(1), r.text(c)) << "column " << c;
+    }
+}
+
 TEST(Rows, ATextsBytesAreWhatItsTextDecodes)
 {
     TestDataFile file;
@@ -393,9 +428,8 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     QSqlDatabase db = db::connection();
     int rows = 0;
     QString error;
-    EXPECT_FALSE(db::Rows::forEach(
-        db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
-        [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
 }
