@@ -128,8 +128,10 @@ struct KindSums {
 void appendFolded(QByteArrayView utf8, QByteArray& to)
 {
     if (std::all_of(utf8.begin(), utf8.end(), [](char b) { return (b & 0x80) == 0; })) {
-        for (const char b : utf8)
-            to.append(b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b);
+        const qsizetype at = to.size();
+        to.resize(at + utf8.size());
+        std::transform(utf8.begin(), utf8.end(), to.begin() + at,
+                       [](char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b; });
         return;
     }
     to.append(QString::fromUtf8(utf8).toCaseFolded().toUtf8());
@@ -145,13 +147,19 @@ public:
         std::vector<std::pair<qsizetype, qsizetype>> exact, folded;
         exact.reserve(products.size());
         folded.reserve(products.size());
+        qsizetype length = 0;
+        for (const StockProduct& p : products)
+            length += p.name.size();
+        m_names.reserve(length);
+        m_folds.reserve(length);
         for (const StockProduct& p : products) {
             const qsizetype start = m_names.size();
             const qsizetype from = m_folds.size();
             if (std::all_of(p.name.cbegin(), p.name.cend(),
                             [](QChar c) { return c.unicode() < 0x80; })) {
-                for (const QChar c : p.name)
-                    m_names.append(char(c.unicode()));
+                m_names.resize(start + p.name.size());
+                std::transform(p.name.cbegin(), p.name.cend(), m_names.begin() + start,
+                               [](QChar c) { return char(c.unicode()); });
                 appendFolded(QByteArrayView(m_names).sliced(start), m_folds);
             } else {
                 m_names.append(p.name.toUtf8());
