@@ -14,6 +14,8 @@
 #include <QSqlDriver>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace lekha;
 
 using bench::rawHandle;
@@ -23,6 +25,7 @@ namespace {
 constexpr int kLines = 100000;
 const books::Period kPeriod{QDate(2024, 7, 1), QDate(2024, 12, 31)};
 const char* const kTables[] = {"PUR", "SALES", "PRR", "SRR", "ST_PUR", "ST_RET"};
+constexpr size_t kScreenRows = 30;
 
 struct StockFile : bench::FreshYear {
     explicit StockFile(int products)
@@ -70,7 +73,8 @@ struct StockFile : bench::FreshYear {
     }
 };
 
-// The whole statement: the product list, the figures and the rows' texts.
+// The whole statement: the product list, the figures and the texts of the rows a window
+// paints first (a row's texts are made when it is read).
 void StockStatementAllProducts(benchmark::State& state)
 {
     StockFile file(int(state.range(0)));
@@ -82,7 +86,8 @@ void StockStatementAllProducts(benchmark::State& state)
             books::stockFigures(db, *products, kPeriod, QStringLiteral("ALT. UNIT"));
         const auto shown = books::stockStatementRows(*products, *figures, "ALT. UNIT", "Y", "N");
         rows = shown.size();
-        benchmark::DoNotOptimize(shown.data());
+        for (size_t r = 0; r < std::min(rows, kScreenRows); ++r)
+            benchmark::DoNotOptimize(shown[r].cells.constData());
     }
     state.counters["rows"] = double(rows);
 }
