@@ -108,8 +108,7 @@ public:
     // lines. False with `error` on a failure.
     static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each,
-                        QString* error);
+                        const std::function<void(std::span<const Cell>)>& each, QString* error);
     // The text that text() gives, added at the end of `to` without a string of its own.
     void appendText(int column, QString& to);
     // The text as Rows::text reads it, kept in `pool`: its index there.
@@ -157,6 +156,8 @@ private:
     struct LastPooled {
         const TextPool* pool = nullptr;
         quint32 index = 0;
+        const char* bytes = nullptr;  // the pool's own, which stay where they are
+        int size = 0;
     };
     std::vector<LastPooled> m_lastPooled;
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
