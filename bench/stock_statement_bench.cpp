@@ -1,5 +1,6 @@
 // The stock statement of all products (2,000 and 20,000 of them) over 100,000 line rows spread
-// over the six line tables, beside raw SQLite summing the same lines per product.
+// over the six line tables, beside raw SQLite reading the product list and summing the same
+// lines per product.
 #include "engine/books/stock.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -86,13 +87,26 @@ void StockStatementAllProducts(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 
-// The same sums straight from SQLite: per table one statement grouped by product.
+// The same reads straight from SQLite: the product list, then per table one statement grouped
+// by product. The statement lists every product, one without lines too, each in its unit and
+// by its conversion: the columns it shows or converts by are read here as well.
 void RawStockSumsAllProducts(benchmark::State& state)
 {
     StockFile file(int(state.range(0)));
     sqlite3* h = rawHandle();
     for (auto _ : state) {
         double sum = 0;
+        sqlite3_stmt* list = nullptr;
+        sqlite3_prepare_v2(h,
+                           "SELECT SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, OP_BAL FROM \"4SCHEEM\" "
+                           "ORDER BY SG_NAME",
+                           -1, &list, nullptr);
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(list, c));
+            sum += sqlite3_column_double(list, 4) + sqlite3_column_double(list, 5);
+        }
+        sqlite3_finalize(list);
         for (const char* table : kTables) {
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(

@@ -13,7 +13,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace lekha::books {
 
@@ -67,15 +69,31 @@ const char* kProductColumns =
 // What the alternate-unit rule does to a product's quantities, read once for all of them.
 enum class Conversion { None, Divide, Multiply };
 
+QStringView withoutTrailingBlanks(const QString& text)
+{
+    qsizetype to = text.size();
+    while (to > 0 && text.at(to - 1) == u' ')
+        --to;
+    return QStringView(text).left(to);
+}
+
+// Whether `type` reads `first` "/" `second`, exactly.
+bool spells(const QString& type, QStringView first, QStringView second)
+{
+    return type.size() == first.size() + 1 + second.size() && type.at(first.size()) == u'/' &&
+           QStringView(type).startsWith(first) && QStringView(type).endsWith(second);
+}
+
 Conversion conversionOf(const StockProduct& p, const QString& unitChoice)
 {
     if (!showsAltUnit(unitChoice))
         return Conversion::None;
-    const QString main = format::trimTrailingBlanks(p.mainUnit);
-    const QString alt = format::trimTrailingBlanks(p.altUnit);
-    if (p.convType == main + u'/' + alt)
+    // Read for every product of a statement: no string is made.
+    const QStringView main = withoutTrailingBlanks(p.mainUnit);
+    const QStringView alt = withoutTrailingBlanks(p.altUnit);
+    if (spells(p.convType, main, alt))
         return p.factor != 0 ? Conversion::Divide : Conversion::None;
-    if (p.convType == alt + u'/' + main)
+    if (spells(p.convType, alt, main))
         return Conversion::Multiply;
     return Conversion::None;
 }
@@ -105,6 +123,92 @@ struct KindSums {
     }
 };
 
+// The UTF-8 of a name's case folding (QString::toCaseFolded) at the end of `to`: plain ASCII
+// folds by its letters alone, without decoding.
+void appendFolded(QByteArrayView utf8, QByteArray& to)
+{
+    if (std::all_of(utf8.begin(), utf8.end(), [](char b) { return (b & 0x80) == 0; })) {
+        const qsizetype at = to.size();
+        to.resize(at + utf8.size());
+        std::transform(utf8.begin(), utf8.end(), to.begin() + at,
+                       [](char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b; });
+        return;
+    }
+    to.append(QString::fromUtf8(utf8).toCaseFolded().toUtf8());
+}
+
+// The products' names as UTF-8, each with the sum of the names that fold alike: a line is
+// found by its stored bytes, and folded only when they name no product exactly.
+class NameIndex {
+public:
+    explicit NameIndex(const std::vector<StockProduct>& products)
+    {
+        // Every name's bytes first, then the views into them: the texts no longer move.
+        std::vector<std::pair<qsizetype, qsizetype>> exact, folded;
+        exact.reserve(products.size());
+        folded.reserve(products.size());
+        qsizetype length = 0;
+        for (const StockProduct& p : products)
+            length += p.name.size();
+        m_names.reserve(length);
+        m_folds.reserve(length);
+        for (const StockProduct& p : products) {
+            const qsizetype start = m_names.size();
+            const qsizetype from = m_folds.size();
+            if (std::all_of(p.name.cbegin(), p.name.cend(),
+                            [](QChar c) { return c.unicode() < 0x80; })) {
+                m_names.resize(start + p.name.size());
+                std::transform(p.name.cbegin(), p.name.cend(), m_names.begin() + start,
+                               [](QChar c) { return char(c.unicode()); });
+                appendFolded(QByteArrayView(m_names).sliced(start), m_folds);
+            } else {
+                m_names.append(p.name.toUtf8());
+                m_folds.append(p.name.toCaseFolded().toUtf8());
+            }
+            // Bytes that begin with a byte-order mark decode without it: such a name is
+            // found by its folding alone.
+            exact.emplace_back(start,
+                               p.name.startsWith(QChar(0xFEFF)) ? -1 : m_names.size() - start);
+            folded.emplace_back(from, m_folds.size() - from);
+        }
+        m_exact.reserve(qsizetype(products.size()));
+        m_folded.reserve(qsizetype(products.size()));
+        m_sumOf.reserve(products.size());
+        for (size_t i = 0; i < products.size(); ++i) {
+            const QByteArrayView fold =
+                QByteArrayView(m_folds).sliced(folded[i].first, folded[i].second);
+            auto at = m_folded.constFind(fold);
+            if (at == m_folded.cend())
+                at = m_folded.insert(fold, m_sums++);
+            m_sumOf.push_back(*at);
+            if (exact[i].second >= 0)
+                m_exact.insert(QByteArrayView(m_names).sliced(exact[i].first, exact[i].second),
+                               *at);
+        }
+    }
+    // How many sums the products need, and the sum of each product in their order.
+    qsizetype sums() const { return m_sums; }
+    const std::vector<qsizetype>& sumOf() const { return m_sumOf; }
+    // The sum a line naming `utf8` counts in; -1 when it names no product.
+    qsizetype find(QByteArrayView utf8)
+    {
+        if (const auto at = m_exact.constFind(utf8); at != m_exact.cend())
+            return *at;
+        m_folding.clear();
+        appendFolded(utf8, m_folding);
+        return m_folded.value(QByteArrayView(m_folding), -1);
+    }
+
+private:
+    QByteArray m_names;
+    QByteArray m_folds;
+    QHash<QByteArrayView, qsizetype> m_exact;
+    QHash<QByteArrayView, qsizetype> m_folded;
+    std::vector<qsizetype> m_sumOf;
+    qsizetype m_sums = 0;
+    QByteArray m_folding;
+};
+
 // Quantity and free quantity of every line of the working year that names one of `products`
 // (letter case ignored), the period split on the bill date, for each product in their order;
 // `product` narrows the lines to those the database finds by that name. One statement for
@@ -115,23 +219,10 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
                                               const std::optional<QString>& product, bool amounts,
                                               QString* error)
 {
-    // One sum for the names that fold alike; a line that names its product exactly is found
-    // without folding its name.
-    std::vector<KindSums> sums;
-    std::vector<qsizetype> sumOf;
-    sumOf.reserve(products.size());
-    QHash<QString, qsizetype> byFolded;
-    QHash<QString, qsizetype> byName;
-    for (const StockProduct& p : products) {
-        const QString folded = key(p.name);
-        auto at = byFolded.constFind(folded);
-        if (at == byFolded.cend()) {
-            at = byFolded.insert(folded, qsizetype(sums.size()));
-            sums.emplace_back();
-        }
-        sumOf.push_back(*at);
-        byName.insert(p.name, *at);
-    }
+    // One sum for the names that fold alike.
+    NameIndex names(products);
+    std::vector<KindSums> sums(size_t(names.sums()));
+    const std::vector<qsizetype>& sumOf = names.sumOf();
     auto figuresInOrder = [&] {
         std::vector<KindSums> ordered;
         ordered.reserve(products.size());
@@ -180,20 +271,18 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
         return figuresInOrder();
     db::Rows r(db, sql, values);
     // The rows come by item within a table: its product is looked up once for all its kinds.
-    QString item;
+    std::string item;
     bool first = true;
     KindSums* s = nullptr;
     while (r.next()) {
         const qint64 k = r.integer(1);
         if (k < 0 || k >= 6)
             continue;
-        const QString name = r.text(0);
-        if (first || name != item) {
+        const QByteArrayView name = r.utf8(0);
+        if (first || name != QByteArrayView(item)) {
             first = false;
-            item = name;
-            qsizetype at = byName.value(name, -1);
-            if (at < 0)
-                at = byFolded.value(key(name), -1);
+            item.assign(name.begin(), name.end());
+            const qsizetype at = names.find(name);
             s = at < 0 ? nullptr : &sums[size_t(at)];
         }
         if (!s)
@@ -329,14 +418,16 @@ std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& pr
                                              const QString& negativeStock)
 {
     std::vector<StatementRow> rows;
+    const size_t count = std::min(products.size(), figures.size());
+    rows.reserve(count + 1);
     // Few figures differ from product to product (nothing, a whole pack): each made once.
     format::SharedTexts texts(stockText);
-    for (size_t i = 0; i < products.size() && i < figures.size(); ++i) {
+    const bool all = dialogs::isYes(zeroStock);
+    const bool negatives = dialogs::isYes(negativeStock);
+    for (size_t i = 0; i < count; ++i) {
         const StockFigures& f = figures[i];
         const double closing = f.closing();
-        const bool shown = dialogs::isYes(zeroStock)       ? true
-                           : dialogs::isYes(negativeStock) ? closing < 0
-                                                           : closing > 0;
+        const bool shown = all ? true : negatives ? closing < 0 : closing > 0;
         if (!shown)
             continue;
         rows.push_back(

@@ -18,6 +18,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lekha::db {
 
 struct Rows::Query {
@@ -443,6 +447,78 @@ QString Rows::text(int column)
     return last.text;
 }
 
+QByteArrayView Rows::utf8(int column)
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return {};
+        m_queryUtf8 = v.toString().toUtf8();
+        return m_queryUtf8;
+    }
+    sqlite3_value* value = fetched(column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {bytes, sqlite3_value_bytes(value)};
+}
+
+namespace {
+
+// Plain ASCII widened into `out` as it is checked: a name is read once, not once to check and
+// again to copy. False at a byte beyond ASCII, `out` then partly written. Overlapping steps
+// cover the tail; nothing is read or written beyond `size`.
+bool widenAscii(const char* in, int size, char16_t* out)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto sixteen = [&](int at) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        if (_mm_movemask_epi8(b))
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(b, zero));
+        return true;
+    };
+    const auto eight = [&](int at) {
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + at));
+        if (_mm_movemask_epi8(b))
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(b, zero));
+        return true;
+    };
+    if (size >= 16) {
+        int i = 0;
+        for (; i + 16 <= size; i += 16)
+            if (!sixteen(i))
+                return false;
+        return i == size || sixteen(size - 16);
+    }
+    if (size >= 8)
+        return eight(0) && eight(size - 8);
+    const auto four = [&](int at) {
+        qint32 word;
+        std::memcpy(&word, in + at, sizeof word);
+        const __m128i b = _mm_cvtsi32_si128(word);
+        if (_mm_movemask_epi8(b))
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(b, zero));
+        return true;
+    };
+    if (size >= 4)
+        return four(0) && four(size - 4);
+#endif
+    for (int i = 0; i < size; ++i) {
+        const auto b = uchar(in[i]);
+        if (b & 0x80)
+            return false;
+        out[i] = char16_t(b);
+    }
+    return true;
+}
+
+}  // namespace
+
 void Rows::appendText(int column, QString& to)
 {
     sqlite3_value* value = m_query ? nullptr : fetched(column);
@@ -452,14 +528,13 @@ void Rows::appendText(int column, QString& to)
     }
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
-    if (std::all_of(bytes, bytes + size, [](char b) { return (b & 0x80) == 0; })) {
-        to.append(QLatin1String(bytes, size));  // plain ASCII reads the same in Latin-1
+    const qsizetype start = to.size();
+    to.resize(start + size);
+    if (widenAscii(bytes, size, reinterpret_cast<char16_t*>(to.data()) + start))
         return;
-    }
     // Decoded as QString::fromUtf8 decodes: no state kept between values, a leading BOM
     // dropped.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const qsizetype start = to.size();
     to.resize(start + utf8.requiredSpace(size));
     const QChar* end = utf8.appendToBuffer(to.data() + start, QByteArrayView(bytes, size));
     to.resize(end - to.constData());

@@ -108,7 +108,12 @@ public:
     // lines. False with `error` on a failure.
     static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each, QString* error);
+                        const std::function<void(std::span<const Cell>)>& each,
+                        QString* error);
+    // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
+    // null), valid until the next row: for readers that match texts without a string of their
+    // own.
+    QByteArrayView utf8(int column);
     // The text that text() gives, added at the end of `to` without a string of its own.
     void appendText(int column, QString& to);
     // The text as Rows::text reads it, kept in `pool`: its index there.
@@ -153,6 +158,7 @@ private:
     };
     std::vector<LastDay> m_lastDay;
     std::vector<QByteArray> m_queryBytes;  // another driver's texts, for cells()
+    QByteArray m_queryUtf8;                // another driver's text, for utf8()
     struct LastPooled {
         const TextPool* pool = nullptr;
         quint32 index = 0;

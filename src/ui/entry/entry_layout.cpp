@@ -146,19 +146,44 @@ void layItemArea(QWidget* window)
         ->setText(QStringLiteral("Manual"));
     make<QLabel>(window, "LBLSTOCK", 13500, 9300, 2000, 300);
     label(window, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
+}
+
+Grid* earlierLinesGrid(QWidget* window)
+{
+    if (auto* made = window->findChild<Grid*>(QStringLiteral("MF3"), Qt::FindDirectChildrenOnly))
+        return made;
     auto* earlier = new Grid(6, 6, window);
     earlier->setObjectName(QStringLiteral("MF3"));
     earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
     earlier->hide();
+    layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);
+    return earlier;
+}
 
+QGroupBox* serialFrame(QWidget* window)
+{
+    if (auto* made =
+            window->findChild<QGroupBox*>(QStringLiteral("FRAME15"), Qt::FindDirectChildrenOnly))
+        return made;
     QGroupBox* serials = frame(window, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
-    make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
+    auto* box = make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
     auto* serialGrid = new Grid(1000, 2, serials);
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
-    button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
     label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
+    serialGrid->numberRows();
+    layOut(serialGrid, {"NO", "SERIAL NO"}, {0, 3000});
+    // Tab walks from the earlier lines (Option2 while they are not made) into the frame.
+    QWidget* before = window->findChild<Grid*>(QStringLiteral("MF3"), Qt::FindDirectChildrenOnly);
+    if (!before)
+        before = window->findChild<QRadioButton*>(QStringLiteral("Option2"));
+    QWidget::setTabOrder(before, box);
+    QWidget::setTabOrder(box, serialGrid);
+    QWidget::setTabOrder(serialGrid, save);
+    return serials;
 }
 
 void layTaxSummary(QWidget* window)
@@ -209,10 +234,6 @@ void headEntryGrids(QWidget* window)
             "FREE", "CGST", "SGST"},
            {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
     layOut(grid("MF6"), {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
-    layOut(grid("MF3"), {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
-    Grid* serials = grid("MF15");
-    serials->numberRows();
-    layOut(serials, {"NO", "SERIAL NO"}, {0, 3000});
 }
 
 void showTaxSummary(QWidget* window, const entry::Document& doc)

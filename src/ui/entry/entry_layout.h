@@ -58,14 +58,19 @@ struct PartyArea {
 PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel);
 // TXT_MSG and TXT_MOB, the SMS message and mobile number beside SEND and cmd_clear, at `top`.
 void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobile);
-// MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK,
-// Label12, MF3 and FRAME15 with the serial grid MF15.
+// MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK
+// and Label12.
 void layItemArea(QWidget* window);
+// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL,
+// Label17) of the item area, made hidden and headed the first time they are asked for: hidden
+// at open, their two grids are not built at every open.
+Grid* earlierLinesGrid(QWidget* window);
+QGroupBox* serialFrame(QWidget* window);
 // Frame1 "TAX SUMMERY" with its seventeen labels, LBLSBTOT and LBLSBNETTOT.
 void layTaxSummary(QWidget* window);
 // MF6 with TEXT6 and SUNDLIST.
 void laySundryArea(QWidget* window);
-// The headings of MF2, MF6, MF3 and MF15, and their row numbers where they have them.
+// The headings of MF2 and MF6, and MF2's row numbers.
 void headEntryGrids(QWidget* window);
 
 // The tax summary and the totals as the core worked them out for the document.

@@ -14,6 +14,7 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -58,8 +59,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
       m_box(named<QLineEdit>(window, "TXT_PRODUCT")),
       m_products(m_box->findChild<PickBox*>()),
       m_barcode(named<QRadioButton>(window, "Option1")),
-      m_stockLabel(named<QLabel>(window, "LBLSTOCK")),
-      m_history(named<Grid>(window, "MF3"))
+      m_stockLabel(named<QLabel>(window, "LBLSTOCK"))
 {
     // The product box: begins-with (F9 switches to contains), a refused character cut off
     // as the box's rule says; Down and the list's Enter are the key machine's.
@@ -68,7 +68,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list(), m_history})
+         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (!m_showing && row > 0 && col > 0)
@@ -98,7 +98,7 @@ void ItemGrid::clear()
     m_keys.clear();
     m_stock.reset();
     m_stockLabel->clear();
-    m_history->hide();
+    hideHistory();
     m_editor->hide();
     m_editor->clear();
     m_frame->hide();
@@ -242,7 +242,7 @@ bool ItemGrid::historyKey(QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
-    m_history->hide();
+    hideHistory();
     m_keys.setCell(m_keys.row(), 2);
     m_keys.focusGrid();
     show();
@@ -435,7 +435,7 @@ void ItemGrid::recalculate()
     if (m_side.recalculate)
         m_side.recalculate();
     showRows();
-    m_history->hide();
+    hideHistory();
 }
 
 void ItemGrid::openLineDialog(entry::LineDialog first, int row)
@@ -498,10 +498,25 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     show();
 }
 
+Grid* ItemGrid::history()
+{
+    if (!m_history) {
+        m_history = earlierLinesGrid(m_window);
+        m_history->installEventFilter(this);
+    }
+    return m_history;
+}
+
+void ItemGrid::hideHistory()
+{
+    if (m_history)
+        m_history->hide();
+}
+
 void ItemGrid::showHistory(int row)
 {
     const entry::Line* line = lineAt(row);
-    m_history->show();
+    history()->show();
     m_history->raise();
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c < m_history->cols(); ++c)

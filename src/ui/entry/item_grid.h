@@ -99,6 +99,8 @@ private:
     void layEditor();
     void showStock(const entry::Line& line);
     bool historyKey(QKeyEvent* key);
+    Grid* history();
+    void hideHistory();
     void gridFocus(bool in);
 
     QWidget* m_window;
@@ -119,7 +121,7 @@ private:
     PickBox* m_products;
     QRadioButton* m_barcode;
     QLabel* m_stockLabel;
-    Grid* m_history;
+    Grid* m_history = nullptr;  // made when first shown
 };
 
 }  // namespace lekha::ui

@@ -5,6 +5,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
@@ -21,10 +22,17 @@ SerialFrame::SerialFrame(QWidget* window, entry::Document& doc, const entry::Doc
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_frame(window->findChild<QGroupBox*>(QStringLiteral("FRAME15"))),
-      m_box(window->findChild<QLineEdit*>(QStringLiteral("TXT_SL"))),
-      m_grid(window->findChild<Grid*>(QStringLiteral("MF15")))
+      m_window(window)
 {
+}
+
+void SerialFrame::make()
+{
+    if (m_frame)
+        return;
+    m_frame = serialFrame(m_window);
+    m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
+    m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
     m_box->installEventFilter(this);
     m_grid->installEventFilter(this);
     connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
@@ -44,6 +52,7 @@ void SerialFrame::open(int row, QChar first)
     m_first = first.isNull() ? QString() : QString(first);
     const entry::Line* l = line();
     m_listed = l ? l->serials : QStringList();
+    make();
     showList();
     m_frame->show();
     m_frame->raise();
@@ -55,6 +64,8 @@ void SerialFrame::close()
     m_row = 0;
     m_first.clear();
     m_listed.clear();
+    if (!m_frame)
+        return;  // never opened: nothing shown to empty
     m_box->clear();
     showList();
     m_frame->hide();

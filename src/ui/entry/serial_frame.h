@@ -41,6 +41,7 @@ protected:
 private:
     static constexpr int kMaxSerials = 999;  // the grid's rows below its heading
 
+    void make();
     entry::Line* line();
     void enter();
     void deleteRow();
@@ -51,9 +52,11 @@ private:
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
     WindowSide m_side;
-    QGroupBox* m_frame;
-    QLineEdit* m_box;
-    Grid* m_grid;
+    QWidget* m_window;
+    // The frame and its box and grid, made when first opened.
+    QGroupBox* m_frame = nullptr;
+    QLineEdit* m_box = nullptr;
+    Grid* m_grid = nullptr;
     QStringList m_listed;
     int m_row = 0;
     QString m_first;

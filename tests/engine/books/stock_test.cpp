@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 using namespace lekha;
 using books::Period;
 using lekha::test::StockBooks;
@@ -145,6 +147,73 @@ TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
     const auto later = books::stockFigures(db, *products, {kFrom, QDate(9999, 12, 31)}, "");
     ASSERT_TRUE(later);
     EXPECT_EQ((*later)[0].in, expected[Within] + expected[After]);
+}
+
+TEST(StockStatement, ALineCountsForEveryProductWhoseNameFoldsAsItsOwn)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    // Names go in as the bytes given.
+    auto insert = [&](const QString& table, const QString& columns, const QByteArray& name,
+                      double qty) {
+        b.file.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (CAST(? AS TEXT), ?)")
+                        .arg(db::yt(table), columns),
+                    {name, qty});
+    };
+    const QByteArray bom = "\xEF\xBB\xBF";
+    struct Product {
+        QByteArray stored;
+        QString shown;
+        double in;  // the bits of the lines below it counts
+    } products[] = {
+        {"Chai Patti", "Chai Patti", 1 + 2},
+        {"CHAI PATTI", "CHAI PATTI", 1 + 2},
+        {"\xC3\x89pice", QString::fromUtf8("\xC3\x89pice"), 4 + 8},
+        {"KG Rice", "KG Rice", 16},
+        {"stra\xC3\x9F"
+         "e",
+         QString::fromUtf8("stra\xC3\x9F"
+                           "e"),
+         64},
+        {"Bom", "Bom", 256},
+        {bom + bom + "Bom", QChar(0xFEFF) + QStringLiteral("Bom"), 512},
+    };
+    const QByteArray lines[] = {
+        "Chai Patti",
+        "cHAI pATTI",
+        "\xC3\x89PICE",
+        "\xC3\xA9pice",
+        "\xE2\x84\xAA"
+        "G RICE",   // the Kelvin sign folds to a plain k
+        "STRASSE",  // a sharp s folds to itself
+        "STRA\xE1\xBA\x9E"
+        "E",  // and so does its capital
+        "Gone Item",
+        bom + "Bom",  // read without its byte-order mark
+        bom + bom + "Bom",
+        "\xC3\x89pice ",  // a trailing blank is part of the name
+    };
+    for (const Product& p : products)
+        insert("SCHEEM", "SG_NAME, OP_BAL", p.stored, 0);
+    double bit = 1;
+    for (const QByteArray& item : lines) {
+        insert("PUR", "ITEM, QTY", item, bit);
+        bit *= 2;
+    }
+    b.file.exec(QStringLiteral("UPDATE %1 SET BILL_DT = '2024-04-10', DIT_SL = 0, D_QTY_SIN = ' '")
+                    .arg(db::yt("PUR")));
+
+    QSqlDatabase db = b.file.db();
+    const auto read = books::stockProducts(db, "ALL ITEM", {});
+    ASSERT_TRUE(read);
+    const auto figures = books::stockFigures(db, *read, kApril, "MAIN UNIT");
+    ASSERT_TRUE(figures);
+    QHash<QString, double> in;
+    for (size_t i = 0; i < read->size(); ++i)
+        in.insert((*read)[i].name, (*figures)[i].in);
+    ASSERT_EQ(in.size(), qsizetype(std::size(products)));
+    for (const Product& p : products)
+        EXPECT_EQ(in.value(p.shown, -1), p.in) << p.stored.toHex().toStdString();
 }
 
 TEST(StockStatement, ScopesSelectByBoundNames)

@@ -21,6 +21,14 @@ void makeTrialTable(TestDataFile& file)
                   .arg(kTable));
 }
 
+// Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
+// character outside the first plane, and numbers as SQLite gives them as text.
+const QString kOddTexts = QStringLiteral(
+    "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
+    "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
+    "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0");
+constexpr int kOddTextCount = 10;
+
 qint64 countOf(QSqlDatabase& db)
 {
     db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable));
@@ -246,18 +254,65 @@ TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = db::connection();
-    // Plain, empty, null, a leading byte-order mark, broken UTF-8, Indian scripts and signs, a
-    // character outside the first plane, and numbers as SQLite gives them as text.
-    db::Rows r(db, QStringLiteral(
-                       "SELECT 'Ravi Traders', '', NULL, CAST(x'EFBBBF414243' AS TEXT), "
-                       "CAST(x'41C328FF42' AS TEXT), CAST(x'E0A4B0E0A4BEE0A4AE20E282B9' AS TEXT), "
-                       "CAST(x'F09F988020436166E9' AS TEXT), 42, 2.5, -0.0"));
+    db::Rows r(db, kOddTexts);
     ASSERT_TRUE(r.next()) << r.error().toStdString();
-    for (int c = 0; c < 10; ++c) {
+    for (int c = 0; c < kOddTextCount; ++c) {
         QString added = QStringLiteral("before|");
         r.appendText(c, added);
         EXPECT_EQ(added, QStringLiteral("before|") + r.text(c)) << "column " << c;
     }
+}
+
+TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Lengths about steps of four, eight and sixteen bytes, a character beyond ASCII first,
+    // last or across a step, and a broken byte after a full step.
+    const QVariantList texts{
+        QStringLiteral("P12"),               QStringLiteral("P1234"),
+        QStringLiteral("Aé"),                QStringLiteral("ABCDé"),
+        QStringLiteral("SEVEN C"),           QStringLiteral("EIGHT CH"),
+        QStringLiteral("NINE CHAR"),         QStringLiteral("SIXTEEN CHARS OK"),
+        QStringLiteral("SEVENTEEN CHARS O"), QStringLiteral("éABCDEFGHIJ"),
+        QStringLiteral("ABCDEFGé"),          QStringLiteral("ABCDEFGHé"),
+        QStringLiteral("ABCDEFGHIJKLMNOPé"), QStringLiteral("RAMESH ₹ TRADERS राम"),
+        QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD BANGALORE"),
+        QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD é BANGALORE"),
+    };
+    QStringList places;
+    for (int i = 0; i < int(texts.size()); ++i)
+        places << QStringLiteral("?");
+    db::Rows r(db, QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
+                       .arg(places.join(QStringLiteral(", "))),
+               texts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c <= int(texts.size()); ++c) {
+        QString added = QStringLiteral("x");
+        r.appendText(c, added);
+        const QString expected =
+            c < int(texts.size()) ? texts[c].toString() : QString::fromUtf8("ABCDEFGHIJ\xff");
+        EXPECT_EQ(added, QStringLiteral("x") + expected) << "column " << c;
+        EXPECT_EQ(added.mid(1), r.text(c)) << "column " << c;
+    }
+}
+
+TEST(Rows, ATextsBytesAreWhatItsTextDecodes)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, kOddTexts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    for (int c = 0; c < kOddTextCount; ++c) {
+        const QByteArrayView bytes = r.utf8(c);
+        EXPECT_EQ(bytes.isNull(), r.isNull(c)) << "column " << c;
+        EXPECT_EQ(QString::fromUtf8(bytes), r.text(c)) << "column " << c;
+    }
+    EXPECT_EQ(r.utf8(3), QByteArrayView("\xEF\xBB\xBF"
+                                        "ABC"));
+    EXPECT_EQ(r.utf8(8), QByteArrayView("2.5"));
 }
 
 TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)

@@ -22,6 +22,7 @@
 #include "ui/kit/grid.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -452,6 +453,37 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     // The bill's save writes them.
     saveKey();
     EXPECT_EQ(count("SCHEEM_SL", "S_BILL_NO = 1"), 3);
+}
+
+TEST_F(SaleSerials, TheEarlierLinesAndTheSerialFrameComeHeadedAndInTheirTabPlace)
+{
+    serial("S1");
+    store(twoLines(1));
+    recall(1);
+    Grid* items = find<Grid>("MF2");
+    items->setFocus();
+    items->setCurrentCell(1, 1);
+    key(Qt::Key_F6);
+    Grid* earlier = find<Grid>("MF3");
+    ASSERT_TRUE(earlier && earlier->isVisible());
+    const char* heads[] = {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(earlier->text(0, c), heads[c]) << c;
+    earlier->hide();
+
+    items->setFocus();
+    items->setCurrentCell(1, 3);
+    QTest::keyClicks(items, "S");
+    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
+    EXPECT_EQ(cell("MF15", 0, 0), "NO");
+    EXPECT_EQ(cell("MF15", 0, 1), "SERIAL NO");
+    EXPECT_EQ(cell("MF15", 999, 0), "999");
+    // Where the item area lays them: after Option2 and before the sundries.
+    QTest::keyClick(box("TXT_SL"), Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "Option2");
+    find<QPushButton>("CMD_SL")->setFocus();
+    QTest::keyClick(find<QPushButton>("CMD_SL"), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "MF6");
 }
 
 class SaleMessages : public SaleStore {
