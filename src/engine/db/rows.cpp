@@ -674,9 +674,9 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
         if (g_rowFunctionHandle != h) {
-            const int rc =
-                sqlite3_create_function_v2(h, kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                           nullptr, nullptr, rowStep, rowFinal, nullptr);
+            const int rc = sqlite3_create_function_v2(h, kRowFunction, -1,
+                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                      nullptr, rowStep, rowFinal, nullptr);
             if (rc == SQLITE_OK)
                 g_rowFunctionHandle = h;
         }

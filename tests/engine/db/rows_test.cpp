@@ -472,9 +472,8 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     QSqlDatabase db = db::connection();
     int rows = 0;
     QString error;
-    EXPECT_FALSE(db::Rows::forEach(
-        db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
-        [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
 }
