@@ -225,6 +225,10 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
     std::vector<KindSums> sums(size_t(names.sums()));
     const std::vector<qsizetype>& sumOf = names.sumOf();
     auto figuresInOrder = [&] {
+        // Sums are numbered as their first product comes: with a sum for each product they
+        // are in the products' order already.
+        if (sums.size() == products.size())
+            return std::move(sums);
         std::vector<KindSums> ordered;
         ordered.reserve(products.size());
         for (qsizetype at : sumOf)

@@ -24,7 +24,6 @@ namespace lekha::ui {
 
 namespace {
 
-
 const QColor kEntered(125, 125, 255);
 const QColor kLeft(255, 255, 255);
 const QString kLedger = QStringLiteral("FRMSTLED");
