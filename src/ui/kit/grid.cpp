@@ -11,6 +11,27 @@ namespace lekha::ui {
 
 namespace {
 
+// A cell with no item, neither selected, current nor under the mouse, paints nothing: the
+// style would only work out that there is nothing to draw, for each of a grid's many empty
+// cells.
+class Cells : public QStyledItemDelegate {
+public:
+    explicit Cells(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (!(option.state &
+              (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) &&
+            !m_grid->item(index.row(), index.column()))
+            return;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    const Grid* m_grid;
+};
+
 // Paints a numbered row's number as the item numberRows once made would have shown it.
 class RowNumbers : public QStyledItemDelegate {
 public:
@@ -39,6 +60,7 @@ Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
     setGridLook(*this);
     // The view keeps its one-pixel gap between cells; paintEvent fills the lines into it.
     setGridStyle(Qt::NoPen);
+    setItemDelegate(new Cells(this));
     setRowCount(rows - 1);
     setColumnCount(cols);
     for (int c = 0; c < cols; ++c)

@@ -115,8 +115,9 @@ TEST(Grid, NumberedRowsReadAndPaintAsNumbersWrittenIntoTheFixedColumn)
     EXPECT_EQ(numbered.text(1, 0), "1");
 }
 
-// The grid's own lines against the view's pen lines, on a plain table of the same look.
-TEST(Grid, GridLinesPaintTheSamePixelsAsTheViewsOwnLines)
+// The grid's own lines and its empty cells against the view's own painting, on a plain table
+// of the same look.
+TEST(Grid, PaintsTheSamePixelsAsAPlainTableOfTheSameLook)
 {
     struct Case {
         const char* what;
@@ -127,6 +128,7 @@ TEST(Grid, GridLinesPaintTheSamePixelsAsTheViewsOwnLines)
         int hiddenRow;    // data row hidden, 0 for none
         QRegion painted;  // empty: the whole grid
         bool rightToLeft = false;
+        bool emptyCellSelected = false;
     };
     const Case cases[] = {
         {"fewer rows than the view holds", 4, {300, 200}, 0, -1, 0, {}},
@@ -137,6 +139,7 @@ TEST(Grid, GridLinesPaintTheSamePixelsAsTheViewsOwnLines)
          QRegion(10, 30, 90, 50) + QRegion(150, 100, 120, 80)},
         {"a rectangle below the last row", 3, {300, 240}, 0, -1, 0, QRegion(0, 150, 300, 90)},
         {"right to left", 12, {360, 200}, 0, 2, 0, {}, true},
+        {"an empty cell selected", 8, {300, 200}, 0, -1, 0, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +163,10 @@ TEST(Grid, GridLinesPaintTheSamePixelsAsTheViewsOwnLines)
             plain.setItem(r - 1, 1, new QTableWidgetItem(QString("Item %1").arg(r)));
             grid.setText(r, 1, QString("Item %1").arg(r));
         }
+        auto* coloured = new QTableWidgetItem;
+        coloured->setBackground(QColor(200, 230, 255));
+        plain.setItem(1, 3, coloured);
+        grid.setCellColour(2, 3, QColor(200, 230, 255));
         for (QTableView* view : {static_cast<QTableView*>(&grid), static_cast<QTableView*>(&plain)}) {
             view->resize(c.size);
             if (c.rightToLeft)
@@ -168,6 +175,11 @@ TEST(Grid, GridLinesPaintTheSamePixelsAsTheViewsOwnLines)
                 view->setColumnHidden(c.hiddenCol, true);
             if (c.hiddenRow > 0)
                 view->setRowHidden(c.hiddenRow - 1, true);
+            if (c.emptyCellSelected) {
+                view->setSelectionMode(QAbstractItemView::SingleSelection);
+                view->selectionModel()->select(view->model()->index(3, 2),
+                                               QItemSelectionModel::Select);
+            }
             if (c.scrollTo > 0)
                 view->scrollTo(view->model()->index(c.scrollTo - 1, 1),
                                QAbstractItemView::PositionAtTop);
