@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
 #include <span>
+#include <string>
 
 namespace lekha::bench {
 
@@ -27,6 +31,37 @@ struct FreshYear {
         db::open(db::dataFilePath());
     }
     ~FreshYear() { db::close(); }
+};
+
+// A data file made once in the process (`make` fills the open file) and opened anew, as
+// FreshYear opens one, by each benchmark that names the same `key`: an engine benchmark and its
+// raw pair read one file, one run just after the other, instead of minutes of building apart on
+// a machine whose speed drifts.
+struct KeptYear {
+    KeptYear(const std::string& key, const std::function<void()>& make)
+    {
+        static std::map<std::string, std::unique_ptr<QTemporaryDir>> made;
+        std::unique_ptr<QTemporaryDir>& dir = made[key];
+        const bool fresh = !dir;
+        if (fresh)
+            dir = std::make_unique<QTemporaryDir>();
+        const auto open = [&dir] {
+            qputenv("LEKHA_HOME", dir->path().toLocal8Bit());
+            G().reset();
+            G().YEAR_CODE = 4;
+            db::open(db::dataFilePath());
+        };
+        open();
+        if (fresh) {
+            make();
+            // Closed and opened again, so that the first benchmark finds it as the others do.
+            db::close();
+            open();
+        }
+    }
+    ~KeptYear() { db::close(); }
+    KeptYear(const KeptYear&) = delete;
+    KeptYear& operator=(const KeptYear&) = delete;
 };
 
 // The open data file's own SQLite connection, for the raw baselines beside our code.
@@ -44,8 +79,8 @@ inline void rawExec(sqlite3* h, const char* sql)
 inline void insertProducts(sqlite3* h, int count)
 {
     sqlite3_stmt* product = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO \"4SCHEEM\" (SG_NAME, DUN) VALUES (?, 'PCS')", -1,
-                       &product, nullptr);
+    sqlite3_prepare_v2(h, "INSERT INTO \"4SCHEEM\" (SG_NAME, DUN) VALUES (?, 'PCS')", -1, &product,
+                       nullptr);
     for (int p = 0; p < count; ++p) {
         const QByteArray name = QStringLiteral("Product %1").arg(p).toUtf8();
         sqlite3_bind_text(product, 1, name.constData(), -1, SQLITE_TRANSIENT);

@@ -27,35 +27,39 @@ namespace {
 constexpr int kPostings = 100000;
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
-// 100,000 postings over the year: every `accounts`-th one to "Busy Account", the others spread
+// 100,000 postings over the year: every `busyEvery`-th one to "Busy Account", the others spread
 // over 199 more accounts.
-struct LedgerFile : bench::FreshYear {
+void fillLedger(int busyEvery)
+{
+    sqlite3* h = rawHandle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, "
+                       "ac_name1, DESCRIPTION) VALUES (?, ?, 'SALES', ?, ?, 0, 'Sales Account', "
+                       "'counter sale')",
+                       -1, &stmt, nullptr);
+    for (int i = 0; i < kPostings; ++i) {
+        const QByteArray name = i % busyEvery == 0
+                                    ? QByteArray("Busy Account")
+                                    : QStringLiteral("Party %1").arg(i % 199).toUtf8();
+        const QByteArray date = kYear.from.addDays(i % 365).toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 3, i + 1);
+        sqlite3_bind_double(stmt, 4, 100.5);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+}
+
+struct LedgerFile : bench::KeptYear {
     explicit LedgerFile(int busyEvery)
+        : KeptYear("ledger " + std::to_string(busyEvery), [busyEvery] { fillLedger(busyEvery); })
     {
-        sqlite3* h = rawHandle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(
-            h,
-            "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, "
-            "ac_name1, DESCRIPTION) VALUES (?, ?, 'SALES', ?, ?, 0, 'Sales Account', "
-            "'counter sale')",
-            -1, &stmt, nullptr);
-        for (int i = 0; i < kPostings; ++i) {
-            const QByteArray name = i % busyEvery == 0
-                                        ? QByteArray("Busy Account")
-                                        : QStringLiteral("Party %1").arg(i % 199).toUtf8();
-            const QByteArray date = kYear.from.addDays(i % 365).toString(Qt::ISODate).toUtf8();
-            sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(stmt, 3, i + 1);
-            sqlite3_bind_double(stmt, 4, 100.5);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
 };
 

@@ -1,5 +1,6 @@
 // The stock statement of all products (2,000 and 20,000 of them) over 100,000 line rows spread
-// over the six line tables, beside raw SQLite summing the same lines per product.
+// over the six line tables, beside raw SQLite reading the product list and summing the same
+// lines per product.
 #include "engine/books/stock.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -13,6 +14,8 @@
 #include <QSqlDriver>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace lekha;
 
 using bench::rawHandle;
@@ -22,6 +25,7 @@ namespace {
 constexpr int kLines = 100000;
 const books::Period kPeriod{QDate(2024, 7, 1), QDate(2024, 12, 31)};
 const char* const kTables[] = {"PUR", "SALES", "PRR", "SRR", "ST_PUR", "ST_RET"};
+constexpr size_t kScreenRows = 30;
 
 struct StockFile : bench::FreshYear {
     explicit StockFile(int products)
@@ -69,7 +73,8 @@ struct StockFile : bench::FreshYear {
     }
 };
 
-// The whole statement: the product list, the figures and the rows' texts.
+// The whole statement: the product list, the figures and the texts of the rows a window
+// paints first (a row's texts are made when it is read).
 void StockStatementAllProducts(benchmark::State& state)
 {
     StockFile file(int(state.range(0)));
@@ -81,18 +86,32 @@ void StockStatementAllProducts(benchmark::State& state)
             books::stockFigures(db, *products, kPeriod, QStringLiteral("ALT. UNIT"));
         const auto shown = books::stockStatementRows(*products, *figures, "ALT. UNIT", "Y", "N");
         rows = shown.size();
-        benchmark::DoNotOptimize(shown.data());
+        for (size_t r = 0; r < std::min(rows, kScreenRows); ++r)
+            benchmark::DoNotOptimize(shown[r].cells.constData());
     }
     state.counters["rows"] = double(rows);
 }
 
-// The same sums straight from SQLite: per table one statement grouped by product.
+// The same reads straight from SQLite: the product list, then per table one statement grouped
+// by product. The statement lists every product, one without lines too, each in its unit and
+// by its conversion: the columns it shows or converts by are read here as well.
 void RawStockSumsAllProducts(benchmark::State& state)
 {
     StockFile file(int(state.range(0)));
     sqlite3* h = rawHandle();
     for (auto _ : state) {
         double sum = 0;
+        sqlite3_stmt* list = nullptr;
+        sqlite3_prepare_v2(h,
+                           "SELECT SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, OP_BAL FROM \"4SCHEEM\" "
+                           "ORDER BY SG_NAME",
+                           -1, &list, nullptr);
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(list, c));
+            sum += sqlite3_column_double(list, 4) + sqlite3_column_double(list, 5);
+        }
+        sqlite3_finalize(list);
         for (const char* table : kTables) {
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(

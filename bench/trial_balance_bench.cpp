@@ -27,27 +27,31 @@ constexpr int kAccounts = 200;
 const QDate kStart(2024, 4, 1);
 const QDate kEnd(2025, 3, 31);
 
-struct BooksFile : bench::FreshYear {
+void fillBooks(int postings)
+{
+    sqlite3* h = rawHandle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(h,
+                 "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR, UN_GROUP) "
+                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                 "SELECT 'Party ' || i, (SELECT NAME FROM (SELECT NAME, ROW_NUMBER() OVER "
+                 "(ORDER BY NAME) - 1 AS k FROM GP) WHERE k = i % 18), "
+                 "i * 10, 0, 'Current Assets' FROM n",
+                 nullptr, nullptr, nullptr);
+    bench::insertSidedPostings(h,
+                               "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
+                               "CREDIT, M_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ')",
+                               QStringLiteral("Party "), kAccounts, postings, kStart);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+    QSqlDatabase db = db::connection();
+    books::refreshPostingGroups(db, {books::GroupColumn::Group});
+}
+
+struct BooksFile : bench::KeptYear {
     explicit BooksFile(int postings = kPostings)
+        : KeptYear("books " + std::to_string(postings), [postings] { fillBooks(postings); })
     {
-        sqlite3* h = rawHandle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(
-            h,
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR, UN_GROUP) "
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
-            "SELECT 'Party ' || i, (SELECT NAME FROM (SELECT NAME, ROW_NUMBER() OVER "
-            "(ORDER BY NAME) - 1 AS k FROM GP) WHERE k = i % 18), "
-            "i * 10, 0, 'Current Assets' FROM n",
-            nullptr, nullptr, nullptr);
-        bench::insertSidedPostings(h,
-                                   "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
-                                   "CREDIT, M_GROUP) VALUES (?, ?, 'SALES', ?, ?, ?, ' ')",
-                                   QStringLiteral("Party "), kAccounts, postings, kStart);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-        QSqlDatabase db = db::connection();
-        books::refreshPostingGroups(db, {books::GroupColumn::Group});
     }
 };
 

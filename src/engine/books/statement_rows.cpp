@@ -51,7 +51,7 @@ StatementView frame(const Statement& s)
     StatementView v;
     v.period = s.period();
     v.opening = closingBalance(s.opening);
-    v.closing = closingBalance(s.closing());
+    v.closing = closingBalance(s.opening + v.period);  // s.closing(), the postings summed once
     v.debitTotalText = format::amountText(v.period.debit);
     v.creditTotalText = format::amountText(v.period.credit);
     return v;

@@ -207,8 +207,13 @@ PostedRow Postings::operator[](size_t row) const
 
 void Postings::read(db::Rows& r)
 {
-    m_rows.push_back({r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
-                      r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+    if (m_size % kBlock == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(kBlock);
+    }
+    m_blocks.back().push_back({r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
+                               r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+    ++m_size;
 }
 
 Sides Statement::period() const

@@ -40,18 +40,18 @@ struct PostedRow {
 // account, a narration) is held once for every row that carries it.
 class Postings {
 public:
-    size_t size() const { return m_rows.size(); }
-    bool empty() const { return m_rows.empty(); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
     PostedRow operator[](size_t row) const;
 
-    const QDate& date(size_t row) const { return m_rows[row].date; }
-    const QString& type(size_t row) const { return m_texts[m_rows[row].type]; }
-    qint64 voucher(size_t row) const { return m_rows[row].voucher; }
-    const QString& account(size_t row) const { return m_texts[m_rows[row].account]; }
-    const QString& opposite(size_t row) const { return m_texts[m_rows[row].opposite]; }
-    double debit(size_t row) const { return m_rows[row].debit; }
-    double credit(size_t row) const { return m_rows[row].credit; }
-    const QString& narration(size_t row) const { return m_texts[m_rows[row].narration]; }
+    const QDate& date(size_t row) const { return at(row).date; }
+    const QString& type(size_t row) const { return m_texts[at(row).type]; }
+    qint64 voucher(size_t row) const { return at(row).voucher; }
+    const QString& account(size_t row) const { return m_texts[at(row).account]; }
+    const QString& opposite(size_t row) const { return m_texts[at(row).opposite]; }
+    double debit(size_t row) const { return at(row).debit; }
+    double credit(size_t row) const { return at(row).credit; }
+    const QString& narration(size_t row) const { return m_texts[at(row).narration]; }
 
     // The next row of a statement's read, its columns in PostedRow's order.
     void read(db::Rows& r);
@@ -67,7 +67,12 @@ private:
         quint32 opposite;
         quint32 narration;
     };
-    std::vector<Row> m_rows;
+    // In blocks of a fixed size: a year's rows are never moved as they grow, and a block is
+    // small enough for the allocator to hand the next read the same memory again.
+    static constexpr size_t kBlock = 2048;
+    const Row& at(size_t row) const { return m_blocks[row / kBlock][row % kBlock]; }
+    std::vector<std::vector<Row>> m_blocks;
+    size_t m_size = 0;
     db::TextPool m_texts;
 };
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 namespace lekha::books {
@@ -128,8 +129,10 @@ struct KindSums {
 void appendFolded(QByteArrayView utf8, QByteArray& to)
 {
     if (std::all_of(utf8.begin(), utf8.end(), [](char b) { return (b & 0x80) == 0; })) {
-        for (const char b : utf8)
-            to.append(b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b);
+        const qsizetype at = to.size();
+        to.resize(at + utf8.size());
+        std::transform(utf8.begin(), utf8.end(), to.begin() + at,
+                       [](char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b; });
         return;
     }
     to.append(QString::fromUtf8(utf8).toCaseFolded().toUtf8());
@@ -145,13 +148,19 @@ public:
         std::vector<std::pair<qsizetype, qsizetype>> exact, folded;
         exact.reserve(products.size());
         folded.reserve(products.size());
+        qsizetype length = 0;
+        for (const StockProduct& p : products)
+            length += p.name.size();
+        m_names.reserve(length);
+        m_folds.reserve(length);
         for (const StockProduct& p : products) {
             const qsizetype start = m_names.size();
             const qsizetype from = m_folds.size();
             if (std::all_of(p.name.cbegin(), p.name.cend(),
                             [](QChar c) { return c.unicode() < 0x80; })) {
-                for (const QChar c : p.name)
-                    m_names.append(char(c.unicode()));
+                m_names.resize(start + p.name.size());
+                std::transform(p.name.cbegin(), p.name.cend(), m_names.begin() + start,
+                               [](QChar c) { return char(c.unicode()); });
                 appendFolded(QByteArrayView(m_names).sliced(start), m_folds);
             } else {
                 m_names.append(p.name.toUtf8());
@@ -404,29 +413,76 @@ std::optional<std::vector<StockValuation>> stockValuations(
     return valuations;
 }
 
-std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,
-                                             const std::vector<StockFigures>& figures,
-                                             const QString& unitChoice, const QString& zeroStock,
-                                             const QString& negativeStock)
+namespace {
+
+// The rows of the products a statement shows, their texts made when a row is read: a window
+// pays for the rows it paints.
+class StockStatementSource : public RowSource {
+public:
+    struct Shown {
+        QString name;
+        QString unit;
+        StockFigures figures;
+    };
+    explicit StockStatementSource(std::vector<Shown> rows) : m_rows(std::move(rows)) {}
+
+    size_t size() const override { return m_rows.size(); }
+    QStringList cells(size_t row) const override { return cellsOf(row, kWidth); }
+    QString cell(size_t row, int col) const override
+    {
+        if (row >= m_rows.size())
+            return {};
+        const Shown& r = m_rows[row];
+        const StockFigures& f = r.figures;
+        switch (col) {
+            case 0:
+                return r.name;
+            case 1:
+                return r.unit;
+            case 2:
+                return stockText(f.opening);
+            case 3:
+                return stockText(f.in);
+            case 4:
+                return stockText(f.opening + f.in);
+            case 5:
+                return stockText(f.out);
+            case 6:
+                return stockText(f.breakage);
+            case 7:
+                return stockText(f.closing());
+            default:
+                return {};
+        }
+    }
+    std::optional<DocumentRef> document(size_t) const override { return std::nullopt; }
+
+private:
+    static constexpr int kWidth = 8;
+    std::vector<Shown> m_rows;
+};
+
+}  // namespace
+
+StatementRows stockStatementRows(const std::vector<StockProduct>& products,
+                                 const std::vector<StockFigures>& figures,
+                                 const QString& unitChoice, const QString& zeroStock,
+                                 const QString& negativeStock)
 {
-    std::vector<StatementRow> rows;
+    std::vector<StockStatementSource::Shown> shown;
     const size_t count = std::min(products.size(), figures.size());
-    rows.reserve(count + 1);
-    // Few figures differ from product to product (nothing, a whole pack): each made once.
-    format::SharedTexts texts(stockText);
+    shown.reserve(count);
     const bool all = dialogs::isYes(zeroStock);
     const bool negatives = dialogs::isYes(negativeStock);
     for (size_t i = 0; i < count; ++i) {
         const StockFigures& f = figures[i];
         const double closing = f.closing();
-        const bool shown = all ? true : negatives ? closing < 0 : closing > 0;
-        if (!shown)
-            continue;
-        rows.push_back(
-            {{products[i].name, reportUnit(products[i], unitChoice), texts(f.opening), texts(f.in),
-              texts(f.opening + f.in), texts(f.out), texts(f.breakage), texts(closing)},
-             std::nullopt});
+        const bool kept = all ? true : negatives ? closing < 0 : closing > 0;
+        if (kept)
+            shown.push_back({products[i].name, reportUnit(products[i], unitChoice), f});
     }
+    StatementRows rows;
+    rows.append(std::make_shared<StockStatementSource>(std::move(shown)));
     rows.push_back(endRow());
     return rows;
 }

@@ -72,10 +72,11 @@ std::optional<std::vector<StockValuation>> stockValuations(
 
 // The stock statement's rows: the answers decide which products show (zero stock "Y"/"y": all;
 // else negative "Y"/"y": those below 0; else those above 0), then "END".
-std::vector<StatementRow> stockStatementRows(const std::vector<StockProduct>& products,
-                                             const std::vector<StockFigures>& figures,
-                                             const QString& unitChoice, const QString& zeroStock,
-                                             const QString& negativeStock);
+// The texts of a row are made when it is read.
+StatementRows stockStatementRows(const std::vector<StockProduct>& products,
+                                 const std::vector<StockFigures>& figures,
+                                 const QString& unitChoice, const QString& zeroStock,
+                                 const QString& negativeStock);
 
 // The stock status with price: the quantities by the movement rule, the amounts and prices
 // from the purchases, sales and their returns. Rows shown by the zero-stock answer, then an

@@ -86,6 +86,32 @@ QString errorText(const QString& driverText, const char* databaseText)
     return driverText + QStringLiteral(": ") + db;
 }
 
+// Equal bytes, `size` each. Mostly a short text against its last row's: two loads each side
+// rather than a call into the library.
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t size)
+{
+    const auto load8 = [](const char* p) {
+        quint64 v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    const auto load4 = [](const char* p) {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    };
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8)
+        return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
+    if (size >= 4)
+        return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
+    for (size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
 // own encoding, from `keep`, which holds it until the statement is bound again.
 int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
@@ -318,7 +344,7 @@ bool Rows::next()
     return false;
 }
 
-sqlite3_value* Rows::fetched(int column) const
+inline sqlite3_value* Rows::fetched(int column) const
 {
     if (column < 0 || size_t(column) >= m_values.size())
         return sqlite3_column_value(m_stmt, column);
@@ -404,15 +430,16 @@ QString Rows::text(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QString() : v.toString();
     }
-    if (sqlite3_value_type(fetched(column)) == SQLITE_NULL)
+    sqlite3_value* value = fetched(column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return QString();
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
-    const int size = sqlite3_value_bytes(fetched(column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
     if (size_t(column) >= m_last.size())
         return QString::fromUtf8(bytes, size);
     Last& last = m_last[size_t(column)];
     if (last.set && last.bytes.size() == size_t(size) &&
-        std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
+        sameBytes(last.bytes.data(), bytes, size_t(size)))
         return last.text;
     last.bytes.assign(bytes, size_t(size));
     last.text = QString::fromUtf8(bytes, size);
@@ -539,21 +566,22 @@ quint32 Rows::pooled(int column, TextPool& pool)
         const QByteArray bytes = v.toString().toUtf8();
         return pool.add(bytes.constData(), int(bytes.size()));
     }
-    if (sqlite3_value_type(fetched(column)) == SQLITE_NULL)
+    sqlite3_value* value = fetched(column);
+    // No text is a null, or no memory for one.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (!bytes && sqlite3_value_type(value) == SQLITE_NULL)
         return 0;
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
-    const int size = sqlite3_value_bytes(fetched(column));
+    const int size = sqlite3_value_bytes(value);
     if (size_t(column) >= m_lastPooled.size())
         return pool.add(bytes, size);
     // A column mostly repeats its last row's text.
     LastPooled& last = m_lastPooled[size_t(column)];
-    if (last.pool == &pool && last.index != 0) {
-        const QByteArray& known = pool.m_bytes[last.index];
-        if (known.size() == size && std::memcmp(known.constData(), bytes, size_t(size)) == 0)
-            return last.index;
-    }
-    last = {&pool, pool.add(bytes, size)};
-    return last.index;
+    if (last.pool == &pool && last.index != 0 && last.size == size &&
+        sameBytes(last.bytes, bytes, size_t(size)))
+        return last.index;
+    const quint32 index = pool.add(bytes, size);
+    last = {&pool, index, pool.m_bytes[index].constData(), size};
+    return index;
 }
 
 namespace {
@@ -747,16 +775,17 @@ QDate Rows::day(int column)
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
-    const int type = sqlite3_value_type(fetched(column));
+    sqlite3_value* value = fetched(column);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
         return sqliteDay(m_stmt, column);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fetched(column)));
-    const int size = sqlite3_value_bytes(fetched(column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
     LastDay& last = m_lastDay[size_t(column)];
     if (last.set && last.bytes.size() == size_t(size) &&
-        std::memcmp(last.bytes.data(), bytes, size_t(size)) == 0)
+        sameBytes(last.bytes.data(), bytes, size_t(size)))
         return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
     last.day = plain ? *plain : sqliteDay(m_stmt, column);

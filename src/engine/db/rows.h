@@ -162,6 +162,8 @@ private:
     struct LastPooled {
         const TextPool* pool = nullptr;
         quint32 index = 0;
+        const char* bytes = nullptr;  // the pool's own, which stay where they are
+        int size = 0;
     };
     std::vector<LastPooled> m_lastPooled;
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again

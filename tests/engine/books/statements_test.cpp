@@ -1,5 +1,7 @@
 #include "engine/books/statements.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/database.h"
+#include "engine/shell/format.h"
 #include "support/ledger_fixture.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,41 @@ TEST(AccountLedger, ThePeriodTakesBothEndDaysAndEarlierPostingsGoToTheOpening)
     EXPECT_EQ(v.debitTotalText, "244.50");
     EXPECT_EQ(v.creditTotalText, "50.00");
     EXPECT_EQ(v.closingText, "1,294.50 Dr.");
+}
+
+TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 0, 0);
+    // More postings than one block of rows holds, twice over: a voucher a posting, twenty a day.
+    constexpr int kPostings = 5000;
+    file.exec(QStringLiteral(
+                  "INSERT INTO %1 (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1, "
+                  "DESCRIPTION) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                  "WHERE i < %2) SELECT 'Ravi Traders', date('2024-04-01', '+' || ((i - 1) / "
+                  "20) || ' days'), CASE i % 3 WHEN 0 THEN 'SALES' ELSE 'RECEIVE' END, i, "
+                  "i % 7, 0, 'CASH', 'posting ' || (i % 5) FROM n")
+                  .arg(db::yt("LEDGER"))
+                  .arg(kPostings));
+    QSqlDatabase db = db::connection();
+    const Statement s = accountLedger(db, "Ravi Traders", {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    ASSERT_EQ(s.error, QString());
+    ASSERT_EQ(s.postings.size(), size_t(kPostings));
+    double running = 0;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        const int i = int(r) + 1;
+        const PostedRow p = s.postings[r];
+        ASSERT_EQ(p.voucher, i);
+        EXPECT_EQ(p.date, QDate(2024, 4, 1).addDays((i - 1) / 20)) << i;
+        EXPECT_EQ(p.type, i % 3 ? "RECEIVE" : "SALES") << i;
+        EXPECT_EQ(p.narration, QStringLiteral("posting %1").arg(i % 5)) << i;
+        EXPECT_EQ(p.debit, i % 7) << i;
+        running += i % 7;
+    }
+    const StatementView v = accountLedgerView(s, true);
+    EXPECT_EQ(v.rows.cell(kPostings - 1, 6), format::amountText(running));
+    EXPECT_EQ(v.rows.cell(2048, 2), "2049") << "the first row of the second block";
 }
 
 TEST(AccountLedger, ARunningBalanceThroughZeroShowsTheAmountOnly)

@@ -17,9 +17,9 @@ const QDate kFrom(2024, 4, 1);
 const QDate kTo(2024, 4, 30);
 const Period kApril{kFrom, kTo};
 
-std::vector<books::StatementRow> statement(StockBooks& b, const QString& scope, const QString& name,
-                                           const QString& zero = "N", const QString& negative = "N",
-                                           const QString& unit = "MAIN UNIT")
+books::StatementRows statement(StockBooks& b, const QString& scope, const QString& name,
+                               const QString& zero = "N", const QString& negative = "N",
+                               const QString& unit = "MAIN UNIT")
 {
     QSqlDatabase db = b.file.db();
     const auto products = books::stockProducts(db, scope, name);
@@ -29,7 +29,7 @@ std::vector<books::StatementRow> statement(StockBooks& b, const QString& scope, 
     return books::stockStatementRows(*products, *figures, unit, zero, negative);
 }
 
-QStringList names(const std::vector<books::StatementRow>& rows)
+QStringList names(const books::StatementRows& rows)
 {
     QStringList out;
     for (const auto& r : rows)

@@ -351,6 +351,50 @@ TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
     EXPECT_EQ(pool.size(), 5u) << "the null text and four texts";
 }
 
+TEST(Rows, ATextThatDiffersFromTheLastRowsInOneByteReadsAsItsOwn)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // Each text of every length up to 20 after its twin that differs in one byte, at every
+    // place; each date after one that differs in one digit.
+    QStringList names;
+    for (int length = 1; length <= 20; ++length)
+        for (int at = 0; at < length; ++at) {
+            QString twin(length, u'a');
+            names << twin;
+            twin[at] = u'b';
+            names << twin;
+        }
+    const QString day = QStringLiteral("2024-04-01");
+    QStringList days;
+    for (int at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        QString twin = day;
+        twin[at] = twin[at] == u'0' ? u'1' : u'0';
+        days << day << twin;
+    }
+    for (int i = 0; i < int(names.size()); ++i)
+        ASSERT_TRUE(
+            db::write(db, QStringLiteral("INSERT INTO %1 (NAME, DAY) VALUES (?, ?)").arg(kTable),
+                      {names[i], days[i % days.size()]}));
+
+    db::TextPool pool;
+    db::Rows r(db, QStringLiteral("SELECT NAME, NAME, DAY, CAST(julianday(DAY) + 0.5 AS INTEGER) "
+                                  "FROM %1 ORDER BY rowid")
+                       .arg(kTable));
+    int n = 0;
+    while (r.next()) {
+        EXPECT_EQ(r.text(0), names[n]) << n;
+        EXPECT_EQ(pool[r.pooled(1, pool)], names[n]) << n;
+        const QDate expected = r.isNull(3) ? QDate() : QDate::fromJulianDay(r.integer(3));
+        EXPECT_EQ(r.day(2), expected) << days[n % days.size()].toStdString();
+        ++n;
+    }
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(n, int(names.size()));
+}
+
 TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
 {
     TestDataFile file;

@@ -24,7 +24,6 @@ namespace lekha::ui {
 
 namespace {
 
-using books::StatementRow;
 
 const QColor kEntered(125, 125, 255);
 const QColor kLeft(255, 255, 255);
@@ -42,7 +41,7 @@ ReportContent failed(const QString& databaseText)
 
 // What a statement's print and drill-down need of its last fill.
 struct Shown {
-    std::vector<StatementRow> rows;
+    books::StatementRows rows;
     int productRows = 0;
     QString fromText;
     QString toText;
@@ -80,17 +79,17 @@ void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
 {
     if (row < 1 || row > shown.productRows)
         return;
-    const QStringList& cells = shown.rows[row - 1].cells;
+    const QStringList cells = shown.rows[row - 1].cells;
     w.grid()->setCurrentCell(row, 3);
     openStockLedgerOf(cells.value(0), cells.value(1));
 }
 
 // The product rows of a statement: those above its first row without figures (the empty row
-// over TOTAL, or END).
-int countProductRows(const std::vector<StatementRow>& rows)
+// over TOTAL, or END). A row with a third text has more than two without making them all.
+int countProductRows(const books::StatementRows& rows)
 {
     int n = 0;
-    while (n < int(rows.size()) && rows[n].cells.size() > 2)
+    while (n < int(rows.size()) && (!rows.cell(n, 2).isEmpty() || rows[n].cells.size() > 2))
         ++n;
     return n;
 }
@@ -100,7 +99,7 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
 {
     std::vector<print::StockPrintRow> rows;
     for (int r = 0; r < shown.productRows; ++r) {
-        const QStringList& c = shown.rows[r].cells;
+        const QStringList c = shown.rows[r].cells;
         rows.push_back(
             {c.value(0), c.value(1), c.value(2), c.value(in), c.value(out), c.value(closing)});
     }
@@ -137,7 +136,7 @@ Choice currentChoice()
     return c;
 }
 
-using StatusRows = std::optional<std::vector<StatementRow>>;
+using StatusRows = std::optional<books::StatementRows>;
 using RowsOfProducts = StatusRows (*)(QSqlDatabase&, const std::vector<books::StockProduct>&,
                                       const Choice&, QString*);
 
@@ -323,7 +322,8 @@ void openReorderList()
         if (!rows)
             return failed(error);
         const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
-        *shown = {*rows, countProductRows(*rows), period.startText, period.endText};
+        *shown = {*rows, 0, period.startText, period.endText};
+        shown->productRows = countProductRows(shown->rows);
         ReportContent content{{}, shown->rows, {}, {}};
         content.headings = QStringList{"SL", "ITEM DETAILS", unit};
         content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ORDER LIST");
