@@ -39,6 +39,7 @@ signals:
     void cellEntered(int row, int col);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showCurrent(int row, int col) override;
     void entered(int row, int col) override { emit cellEntered(row, col); }
 

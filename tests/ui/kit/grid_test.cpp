@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTest>
 
 using namespace lekha::ui;
@@ -112,4 +113,86 @@ TEST(Grid, NumberedRowsReadAndPaintAsNumbersWrittenIntoTheFixedColumn)
     numbered.numberRows();
     EXPECT_EQ(numbered.text(5, 0), "5");
     EXPECT_EQ(numbered.text(1, 0), "1");
+}
+
+// The grid's own lines and its empty cells against the view's own painting, on a plain table
+// of the same look.
+TEST(Grid, PaintsTheSamePixelsAsAPlainTableOfTheSameLook)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        QSize size;
+        int scrollTo;     // data row brought into view, 0 for none
+        int hiddenCol;    // -1 for none
+        int hiddenRow;    // data row hidden, 0 for none
+        QRegion painted;  // empty: the whole grid
+        bool rightToLeft = false;
+        bool emptyCellSelected = false;
+    };
+    const Case cases[] = {
+        {"fewer rows than the view holds", 4, {300, 200}, 0, -1, 0, {}},
+        {"rows past the view, scrolled", 60, {280, 180}, 40, -1, 0, {}},
+        {"a column and a row hidden", 12, {320, 220}, 0, 1, 3, {}},
+        {"columns narrower than the view", 30, {520, 160}, 0, -1, 0, {}},
+        {"two dirty rectangles", 30, {300, 200}, 5, -1, 0,
+         QRegion(10, 30, 90, 50) + QRegion(150, 100, 120, 80)},
+        {"a rectangle below the last row", 3, {300, 240}, 0, -1, 0, QRegion(0, 150, 300, 90)},
+        {"right to left", 12, {360, 200}, 0, 2, 0, {}, true},
+        {"an empty cell selected", 8, {300, 200}, 0, -1, 0, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid grid(c.rows, 4);
+        QTableWidget plain(c.rows - 1, 4);
+        plain.verticalHeader()->hide();
+        plain.horizontalHeader()->setHighlightSections(false);
+        plain.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        plain.setSelectionMode(QAbstractItemView::NoSelection);
+        plain.setWordWrap(false);
+        const int widths[] = {40, 90, 0, 60};
+        for (int col = 0; col < 4; ++col) {
+            plain.setHorizontalHeaderItem(col, new QTableWidgetItem(QString("H%1").arg(col)));
+            grid.setText(0, col, QString("H%1").arg(col));
+            if (widths[col]) {
+                plain.setColumnWidth(col, widths[col]);
+                grid.setColumnWidth(col, widths[col]);
+            }
+        }
+        for (int r = 1; r < c.rows; r += 2) {
+            plain.setItem(r - 1, 1, new QTableWidgetItem(QString("Item %1").arg(r)));
+            grid.setText(r, 1, QString("Item %1").arg(r));
+        }
+        auto* coloured = new QTableWidgetItem;
+        coloured->setBackground(QColor(200, 230, 255));
+        plain.setItem(1, 3, coloured);
+        grid.setCellColour(2, 3, QColor(200, 230, 255));
+        for (QTableView* view : {static_cast<QTableView*>(&grid), static_cast<QTableView*>(&plain)}) {
+            view->resize(c.size);
+            if (c.rightToLeft)
+                view->setLayoutDirection(Qt::RightToLeft);
+            if (c.hiddenCol >= 0)
+                view->setColumnHidden(c.hiddenCol, true);
+            if (c.hiddenRow > 0)
+                view->setRowHidden(c.hiddenRow - 1, true);
+            if (c.emptyCellSelected) {
+                view->setSelectionMode(QAbstractItemView::SingleSelection);
+                view->selectionModel()->select(view->model()->index(3, 2),
+                                               QItemSelectionModel::Select);
+            }
+            if (c.scrollTo > 0)
+                view->scrollTo(view->model()->index(c.scrollTo - 1, 1),
+                               QAbstractItemView::PositionAtTop);
+        }
+        ASSERT_EQ(plain.gridStyle(), Qt::SolidLine);
+        auto painted = [&](QWidget& w) {
+            if (c.painted.isEmpty())
+                return w.grab().toImage();
+            QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            w.render(&image, QPoint(), c.painted);
+            return image;
+        };
+        EXPECT_EQ(painted(grid), painted(plain));
+    }
 }
