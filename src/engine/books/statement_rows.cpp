@@ -75,11 +75,12 @@ public:
     PostingRows(Postings postings, const Sides& opening, Look look)
         : m_postings(std::move(postings)), m_look(look)
     {
-        m_running.reserve(m_postings.size());
+        m_marks.reserve(m_postings.size() / kMark + 1);
         Sides running = opening;
         for (size_t i = 0; i < m_postings.size(); ++i) {
+            if (i % kMark == 0)
+                m_marks.push_back(running);
             running += {m_postings.debit(i), m_postings.credit(i)};
-            m_running.push_back(running);
         }
         m_closing = running;
     }
@@ -110,7 +111,7 @@ public:
             case 5:
                 return ledger ? format::amountText(p.credit(row)) : bookAmount(p.credit(row));
             case 6: {
-                const Balance b = closingBalance(m_running[row]);
+                const Balance b = closingBalance(runningAt(row));
                 return ledger ? format::amountText(b.amount) : b.maskedText();
             }
             case 7:
@@ -131,8 +132,20 @@ public:
 
 private:
     static constexpr int kCells = 8;
+    // A balance is kept every kMark rows only: a year's ledger then writes no balance a row, and
+    // a row's is summed on from its mark in the order of the first pass, the same to the bit.
+    static constexpr size_t kMark = 64;
+
+    Sides runningAt(size_t row) const
+    {
+        Sides running = m_marks[row / kMark];
+        for (size_t i = row - row % kMark; i <= row; ++i)
+            running += {m_postings.debit(i), m_postings.credit(i)};
+        return running;
+    }
+
     Postings m_postings;
-    std::vector<Sides> m_running;  // after each posting, openings included
+    std::vector<Sides> m_marks;  // before each kMark-th posting, openings included
     Sides m_closing;
     Look m_look;
 };

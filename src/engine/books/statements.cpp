@@ -211,17 +211,16 @@ void Postings::read(db::Rows& r)
         m_blocks.emplace_back();
         m_blocks.back().reserve(kBlock);
     }
-    m_blocks.back().push_back({r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
-                               r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+    const Row& row = m_blocks.back().emplace_back(
+        Row{r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
+            r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+    m_sum += {row.debit, row.credit};
     ++m_size;
 }
 
 Sides Statement::period() const
 {
-    Sides sum;
-    for (size_t i = 0; i < postings.size(); ++i)
-        sum += {postings.debit(i), postings.credit(i)};
-    return sum;
+    return postings.sum();
 }
 
 Statement accountLedger(QSqlDatabase& db, const QString& account, const Period& period,

@@ -52,6 +52,8 @@ public:
     double debit(size_t row) const { return at(row).debit; }
     double credit(size_t row) const { return at(row).credit; }
     const QString& narration(size_t row) const { return m_texts[at(row).narration]; }
+    // Every row's sides summed in row order from zero.
+    const Sides& sum() const { return m_sum; }
 
     // The next row of a statement's read, its columns in PostedRow's order.
     void read(db::Rows& r);
@@ -73,6 +75,7 @@ private:
     const Row& at(size_t row) const { return m_blocks[row / kBlock][row % kBlock]; }
     std::vector<std::vector<Row>> m_blocks;
     size_t m_size = 0;
+    Sides m_sum;  // while the row is at hand, not in a second pass over a year's rows
     db::TextPool m_texts;
 };
 

@@ -138,6 +138,44 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
     EXPECT_EQ(v.rows.cell(2048, 2), "2049") << "the first row of the second block";
 }
 
+TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "Ravi Traders", 0.1, 0.3);
+    // Amounts in tenths and thousandths, debits and credits crossing: a balance summed in any
+    // other order than the postings' would show in the paise of some row.
+    constexpr int kPostings = 300;
+    file.exec(QStringLiteral(
+                  "INSERT INTO %1 (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1) WITH "
+                  "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                  "SELECT 'Ravi Traders', '2024-04-02', 'RECEIVE', i, (i % 13) * 0.1 + 0.005, "
+                  "(i % 7) * 0.3, 'CASH' FROM n")
+                  .arg(db::yt("LEDGER"))
+                  .arg(kPostings));
+    QSqlDatabase db = db::connection();
+    const Statement s = accountLedger(db, "Ravi Traders", kApril);
+    ASSERT_EQ(s.postings.size(), size_t(kPostings));
+    Sides running = s.opening;
+    Sides period;
+    std::vector<Balance> balances;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        running += {s.postings.debit(r), s.postings.credit(r)};
+        period += {s.postings.debit(r), s.postings.credit(r)};
+        balances.push_back(closingBalance(running));
+    }
+    EXPECT_EQ(s.period().debit, period.debit);
+    EXPECT_EQ(s.period().credit, period.credit);
+
+    const StatementView v = accountLedgerView(s, true);
+    EXPECT_EQ(v.closing.amount, closingBalance(s.opening + period).amount);
+    for (int r = kPostings - 1; r >= 0; --r)
+        ASSERT_EQ(v.rows.cell(size_t(r), 6), format::amountText(balances[r].amount)) << r;
+    const StatementView bank = bankBookView(s);
+    for (int r : {0, 63, 64, 65, 127, 128, 299, 1, 200})
+        EXPECT_EQ(bank.rows[size_t(r)].cells[6], balances[r].maskedText()) << r;
+}
+
 TEST(AccountLedger, ARunningBalanceThroughZeroShowsTheAmountOnly)
 {
     TestDataFile file;
