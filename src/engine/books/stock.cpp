@@ -70,14 +70,6 @@ const char* kProductColumns =
 // What the alternate-unit rule does to a product's quantities, read once for all of them.
 enum class Conversion { None, Divide, Multiply };
 
-QStringView withoutTrailingBlanks(const QString& text)
-{
-    qsizetype to = text.size();
-    while (to > 0 && text.at(to - 1) == u' ')
-        --to;
-    return QStringView(text).left(to);
-}
-
 // Whether `type` reads `first` "/" `second`, exactly.
 bool spells(const QString& type, QStringView first, QStringView second)
 {
@@ -90,8 +82,8 @@ Conversion conversionOf(const StockProduct& p, const QString& unitChoice)
     if (!showsAltUnit(unitChoice))
         return Conversion::None;
     // Read for every product of a statement: no string is made.
-    const QStringView main = withoutTrailingBlanks(p.mainUnit);
-    const QStringView alt = withoutTrailingBlanks(p.altUnit);
+    const QStringView main = format::withoutTrailingBlanks(p.mainUnit);
+    const QStringView alt = format::withoutTrailingBlanks(p.altUnit);
     if (spells(p.convType, main, alt))
         return p.factor != 0 ? Conversion::Divide : Conversion::None;
     if (spells(p.convType, alt, main))

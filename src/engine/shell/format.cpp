@@ -26,12 +26,17 @@ QString trimLeadingBlanks(const QString& text)
     return text.mid(from);
 }
 
-QString trimTrailingBlanks(const QString& text)
+QStringView withoutTrailingBlanks(QStringView text)
 {
     qsizetype to = text.size();
     while (to > 0 && text.at(to - 1) == u' ')
         --to;
     return text.left(to);
+}
+
+QString trimTrailingBlanks(const QString& text)
+{
+    return text.left(withoutTrailingBlanks(text).size());
 }
 
 namespace {

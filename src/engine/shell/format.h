@@ -42,6 +42,8 @@ QString latin(const char* text);
 QString trimBlanks(const QString& text);
 QString trimLeadingBlanks(const QString& text);
 QString trimTrailingBlanks(const QString& text);
+// The same without a string of its own.
+QStringView withoutTrailingBlanks(QStringView text);
 
 // The texts of amounts, each made once by `text` and shared by every cell that shows it: a
 // report's amounts recur (rates, line amounts, zeros).
