@@ -30,11 +30,13 @@ inline QStringList queryRows(QSqlDatabase db, const QString& sql, const QVariant
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
     EXPECT_TRUE(q.exec());
+    // record() builds a fresh record each call: once a query, not once a cell.
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList cells;
         if (!prefix.isEmpty())
             cells << prefix;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             cells << q.value(i).toString();
         rows << cells.join(u'|');
     }
