@@ -521,23 +521,48 @@ bool widenAscii(const char* in, int size, char16_t* out)
 
 void Rows::appendText(int column, QString& to)
 {
+    qsizetype used = to.size();
+    appendText(column, to, used);
+    to.resize(used);
+}
+
+namespace {
+
+void grow(QString& to, qsizetype size)
+{
+    to.resize(std::max(size, 2 * to.size()));
+}
+
+// Room for `more` characters at `used` in `to`; growing is the rare case.
+inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
+{
+    if (to.size() - used < more) [[unlikely]]
+        grow(to, used + more);
+    return reinterpret_cast<char16_t*>(to.data()) + used;
+}
+
+}  // namespace
+
+void Rows::appendText(int column, QString& to, qsizetype& used)
+{
     sqlite3_value* value = m_query ? nullptr : fetched(column);
     if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
-        to += text(column);
+        const QString t = text(column);
+        std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
+        used += t.size();
         return;
     }
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
-    const qsizetype start = to.size();
-    to.resize(start + size);
-    if (widenAscii(bytes, size, reinterpret_cast<char16_t*>(to.data()) + start))
+    if (widenAscii(bytes, size, roomAt(to, used, size))) {
+        used += size;
         return;
+    }
     // Decoded as QString::fromUtf8 decodes: no state kept between values, a leading BOM
     // dropped.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    to.resize(start + utf8.requiredSpace(size));
-    const QChar* end = utf8.appendToBuffer(to.data() + start, QByteArrayView(bytes, size));
-    to.resize(end - to.constData());
+    auto* start = reinterpret_cast<QChar*>(roomAt(to, used, utf8.requiredSpace(size)));
+    used += utf8.appendToBuffer(start, QByteArrayView(bytes, size)) - start;
 }
 
 TextPool::TextPool() : m_texts(1), m_bytes(1)

@@ -116,6 +116,10 @@ public:
     QByteArrayView utf8(int column);
     // The text that text() gives, added at the end of `to` without a string of its own.
     void appendText(int column, QString& to);
+    // The same text written at `used` in `to`, `used` moved past it: `to` is grown ahead of
+    // need (to twice its size at least) so that a long run of texts resizes it seldom; what
+    // stands beyond `used` is no text.
+    void appendText(int column, QString& to, qsizetype& used);
     // The text as Rows::text reads it, kept in `pool`: its index there.
     quint32 pooled(int column, TextPool& pool);
     // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday

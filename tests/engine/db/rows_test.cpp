@@ -263,6 +263,28 @@ TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
     }
 }
 
+TEST(Rows, TextsWrittenOneAfterAnotherInPlaceAreTheTextsTheyRead)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, kOddTexts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    // Written over a text longer than what is used, and grown as it fills.
+    QString text(5, u'#');
+    qsizetype used = 2;
+    QList<qsizetype> ends;
+    for (int c = 0; c < kOddTextCount; ++c) {
+        r.appendText(c, text, used);
+        ends << used;
+    }
+    EXPECT_EQ(text.left(2), QStringLiteral("##"));
+    for (int c = 0; c < kOddTextCount; ++c) {
+        const qsizetype start = c ? ends[c - 1] : 2;
+        EXPECT_EQ(text.mid(start, ends[c] - start), r.text(c)) << "column " << c;
+    }
+}
+
 TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
 {
     TestDataFile file;
