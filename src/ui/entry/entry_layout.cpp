@@ -6,6 +6,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -226,7 +227,7 @@ void laySundryArea(QWidget* window)
     sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
     sundries->setCellColours(kFocusColour, Qt::white);
     make<QLineEdit>(window, "TEXT6", 0, 0, 1000, 300)->hide();
-    make<QListWidget>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
+    make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
 }
 
 void headEntryGrids(QWidget* window)
