@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -667,6 +668,98 @@ void Rows::cells(int first, std::span<Cell> out)
     }
 }
 
+namespace {
+
+// The function that hands each row readEach makes to its reader.
+constexpr char kMadeFunction[] = "lekha_made";
+
+struct MadeReader {
+    Rows* rows = nullptr;
+    const std::function<void(Rows&)>* each = nullptr;
+    qint64 made = 0;
+};
+MadeReader* g_made = nullptr;  // the program reads from one thread
+sqlite3* g_madeFunctionHandle = nullptr;
+
+}  // namespace
+
+void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    MadeReader* reader = g_made;
+    if (!reader) {
+        sqlite3_result_error(context, "lekha_made is read by Rows::readEach alone", -1);
+        return;
+    }
+    Rows& r = *reader->rows;
+    if (r.m_values.size() != size_t(count)) {
+        r.m_values.resize(size_t(count));
+        r.m_last.resize(size_t(count));
+        r.m_lastDay.resize(size_t(count));
+        r.m_lastPooled.resize(size_t(count));
+    }
+    std::copy(values, values + count, r.m_values.begin());
+    (*reader->each)(r);
+    sqlite3_result_int64(context, reader->made++);
+}
+
+bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+                    const QVariantList& values, const std::function<void(Rows&)>& each,
+                    std::vector<quint32>& order, QString* error)
+{
+    order.clear();
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName()) {
+        if (g_madeFunctionHandle != h) {
+            const int rc = sqlite3_create_function_v2(h, kMadeFunction, -1,
+                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                      &Rows::madeRow, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                g_madeFunctionHandle = h;
+        }
+        if (g_madeFunctionHandle == h) {
+            Rows r(db,
+                   QStringLiteral("SELECT %1(%2) %3")
+                       .arg(QLatin1String(kMadeFunction), columns, rest),
+                   values);
+            MadeReader reader{&r, &each};
+            MadeReader* outer = std::exchange(g_made, &reader);
+            quint32 returned = 0;
+            while (r.ok() && r.m_stmt) {
+                const int rc = sqlite3_step(r.m_stmt);
+                if (rc != SQLITE_ROW) {
+                    if (rc != SQLITE_DONE)
+                        r.fail(QStringLiteral("Unable to fetch row"), rc);
+                    break;
+                }
+                const auto made = quint32(sqlite3_column_int64(r.m_stmt, 0));
+                if (order.empty() && made == returned) {
+                    ++returned;
+                    continue;
+                }
+                if (order.empty()) {
+                    order.resize(returned);
+                    std::iota(order.begin(), order.end(), 0u);
+                }
+                order.push_back(made);
+            }
+            g_made = outer;
+            if (order.empty() && qint64(returned) != reader.made) {
+                order.resize(returned);
+                std::iota(order.begin(), order.end(), 0u);
+            }
+            if (!r.ok() && error)
+                *error = r.error();
+            return r.ok();
+        }
+    }
+    Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest), values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
+}
+
 bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                    const QVariantList& values,
                    const std::function<void(std::span<const Cell>)>& each, QString* error)
@@ -751,7 +844,7 @@ std::optional<QDate> plainDay(const char* b, int size)
 }
 
 // The day SQLite reads in a stored value: CAST(julianday(v) + 0.5 AS INTEGER) as a date.
-QDate sqliteDay(sqlite3_stmt* row, int column)
+QDate sqliteDay(sqlite3_stmt* row, sqlite3_value* value)
 {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)", -1,
@@ -760,7 +853,7 @@ QDate sqliteDay(sqlite3_stmt* row, int column)
         return {};
     }
     QDate d;
-    sqlite3_bind_value(s, 1, sqlite3_column_value(row, column));
+    sqlite3_bind_value(s, 1, value);
     if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL)
         d = QDate::fromJulianDay(sqlite3_column_int64(s, 0));
     sqlite3_finalize(s);
@@ -780,7 +873,7 @@ QDate Rows::day(int column)
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
-        return sqliteDay(m_stmt, column);
+        return sqliteDay(m_stmt, value);
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     LastDay& last = m_lastDay[size_t(column)];
@@ -788,7 +881,7 @@ QDate Rows::day(int column)
         sameBytes(last.bytes.data(), bytes, size_t(size)))
         return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
-    last.day = plain ? *plain : sqliteDay(m_stmt, column);
+    last.day = plain ? *plain : sqliteDay(m_stmt, value);
     last.bytes.assign(bytes, size_t(size));
     last.set = true;
     return last.day;
@@ -854,8 +947,9 @@ int Rows::columnIndex(QLatin1String name) const
 void finalizeKeptStatements()
 {
     finalizeAll(kept());
-    // The connection closes: the next one is given the row aggregate again.
+    // The connection closes: the next one is given the row functions again.
     g_rowFunctionHandle = nullptr;
+    g_madeFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db

@@ -286,6 +286,49 @@ TEST(BankBook, InterleavesEveryBankAccountByItsGroupInTheAccountMaster)
     EXPECT_EQ(v.creditTotalText, "150.00");
 }
 
+TEST(BankBook, ManyPostingsOfAccountsReadOneAfterTheOtherComeInDateOrderWithTheirBalances)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "State Bank", 0.1, 0, kBankAccounts);
+    addAccount(file, "Canara Bank", 0, 0.3, kBankAccounts);
+    // The accounts' postings alternate day by day, the later name first, in paise and tenths
+    // of a paisa across more than two blocks of rows: the file gives them account by account.
+    constexpr int kPostings = 5000;
+    file.exec(QStringLiteral(
+                  "INSERT INTO %1 (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1) WITH "
+                  "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                  "SELECT CASE i % 2 WHEN 1 THEN 'State Bank' ELSE 'Canara Bank' END, "
+                  "date('2024-04-01', '+' || ((i - 1) / 16) || ' days'), 'RECEIVE', i, "
+                  "(i % 13) * 0.1 + 0.005, (i % 7) * 0.3, 'CASH' FROM n")
+                  .arg(db::yt("LEDGER"))
+                  .arg(kPostings));
+    QSqlDatabase db = db::connection();
+    const Statement s = groupBook(db, kBankAccounts, {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    ASSERT_EQ(s.error, QString());
+    ASSERT_EQ(s.postings.size(), size_t(kPostings));
+    Sides period;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        const int i = int(r) + 1;
+        ASSERT_EQ(s.postings.voucher(r), i);
+        EXPECT_EQ(s.postings.account(r), i % 2 ? "State Bank" : "Canara Bank") << i;
+        EXPECT_EQ(s.postings.date(r), QDate(2024, 4, 1).addDays((i - 1) / 16)) << i;
+        period += {s.postings.debit(r), s.postings.credit(r)};
+    }
+    // Summed in row order, to the bit.
+    EXPECT_EQ(s.period().debit, period.debit);
+    EXPECT_EQ(s.period().credit, period.credit);
+    const StatementView v = bankBookView(s);
+    Sides running = s.opening;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        running += {s.postings.debit(r), s.postings.credit(r)};
+        if (r % 997 == 0 || r == 2047 || r == 2048 || r + 1 == s.postings.size()) {
+            EXPECT_EQ(v.rows.cell(r, 6), closingBalance(running).maskedText()) << r;
+        }
+    }
+    EXPECT_EQ(v.closingText, closingBalance(running).maskedText());
+}
+
 TEST(BookAmount, ShowsAmountsAboveZeroMaskedAndTheRestPlain)
 {
     EXPECT_EQ(bookAmount(123456.5), "123,456.50");
