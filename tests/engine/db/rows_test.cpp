@@ -35,6 +35,23 @@ qint64 countOf(QSqlDatabase& db)
     return r.next() ? r.integer(0) : -1;
 }
 
+// A second connection on the data file, which QtSql reads row by row.
+struct SecondConnection {
+    QSqlDatabase db;
+    explicit SecondConnection(const QSqlDatabase& on)
+        : db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other"))
+    {
+        db.setDatabaseName(on.databaseName());
+        db.open();
+    }
+    ~SecondConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("rows-other");
+    }
+};
+
 }  // namespace
 
 TEST(Rows, ValuesBindAsTheQtDriverBindsThemAndReadBackTyped)
@@ -428,9 +445,9 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
          {Stored::Null, 0, 0, {}, true}},
     };
     // The data file's connection, then a second one on the same file, which reads row by row.
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other");
-    other.setDatabaseName(db.databaseName());
-    ASSERT_TRUE(other.open());
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
     for (QSqlDatabase* on : {&db, &other}) {
         std::vector<std::vector<Seen>> seen;
         QString error;
@@ -460,9 +477,6 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
             }
         }
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("rows-other");
 }
 
 TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
@@ -510,9 +524,9 @@ TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesT
                            "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
                            "('Ravi ₹', NULL, X'4142', 2)")
                 .arg(kTable)));
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other");
-    other.setDatabaseName(db.databaseName());
-    ASSERT_TRUE(other.open());
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
     struct Case {
         const char* rest;
         bool sorted;  // SQLite sorts what it made: the order it makes differs
@@ -554,9 +568,6 @@ TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesT
             EXPECT_EQ(returned, expected) << where;
         }
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("rows-other");
 }
 
 TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
