@@ -448,6 +448,48 @@ QString Rows::text(int column)
     return last.text;
 }
 
+void Rows::addTo(int column, Sum& sum) const
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return;
+        ++sum.count;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            const qint64 x = v.toLongLong();
+            sum.real += double(x);
+            if (!sum.approximate && !sum.overflow &&
+                __builtin_add_overflow(sum.whole, x, &sum.whole))
+                sum.approximate = sum.overflow = true;
+            return;
+        }
+        sum.real += v.toDouble();
+        sum.approximate = true;
+        return;
+    }
+    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
+    // adds its leading number as a double.
+    sqlite3_value* v = fetched(column);
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    ++sum.count;
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 x = sqlite3_value_int64(v);
+        sum.real += double(x);
+        if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
+            sum.approximate = sum.overflow = true;
+        return;
+    }
+    sum.real += sqlite3_value_double(v);
+    sum.approximate = true;
+}
+
+QString Sum::overflowError()
+{
+    return errorText(QStringLiteral("Unable to fetch row"), "integer overflow");
+}
+
 QByteArrayView Rows::utf8(int column)
 {
     if (m_query) {
@@ -767,9 +809,9 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
         if (g_rowFunctionHandle != h) {
-            const int rc = sqlite3_create_function_v2(h, kRowFunction, -1,
-                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                      nullptr, rowStep, rowFinal, nullptr);
+            const int rc =
+                sqlite3_create_function_v2(h, kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                           nullptr, nullptr, rowStep, rowFinal, nullptr);
             if (rc == SQLITE_OK)
                 g_rowFunctionHandle = h;
         }

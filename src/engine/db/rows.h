@@ -53,6 +53,21 @@ private:
 //     while (r.next())
 //         use(r.text(0), r.real(1));
 //     if (!r.ok()) return r.error();
+// A running SUM() kept as SQLite's aggregate keeps it, for readers that add up a statement's
+// values themselves: whole numbers exactly while no other number came (every value also as a
+// double), so that the same values in the same order give the aggregate's own result.
+struct Sum {
+    qint64 whole = 0;
+    double real = 0;
+    qint64 count = 0;  // the values that were not null
+    bool approximate = false;
+    bool overflow = false;  // whole numbers beyond 64 bits: the aggregate fails
+    // The result as Rows::real reads the aggregate's: a sum of no values, a null, as 0.
+    double value() const { return count == 0 ? 0 : approximate ? real : double(whole); }
+    // The aggregate's failure in the words Rows::error gives it.
+    static QString overflowError();
+};
+
 class Rows {
 public:
     Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
@@ -109,8 +124,9 @@ public:
     // lines. False with `error` on a failure.
     static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each,
-                        QString* error);
+                        const std::function<void(std::span<const Cell>)>& each, QString* error);
+    // The value added to `sum` as SUM() adds it (a text by its number, a null not at all).
+    void addTo(int column, Sum& sum) const;
     // The rows of "SELECT columns rest" (`rest` from FROM on) with `values` bound, each handed
     // to `each` while SQLite makes it, its values in the order of `columns`, read through the
     // accessors above: on the data file's connection a row costs one value fetch, not one a

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 using namespace lekha;
 using lekha::test::TestDataFile;
 
@@ -266,6 +268,61 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     EXPECT_EQ(r.number(0), 40.0);
 }
 
+TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Values in the order they are added, in a column of no type, so that each stays as given.
+    const char* const cases[] = {
+        "1, 2, 3",
+        "0.1, 0.2, 0.3",
+        "0.3, 0.2, 0.1",
+        "1, 0.5, NULL, 2",
+        "NULL, NULL",
+        "'12', ' 7 ', '2.5', 'abc', '12abc', x'3132'",
+        "9007199254740993, 1",
+        "9007199254740993, 1, 0.5",
+        "1e308, 1e308, -1e308",
+        "-0.0",
+        "0.365, 0.365, 1.005, -2, 7.333",
+    };
+    for (const char* values : cases) {
+        SCOPED_TRACE(values);
+        ASSERT_TRUE(db::write(db, QStringLiteral("DROP TABLE IF EXISTS sums")));
+        ASSERT_TRUE(db::write(db, QStringLiteral("CREATE TABLE sums (v)")));
+        for (const QString& v : QString::fromLatin1(values).split(QStringLiteral(", ")))
+            ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO sums VALUES (%1)").arg(v)));
+        db::Sum sum;
+        db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
+        while (lines.next())
+            lines.addTo(0, sum);
+        ASSERT_TRUE(lines.ok());
+        db::Rows total(db,
+                       QStringLiteral("SELECT SUM(v) FROM (SELECT v FROM sums ORDER BY rowid)"));
+        ASSERT_TRUE(total.next());
+        EXPECT_EQ(sum.count == 0, total.isNull(0));
+        EXPECT_EQ(sum.approximate, total.stored(0) == db::Rows::Stored::Real);
+        const double expected = total.real(0);
+        const double got = sum.value();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
+        EXPECT_FALSE(sum.overflow);
+    }
+
+    // Whole numbers beyond 64 bits: the statement fails, and so does the sum kept beside it.
+    ASSERT_TRUE(db::write(db, QStringLiteral("DELETE FROM sums")));
+    ASSERT_TRUE(
+        db::write(db, QStringLiteral("INSERT INTO sums VALUES (9223372036854775807), (1), (0.5)")));
+    db::Sum sum;
+    db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
+    while (lines.next())
+        lines.addTo(0, sum);
+    EXPECT_TRUE(sum.overflow);
+    db::Rows total(db, QStringLiteral("SELECT SUM(v) FROM (SELECT v FROM sums ORDER BY rowid)"));
+    EXPECT_FALSE(total.next());
+    EXPECT_EQ(total.error(), db::Sum::overflowError());
+}
+
 TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
 {
     TestDataFile file;
@@ -288,21 +345,29 @@ TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
     // Lengths about steps of four, eight and sixteen bytes, a character beyond ASCII first,
     // last or across a step, and a broken byte after a full step.
     const QVariantList texts{
-        QStringLiteral("P12"),               QStringLiteral("P1234"),
-        QStringLiteral("Aé"),                QStringLiteral("ABCDé"),
-        QStringLiteral("SEVEN C"),           QStringLiteral("EIGHT CH"),
-        QStringLiteral("NINE CHAR"),         QStringLiteral("SIXTEEN CHARS OK"),
-        QStringLiteral("SEVENTEEN CHARS O"), QStringLiteral("éABCDEFGHIJ"),
-        QStringLiteral("ABCDEFGé"),          QStringLiteral("ABCDEFGHé"),
-        QStringLiteral("ABCDEFGHIJKLMNOPé"), QStringLiteral("RAMESH ₹ TRADERS राम"),
+        QStringLiteral("P12"),
+        QStringLiteral("P1234"),
+        QStringLiteral("Aé"),
+        QStringLiteral("ABCDé"),
+        QStringLiteral("SEVEN C"),
+        QStringLiteral("EIGHT CH"),
+        QStringLiteral("NINE CHAR"),
+        QStringLiteral("SIXTEEN CHARS OK"),
+        QStringLiteral("SEVENTEEN CHARS O"),
+        QStringLiteral("éABCDEFGHIJ"),
+        QStringLiteral("ABCDEFGé"),
+        QStringLiteral("ABCDEFGHé"),
+        QStringLiteral("ABCDEFGHIJKLMNOPé"),
+        QStringLiteral("RAMESH ₹ TRADERS राम"),
         QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD BANGALORE"),
         QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD é BANGALORE"),
     };
     QStringList places;
     for (int i = 0; i < int(texts.size()); ++i)
         places << QStringLiteral("?");
-    db::Rows r(db, QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
-                       .arg(places.join(QStringLiteral(", "))),
+    db::Rows r(db,
+               QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
+                   .arg(places.join(QStringLiteral(", "))),
                texts);
     ASSERT_TRUE(r.next()) << r.error().toStdString();
     for (int c = 0; c <= int(texts.size()); ++c) {
@@ -486,8 +551,9 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     QSqlDatabase db = db::connection();
     int rows = 0;
     QString error;
-    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
-                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_FALSE(db::Rows::forEach(
+        db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+        [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
 }
