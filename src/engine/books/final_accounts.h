@@ -49,8 +49,8 @@ struct ClosingStock {
     qint64 closing = 0;
 };
 
-// Every product of the working year valued at the period's end: one statement over the line
-// tables, grouped by item, for the quantities and the purchases (stockValuations).
+// Every product of the working year valued at the period's end: one read of each line table,
+// summed by item, for the quantities and the purchases (stockValuations).
 std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
                                          QString* error = nullptr);
 

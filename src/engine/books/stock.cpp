@@ -202,10 +202,136 @@ private:
     QByteArray m_folding;
 };
 
+// A GROUP BY key as SQLite compares it under a NOCASE column: nulls alike; texts alike when of
+// one length and equal but for ASCII letter case (up to a NUL byte, where the comparison stops).
+class GroupKey {
+public:
+    bool sameAs(db::Rows& r, int column) const
+    {
+        using Stored = db::Rows::Stored;
+        const Stored type = r.stored(column);
+        if (!m_set)
+            return false;
+        const auto number = [](Stored t) { return t == Stored::Integer || t == Stored::Real; };
+        if (number(type) && number(m_type))
+            return type == Stored::Integer && m_type == Stored::Integer
+                       ? r.integer(column) == m_whole
+                       : r.real(column) == m_number;
+        if (type != m_type)
+            return false;
+        if (type == Stored::Null)
+            return true;
+        const QByteArrayView bytes = r.utf8(column);
+        if (bytes.size() != qsizetype(m_bytes.size()))
+            return false;
+        if (type == Stored::Blob)
+            return bytes == this->bytes();
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const char c = m_bytes[size_t(i)];
+            if (lower(c) != lower(bytes[i]))
+                return false;
+            if (c == 0)
+                return true;
+        }
+        return true;
+    }
+    // The bytes of a text or blob key.
+    QByteArrayView bytes() const
+    {
+        return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()));
+    }
+    void take(db::Rows& r, int column)
+    {
+        m_set = true;
+        m_type = r.stored(column);
+        m_bytes.clear();
+        m_number = 0;
+        m_whole = 0;
+        if (m_type == db::Rows::Stored::Text || m_type == db::Rows::Stored::Blob) {
+            const QByteArrayView bytes = r.utf8(column);
+            m_bytes.assign(bytes.begin(), bytes.end());
+        } else if (m_type != db::Rows::Stored::Null) {
+            m_number = r.real(column);
+            m_whole = r.integer(column);
+        }
+    }
+
+private:
+    bool m_set = false;
+    db::Rows::Stored m_type = db::Rows::Stored::Null;
+    std::string m_bytes;
+    double m_number = 0;
+    qint64 m_whole = 0;
+};
+
+// The lines of one line table (ITEM, sign text, k, the quantities before and within the period,
+// with `bought` the amounts too) added to the sums of the products they name. They come in the
+// order of the table's item index: each run of an item and sign text is summed as SUM() over
+// that GROUP BY sums it, then counted in its product's sums, so that every figure is the same
+// sum in the same order as the grouped statement gave, without the cost of its groups.
+bool addLines(QSqlDatabase& db, const QString& sql, const QVariantList& values, bool bought,
+              NameIndex& names, std::vector<KindSums>& sums, QString* error)
+{
+    db::Rows r(db, sql, values);
+    GroupKey item, sign;
+    qint64 k = -1;
+    bool open = false;
+    std::array<db::Sum, 4> run{};  // before, within; the amounts before, within
+    const auto close = [&] {
+        if (!open)
+            return true;
+        open = false;
+        if (std::any_of(run.begin(), run.end(), [](const db::Sum& s) { return s.overflow; }))
+            return false;
+        if (k >= 0 && k < 6) {
+            if (const qsizetype at = names.find(item.bytes()); at >= 0) {
+                KindSums& s = sums[size_t(at)];
+                s.before[size_t(k)] += run[0].value();
+                s.within[size_t(k)] += run[1].value();
+                // A minus purchase line is a return: its amount buys nothing.
+                if (bought && k == int(StockLines::Purchase)) {
+                    s.amountBefore += run[2].value();
+                    s.amountWithin += run[3].value();
+                }
+            }
+        }
+        run = {};
+        return true;
+    };
+    const auto overflow = [&] {
+        if (error)
+            *error = db::Sum::overflowError();
+        return false;
+    };
+    while (r.next()) {
+        if (!open || !item.sameAs(r, 0) || !sign.sameAs(r, 1)) {
+            if (!close())
+                return overflow();
+            item.take(r, 0);
+            sign.take(r, 1);
+            k = r.integer(2);
+            open = true;
+        }
+        r.addTo(3, run[0]);
+        r.addTo(4, run[1]);
+        if (bought) {
+            r.addTo(5, run[2]);
+            r.addTo(6, run[3]);
+        }
+    }
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return false;
+    }
+    return close() || overflow();
+}
+
 // Quantity and free quantity of every line of the working year that names one of `products`
 // (letter case ignored), the period split on the bill date, for each product in their order;
-// `product` narrows the lines to those the database finds by that name. One statement for
-// every report that reads stock figures.
+// `product` narrows the lines to those the database finds by that name. One read of each line
+// table for every report that reads stock figures.
 std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
                                               const std::vector<StockProduct>& products,
                                               const Period& period,
@@ -227,7 +353,6 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
             ordered.push_back(sums[size_t(at)]);
         return ordered;
     };
-    int arms = 0;
     const QString from = iso(period.from);
     QString to = iso(period.to);
     QString before = QStringLiteral("%1 < ?").arg(QString::fromLatin1(kDay));
@@ -242,60 +367,27 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
     }
     const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
     auto split = [&](const QString& value) {
-        return QStringLiteral(
-                   "SUM(CASE WHEN %1 THEN %3 ELSE 0 END), "
-                   "SUM(CASE WHEN %2 THEN %3 ELSE 0 END)")
+        return QStringLiteral("CASE WHEN %1 THEN %3 ELSE 0 END, CASE WHEN %2 THEN %3 ELSE 0 END")
             .arg(before, within, value);
     };
-    // Each line table summed by itself: only the columns the sums read go into its grouping.
     const QString quantities = split(both);
     const QString purchaseAmounts =
         quantities + QStringLiteral(", ") + split(QStringLiteral("AMOUNT"));
-    const QString noAmounts = quantities + QStringLiteral(", 0, 0");
-    QVariantList values;
-    const QString sql = years::stockItemSumsSql(
+    const auto statements = years::stockItemLinesSql(
         db,
         [&](StockLines own) {
-            const bool bought = amounts && own == StockLines::Purchase;
-            for (int part = 0; part < (bought ? 2 : 1); ++part)
-                values << from << from << to;
-            if (product)
-                values << *product;
-            return !amounts ? quantities : bought ? purchaseAmounts : noAmounts;
+            return amounts && own == StockLines::Purchase ? purchaseAmounts : quantities;
         },
-        product ? QStringLiteral("ITEM = ?") : QString(), &arms);
-    if (arms == 0)
-        return figuresInOrder();
-    db::Rows r(db, sql, values);
-    // The rows come by item within a table: its product is looked up once for all its kinds.
-    std::string item;
-    bool first = true;
-    KindSums* s = nullptr;
-    while (r.next()) {
-        const qint64 k = r.integer(1);
-        if (k < 0 || k >= 6)
-            continue;
-        const QByteArrayView name = r.utf8(0);
-        if (first || name != QByteArrayView(item)) {
-            first = false;
-            item.assign(name.begin(), name.end());
-            const qsizetype at = names.find(name);
-            s = at < 0 ? nullptr : &sums[size_t(at)];
-        }
-        if (!s)
-            continue;
-        s->before[size_t(k)] += r.real(2);
-        s->within[size_t(k)] += r.real(3);
-        // A minus purchase line is a return: its amount buys nothing.
-        if (amounts && k == int(StockLines::Purchase)) {
-            s->amountBefore += r.real(4);
-            s->amountWithin += r.real(5);
-        }
-    }
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
+        product ? QStringLiteral("ITEM = ?") : QString());
+    for (const years::ItemLines& lines : statements) {
+        const bool bought = amounts && lines.own == StockLines::Purchase;
+        QVariantList values;
+        for (int part = 0; part < (bought ? 2 : 1); ++part)
+            values << from << from << to;
+        if (product)
+            values << *product;
+        if (!addLines(db, lines.sql, values, bought, names, sums, error))
+            return std::nullopt;
     }
     return figuresInOrder();
 }

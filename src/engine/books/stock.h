@@ -54,8 +54,8 @@ struct StockFigures {
     double closing() const { return opening + in - out - breakage; }
 };
 
-// The figures of each of `products` over `period`, in their order: one statement over the
-// line tables, grouped by product, the period split on the bill date.
+// The figures of each of `products` over `period`, in their order: each line table read once
+// in its item index's order, summed by product, the period split on the bill date.
 std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
                                                       const std::vector<StockProduct>& products,
                                                       const Period& period,

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -447,6 +448,48 @@ QString Rows::text(int column)
     return last.text;
 }
 
+void Rows::addTo(int column, Sum& sum) const
+{
+    if (m_query) {
+        const QVariant v = m_query->q.value(column);
+        if (v.isNull())
+            return;
+        ++sum.count;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            const qint64 x = v.toLongLong();
+            sum.real += double(x);
+            if (!sum.approximate && !sum.overflow &&
+                __builtin_add_overflow(sum.whole, x, &sum.whole))
+                sum.approximate = sum.overflow = true;
+            return;
+        }
+        sum.real += v.toDouble();
+        sum.approximate = true;
+        return;
+    }
+    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
+    // adds its leading number as a double.
+    sqlite3_value* v = fetched(column);
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    ++sum.count;
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 x = sqlite3_value_int64(v);
+        sum.real += double(x);
+        if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
+            sum.approximate = sum.overflow = true;
+        return;
+    }
+    sum.real += sqlite3_value_double(v);
+    sum.approximate = true;
+}
+
+QString Sum::overflowError()
+{
+    return errorText(QStringLiteral("Unable to fetch row"), "integer overflow");
+}
+
 QByteArrayView Rows::utf8(int column)
 {
     if (m_query) {
@@ -692,6 +735,98 @@ void Rows::cells(int first, std::span<Cell> out)
     }
 }
 
+namespace {
+
+// The function that hands each row readEach makes to its reader.
+constexpr char kMadeFunction[] = "lekha_made";
+
+struct MadeReader {
+    Rows* rows = nullptr;
+    const std::function<void(Rows&)>* each = nullptr;
+    qint64 made = 0;
+};
+MadeReader* g_made = nullptr;  // the program reads from one thread
+sqlite3* g_madeFunctionHandle = nullptr;
+
+}  // namespace
+
+void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    MadeReader* reader = g_made;
+    if (!reader) {
+        sqlite3_result_error(context, "lekha_made is read by Rows::readEach alone", -1);
+        return;
+    }
+    Rows& r = *reader->rows;
+    if (r.m_values.size() != size_t(count)) {
+        r.m_values.resize(size_t(count));
+        r.m_last.resize(size_t(count));
+        r.m_lastDay.resize(size_t(count));
+        r.m_lastPooled.resize(size_t(count));
+    }
+    std::copy(values, values + count, r.m_values.begin());
+    (*reader->each)(r);
+    sqlite3_result_int64(context, reader->made++);
+}
+
+bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+                    const QVariantList& values, const std::function<void(Rows&)>& each,
+                    std::vector<quint32>& order, QString* error)
+{
+    order.clear();
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName()) {
+        if (g_madeFunctionHandle != h) {
+            const int rc = sqlite3_create_function_v2(h, kMadeFunction, -1,
+                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                      &Rows::madeRow, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                g_madeFunctionHandle = h;
+        }
+        if (g_madeFunctionHandle == h) {
+            Rows r(db,
+                   QStringLiteral("SELECT %1(%2) %3")
+                       .arg(QLatin1String(kMadeFunction), columns, rest),
+                   values);
+            MadeReader reader{&r, &each};
+            MadeReader* outer = std::exchange(g_made, &reader);
+            quint32 returned = 0;
+            while (r.ok() && r.m_stmt) {
+                const int rc = sqlite3_step(r.m_stmt);
+                if (rc != SQLITE_ROW) {
+                    if (rc != SQLITE_DONE)
+                        r.fail(QStringLiteral("Unable to fetch row"), rc);
+                    break;
+                }
+                const auto made = quint32(sqlite3_column_int64(r.m_stmt, 0));
+                if (order.empty() && made == returned) {
+                    ++returned;
+                    continue;
+                }
+                if (order.empty()) {
+                    order.resize(returned);
+                    std::iota(order.begin(), order.end(), 0u);
+                }
+                order.push_back(made);
+            }
+            g_made = outer;
+            if (order.empty() && qint64(returned) != reader.made) {
+                order.resize(returned);
+                std::iota(order.begin(), order.end(), 0u);
+            }
+            if (!r.ok() && error)
+                *error = r.error();
+            return r.ok();
+        }
+    }
+    Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest), values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
+}
+
 bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                    const QVariantList& values,
                    const std::function<void(std::span<const Cell>)>& each, QString* error)
@@ -699,9 +834,9 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
         if (g_rowFunctionHandle != h) {
-            const int rc = sqlite3_create_function_v2(h, kRowFunction, -1,
-                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                      nullptr, rowStep, rowFinal, nullptr);
+            const int rc =
+                sqlite3_create_function_v2(h, kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                           nullptr, nullptr, rowStep, rowFinal, nullptr);
             if (rc == SQLITE_OK)
                 g_rowFunctionHandle = h;
         }
@@ -776,7 +911,7 @@ std::optional<QDate> plainDay(const char* b, int size)
 }
 
 // The day SQLite reads in a stored value: CAST(julianday(v) + 0.5 AS INTEGER) as a date.
-QDate sqliteDay(sqlite3_stmt* row, int column)
+QDate sqliteDay(sqlite3_stmt* row, sqlite3_value* value)
 {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)", -1,
@@ -785,7 +920,7 @@ QDate sqliteDay(sqlite3_stmt* row, int column)
         return {};
     }
     QDate d;
-    sqlite3_bind_value(s, 1, sqlite3_column_value(row, column));
+    sqlite3_bind_value(s, 1, value);
     if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL)
         d = QDate::fromJulianDay(sqlite3_column_int64(s, 0));
     sqlite3_finalize(s);
@@ -805,7 +940,7 @@ QDate Rows::day(int column)
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
-        return sqliteDay(m_stmt, column);
+        return sqliteDay(m_stmt, value);
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     LastDay& last = m_lastDay[size_t(column)];
@@ -813,7 +948,7 @@ QDate Rows::day(int column)
         sameBytes(last.bytes.data(), bytes, size_t(size)))
         return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
-    last.day = plain ? *plain : sqliteDay(m_stmt, column);
+    last.day = plain ? *plain : sqliteDay(m_stmt, value);
     last.bytes.assign(bytes, size_t(size));
     last.set = true;
     return last.day;
@@ -879,8 +1014,9 @@ int Rows::columnIndex(QLatin1String name) const
 void finalizeKeptStatements()
 {
     finalizeAll(kept());
-    // The connection closes: the next one is given the row aggregate again.
+    // The connection closes: the next one is given the row functions again.
     g_rowFunctionHandle = nullptr;
+    g_madeFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db

@@ -18,6 +18,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_context;
 struct sqlite3_value;
 class QSqlQuery;
 
@@ -52,6 +53,21 @@ private:
 //     while (r.next())
 //         use(r.text(0), r.real(1));
 //     if (!r.ok()) return r.error();
+// A running SUM() kept as SQLite's aggregate keeps it, for readers that add up a statement's
+// values themselves: whole numbers exactly while no other number came (every value also as a
+// double), so that the same values in the same order give the aggregate's own result.
+struct Sum {
+    qint64 whole = 0;
+    double real = 0;
+    qint64 count = 0;  // the values that were not null
+    bool approximate = false;
+    bool overflow = false;  // whole numbers beyond 64 bits: the aggregate fails
+    // The result as Rows::real reads the aggregate's: a sum of no values, a null, as 0.
+    double value() const { return count == 0 ? 0 : approximate ? real : double(whole); }
+    // The aggregate's failure in the words Rows::error gives it.
+    static QString overflowError();
+};
+
 class Rows {
 public:
     Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
@@ -108,8 +124,18 @@ public:
     // lines. False with `error` on a failure.
     static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each,
-                        QString* error);
+                        const std::function<void(std::span<const Cell>)>& each, QString* error);
+    // The value added to `sum` as SUM() adds it (a text by its number, a null not at all).
+    void addTo(int column, Sum& sum) const;
+    // The rows of "SELECT columns rest" (`rest` from FROM on) with `values` bound, each handed
+    // to `each` while SQLite makes it, its values in the order of `columns`, read through the
+    // accessors above: on the data file's connection a row costs one value fetch, not one a
+    // column. A sort may make the rows in another order than the statement's; then `order`
+    // gets the made rows' numbers (0 on) in the statement's order, and is left empty when the
+    // statement returns every made row in the order made. False with `error` on a failure.
+    static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+                         const QVariantList& values, const std::function<void(Rows&)>& each,
+                         std::vector<quint32>& order, QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
     // null), valid until the next row: for readers that match texts without a string of their
     // own.
@@ -138,6 +164,8 @@ private:
     void cells(int first, std::span<Cell> out);
     void fail(const QString& driverText, int code);
     void bind(const QVariantList& values);
+    // The values SQLite hands the function that makes readEach's rows, as the row's.
+    static void madeRow(sqlite3_context* context, int count, sqlite3_value** values);
     // The row's values, each fetched once: a value read through the statement costs a lock of
     // the connection at every call.
     sqlite3_value* fetched(int column) const;

@@ -190,8 +190,8 @@ namespace {
 
 // One arm per line table of the year `yearCode`: `arm` gets the table and what its lines count
 // as (k). A year made before a kind of document existed has nothing of it to count.
-QString movementArms(
-    QSqlDatabase& db, qint16 yearCode, int* arms,
+QStringList movementArms(
+    QSqlDatabase& db, qint16 yearCode,
     const std::function<QString(const QString& kind, const QString& table, int own)>& arm)
 {
     QStringList parts;
@@ -208,9 +208,7 @@ QString movementArms(
                                    : QString::number(k);
         parts << arm(kind, db::yt(base, yearCode), k);
     }
-    if (arms)
-        *arms = int(parts.size());
-    return parts.join(QStringLiteral(" UNION ALL "));
+    return parts;
 }
 
 QString whereClause(const QString& where)
@@ -222,26 +220,40 @@ QString whereClause(const QString& where)
 
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
 {
-    return movementArms(db, yearCode, arms, [&](const QString& kind, const QString& table, int k) {
-        return QStringLiteral(
-                   "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
-                   "%4 AS t FROM %2%3")
-            .arg(kind, table, whereClause(where), QString::number(k));
-    });
+    const QStringList parts =
+        movementArms(db, yearCode, [&](const QString& kind, const QString& table, int k) {
+            return QStringLiteral(
+                       "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
+                       "%4 AS t FROM %2%3")
+                .arg(kind, table, whereClause(where), QString::number(k));
+        });
+    if (arms)
+        *arms = int(parts.size());
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-QString stockItemSumsSql(QSqlDatabase& db, const std::function<QString(StockLines own)>& sums,
-                         const QString& where, int* arms)
+std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
+                                         const std::function<QString(StockLines own)>& values,
+                                         const QString& where)
 {
-    return movementArms(
-        db, G().YEAR_CODE, arms, [&](const QString& kind, const QString& table, int own) {
-            // Grouped in the order of the line index (item, then sign text), so that no sort
-            // is needed: the kind follows from the group's sign.
-            const bool signs = minusLinesCountAs(StockLines(own)).has_value();
-            return QStringLiteral("SELECT ITEM, %1 AS k, %2 FROM %3%4 GROUP BY ITEM%5")
-                .arg(kind, sums(StockLines(own)), table, whereClause(where),
-                     signs ? QStringLiteral(", D_QTY_SIN") : QString());
-        });
+    std::vector<ItemLines> statements;
+    movementArms(db, G().YEAR_CODE, [&](const QString& kind, const QString& table, int own) {
+        // In the order of the line index (item, the sign text, bill date, quantities, the
+        // purchases' amount), all of it, so that no sort is needed and the order is that index's.
+        const auto lines = StockLines(own);
+        const bool signs = minusLinesCountAs(lines).has_value();
+        const QString sql =
+            QStringLiteral(
+                "SELECT ITEM, %1, %2 AS k, %3 FROM %4%5 ORDER BY ITEM%6, BILL_DT, QTY, "
+                "DIT_SL%7")
+                .arg(signs ? QStringLiteral("D_QTY_SIN") : QStringLiteral("NULL"), kind,
+                     values(lines), table, whereClause(where),
+                     signs ? QStringLiteral(", D_QTY_SIN") : QString(),
+                     lines == StockLines::Purchase ? QStringLiteral(", AMOUNT") : QString());
+        statements.push_back({lines, sql});
+        return sql;
+    });
+    return statements;
 }
 
 QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)

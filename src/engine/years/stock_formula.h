@@ -63,13 +63,18 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
 // The same over the line tables of the year `yearCode`.
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);
 
-// The same rule summed per product: rows (ITEM, k, then the aggregates `sums` gives for the
-// line table of its own kind), one statement per line table grouped by item and, where minus
-// lines count as returns, by the sign text, so that a kind may come more than once for one item
-// (add them up). Each reads the line table's item index alone. `sums` is asked once for each
-// arm, in the arms' order, so that the caller can list the values to bind. `where` as above.
-QString stockItemSumsSql(QSqlDatabase& db, const std::function<QString(StockLines own)>& sums,
-                         const QString& where, int* arms);
+// The same rule line by line, for the sums per product: one statement per line table, rows
+// (ITEM, the sign text or NULL where minus lines do not count as returns, k, then the values
+// `values` gives for the table's own kind), in the order of the table's item index, read from
+// that index alone. `values` is asked once for each statement, in their order, so that the
+// caller can list the values to bind. `where` as above.
+struct ItemLines {
+    StockLines own;
+    QString sql;
+};
+std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
+                                         const std::function<QString(StockLines own)>& values,
+                                         const QString& where);
 
 // The same rule summed: rows (k, sum of QTY, sum of DIT_SL), one or two per line table (a kind
 // may come twice; add them up), each read from the line index where `where` allows.

@@ -1,4 +1,5 @@
 #include "engine/books/stock.h"
+#include "engine/db/rows.h"
 
 #include "support/stock_books.h"
 
@@ -214,6 +215,49 @@ TEST(StockStatement, ALineCountsForEveryProductWhoseNameFoldsAsItsOwn)
     ASSERT_EQ(in.size(), qsizetype(std::size(products)));
     for (const Product& p : products)
         EXPECT_EQ(in.value(p.shown, -1), p.in) << p.stored.toHex().toStdString();
+}
+
+TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.product("Soap", 0);
+    // One product's sale lines under three spellings and three sign texts that are no minus:
+    // fractions whose sum depends on the order they are added in.
+    const struct {
+        const char* item;
+        const char* sign;
+        double qty;
+    } lines[] = {
+        {"Soap", "", 0.1},    {"SOAP", "", 0.2},    {"soap", " ", 0.7},
+        {"Soap", " ", 0.365}, {"SOAP", "+", 1.005}, {"Soap", "+", 7.333},
+    };
+    double inLineOrder = 0;
+    for (const auto& l : lines) {
+        b.line({"SALES", l.item, QDate(2024, 4, 10), l.qty, 0, 1, "B1", 0, "Ravi Traders", l.sign});
+        inLineOrder += l.qty;
+    }
+    QSqlDatabase db = b.file.db();
+    // The database's own sums of the lines grouped by item and sign text, added in its order.
+    db::Rows grouped(db, QStringLiteral("SELECT SUM(COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)) "
+                                        "FROM %1 GROUP BY ITEM, D_QTY_SIN ORDER BY ITEM, D_QTY_SIN")
+                             .arg(db::yt("SALES")));
+    double expected = 0;
+    while (grouped.next())
+        expected += grouped.real(0);
+    ASSERT_TRUE(grouped.ok());
+    ASSERT_NE(expected, inLineOrder) << "the lines should add up differently in another order";
+
+    const auto products = books::stockProducts(db, "ALL ITEM", {});
+    ASSERT_TRUE(products);
+    books::StockProduct byName;
+    byName.name = QStringLiteral("SOAP");
+    for (const auto& read : {*products, std::vector<books::StockProduct>{byName}}) {
+        const auto figures = books::stockFigures(db, read, kApril, "MAIN UNIT");
+        ASSERT_TRUE(figures);
+        ASSERT_EQ(figures->size(), 1u);
+        EXPECT_EQ(figures->front().out, expected);
+    }
 }
 
 TEST(StockStatement, ScopesSelectByBoundNames)

@@ -15,36 +15,36 @@ namespace {
 
 const char* const kLineTables[] = {"ST_PUR", "PUR", "SALES", "PRR", "SRR", "ST_RET"};
 
-// How SQLite means to run the stock figures' sums over the six line tables: the bill date, the
+// How SQLite means to run the stock figures' reads of the six line tables: the bill date, the
 // quantities and, of the purchases, the amount, by item.
 QString stockSumsPlan()
 {
     QSqlDatabase db = db::connection();
-    int arms = 0;
-    const QString sums = QStringLiteral(
-        "SUM(CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN COALESCE(QTY, 0) + "
-        "COALESCE(DIT_SL, 0) "
-        "ELSE 0 END)");
-    const QString sql = years::stockItemSumsSql(
+    const QString quantities = QStringLiteral(
+        "CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN COALESCE(QTY, 0) + "
+        "COALESCE(DIT_SL, 0) ELSE 0 END");
+    const auto statements = years::stockItemLinesSql(
         db,
         [&](StockLines own) {
             return own == StockLines::Purchase
-                       ? sums + QStringLiteral(
-                                    ", SUM(CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN "
-                                    "AMOUNT ELSE 0 END)")
-                       : sums + QStringLiteral(", 0");
+                       ? quantities + QStringLiteral(
+                                          ", CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' "
+                                          "THEN AMOUNT ELSE 0 END")
+                       : quantities;
         },
-        {}, &arms);
-    EXPECT_EQ(arms, 6);
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        {});
+    EXPECT_EQ(statements.size(), 6u);
     QString plan;
-    while (q.next())
-        plan += q.value(3).toString() + u'\n';
+    for (const years::ItemLines& lines : statements) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + lines.sql);
+        while (q.next())
+            plan += q.value(3).toString() + u'\n';
+    }
     return plan;
 }
 
-// Every table read from its own index alone, in the order of the grouping.
+// Every table read from its own index alone, in the index's order.
 bool readsEachLineIndexAloneInOrder(const QString& plan)
 {
     for (const char* table : kLineTables)

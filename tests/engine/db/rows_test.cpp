@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 using namespace lekha;
 using lekha::test::TestDataFile;
 
@@ -34,6 +36,23 @@ qint64 countOf(QSqlDatabase& db)
     db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable));
     return r.next() ? r.integer(0) : -1;
 }
+
+// A second connection on the data file, which QtSql reads row by row.
+struct SecondConnection {
+    QSqlDatabase db;
+    explicit SecondConnection(const QSqlDatabase& on)
+        : db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other"))
+    {
+        db.setDatabaseName(on.databaseName());
+        db.open();
+    }
+    ~SecondConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("rows-other");
+    }
+};
 
 }  // namespace
 
@@ -249,6 +268,61 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     EXPECT_EQ(r.number(0), 40.0);
 }
 
+TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    // Values in the order they are added, in a column of no type, so that each stays as given.
+    const char* const cases[] = {
+        "1, 2, 3",
+        "0.1, 0.2, 0.3",
+        "0.3, 0.2, 0.1",
+        "1, 0.5, NULL, 2",
+        "NULL, NULL",
+        "'12', ' 7 ', '2.5', 'abc', '12abc', x'3132'",
+        "9007199254740993, 1",
+        "9007199254740993, 1, 0.5",
+        "1e308, 1e308, -1e308",
+        "-0.0",
+        "0.365, 0.365, 1.005, -2, 7.333",
+    };
+    for (const char* values : cases) {
+        SCOPED_TRACE(values);
+        ASSERT_TRUE(db::write(db, QStringLiteral("DROP TABLE IF EXISTS sums")));
+        ASSERT_TRUE(db::write(db, QStringLiteral("CREATE TABLE sums (v)")));
+        for (const QString& v : QString::fromLatin1(values).split(QStringLiteral(", ")))
+            ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO sums VALUES (%1)").arg(v)));
+        db::Sum sum;
+        db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
+        while (lines.next())
+            lines.addTo(0, sum);
+        ASSERT_TRUE(lines.ok());
+        db::Rows total(db,
+                       QStringLiteral("SELECT SUM(v) FROM (SELECT v FROM sums ORDER BY rowid)"));
+        ASSERT_TRUE(total.next());
+        EXPECT_EQ(sum.count == 0, total.isNull(0));
+        EXPECT_EQ(sum.approximate, total.stored(0) == db::Rows::Stored::Real);
+        const double expected = total.real(0);
+        const double got = sum.value();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
+        EXPECT_FALSE(sum.overflow);
+    }
+
+    // Whole numbers beyond 64 bits: the statement fails, and so does the sum kept beside it.
+    ASSERT_TRUE(db::write(db, QStringLiteral("DELETE FROM sums")));
+    ASSERT_TRUE(
+        db::write(db, QStringLiteral("INSERT INTO sums VALUES (9223372036854775807), (1), (0.5)")));
+    db::Sum sum;
+    db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
+    while (lines.next())
+        lines.addTo(0, sum);
+    EXPECT_TRUE(sum.overflow);
+    db::Rows total(db, QStringLiteral("SELECT SUM(v) FROM (SELECT v FROM sums ORDER BY rowid)"));
+    EXPECT_FALSE(total.next());
+    EXPECT_EQ(total.error(), db::Sum::overflowError());
+}
+
 TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
 {
     TestDataFile file;
@@ -293,21 +367,29 @@ TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
     // Lengths about steps of four, eight and sixteen bytes, a character beyond ASCII first,
     // last or across a step, and a broken byte after a full step.
     const QVariantList texts{
-        QStringLiteral("P12"),               QStringLiteral("P1234"),
-        QStringLiteral("Aé"),                QStringLiteral("ABCDé"),
-        QStringLiteral("SEVEN C"),           QStringLiteral("EIGHT CH"),
-        QStringLiteral("NINE CHAR"),         QStringLiteral("SIXTEEN CHARS OK"),
-        QStringLiteral("SEVENTEEN CHARS O"), QStringLiteral("éABCDEFGHIJ"),
-        QStringLiteral("ABCDEFGé"),          QStringLiteral("ABCDEFGHé"),
-        QStringLiteral("ABCDEFGHIJKLMNOPé"), QStringLiteral("RAMESH ₹ TRADERS राम"),
+        QStringLiteral("P12"),
+        QStringLiteral("P1234"),
+        QStringLiteral("Aé"),
+        QStringLiteral("ABCDé"),
+        QStringLiteral("SEVEN C"),
+        QStringLiteral("EIGHT CH"),
+        QStringLiteral("NINE CHAR"),
+        QStringLiteral("SIXTEEN CHARS OK"),
+        QStringLiteral("SEVENTEEN CHARS O"),
+        QStringLiteral("éABCDEFGHIJ"),
+        QStringLiteral("ABCDEFGé"),
+        QStringLiteral("ABCDEFGHé"),
+        QStringLiteral("ABCDEFGHIJKLMNOPé"),
+        QStringLiteral("RAMESH ₹ TRADERS राम"),
         QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD BANGALORE"),
         QStringLiteral("CUSTOMER 01234 TRADERS OF MG ROAD é BANGALORE"),
     };
     QStringList places;
     for (int i = 0; i < int(texts.size()); ++i)
         places << QStringLiteral("?");
-    db::Rows r(db, QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
-                       .arg(places.join(QStringLiteral(", "))),
+    db::Rows r(db,
+               QStringLiteral("SELECT %1, CAST(x'4142434445464748494AFF' AS TEXT)")
+                   .arg(places.join(QStringLiteral(", "))),
                texts);
     ASSERT_TRUE(r.next()) << r.error().toStdString();
     for (int c = 0; c <= int(texts.size()); ++c) {
@@ -450,9 +532,9 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
          {Stored::Null, 0, 0, {}, true}},
     };
     // The data file's connection, then a second one on the same file, which reads row by row.
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other");
-    other.setDatabaseName(db.databaseName());
-    ASSERT_TRUE(other.open());
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
     for (QSqlDatabase* on : {&db, &other}) {
         std::vector<std::vector<Seen>> seen;
         QString error;
@@ -482,9 +564,6 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
             }
         }
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("rows-other");
 }
 
 TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
@@ -494,8 +573,115 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     QSqlDatabase db = db::connection();
     int rows = 0;
     QString error;
-    EXPECT_FALSE(db::Rows::forEach(db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
-                                   [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
+    EXPECT_FALSE(db::Rows::forEach(
+        db, QStringLiteral("NAME"), QStringLiteral("\"4NO_SUCH\""), {},
+        [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
+}
+
+namespace {
+
+// A row as every accessor reads it, to compare a row handed over with one stepped to.
+QString readRow(db::Rows& r, db::TextPool& pool)
+{
+    QStringList values;
+    for (int c = 0; c < 4; ++c) {
+        const auto number = r.number(c);
+        values << QString::number(int(r.stored(c))) << r.text(c) << pool[r.pooled(c, pool)]
+               << r.day(c).toString(Qt::ISODate) << QString::number(r.integer(c))
+               << QString::number(r.real(c), 'g', 17)
+               << (number ? QString::number(*number, 'g', 17) : QStringLiteral("none"));
+    }
+    return values.join(u'|');
+}
+
+}  // namespace
+
+TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesThemIn)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // Repeated, odd and missing texts, dates plain, timed, carried over, as numbers and broken.
+    ASSERT_TRUE(db::write(
+        db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                           "('Ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
+                           "(NULL, '2024-04-01 10:15', NULL, 5), ('ravi', 2460402.0, '12abc', "
+                           "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
+                           "('Ravi ₹', NULL, X'4142', 2)")
+                .arg(kTable)));
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
+    struct Case {
+        const char* rest;
+        bool sorted;  // SQLite sorts what it made: the order it makes differs
+    };
+    const Case cases[] = {
+        {"FROM %1 ORDER BY rowid", false},
+        {"FROM %1 WHERE NO > 1 ORDER BY rowid DESC", false},
+        {"FROM %1 ORDER BY NO DESC, rowid", true},
+        {"FROM %1 ORDER BY DAY, rowid LIMIT 3", true},  // more made than returned
+        {"FROM %1 WHERE NO > 1e10", false},
+    };
+    const QString columns = QStringLiteral("NAME, DAY, AMOUNT, NO");
+    for (const Case& c : cases) {
+        const QString rest = QString::fromLatin1(c.rest).arg(kTable);
+        QStringList expected;
+        db::TextPool expectedPool;
+        {
+            db::Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest));
+            while (r.next())
+                expected << readRow(r, expectedPool);
+        }
+        for (QSqlDatabase* on : {&db, &other}) {
+            const auto where = ::testing::Message()
+                               << c.rest << (on == &db ? " on the data file" : " on another");
+            QStringList made;
+            db::TextPool pool;
+            std::vector<quint32> order{99};
+            QString error;
+            ASSERT_TRUE(db::Rows::readEach(
+                *on, columns, rest, {}, [&](db::Rows& r) { made << readRow(r, pool); }, order,
+                &error))
+                << where << error.toStdString();
+            EXPECT_EQ(!order.empty(), c.sorted && on == &db) << where;
+            QStringList returned;
+            if (order.empty())
+                returned = made;
+            for (const quint32 m : order)
+                returned << made.value(qsizetype(m));
+            EXPECT_EQ(returned, expected) << where;
+        }
+    }
+}
+
+TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (1)").arg(kTable)));
+    struct Case {
+        const char* rest;
+        const char* error;
+    };
+    const Case cases[] = {{"FROM \"4NO_SUCH\"", "no such table"},
+                          {"FROM %1 WHERE NO_SUCH = 1", "no such column"}};
+    for (const Case& c : cases) {
+        int rows = 0;
+        std::vector<quint32> order;
+        QString error;
+        EXPECT_FALSE(db::Rows::readEach(db, QStringLiteral("NO"),
+                                        QString::fromLatin1(c.rest).replace(u"%1"_qs, kTable), {},
+                                        [&](db::Rows&) { ++rows; }, order, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+        EXPECT_EQ(rows, 0);
+        // The statement after a failure reads as ever.
+        db::Rows r(db, QStringLiteral("SELECT NO FROM %1").arg(kTable));
+        EXPECT_TRUE(r.next() && r.integer(0) == 1);
+    }
 }
