@@ -588,15 +588,16 @@ inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
 
 void Rows::appendText(int column, QString& to, qsizetype& used)
 {
-    sqlite3_value* value = m_query ? nullptr : fetched(column);
-    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+    // Straight from the statement, two calls a value: a list reads tens of thousands.
+    const auto* bytes =
+        m_query ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!bytes) {  // a null, or no text at all: as text() reads it
         const QString t = text(column);
         std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
         used += t.size();
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int size = sqlite3_value_bytes(value);
+    const int size = sqlite3_column_bytes(m_stmt, column);
     if (widenAscii(bytes, size, roomAt(to, used, size))) {
         used += size;
         return;
