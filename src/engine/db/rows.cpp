@@ -588,16 +588,15 @@ inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
 
 void Rows::appendText(int column, QString& to, qsizetype& used)
 {
-    // Straight from the statement, two calls a value: a list reads tens of thousands.
-    const auto* bytes =
-        m_query ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    if (!bytes) {  // a null, or no text at all: as text() reads it
+    sqlite3_value* value = m_query ? nullptr : fetched(column);
+    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
         const QString t = text(column);
         std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
         used += t.size();
         return;
     }
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
     if (widenAscii(bytes, size, roomAt(to, used, size))) {
         used += size;
         return;
