@@ -12,13 +12,18 @@ namespace lekha::test {
 // A window's lists read as the user sees them, through the view's rows: a pick box's list
 // over its names and a plain list widget read alike.
 
+// A pick box's list is read through its own rows: its view takes them when first shown.
 inline int entryCount(const QAbstractItemView* list)
 {
+    if (auto* pick = qobject_cast<const ui::PickList*>(list))
+        return pick->count();
     return list->model()->rowCount();
 }
 
 inline QString entryAt(const QAbstractItemView* list, int row)
 {
+    if (auto* pick = qobject_cast<const ui::PickList*>(list))
+        return pick->text(row);
     return list->model()->index(row, 0).data().toString();
 }
 
@@ -38,6 +43,8 @@ inline QStringList entries(const QAbstractItemView* list)
 // The highlighted entry's text, empty when none is.
 inline QString highlighted(const QAbstractItemView* list)
 {
+    if (auto* pick = qobject_cast<const ui::PickList*>(list))
+        return pick->currentText();
     const QModelIndex current = list->currentIndex();
     return current.isValid() ? current.data().toString() : QString();
 }
@@ -66,6 +73,8 @@ inline void appendEntry(QAbstractItemView* list, const QString& text)
 
 inline QRect entryRect(const QAbstractItemView* list, int row)
 {
+    if (auto* pick = qobject_cast<const ui::PickList*>(list))
+        return pick->rowRect(row);
     return list->visualRect(list->model()->index(row, 0));
 }
 

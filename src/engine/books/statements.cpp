@@ -77,16 +77,16 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
 
     QVariantList within = scope.values;
     within << period.from << period.to;
-    db::Rows r(db,
-               QStringLiteral("SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
-                              "DESCRIPTION FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
-                              "ORDER BY LRDATE, VOUCHER")
-                   .arg(ledger, scope.where),
-               within);
-    while (r.next())
-        s.postings.read(r);
-    if (!r.ok())
-        return {r.error(), {}, {}};
+    std::vector<quint32> order;
+    QString error;
+    if (!db::Rows::readEach(
+            db, QStringLiteral("LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, DESCRIPTION"),
+            QStringLiteral("FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
+                           "ORDER BY LRDATE, VOUCHER")
+                .arg(ledger, scope.where),
+            within, [&s](db::Rows& r) { s.postings.read(r); }, order, &error))
+        return {error, {}, {}};
+    s.postings.arrange(order);
     return s;
 }
 
@@ -216,6 +216,24 @@ void Postings::read(db::Rows& r)
             r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
     m_sum += {row.debit, row.credit};
     ++m_size;
+}
+
+void Postings::arrange(const std::vector<quint32>& order)
+{
+    if (order.empty())
+        return;
+    Postings arranged;
+    arranged.m_texts = std::move(m_texts);
+    for (const quint32 row : order) {
+        if (arranged.m_size % kBlock == 0) {
+            arranged.m_blocks.emplace_back();
+            arranged.m_blocks.back().reserve(kBlock);
+        }
+        const Row& r = arranged.m_blocks.back().emplace_back(at(row));
+        arranged.m_sum += {r.debit, r.credit};
+        ++arranged.m_size;
+    }
+    *this = std::move(arranged);
 }
 
 Sides Statement::period() const

@@ -57,6 +57,9 @@ public:
 
     // The next row of a statement's read, its columns in PostedRow's order.
     void read(db::Rows& r);
+    // The rows read put in `order` (their numbers in the order read), the rows not named left
+    // out and the sum taken again in the new order; nothing changes for an empty order.
+    void arrange(const std::vector<quint32>& order);
 
 private:
     struct Row {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -567,23 +568,49 @@ bool widenAscii(const char* in, int size, char16_t* out)
 
 void Rows::appendText(int column, QString& to)
 {
-    sqlite3_value* value = m_query ? nullptr : fetched(column);
-    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
-        to += text(column);
+    qsizetype used = to.size();
+    appendText(column, to, used);
+    to.resize(used);
+}
+
+namespace {
+
+void grow(QString& to, qsizetype size)
+{
+    to.resize(std::max(size, 2 * to.size()));
+}
+
+// Room for `more` characters at `used` in `to`; growing is the rare case.
+inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
+{
+    if (to.size() - used < more) [[unlikely]]
+        grow(to, used + more);
+    return reinterpret_cast<char16_t*>(to.data()) + used;
+}
+
+}  // namespace
+
+void Rows::appendText(int column, QString& to, qsizetype& used)
+{
+    // Straight from the statement, two calls a value: a list reads tens of thousands.
+    const auto* bytes =
+        m_query ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!bytes) {  // a null, or no text at all: as text() reads it
+        const QString t = text(column);
+        std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
+        used += t.size();
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int size = sqlite3_value_bytes(value);
-    const qsizetype start = to.size();
-    to.resize(start + size);
-    if (widenAscii(bytes, size, reinterpret_cast<char16_t*>(to.data()) + start))
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    if (widenAscii(bytes, size, roomAt(to, used, size))) {
+        used += size;
         return;
+    }
     // Decoded as QString::fromUtf8 decodes: no state kept between values, a leading BOM
     // dropped.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    to.resize(start + utf8.requiredSpace(size));
-    const QChar* end = utf8.appendToBuffer(to.data() + start, QByteArrayView(bytes, size));
-    to.resize(end - to.constData());
+    auto* start = reinterpret_cast<QChar*>(roomAt(to, used, utf8.requiredSpace(size)));
+    used += utf8.appendToBuffer(start, QByteArrayView(bytes, size)) - start;
 }
 
 TextPool::TextPool() : m_texts(1), m_bytes(1)
@@ -713,6 +740,98 @@ void Rows::cells(int first, std::span<Cell> out)
     }
 }
 
+namespace {
+
+// The function that hands each row readEach makes to its reader.
+constexpr char kMadeFunction[] = "lekha_made";
+
+struct MadeReader {
+    Rows* rows = nullptr;
+    const std::function<void(Rows&)>* each = nullptr;
+    qint64 made = 0;
+};
+MadeReader* g_made = nullptr;  // the program reads from one thread
+sqlite3* g_madeFunctionHandle = nullptr;
+
+}  // namespace
+
+void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    MadeReader* reader = g_made;
+    if (!reader) {
+        sqlite3_result_error(context, "lekha_made is read by Rows::readEach alone", -1);
+        return;
+    }
+    Rows& r = *reader->rows;
+    if (r.m_values.size() != size_t(count)) {
+        r.m_values.resize(size_t(count));
+        r.m_last.resize(size_t(count));
+        r.m_lastDay.resize(size_t(count));
+        r.m_lastPooled.resize(size_t(count));
+    }
+    std::copy(values, values + count, r.m_values.begin());
+    (*reader->each)(r);
+    sqlite3_result_int64(context, reader->made++);
+}
+
+bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+                    const QVariantList& values, const std::function<void(Rows&)>& each,
+                    std::vector<quint32>& order, QString* error)
+{
+    order.clear();
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName()) {
+        if (g_madeFunctionHandle != h) {
+            const int rc = sqlite3_create_function_v2(h, kMadeFunction, -1,
+                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                      &Rows::madeRow, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                g_madeFunctionHandle = h;
+        }
+        if (g_madeFunctionHandle == h) {
+            Rows r(db,
+                   QStringLiteral("SELECT %1(%2) %3")
+                       .arg(QLatin1String(kMadeFunction), columns, rest),
+                   values);
+            MadeReader reader{&r, &each};
+            MadeReader* outer = std::exchange(g_made, &reader);
+            quint32 returned = 0;
+            while (r.ok() && r.m_stmt) {
+                const int rc = sqlite3_step(r.m_stmt);
+                if (rc != SQLITE_ROW) {
+                    if (rc != SQLITE_DONE)
+                        r.fail(QStringLiteral("Unable to fetch row"), rc);
+                    break;
+                }
+                const auto made = quint32(sqlite3_column_int64(r.m_stmt, 0));
+                if (order.empty() && made == returned) {
+                    ++returned;
+                    continue;
+                }
+                if (order.empty()) {
+                    order.resize(returned);
+                    std::iota(order.begin(), order.end(), 0u);
+                }
+                order.push_back(made);
+            }
+            g_made = outer;
+            if (order.empty() && qint64(returned) != reader.made) {
+                order.resize(returned);
+                std::iota(order.begin(), order.end(), 0u);
+            }
+            if (!r.ok() && error)
+                *error = r.error();
+            return r.ok();
+        }
+    }
+    Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest), values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
+}
+
 bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                    const QVariantList& values,
                    const std::function<void(std::span<const Cell>)>& each, QString* error)
@@ -797,7 +916,7 @@ std::optional<QDate> plainDay(const char* b, int size)
 }
 
 // The day SQLite reads in a stored value: CAST(julianday(v) + 0.5 AS INTEGER) as a date.
-QDate sqliteDay(sqlite3_stmt* row, int column)
+QDate sqliteDay(sqlite3_stmt* row, sqlite3_value* value)
 {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(sqlite3_db_handle(row), "SELECT CAST(julianday(?) + 0.5 AS INTEGER)", -1,
@@ -806,7 +925,7 @@ QDate sqliteDay(sqlite3_stmt* row, int column)
         return {};
     }
     QDate d;
-    sqlite3_bind_value(s, 1, sqlite3_column_value(row, column));
+    sqlite3_bind_value(s, 1, value);
     if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL)
         d = QDate::fromJulianDay(sqlite3_column_int64(s, 0));
     sqlite3_finalize(s);
@@ -826,7 +945,7 @@ QDate Rows::day(int column)
     if (type == SQLITE_NULL)
         return {};
     if (type != SQLITE_TEXT)
-        return sqliteDay(m_stmt, column);
+        return sqliteDay(m_stmt, value);
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     LastDay& last = m_lastDay[size_t(column)];
@@ -834,7 +953,7 @@ QDate Rows::day(int column)
         sameBytes(last.bytes.data(), bytes, size_t(size)))
         return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
-    last.day = plain ? *plain : sqliteDay(m_stmt, column);
+    last.day = plain ? *plain : sqliteDay(m_stmt, value);
     last.bytes.assign(bytes, size_t(size));
     last.set = true;
     return last.day;
@@ -900,8 +1019,9 @@ int Rows::columnIndex(QLatin1String name) const
 void finalizeKeptStatements()
 {
     finalizeAll(kept());
-    // The connection closes: the next one is given the row aggregate again.
+    // The connection closes: the next one is given the row functions again.
     g_rowFunctionHandle = nullptr;
+    g_madeFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db

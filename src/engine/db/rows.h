@@ -18,6 +18,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_context;
 struct sqlite3_value;
 class QSqlQuery;
 
@@ -126,12 +127,25 @@ public:
                         const std::function<void(std::span<const Cell>)>& each, QString* error);
     // The value added to `sum` as SUM() adds it (a text by its number, a null not at all).
     void addTo(int column, Sum& sum) const;
+    // The rows of "SELECT columns rest" (`rest` from FROM on) with `values` bound, each handed
+    // to `each` while SQLite makes it, its values in the order of `columns`, read through the
+    // accessors above: on the data file's connection a row costs one value fetch, not one a
+    // column. A sort may make the rows in another order than the statement's; then `order`
+    // gets the made rows' numbers (0 on) in the statement's order, and is left empty when the
+    // statement returns every made row in the order made. False with `error` on a failure.
+    static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+                         const QVariantList& values, const std::function<void(Rows&)>& each,
+                         std::vector<quint32>& order, QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
     // null), valid until the next row: for readers that match texts without a string of their
     // own.
     QByteArrayView utf8(int column);
     // The text that text() gives, added at the end of `to` without a string of its own.
     void appendText(int column, QString& to);
+    // The same text written at `used` in `to`, `used` moved past it: `to` is grown ahead of
+    // need (to twice its size at least) so that a long run of texts resizes it seldom; what
+    // stands beyond `used` is no text.
+    void appendText(int column, QString& to, qsizetype& used);
     // The text as Rows::text reads it, kept in `pool`: its index there.
     quint32 pooled(int column, TextPool& pool);
     // A stored date (ISO text, a time after it allowed) as its day, the day SQLite's julianday
@@ -150,6 +164,8 @@ private:
     void cells(int first, std::span<Cell> out);
     void fail(const QString& driverText, int code);
     void bind(const QVariantList& values);
+    // The values SQLite hands the function that makes readEach's rows, as the row's.
+    static void madeRow(sqlite3_context* context, int count, sqlite3_value** values);
     // The row's values, each fetched once: a value read through the statement costs a lock of
     // the connection at every call.
     sqlite3_value* fetched(int column) const;

@@ -20,13 +20,13 @@ const QString kBankGroup = QString::fromLatin1(masters::kBankGroup);
 // The texts of the first `columns` columns of every row, in the statement's order.
 shell::NameList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
 {
-    shell::NameList list;
+    shell::NameList::Writer list;
     QSqlDatabase db = db::connection();
     db::Rows r(db, sql, values);
     while (r.next())
         for (int c = 0; c < columns; ++c)
-            list.appendWritten([&](QString& to) { r.appendText(c, to); });
-    return list;
+            list.add([&](QString& text, qsizetype& used) { r.appendText(c, text, used); });
+    return std::move(list).list();
 }
 
 }  // namespace

@@ -44,4 +44,10 @@ void NameList::append(const NameList& names)
         m_ends.append(offset + end);
 }
 
+NameList NameList::Writer::list() &&
+{
+    m_names.m_text.resize(m_used);
+    return std::move(m_names);
+}
+
 }  // namespace lekha::shell

@@ -22,20 +22,33 @@ public:
 
     void append(QStringView name);
     void append(const NameList& names);
-    // A name that `write(QString&)` adds at the end of the text, as a reader writes it in
-    // place; nothing written is no name.
-    template <class Write>
-    void appendWritten(Write write)
-    {
-        const qsizetype start = m_text.size();
-        write(m_text);
-        if (m_text.size() > start)
-            m_ends.append(m_text.size());
-    }
+
+    // A list written name after name in place: `add(write)` calls `write(text, used)`, which
+    // puts a name's characters at `used` in a text it may grow ahead of need (as
+    // db::Rows::appendText does) and moves `used` past them, so a list of thousands of names
+    // is resized a few times and not once a name. Nothing written is no name.
+    class Writer;
 
 private:
     QString m_text;
     QList<qsizetype> m_ends;
+};
+
+class NameList::Writer {
+public:
+    template <class Write>
+    void add(Write write)
+    {
+        const qsizetype start = m_used;
+        write(m_names.m_text, m_used);
+        if (m_used > start)
+            m_names.m_ends.append(m_used);
+    }
+    NameList list() &&;
+
+private:
+    NameList m_names;
+    qsizetype m_used = 0;
 };
 
 }  // namespace lekha::shell

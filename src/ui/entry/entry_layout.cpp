@@ -6,6 +6,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,9 +43,16 @@ const char* const kSummaryLabels[] = {
     "LBL_TOT_TX_AMT2_CP",
 };
 
-QLabel* labelNamed(QWidget* window, const char* name)
+// The summary's labels stand in its frame and its totals in the window: each is looked for
+// among its own parent's children, not through every widget of the window.
+QLabel* labelIn(QWidget* parent, const char* name)
 {
-    return window->findChild<QLabel*>(QString::fromLatin1(name));
+    return parent->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* summaryFrame(QWidget* window)
+{
+    return window->findChild<QGroupBox*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -219,7 +227,7 @@ void laySundryArea(QWidget* window)
     sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
     sundries->setCellColours(kFocusColour, Qt::white);
     make<QLineEdit>(window, "TEXT6", 0, 0, 1000, 300)->hide();
-    make<QListWidget>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
+    make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
 }
 
 void headEntryGrids(QWidget* window)
@@ -239,10 +247,11 @@ void headEntryGrids(QWidget* window)
 void showTaxSummary(QWidget* window, const entry::Document& doc)
 {
     const entry::SummaryTexts t = entry::summaryTexts(doc);
-    auto set = [window](const char* name, const QString& text) {
-        labelNamed(window, name)->setText(text);
+    QWidget* summary = summaryFrame(window);
+    auto set = [summary](const char* name, const QString& text) {
+        labelIn(summary, name)->setText(text);
     };
-    set("LBLSBTOT", t.LBLSBTOT);
+    labelIn(window, "LBLSBTOT")->setText(t.LBLSBTOT);
     set("Label6", t.Label6);
     set("Label4_1", t.Label4_1);
     const char* rates[] = {"LBLTXP1", "LBLTXP2", "LBLTXP3"};
@@ -260,19 +269,20 @@ void showTaxSummary(QWidget* window, const entry::Document& doc)
     set("LBL_TOT_TX_AMT1_CP", t.LBL_TOT_TX_AMT1_CP);
     set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
     set("LBLTOT", t.lbltot);
-    set("LBLSBNETTOT", t.LBLSBNETTOT);
+    labelIn(window, "LBLSBNETTOT")->setText(t.LBLSBNETTOT);
 }
 
 void DATA_SUN_CP_PR(QWidget* window, const entry::Document& doc)
 {
     if (const auto text = entry::cellAmountText(doc.totals.NETTOT))
-        labelNamed(window, "LBLSBNETTOT")->setText(*text);
+        labelIn(window, "LBLSBNETTOT")->setText(*text);
 }
 
 void clearTaxSummary(QWidget* window)
 {
+    QWidget* summary = summaryFrame(window);
     for (const char* name : kSummaryLabels)
-        labelNamed(window, name)->clear();
+        labelIn(summary, name)->clear();
 }
 
 void clearFilledRows(Grid* grid, const QColor& firstEmpty)

@@ -22,6 +22,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/masters/account_master_window.h"
 
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 #include <cmath>

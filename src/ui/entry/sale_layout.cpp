@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -81,7 +80,7 @@ void SaleWindow::buildSundries()
     laySundryArea(this);
     m_sundries = findChild<Grid*>(QStringLiteral("MF6"));
     m_sundryBox = findChild<QLineEdit*>(QStringLiteral("TEXT6"));
-    m_sundryList = findChild<QListWidget*>(QStringLiteral("SUNDLIST"));
+    m_sundryList = findChild<PickList*>(QStringLiteral("SUNDLIST"));
 }
 
 void SaleWindow::buildPayments()
@@ -91,7 +90,7 @@ void SaleWindow::buildPayments()
     m_payments->setGeometry(pxRect(120, 6000, 5700, 1900));
     m_payments->setCellColours(kFocusColour, Qt::white);
     m_paymentBox = make<QLineEdit>(this, "TEXT10", 0, 0, 1000, 300);
-    m_paymentList = make<QListWidget>(this, "tlist", 0, 0, 2500, 1500);
+    m_paymentList = make<PickList>(this, "tlist", 0, 0, 2500, 1500);
     m_paymentBox->hide();
     m_paymentList->hide();
     m_payModes = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);

@@ -12,11 +12,11 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace lekha::ui {
@@ -35,7 +35,7 @@ void SaleWindow::wirePayments()
     FocusPaint::paint(m_paymentBox, kFocusColour);
     connect(m_payments, &Grid::cellEntered, this,
             [this](int row, int col) { m_paymentKeys.setCell(row, col); });
-    connect(m_paymentList, &QListWidget::currentRowChanged, this,
+    connect(m_paymentList, &PickList::currentRowChanged, this,
             [this](int row) { m_paymentKeys.setHighlighted(row); });
 }
 

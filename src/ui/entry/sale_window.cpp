@@ -19,6 +19,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -28,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace lekha::ui {

@@ -16,7 +16,6 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -180,11 +179,11 @@ private:
     // sundries
     Grid* m_sundries = nullptr;           // MF6
     QLineEdit* m_sundryBox = nullptr;     // TEXT6
-    QListWidget* m_sundryList = nullptr;  // SUNDLIST
+    PickList* m_sundryList = nullptr;  // SUNDLIST
     // payments
     Grid* m_payments = nullptr;            // MF10
     QLineEdit* m_paymentBox = nullptr;     // TEXT10
-    QListWidget* m_paymentList = nullptr;  // tlist
+    PickList* m_paymentList = nullptr;  // tlist
     QLineEdit* m_payModes = nullptr;       // TXTPAYMOD
     QLineEdit* m_paid = nullptr;           // TXTPAYMENT
     QLineEdit* m_dues = nullptr;           // TXTDUES

@@ -10,12 +10,12 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_hand_back.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace lekha::ui {
 
@@ -26,7 +26,7 @@ SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
       m_side(std::move(side)),
       m_grid(window->findChild<Grid*>(QStringLiteral("MF6"))),
       m_box(window->findChild<QLineEdit*>(QStringLiteral("TEXT6"))),
-      m_list(window->findChild<QListWidget*>(QStringLiteral("SUNDLIST")))
+      m_list(window->findChild<PickList*>(QStringLiteral("SUNDLIST")))
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_box, m_list})
         w->installEventFilter(this);
@@ -36,7 +36,7 @@ SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,
             [this](int row, int col) { m_keys.setCell(row, col); });
-    connect(m_list, &QListWidget::currentRowChanged, this,
+    connect(m_list, &PickList::currentRowChanged, this,
             [this](int row) { m_keys.setHighlighted(row); });
 }
 

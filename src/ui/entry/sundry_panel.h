@@ -10,12 +10,12 @@
 
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 class QWidget;
 
 namespace lekha::ui {
 
 class Grid;
+class PickList;
 
 // The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
 // cell and the sundry list SUNDLIST under it (found by their names). It works them on the
@@ -74,7 +74,7 @@ private:
     entry::SundryKeys m_keys;
     Grid* m_grid;
     QLineEdit* m_box;
-    QListWidget* m_list;
+    PickList* m_list;
 };
 
 }  // namespace lekha::ui

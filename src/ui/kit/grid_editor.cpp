@@ -1,6 +1,7 @@
 #include "ui/kit/grid_editor.h"
 
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 
 #include <QKeyEvent>
@@ -38,8 +39,9 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key)
     return std::nullopt;
 }
 
+template <class List>
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
-                   QListWidget* list)
+                   List* list)
 {
     const QModelIndex cell = grid->model()->index(keys.row() - 1, keys.col());
     QRect r = grid->visualRect(cell);
@@ -70,5 +72,8 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
             break;
     }
 }
+
+template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, QListWidget*);
+template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, PickList*);
 
 }  // namespace lekha::ui

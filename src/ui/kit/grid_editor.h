@@ -21,8 +21,9 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key);
 // typed text, the pick list 350 twips below the cell's top on its highlighted entry, each
 // shown or hidden, and the focus where the editing has it. The box is named by the heading of
 // the cell's column, for a screen reader. The box and the list are children
-// of `floor`, which also holds the grid.
+// of `floor`, which also holds the grid. The list is a list widget or a pick list.
+template <class List>
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
-                   QListWidget* list);
+                   List* list);
 
 }  // namespace lekha::ui

@@ -46,12 +46,32 @@ public:
 
 PickList::PickList(QWidget* parent) : QListView(parent), m_names(new Names(this))
 {
-    setModel(m_names);
     setEditTriggers(NoEditTriggers);
     // Every row is one line of the same font: the view need not measure thousands of them.
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
+}
+
+void PickList::attach() const
+{
+    if (model() == m_names)
+        return;
+    auto* self = const_cast<PickList*>(this);
+    self->setModel(m_names);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, self,
+            [self](const QModelIndex& current) { emit self->currentRowChanged(current.row()); });
+}
+
+void PickList::setVisible(bool visible)
+{
+    if (visible)
+        attach();
+    QListView::setVisible(visible);
+}
+
+int PickList::sizeHintForRow(int row) const
+{
+    attach();
+    return QListView::sizeHintForRow(row);
 }
 
 int PickList::count() const
@@ -108,6 +128,7 @@ int PickList::currentRow() const
 
 void PickList::setCurrentRow(int row)
 {
+    attach();
     const QModelIndex index = m_names->index(row);
     if (selectionMode() == SingleSelection)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -124,6 +145,7 @@ QString PickList::currentText() const
 
 QRect PickList::rowRect(int row) const
 {
+    attach();
     return visualRect(m_names->index(row));
 }
 

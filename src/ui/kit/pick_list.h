@@ -34,10 +34,17 @@ public:
     QString currentText() const;
     QRect rowRect(int row) const;
 
+    void setVisible(bool visible) override;
+    int sizeHintForRow(int row) const override;
+
 signals:
     void currentRowChanged(int row);
 
 private:
+    // The view takes its rows the first time it is shown, measured or given a current row: a
+    // window's hidden lists cost no selection and no view of the rows until then.
+    void attach() const;
+
     class Names;
     Names* m_names;
 };

@@ -17,6 +17,16 @@ namespace {
 
 const Period kApril{QDate(2024, 4, 1), QDate(2024, 4, 30)};
 
+// `count` postings made from i = 1 on, `columns` of the ledger given by `values` (SQL over i).
+void postSeries(TestDataFile& file, const char* columns, const char* values, int count)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                             "SELECT i + 1 FROM n WHERE i < %3) SELECT %4 FROM n")
+                  .arg(db::yt("LEDGER"), QLatin1String(columns))
+                  .arg(count)
+                  .arg(QLatin1String(values)));
+}
+
 StatementView ledgerOf(const QString& account, ChallanChoice choice = ChallanChoice::Both)
 {
     QSqlDatabase db = db::connection();
@@ -110,14 +120,11 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
     addAccount(file, "Ravi Traders", 0, 0);
     // More postings than one block of rows holds, twice over: a voucher a posting, twenty a day.
     constexpr int kPostings = 5000;
-    file.exec(QStringLiteral(
-                  "INSERT INTO %1 (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1, "
-                  "DESCRIPTION) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                  "WHERE i < %2) SELECT 'Ravi Traders', date('2024-04-01', '+' || ((i - 1) / "
-                  "20) || ' days'), CASE i % 3 WHEN 0 THEN 'SALES' ELSE 'RECEIVE' END, i, "
-                  "i % 7, 0, 'CASH', 'posting ' || (i % 5) FROM n")
-                  .arg(db::yt("LEDGER"))
-                  .arg(kPostings));
+    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1, DESCRIPTION",
+               "'Ravi Traders', date('2024-04-01', '+' || ((i - 1) / 20) || ' days'), "
+               "CASE i % 3 WHEN 0 THEN 'SALES' ELSE 'RECEIVE' END, i, i % 7, 0, 'CASH', "
+               "'posting ' || (i % 5)",
+               kPostings);
     QSqlDatabase db = db::connection();
     const Statement s = accountLedger(db, "Ravi Traders", {QDate(2024, 4, 1), QDate(2025, 3, 31)});
     ASSERT_EQ(s.error, QString());
@@ -146,13 +153,10 @@ TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
     // Amounts in tenths and thousandths, debits and credits crossing: a balance summed in any
     // other order than the postings' would show in the paise of some row.
     constexpr int kPostings = 300;
-    file.exec(QStringLiteral(
-                  "INSERT INTO %1 (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1) WITH "
-                  "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                  "SELECT 'Ravi Traders', '2024-04-02', 'RECEIVE', i, (i % 13) * 0.1 + 0.005, "
-                  "(i % 7) * 0.3, 'CASH' FROM n")
-                  .arg(db::yt("LEDGER"))
-                  .arg(kPostings));
+    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
+               "'Ravi Traders', '2024-04-02', 'RECEIVE', i, (i % 13) * 0.1 + 0.005, "
+               "(i % 7) * 0.3, 'CASH'",
+               kPostings);
     QSqlDatabase db = db::connection();
     const Statement s = accountLedger(db, "Ravi Traders", kApril);
     ASSERT_EQ(s.postings.size(), size_t(kPostings));
@@ -284,6 +288,46 @@ TEST(BankBook, InterleavesEveryBankAccountByItsGroupInTheAccountMaster)
     EXPECT_EQ(v.closingText, "750.00 Dr.");
     EXPECT_EQ(v.debitTotalText, "0.00");
     EXPECT_EQ(v.creditTotalText, "150.00");
+}
+
+TEST(BankBook, ManyPostingsOfAccountsReadOneAfterTheOtherComeInDateOrderWithTheirBalances)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addAccount(file, "State Bank", 0.1, 0, kBankAccounts);
+    addAccount(file, "Canara Bank", 0, 0.3, kBankAccounts);
+    // The accounts' postings alternate day by day, the later name first, in paise and tenths
+    // of a paisa across more than two blocks of rows: the file gives them account by account.
+    constexpr int kPostings = 5000;
+    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
+               "CASE i % 2 WHEN 1 THEN 'State Bank' ELSE 'Canara Bank' END, "
+               "date('2024-04-01', '+' || ((i - 1) / 16) || ' days'), 'RECEIVE', i, "
+               "(i % 13) * 0.1 + 0.005, (i % 7) * 0.3, 'CASH'",
+               kPostings);
+    QSqlDatabase db = db::connection();
+    const Statement s = groupBook(db, kBankAccounts, {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    ASSERT_EQ(s.error, QString());
+    ASSERT_EQ(s.postings.size(), size_t(kPostings));
+    Sides period;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        const int i = int(r) + 1;
+        ASSERT_EQ(s.postings.voucher(r), i);
+        EXPECT_EQ(s.postings.account(r), i % 2 ? "State Bank" : "Canara Bank") << i;
+        EXPECT_EQ(s.postings.date(r), QDate(2024, 4, 1).addDays((i - 1) / 16)) << i;
+        period += {s.postings.debit(r), s.postings.credit(r)};
+    }
+    // Summed in row order, to the bit.
+    EXPECT_EQ(s.period().debit, period.debit);
+    EXPECT_EQ(s.period().credit, period.credit);
+    const StatementView v = bankBookView(s);
+    Sides running = s.opening;
+    for (size_t r = 0; r < s.postings.size(); ++r) {
+        running += {s.postings.debit(r), s.postings.credit(r)};
+        if (r % 997 == 0 || r == 2047 || r == 2048 || r + 1 == s.postings.size()) {
+            EXPECT_EQ(v.rows.cell(r, 6), closingBalance(running).maskedText()) << r;
+        }
+    }
+    EXPECT_EQ(v.closingText, closingBalance(running).maskedText());
 }
 
 TEST(BookAmount, ShowsAmountsAboveZeroMaskedAndTheRestPlain)

@@ -37,6 +37,23 @@ qint64 countOf(QSqlDatabase& db)
     return r.next() ? r.integer(0) : -1;
 }
 
+// A second connection on the data file, which QtSql reads row by row.
+struct SecondConnection {
+    QSqlDatabase db;
+    explicit SecondConnection(const QSqlDatabase& on)
+        : db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other"))
+    {
+        db.setDatabaseName(on.databaseName());
+        db.open();
+    }
+    ~SecondConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("rows-other");
+    }
+};
+
 }  // namespace
 
 TEST(Rows, ValuesBindAsTheQtDriverBindsThemAndReadBackTyped)
@@ -320,6 +337,28 @@ TEST(Rows, ATextAddedInPlaceIsTheTextItReads)
     }
 }
 
+TEST(Rows, TextsWrittenOneAfterAnotherInPlaceAreTheTextsTheyRead)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, kOddTexts);
+    ASSERT_TRUE(r.next()) << r.error().toStdString();
+    // Written over a text longer than what is used, and grown as it fills.
+    QString text(5, u'#');
+    qsizetype used = 2;
+    QList<qsizetype> ends;
+    for (int c = 0; c < kOddTextCount; ++c) {
+        r.appendText(c, text, used);
+        ends << used;
+    }
+    EXPECT_EQ(text.left(2), QStringLiteral("##"));
+    for (int c = 0; c < kOddTextCount; ++c) {
+        const qsizetype start = c ? ends[c - 1] : 2;
+        EXPECT_EQ(text.mid(start, ends[c] - start), r.text(c)) << "column " << c;
+    }
+}
+
 TEST(Rows, ATextAddedInPlaceReadsTheSameWhereverItsFirstWideCharacterFalls)
 {
     TestDataFile file;
@@ -493,9 +532,9 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
          {Stored::Null, 0, 0, {}, true}},
     };
     // The data file's connection, then a second one on the same file, which reads row by row.
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows-other");
-    other.setDatabaseName(db.databaseName());
-    ASSERT_TRUE(other.open());
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
     for (QSqlDatabase* on : {&db, &other}) {
         std::vector<std::vector<Seen>> seen;
         QString error;
@@ -525,9 +564,6 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
             }
         }
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("rows-other");
 }
 
 TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
@@ -542,4 +578,110 @@ TEST(Rows, ForEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
         [&](std::span<const db::Rows::Cell>) { ++rows; }, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no such table"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
+}
+
+namespace {
+
+// A row as every accessor reads it, to compare a row handed over with one stepped to.
+QString readRow(db::Rows& r, db::TextPool& pool)
+{
+    QStringList values;
+    for (int c = 0; c < 4; ++c) {
+        const auto number = r.number(c);
+        values << QString::number(int(r.stored(c))) << r.text(c) << pool[r.pooled(c, pool)]
+               << r.day(c).toString(Qt::ISODate) << QString::number(r.integer(c))
+               << QString::number(r.real(c), 'g', 17)
+               << (number ? QString::number(*number, 'g', 17) : QStringLiteral("none"));
+    }
+    return values.join(u'|');
+}
+
+}  // namespace
+
+TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesThemIn)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // Repeated, odd and missing texts, dates plain, timed, carried over, as numbers and broken.
+    ASSERT_TRUE(db::write(
+        db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                           "('Ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
+                           "(NULL, '2024-04-01 10:15', NULL, 5), ('ravi', 2460402.0, '12abc', "
+                           "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
+                           "('Ravi ₹', NULL, X'4142', 2)")
+                .arg(kTable)));
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
+    struct Case {
+        const char* rest;
+        bool sorted;  // SQLite sorts what it made: the order it makes differs
+    };
+    const Case cases[] = {
+        {"FROM %1 ORDER BY rowid", false},
+        {"FROM %1 WHERE NO > 1 ORDER BY rowid DESC", false},
+        {"FROM %1 ORDER BY NO DESC, rowid", true},
+        {"FROM %1 ORDER BY DAY, rowid LIMIT 3", true},  // more made than returned
+        {"FROM %1 WHERE NO > 1e10", false},
+    };
+    const QString columns = QStringLiteral("NAME, DAY, AMOUNT, NO");
+    for (const Case& c : cases) {
+        const QString rest = QString::fromLatin1(c.rest).arg(kTable);
+        QStringList expected;
+        db::TextPool expectedPool;
+        {
+            db::Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest));
+            while (r.next())
+                expected << readRow(r, expectedPool);
+        }
+        for (QSqlDatabase* on : {&db, &other}) {
+            const auto where = ::testing::Message()
+                               << c.rest << (on == &db ? " on the data file" : " on another");
+            QStringList made;
+            db::TextPool pool;
+            std::vector<quint32> order{99};
+            QString error;
+            ASSERT_TRUE(db::Rows::readEach(
+                *on, columns, rest, {}, [&](db::Rows& r) { made << readRow(r, pool); }, order,
+                &error))
+                << where << error.toStdString();
+            EXPECT_EQ(!order.empty(), c.sorted && on == &db) << where;
+            QStringList returned;
+            if (order.empty())
+                returned = made;
+            for (const quint32 m : order)
+                returned << made.value(qsizetype(m));
+            EXPECT_EQ(returned, expected) << where;
+        }
+    }
+}
+
+TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (1)").arg(kTable)));
+    struct Case {
+        const char* rest;
+        const char* error;
+    };
+    const Case cases[] = {{"FROM \"4NO_SUCH\"", "no such table"},
+                          {"FROM %1 WHERE NO_SUCH = 1", "no such column"}};
+    for (const Case& c : cases) {
+        int rows = 0;
+        std::vector<quint32> order;
+        QString error;
+        EXPECT_FALSE(db::Rows::readEach(db, QStringLiteral("NO"),
+                                        QString::fromLatin1(c.rest).replace(u"%1"_qs, kTable), {},
+                                        [&](db::Rows&) { ++rows; }, order, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+        EXPECT_EQ(rows, 0);
+        // The statement after a failure reads as ever.
+        db::Rows r(db, QStringLiteral("SELECT NO FROM %1").arg(kTable));
+        EXPECT_TRUE(r.next() && r.integer(0) == 1);
+    }
 }

@@ -35,11 +35,27 @@ TEST(NameList, ListsAddedAtTheEndKeepEveryNameWholeAndACopyStaysAsItWas)
     EXPECT_EQ(empty.toStringList(), before.toStringList());
 }
 
-TEST(NameList, ANameWrittenInPlaceIsOneNameAndNothingWrittenIsNone)
+TEST(NameList, NamesWrittenInPlaceAreTheNamesAndNothingWrittenIsNone)
 {
-    NameList list;
-    list.appendWritten([](QString& to) { to += QStringLiteral("PEN"); });
-    list.appendWritten([](QString&) {});
-    list.appendWritten([](QString& to) { to += QStringLiteral("INK"); });
+    // Each name written at the place given, the text grown far ahead of it, as a reader does.
+    const auto put = [](QStringView name) {
+        return [name](QString& text, qsizetype& used) {
+            if (text.size() - used < name.size())
+                text.resize(used + name.size() + 100, u'#');
+            std::copy(name.begin(), name.end(), text.begin() + used);
+            used += name.size();
+        };
+    };
+    NameList::Writer writer;
+    writer.add(put(u"PEN"));
+    writer.add(put(u""));
+    writer.add([](QString&, qsizetype&) {});
+    writer.add(put(u"INK"));
+    NameList list = std::move(writer).list();
     EXPECT_EQ(list.toStringList(), QStringList({"PEN", "INK"}));
+
+    // What stood beyond the last name is gone: a list added after it starts where it ends.
+    list.append(NameList(QStringList{"NIB"}));
+    EXPECT_EQ(list.toStringList(), QStringList({"PEN", "INK", "NIB"}));
+    EXPECT_EQ(list.at(2), u"NIB");
 }

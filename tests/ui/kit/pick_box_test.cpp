@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -180,6 +181,31 @@ TEST(PickBox, DownCanHighlightTheSecondEntryWhetherTheListIsShownOrNot)
     f.box->setFocus();
     f.key(Qt::Key_Down);
     EXPECT_EQ(f.pick->highlighted(), 0) << "one entry: the highlight stays";
+}
+
+TEST(PickBox, AListNeverShownHighlightsAndReportsAsAShownOneAndShowsWhatItWasGiven)
+{
+    PickForm f;
+    QList<int> reported;
+    QObject::connect(f.list(), &PickList::currentRowChanged, [&](int row) { reported << row; });
+    EXPECT_EQ(f.list()->count(), 4);
+    EXPECT_EQ(f.list()->currentRow(), -1) << "nothing highlighted yet";
+    f.pick->highlight(2);
+    EXPECT_FALSE(f.list()->isVisible());
+    EXPECT_EQ(reported, QList<int>({2}));
+    EXPECT_EQ(f.pick->highlightedText(), "Sundry Creditors");
+    f.pick->addItem("Suspense");
+
+    f.pick->showList();
+    const QAbstractItemModel* rows = f.list()->model();
+    ASSERT_EQ(rows->rowCount(), 5);
+    EXPECT_EQ(rows->index(4, 0).data().toString(), "Suspense");
+    EXPECT_EQ(f.list()->currentIndex().row(), 2);
+    EXPECT_TRUE(f.list()->selectionModel()->isRowSelected(2, {}));
+    f.pick->highlight(0);
+    EXPECT_EQ(reported, QList<int>({2, 0}));
+    f.pick->setItems({"Only One"});
+    EXPECT_EQ(rows->rowCount(), 1);
 }
 
 TEST(PickBox, TheSearchCanSkipTheFirstNameAndAMissFallBackToASharedPrefix)
