@@ -265,15 +265,17 @@ private:
     qint64 m_whole = 0;
 };
 
-// The lines of one line table (ITEM, sign text, k, the quantities before and within the period,
-// with `bought` the amounts too) added to the sums of the products they name. They come in the
+// The lines of one line table (ITEM, sign text, k, the part of the period a line falls in: 0
+// before it, 1 within it, null after it; its quantity and, with `bought`, its amount) added to
+// the sums of the products they name. They come in the
 // order of the table's item index: each run of an item and sign text is summed as SUM() over
 // that GROUP BY sums it, then counted in its product's sums, so that every figure is the same
 // sum in the same order as the grouped statement gave, without the cost of its groups.
-bool addLines(QSqlDatabase& db, const QString& sql, const QVariantList& values, bool bought,
-              NameIndex& names, std::vector<KindSums>& sums, QString* error)
+bool addLines(QSqlDatabase& db, const years::ItemLines& lines, const QVariantList& values,
+              bool bought, NameIndex& names, std::vector<KindSums>& sums, QString* error)
 {
-    db::Rows r(db, sql, values);
+    db::Rows r(db, lines.sql, values);
+    const bool signs = lines.signs;
     GroupKey item, sign;
     qint64 k = -1;
     bool open = false;
@@ -305,20 +307,23 @@ bool addLines(QSqlDatabase& db, const QString& sql, const QVariantList& values, 
         return false;
     };
     while (r.next()) {
-        if (!open || !item.sameAs(r, 0) || !sign.sameAs(r, 1)) {
+        // The grouped sums added 0 for a line outside their part, which changes no sum: such a
+        // line is passed over, as is the group of such lines alone.
+        if (r.isNull(3))
+            continue;
+        if (!open || !item.sameAs(r, 0) || (signs && !sign.sameAs(r, 1))) {
             if (!close())
                 return overflow();
             item.take(r, 0);
-            sign.take(r, 1);
+            if (signs)
+                sign.take(r, 1);
             k = r.integer(2);
             open = true;
         }
-        r.addTo(3, run[0]);
-        r.addTo(4, run[1]);
-        if (bought) {
-            r.addTo(5, run[2]);
-            r.addTo(6, run[3]);
-        }
+        const auto part = size_t(r.integer(3));
+        r.addTo(4, run[part]);
+        if (bought)
+            r.addTo(5, run[2 + part]);
     }
     if (!r.ok()) {
         if (error)
@@ -365,14 +370,12 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
         within = QStringLiteral("BILL_DT COLLATE BINARY >= ? AND BILL_DT COLLATE BINARY < ?");
         to[9] = QChar(char16_t(to[9].unicode() + 1));
     }
-    const QString both = QStringLiteral("COALESCE(QTY, 0) + COALESCE(DIT_SL, 0)");
-    auto split = [&](const QString& value) {
-        return QStringLiteral("CASE WHEN %1 THEN %3 ELSE 0 END, CASE WHEN %2 THEN %3 ELSE 0 END")
-            .arg(before, within, value);
-    };
-    const QString quantities = split(both);
-    const QString purchaseAmounts =
-        quantities + QStringLiteral(", ") + split(QStringLiteral("AMOUNT"));
+    // Which part of the period a line falls in (none after it), then what it adds there.
+    const QString quantities = QStringLiteral(
+                                   "CASE WHEN %1 THEN 0 WHEN %2 THEN 1 END, COALESCE(QTY, 0) + "
+                                   "COALESCE(DIT_SL, 0)")
+                                   .arg(before, within);
+    const QString purchaseAmounts = quantities + QStringLiteral(", AMOUNT");
     const auto statements = years::stockItemLinesSql(
         db,
         [&](StockLines own) {
@@ -381,12 +384,10 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
         product ? QStringLiteral("ITEM = ?") : QString());
     for (const years::ItemLines& lines : statements) {
         const bool bought = amounts && lines.own == StockLines::Purchase;
-        QVariantList values;
-        for (int part = 0; part < (bought ? 2 : 1); ++part)
-            values << from << from << to;
+        QVariantList values{from, from, to};
         if (product)
             values << *product;
-        if (!addLines(db, lines.sql, values, bought, names, sums, error))
+        if (!addLines(db, lines, values, bought, names, sums, error))
             return std::nullopt;
     }
     return figuresInOrder();

@@ -448,6 +448,17 @@ QString Rows::text(int column)
     return last.text;
 }
 
+namespace {
+
+void addWhole(Sum& sum, qint64 x)
+{
+    sum.real += double(x);
+    if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
+        sum.approximate = sum.overflow = true;
+}
+
+}  // namespace
+
 void Rows::addTo(int column, Sum& sum) const
 {
     if (m_query) {
@@ -456,11 +467,7 @@ void Rows::addTo(int column, Sum& sum) const
             return;
         ++sum.count;
         if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            const qint64 x = v.toLongLong();
-            sum.real += double(x);
-            if (!sum.approximate && !sum.overflow &&
-                __builtin_add_overflow(sum.whole, x, &sum.whole))
-                sum.approximate = sum.overflow = true;
+            addWhole(sum, v.toLongLong());
             return;
         }
         sum.real += v.toDouble();
@@ -475,10 +482,7 @@ void Rows::addTo(int column, Sum& sum) const
         return;
     ++sum.count;
     if (type == SQLITE_INTEGER) {
-        const sqlite3_int64 x = sqlite3_value_int64(v);
-        sum.real += double(x);
-        if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
-            sum.approximate = sum.overflow = true;
+        addWhole(sum, sqlite3_value_int64(v));
         return;
     }
     sum.real += sqlite3_value_double(v);

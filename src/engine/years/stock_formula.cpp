@@ -250,7 +250,7 @@ std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
                      values(lines), table, whereClause(where),
                      signs ? QStringLiteral(", D_QTY_SIN") : QString(),
                      lines == StockLines::Purchase ? QStringLiteral(", AMOUNT") : QString());
-        statements.push_back({lines, sql});
+        statements.push_back({lines, sql, signs});
         return sql;
     });
     return statements;

@@ -71,6 +71,7 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
 struct ItemLines {
     StockLines own;
     QString sql;
+    bool signs = false;  // the second column is the sign text
 };
 std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
                                          const std::function<QString(StockLines own)>& values,

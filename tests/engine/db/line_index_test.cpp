@@ -21,16 +21,13 @@ QString stockSumsPlan()
 {
     QSqlDatabase db = db::connection();
     const QString quantities = QStringLiteral(
-        "CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN COALESCE(QTY, 0) + "
-        "COALESCE(DIT_SL, 0) ELSE 0 END");
+        "CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN 0 END, COALESCE(QTY, 0) + "
+        "COALESCE(DIT_SL, 0)");
     const auto statements = years::stockItemLinesSql(
         db,
         [&](StockLines own) {
-            return own == StockLines::Purchase
-                       ? quantities + QStringLiteral(
-                                          ", CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' "
-                                          "THEN AMOUNT ELSE 0 END")
-                       : quantities;
+            return own == StockLines::Purchase ? quantities + QStringLiteral(", AMOUNT")
+                                               : quantities;
         },
         {});
     EXPECT_EQ(statements.size(), 6u);
