@@ -116,6 +116,11 @@ struct KindSums {
     }
 };
 
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 // The UTF-8 of a name's case folding (QString::toCaseFolded) at the end of `to`: plain ASCII
 // folds by its letters alone, without decoding.
 void appendFolded(QByteArrayView utf8, QByteArray& to)
@@ -123,8 +128,7 @@ void appendFolded(QByteArrayView utf8, QByteArray& to)
     if (std::all_of(utf8.begin(), utf8.end(), [](char b) { return (b & 0x80) == 0; })) {
         const qsizetype at = to.size();
         to.resize(at + utf8.size());
-        std::transform(utf8.begin(), utf8.end(), to.begin() + at,
-                       [](char b) { return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b; });
+        std::transform(utf8.begin(), utf8.end(), to.begin() + at, asciiLower);
         return;
     }
     to.append(QString::fromUtf8(utf8).toCaseFolded().toUtf8());
@@ -226,10 +230,9 @@ public:
             return false;
         if (type == Stored::Blob)
             return bytes == this->bytes();
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const char c = m_bytes[size_t(i)];
-            if (lower(c) != lower(bytes[i]))
+            if (asciiLower(c) != asciiLower(bytes[i]))
                 return false;
             if (c == 0)
                 return true;

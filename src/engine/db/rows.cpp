@@ -678,6 +678,20 @@ Rows::Cell cellOf(sqlite3_value* v)
     }
 }
 
+// Gives the connection `h` one of our functions the first time it is asked for there;
+// `givenTo` remembers the connection that has it. False when SQLite refuses it.
+bool giveFunction(sqlite3* h, sqlite3*& givenTo, const char* name,
+                  void (*call)(sqlite3_context*, int, sqlite3_value**),
+                  void (*step)(sqlite3_context*, int, sqlite3_value**),
+                  void (*final)(sqlite3_context*))
+{
+    if (givenTo != h &&
+        sqlite3_create_function_v2(h, name, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, call,
+                                   step, final, nullptr) == SQLITE_OK)
+        givenTo = h;
+    return givenTo == h;
+}
+
 // The aggregate that hands each row of a statement to the reader stepping it.
 constexpr char kRowFunction[] = "lekha_row";
 
@@ -780,21 +794,21 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
     order.clear();
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
-        if (g_madeFunctionHandle != h) {
-            const int rc = sqlite3_create_function_v2(h, kMadeFunction, -1,
-                                                      SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                      &Rows::madeRow, nullptr, nullptr, nullptr);
-            if (rc == SQLITE_OK)
-                g_madeFunctionHandle = h;
-        }
-        if (g_madeFunctionHandle == h) {
+        if (giveFunction(h, g_madeFunctionHandle, kMadeFunction, &Rows::madeRow, nullptr,
+                         nullptr)) {
             Rows r(db,
                    QStringLiteral("SELECT %1(%2) %3")
                        .arg(QLatin1String(kMadeFunction), columns, rest),
                    values);
             MadeReader reader{&r, &each};
             MadeReader* outer = std::exchange(g_made, &reader);
+            // While rows come as made, `order` stays empty; from the first that does not, it
+            // lists every row returned.
             quint32 returned = 0;
+            const auto listInOrderSoFar = [&] {
+                order.resize(returned);
+                std::iota(order.begin(), order.end(), 0u);
+            };
             while (r.ok() && r.m_stmt) {
                 const int rc = sqlite3_step(r.m_stmt);
                 if (rc != SQLITE_ROW) {
@@ -807,17 +821,13 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
                     ++returned;
                     continue;
                 }
-                if (order.empty()) {
-                    order.resize(returned);
-                    std::iota(order.begin(), order.end(), 0u);
-                }
+                if (order.empty())
+                    listInOrderSoFar();
                 order.push_back(made);
             }
             g_made = outer;
-            if (order.empty() && qint64(returned) != reader.made) {
-                order.resize(returned);
-                std::iota(order.begin(), order.end(), 0u);
-            }
+            if (order.empty() && qint64(returned) != reader.made)
+                listInOrderSoFar();
             if (!r.ok() && error)
                 *error = r.error();
             return r.ok();
@@ -837,14 +847,7 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
 {
     sqlite3* h = sqliteHandle(db);
     if (h && db.connectionName() == connection().connectionName()) {
-        if (g_rowFunctionHandle != h) {
-            const int rc =
-                sqlite3_create_function_v2(h, kRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                           nullptr, nullptr, rowStep, rowFinal, nullptr);
-            if (rc == SQLITE_OK)
-                g_rowFunctionHandle = h;
-        }
-        if (g_rowFunctionHandle == h) {
+        if (giveFunction(h, g_rowFunctionHandle, kRowFunction, nullptr, rowStep, rowFinal)) {
             RowReader reader{&each, {}};
             RowReader* outer = std::exchange(g_reader, &reader);
             Rows r(db,
