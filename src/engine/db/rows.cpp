@@ -768,12 +768,12 @@ sqlite3* g_madeFunctionHandle = nullptr;
 
 }  // namespace
 
-void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+bool Rows::handRow(sqlite3_context* context, int count, sqlite3_value** values)
 {
     MadeReader* reader = g_made;
     if (!reader) {
-        sqlite3_result_error(context, "lekha_made is read by Rows::readEach alone", -1);
-        return;
+        sqlite3_result_error(context, "lekha_made and lekha_visit are read by Rows alone", -1);
+        return false;
     }
     Rows& r = *reader->rows;
     if (r.m_values.size() != size_t(count)) {
@@ -784,7 +784,54 @@ void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
     }
     std::copy(values, values + count, r.m_values.begin());
     (*reader->each)(r);
-    sqlite3_result_int64(context, reader->made++);
+    return true;
+}
+
+void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    if (handRow(context, count, values))
+        sqlite3_result_int64(context, g_made->made++);
+}
+
+void Rows::visitedRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    handRow(context, count, values);
+}
+
+namespace {
+
+// The aggregate that hands each row readVisited visits to its reader.
+constexpr char kVisitFunction[] = "lekha_visit";
+sqlite3* g_visitFunctionHandle = nullptr;
+
+}  // namespace
+
+bool Rows::readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
+                       const QVariantList& values, const std::function<void(Rows&)>& each,
+                       QString* error)
+{
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName() &&
+        giveFunction(h, g_visitFunctionHandle, kVisitFunction, nullptr, &Rows::visitedRow,
+                     rowFinal)) {
+        Rows r(db,
+               QStringLiteral("SELECT %1(%2) FROM %3")
+                   .arg(QLatin1String(kVisitFunction), columns, from),
+               values);
+        MadeReader reader{&r, &each};
+        MadeReader* outer = std::exchange(g_made, &reader);
+        r.run();
+        g_made = outer;
+        if (!r.ok() && error)
+            *error = r.error();
+        return r.ok();
+    }
+    Rows r(db, QStringLiteral("SELECT %1 FROM %2").arg(columns, from), values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
 }
 
 bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
@@ -1076,6 +1123,7 @@ void finalizeKeptStatements()
     // The connection closes: the next one is given the row functions again.
     g_rowFunctionHandle = nullptr;
     g_madeFunctionHandle = nullptr;
+    g_visitFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db
