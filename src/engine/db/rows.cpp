@@ -768,12 +768,12 @@ sqlite3* g_madeFunctionHandle = nullptr;
 
 }  // namespace
 
-void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+bool Rows::handRow(sqlite3_context* context, int count, sqlite3_value** values)
 {
     MadeReader* reader = g_made;
     if (!reader) {
-        sqlite3_result_error(context, "lekha_made is read by Rows::readEach alone", -1);
-        return;
+        sqlite3_result_error(context, "lekha_made and lekha_visit are read by Rows alone", -1);
+        return false;
     }
     Rows& r = *reader->rows;
     if (r.m_values.size() != size_t(count)) {
@@ -784,7 +784,54 @@ void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
     }
     std::copy(values, values + count, r.m_values.begin());
     (*reader->each)(r);
-    sqlite3_result_int64(context, reader->made++);
+    return true;
+}
+
+void Rows::madeRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    if (handRow(context, count, values))
+        sqlite3_result_int64(context, g_made->made++);
+}
+
+void Rows::visitedRow(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    handRow(context, count, values);
+}
+
+namespace {
+
+// The aggregate that hands each row readVisited visits to its reader.
+constexpr char kVisitFunction[] = "lekha_visit";
+sqlite3* g_visitFunctionHandle = nullptr;
+
+}  // namespace
+
+bool Rows::readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
+                       const QVariantList& values, const std::function<void(Rows&)>& each,
+                       QString* error)
+{
+    sqlite3* h = sqliteHandle(db);
+    if (h && db.connectionName() == connection().connectionName() &&
+        giveFunction(h, g_visitFunctionHandle, kVisitFunction, nullptr, &Rows::visitedRow,
+                     rowFinal)) {
+        Rows r(db,
+               QStringLiteral("SELECT %1(%2) FROM %3")
+                   .arg(QLatin1String(kVisitFunction), columns, from),
+               values);
+        MadeReader reader{&r, &each};
+        MadeReader* outer = std::exchange(g_made, &reader);
+        r.run();
+        g_made = outer;
+        if (!r.ok() && error)
+            *error = r.error();
+        return r.ok();
+    }
+    Rows r(db, QStringLiteral("SELECT %1 FROM %2").arg(columns, from), values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
 }
 
 bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
@@ -989,20 +1036,72 @@ QVariant Rows::value(int column) const
 {
     if (m_query)
         return m_query->q.value(column);
-    switch (sqlite3_column_type(m_stmt, column)) {
+    sqlite3_value* v = fetched(column);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
-                              sqlite3_column_bytes(m_stmt, column));
+            return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)),
+                              sqlite3_value_bytes(v));
         case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(m_stmt, column));
+            return qlonglong(sqlite3_value_int64(v));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(m_stmt, column);
+            return sqlite3_value_double(v);
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
         default:
-            return QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
-                sqlite3_column_bytes(m_stmt, column));
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                     sqlite3_value_bytes(v));
+    }
+}
+
+QString Rows::valueText(int column)
+{
+    switch (m_query ? Stored::Blob : stored(column)) {
+        case Stored::Null:
+            return QString();
+        case Stored::Text:
+            return text(column);
+        default:
+            return value(column).toString();
+    }
+}
+
+QString Rows::queryText(int column)
+{
+    if (m_query || stored(column) != Stored::Text)
+        return valueText(column);
+    sqlite3_value* v = fetched(column);
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_text(v));
+    const int size = sqlite3_value_bytes(v);
+    for (int i = 0; i < size; ++i)
+        if (bytes[i] >= 0x80)
+            return QString(static_cast<const QChar*>(sqlite3_value_text16(v)),
+                           sqlite3_value_bytes16(v) / qsizetype(sizeof(QChar)));
+    return text(column);
+}
+
+double Rows::valueReal(int column) const
+{
+    switch (m_query ? Stored::Blob : stored(column)) {
+        case Stored::Null:
+            return 0;
+        case Stored::Integer:
+            return double(sqlite3_value_int64(fetched(column)));
+        case Stored::Real:
+            return sqlite3_value_double(fetched(column));
+        default:
+            return value(column).toDouble();
+    }
+}
+
+qint64 Rows::valueInteger(int column) const
+{
+    switch (m_query ? Stored::Blob : stored(column)) {
+        case Stored::Null:
+            return 0;
+        case Stored::Integer:
+            return sqlite3_value_int64(fetched(column));
+        default:
+            return value(column).toLongLong();
     }
 }
 
@@ -1024,6 +1123,7 @@ void finalizeKeptStatements()
     // The connection closes: the next one is given the row functions again.
     g_rowFunctionHandle = nullptr;
     g_madeFunctionHandle = nullptr;
+    g_visitFunctionHandle = nullptr;
 }
 
 }  // namespace lekha::db

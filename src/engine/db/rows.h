@@ -136,6 +136,15 @@ public:
     static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
                          const QVariantList& values, const std::function<void(Rows&)>& each,
                          std::vector<quint32>& order, QString* error);
+    // Every row of "SELECT columns FROM from" with `values` bound, handed to `each` as SQLite
+    // visits it and read through the accessors above: on the data file's connection the whole
+    // read is one step of the statement, with no call into SQLite for a row. The rows come in
+    // the order SQLite visits them, which a `from` fixes by naming the index to scan
+    // (INDEXED BY); elsewhere the statement is stepped row by row. False with `error` on a
+    // failure; a statement that cannot be prepared hands no row.
+    static bool readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
+                            const QVariantList& values, const std::function<void(Rows&)>& each,
+                            QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
     // null), valid until the next row: for readers that match texts without a string of their
     // own.
@@ -155,6 +164,14 @@ public:
     // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
     // a text as QString, NULL as a null QString), for readers that take QVariants.
     QVariant value(int column) const;
+    // value(column).toString(), .toDouble() and .toLongLong(), without making the QVariant for
+    // a null, a text or a number of the kind asked for: for readers that took QVariants.
+    QString valueText(int column);
+    double valueReal(int column) const;
+    qint64 valueInteger(int column) const;
+    // The text QSqlQuery::value(column).toString() gives of the same row: the driver has SQLite
+    // decode a text, which reads broken UTF-8 otherwise than Qt does.
+    QString queryText(int column);
     // The column of that name, letter case ignored; -1 when there is none.
     int columnIndex(QLatin1String name) const;
 
@@ -166,6 +183,11 @@ private:
     void bind(const QVariantList& values);
     // The values SQLite hands the function that makes readEach's rows, as the row's.
     static void madeRow(sqlite3_context* context, int count, sqlite3_value** values);
+    // The same for readVisited, as the steps of an aggregate.
+    static void visitedRow(sqlite3_context* context, int count, sqlite3_value** values);
+    // The row's values handed to the waiting reader; false, with the function failed, when
+    // no reader waits.
+    static bool handRow(sqlite3_context* context, int count, sqlite3_value** values);
     // The row's values, each fetched once: a value read through the statement costs a lock of
     // the connection at every call.
     sqlite3_value* fetched(int column) const;

@@ -29,6 +29,34 @@ shell::NameList entries(const QString& sql, const QVariantList& values = {}, int
     return std::move(list).list();
 }
 
+// The scan of `table` through its index on one column, as "ORDER BY column" over that
+// column's collation reads it (equal names in the table's order), but in one step of
+// SQLite. False, with nothing handed, when the file has no such index.
+template <class Each>
+bool visitByName(const QString& table, const QString& columns, const QString& where,
+                 const QVariantList& values, Each each)
+{
+    bool visited = false;
+    QSqlDatabase db = db::connection();
+    const bool ok = db::Rows::readVisited(
+        db, columns,
+        QStringLiteral("%1 INDEXED BY %2%3")
+            .arg(db::yt(table), db::yt(table + QStringLiteral("_name")),
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+        values,
+        [&](db::Rows& r) {
+            visited = true;
+            each(r);
+        },
+        nullptr);
+    return ok || visited;
+}
+
+void addText(shell::NameList::Writer& list, db::Rows& r, int column)
+{
+    list.add([&](QString& text, qsizetype& used) { r.appendText(column, text, used); });
+}
+
 }  // namespace
 
 QStringList saleTypeEntries()
@@ -40,9 +68,18 @@ QStringList saleTypeEntries()
 
 shell::NameList productEntries(bool withCodes)
 {
+    shell::NameList::Writer list;
+    const int columns = withCodes ? 2 : 1;
+    if (visitByName(QStringLiteral("SCHEEM"),
+                    withCodes ? QStringLiteral("SG_NAME, SG_CODE") : QStringLiteral("SG_NAME"), {},
+                    {}, [&](db::Rows& r) {
+                        for (int c = 0; c < columns; ++c)
+                            addText(list, r, c);
+                    }))
+        return std::move(list).list();
     return entries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
                        .arg(db::yt(QStringLiteral("SCHEEM"))),
-                   {}, withCodes ? 2 : 1);
+                   {}, columns);
 }
 
 bool showsProductCodes(const QString& setting)
@@ -59,9 +96,15 @@ QStringList staffEntries()
 
 shell::NameList customerEntries()
 {
+    const QVariantList income{QStringLiteral("Income(Revenue)")};
+    shell::NameList::Writer list;
+    if (visitByName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+                    QStringLiteral("AC_GROUP <> ?"), income,
+                    [&](db::Rows& r) { addText(list, r, 0); }))
+        return std::move(list).list();
     return entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
                        .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                   {QStringLiteral("Income(Revenue)")});
+                   income);
 }
 
 QStringList paymentEntries()

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstring>
 
@@ -266,6 +268,40 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     EXPECT_EQ(r.number(1), std::nullopt) << "NULL";
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.number(0), 40.0);
+}
+
+TEST(Rows, AValueConvertsAsTheQtQuerysValueOfTheSameRowConverts)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase data = db::connection();
+    SecondConnection other(data);
+    // The odd texts, a surrogate in UTF-8 (which SQLite and Qt decode apart), numbers stored as
+    // texts, whole numbers and reals beyond what the other kind holds, and a blob.
+    const QString sql = kOddTexts + QStringLiteral(
+        ", CAST(x'41EDA08042' AS TEXT), '12abc', ' 7 ', '1e3', '-', 1e20, 9007199254740993, "
+        "-3.5, 0.5, x'00FF41'");
+    for (QSqlDatabase* db : {&data, &other.db}) {
+        SCOPED_TRACE(db->connectionName().toStdString());
+        db::Rows r(*db, sql);
+        QSqlQuery q(*db);
+        ASSERT_TRUE(q.exec(sql) && q.next());
+        ASSERT_TRUE(r.next());
+        for (int c = 0; c < q.record().count(); ++c) {
+            SCOPED_TRACE(c);
+            const QVariant v = q.value(c);
+            const QString text = r.queryText(c);
+            EXPECT_EQ(text, v.toString());
+            EXPECT_EQ(text.isNull(), v.toString().isNull());
+            const QString ours = r.valueText(c);
+            EXPECT_EQ(ours, r.value(c).toString());
+            EXPECT_EQ(ours.isNull(), r.value(c).toString().isNull());
+            const double real = r.valueReal(c);
+            const double expected = v.toDouble();
+            EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << real << " " << expected;
+            EXPECT_EQ(r.valueInteger(c), v.toLongLong());
+        }
+    }
 }
 
 TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)
@@ -656,6 +692,67 @@ TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesT
             EXPECT_EQ(returned, expected) << where;
         }
     }
+}
+
+TEST(Rows, ReadVisitedHandsTheRowsInTheOrderOfTheIndexItIsToldToScan)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // Names equal but for case, equal, empty, null, wide, and put in out of their order.
+    ASSERT_TRUE(db::write(
+        db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                           "('ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
+                           "(NULL, '2024-04-01 10:15', NULL, 5), ('Amar', 2460402.0, '12abc', "
+                           "4000000001), ('', '2024-02-30', -0.0, NULL), ('RAVI', 'x', 1e300, 1), "
+                           "('राम', NULL, X'4142', 2), ('ravi', NULL, 1, 8), (NULL, NULL, 2, 9)")
+                .arg(kTable)));
+    ASSERT_TRUE(
+        db::write(db, QStringLiteral("CREATE INDEX \"4TRIAL_name\" ON %1 (NAME)").arg(kTable)));
+    SecondConnection second(db);
+    QSqlDatabase& other = second.db;
+    ASSERT_TRUE(other.isOpen());
+    const QString columns = QStringLiteral("NAME, DAY, AMOUNT, NO");
+    const QString from = kTable + QStringLiteral(" INDEXED BY \"4TRIAL_name\"");
+    struct Case {
+        const char* where;
+        QVariantList values;
+    };
+    const Case cases[] = {{"", {}}, {" WHERE NO <> ?", {3}}, {" WHERE NO > 1e10", {}}};
+    for (const Case& c : cases) {
+        QStringList expected;
+        db::TextPool expectedPool;
+        {
+            db::Rows r(db,
+                       QStringLiteral("SELECT %1 FROM %2%3 ORDER BY NAME")
+                           .arg(columns, kTable, QLatin1String(c.where)),
+                       c.values);
+            while (r.next())
+                expected << readRow(r, expectedPool);
+        }
+        for (QSqlDatabase* on : {&db, &other}) {
+            const auto where = ::testing::Message()
+                               << c.where << (on == &db ? " on the data file" : " on another");
+            QStringList visited;
+            db::TextPool pool;
+            QString error;
+            ASSERT_TRUE(db::Rows::readVisited(
+                *on, columns, from + QLatin1String(c.where), c.values,
+                [&](db::Rows& r) { visited << readRow(r, pool); }, &error))
+                << where << error.toStdString();
+            EXPECT_EQ(visited, expected) << where;
+        }
+    }
+    int rows = 0;
+    QString error;
+    EXPECT_FALSE(db::Rows::readVisited(
+        db, QStringLiteral("NO"), kTable + QStringLiteral(" INDEXED BY \"4NO_SUCH\""), {},
+        [&](db::Rows&) { ++rows; }, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no such index"))) << error.toStdString();
+    EXPECT_EQ(rows, 0);
+    db::Rows r(db, QStringLiteral("SELECT count(*) FROM %1").arg(kTable));
+    EXPECT_TRUE(r.next() && r.integer(0) == 9) << "the statement after a failure reads as ever";
 }
 
 TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)

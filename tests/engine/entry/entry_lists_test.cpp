@@ -1,8 +1,11 @@
 // The pick lists and look-ups an entry window fills when it opens.
 #include "engine/entry/entry_lists.h"
+#include "engine/db/database.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
+
+#include <QSqlQuery>
 
 namespace lekha::entry {
 namespace {
@@ -91,6 +94,63 @@ TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
     for (const Case& c :
          {Case{"Y", true}, Case{"y", true}, Case{"N", false}, Case{"", false}, Case{"YES", false}})
         EXPECT_EQ(showsProductCodes(QLatin1String(c.setting)), c.shows) << c.setting;
+}
+
+// The names of a statement's rows as the lists take them: every non-empty text, column after
+// column.
+QStringList namesOf(const QString& sql, const QVariantList& values, int columns)
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(q.prepare(sql));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    EXPECT_TRUE(q.exec()) << sql.toStdString();
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            if (const QString name = q.value(c).toString(); !name.isEmpty())
+                names << name;
+    return names;
+}
+
+TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrder)
+{
+    TestDataFile f;
+    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    // Out of their order: names equal but for case, equal, empty, null, Devanagari; accounts of
+    // the income group (in any case) or of none.
+    const char* names[] = {"ravi", "Ravi", "",      nullptr, "Amar", "RAVI",
+                           "राम",  "ravi", "amar ", "Zeta",  "रा",   "AMAR"};
+    const QVariant none{QMetaType(QMetaType::QString)};
+    int i = 0;
+    for (const char* name : names) {
+        const QVariant n = name ? QVariant(QString::fromUtf8(name)) : none;
+        f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES (?, ?)"),
+               {i % 3 == 0 ? none : QVariant(QStringLiteral("C%1").arg(i)), n});
+        addAccount(f, n.toString(),
+                   i % 4 == 1   ? QVariant(QStringLiteral("INCOME(REVENUE)"))
+                   : i % 4 == 2 ? none
+                                : QVariant(QStringLiteral("Sundry Debtors")));
+        ++i;
+    }
+    EXPECT_EQ(productEntries(false).toStringList(),
+              (QStringList{"Amar", "AMAR", "amar ", "ravi", "Ravi", "RAVI", "ravi", "Zeta",
+                           QString::fromUtf8("रा"), QString::fromUtf8("राम")}));
+    const QString products =
+        QStringLiteral("SELECT SG_NAME, SG_CODE FROM \"4SCHEEM\" ORDER BY SG_NAME");
+    const QString customers =
+        QStringLiteral("SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> ? ORDER BY NAME");
+    const QVariantList income{QStringLiteral("Income(Revenue)")};
+    // Without the name indexes (a file that lacks them) the lists read as ever.
+    for (const bool dropped : {false, true}) {
+        if (dropped) {
+            f.exec(QStringLiteral("DROP INDEX \"4SCHEEM_name\""));
+            f.exec(QStringLiteral("DROP INDEX \"4ACCOUNT_name\""));
+        }
+        EXPECT_EQ(productEntries(false).toStringList(), namesOf(products, {}, 1)) << dropped;
+        EXPECT_EQ(productEntries(true).toStringList(), namesOf(products, {}, 2)) << dropped;
+        EXPECT_EQ(customerEntries().toStringList(), namesOf(customers, income, 1)) << dropped;
+    }
 }
 
 TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
