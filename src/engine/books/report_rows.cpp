@@ -19,6 +19,7 @@ public:
     size_t size() const override { return rows.size(); }
     QStringList cells(size_t row) const override { return rows[row].cells; }
     QString cell(size_t row, int col) const override { return rows[row].cells.value(col); }
+    qsizetype width(size_t row) const override { return rows[row].cells.size(); }
     std::optional<DocumentRef> document(size_t row) const override { return rows[row].document; }
 
     std::vector<StatementRow> rows;
@@ -58,6 +59,12 @@ QString StatementRows::cell(size_t row, int col) const
 {
     const auto [run, at] = find(row);
     return run ? run->source->cell(at, col) : QString();
+}
+
+qsizetype StatementRows::width(size_t row) const
+{
+    const auto [run, at] = find(row);
+    return run ? run->source->width(at) : 0;
 }
 
 std::optional<DocumentRef> StatementRows::document(size_t row) const

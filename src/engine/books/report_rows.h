@@ -36,6 +36,8 @@ public:
     virtual size_t size() const = 0;
     virtual QStringList cells(size_t row) const = 0;
     virtual QString cell(size_t row, int col) const { return cells(row).value(col); }
+    // How many texts `cells` gives for the row; a source that knows it makes none to say so.
+    virtual qsizetype width(size_t row) const { return cells(row).size(); }
     virtual std::optional<DocumentRef> document(size_t row) const = 0;
 
 protected:
@@ -57,6 +59,8 @@ public:
     const StatementRow operator[](size_t row) const;
     const StatementRow back() const { return (*this)[m_size - 1]; }
     QString cell(size_t row, int col) const;
+    // How many texts the row has (0 past the end), without making them where its source knows.
+    qsizetype width(size_t row) const;
     std::optional<DocumentRef> document(size_t row) const;
 
     // Row `row` to write into, for a report that lays its rows out by place; a row a source

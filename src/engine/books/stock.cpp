@@ -610,6 +610,7 @@ public:
 
     size_t size() const override { return m_rows.size(); }
     QStringList cells(size_t row) const override { return cellsOf(row, kWidth); }
+    qsizetype width(size_t) const override { return kWidth; }
     QString cell(size_t row, int col) const override
     {
         if (row >= m_rows.size())

@@ -60,9 +60,13 @@ TEST(StockStatement, TheAnswersChooseTheRows)
         {"N", "Y", {"Cheese", "END"}},
         {"n", "y", {"Cheese", "END"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(names(statement(b, "ALL ITEM", "", c.zero, c.negative)), c.rows)
-            << c.zero << c.negative;
+    for (const Case& c : cases) {
+        const auto rows = statement(b, "ALL ITEM", "", c.zero, c.negative);
+        EXPECT_EQ(names(rows), c.rows) << c.zero << c.negative;
+        // A window counts the product rows by their width, without making their texts.
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows.width(r), rows[r].cells.size()) << r;
+    }
 
     const auto negatives = statement(b, "ALL ITEM", "", "N", "Y");
     EXPECT_EQ(negatives[0].cells, (QStringList{"Cheese", "PCS", "-1,234.50", "0.00", "-1,234.50",

@@ -84,11 +84,11 @@ void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
 }
 
 // The product rows of a statement: those above its first row without figures (the empty row
-// over TOTAL, or END). A row with a third text has more than two without making them all.
+// over TOTAL, or END), which has no third text. Counted without making the rows' texts.
 int countProductRows(const books::StatementRows& rows)
 {
     int n = 0;
-    while (n < int(rows.size()) && (!rows.cell(n, 2).isEmpty() || rows[n].cells.size() > 2))
+    while (n < int(rows.size()) && rows.width(n) > 2)
         ++n;
     return n;
 }
