@@ -593,13 +593,14 @@ inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
 void Rows::appendText(int column, QString& to, qsizetype& used)
 {
     sqlite3_value* value = m_query ? nullptr : fetched(column);
-    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+    // Only a null (or no memory) gives no bytes: most texts need no look at the type.
+    const auto* bytes = value ? reinterpret_cast<const char*>(sqlite3_value_text(value)) : nullptr;
+    if (!bytes && (!value || sqlite3_value_type(value) == SQLITE_NULL)) {
         const QString t = text(column);
         std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
         used += t.size();
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     if (widenAscii(bytes, size, roomAt(to, used, size))) {
         used += size;
