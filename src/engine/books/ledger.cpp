@@ -108,33 +108,37 @@ std::optional<std::vector<Posting>> readPostings(QSqlDatabase& db, const Posting
                                                  QString* error)
 {
     // Rows of one key come back in the order they were inserted (the key's index keeps it).
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral(
             "SELECT LRDATE, NAME, DEBIT, CREDIT, ac_name1, VCH_REM, DESCRIPTION, AC_GROUP, "
             "LED_NO, REF_NO, LED_TXT1, REF_BILL, LED_TXT2, FEE_BILL FROM %1 WHERE %2")
             .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner));
-    if (!db::run(q, sql, {owner.number, owner.etype}, error))
-        return std::nullopt;
+    db::Rows q(db, sql, {owner.number, owner.etype});
     std::vector<Posting> rows;
     while (q.next()) {
         Posting p;
         p.date = q.value(0).toDate();
-        p.account = q.value(1).toString();
-        p.debit = q.value(2).toDouble();
-        p.credit = q.value(3).toDouble();
-        p.against = q.value(4).toString();
-        p.remark = q.value(5).toString();
-        p.description = q.value(6).toString();
-        p.group = q.value(7).toString();
-        p.ledNo = q.value(8).toDouble();
-        p.refNo = q.value(9).toString();
-        p.ledTxt1 = q.value(10).toString();
-        p.refBill = q.value(11).toLongLong();
-        p.ledTxt2 = q.value(12).toString();
-        p.feeBill = q.value(13).toLongLong();
+        p.account = q.queryText(1);
+        p.debit = q.valueReal(2);
+        p.credit = q.valueReal(3);
+        p.against = q.queryText(4);
+        p.remark = q.queryText(5);
+        p.description = q.queryText(6);
+        p.group = q.queryText(7);
+        p.ledNo = q.valueReal(8);
+        p.refNo = q.queryText(9);
+        p.ledTxt1 = q.queryText(10);
+        p.refBill = q.valueInteger(11);
+        p.ledTxt2 = q.queryText(12);
+        p.feeBill = q.valueInteger(13);
         rows.push_back(std::move(p));
+    }
+    // Failing before the first row fails the read, as running the statement did; a step that
+    // fails later ends the rows there.
+    if (!q.ok() && rows.empty()) {
+        if (error)
+            *error = q.error();
+        return std::nullopt;
     }
     return rows;
 }

@@ -205,15 +205,53 @@ PostedRow Postings::operator[](size_t row) const
             opposite(row), debit(row), credit(row),  narration(row)};
 }
 
+std::vector<std::vector<Postings::Row>>& Postings::Blocks::spare()
+{
+    // Never destroyed: a statement may outlive the thread's other objects at its end.
+    thread_local auto* blocks = new std::vector<std::vector<Row>>;
+    return *blocks;
+}
+
+Postings::Blocks::Blocks(const Blocks& other)
+{
+    size_t size = 0;
+    for (const std::vector<Row>& block : other.m_blocks)
+        for (const Row& row : block)
+            add(row, size++);
+}
+
+Postings::Blocks::~Blocks()
+{
+    constexpr size_t kKept = 128;  // a year of 260,000 postings, 12 MB
+    std::vector<std::vector<Row>>& kept = spare();
+    for (std::vector<Row>& block : m_blocks) {
+        if (kept.size() == kKept)
+            break;
+        block.clear();
+        kept.push_back(std::move(block));
+    }
+}
+
+const Postings::Row& Postings::Blocks::add(const Row& row, size_t size)
+{
+    if (size % kBlock == 0) {
+        std::vector<std::vector<Row>>& kept = spare();
+        if (kept.empty()) {
+            m_blocks.emplace_back().reserve(kBlock);
+        } else {
+            m_blocks.push_back(std::move(kept.back()));
+            kept.pop_back();
+        }
+    }
+    return m_blocks.back().emplace_back(row);
+}
+
 void Postings::read(db::Rows& r)
 {
-    if (m_size % kBlock == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(kBlock);
-    }
-    const Row& row = m_blocks.back().emplace_back(
-        Row{r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
-            r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)});
+    const Row& row =
+        m_blocks.add(Row{r.day(0), r.integer(2), r.real(5), r.real(6), r.pooled(1, m_texts),
+                         r.pooled(3, m_texts), r.pooled(4, m_texts), r.pooled(7, m_texts)},
+                     m_size);
     m_sum += {row.debit, row.credit};
     ++m_size;
 }
@@ -225,11 +263,7 @@ void Postings::arrange(const std::vector<quint32>& order)
     Postings arranged;
     arranged.m_texts = std::move(m_texts);
     for (const quint32 row : order) {
-        if (arranged.m_size % kBlock == 0) {
-            arranged.m_blocks.emplace_back();
-            arranged.m_blocks.back().reserve(kBlock);
-        }
-        const Row& r = arranged.m_blocks.back().emplace_back(at(row));
+        const Row& r = arranged.m_blocks.add(at(row), arranged.m_size);
         arranged.m_sum += {r.debit, r.credit};
         ++arranged.m_size;
     }

@@ -72,11 +72,34 @@ private:
         quint32 opposite;
         quint32 narration;
     };
-    // In blocks of a fixed size: a year's rows are never moved as they grow, and a block is
-    // small enough for the allocator to hand the next read the same memory again.
+    // In blocks of a fixed size, so that a year's rows are never moved as they grow. A block let
+    // go is kept for the next read: handed back, a year's blocks left the heap's top to the
+    // system at every read, and came back at the next a page fault at a time.
     static constexpr size_t kBlock = 2048;
-    const Row& at(size_t row) const { return m_blocks[row / kBlock][row % kBlock]; }
-    std::vector<std::vector<Row>> m_blocks;
+    class Blocks {
+    public:
+        Blocks() = default;
+        Blocks(const Blocks& other);
+        Blocks(Blocks&& other) noexcept : m_blocks(std::move(other.m_blocks))
+        {
+            other.m_blocks.clear();
+        }
+        Blocks& operator=(Blocks other) noexcept
+        {
+            std::swap(m_blocks, other.m_blocks);
+            return *this;
+        }
+        ~Blocks();
+        const Row& operator[](size_t row) const { return m_blocks[row / kBlock][row % kBlock]; }
+        // At the end of the `size` rows held.
+        const Row& add(const Row& row, size_t size);
+
+    private:
+        static std::vector<std::vector<Row>>& spare();
+        std::vector<std::vector<Row>> m_blocks;
+    };
+    const Row& at(size_t row) const { return m_blocks[row]; }
+    Blocks m_blocks;
     size_t m_size = 0;
     Sides m_sum;  // while the row is at hand, not in a second pass over a year's rows
     db::TextPool m_texts;

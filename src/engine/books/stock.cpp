@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lekha::books {
 
@@ -134,26 +136,56 @@ void appendFolded(QByteArrayView utf8, QByteArray& to)
     to.append(QString::fromUtf8(utf8).toCaseFolded().toUtf8());
 }
 
-// The products' names as UTF-8, each with the sum of the names that fold alike: a line is
-// found by its stored bytes, and folded only when they name no product exactly.
+// Bytes compared as SQLite's NOCASE collation orders texts without a NUL byte: ASCII letter
+// case ignored, byte by byte, a prefix first.
+int compareIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    // Names mostly share a long start: it is passed over eight bytes at a time.
+    for (quint64 x = 0, y = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    for (; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const auto x = static_cast<unsigned char>(asciiLower(a[i]));
+        const auto y = static_cast<unsigned char>(asciiLower(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// The UTF-8 of a byte-order mark. A name's bytes that begin with one decode without it, so
+// such a name is found by its folding alone.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The products' names as UTF-8, each with the sum of the names that fold alike. A line table
+// comes in its item index's order and the products mostly in their name's: a line's product is
+// found by walking the names beside the lines, by its stored bytes; only when that fails by the
+// tables of names, made the first time they are needed, and folded when its bytes name no
+// product exactly.
 class NameIndex {
 public:
     explicit NameIndex(const std::vector<StockProduct>& products)
     {
-        // Every name's bytes first, then the views into them: the texts no longer move.
-        std::vector<std::pair<qsizetype, qsizetype>> exact, folded;
-        exact.reserve(products.size());
-        folded.reserve(products.size());
         qsizetype length = 0;
         for (const StockProduct& p : products)
             length += p.name.size();
         m_names.reserve(length);
         m_folds.reserve(length);
+        m_nameAt.reserve(products.size() + 1);
+        m_foldAt.reserve(products.size() + 1);
         for (const StockProduct& p : products) {
-            const qsizetype start = m_names.size();
-            const qsizetype from = m_folds.size();
+            m_nameAt.push_back(m_names.size());
+            m_foldAt.push_back(m_folds.size());
             if (std::all_of(p.name.cbegin(), p.name.cend(),
                             [](QChar c) { return c.unicode() < 0x80; })) {
+                const qsizetype start = m_names.size();
                 m_names.resize(start + p.name.size());
                 std::transform(p.name.cbegin(), p.name.cend(), m_names.begin() + start,
                                [](QChar c) { return char(c.unicode()); });
@@ -162,33 +194,55 @@ public:
                 m_names.append(p.name.toUtf8());
                 m_folds.append(p.name.toCaseFolded().toUtf8());
             }
-            // Bytes that begin with a byte-order mark decode without it: such a name is
-            // found by its folding alone.
-            exact.emplace_back(start,
-                               p.name.startsWith(QChar(0xFEFF)) ? -1 : m_names.size() - start);
-            folded.emplace_back(from, m_folds.size() - from);
         }
-        m_exact.reserve(qsizetype(products.size()));
-        m_folded.reserve(qsizetype(products.size()));
+        m_nameAt.push_back(m_names.size());
+        m_foldAt.push_back(m_folds.size());
         m_sumOf.reserve(products.size());
-        for (size_t i = 0; i < products.size(); ++i) {
-            const QByteArrayView fold =
-                QByteArrayView(m_folds).sliced(folded[i].first, folded[i].second);
-            auto at = m_folded.constFind(fold);
-            if (at == m_folded.cend())
-                at = m_folded.insert(fold, m_sums++);
-            m_sumOf.push_back(*at);
-            if (exact[i].second >= 0)
-                m_exact.insert(QByteArrayView(m_names).sliced(exact[i].first, exact[i].second),
-                               *at);
+        // Names that fold alike stand together when the foldings come in order.
+        bool together = true;
+        for (size_t i = 1; i < products.size() && together; ++i)
+            together = fold(i - 1) <= fold(i);
+        if (together) {
+            for (size_t i = 0; i < products.size(); ++i)
+                m_sumOf.push_back(i > 0 && fold(i) == fold(i - 1) ? m_sumOf.back() : m_sums++);
+            return;
         }
+        makeFolded();
     }
     // How many sums the products need, and the sum of each product in their order.
     qsizetype sums() const { return m_sums; }
     const std::vector<qsizetype>& sumOf() const { return m_sumOf; }
-    // The sum a line naming `utf8` counts in; -1 when it names no product.
+    // The walk starts again from the first name, for the next line table.
+    void rewind() { m_next = 0; }
+    // The sum a line naming `utf8` counts in; -1 when it names no product. The walk passes the
+    // names that order before the line: the lines come in order.
     qsizetype find(QByteArrayView utf8)
     {
+        const std::string_view item(utf8.data(), size_t(utf8.size()));
+        const size_t count = m_sumOf.size();
+        if (!item.starts_with(kByteOrderMark)) {
+            for (; m_next < count; ++m_next) {
+                const std::string_view at = name(m_next);
+                if (at == item)
+                    return m_sumOf[m_next];
+                if (compareIgnoringAsciiCase(at, item) >= 0)
+                    break;
+            }
+            // Names equal but for letter case stand together, in any order among themselves.
+            for (size_t i = m_next + 1;
+                 i < count && compareIgnoringAsciiCase(name(i), item) == 0; ++i)
+                if (name(i) == item)
+                    return m_sumOf[i];
+        }
+        if (!m_hashed) {
+            m_hashed = true;
+            if (m_folded.isEmpty())
+                makeFolded();
+            m_exact.reserve(qsizetype(count));
+            for (size_t i = 0; i < count; ++i)
+                if (!name(i).starts_with(kByteOrderMark))
+                    m_exact.insert(view(name(i)), m_sumOf[i]);
+        }
         if (const auto at = m_exact.constFind(utf8); at != m_exact.cend())
             return *at;
         m_folding.clear();
@@ -197,12 +251,40 @@ public:
     }
 
 private:
+    std::string_view name(size_t i) const
+    {
+        return {m_names.constData() + m_nameAt[i], size_t(m_nameAt[i + 1] - m_nameAt[i])};
+    }
+    std::string_view fold(size_t i) const
+    {
+        return {m_folds.constData() + m_foldAt[i], size_t(m_foldAt[i + 1] - m_foldAt[i])};
+    }
+    static QByteArrayView view(std::string_view s) { return {s.data(), qsizetype(s.size())}; }
+    // One sum for the names that fold alike, numbered as their first product comes.
+    void makeFolded()
+    {
+        const size_t count = m_nameAt.size() - 1;
+        const bool numbered = m_sumOf.size() == count;
+        m_folded.reserve(qsizetype(count));
+        for (size_t i = 0; i < count; ++i) {
+            auto at = m_folded.constFind(view(fold(i)));
+            if (at == m_folded.cend())
+                at = m_folded.insert(view(fold(i)), numbered ? m_sumOf[i] : m_sums++);
+            if (!numbered)
+                m_sumOf.push_back(*at);
+        }
+    }
+
     QByteArray m_names;
     QByteArray m_folds;
-    QHash<QByteArrayView, qsizetype> m_exact;
-    QHash<QByteArrayView, qsizetype> m_folded;
+    std::vector<qsizetype> m_nameAt;  // where each name starts, and the end
+    std::vector<qsizetype> m_foldAt;
     std::vector<qsizetype> m_sumOf;
     qsizetype m_sums = 0;
+    size_t m_next = 0;
+    bool m_hashed = false;
+    QHash<QByteArrayView, qsizetype> m_exact;
+    QHash<QByteArrayView, qsizetype> m_folded;
     QByteArray m_folding;
 };
 
@@ -278,6 +360,7 @@ bool addLines(QSqlDatabase& db, const years::ItemLines& lines, const QVariantLis
               bool bought, NameIndex& names, std::vector<KindSums>& sums, QString* error)
 {
     db::Rows r(db, lines.sql, values);
+    names.rewind();
     const bool signs = lines.signs;
     GroupKey item, sign;
     qint64 k = -1;
@@ -458,6 +541,13 @@ std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const Q
             .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM")), where),
         where.isEmpty() ? QVariantList{} : QVariantList{name});
     std::vector<StockProduct> products;
+    if (where.isEmpty()) {
+        // Room for every product first: a list of thousands is not copied as it grows.
+        db::Rows count(db, QStringLiteral("SELECT count(*) FROM %1")
+                               .arg(db::yt(QStringLiteral("SCHEEM"))));
+        if (count.next())
+            products.reserve(size_t(std::max<qint64>(count.integer(0), 0)));
+    }
     while (r.next())
         products.push_back(productOf(r));
     if (!r.ok()) {

@@ -164,6 +164,14 @@ public:
     // The value as QtSql's SQLite driver gives it (an integer as qlonglong, a real as double,
     // a text as QString, NULL as a null QString), for readers that take QVariants.
     QVariant value(int column) const;
+    // value(column).toString(), .toDouble() and .toLongLong(), without making the QVariant for
+    // a null, a text or a number of the kind asked for: for readers that took QVariants.
+    QString valueText(int column);
+    double valueReal(int column) const;
+    qint64 valueInteger(int column) const;
+    // The text QSqlQuery::value(column).toString() gives of the same row: the driver has SQLite
+    // decode a text, which reads broken UTF-8 otherwise than Qt does.
+    QString queryText(int column);
     // The column of that name, letter case ignored; -1 when there is none.
     int columnIndex(QLatin1String name) const;
 

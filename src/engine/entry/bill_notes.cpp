@@ -1,6 +1,7 @@
 #include "engine/entry/bill_notes.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -73,12 +74,13 @@ bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const 
 BillNotes loadNotes(const NotesTable& t, qint64 billNo)
 {
     BillNotes notes;
-    QSqlQuery q(db::connection());
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(t));
-    if (db::run(q, sql, {billNo}) && q.next()) {
+    QSqlDatabase db = db::connection();
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(t)),
+               {billNo});
+    if (q.next()) {
         for (int i = 0; i < BillNotes::kLines; ++i)
-            notes.lines[size_t(i)] = q.value(i).toString();
+            notes.lines[size_t(i)] = q.queryText(i);
     }
     return notes;
 }
@@ -106,12 +108,14 @@ bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* er
 BillInformation loadBillInformation(qint64 billNo)
 {
     BillInformation info;
-    QSqlQuery q(db::connection());
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
-                            .arg(infoColumns(), db::yt(QStringLiteral("BILL_INFO")));
-    if (db::run(q, sql, {billNo}) && q.next()) {
+    QSqlDatabase db = db::connection();
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                   .arg(infoColumns(), db::yt(QStringLiteral("BILL_INFO"))),
+               {billNo});
+    if (q.next()) {
         for (int i = 0; i < BillInformation::kValues; ++i)
-            info.values[size_t(i)] = q.value(i).toString();
+            info.values[size_t(i)] = q.queryText(i);
     }
     return info;
 }

@@ -10,8 +10,11 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace lekha::entry {
@@ -33,9 +36,29 @@ struct Source {
 };
 
 using Get = QVariant (*)(const Source&);
+
+// One value of the row being read, converted as the QVariant that QtSql gives for it converts.
+class Read {
+public:
+    Read(db::Rows& rows, int column) : m_rows(rows), m_column(column) {}
+    double number() const { return m_rows.valueReal(m_column); }
+    QString text() const { return m_rows.valueText(m_column); }
+    // shownText
+    QString shown() const
+    {
+        QString t = text();
+        return t == kSpace ? QString() : t;
+    }
+    QVariant value() const { return m_rows.value(m_column); }
+
+private:
+    db::Rows& m_rows;
+    int m_column;
+};
+
 // Puts a read value back: into the line, or, for a value of the whole bill, into the document
 // (taken from the first line row).
-using Put = void (*)(Document&, Line&, const QVariant&);
+using Put = void (*)(Document&, Line&, const Read&);
 
 struct Field {
     const char* name;
@@ -69,106 +92,106 @@ const Party& P(const Source& s)
 const Field kLineFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; },
-     [](Document& d, Line&, const QVariant& v) { d.header.date = v.toDate(); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.date = v.value().toDate(); }, true},
     {"TIME", [](const Source& s) -> QVariant { return s.time; },
-     [](Document& d, Line&, const QVariant& v) { d.header.time = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.time = v.shown(); }, true},
     {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); },
-     [](Document& d, Line&, const QVariant& v) { d.header.tableNo = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.tableNo = v.shown(); }, true},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
-     [](Document& d, Line&, const QVariant& v) { d.party.name = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.name = v.shown(); }, true},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"ICODE", [](const Source& s) -> QVariant { return storedText(L(s).ICODE); },
-     [](Document&, Line& l, const QVariant& v) { l.ICODE = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.ICODE = v.shown(); }},
     {"ITEM", [](const Source& s) -> QVariant { return L(s).ITEM; },
-     [](Document&, Line& l, const QVariant& v) { l.ITEM = v.toString(); }},
+     [](Document&, Line& l, const Read& v) { l.ITEM = v.text(); }},
     {"QTY", [](const Source& s) -> QVariant { return L(s).QTY; },
-     [](Document&, Line& l, const QVariant& v) { l.QTY = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.QTY = v.number(); }},
     {"RATE", [](const Source& s) -> QVariant { return L(s).PR_A_F_S; },
-     [](Document&, Line& l, const QVariant& v) { l.PR_A_F_S = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.PR_A_F_S = v.number(); }},
     {"AMOUNT", [](const Source& s) -> QVariant { return L(s).AMOUNT; },
-     [](Document&, Line& l, const QVariant& v) { l.AMOUNT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.AMOUNT = v.number(); }},
     {"TAX", [](const Source& s) -> QVariant { return L(s).IGST_RATE; },
-     [](Document&, Line& l, const QVariant& v) { l.IGST_RATE = l.TAXP = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.IGST_RATE = l.TAXP = v.number(); }},
     {"DFNAME", [](const Source& s) -> QVariant { return storedText(P(s).address[0]); },
-     [](Document& d, Line&, const QVariant& v) { d.party.address[0] = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.address[0] = v.shown(); }, true},
     {"DAD1", [](const Source& s) -> QVariant { return storedText(P(s).address[1]); },
-     [](Document& d, Line&, const QVariant& v) { d.party.address[1] = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.address[1] = v.shown(); }, true},
     {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); },
-     [](Document& d, Line&, const QVariant& v) { d.header.saleType = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.saleType = v.shown(); }, true},
     {"DAD2", [](const Source&) -> QVariant { return kSpace; }},
     {"D_SPARE1", [](const Source&) -> QVariant { return kSpace; }},
     {"D_SPARE2", [](const Source&) -> QVariant { return kSpace; }},
     {"SPARE1", [](const Source&) -> QVariant { return kSpace; }},
     {"D_PTY_SPARE", [](const Source&) -> QVariant { return kSpace; }},
     {"DAD3", [](const Source& s) -> QVariant { return storedText(P(s).address[2]); },
-     [](Document& d, Line&, const QVariant& v) { d.party.address[2] = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.address[2] = v.shown(); }, true},
     {"PH", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TEL); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_TEL = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_TEL = v.shown(); }, true},
     {"MOB", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_MOBILE); },
-     [](Document& d, Line&, const QVariant& v) {
-         d.party.PARTY_MOBILE = d.party.smsMobile = shownText(v);
+     [](Document& d, Line&, const Read& v) {
+         d.party.PARTY_MOBILE = d.party.smsMobile = v.shown();
      }, true},
     {"FAX", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_FAX); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_FAX = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_FAX = v.shown(); }, true},
     {"EMAIL", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_EMAIL); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_EMAIL = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_EMAIL = v.shown(); }, true},
     {"LST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_GSTIN = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_GSTIN = v.shown(); }, true},
     {"CST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_DL_NO); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_DL_NO = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_DL_NO = v.shown(); }, true},
     {"TIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TIN); },
-     [](Document& d, Line&, const QVariant& v) { d.party.PARTY_TIN = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.party.PARTY_TIN = v.shown(); }, true},
     {"BL_REM", [](const Source&) -> QVariant { return kSpace; }},
     {"DIT_SL", [](const Source& s) -> QVariant { return L(s).FREE_QTY; },
-     [](Document&, Line& l, const QVariant& v) { l.FREE_QTY = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.FREE_QTY = v.number(); }},
     {"DBFD_RATE", [](const Source& s) -> QVariant { return L(s).BFD_RATE; },
-     [](Document&, Line& l, const QVariant& v) { l.BFD_RATE = l.BFD_SCHEME = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.BFD_RATE = l.BFD_SCHEME = v.number(); }},
     {"DAfd_rate", [](const Source& s) -> QVariant { return L(s).AFD_RATE; },
-     [](Document&, Line& l, const QVariant& v) { l.AFD_RATE = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.AFD_RATE = v.number(); }},
     {"DIST_unit", [](const Source& s) -> QVariant { return storedText(L(s).IST_UNIT); },
-     [](Document&, Line& l, const QVariant& v) { l.IST_UNIT = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.IST_UNIT = v.shown(); }},
     {"D2nd_unit", [](const Source& s) -> QVariant { return storedText(L(s).UNIT_2ND); },
-     [](Document&, Line& l, const QVariant& v) { l.UNIT_2ND = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.UNIT_2ND = v.shown(); }},
     {"Dsdisp", [](const Source& s) -> QVariant { return positive(L(s).SDISP); },
-     [](Document&, Line& l, const QVariant& v) { l.SDISP = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.SDISP = v.number(); }},
     {"DDIS_AMT", [](const Source& s) -> QVariant { return positive(L(s).DIS_AMT); },
-     [](Document&, Line& l, const QVariant& v) { l.DIS_AMT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.DIS_AMT = v.number(); }},
     {"DTAX_AMT", [](const Source& s) -> QVariant { return positive(L(s).TAX_AMT); },
-     [](Document&, Line& l, const QVariant& v) { l.TAX_AMT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.TAX_AMT = v.number(); }},
     {"dcnvf", [](const Source& s) -> QVariant { return positive(L(s).CNVF); },
-     [](Document&, Line& l, const QVariant& v) { l.CNVF = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.CNVF = v.number(); }},
     {"dcnv_ty", [](const Source& s) -> QVariant { return storedText(L(s).CNVF_TY); },
-     [](Document&, Line& l, const QVariant& v) { l.CNVF_TY = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.CNVF_TY = v.shown(); }},
     {"dpr_ex_tx", [](const Source& s) -> QVariant { return positive(L(s).PR_EX_TX); },
-     [](Document&, Line& l, const QVariant& v) { l.PR_EX_TX = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.PR_EX_TX = v.number(); }},
     {"dpr_ex_tx_amt", [](const Source& s) -> QVariant { return positive(L(s).PR_EX_TX_AMT); },
-     [](Document&, Line& l, const QVariant& v) { l.PR_EX_TX_AMT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.PR_EX_TX_AMT = v.number(); }},
     {"dQTY_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).QTY_2ND); },
-     [](Document&, Line& l, const QVariant& v) { l.QTY_2ND = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.QTY_2ND = v.number(); }},
     {"DRATE_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).RATE_2ND_UN); },
-     [](Document&, Line& l, const QVariant& v) { l.RATE_2ND_UN = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.RATE_2ND_UN = v.number(); }},
     {"RAFD_2ND_UN", [](const Source& s) -> QVariant { return positive(L(s).RAFD_2ND_UN); },
-     [](Document&, Line& l, const QVariant& v) { l.RAFD_2ND_UN = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.RAFD_2ND_UN = v.number(); }},
     {"D_SGST_P", [](const Source& s) -> QVariant { return positive(L(s).SGST_RATE); },
-     [](Document&, Line& l, const QVariant& v) { l.SGST_RATE = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.SGST_RATE = v.number(); }},
     {"D_CGST_P", [](const Source& s) -> QVariant { return positive(L(s).CGST_RATE); },
-     [](Document&, Line& l, const QVariant& v) { l.CGST_RATE = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.CGST_RATE = v.number(); }},
     {"D_SGST_AMT", [](const Source& s) -> QVariant { return positive(L(s).SGST_AMOUNT); },
-     [](Document&, Line& l, const QVariant& v) { l.SGST_AMOUNT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.SGST_AMOUNT = v.number(); }},
     {"D_CGST_AMT", [](const Source& s) -> QVariant { return positive(L(s).CGST_AMOUNT); },
-     [](Document&, Line& l, const QVariant& v) { l.CGST_AMOUNT = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.CGST_AMOUNT = v.number(); }},
     {"D_HSN_CODE", [](const Source& s) -> QVariant { return storedText(L(s).HSN_CODE); },
-     [](Document&, Line& l, const QVariant& v) { l.HSN_CODE = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.HSN_CODE = v.shown(); }},
     {"d_pty_bill", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); },
-     [](Document& d, Line&, const QVariant& v) { d.header.partyBill = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.partyBill = v.shown(); }, true},
     {"D_batch", [](const Source& s) -> QVariant { return storedText(L(s).BATCH); },
-     [](Document&, Line& l, const QVariant& v) { l.BATCH = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.BATCH = v.shown(); }},
     {"D_exp_dt", [](const Source& s) -> QVariant { return storedText(L(s).EXP_DT); },
-     [](Document&, Line& l, const QVariant& v) { l.EXP_DT = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.EXP_DT = v.shown(); }},
     {"D_MFG_DT", [](const Source& s) -> QVariant { return storedText(L(s).MFG_DT); },
-     [](Document&, Line& l, const QVariant& v) { l.MFG_DT = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.MFG_DT = v.shown(); }},
     {"D_MRP", [](const Source& s) -> QVariant { return L(s).MRP; },
-     [](Document&, Line& l, const QVariant& v) { l.MRP = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.MRP = v.number(); }},
     // The sale keeps its price before the scheme here; a kind whose lines make batch rows, or
     // that prices from the purchase side, the batch's sale price.
     {"D_SALE_PR",
@@ -177,36 +200,36 @@ const Field kLineFields[] = {
                     ? L(s).sale_price
                     : L(s).BFD_RATE;
      },
-     [](Document&, Line& l, const QVariant& v) { l.sale_price = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.sale_price = v.number(); }},
     {"D_PACKING", [](const Source& s) -> QVariant { return storedText(L(s).PACKING); },
-     [](Document&, Line& l, const QVariant& v) { l.PACKING = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.PACKING = v.shown(); }},
     {"D_mfg", [](const Source& s) -> QVariant { return storedText(L(s).MFG); },
-     [](Document&, Line& l, const QVariant& v) { l.MFG = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.MFG = v.shown(); }},
     {"D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kSpace; },
-     [](Document&, Line& l, const QVariant& v) { l.QTY_SIN = v.toString() == QLatin1String("-"); }},
+     [](Document&, Line& l, const Read& v) { l.QTY_SIN = v.text() == QLatin1String("-"); }},
     {"D_SCH_DEALS", [](const Source& s) -> QVariant { return L(s).DEALS; },
-     [](Document&, Line& l, const QVariant& v) { l.DEALS = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.DEALS = v.number(); }},
     {"D_SCH_QTY", [](const Source& s) -> QVariant { return L(s).DQTY; },
-     [](Document&, Line& l, const QVariant& v) { l.DQTY = v.toDouble(); }},
+     [](Document&, Line& l, const Read& v) { l.DQTY = v.number(); }},
     {"d_pd_ty",
      [](const Source& s) -> QVariant {
          return L(s).d_pd_ty.trimmed().isEmpty() ? QStringLiteral("Y") : L(s).d_pd_ty;
      },
-     [](Document&, Line& l, const QVariant& v) { l.d_pd_ty = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.d_pd_ty = v.shown(); }},
     {"D_GRID_MRP", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
-     [](Document&, Line& l, const QVariant& v) { l.tooth_no = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.tooth_no = v.shown(); }},
     {"D_GRID_SLNO", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
-     [](Document&, Line& l, const QVariant& v) { l.shade = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.shade = v.shown(); }},
     {"D_tooth_no", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
-     [](Document&, Line& l, const QVariant& v) { l.tooth_no = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.tooth_no = v.shown(); }},
     {"D_shade", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
-     [](Document&, Line& l, const QVariant& v) { l.shade = shownText(v); }},
+     [](Document&, Line& l, const Read& v) { l.shade = v.shown(); }},
     {"D_OD_NO", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderNumber.trimmed()); },
-     [](Document& d, Line&, const QVariant& v) { d.header.orderNumber = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.orderNumber = v.shown(); }, true},
     {"D_OD_DT", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderDate); },
-     [](Document& d, Line&, const QVariant& v) { d.header.orderDate = shownText(v); }, true},
+     [](Document& d, Line&, const Read& v) { d.header.orderDate = v.shown(); }, true},
     {"D_SL_NO", [](const Source& s) -> QVariant { return L(s).P_SL_NO ? 1 : 0; },
-     [](Document&, Line& l, const QVariant& v) { l.P_SL_NO = v.toInt() != 0; }},
+     [](Document&, Line& l, const Read& v) { l.P_SL_NO = v.value().toInt() != 0; }},
 };
 // clang-format on
 
@@ -316,11 +339,25 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The fields of `columns` in their order; false when a column has no value rule.
+// The fields of `columns` in their order; false when a column has no value rule. A kind's
+// column list is matched against the table once: every load and save reads it again.
 template <size_t N>
 bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
               std::vector<const Field*>& fields, QString* error)
 {
+    struct Matched {
+        std::vector<std::string> columns;
+        std::vector<const Field*> fields;
+    };
+    static std::mutex guard;
+    static std::vector<Matched> matched;
+    const std::lock_guard lock(guard);
+    for (const Matched& m : matched)
+        if (std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
+                       [](const std::string& a, const char* b) { return a == b; })) {
+            fields = m.fields;
+            return true;
+        }
     fields.clear();
     for (const char* column : columns) {
         const Field* found = nullptr;
@@ -331,7 +368,10 @@ bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
             return fail(error, QStringLiteral("no value for the column %1").arg(column));
         fields.push_back(found);
     }
-    return !fields.empty() || fail(error, QStringLiteral("no columns"));
+    if (fields.empty())
+        return fail(error, QStringLiteral("no columns"));
+    matched.push_back({{columns.begin(), columns.end()}, fields});
+    return true;
 }
 
 QString columnList(std::span<const char* const> columns)
@@ -460,11 +500,11 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     bool first = true;
     while (q.next() && int(doc.lines.size()) < Document::kMaxLines) {
         if (first && cancelled)
-            *cancelled = remark >= 0 && q.value(remark).toString() == QLatin1String("CANCEL");
+            *cancelled = remark >= 0 && Read(q, remark).text() == QLatin1String("CANCEL");
         Line l;
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i]->put && (first || !fields[i]->ofBill))
-                fields[i]->put(doc, l, q.value(int(i)));
+                fields[i]->put(doc, l, Read(q, int(i)));
         first = false;
         doc.lines.push_back(std::move(l));
     }
@@ -544,12 +584,12 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
                {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         SundryRow s;
-        s.sun_name = shownText(q.value(0));
-        s.sun_per = q.value(1).toDouble();
-        s.mark = shownText(q.value(2));
-        s.sun_amt = q.value(3).toDouble();
-        s.sun_type = shownText(q.value(4));
-        s.sun_ef = shownText(q.value(5));
+        s.sun_name = Read(q, 0).shown();
+        s.sun_per = Read(q, 1).number();
+        s.mark = Read(q, 2).shown();
+        s.sun_amt = Read(q, 3).number();
+        s.sun_type = Read(q, 4).shown();
+        s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));
     }
 }

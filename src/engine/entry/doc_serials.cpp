@@ -1,6 +1,7 @@
 #include "engine/entry/doc_serials.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 
 #include <QHash>
 #include <QSet>
@@ -394,28 +395,25 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
 
 void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString mine = column(kind.serialColumn);
     // A row that no movement names yet is on the document its column names.
-    if (!db::run(q,
-                 QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "
-                                "DOC_NO = ? UNION ALL SELECT s.SG_NAME, s.SL_NO, 0 FROM %2 s "
-                                "WHERE s.%3 = ? AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
-                                "x.SL_NO = s.SL_NO) ORDER BY 2")
-                     .arg(moveTable(), serialTable(), mine),
-                 {mine, number, number}))
-        return;
+    db::Rows q(db,
+               QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "
+                              "DOC_NO = ? UNION ALL SELECT s.SG_NAME, s.SL_NO, 0 FROM %2 s "
+                              "WHERE s.%3 = ? AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
+                              "x.SL_NO = s.SL_NO) ORDER BY 2")
+                   .arg(moveTable(), serialTable(), mine),
+               {mine, number, number});
     while (q.next()) {
-        const QString product = q.value(0).toString();
-        const qint64 at = q.value(2).toLongLong() - 1;
+        const QString product = q.queryText(0);
+        const qint64 at = q.valueInteger(2) - 1;
         if (at >= 0 && at < qint64(doc.lines.size()) && same(doc.lines[size_t(at)].ITEM, product)) {
-            doc.lines[size_t(at)].serials << q.value(1).toString();
+            doc.lines[size_t(at)].serials << q.queryText(1);
             continue;
         }
         for (Line& line : doc.lines) {
             if (same(line.ITEM, product)) {
-                line.serials << q.value(1).toString();
+                line.serials << q.queryText(1);
                 break;
             }
         }

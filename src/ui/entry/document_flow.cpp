@@ -128,7 +128,7 @@ bool DocumentFlow::open(qint64 number)
 {
     if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
         return false;
-    const entry::LoadResult loaded =
+    entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
     if (!loaded.found) {
         tell(loaded.message);
@@ -136,7 +136,7 @@ bool DocumentFlow::open(qint64 number)
     }
     if (!loaded.message.isEmpty())
         tell(loaded.message);  // cancelled: shown, and the save refuses it
-    m_doc = loaded.document;
+    m_doc = std::move(loaded.document);
     active() = true;
     m_side.showDocument(true);
     entriesShown();

@@ -93,9 +93,10 @@ entry::ItemSettings ItemGrid::settings() const
     return {g.D_flex, g.D_batch_w_s, m_barcode->isChecked()};
 }
 
-void ItemGrid::clear()
+void ItemGrid::clear(bool stored)
 {
     m_keys.clear();
+    m_keys.setRecalled(stored);
     m_stock.reset();
     m_stockLabel->clear();
     hideHistory();
@@ -104,12 +105,6 @@ void ItemGrid::clear()
     m_frame->hide();
     m_products->setText(QString());
     m_products->hideList();
-    showRows();
-}
-
-void ItemGrid::documentLoaded()
-{
-    m_keys.setRecalled(true);
     showRows();
 }
 

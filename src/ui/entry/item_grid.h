@@ -42,10 +42,9 @@ public:
 
     ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
 
-    // A new bill or a recalled one: every row drawn from the document, nothing typed.
-    void clear();
-    // A saved document has been read back into the window.
-    void documentLoaded();
+    // A new bill or a recalled one: every row drawn from the document once, nothing typed.
+    // `stored`: a saved document has been read back into the window.
+    void clear(bool stored = false);
     // Every row drawn again from its line.
     void showRows();
     // Back from a frame of the window: the grid's cursor on the cell, the grid focused.

@@ -381,11 +381,7 @@ void PurchaseWindow::showDocument(bool stored)
     showSupplier();
     // A recalled supplier stands: Enter in the name box moves on without a look-up.
     m_supplierListOpened = true;
-    m_itemGrid->clear();
-    if (stored)
-        m_itemGrid->documentLoaded();
-    else
-        m_itemGrid->showRows();
+    m_itemGrid->clear(stored);
     m_sundries->clear();
     recalculate();
     showPayment();

@@ -24,14 +24,10 @@ void SaleWindow::showDocument(bool stored)
     const entry::Party& p = m_doc.party;
     m_dueAmount->setText(money::plainText(p.previousBalance));
     m_dueSide->setText(p.previousBalanceSide);
-    m_itemGrid->clear();
+    m_itemGrid->clear(stored);
     // Nothing half-typed in the sundry and payment grids stays over the document drawn.
     m_sundryPanel->clear();
     m_paymentKeys.clear();
-    if (stored)
-        m_itemGrid->documentLoaded();
-    else
-        m_itemGrid->showRows();
     recalculate();
 }
 

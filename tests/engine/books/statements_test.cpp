@@ -145,6 +145,49 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
     EXPECT_EQ(v.rows.cell(2048, 2), "2049") << "the first row of the second block";
 }
 
+TEST(AccountLedger, LedgersReadOneAfterAnotherEachHoldOnlyTheirOwnRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // Across block boundaries and short of one: a ledger read after a longer one was let go
+    // must not show the longer one's rows past its own end.
+    const std::pair<const char*, int> accounts[] = {
+        {"Ravi Traders", 5000}, {"Mohan Stores", 2049}, {"Small Party", 3}, {"Big Party", 4100}};
+    for (const auto& [name, count] : accounts) {
+        addAccount(file, name, 0, 0);
+        postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
+                   QStringLiteral("'%1', '2024-04-02', 'RECEIVE', i, i, 0, 'CASH'")
+                       .arg(QLatin1String(name))
+                       .toUtf8()
+                       .constData(),
+                   count);
+    }
+    const auto expectOwnRows = [](const Statement& s, const char* name, int count) {
+        ASSERT_EQ(s.postings.size(), size_t(count)) << name;
+        for (size_t r = 0; r < s.postings.size(); ++r) {
+            ASSERT_EQ(s.postings.account(r), name) << r;
+            ASSERT_EQ(s.postings.voucher(r), qint64(r) + 1) << name << " row " << r;
+        }
+        EXPECT_EQ(s.period().debit, double(count) * (count + 1) / 2) << name;
+    };
+    QSqlDatabase db = db::connection();
+    // Each read made while copies of the earlier ones are kept, and again once some are gone.
+    std::vector<std::pair<Statement, size_t>> kept;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t a = 0; a < std::size(accounts); ++a) {
+            {
+                const Statement s = accountLedger(db, accounts[a].first, kApril);
+                expectOwnRows(s, accounts[a].first, accounts[a].second);
+                if (round == 0)
+                    kept.emplace_back(s, a);
+            }
+            for (const auto& [s, k] : kept)
+                expectOwnRows(s, accounts[k].first, accounts[k].second);
+        }
+        kept.erase(kept.begin(), kept.begin() + 2);
+    }
+}
+
 TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
 {
     TestDataFile file;

@@ -217,6 +217,58 @@ TEST(StockStatement, ALineCountsForEveryProductWhoseNameFoldsAsItsOwn)
         EXPECT_EQ(in.value(p.shown, -1), p.in) << p.stored.toHex().toStdString();
 }
 
+// Lines of items gone from the master and of other letter cases stand between the products'
+// own; the products come in name order, reversed or a few of them.
+TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
+{
+    StockBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const QString names[] = {"Atta", "ATTA", "Besan", "Dal", "Ghee", "Ghee 1L", "Zeera"};
+    for (const QString& n : names)
+        b.product(n, 0);
+    const struct {
+        const char* table;
+        const char* item;
+    } lines[] = {
+        {"SALES", "Aaloo"}, {"SALES", "atta"},    {"SALES", "Atta"},     {"SALES", "Besan"},
+        {"SALES", "Chana"}, {"SALES", "Ghee 1L"}, {"SALES", "GHEE"},     {"SALES", "Zeera"},
+        {"SALES", "Zz"},    {"PUR", "ATTA"},      {"PUR", "Dal"},        {"PUR", "dal"},
+        {"PUR", "Ghee"},    {"PUR", "Ghee 1"},    {"PUR", "ghee 1l"},    {"PUR", "Besan "},
+        {"PRR", "Zeera"},   {"PRR", ""},          {"ST_PUR", "BESAN"},   {"ST_RET", "Dal"},
+    };
+    // Each line's quantity is its own bit: a figure shows which lines it counted.
+    QHash<QString, double> expected;
+    double bit = 1;
+    for (const auto& l : lines) {
+        b.line({l.table, l.item, kFrom, bit});
+        const QString item = QString::fromLatin1(l.item);
+        for (const QString& n : names) {
+            if (n.compare(item, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString table = QString::fromLatin1(l.table);
+            expected[n] += table == "SALES" || table == "PRR" || table == "ST_RET" ? -bit : bit;
+        }
+        bit *= 2;
+    }
+    QSqlDatabase db = b.file.db();
+    const auto read = books::stockProducts(db, "ALL ITEM", {});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), std::size(names));
+    const std::vector<books::StockProduct> reversed(read->rbegin(), read->rend());
+    const std::vector<books::StockProduct> some{(*read)[5], (*read)[0], (*read)[3]};
+    const std::vector<books::StockProduct>& inOrder = *read;
+    for (const auto* products : {&inOrder, &reversed, &some}) {
+        const auto figures = books::stockFigures(db, *products, kApril, "MAIN UNIT");
+        ASSERT_TRUE(figures);
+        ASSERT_EQ(figures->size(), products->size());
+        for (size_t i = 0; i < products->size(); ++i) {
+            const QString& name = (*products)[i].name;
+            const books::StockFigures& f = (*figures)[i];
+            EXPECT_EQ(f.in - f.out - f.breakage, expected.value(name)) << name.toStdString();
+        }
+    }
+}
+
 TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
 {
     StockBooks b;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstring>
 
@@ -266,6 +268,40 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     EXPECT_EQ(r.number(1), std::nullopt) << "NULL";
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.number(0), 40.0);
+}
+
+TEST(Rows, AValueConvertsAsTheQtQuerysValueOfTheSameRowConverts)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase data = db::connection();
+    SecondConnection other(data);
+    // The odd texts, a surrogate in UTF-8 (which SQLite and Qt decode apart), numbers stored as
+    // texts, whole numbers and reals beyond what the other kind holds, and a blob.
+    const QString sql = kOddTexts + QStringLiteral(
+        ", CAST(x'41EDA08042' AS TEXT), '12abc', ' 7 ', '1e3', '-', 1e20, 9007199254740993, "
+        "-3.5, 0.5, x'00FF41'");
+    for (QSqlDatabase* db : {&data, &other.db}) {
+        SCOPED_TRACE(db->connectionName().toStdString());
+        db::Rows r(*db, sql);
+        QSqlQuery q(*db);
+        ASSERT_TRUE(q.exec(sql) && q.next());
+        ASSERT_TRUE(r.next());
+        for (int c = 0; c < q.record().count(); ++c) {
+            SCOPED_TRACE(c);
+            const QVariant v = q.value(c);
+            const QString text = r.queryText(c);
+            EXPECT_EQ(text, v.toString());
+            EXPECT_EQ(text.isNull(), v.toString().isNull());
+            const QString ours = r.valueText(c);
+            EXPECT_EQ(ours, r.value(c).toString());
+            EXPECT_EQ(ours.isNull(), r.value(c).toString().isNull());
+            const double real = r.valueReal(c);
+            const double expected = v.toDouble();
+            EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << real << " " << expected;
+            EXPECT_EQ(r.valueInteger(c), v.toLongLong());
+        }
+    }
 }
 
 TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)

@@ -265,6 +265,28 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     EXPECT_EQ(cell("MF10", 2, 2), "");
 }
 
+TEST_F(SaleStore, ABillRecalledAfterALongerOneShowsItsOwnLinesAndNothingBelowThem)
+{
+    Document longer = twoLines(7);
+    longer.lines.push_back(saleLine("Ink", 3, 5, 0));
+    store(longer);
+    Document shorter = saleBill(8, {saleLine("Book", 4, 50, 0)});
+    shorter.payments = {{"CASH", 20, "Cash in Hands"}};
+    store(shorter);
+    recall(7);
+    ASSERT_EQ(cell(3, 1), "Ink");
+    key(Qt::Key_Up);
+    retype("8");
+    enter();
+    EXPECT_EQ(sale->document().lineCount(), 1);
+    EXPECT_EQ(cell(1, 1), "Book");
+    EXPECT_EQ(cell(1, 4), "4.00");
+    EXPECT_EQ(cell(1, 7), "200.00");
+    for (int row : {2, 3})
+        for (int col = 1; col < grid("MF2")->cols(); ++col)
+            EXPECT_EQ(cell(row, col), "") << row << "," << col;
+}
+
 TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
 {
     store(twoLines(7));
