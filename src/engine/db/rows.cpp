@@ -593,13 +593,14 @@ inline char16_t* roomAt(QString& to, qsizetype used, qsizetype more)
 void Rows::appendText(int column, QString& to, qsizetype& used)
 {
     sqlite3_value* value = m_query ? nullptr : fetched(column);
-    if (!value || sqlite3_value_type(value) == SQLITE_NULL) {
+    // Only a null (or no memory) gives no bytes: most texts need no look at the type.
+    const auto* bytes = value ? reinterpret_cast<const char*>(sqlite3_value_text(value)) : nullptr;
+    if (!bytes && (!value || sqlite3_value_type(value) == SQLITE_NULL)) {
         const QString t = text(column);
         std::copy_n(t.utf16(), t.size(), roomAt(to, used, t.size()));
         used += t.size();
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     if (widenAscii(bytes, size, roomAt(to, used, size))) {
         used += size;
@@ -766,6 +767,18 @@ struct MadeReader {
 MadeReader* g_made = nullptr;  // the program reads from one thread
 sqlite3* g_madeFunctionHandle = nullptr;
 
+// Where SQLite cannot hand the rows over: each row stepped to.
+bool stepEach(QSqlDatabase& db, const QString& sql, const QVariantList& values,
+              const std::function<void(Rows&)>& each, QString* error)
+{
+    Rows r(db, sql, values);
+    while (r.next())
+        each(r);
+    if (!r.ok() && error)
+        *error = r.error();
+    return r.ok();
+}
+
 }  // namespace
 
 bool Rows::handRow(sqlite3_context* context, int count, sqlite3_value** values)
@@ -826,12 +839,8 @@ bool Rows::readVisited(QSqlDatabase& db, const QString& columns, const QString& 
             *error = r.error();
         return r.ok();
     }
-    Rows r(db, QStringLiteral("SELECT %1 FROM %2").arg(columns, from), values);
-    while (r.next())
-        each(r);
-    if (!r.ok() && error)
-        *error = r.error();
-    return r.ok();
+    return stepEach(db, QStringLiteral("SELECT %1 FROM %2").arg(columns, from), values, each,
+                    error);
 }
 
 bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
@@ -880,12 +889,7 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
             return r.ok();
         }
     }
-    Rows r(db, QStringLiteral("SELECT %1 %2").arg(columns, rest), values);
-    while (r.next())
-        each(r);
-    if (!r.ok() && error)
-        *error = r.error();
-    return r.ok();
+    return stepEach(db, QStringLiteral("SELECT %1 %2").arg(columns, rest), values, each, error);
 }
 
 bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from,

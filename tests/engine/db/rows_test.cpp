@@ -632,6 +632,21 @@ QString readRow(db::Rows& r, db::TextPool& pool)
     return values.join(u'|');
 }
 
+// Repeated, odd and missing texts, names equal but for case and put in out of their order,
+// Devanagari, dates plain, timed, carried over, as numbers and broken: eleven rows.
+bool insertOddRows(QSqlDatabase& db)
+{
+    return db::write(
+        db,
+        QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                       "('Ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
+                       "(NULL, '2024-04-01 10:15', NULL, 5), ('ravi', 2460402.0, '12abc', "
+                       "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
+                       "('Ravi ₹', NULL, X'4142', 2), ('राम', '2024-04-03', 5, 6), "
+                       "('Amar', NULL, 1, 8), ('RAVI', NULL, 2, 9), (NULL, NULL, 3, 10)")
+            .arg(kTable));
+}
+
 }  // namespace
 
 TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesThemIn)
@@ -640,14 +655,7 @@ TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesT
     ASSERT_TRUE(file.ok());
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
-    // Repeated, odd and missing texts, dates plain, timed, carried over, as numbers and broken.
-    ASSERT_TRUE(db::write(
-        db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
-                           "('Ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
-                           "(NULL, '2024-04-01 10:15', NULL, 5), ('ravi', 2460402.0, '12abc', "
-                           "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
-                           "('Ravi ₹', NULL, X'4142', 2)")
-                .arg(kTable)));
+    ASSERT_TRUE(insertOddRows(db));
     SecondConnection second(db);
     QSqlDatabase& other = second.db;
     ASSERT_TRUE(other.isOpen());
@@ -700,14 +708,7 @@ TEST(Rows, ReadVisitedHandsTheRowsInTheOrderOfTheIndexItIsToldToScan)
     ASSERT_TRUE(file.ok());
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
-    // Names equal but for case, equal, empty, null, wide, and put in out of their order.
-    ASSERT_TRUE(db::write(
-        db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
-                           "('ravi', '2024-04-02', 2.25, 7), ('Ravi', '2024-04-02', 0.1, 3), "
-                           "(NULL, '2024-04-01 10:15', NULL, 5), ('Amar', 2460402.0, '12abc', "
-                           "4000000001), ('', '2024-02-30', -0.0, NULL), ('RAVI', 'x', 1e300, 1), "
-                           "('राम', NULL, X'4142', 2), ('ravi', NULL, 1, 8), (NULL, NULL, 2, 9)")
-                .arg(kTable)));
+    ASSERT_TRUE(insertOddRows(db));
     ASSERT_TRUE(
         db::write(db, QStringLiteral("CREATE INDEX \"4TRIAL_name\" ON %1 (NAME)").arg(kTable)));
     SecondConnection second(db);
@@ -752,7 +753,7 @@ TEST(Rows, ReadVisitedHandsTheRowsInTheOrderOfTheIndexItIsToldToScan)
     EXPECT_TRUE(error.contains(QStringLiteral("no such index"))) << error.toStdString();
     EXPECT_EQ(rows, 0);
     db::Rows r(db, QStringLiteral("SELECT count(*) FROM %1").arg(kTable));
-    EXPECT_TRUE(r.next() && r.integer(0) == 9) << "the statement after a failure reads as ever";
+    EXPECT_TRUE(r.next() && r.integer(0) == 11) << "the statement after a failure reads as ever";
 }
 
 TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
