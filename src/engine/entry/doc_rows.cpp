@@ -37,18 +37,19 @@ struct Source {
 
 using Get = QVariant (*)(const Source&);
 
+// A blank stored for an empty text shows as empty.
+QString shownOf(QString stored)
+{
+    return stored == kSpace ? QString() : stored;
+}
+
 // One value of the row being read, converted as the QVariant that QtSql gives for it converts.
 class Read {
 public:
     Read(db::Rows& rows, int column) : m_rows(rows), m_column(column) {}
     double number() const { return m_rows.valueReal(m_column); }
     QString text() const { return m_rows.valueText(m_column); }
-    // shownText
-    QString shown() const
-    {
-        QString t = text();
-        return t == kSpace ? QString() : t;
-    }
+    QString shown() const { return shownOf(text()); }
     QVariant value() const { return m_rows.value(m_column); }
 
 private:
@@ -432,8 +433,7 @@ QString storedText(const QString& text)
 
 QString shownText(const QVariant& stored)
 {
-    const QString s = stored.toString();
-    return s == kSpace ? QString() : s;
+    return shownOf(stored.toString());
 }
 
 bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
