@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <limits>
+#include <optional>
 
 namespace lekha::entry {
 
@@ -57,6 +58,40 @@ void addText(shell::NameList::Writer& list, db::Rows& r, int column)
     list.add([&](QString& text, qsizetype& used) { r.appendText(column, text, used); });
 }
 
+// The names of `table` with the first `columns` of `read` after each, from the table's pick
+// index alone (names with their codes or groups), in one step of SQLite. Its order is the name
+// index's only while no two names read are equal (those come in the second column's order
+// there, in the table's in the name index): none on such a tie, nor when the file has no pick
+// index or the read fails.
+std::optional<shell::NameList> pickIndexEntries(const QString& table, const QString& name,
+                                                const QString& read, int columns,
+                                                const QString& where, const QVariantList& values)
+{
+    shell::NameList::Writer list;
+    db::EqualNeighbours equal;
+    QSqlDatabase db = db::connection();
+    // The condition of the pick index, which no other statement writes.
+    QString condition = QStringLiteral("typeof(%1) <> 'pick'").arg(name);
+    if (!where.isEmpty())
+        condition += QStringLiteral(" AND ") + where;
+    const bool ok = db::Rows::readVisited(
+        db, read,
+        QStringLiteral("%1 INDEXED BY %2 WHERE %3")
+            .arg(db::yt(table), db::yt(table + QStringLiteral("_pick")), condition),
+        values,
+        [&](db::Rows& r) {
+            if (equal.found())
+                return;
+            equal.see(r, 0);
+            for (int c = 0; c < columns; ++c)
+                addText(list, r, c);
+        },
+        nullptr);
+    if (!ok || equal.found())
+        return std::nullopt;
+    return std::move(list).list();
+}
+
 }  // namespace
 
 QStringList saleTypeEntries()
@@ -68,6 +103,11 @@ QStringList saleTypeEntries()
 
 shell::NameList productEntries(bool withCodes)
 {
+    // Without codes the name index alone answers already.
+    if (withCodes)
+        if (auto list = pickIndexEntries(QStringLiteral("SCHEEM"), QStringLiteral("SG_NAME"),
+                                         QStringLiteral("SG_NAME, SG_CODE"), 2, {}, {}))
+            return std::move(*list);
     shell::NameList::Writer list;
     const int columns = withCodes ? 2 : 1;
     if (visitByName(QStringLiteral("SCHEEM"),
@@ -97,6 +137,10 @@ QStringList staffEntries()
 shell::NameList customerEntries()
 {
     const QVariantList income{QStringLiteral("Income(Revenue)")};
+    if (auto list = pickIndexEntries(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+                                     QStringLiteral("NAME"), 1, QStringLiteral("AC_GROUP <> ?"),
+                                     income))
+        return std::move(*list);
     shell::NameList::Writer list;
     if (visitByName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
                     QStringLiteral("AC_GROUP <> ?"), income,

@@ -139,6 +139,15 @@ TEST(YearCreation, NineTablesKeepTheirRowsAndTheRestStartEmpty)
                   .toInt(),
               1)
         << "the new year's tables keep their indexes";
+    const auto indexSql = [&file](const char* name) {
+        return file.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                           {QString::fromLatin1(name)})
+            .toString();
+    };
+    for (const char* base : {"SCHEEM_pick", "ACCOUNT_pick"})
+        EXPECT_EQ(indexSql(("5" + std::string(base)).c_str()),
+                  indexSql(("4" + std::string(base)).c_str()).replace(u'4', u'5'))
+            << "with its condition: " << base;
 }
 
 TEST(YearCreation, AnImpossibleDateOrAnEndBeforeTheStartCreatesNothing)

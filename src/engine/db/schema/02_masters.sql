@@ -31,6 +31,11 @@ CREATE TABLE "{Y}ACCOUNT" (
 );
 CREATE INDEX "{Y}ACCOUNT_name" ON "{Y}ACCOUNT" (NAME);
 CREATE INDEX "{Y}ACCOUNT_group" ON "{Y}ACCOUNT" (AC_GROUP);
+-- The pick lists of the entry windows read names and groups in name order from this index
+-- alone. Its condition holds for every row and is written by those reads alone: SQLite takes a
+-- partial index only for a statement whose WHERE implies it, so no other statement's plan (its
+-- order of equal names, the row it finds first) can change with it.
+CREATE INDEX "{Y}ACCOUNT_pick" ON "{Y}ACCOUNT" (NAME, AC_GROUP) WHERE typeof(NAME) <> 'pick';
 
 -- Account groups, shared by all years: normal balance side and the primary group under
 -- which the balance sheet counts the group's accounts.
@@ -111,6 +116,8 @@ CREATE TABLE "{Y}SCHEEM" (
 );
 CREATE INDEX "{Y}SCHEEM_name" ON "{Y}SCHEEM" (SG_NAME);
 CREATE INDEX "{Y}SCHEEM_code" ON "{Y}SCHEEM" (SG_CODE);
+-- The same for the products' names and codes.
+CREATE INDEX "{Y}SCHEEM_pick" ON "{Y}SCHEEM" (SG_NAME, SG_CODE) WHERE typeof(SG_NAME) <> 'pick';
 
 -- Sale types of the year; the first four letters of a name ("IGST") decide the tax split.
 CREATE TABLE "{Y}CCAT" (
