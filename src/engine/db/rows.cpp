@@ -613,35 +613,6 @@ void Rows::appendText(int column, QString& to, qsizetype& used)
     used += utf8.appendToBuffer(start, QByteArrayView(bytes, size)) - start;
 }
 
-void EqualNeighbours::see(Rows& r, int column)
-{
-    const Rows::Stored type = r.stored(column);
-    const bool number = type == Rows::Stored::Integer || type == Rows::Stored::Real;
-    const bool bytes = type == Rows::Stored::Text || type == Rows::Stored::Blob;
-    const double value = number ? r.real(column) : 0;
-    const QByteArrayView now = bytes ? r.utf8(column) : QByteArrayView();
-    if (m_any && !m_found) {
-        // Two numbers of one double may differ as integers: taken as equal all the same, so
-        // that nothing equal is missed.
-        if (number)
-            m_found = (m_type == Rows::Stored::Integer || m_type == Rows::Stored::Real) &&
-                      m_number == value;
-        else if (type != m_type)
-            m_found = false;
-        else if (type == Rows::Stored::Null)
-            m_found = true;
-        else if (qsizetype(m_bytes.size()) == now.size())
-            m_found = type == Rows::Stored::Blob
-                          ? std::memcmp(m_bytes.data(), now.data(), m_bytes.size()) == 0
-                          : sqlite3_strnicmp(m_bytes.data(), now.data() ? now.data() : "",
-                                             int(now.size())) == 0;
-    }
-    m_any = true;
-    m_type = type;
-    m_number = value;
-    m_bytes.assign(now.data() ? now.data() : "", size_t(now.size()));
-}
-
 TextPool::TextPool() : m_texts(1), m_bytes(1)
 {
 }

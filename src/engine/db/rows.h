@@ -223,25 +223,6 @@ private:
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
 };
 
-// Whether a column read row after row held two equal values in a row, equal as an index's
-// NOCASE collation finds them: nulls, numbers of one value, texts equal but for the case of
-// ASCII letters (as far as a zero byte), blobs byte for byte. A reader that scans an index of
-// more columns than it orders by finds with it where equal values came in the order of the
-// other columns and not the table's.
-class EqualNeighbours {
-public:
-    // The value of `column` in the row `r` stands at, after the last one seen.
-    void see(Rows& r, int column);
-    bool found() const { return m_found; }
-
-private:
-    bool m_any = false;
-    bool m_found = false;
-    Rows::Stored m_type = Rows::Stored::Null;
-    double m_number = 0;
-    std::string m_bytes;  // keeps its room from row to row
-};
-
 // Runs one statement that returns no rows through the kept statements of Rows; on failure false,
 // with the driver's text in `error` (when given) as db::run gives it.
 bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},

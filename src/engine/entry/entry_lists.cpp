@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -58,6 +60,90 @@ void addText(shell::NameList::Writer& list, db::Rows& r, int column)
     list.add([&](QString& text, qsizetype& used) { r.appendText(column, text, used); });
 }
 
+// Whether two texts may be equal as the NOCASE collation compares their UTF-8: ASCII letters
+// folded, as far as a zero in both. Equal UTF-8 reads as equal text, so nothing equal is missed;
+// two texts of broken UTF-8 or of a leading byte-order mark may be taken as equal when not.
+bool mayBeEqualNoCase(const char16_t* a, qsizetype aSize, const char16_t* b, qsizetype bSize)
+{
+    const qsizetype n = std::min(aSize, bSize);
+    qsizetype i = 0;
+    // Four characters at a time while they are alike, as names that differ mostly do at the end.
+    for (; i + 4 <= n; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            break;
+        if ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL)
+            return true;  // a zero in both, all alike before it
+    }
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (; i < n; ++i) {
+        if (a[i] == b[i]) {
+            if (a[i] == 0)
+                return true;
+            continue;
+        }
+        if (folded(a[i]) != folded(b[i]))
+            return false;
+    }
+    return aSize == bSize;
+}
+
+// Two names read one after the other that the name column's collation may hold equal: nulls,
+// numbers of one value, texts or blobs as mayBeEqualNoCase finds them. Read from the names as
+// the list holds them: no copy of a name is made.
+class EqualNames {
+public:
+    // The name of the row `r` stands at, written at [start, end) of `text`, where the name
+    // before it stays.
+    void see(db::Rows& r, const QString& text, qsizetype start, qsizetype end)
+    {
+        const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+        // Only a name read as nothing or as a number's spelling (a digit, a sign, Inf) is asked
+        // its type: a null reads as an empty text does, and equal numbers may be spelt unlike.
+        // Any other is a text or a blob, never equal to a null or a number.
+        Kind kind = Kind::Bytes;
+        double number = 0;
+        if (const char16_t first = start < end ? chars[start] : u'0';
+            (first >= u'0' && first <= u'9') || first == u'-' || first == u'+' || first == u'I') {
+            switch (r.stored(0)) {
+                case db::Rows::Stored::Null:
+                    kind = Kind::Null;
+                    break;
+                case db::Rows::Stored::Integer:
+                case db::Rows::Stored::Real:
+                    kind = Kind::Number;
+                    number = r.real(0);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (m_any && kind == m_kind)
+            m_found = kind == Kind::Null ||
+                      (kind == Kind::Number
+                           ? number == m_number
+                           : mayBeEqualNoCase(chars + m_start, m_end - m_start, chars + start,
+                                              end - start));
+        m_any = true;
+        m_kind = kind;
+        m_number = number;
+        m_start = start;
+        m_end = end;
+    }
+    bool found() const { return m_found; }
+
+private:
+    enum class Kind { Null, Number, Bytes };
+    bool m_any = false;
+    bool m_found = false;
+    Kind m_kind = Kind::Null;
+    double m_number = 0;
+    qsizetype m_start = 0;
+    qsizetype m_end = 0;
+};
+
 // The names of `table` with the first `columns` of `read` after each, from the table's pick
 // index alone (names with their codes or groups), in one step of SQLite. Its order is the name
 // index's only while no two names read are equal (those come in the second column's order
@@ -68,7 +154,7 @@ std::optional<shell::NameList> pickIndexEntries(const QString& table, const QStr
                                                 const QString& where, const QVariantList& values)
 {
     shell::NameList::Writer list;
-    db::EqualNeighbours equal;
+    EqualNames equal;
     QSqlDatabase db = db::connection();
     // The condition of the pick index, which no other statement writes.
     QString condition = QStringLiteral("typeof(%1) <> 'pick'").arg(name);
@@ -82,8 +168,12 @@ std::optional<shell::NameList> pickIndexEntries(const QString& table, const QStr
         [&](db::Rows& r) {
             if (equal.found())
                 return;
-            equal.see(r, 0);
-            for (int c = 0; c < columns; ++c)
+            list.add([&](QString& text, qsizetype& used) {
+                const qsizetype start = used;
+                r.appendText(0, text, used);
+                equal.see(r, text, start, used);
+            });
+            for (int c = 1; c < columns; ++c)
                 addText(list, r, c);
         },
         nullptr);

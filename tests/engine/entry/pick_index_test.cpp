@@ -84,6 +84,10 @@ TEST(PickIndexes, EqualNamesOfEveryKindComeInTheTablesOrderNotTheirCodesOrGroups
         {"'राम'", "'राम'", true},
         {"char(65279) || 'Tea'", "char(65279) || 'TEA'", true},
         {"CAST(X'610062' AS TEXT)", "CAST(X'410063' AS TEXT)", true},  // compared up to a zero
+        {"CAST(X'414243440078797A51' AS TEXT)", "CAST(X'414243440078797A52' AS TEXT)", true},
+        {"'Product 00001 Blue'", "'PRODUCT 00001 BLUE'", true},
+        {"'PRODUCT 00001'", "'PRODUCT 00002'", false},
+        {"'ABCDEFGH'", "'ABCDEFGHI'", false},
         {"'é'", "'É'", false},  // only ASCII letters are folded
         {"'a'", "'a '", false},
         {"NULL", "''", false},
