@@ -87,32 +87,6 @@ QString errorText(const QString& driverText, const char* databaseText)
     return driverText + QStringLiteral(": ") + db;
 }
 
-// Equal bytes, `size` each. Mostly a short text against its last row's: two loads each side
-// rather than a call into the library.
-[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t size)
-{
-    const auto load8 = [](const char* p) {
-        quint64 v;
-        std::memcpy(&v, p, 8);
-        return v;
-    };
-    const auto load4 = [](const char* p) {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v;
-    };
-    if (size > 16)
-        return std::memcmp(a, b, size) == 0;
-    if (size >= 8)
-        return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
-    if (size >= 4)
-        return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
-    for (size_t i = 0; i < size; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 // A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
 // own encoding, from `keep`, which holds it until the statement is bound again.
 int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
@@ -345,16 +319,6 @@ bool Rows::next()
     return false;
 }
 
-inline sqlite3_value* Rows::fetched(int column) const
-{
-    if (column < 0 || size_t(column) >= m_values.size())
-        return sqlite3_column_value(m_stmt, column);
-    sqlite3_value*& v = m_values[size_t(column)];
-    if (!v)
-        v = sqlite3_column_value(m_stmt, column);
-    return v;
-}
-
 Rows::Stored Rows::stored(int column) const
 {
     if (m_query) {
@@ -387,18 +351,9 @@ Rows::Stored Rows::stored(int column) const
     }
 }
 
-qint64 Rows::integer(int column) const
+QVariant Rows::valueOfQuery(int column) const
 {
-    if (m_query)
-        return m_query->q.value(column).toLongLong();
-    return sqlite3_value_int64(fetched(column));
-}
-
-double Rows::real(int column) const
-{
-    if (m_query)
-        return m_query->q.value(column).toDouble();
-    return sqlite3_value_double(fetched(column));
+    return m_query->q.value(column);
 }
 
 std::optional<double> Rows::number(int column)
@@ -630,7 +585,7 @@ quint32 TextPool::add(const char* utf8, int size)
     return index;
 }
 
-quint32 Rows::pooled(int column, TextPool& pool)
+quint32 Rows::pooledOther(int column, TextPool& pool)
 {
     if (m_query) {
         const QVariant v = m_query->q.value(column);
@@ -647,13 +602,13 @@ quint32 Rows::pooled(int column, TextPool& pool)
     const int size = sqlite3_value_bytes(value);
     if (size_t(column) >= m_lastPooled.size())
         return pool.add(bytes, size);
-    // A column mostly repeats its last row's text.
-    LastPooled& last = m_lastPooled[size_t(column)];
-    if (last.pool == &pool && last.index != 0 && last.size == size &&
-        sameBytes(last.bytes, bytes, size_t(size)))
-        return last.index;
+    return pooledAnew(column, pool, bytes, size);
+}
+
+quint32 Rows::pooledAnew(int column, TextPool& pool, const char* bytes, int size)
+{
     const quint32 index = pool.add(bytes, size);
-    last = {&pool, index, pool.m_bytes[index].constData(), size};
+    m_lastPooled[size_t(column)] = {&pool, index, pool.m_bytes[index].constData(), size};
     return index;
 }
 
@@ -987,24 +942,21 @@ QDate sqliteDay(sqlite3_stmt* row, sqlite3_value* value)
 
 }  // namespace
 
-QDate Rows::day(int column)
+QDate Rows::dayOther(int column)
 {
     if (m_query) {
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
     sqlite3_value* value = fetched(column);
-    const int type = sqlite3_value_type(value);
-    if (type == SQLITE_NULL)
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return {};
-    if (type != SQLITE_TEXT)
-        return sqliteDay(m_stmt, value);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int size = sqlite3_value_bytes(value);
+    return sqliteDay(m_stmt, value);
+}
+
+QDate Rows::dayAnew(int column, sqlite3_value* value, const char* bytes, int size)
+{
     LastDay& last = m_lastDay[size_t(column)];
-    if (last.set && last.bytes.size() == size_t(size) &&
-        sameBytes(last.bytes.data(), bytes, size_t(size)))
-        return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
     last.day = plain ? *plain : sqliteDay(m_stmt, value);
     last.bytes.assign(bytes, size_t(size));
