@@ -821,11 +821,19 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
                 std::iota(order.begin(), order.end(), 0u);
             };
             while (r.ok() && r.m_stmt) {
+                const qint64 madeBefore = reader.made;
                 const int rc = sqlite3_step(r.m_stmt);
                 if (rc != SQLITE_ROW) {
                     if (rc != SQLITE_DONE)
                         r.fail(QStringLiteral("Unable to fetch row"), rc);
                     break;
+                }
+                // Every row made before was returned in order and this step made one: that one
+                // is the only row it can return, so its number needs no reading.
+                if (order.empty() && madeBefore == qint64(returned) &&
+                    reader.made == madeBefore + 1) {
+                    ++returned;
+                    continue;
                 }
                 const auto made = quint32(sqlite3_column_int64(r.m_stmt, 0));
                 if (order.empty() && made == returned) {
