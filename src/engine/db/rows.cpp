@@ -319,32 +319,18 @@ bool Rows::next()
     return false;
 }
 
-Rows::Stored Rows::stored(int column) const
+Rows::Stored Rows::storedOfQuery(int column) const
 {
-    if (m_query) {
-        const QVariant v = m_query->q.value(column);
-        if (v.isNull())
-            return Stored::Null;
-        switch (v.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-                return Stored::Integer;
-            case QMetaType::Double:
-                return Stored::Real;
-            case QMetaType::QByteArray:
-                return Stored::Blob;
-            default:
-                return Stored::Text;
-        }
-    }
-    switch (sqlite3_value_type(fetched(column))) {
-        case SQLITE_NULL:
-            return Stored::Null;
-        case SQLITE_INTEGER:
+    const QVariant v = m_query->q.value(column);
+    if (v.isNull())
+        return Stored::Null;
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
             return Stored::Integer;
-        case SQLITE_FLOAT:
+        case QMetaType::Double:
             return Stored::Real;
-        case SQLITE_BLOB:
+        case QMetaType::QByteArray:
             return Stored::Blob;
         default:
             return Stored::Text;
@@ -403,44 +389,17 @@ QString Rows::text(int column)
     return last.text;
 }
 
-namespace {
-
-void addWhole(Sum& sum, qint64 x)
+void Rows::addToOfQuery(int column, Sum& sum) const
 {
-    sum.real += double(x);
-    if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
-        sum.approximate = sum.overflow = true;
-}
-
-}  // namespace
-
-void Rows::addTo(int column, Sum& sum) const
-{
-    if (m_query) {
-        const QVariant v = m_query->q.value(column);
-        if (v.isNull())
-            return;
-        ++sum.count;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            addWhole(sum, v.toLongLong());
-            return;
-        }
-        sum.real += v.toDouble();
-        sum.approximate = true;
-        return;
-    }
-    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
-    // adds its leading number as a double.
-    sqlite3_value* v = fetched(column);
-    const int type = sqlite3_value_numeric_type(v);
-    if (type == SQLITE_NULL)
+    const QVariant v = m_query->q.value(column);
+    if (v.isNull())
         return;
     ++sum.count;
-    if (type == SQLITE_INTEGER) {
-        addWhole(sum, sqlite3_value_int64(v));
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        sum.addWhole(v.toLongLong());
         return;
     }
-    sum.real += sqlite3_value_double(v);
+    sum.real += v.toDouble();
     sum.approximate = true;
 }
 

@@ -66,6 +66,13 @@ struct Sum {
     double value() const { return count == 0 ? 0 : approximate ? real : double(whole); }
     // The aggregate's failure in the words Rows::error gives it.
     static QString overflowError();
+    // A whole number added as the aggregate adds it.
+    void addWhole(qint64 x)
+    {
+        real += double(x);
+        if (!approximate && !overflow && __builtin_add_overflow(whole, x, &whole))
+            approximate = overflow = true;
+    }
 };
 
 class Rows {
@@ -177,8 +184,10 @@ public:
 
 private:
     struct Query;
-    // Another driver's value.
+    // Another driver's value and its type.
     QVariant valueOfQuery(int column) const;
+    Stored storedOfQuery(int column) const;
+    void addToOfQuery(int column, Sum& sum) const;
     // The row's columns from `first` on, one cell each.
     void cells(int first, std::span<Cell> out);
     void fail(const QString& driverText, int code);
@@ -246,8 +255,8 @@ QStringList tableNames(QSqlDatabase& db);
 // without them.
 void finalizeKeptStatements();
 
-// A year's postings read every value through these: a repeated text or date, and a number, cost
-// no call beyond SQLite's own.
+// A year's postings and lines read every value through these: a repeated text or date, a
+// number and a value's type cost no call beyond SQLite's own.
 
 inline sqlite3_value* Rows::fetched(int column) const
 {
@@ -281,6 +290,45 @@ inline bool Rows::sameBytes(const char* a, const char* b, size_t size)
         if (a[i] != b[i])
             return false;
     return true;
+}
+
+inline Rows::Stored Rows::stored(int column) const
+{
+    if (m_query) [[unlikely]]
+        return storedOfQuery(column);
+    switch (sqlite3_value_type(fetched(column))) {
+        case SQLITE_NULL:
+            return Stored::Null;
+        case SQLITE_INTEGER:
+            return Stored::Integer;
+        case SQLITE_FLOAT:
+            return Stored::Real;
+        case SQLITE_BLOB:
+            return Stored::Blob;
+        default:
+            return Stored::Text;
+    }
+}
+
+inline void Rows::addTo(int column, Sum& sum) const
+{
+    if (m_query) [[unlikely]] {
+        addToOfQuery(column, sum);
+        return;
+    }
+    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
+    // adds its leading number as a double.
+    sqlite3_value* v = fetched(column);
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    ++sum.count;
+    if (type == SQLITE_INTEGER) {
+        sum.addWhole(sqlite3_value_int64(v));
+        return;
+    }
+    sum.real += sqlite3_value_double(v);
+    sum.approximate = true;
 }
 
 inline qint64 Rows::integer(int column) const
