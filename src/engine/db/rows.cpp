@@ -87,32 +87,6 @@ QString errorText(const QString& driverText, const char* databaseText)
     return driverText + QStringLiteral(": ") + db;
 }
 
-// Equal bytes, `size` each. Mostly a short text against its last row's: two loads each side
-// rather than a call into the library.
-[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t size)
-{
-    const auto load8 = [](const char* p) {
-        quint64 v;
-        std::memcpy(&v, p, 8);
-        return v;
-    };
-    const auto load4 = [](const char* p) {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v;
-    };
-    if (size > 16)
-        return std::memcmp(a, b, size) == 0;
-    if (size >= 8)
-        return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
-    if (size >= 4)
-        return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
-    for (size_t i = 0; i < size; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 // A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
 // own encoding, from `keep`, which holds it until the statement is bound again.
 int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
@@ -345,60 +319,27 @@ bool Rows::next()
     return false;
 }
 
-inline sqlite3_value* Rows::fetched(int column) const
+Rows::Stored Rows::storedOfQuery(int column) const
 {
-    if (column < 0 || size_t(column) >= m_values.size())
-        return sqlite3_column_value(m_stmt, column);
-    sqlite3_value*& v = m_values[size_t(column)];
-    if (!v)
-        v = sqlite3_column_value(m_stmt, column);
-    return v;
-}
-
-Rows::Stored Rows::stored(int column) const
-{
-    if (m_query) {
-        const QVariant v = m_query->q.value(column);
-        if (v.isNull())
-            return Stored::Null;
-        switch (v.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-                return Stored::Integer;
-            case QMetaType::Double:
-                return Stored::Real;
-            case QMetaType::QByteArray:
-                return Stored::Blob;
-            default:
-                return Stored::Text;
-        }
-    }
-    switch (sqlite3_value_type(fetched(column))) {
-        case SQLITE_NULL:
-            return Stored::Null;
-        case SQLITE_INTEGER:
+    const QVariant v = m_query->q.value(column);
+    if (v.isNull())
+        return Stored::Null;
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
             return Stored::Integer;
-        case SQLITE_FLOAT:
+        case QMetaType::Double:
             return Stored::Real;
-        case SQLITE_BLOB:
+        case QMetaType::QByteArray:
             return Stored::Blob;
         default:
             return Stored::Text;
     }
 }
 
-qint64 Rows::integer(int column) const
+QVariant Rows::valueOfQuery(int column) const
 {
-    if (m_query)
-        return m_query->q.value(column).toLongLong();
-    return sqlite3_value_int64(fetched(column));
-}
-
-double Rows::real(int column) const
-{
-    if (m_query)
-        return m_query->q.value(column).toDouble();
-    return sqlite3_value_double(fetched(column));
+    return m_query->q.value(column);
 }
 
 std::optional<double> Rows::number(int column)
@@ -448,44 +389,17 @@ QString Rows::text(int column)
     return last.text;
 }
 
-namespace {
-
-void addWhole(Sum& sum, qint64 x)
+void Rows::addToOfQuery(int column, Sum& sum) const
 {
-    sum.real += double(x);
-    if (!sum.approximate && !sum.overflow && __builtin_add_overflow(sum.whole, x, &sum.whole))
-        sum.approximate = sum.overflow = true;
-}
-
-}  // namespace
-
-void Rows::addTo(int column, Sum& sum) const
-{
-    if (m_query) {
-        const QVariant v = m_query->q.value(column);
-        if (v.isNull())
-            return;
-        ++sum.count;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            addWhole(sum, v.toLongLong());
-            return;
-        }
-        sum.real += v.toDouble();
-        sum.approximate = true;
-        return;
-    }
-    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
-    // adds its leading number as a double.
-    sqlite3_value* v = fetched(column);
-    const int type = sqlite3_value_numeric_type(v);
-    if (type == SQLITE_NULL)
+    const QVariant v = m_query->q.value(column);
+    if (v.isNull())
         return;
     ++sum.count;
-    if (type == SQLITE_INTEGER) {
-        addWhole(sum, sqlite3_value_int64(v));
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        sum.addWhole(v.toLongLong());
         return;
     }
-    sum.real += sqlite3_value_double(v);
+    sum.real += v.toDouble();
     sum.approximate = true;
 }
 
@@ -630,7 +544,7 @@ quint32 TextPool::add(const char* utf8, int size)
     return index;
 }
 
-quint32 Rows::pooled(int column, TextPool& pool)
+quint32 Rows::pooledOther(int column, TextPool& pool)
 {
     if (m_query) {
         const QVariant v = m_query->q.value(column);
@@ -647,13 +561,13 @@ quint32 Rows::pooled(int column, TextPool& pool)
     const int size = sqlite3_value_bytes(value);
     if (size_t(column) >= m_lastPooled.size())
         return pool.add(bytes, size);
-    // A column mostly repeats its last row's text.
-    LastPooled& last = m_lastPooled[size_t(column)];
-    if (last.pool == &pool && last.index != 0 && last.size == size &&
-        sameBytes(last.bytes, bytes, size_t(size)))
-        return last.index;
+    return pooledAnew(column, pool, bytes, size);
+}
+
+quint32 Rows::pooledAnew(int column, TextPool& pool, const char* bytes, int size)
+{
     const quint32 index = pool.add(bytes, size);
-    last = {&pool, index, pool.m_bytes[index].constData(), size};
+    m_lastPooled[size_t(column)] = {&pool, index, pool.m_bytes[index].constData(), size};
     return index;
 }
 
@@ -866,11 +780,19 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
                 std::iota(order.begin(), order.end(), 0u);
             };
             while (r.ok() && r.m_stmt) {
+                const qint64 madeBefore = reader.made;
                 const int rc = sqlite3_step(r.m_stmt);
                 if (rc != SQLITE_ROW) {
                     if (rc != SQLITE_DONE)
                         r.fail(QStringLiteral("Unable to fetch row"), rc);
                     break;
+                }
+                // Every row made before was returned in order and this step made one: that one
+                // is the only row it can return, so its number needs no reading.
+                if (order.empty() && madeBefore == qint64(returned) &&
+                    reader.made == madeBefore + 1) {
+                    ++returned;
+                    continue;
                 }
                 const auto made = quint32(sqlite3_column_int64(r.m_stmt, 0));
                 if (order.empty() && made == returned) {
@@ -987,24 +909,21 @@ QDate sqliteDay(sqlite3_stmt* row, sqlite3_value* value)
 
 }  // namespace
 
-QDate Rows::day(int column)
+QDate Rows::dayOther(int column)
 {
     if (m_query) {
         const QVariant v = m_query->q.value(column);
         return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
     sqlite3_value* value = fetched(column);
-    const int type = sqlite3_value_type(value);
-    if (type == SQLITE_NULL)
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return {};
-    if (type != SQLITE_TEXT)
-        return sqliteDay(m_stmt, value);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int size = sqlite3_value_bytes(value);
+    return sqliteDay(m_stmt, value);
+}
+
+QDate Rows::dayAnew(int column, sqlite3_value* value, const char* bytes, int size)
+{
     LastDay& last = m_lastDay[size_t(column)];
-    if (last.set && last.bytes.size() == size_t(size) &&
-        sameBytes(last.bytes.data(), bytes, size_t(size)))
-        return last.day;
     const std::optional<QDate> plain = plainDay(bytes, size);
     last.day = plain ? *plain : sqliteDay(m_stmt, value);
     last.bytes.assign(bytes, size_t(size));

@@ -10,6 +10,9 @@
 #include <QVariantList>
 #include <QtGlobal>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,9 +20,6 @@
 #include <string>
 #include <vector>
 
-struct sqlite3_stmt;
-struct sqlite3_context;
-struct sqlite3_value;
 class QSqlQuery;
 
 namespace lekha::db {
@@ -66,6 +66,13 @@ struct Sum {
     double value() const { return count == 0 ? 0 : approximate ? real : double(whole); }
     // The aggregate's failure in the words Rows::error gives it.
     static QString overflowError();
+    // A whole number added as the aggregate adds it.
+    void addWhole(qint64 x)
+    {
+        real += double(x);
+        if (!approximate && !overflow && __builtin_add_overflow(whole, x, &whole))
+            approximate = overflow = true;
+    }
 };
 
 class Rows {
@@ -177,6 +184,10 @@ public:
 
 private:
     struct Query;
+    // Another driver's value and its type.
+    QVariant valueOfQuery(int column) const;
+    Stored storedOfQuery(int column) const;
+    void addToOfQuery(int column, Sum& sum) const;
     // The row's columns from `first` on, one cell each.
     void cells(int first, std::span<Cell> out);
     void fail(const QString& driverText, int code);
@@ -191,6 +202,15 @@ private:
     // The row's values, each fetched once: a value read through the statement costs a lock of
     // the connection at every call.
     sqlite3_value* fetched(int column) const;
+    // pooled() and day() beyond a text or a date repeated from the last row: a text new to
+    // the column, a date text new to it; another driver, a null or a number.
+    quint32 pooledAnew(int column, TextPool& pool, const char* bytes, int size);
+    QDate dayAnew(int column, sqlite3_value* value, const char* bytes, int size);
+    quint32 pooledOther(int column, TextPool& pool);
+    QDate dayOther(int column);
+    // Equal bytes, `size` each. Mostly a short text against its last row's: two loads each
+    // side rather than a call into the library.
+    [[gnu::always_inline]] static bool sameBytes(const char* a, const char* b, size_t size);
 
     sqlite3_stmt* m_stmt = nullptr;
     mutable std::vector<sqlite3_value*> m_values;
@@ -234,5 +254,129 @@ QStringList tableNames(QSqlDatabase& db);
 // Finalizes the kept statements of the data file's connection; the connection closes only
 // without them.
 void finalizeKeptStatements();
+
+// A year's postings and lines read every value through these: a repeated text or date, a
+// number and a value's type cost no call beyond SQLite's own.
+
+inline sqlite3_value* Rows::fetched(int column) const
+{
+    if (column < 0 || size_t(column) >= m_values.size())
+        return sqlite3_column_value(m_stmt, column);
+    sqlite3_value*& v = m_values[size_t(column)];
+    if (!v)
+        v = sqlite3_column_value(m_stmt, column);
+    return v;
+}
+
+inline bool Rows::sameBytes(const char* a, const char* b, size_t size)
+{
+    const auto load8 = [](const char* p) {
+        quint64 v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    const auto load4 = [](const char* p) {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    };
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8)
+        return load8(a) == load8(b) && load8(a + size - 8) == load8(b + size - 8);
+    if (size >= 4)
+        return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
+    for (size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+inline Rows::Stored Rows::stored(int column) const
+{
+    if (m_query) [[unlikely]]
+        return storedOfQuery(column);
+    switch (sqlite3_value_type(fetched(column))) {
+        case SQLITE_NULL:
+            return Stored::Null;
+        case SQLITE_INTEGER:
+            return Stored::Integer;
+        case SQLITE_FLOAT:
+            return Stored::Real;
+        case SQLITE_BLOB:
+            return Stored::Blob;
+        default:
+            return Stored::Text;
+    }
+}
+
+inline void Rows::addTo(int column, Sum& sum) const
+{
+    if (m_query) [[unlikely]] {
+        addToOfQuery(column, sum);
+        return;
+    }
+    // As SQLite's sum step: the value's numeric type decides, a text that is no whole number
+    // adds its leading number as a double.
+    sqlite3_value* v = fetched(column);
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    ++sum.count;
+    if (type == SQLITE_INTEGER) {
+        sum.addWhole(sqlite3_value_int64(v));
+        return;
+    }
+    sum.real += sqlite3_value_double(v);
+    sum.approximate = true;
+}
+
+inline qint64 Rows::integer(int column) const
+{
+    if (m_query) [[unlikely]]
+        return valueOfQuery(column).toLongLong();
+    return sqlite3_value_int64(fetched(column));
+}
+
+inline double Rows::real(int column) const
+{
+    if (m_query) [[unlikely]]
+        return valueOfQuery(column).toDouble();
+    return sqlite3_value_double(fetched(column));
+}
+
+[[gnu::always_inline]] inline quint32 Rows::pooled(int column, TextPool& pool)
+{
+    if (m_query || size_t(column) >= m_lastPooled.size()) [[unlikely]]
+        return pooledOther(column, pool);
+    sqlite3_value* value = fetched(column);
+    // No text is a null, or no memory for one.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (!bytes) [[unlikely]]
+        return pooledOther(column, pool);
+    const int size = sqlite3_value_bytes(value);
+    // A column mostly repeats its last row's text.
+    const LastPooled& last = m_lastPooled[size_t(column)];
+    if (last.pool == &pool && last.index != 0 && last.size == size &&
+        sameBytes(last.bytes, bytes, size_t(size)))
+        return last.index;
+    return pooledAnew(column, pool, bytes, size);
+}
+
+[[gnu::always_inline]] inline QDate Rows::day(int column)
+{
+    if (m_query) [[unlikely]]
+        return dayOther(column);
+    sqlite3_value* value = fetched(column);
+    if (sqlite3_value_type(value) != SQLITE_TEXT) [[unlikely]]
+        return dayOther(column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    const LastDay& last = m_lastDay[size_t(column)];
+    if (last.set && last.bytes.size() == size_t(size) &&
+        sameBytes(last.bytes.data(), bytes, size_t(size)))
+        return last.day;
+    return dayAnew(column, value, bytes, size);
+}
 
 }  // namespace lekha::db

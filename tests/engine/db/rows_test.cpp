@@ -669,6 +669,9 @@ TEST(Rows, ReadEachHandsEveryRowAsTheStatementReturnsItWhateverOrderSqliteMakesT
         {"FROM %1 ORDER BY NO DESC, rowid", true},
         {"FROM %1 ORDER BY DAY, rowid LIMIT 3", true},  // more made than returned
         {"FROM %1 WHERE NO > 1e10", false},
+        {"FROM %1 ORDER BY rowid LIMIT 4 OFFSET 3", false},  // rows passed over unmade
+        {"FROM %1 WHERE NO = 7 ORDER BY DAY", false},        // a sort of one row
+        {"FROM %1 ORDER BY AMOUNT LIMIT 1", true},
     };
     const QString columns = QStringLiteral("NAME, DAY, AMOUNT, NO");
     for (const Case& c : cases) {
