@@ -681,6 +681,31 @@ struct MadeReader {
 MadeReader* g_made = nullptr;  // the program reads from one thread
 sqlite3* g_madeFunctionHandle = nullptr;
 
+// The data file's own handle, where the row functions are given; none on another connection.
+sqlite3* dataFileHandle(QSqlDatabase& db)
+{
+    sqlite3* h = sqliteHandle(db);
+    return h && db.connectionName() == connection().connectionName() ? h : nullptr;
+}
+
+// The reader a row function hands rows to, for as long as one statement runs; the one before
+// comes back after it, also when a reader throws.
+template <class Reader>
+class ReaderInPlace {
+public:
+    ReaderInPlace(Reader*& slot, Reader& reader)
+        : m_slot(slot), m_outer(std::exchange(slot, &reader))
+    {
+    }
+    ~ReaderInPlace() { m_slot = m_outer; }
+    ReaderInPlace(const ReaderInPlace&) = delete;
+    ReaderInPlace& operator=(const ReaderInPlace&) = delete;
+
+private:
+    Reader*& m_slot;
+    Reader* m_outer;
+};
+
 // Where SQLite cannot hand the rows over: each row stepped to.
 bool stepEach(QSqlDatabase& db, const QString& sql, const QVariantList& values,
               const std::function<void(Rows&)>& each, QString* error)
@@ -737,18 +762,16 @@ bool Rows::readVisited(QSqlDatabase& db, const QString& columns, const QString& 
                        const QVariantList& values, const std::function<void(Rows&)>& each,
                        QString* error)
 {
-    sqlite3* h = sqliteHandle(db);
-    if (h && db.connectionName() == connection().connectionName() &&
-        giveFunction(h, g_visitFunctionHandle, kVisitFunction, nullptr, &Rows::visitedRow,
-                     rowFinal)) {
+    sqlite3* h = dataFileHandle(db);
+    if (h && giveFunction(h, g_visitFunctionHandle, kVisitFunction, nullptr, &Rows::visitedRow,
+                          rowFinal)) {
         Rows r(db,
                QStringLiteral("SELECT %1(%2) FROM %3")
                    .arg(QLatin1String(kVisitFunction), columns, from),
                values);
         MadeReader reader{&r, &each};
-        MadeReader* outer = std::exchange(g_made, &reader);
+        const ReaderInPlace inPlace(g_made, reader);
         r.run();
-        g_made = outer;
         if (!r.ok() && error)
             *error = r.error();
         return r.ok();
@@ -762,16 +785,15 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
                     std::vector<quint32>& order, QString* error)
 {
     order.clear();
-    sqlite3* h = sqliteHandle(db);
-    if (h && db.connectionName() == connection().connectionName()) {
+    if (sqlite3* h = dataFileHandle(db)) {
         if (giveFunction(h, g_madeFunctionHandle, kMadeFunction, &Rows::madeRow, nullptr,
                          nullptr)) {
-            Rows r(db,
-                   QStringLiteral("SELECT %1(%2) %3")
-                       .arg(QLatin1String(kMadeFunction), columns, rest),
-                   values);
+            Rows r(
+                db,
+                QStringLiteral("SELECT %1(%2) %3").arg(QLatin1String(kMadeFunction), columns, rest),
+                values);
             MadeReader reader{&r, &each};
-            MadeReader* outer = std::exchange(g_made, &reader);
+            const ReaderInPlace inPlace(g_made, reader);
             // While rows come as made, `order` stays empty; from the first that does not, it
             // lists every row returned.
             quint32 returned = 0;
@@ -803,7 +825,6 @@ bool Rows::readEach(QSqlDatabase& db, const QString& columns, const QString& res
                     listInOrderSoFar();
                 order.push_back(made);
             }
-            g_made = outer;
             if (order.empty() && qint64(returned) != reader.made)
                 listInOrderSoFar();
             if (!r.ok() && error)
@@ -818,17 +839,15 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
                    const QVariantList& values,
                    const std::function<void(std::span<const Cell>)>& each, QString* error)
 {
-    sqlite3* h = sqliteHandle(db);
-    if (h && db.connectionName() == connection().connectionName()) {
+    if (sqlite3* h = dataFileHandle(db)) {
         if (giveFunction(h, g_rowFunctionHandle, kRowFunction, nullptr, rowStep, rowFinal)) {
             RowReader reader{&each, {}};
-            RowReader* outer = std::exchange(g_reader, &reader);
+            const ReaderInPlace inPlace(g_reader, reader);
             Rows r(db,
                    QStringLiteral("SELECT %1(%2) FROM %3")
                        .arg(QLatin1String(kRowFunction), columns, from),
                    values);
             r.run();
-            g_reader = outer;
             if (!r.ok() && error)
                 *error = r.error();
             return r.ok();
