@@ -1,6 +1,6 @@
 // Opening the sale and the purchase window on a year of 10,000 accounts and 20,000 products, and
 // one key typed into its customer box over those accounts; beside them, the raw sqlite3 reads of
-// the same five pick lists.
+// the same five pick lists, apart and in turn with each open.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
@@ -20,12 +20,25 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 using namespace lekha;
 
 namespace {
 
 constexpr int kAccounts = 10000;
 constexpr int kProducts = 20000;
+
+// The five pick lists of the sale window as raw SQLite reads them, every column: with the
+// codes shown a product's code is an entry of its own.
+const char* const kSaleListStatements[] = {
+    "SELECT CC_NAME FROM \"4CCAT\" ORDER BY CC_NAME",
+    "SELECT SG_NAME, SG_CODE FROM \"4SCHEEM\" ORDER BY SG_NAME",
+    "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Cash in Hands' OR "
+    "AC_GROUP = 'Bank Accounts' ORDER BY rowid",
+    "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
+    "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
+};
 
 struct SaleFile : bench::FreshYear {
     SaleFile()
@@ -110,18 +123,57 @@ void RawSqliteSaleLists(benchmark::State& state)
 {
     saleFile();
     auto* handle = bench::rawHandle();
-    const char* statements[] = {
-        "SELECT CC_NAME FROM \"4CCAT\" ORDER BY CC_NAME",
-        "SELECT SG_NAME, SG_CODE FROM \"4SCHEEM\" ORDER BY SG_NAME",
-        "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Cash in Hands' OR "
-        "AC_GROUP = 'Bank Accounts' ORDER BY rowid",
-        "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
-        "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
-    };
-    // Every column, as the windows list them: with the codes shown a product's code is an
-    // entry of its own.
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The window's open and the raw reads of its lists, one right after the other at every
+// iteration, so both halves of the pair meet the machine at one speed: measured seconds apart,
+// as the two benchmarks above are, they can meet it at speeds twice apart. `ratio` is the
+// open's thread CPU over the raw reads' in the same iterations.
+template <class Window>
+void openBesideRawLists(benchmark::State& state)
+{
+    saleFile();
+    ui::ScriptedMessagesScope messages;
+    auto* handle = bench::rawHandle();
+    double raw = 0;
+    double open = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMs();
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
+        const double read = threadCpuMs();
+        auto* w = new Window;
+        w->show();
+        QApplication::processEvents();
+        const double opened = threadCpuMs();
+        raw += read - start;
+        open += opened - read;
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+    const auto times = double(state.iterations());
+    state.counters["raw_ms"] = raw / times;
+    state.counters["open_ms"] = open / times;
+    state.counters["ratio"] = raw > 0 ? open / raw : 0;
+}
+
+void SaleWindowOpenBesideRawLists(benchmark::State& state)
+{
+    openBesideRawLists<ui::SaleWindow>(state);
+}
+
+void PurchaseWindowOpenBesideRawLists(benchmark::State& state)
+{
+    openBesideRawLists<ui::PurchaseWindow>(state);
 }
 
 }  // namespace
@@ -129,4 +181,6 @@ void RawSqliteSaleLists(benchmark::State& state)
 BENCHMARK(SaleWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(PurchaseWindowOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteSaleLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleWindowOpenBesideRawLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(PurchaseWindowOpenBesideRawLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleCustomerKey)->Unit(benchmark::kMillisecond);
