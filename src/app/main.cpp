@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
 #include "print/engine/fonts.h"
+#include "ui/kit/app_style.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
     QApplication::setOrganizationName(QStringLiteral("Lekha"));
+    lekha::ui::useAppStyle();
 
     // Bills are measured in these faces; without them printouts come out blank.
     if (const QStringList missing = lekha::print::registerPrintFonts(); !missing.isEmpty())

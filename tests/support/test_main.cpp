@@ -1,5 +1,6 @@
 // Every test program runs headless with a QApplication, so window tests and printouts work.
 #include "print/engine/preview_window.h"
+#include "ui/kit/app_style.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
+    // The windows are tested as the program shows them.
+    lekha::ui::useAppStyle();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();
 }

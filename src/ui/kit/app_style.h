@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProxyStyle>
+
+#include <memory>
+
+namespace lekha::ui {
+
+// The program's style: the platform's own, with the frames of text boxes drawn once for each
+// size, state and colours and copied after. A window of twenty boxes drew twenty antialiased
+// frames at every open, the largest part of painting it.
+class AppStyle : public QProxyStyle {
+public:
+    AppStyle();
+    ~AppStyle() override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    struct Frames;
+    std::unique_ptr<Frames> m_frames;
+};
+
+// Gives the application AppStyle; done once, before the first window.
+void useAppStyle();
+
+}  // namespace lekha::ui

@@ -1,0 +1,178 @@
+#include "ui/kit/app_style.h"
+
+#include "ui/kit/focus_paint.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+using namespace lekha::ui;
+
+namespace {
+
+// How far two pictures of one size are apart: the pixels that differ and the largest
+// difference of one channel among them.
+struct Apart {
+    int pixels = 0;
+    int most = 0;
+};
+
+Apart apart(const QImage& a0, const QImage& b0)
+{
+    const QImage a = a0.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = b0.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(a.size(), b.size());
+    Apart d;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (p == q)
+                continue;
+            ++d.pixels;
+            d.most = std::max({d.most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return d;
+}
+
+struct Box {
+    const char* what;
+    QSize size;
+    QColor window;
+    QColor base;
+    bool enabled = true;
+    bool readOnly = false;
+    bool frame = true;
+    bool focus = false;
+    bool rightToLeft = false;
+    const char* text = "";
+};
+
+// A window of one colour holding one box as the case has it, drawn in `style`.
+QImage drawn(const Box& box, QStyle* style)
+{
+    QWidget window;
+    window.resize(box.size + QSize(20, 20));
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, box.window);
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    if (box.rightToLeft)
+        window.setLayoutDirection(Qt::RightToLeft);
+    auto* e = new QLineEdit(&window);
+    e->setStyle(style);
+    e->setGeometry(QRect(QPoint(10, 10), box.size));
+    e->setText(QString::fromLatin1(box.text));
+    e->setEnabled(box.enabled);
+    e->setReadOnly(box.readOnly);
+    e->setFrame(box.frame);
+    FocusPaint::paint(e, box.base);
+    window.show();
+    if (box.focus) {
+        QApplication::setActiveWindow(&window);
+        e->setFocus();
+    }
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+const Box kBoxes[] = {
+    {"white on the sale window's colour", {97, 20}, QColor(192, 192, 255), Qt::white},
+    {"with the focus colour and the focus", {97, 20}, QColor(192, 192, 255), kFocusColour,
+     true, false, true, true},
+    {"disabled", {150, 27}, QColor(255, 255, 192), Qt::white, false},
+    {"read-only with text", {150, 18}, QColor(240, 240, 240), Qt::white, true, true, true, false,
+     false, "PRODUCT 001"},
+    {"without a frame", {30, 20}, QColor(0, 128, 128), kFocusColour, true, false, false},
+    {"right to left with text", {97, 27}, QColor(192, 192, 255), Qt::white, true, false, true,
+     false, true, "CASH"},
+    {"one pixel high", {60, 1}, QColor(192, 192, 255), Qt::white},
+};
+
+std::unique_ptr<QStyle> plainStyle()
+{
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("fusion")));
+}
+
+}  // namespace
+
+TEST(AppStyle, EveryKindOfBoxLooksAsThePlainStyleDrawsItAtMostACornerPixelOneShadeOff)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (const Box& box : kBoxes) {
+        const QImage expected = drawn(box, plain.get());
+        // Twice: drawn into the store the first time, copied from it the second.
+        for (int time = 1; time <= 2; ++time) {
+            const Apart d = apart(drawn(box, &mine), expected);
+            EXPECT_LE(d.pixels, 8) << box.what << ", time " << time;
+            EXPECT_LE(d.most, 1) << box.what << ", time " << time;
+        }
+    }
+}
+
+TEST(AppStyle, ABoxThatChangesColourOrFocusIsNeverShownAsItWasBefore)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    // One size, the states in turn and back: each must show as itself, not as one kept.
+    const Box white = kBoxes[0];
+    Box focused = kBoxes[1];
+    Box focusColourOnly = white;
+    focusColourOnly.base = kFocusColour;
+    for (const Box& box : {white, focused, focusColourOnly, white, focused}) {
+        const Apart d = apart(drawn(box, &mine), drawn(box, plain.get()));
+        EXPECT_LE(d.pixels, 8) << box.what;
+        EXPECT_LE(d.most, 1) << box.what;
+    }
+}
+
+TEST(AppStyle, APainterThatScalesOrFadesGetsTheBoxDrawnAsThePlainStyleDrawsIt)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    QLineEdit box;
+    box.resize(97, 20);
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = QRect(3, 2, 97, 20);
+    option.lineWidth = 1;
+    const auto panel = [&](QStyle* style, qreal scale, qreal opacity) {
+        QImage image(240, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(192, 192, 255));
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.setOpacity(opacity);
+        style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
+        return image;
+    };
+    for (const auto& [scale, opacity] : {std::pair{2.0, 1.0}, {1.5, 1.0}, {1.0, 0.5}}) {
+        // Drawn once before, so a copy would be there to take.
+        panel(&mine, 1.0, 1.0);
+        const Apart d = apart(panel(&mine, scale, opacity), panel(plain.get(), scale, opacity));
+        EXPECT_EQ(d.pixels, 0) << "scale " << scale << ", opacity " << opacity;
+    }
+    // Unscaled, the copy is taken and matches too.
+    const Apart d = apart(panel(&mine, 1.0, 1.0), panel(plain.get(), 1.0, 1.0));
+    EXPECT_LE(d.pixels, 8);
+    EXPECT_LE(d.most, 1);
+}
+
+TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
+{
+    useAppStyle();
+    QStyle* first = QApplication::style();
+    EXPECT_NE(dynamic_cast<AppStyle*>(first), nullptr);
+    useAppStyle();
+    EXPECT_EQ(QApplication::style(), first);
+}
