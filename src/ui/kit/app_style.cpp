@@ -56,7 +56,10 @@ struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
 };
 
-AppStyle::AppStyle() : m_frames(std::make_unique<Frames>())
+AppStyle::AppStyle()
+    : m_frames(std::make_unique<Frames>()),
+      // The style whose boxes are known to depend on nothing but what the key holds.
+      m_copies(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {
 }
 
@@ -66,7 +69,8 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
                              QPainter* painter, const QWidget* widget) const
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_PanelLineEdit || !frame || !painter || !copiesAsDrawn(*frame, *painter)) {
+    if (element != PE_PanelLineEdit || !m_copies || !frame || !painter ||
+        !copiesAsDrawn(*frame, *painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

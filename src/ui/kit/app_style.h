@@ -6,9 +6,9 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own, with the frames of text boxes drawn once for each
-// size, state and colours and copied after. A window of twenty boxes drew twenty antialiased
-// frames at every open, the largest part of painting it.
+// The program's style: the platform's own. Under Fusion the frames of text boxes are drawn once
+// for each size, state and colours and copied after: a window of twenty boxes drew twenty
+// antialiased frames at every open, the largest part of painting it.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -20,6 +20,7 @@ public:
 private:
     struct Frames;
     std::unique_ptr<Frames> m_frames;
+    bool m_copies;
 };
 
 // Gives the application AppStyle; done once, before the first window.

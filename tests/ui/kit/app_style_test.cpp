@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -164,6 +167,49 @@ TEST(AppStyle, APainterThatScalesOrFadesGetsTheBoxDrawnAsThePlainStyleDrawsIt)
     }
     // Unscaled, the copy is taken and matches too.
     const Apart d = apart(panel(&mine, 1.0, 1.0), panel(plain.get(), 1.0, 1.0));
+    EXPECT_LE(d.pixels, 8);
+    EXPECT_LE(d.most, 1);
+}
+
+TEST(AppStyle, TheBoxesInsideListsAndNumberBoxesLookAsThePlainStyleDrawsThem)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    QList<QSize> inner;
+    const auto lists = [&](QStyle* style) {
+        QWidget window;
+        window.resize(340, 60);
+        auto* list = new QComboBox(&window);
+        list->setEditable(true);
+        list->addItems({QStringLiteral("CASH"), QStringLiteral("BANK")});
+        list->setGeometry(10, 10, 120, 24);
+        auto* number = new QSpinBox(&window);
+        number->setGeometry(140, 10, 80, 24);
+        auto* date = new QDateEdit(QDate(2026, 4, 1), &window);
+        date->setGeometry(230, 10, 100, 24);
+        for (QWidget* w : window.findChildren<QWidget*>())
+            w->setStyle(style);
+        window.show();
+        QApplication::processEvents();
+        inner.clear();
+        for (const QLineEdit* e : window.findChildren<QLineEdit*>())
+            inner << e->size();
+        return window.grab().toImage();
+    };
+    const QImage expected = lists(plain.get());
+    ASSERT_EQ(inner.size(), 3);
+    // Plain boxes of the inner boxes' sizes drawn first, with a frame and without, so that a
+    // copy of each is there to take.
+    for (const QSize& size : inner)
+        for (const bool frame : {true, false}) {
+            Box box = kBoxes[0];
+            box.size = size;
+            box.window = QApplication::palette().window().color();
+            box.base = QApplication::palette().base().color();
+            box.frame = frame;
+            drawn(box, &mine);
+        }
+    const Apart d = apart(lists(&mine), expected);
     EXPECT_LE(d.pixels, 8);
     EXPECT_LE(d.most, 1);
 }
