@@ -7,8 +7,6 @@
 #include <QPixmap>
 #include <QStyleOption>
 
-#include <tuple>
-
 namespace lekha::ui {
 
 namespace {
@@ -24,12 +22,7 @@ struct FrameKey {
     QRgb highlight;
     qreal ratio;
 
-    bool operator==(const FrameKey& o) const
-    {
-        return std::tie(size, lineWidth, state, direction, base, window, highlight, ratio) ==
-               std::tie(o.size, o.lineWidth, o.state, o.direction, o.base, o.window, o.highlight,
-                        o.ratio);
-    }
+    bool operator==(const FrameKey&) const = default;
 };
 
 size_t qHash(const FrameKey& k, size_t seed = 0)
