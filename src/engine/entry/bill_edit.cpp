@@ -111,10 +111,8 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
         result.message = QString::fromLatin1(mode.notFoundMessage);
         return result;
     }
-    if (!result.document.footer) {
-        result.document.footer = BillFooter{};
-        calculate(result.document, mode.kind);
-    }
+    // A bill an entry window saved keeps the figures it was stored with: it gets no footer
+    // until a footer box is given one (takeEditFooter).
     return result;
 }
 
@@ -130,7 +128,11 @@ EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
 
 SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time, QSqlDatabase db)
 {
-    settleEditLines(doc);
+    if (std::optional<QString> refused = settleEditLines(doc)) {
+        SaveResult result;
+        result.message = *refused;
+        return result;
+    }
     const qint64 number = doc.header.number;
     SaveResult result = DocumentStore(mode.kind, db).save(doc, time);
     const QString error = QStringLiteral("ERROR ");
@@ -163,6 +165,11 @@ void setEditLine(Line& line, double QTY, double RATE, double AMOUNT, double taxR
     line.QTY = QTY > 0 ? QTY : 0;
     line.PR_A_F_S = line.AFD_RATE = line.PR_EX_TX = RATE > 0 ? RATE : 0;
     line.AMOUNT = line.PR_EX_TX_AMT = AMOUNT > 0 ? money::r2(AMOUNT) : 0;
+    splitEditTax(line, taxRate, saleType);
+}
+
+void splitEditTax(Line& line, double taxRate, const QString& saleType)
+{
     const double rate = taxRate > 0 ? taxRate : 0;
     line.TAXP = line.IGST_RATE = rate;
     if (taxPath(saleType) == TaxPath::Igst) {
@@ -182,15 +189,75 @@ bool isEditLine(const Line& line)
     return line.AMOUNT > 0 || wholeTaxRate(line) > 0;
 }
 
-void settleEditLines(Document& doc)
+void describeEditLine(Line& line)
 {
-    size_t n = 0;
-    while (n < doc.lines.size() && isEditLine(doc.lines[n]))
-        ++n;
-    doc.lines.resize(n);
-    for (Line& l : doc.lines)
-        if (l.ITEM.trimmed().isEmpty())
-            l.ITEM = QStringLiteral(" ");
+    if (line.ITEM.isEmpty() && isEditLine(line))
+        line.ITEM = QStringLiteral(" ");
+}
+
+std::optional<QString> settleEditLines(Document& doc)
+{
+    auto blank = [](const Line& l) { return l.ITEM.isEmpty() && !isEditLine(l); };
+    while (!doc.lines.empty() && blank(doc.lines.back()))
+        doc.lines.pop_back();
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        describeEditLine(doc.lines[i]);
+        if (doc.lines[i].ITEM.isEmpty())
+            return QString::fromLatin1(kEditRowEmpty).arg(i + 1);
+    }
+    return std::nullopt;
+}
+
+QString editPartyBill(const Document& doc)
+{
+    if (doc.footer && !doc.footer->noteS.isEmpty())
+        return doc.footer->noteS;
+    return doc.header.partyBill;
+}
+
+namespace {
+
+bool storesPartyBill(const DocKind& kind)
+{
+    for (const char* column : kind.headerColumns)
+        if (QLatin1String(column) == QLatin1String("d_pty_bill"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed)
+{
+    const bool billTyped = typed.noteS != editPartyBill(doc);
+    const bool ownColumn = storesPartyBill(mode.kind);
+    if (billTyped && ownColumn)
+        doc.header.partyBill = typed.noteS;
+    if (!doc.footer) {
+        const bool figures = typed.DISP > 0 || typed.TX_PER > 0 || typed.framt > 0 ||
+                             !typed.DBKDT.trimmed().isEmpty() || (billTyped && !ownColumn);
+        if (!figures)
+            return;
+        doc.footer.emplace();
+    }
+    BillFooter& f = *doc.footer;
+    f.DISP = typed.DISP;
+    f.TX_PER = typed.TX_PER;
+    f.frpm = typed.frpm;
+    f.framt = typed.framt;
+    f.noteS = typed.noteS;
+    f.DBKDT = typed.DBKDT;
+}
+
+void takeEditPayment(Document& doc, const QString& account, const QString& group, double amount)
+{
+    // The recalled payment, unchanged, keeps its row as stored.
+    if (doc.payments.size() == 1 && doc.payments[0].NAME == account &&
+        money::rupees(doc.payments[0].amount) == amount)
+        return;
+    doc.payments.clear();
+    if (amount > 0 && !account.isEmpty())
+        doc.payments.push_back({account, amount, group});
 }
 
 EditRowTexts editRowTexts(const Line& line)

@@ -46,8 +46,8 @@ inline constexpr const char* kNumberUnreadable =
 // "12abc" and " 12" read 12; nothing when that is not a whole number above 0.
 std::optional<qint64> editNumber(const QString& text);
 
-// The stored bill into a fresh document, every stored column with it, totals and footer
-// worked out: a bill saved by an entry window gets an empty footer. Not found: nothing
+// The stored bill into a fresh document, every stored column with it, totals worked out: a
+// bill saved by an entry window has no footer and shows the figures it was stored with. Not found: nothing
 // loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
 // lines: kTooManyLines, nothing loaded.
 LoadResult recallForEdit(const EditMode& mode, qint64 number,
@@ -81,14 +81,32 @@ double wholeTaxRate(const Line& line);
 void setEditLine(Line& line, double QTY, double RATE, double AMOUNT, double taxRate,
                  const QString& saleType);
 
+// The whole tax per cent into the line's rates by the bill's tax path, as setEditLine splits it.
+void splitEditTax(Line& line, double taxRate, const QString& saleType);
+
 // The amount a quantity and a rate make: QTY x RATE in whole rupees (5 x 125.5 is 628).
 double editLineAmount(double QTY, double RATE);
 
-// A grid row is a line of the bill when it has an amount or a tax above 0. The lines the save
-// stores and the totals count: the rows from the first up to the first that is no line, a
-// blank description written as a single space.
+// A grid row with an amount or a tax above 0 is a line of the bill even without a description:
+// describeEditLine gives it a single space, so that the totals, the save and the print take
+// the same lines. settleEditLines drops the empty rows below the last line and refuses a row
+// between lines that has neither a description nor an amount nor a tax (kEditRowEmpty with
+// its row number): no line below it is ever dropped.
+inline constexpr const char* kEditRowEmpty =
+    "ROW %1 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT";
 bool isEditLine(const Line& line);
-void settleEditLines(Document& doc);
+void describeEditLine(Line& line);
+std::optional<QString> settleEditLines(Document& doc);
+
+// What the PARTY BILL NO box shows: the footer's note, else the party bill the header stores.
+QString editPartyBill(const Document& doc);
+// The footer boxes as typed (DBANK is not among them). The party bill box goes to the header's
+// party bill on a kind that stores one. A bill without a footer (an entry window's) gets one
+// only when a box holds a figure of the footer's own; till then it keeps its stored figures.
+void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed);
+// The payment box: `amount` whole rupees from `account`. The recalled payment row, unchanged,
+// stays as it was stored; nothing paid, or no account, leaves no payment row.
+void takeEditPayment(Document& doc, const QString& account, const QString& group, double amount);
 
 // The texts of the grid's six columns for a line: DESCRIPTION, QTY., RATE, AMOUNT, TAX,
 // SERIAL (the line's serial-number text); nothing for a row with nothing in it.

@@ -1,5 +1,6 @@
 #include "engine/entry/bill_footer.h"
 
+#include "engine/books/bills.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/number_text.h"
 
@@ -21,28 +22,38 @@ std::array<EditTaxSlot, TaxSummary::kSlots> editTaxSlots(const Document& doc)
 {
     std::array<EditTaxSlot, TaxSummary::kSlots> rates;
     for (size_t i = 0; i < rates.size(); ++i) {
-        const TaxSlot& s = doc.totals.itemSummary.rates[i];
-        rates[i] = {money::r2(s.DTX_PER + s.TXP_PER), money::r2(s.DTX_ON)};
+        const TaxSlot& item = doc.totals.itemSummary.rates[i];
+        const TaxSlot& s = doc.totals.summary.rates[i];
+        // A deducting sundry lowers the tax of the GST rows: the slot's base falls with it.
+        const double itemTax = item.DTX_AMT + item.TXP_AMT;
+        const double tax = s.DTX_AMT + s.TXP_AMT;
+        const double base = itemTax != 0 ? item.DTX_ON * tax / itemTax : item.DTX_ON;
+        rates[i] = {money::r2(item.DTX_PER + item.TXP_PER), money::r2(base), tax};
     }
     return rates;
 }
 
 EditFooter editFooter(const Document& doc)
 {
+    // A bill without a footer (an entry window's) shows its own figures, to the paisa.
+    const bool stored = !doc.footer;
     const BillFooter footer = doc.footer.value_or(BillFooter{});
+    auto whole = [stored](double v) { return stored ? money::r2(v) : money::rupees(v); };
     EditFooter f;
     f.TOT = money::r2(doc.totals.TOT);
     f.DISP = footer.DISP > 0 ? footer.DISP : 0;
     f.DISPAM = money::r2(f.TOT * f.DISP / 100);
     f.PUR_TAX_BASE = money::rupees(f.TOT);
     // The bill sundries the edit windows do not show are kept with the bill, so they count.
-    f.SUND_BASE_AMT = money::rupees(f.TOT - f.DISPAM + doc.totals.SNDNETTOT);
+    const double goods = stored ? doc.totals.NETTOT - doc.totals.TOT_TX
+                                : f.TOT - f.DISPAM + doc.totals.SNDNETTOT;
+    f.SUND_BASE_AMT = whole(goods);
 
     f.rates = editTaxSlots(doc);
     f.TAX_LINE_LABEL = QStringLiteral("Vat on");
     for (size_t i = 0; i < f.rates.size(); ++i) {
         const EditTaxSlot& s = f.rates[i];
-        f.DTX_AMT[i] = money::rupees(s.base * s.rate / 100);
+        f.DTX_AMT[i] = whole(s.tax);
         f.VAT_TOTAL += f.DTX_AMT[i];
         // The first slot is always written, even empty; the others only with a tax.
         if (i == 0 || f.DTX_AMT[i] > 0)
@@ -50,6 +61,7 @@ EditFooter editFooter(const Document& doc)
                                     .arg(i == 0 ? QString() : QStringLiteral(" "), plain(s.base),
                                          plain(s.rate), plain(f.DTX_AMT[i]));
     }
+    f.VAT_TOTAL = money::r2(f.VAT_TOTAL);
 
     f.PUR_TAX_PERCENT = footer.TX_PER > 0 ? footer.TX_PER : 0;
     f.CST_AMOUNT = money::rupees(f.PUR_TAX_PERCENT * f.PUR_TAX_BASE / 100);
@@ -59,16 +71,19 @@ EditFooter editFooter(const Document& doc)
 
     f.frpm = footer.frpm.isEmpty() ? QStringLiteral("-") : footer.frpm;
     f.framt = footer.framt > 0 ? money::rupees(footer.framt) : 0;
-    f.NETAMT = f.SUND_BASE_AMT + f.VAT_TOTAL + f.CST_AMOUNT;
+    double freight = 0;
     if (f.frpm == QLatin1String("+"))
-        f.NETAMT += f.framt;
+        freight = f.framt;
     else if (f.frpm == QLatin1String("-"))
-        f.NETAMT -= f.framt;
+        freight = -f.framt;
+    f.GOODS = money::r2(goods + f.CST_AMOUNT + freight);
+    f.NETAMT = stored ? money::r2(doc.totals.NETTOT)
+                      : f.SUND_BASE_AMT + f.VAT_TOTAL + f.CST_AMOUNT + freight;
 
     for (int i = 0; i < doc.paymentCount(); ++i)
         f.payment += doc.payments[size_t(i)].amount;
     f.payment = f.payment > 0 ? money::rupees(f.payment) : 0;
-    f.dues = f.NETAMT - f.payment;
+    f.dues = stored ? books::billDues(f.NETAMT, f.payment) : f.NETAMT - f.payment;
 
     f.lbltot = format::threesMaskText(f.TOT);
     f.TXTDISP = f.DISP > 0 ? plain(f.DISP) : QStringLiteral("0");

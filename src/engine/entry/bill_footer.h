@@ -8,12 +8,14 @@
 
 namespace lekha::entry {
 
-// The tax rates of the bill edit windows: the three rate rates of the lines' tax summary
+// The tax rates of the bill edit windows: the three rates of the lines' tax summary
 // (calculateLineTotals), each at the line's whole rate (IGST, or CGST and SGST together) with
-// the taxable value of its lines.
+// the taxable value of its lines and the tax the GST rows carry (after deducting sundries,
+// which lower the base with it).
 struct EditTaxSlot {
     double rate = 0;  // 0: the slot is free
     double base = 0;
+    double tax = 0;  // to the paisa
 };
 std::array<EditTaxSlot, TaxSummary::kSlots> editTaxSlots(const Document& doc);
 
@@ -21,7 +23,8 @@ std::array<EditTaxSlot, TaxSummary::kSlots> editTaxSlots(const Document& doc);
 // line total, the footer's discount per cent, the VAT of each slot, the per cent of the "VAT %"
 // box charged on the whole total (printed as CST), freight by its sign, the net and the dues.
 // Both taxes are on the amounts before the discount; the discount only lowers the net. Whole
-// rupees by money::rupees. A document without a footer counts as an empty one.
+// rupees by money::rupees. A document without a footer (an entry window's bill) shows its own
+// totals to the paisa: its net and dues are the ones it was stored with.
 struct EditFooter {
     double TOT = 0;
     double DISP = 0;
@@ -37,6 +40,7 @@ struct EditFooter {
     QString CST_LINE_TEXT;  // "CST on Rs. 10000 @ 2 %", or empty when there is none
     QString frpm;           // the sign in use: "-" for an empty one
     double framt = 0;
+    double GOODS = 0;  // what the goods row posts, to the paisa: the net but the GST and rounding
     double NETAMT = 0;
     double payment = 0;  // the paid amount, 0 when nothing was paid
     double dues = 0;     // NETAMT less the payment: below 0 when more was paid

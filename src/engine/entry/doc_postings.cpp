@@ -1,5 +1,6 @@
 #include "engine/entry/doc_postings.h"
 
+#include "engine/entry/bill_footer.h"
 #include "engine/entry/sale_type.h"
 #include "engine/shell/money.h"
 
@@ -56,7 +57,12 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     // The goods and their tax on one side; what was paid and what is owed on the other.
     const bool goods = kind.tradeDebited;
 
-    r.add(trade, kind.taxInTrade ? t.NETTOT : t.NETTOT - t.TOT1_TX - t.TOT2_TX, goods, party);
+    double goodsAmount = kind.taxInTrade ? t.NETTOT : t.NETTOT - t.TOT1_TX - t.TOT2_TX;
+    // The edit windows' footer nets in whole rupees: the goods keep their own amount and the
+    // rounding goes to Round Off, as on the bills of the entry windows.
+    if (doc.footer && !kind.ownTotals && !kind.taxInTrade)
+        goodsAmount = editFooter(doc).GOODS;
+    r.add(trade, goodsAmount, goods, party);
     if (kind.taxInTrade) {
         // A challan posts no tax rows.
     } else if (taxPath(doc.header.saleType) == TaxPath::Igst) {

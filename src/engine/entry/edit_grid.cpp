@@ -25,28 +25,35 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
     Line& l = lineOf(doc, row);
     const QString& type = doc.header.saleType;
     const double value = filteredNumber(text);
+    QString shown = text;
     switch (col) {
         case EditColumn::Description:
             l.ITEM = text;
-            return text;
+            break;
         case EditColumn::Quantity:
             setEditLine(l, value, l.PR_A_F_S, editLineAmount(value, l.PR_A_F_S), wholeTaxRate(l),
                         type);
-            return editRowTexts(l).QTY;
+            shown = editRowTexts(l).QTY;
+            break;
         case EditColumn::Rate:
             setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
-            return editRowTexts(l).RATE;
+            shown = editRowTexts(l).RATE;
+            break;
         case EditColumn::Amount:
             setEditLine(l, l.QTY, l.PR_A_F_S, value, wholeTaxRate(l), type);
-            return editRowTexts(l).AMOUNT;
+            shown = editRowTexts(l).AMOUNT;
+            break;
         case EditColumn::Tax:
             setEditLine(l, l.QTY, l.PR_A_F_S, l.AMOUNT, value, type);
-            return editRowTexts(l).TAX;
+            shown = editRowTexts(l).TAX;
+            break;
         case EditColumn::Serial:
             l.shade = text;
-            return text;
+            break;
     }
-    return text;
+    // A row with an amount is counted from the moment it has one, as the save stores it.
+    describeEditLine(l);
+    return shown;
 }
 
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName)
@@ -60,11 +67,18 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName)
     if (byName)
         *byName = named;
     Line& l = lineOf(doc, row);
-    l.ICODE = product->code;
-    l.ITEM = product->name;
-    const double rate = filteredNumber(product->price);
-    setEditLine(l, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
+    // A fresh line of the product: nothing of the row's earlier product stays but the
+    // quantity typed, and the rate typed when the product has no price.
+    Line fresh;
+    fresh.ICODE = product->code;
+    fresh.ITEM = product->name;
+    fresh.HSN_CODE = product->hsn;
+    fresh.IST_UNIT = product->unit;
+    const double price = filteredNumber(product->price);
+    const double rate = price > 0 ? price : l.PR_A_F_S;
+    setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
                 doc.header.saleType);
+    l = fresh;
     return true;
 }
 

@@ -226,12 +226,8 @@ QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput&
     // The edit windows say the same of every kind (the entry windows name their kind's bill).
     if (!stored.input)
         return QString::fromLatin1(kBillNotSaved);
-    PrintInput input = *stored.input;
-    if (!input.doc.footer) {
-        // A bill the entry window saved prints as the edit window shows it.
-        input.doc.footer = entry::BillFooter{};
-        entry::calculate(input.doc, mode.kind);
-    }
+    // A bill an entry window saved prints the figures it was stored with (editFooter).
+    const PrintInput& input = *stored.input;
     // A point-of-sale counter prints the compact bill; every other the invoice.
     const bool pos = G().POS_MODE == QLatin1String("POS");
     return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);

@@ -1,6 +1,7 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/edit_grid.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
@@ -259,4 +260,91 @@ TEST(BillEditSave, AFailureOfTheLedgerLeavesEveryTableAndNamesTheBill)
         << failed.message.toStdString();
     EXPECT_TRUE(failed.message.contains("disk full"));
     EXPECT_EQ(b.purchaseRows(), before);
+}
+
+TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollows)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DHSN, DUN, D_PD_TY) "
+                               "VALUES ('RI', 'Rice', 40, 5, '1006', 'KG', 'Y'), "
+                               "('OIL', 'Oil', 150, 5, '1508', 'LTR', 'Y')")
+                    .arg(db::yt("SCHEEM")));
+    Line rice = boughtLine("Rice", 10, 40, 5);
+    rice.BATCH = QStringLiteral("R1");
+    Document entry = bill(8, "Gupta Traders", {rice, boughtLine("Dal", 5, 90, 5)});
+    entry.footer.reset();
+    calculate(entry, kPurchaseKind);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry, kTime).saved);
+    ASSERT_EQ(b.stock("Rice", "STOCK", "R1"), 12) << "10 and 2 free";
+
+    LoadResult r = recallForEdit(kPurchaseEdit, 8);
+    ASSERT_TRUE(r.found);
+    ASSERT_TRUE(takeEditProduct(r.document, 1, QStringLiteral("OIL")));
+    takeEditCell(r.document, 1, EditColumn::Quantity, QStringLiteral("4"));
+    const Line& oil = r.document.lines[0];
+    EXPECT_EQ(oil.ITEM, "Oil");
+    EXPECT_EQ(oil.HSN_CODE, "1508");
+    EXPECT_EQ(oil.IST_UNIT, "LTR");
+    EXPECT_EQ(oil.BATCH, "");
+    EXPECT_EQ(oil.EXP_DT, "");
+    EXPECT_EQ(oil.FREE_QTY, 0);
+    EXPECT_EQ(oil.AMOUNT, 600);
+    const SaveResult saved = saveEditedBill(kPurchaseEdit, r.document, kTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+
+    // Every batch row of both products against what the stored lines bring in.
+    for (const char* item : {"Rice", "Oil"}) {
+        const QStringList batches = test::queryRows(
+            b.file.db(),
+            QStringLiteral("SELECT BATCH, OP_BAL, PUR, PUR_FREE, STOCK FROM %1 WHERE SG_NAME = ?")
+                .arg(db::yt("SCHEEMS")),
+            {QString::fromLatin1(item)});
+        double bought = 0;
+        for (const QString& row : batches) {
+            const QStringList c = row.split(u'|');
+            const QVariantList key{QString::fromLatin1(item), c[0]};
+            const double qty = b.file.scalar(QStringLiteral("SELECT COALESCE(SUM(QTY), 0) FROM %1 "
+                                                            "WHERE ITEM = ? AND D_batch = ?")
+                                                 .arg(db::yt("PUR")), key).toDouble();
+            const double free = b.file.scalar(QStringLiteral("SELECT COALESCE(SUM(DIT_SL), 0) FROM "
+                                                             "%1 WHERE ITEM = ? AND D_batch = ?")
+                                                  .arg(db::yt("PUR")), key).toDouble();
+            EXPECT_EQ(c[2].toDouble(), qty) << item << " " << c[0].toStdString();
+            EXPECT_EQ(c[3].toDouble(), free) << item << " " << c[0].toStdString();
+            EXPECT_EQ(c[4].toDouble(), c[1].toDouble() + qty + free) << item;
+            bought += qty + free;
+        }
+        EXPECT_EQ(bought, std::string(item) == "Oil" ? 4 : 0) << item;
+    }
+}
+
+TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    // 2,960 at 12 per cent: 355.20 of GST, a net of 3,315.
+    Document d = bill(4, "Gupta Traders", {boughtLine("Rice", 74, 40, 12)});
+    ASSERT_TRUE(saveEditedBill(kPurchaseEdit, d, kTime).saved);
+    const auto rows = b.postings(books::LedgerKey::Purchase, 4, "PURCHASE");
+    ASSERT_NE(rowOf(rows, "Purchase Account"), nullptr);
+    EXPECT_EQ(rowOf(rows, "Purchase Account")->debit, 2960);
+    EXPECT_EQ(rowOf(rows, "CGST")->debit, 177.6);
+    EXPECT_EQ(rowOf(rows, "Gupta Traders")->credit, 3315);
+    ASSERT_NE(rowOf(rows, "Round Off"), nullptr);
+    EXPECT_EQ(rowOf(rows, "Round Off")->credit, 0.2);
+    EXPECT_TRUE(books::balanced(rows));
+
+    // The entry kind posts the same bill alike.
+    Document entry = bill(5, "Gupta Traders", {boughtLine("Rice", 74, 40, 12)});
+    entry.footer.reset();
+    calculate(entry, kPurchaseKind);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry, kTime).saved);
+    const auto entered = b.postings(books::LedgerKey::Purchase, 5, "PURCHASE");
+    ASSERT_EQ(entered.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(entered[i].account, rows[i].account);
+        EXPECT_EQ(entered[i].debit, rows[i].debit) << rows[i].account.toStdString();
+        EXPECT_EQ(entered[i].credit, rows[i].credit) << rows[i].account.toStdString();
+    }
 }

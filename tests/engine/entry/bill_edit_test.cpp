@@ -130,19 +130,25 @@ TEST(BillEditTotals, TheRateSlotsFollowTheLinesInTheirOrder)
     EXPECT_EQ(calculate(four, kPurchaseKind), QString::fromLatin1(kFourthTaxRate));
 }
 
-TEST(BillEditTotals, OnlyTheRowsWithAnAmountOrATaxAreTheBill)
+TEST(BillEditTotals, EveryDescribedRowIsALineAndAnEmptyRowBetweenLinesIsRefused)
 {
     Document d = newEditDocument(3, kBillDate, 0);
     Line taxOnly;
     taxOnly.ITEM = QStringLiteral("Labour");
     setEditLine(taxOnly, 0, 0, 0, 5, QStringLiteral("SGST"));
-    d.lines = {editLine("", 1, 50, 0), taxOnly, Line{}, editLine("Below", 1, 10, 0)};
-    d.lines[3].ITEM = QStringLiteral("Below the gap");
-    settleEditLines(d);
-    ASSERT_EQ(d.lines.size(), 2u);
+    Line sample = editLine("Sample", 5, 0, 0);
+    d.lines = {editLine("", 1, 50, 0), taxOnly, sample, editLine("Dal", 5, 90, 5), Line{}, Line{}};
+    EXPECT_EQ(settleEditLines(d), std::nullopt);
+    ASSERT_EQ(d.lines.size(), 4u) << "the empty rows below the last line go";
     EXPECT_EQ(d.lines[0].ITEM, " ") << "a blank description is stored as a blank";
     EXPECT_EQ(d.lines[1].AMOUNT, 0);
-    EXPECT_EQ(d.lineCount(), 2);
+    EXPECT_EQ(d.lines[2].ITEM, "Sample") << "a described line of no amount stays";
+    EXPECT_EQ(d.lineCount(), 4);
+
+    Document gap = newEditDocument(3, kBillDate, 0);
+    gap.lines = {editLine("Rice", 1, 50, 0), Line{}, editLine("Below the gap", 1, 10, 0)};
+    EXPECT_EQ(settleEditLines(gap), QString::fromLatin1(kEditRowEmpty).arg(2));
+    EXPECT_EQ(gap.lines.size(), 3u) << "nothing is dropped";
 }
 
 TEST(BillEditFooter, TheWorkedBillGivesItsVatCstFreightNetAndDues)
@@ -272,7 +278,7 @@ TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
     EXPECT_EQ(r.document.totals.NETTOT, bill.totals.NETTOT) << "freight recalled with the bill";
 }
 
-TEST(BillEditRecall, ABillSavedByTheEntryWindowGetsAnEmptyFooterAndALongBillIsRefused)
+TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefused)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -281,9 +287,9 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowGetsAnEmptyFooterAndALongBillIsRe
     ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry).saved);
     const LoadResult r = recallForEdit(kPurchaseEdit, 3);
     ASSERT_TRUE(r.found);
-    ASSERT_TRUE(r.document.footer);
-    EXPECT_EQ(*r.document.footer, BillFooter{});
+    EXPECT_FALSE(r.document.footer) << "no footer is made up for it";
     EXPECT_EQ(r.document.totals.NETTOT, 420);
+    EXPECT_EQ(editFooter(r.document).NETAMT, 420);
 
     Document longBill = editBill(kPurchaseKind, {});
     longBill.header.number = 8;
