@@ -49,6 +49,14 @@ void BillEditGrid::returnTo(int row)
     show();
 }
 
+void BillEditGrid::moveTo(int row, bool focus)
+{
+    m_keys.setCell(std::max(row, 1), 1);
+    if (focus)
+        m_keys.focusGrid();
+    show(focus);
+}
+
 bool BillEditGrid::described(int row) const
 {
     return row >= 1 && m_doc.lines.size() >= size_t(row) &&

@@ -27,6 +27,8 @@ public:
     void reset();
     // Back into the grid on `row` (Up in the discount box).
     void returnTo(int row);
+    // The cursor on the item cell of `row`; the grid takes the focus when `focus`.
+    void moveTo(int row, bool focus);
 
     // ProductTaker
     void takeProduct(const QString& name, bool hideProductFrame) override;

@@ -1,7 +1,9 @@
 #include "ui/entry/bill_edit_mode.h"
 
 #include "engine/dialogs/line_dialogs.h"
+#include "engine/editions/school/course_fees.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
@@ -107,6 +109,25 @@ void BillEditWindow::build()
     // The party is always an account's or a typed name: no choice of selection offered.
     if (auto* choice = findChild<QGroupBox*>(QStringLiteral("Frame3")))
         choice->hide();
+    // What the code box looks up, and how typing starts in the grid's DESCRIPTION column.
+    QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
+    m_barcode = make<QRadioButton>(selection, "Option1", 120, 300, 1100, 250);
+    m_barcode->setText(QStringLiteral("Barcode"));
+    m_manual = make<QRadioButton>(selection, "Option2", 1250, 300, 1100, 250);
+    m_manual->setText(QStringLiteral("Manual"));
+    m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
+    label(this, "Label9", "Course", 12400, 550, 850, m_course);
+    m_courses = new PickBox(m_course, QStringLiteral("List2"), 950, &G().SALE_TYPE2,
+                            TextRestore::OnFocusAndChange);
+    m_courses->setPrefixIn(&G().SALE_TYPE_PREFIX);
+    m_courses->setMiss(PickBox::Miss::CutTrimmed);
+    m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+    m_courses->setDownStepsIn(true);
+    // The purchase window carries its bill's class without showing it.
+    if (&m_mode == &entry::kPurchaseEdit) {
+        m_course->hide();
+        findChild<QLabel*>(QStringLiteral("Label9"))->hide();
+    }
 
     // The footer under the grid.
     const int top = 5750;
@@ -151,12 +172,14 @@ void BillEditWindow::build()
 void BillEditWindow::wire()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_billNo, m_date, m_code, m_name, m_parties->list(), m_address[0], m_address[1],
+             m_billNo, m_date, m_code, m_name, m_parties->list(), m_course, m_courses->list(),
+             m_address[0], m_address[1],
              m_address[2], m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode,
              m_payModes->list(), m_paid, m_dues, findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
     FocusPaint::install(m_code, FocusPaint::OnChange);
+    FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
                          m_cheque, m_bankDate, m_payMode});
     SelectOnEntry::install({m_paid, m_billNo});
@@ -170,6 +193,17 @@ void BillEditWindow::wire()
             goItems();
     });
     connect(m_parties, &PickBox::otherKeyInList, this, [this] { goItems(); });
+    connect(m_barcode, &QRadioButton::clicked, this, [this] { selectionClicked(false); });
+    connect(m_manual, &QRadioButton::clicked, this, [this] { selectionClicked(true); });
+    connect(m_courses, &PickBox::enterInBox, this, [this] {
+        if (enterTakesName(m_courses, &m_courseListOpened, school::findCourse))
+            courseTaken(m_courses->text());
+    });
+    connect(m_courses, &PickBox::enterInList, this, [this] {
+        m_courses->take(m_courses->highlightedText());
+        G().LIST_PICKED = true;
+        courseTaken(m_courses->text());
+    });
     ArrowNav::installPartyList(m_parties->list(), m_name,
                                [this] { openAccountMaster(AccountFor::Party); });
     for (int i = 0; i < 3; ++i)
@@ -201,12 +235,16 @@ void BillEditWindow::load()
     m_grid->loadProducts();
     m_payModes->setItems(entry::paymentEntries());
     m_parties->setNames(entry::customerEntries());
+    m_courses->setItems(school::courseNames());
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
     m_doc.header.date = QDate::currentDate();
     startNewBill();
     if (active())
         m_billNo->setEnabled(true);
+    m_barcode->setChecked(true);
+    selectionClicked(false);
+    g.LIST_PICKED = false;
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
 }
 
@@ -216,6 +254,7 @@ void BillEditWindow::activated()
     resize(pxSize(kWidth, kHeight));
     m_parties->hideList();
     m_payModes->hideList();
+    m_courses->hideList();
 }
 
 void BillEditWindow::startNewBill()
@@ -231,6 +270,7 @@ void BillEditWindow::startNewBill()
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
+    m_courseListOpened = false;
     m_code->clear();
     showDocument();
     m_billNo->setEnabled(false);
@@ -255,13 +295,14 @@ void BillEditWindow::showDocument()
     if (h.date.isValid())
         m_date->setDateText(entry::editDateText(h.date));
     showParty();
+    m_courses->setText(h.saleType);
     // A recalled party stands: Enter in the name box moves on without a look-up.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(f.TX_PER > 0 ? money::plainText(f.TX_PER) : QString());
     m_frpm->setText(f.frpm);
     m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
-    m_cheque->setText(f.noteS);
+    m_cheque->setText(entry::editPartyBill(m_doc));
     m_bankDate->setText(f.DBKDT);
     m_payAccount.clear();
     m_payGroup.clear();
@@ -285,13 +326,14 @@ void BillEditWindow::showParty()
 
 void BillEditWindow::readFooter()
 {
-    entry::BillFooter& f = m_doc.footer ? *m_doc.footer : m_doc.footer.emplace();
+    entry::BillFooter f;
     f.DISP = entry::footerNumber(m_disp->text());
     f.TX_PER = entry::footerNumber(m_txp->text());
     f.frpm = m_frpm->text().trimmed();
     f.framt = money::rupees(entry::footerNumber(m_freight->text()));
     f.noteS = m_cheque->text();
     f.DBKDT = m_bankDate->text();
+    entry::takeEditFooter(m_doc, m_mode, f);
 }
 
 void BillEditWindow::showFooter()
@@ -338,16 +380,35 @@ void BillEditWindow::dateEnter()
 void BillEditWindow::codeEnter()
 {
     FocusPaint::paint(m_code, Qt::white);
-    // The whole account name is typed here.
-    const auto found = masters::loadAccount(m_code->text());
-    if (!found) {
+    // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
+    const bool student = m_manual->isChecked();
+    const bool found = entry::takeCodeParty(
+        m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+    if (found) {
+        showParty();
+        m_partyListOpened = !m_doc.party.name.isEmpty();
+    }
+    // A student not found still leads to the lines; an account not found to the name box.
+    if (!found && !student) {
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_doc.party = entry::partyOf(found->row);
-    showParty();
-    m_partyListOpened = true;
     goItems();
+}
+
+void BillEditWindow::selectionClicked(bool manual)
+{
+    // The cursor back on the row's DESCRIPTION; "Barcode" gives the grid the focus only once
+    // a list entry was taken.
+    m_grid->moveTo(m_grid->keys().row(), manual || G().LIST_PICKED);
+}
+
+void BillEditWindow::courseTaken(const QString& course)
+{
+    entry::takeEditClass(m_doc, course);
+    m_courses->hideList();
+    showFooter();
+    m_address[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void BillEditWindow::partyEnter()
@@ -361,7 +422,6 @@ void BillEditWindow::partyEnter()
         case PartyEnter::LookUp:
             break;
     }
-    // Not an account: nothing is filled, the lines come next all the same.
     if (!takeParty(m_parties->highlightedText(), m_parties->text()))
         goItems();
 }
@@ -369,8 +429,17 @@ void BillEditWindow::partyEnter()
 bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
 {
     const auto found = findParty(listEntry, typed);
-    if (!found)
+    if (!found) {
+        // No account of that name: the bill's party is the name typed, with nothing of the
+        // party before; it carries no dues (the save refuses them with the kind's text).
+        if (m_doc.party.name != typed || m_doc.party.hasAccount()) {
+            m_doc.party = entry::Party();
+            m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = typed;
+            showParty();
+        }
         return false;
+    }
     m_doc.party = entry::partyOf(found->account);
     if (!found->byEntry)
         m_parties->addItem(found->account.NAME);
@@ -387,9 +456,14 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payGroup = found->AC_GROUP;
         G().PAY_MODE_GROUP = found->AC_GROUP;
         m_payModes->take(found->NAME);
-        // The account pays the whole bill unless a smaller payment is typed.
-        m_paid->setText(
-            entry::paycal(QString::number(qint64(entry::editFooter(m_doc).NETAMT))).text);
+        // The account pays the whole bill unless a smaller payment is typed; a payment already
+        // in the box (the recalled one, or one typed) stays.
+        const bool none = m_paid->text().trimmed().isEmpty() ||
+                          (m_doc.state == entry::DocState::New &&
+                           entry::paycal(m_paid->text()).PAYAMT == 0);
+        if (none)
+            m_paid->setText(
+                entry::paycal(QString::number(qint64(entry::editFooter(m_doc).NETAMT))).text);
     }
     m_payModes->hideList();
     m_paid->setFocus(Qt::OtherFocusReason);
@@ -399,9 +473,7 @@ void BillEditWindow::paymentEnter()
 {
     const entry::PaymentBox box = entry::paycal(m_paid->text());
     m_paid->setText(box.text);
-    m_doc.payments.clear();
-    if (box.PAYAMT > 0 && !m_payAccount.isEmpty())
-        m_doc.payments.push_back({m_payAccount, double(box.PAYAMT), m_payGroup});
+    entry::takeEditPayment(m_doc, m_payAccount, m_payGroup, double(box.PAYAMT));
     readFooter();
     showFooter();
     if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
@@ -438,6 +510,11 @@ bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
     }
     if (w == m_code && enter) {
         codeEnter();
+        return true;
+    }
+    if (w == m_code && key->key() == Qt::Key_Up) {
+        m_billNo->setEnabled(true);
+        m_billNo->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (w == m_name && key->key() == Qt::Key_F3) {

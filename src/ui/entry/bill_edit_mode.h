@@ -10,6 +10,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -71,6 +72,8 @@ private:
     void numberEnter();
     void dateEnter();
     void codeEnter();
+    void selectionClicked(bool manual);
+    void courseTaken(const QString& course);
     void partyEnter();
     bool takeParty(const QString& listEntry, const QString& typed);
     void takePaymentMode(const QString& entry);
@@ -85,6 +88,7 @@ private:
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
     bool m_partyListOpened = false;  // Enter in the empty name box opened its list
+    bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     int m_gridRow = 1;  // GRID_ROW: the row F2 left
     QString m_payAccount;
@@ -94,6 +98,10 @@ private:
     DateBox* m_date = nullptr;         // txtdt
     QLineEdit* m_typedDate = nullptr;  // TXTRDTW, never shown
     QLineEdit* m_code = nullptr;       // TXTCODE
+    QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
+    QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
+    QLineEdit* m_course = nullptr;      // txtclp: the bill's class, a course (DCLASS)
+    PickBox* m_courses = nullptr;       // List2
     QLineEdit* m_name = nullptr;       // TXTNAME
     PickBox* m_parties = nullptr;      // wlist
     QLineEdit* m_address[3] = {};      // TXTAD1, TXtad2, Txtad3

@@ -431,4 +431,23 @@ std::vector<QStringList> studentListRows(const QString& subject)
     return rows;
 }
 
+StudentAddress studentAddress(const QString& adno)
+{
+    StudentAddress a;
+    QSqlQuery q(db::connection());
+    if (db::run(q, QStringLiteral("SELECT NAME, ADD1, ADD2 FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")),
+                {adno}) &&
+        q.next()) {
+        a.NAME = q.value(0).toString().trimmed();
+        a.ADD1 = q.value(1).toString().trimmed();
+        a.ADD2 = q.value(2).toString().trimmed();
+    }
+    q.finish();
+    if (db::run(q, QStringLiteral("SELECT ADD3 FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")),
+                {adno}) &&
+        q.next())
+        a.ADD3 = q.value(0).toString().trimmed();
+    return a;
+}
+
 }  // namespace lekha::school

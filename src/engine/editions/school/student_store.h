@@ -129,5 +129,16 @@ StudentDelete deleteStudent(const QString& adno);
 inline constexpr int kStudentListRows = 1999;
 std::vector<QStringList> studentListRows(const QString& subject = {});
 
+// What a bill's code box takes from the student of admission number `adno`: the name and the
+// first two address lines of its AGEN row, the third of its AGENO row, each only when that row
+// is stored (a student may have either without the other).
+struct StudentAddress {
+    std::optional<QString> NAME;  // with ADD1 and ADD2: set when the AGEN row is stored
+    QString ADD1;
+    QString ADD2;
+    std::optional<QString> ADD3;  // set when the AGENO row is stored
+};
+StudentAddress studentAddress(const QString& adno);
+
 }  // namespace lekha::school
 // NOLINTEND(readability-identifier-naming)

@@ -1,0 +1,47 @@
+#include "engine/entry/edit_lookups.h"
+
+#include "engine/editions/school/student_store.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/sale_type.h"
+#include "engine/masters/account.h"
+
+namespace lekha::entry {
+
+bool takeCodeParty(Document& doc, CodeTable table, const QString& code)
+{
+    if (table == CodeTable::Account) {
+        const auto found = masters::loadAccount(code);
+        if (!found)
+            return false;
+        doc.party = partyOf(found->row);
+        return true;
+    }
+    const school::StudentAddress student = school::studentAddress(code);
+    if (student.NAME) {
+        if (const auto account = masters::loadAccount(*student.NAME)) {
+            doc.party = partyOf(account->row);
+        } else {
+            doc.party = Party();
+            doc.party.kind = PartyKind::Others;
+            doc.party.name = *student.NAME;
+        }
+        doc.party.address[0] = student.ADD1;
+        doc.party.address[1] = student.ADD2;
+    }
+    if (student.ADD3)
+        doc.party.address[2] = *student.ADD3;
+    return student.NAME || student.ADD3;
+}
+
+void takeEditClass(Document& doc, const QString& name)
+{
+    const TaxPath before = taxPath(doc.header.saleType);
+    doc.header.saleType = name;
+    if (taxPath(name) == before)
+        return;
+    for (Line& l : doc.lines)
+        splitEditTax(l, wholeTaxRate(l), name);
+}
+
+}  // namespace lekha::entry

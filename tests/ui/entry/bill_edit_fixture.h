@@ -1,0 +1,114 @@
+#pragma once
+
+// The bill edit windows' fixture: the accounts and products they pick from, the register's
+// hand-over, the keys of a line and of the footer's way to the save, and stored bills.
+#include "ui/entry/bill_edit_mode.h"
+
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/masters/product_master_window.h"
+
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/edit_grid.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "print/pdf_words.h"
+#include "support/vouchers.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/twips.h"
+#include "ui/shell/window_openers.h"
+
+namespace lekha::test {
+
+using ui::BillEditWindow;
+
+class BillEditEntry : public EntryWindowTest {
+protected:
+    BillEditWindow* edit = nullptr;
+
+    BillEditEntry()
+    {
+        G().USER_TYPE = QStringLiteral("ADM");
+        addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
+        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
+            "('B1', 'BOLT', 40, 5, 0, 'Y'), ('A7', 'AXLE', 125.5, 12, 0, 'Y'), "
+            "('C3', 'CLAMP', 10, 0, 0, 'Y')");
+    }
+
+    void openEdit(const entry::EditMode& mode = entry::kPurchaseEdit)
+    {
+        edit = BillEditWindow::open(mode);
+        edit->setPrintOutput(&printer);
+        activate(edit);
+    }
+    // The register's way in: the number handed over, the window opened by its name.
+    void handOver(const entry::EditMode& mode, qint64 number)
+    {
+        G().OPEN_BILL_NO = double(number);
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(mode.windowName)));
+        edit = ui::Windows::findNamed<BillEditWindow>(QString::fromLatin1(mode.windowName));
+        ASSERT_NE(edit, nullptr);
+        edit->setPrintOutput(&printer);
+        activate(edit);
+    }
+    // From the name box: the party typed and taken, the grid's first cell next.
+    void takeParty(const QString& typed)
+    {
+        box("TXTNAME")->setFocus();
+        keys(typed);
+        enter();
+    }
+    // On the grid's row `row`: a product typed in the editor and taken, then `qty` and `rate`.
+    void typeLine(int row, const QString& product, const QString& qty, const QString& rate)
+    {
+        onItems(row, 1);
+        keys(product);
+        enter();
+        onItems(row, 2);
+        keys(qty + "\n" + rate + "\n");
+    }
+    // F2 to the footer, Enter through it to the payment mode; the mode picked by `payMode`
+    // (none: the bill on credit), then `paid` typed and Enter: the save asked, then the print.
+    void pay(const QString& payMode, const QString& paid, bool save = true, bool print = false)
+    {
+        key(Qt::Key_F2);
+        enters(6);
+        if (!payMode.isEmpty()) {
+            keys(payMode);
+            enter();
+        } else {
+            enters(2);
+        }
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        retype(paid);
+        messages->clear();
+        messages->answer(save);
+        messages->answer(print);
+        enter();
+    }
+    QString header(const char* column, qint64 number, const char* table = "DPUR")
+    {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM \"4%2\" WHERE BILL_NO = ?")
+                        .arg(QString::fromLatin1(column), QString::fromLatin1(table)),
+                    {number})
+            .toString();
+    }
+    // A stored purchase of GUPTA TRADERS, `qty` BOLT at 40 and 5 % tax, through the mode's save.
+    void storeEdited(qint64 number, double qty, double paid = 0)
+    {
+        entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
+        d.party.name = QStringLiteral("GUPTA TRADERS");
+        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1")));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QString::number(qty));
+        if (paid > 0)
+            d.payments = {{"CASH", paid, "Cash in Hands"}};
+        const entry::SaveResult r = entry::saveEditedBill(entry::kPurchaseEdit, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+};
+
+}  // namespace lekha::test

@@ -1,0 +1,222 @@
+// The bill edit windows on bills the entry windows saved, by keys: an unchanged re-save, the
+// recalled payment, the party bill, a typed party, a line of no amount, and the code box's two
+// selection types with the course list.
+#include "ui/entry/bill_edit_fixture.h"
+
+#include "engine/entry/totals.h"
+
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+class BillEditStored : public BillEditEntry {
+protected:
+    // Every row of the tables a purchase touches, the save's time left out (the window saves
+    // at the clock's time).
+    QStringList purchaseRows()
+    {
+        QStringList rows;
+        for (const char* base : {"PUR", "DPUR", "PSUND", "DNOTE_PUR", "LEDGER", "SCHEEMS"}) {
+            const QString table = QStringLiteral("4") + QString::fromLatin1(base);
+            QStringList columns;
+            for (const QString& c :
+                 queryRows(file.db(),
+                           QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+                if (c.compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
+                    columns << QStringLiteral("\"%1\"").arg(c);
+            rows += queryRows(file.db(),
+                              QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                  .arg(columns.join(u','), table),
+                              {}, QString::fromLatin1(base));
+        }
+        return rows;
+    }
+    // Purchase 7 of GUPTA TRADERS by the purchase window's store: 10 BOLT at 100 with 18 % tax
+    // less a 10 % trade discount (900 and 162 of GST), the supplier's bill INV77, 1000 paid.
+    void storeEntered()
+    {
+        entry::Line bolt = typedLine(QStringLiteral("BOLT"), 10, 100);
+        bolt.ICODE = QStringLiteral("B1");
+        bolt.TAXP = bolt.IGST_RATE = 18;
+        bolt.CGST_RATE = bolt.SGST_RATE = 9;
+        entry::Document d = todays(7, QStringLiteral("GUPTA TRADERS"), {bolt});
+        d.header.partyBill = QStringLiteral("INV77");
+        entry::SundryRow less;
+        less.sun_name = QStringLiteral("Trade Discount");
+        less.sun_per = 10;
+        less.sun_type = QStringLiteral("Substractive");
+        less.sun_ef = QStringLiteral("Percentage");
+        d.sundries = {less};
+        d.payments = {{QStringLiteral("CASH"), 1000, QStringLiteral("Cash in Hands")}};
+        entry::calculate(d, entry::kPurchaseKind);
+        storeDocument(entry::kPurchaseKind, d);
+    }
+    // From the grid: F2, Enter through the footer and on the payment mode, the payment left as
+    // it stands, Enter saves.
+    void throughTheFooter()
+    {
+        onItems(1, 1);
+        key(Qt::Key_F2);
+        enters(6);
+        ASSERT_EQ(focusName(), "TXTPAYMOD");
+        enter();
+        if (focusName() != "TXTPAYMENT")
+            enter();  // the first Enter opened the list
+        ASSERT_EQ(focusName(), "TXTPAYMENT");
+    }
+    void save()
+    {
+        messages->clear();
+        messages->answer(true);   // SAVE PURCHASE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+    }
+};
+
+TEST_F(BillEditStored, AnEnteredBillSavedUnchangedByKeysKeepsEveryRowAndShowsItsFigures)
+{
+    storeEntered();
+    const QStringList before = purchaseRows();
+    handOver(entry::kPurchaseEdit, 7);
+    EXPECT_EQ(box("TXTCHQDD")->text(), "INV77") << "PARTY BILL NO shows what is stored";
+    EXPECT_EQ(caption("LBLNETAMT"), "1,062.00");
+    EXPECT_EQ(caption("LBLVAT"), "Vat on on Rs.900 @18 % Rs.162");
+    throughTheFooter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000") << "the recalled payment stays";
+    save();
+    EXPECT_EQ(header("NET_AMOUNT", 7), "1062");
+    EXPECT_EQ(purchaseRows(), before);
+}
+
+TEST_F(BillEditStored, ARecalledPaymentStaysWhenTheBillChanges)
+{
+    storeEntered();
+    handOver(entry::kPurchaseEdit, 7);
+    onItems(1, 2);
+    keys("20\n");
+    throughTheFooter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000");
+    save();
+    // 2,000 less 10 % and 18 % on the rest: 2,124, of which 1,000 paid.
+    EXPECT_EQ(header("NET_AMOUNT", 7), "2124");
+    EXPECT_EQ(header("PAYMENT", 7), "1000");
+    EXPECT_EQ(header("DUES", 7), "1124");
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT CREDIT FROM \"4LEDGER\" WHERE PBILL_NO = 7 AND "
+                                         "NAME = 'GUPTA TRADERS'"))
+                  .toDouble(),
+              1124);
+}
+
+TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
+{
+    addAccount(QStringLiteral("OLD SHOP"), QStringLiteral("Sundry Creditors"));
+    openEdit();
+    // The list still offers the name; the account is gone since.
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'OLD SHOP'");
+    takeParty("OLD SHOP");
+    EXPECT_EQ(box("TXTNAME")->text(), "OLD SHOP");
+    EXPECT_EQ(edit->document().party.name, "OLD SHOP");
+    EXPECT_EQ(edit->document().party.kind, entry::PartyKind::Others);
+    EXPECT_EQ(box("TXTAD1")->text(), "") << "nothing of the party before";
+    typeLine(1, "b1", "2", "40");
+    pay(QString(), "0");
+    EXPECT_TRUE(shown().contains(QString::fromLatin1(entry::kPurchaseKind.duesNeedAccount)))
+        << shown().join(u'/').toStdString();
+    EXPECT_EQ(count("DPUR"), 0);
+
+    onItems(1, 1);
+    pay("ca", "84");
+    EXPECT_EQ(header("WT_NAME", 1), "OLD SHOP");
+    EXPECT_EQ(header("DUES", 1), "0");
+}
+
+TEST_F(BillEditStored, ALineOfNoAmountBetweenOthersIsSavedWithThem)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "b1", "10", "40");
+    typeLine(2, "c3", "1", "0.40");  // 0 % tax, 0 in whole rupees
+    typeLine(3, "a7", "1", "100");
+    EXPECT_EQ(caption("LBLNETAMT"), "532.00") << "420 and 112 with their VAT";
+    onItems(3, 1);
+    pay("ca", "532");
+    EXPECT_EQ(count("PUR", "BILL_NO = 1"), 3);
+    EXPECT_EQ(header("NET_AMOUNT", 1), "532");
+}
+
+TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
+{
+    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    file.exec("INSERT INTO \"4AGEN\" (ADNO, NAME, ADD1, ADD2) VALUES ('101', 'ASHA', 'HOSTEL', "
+              "'ROOM 4')");
+    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3) VALUES ('101', 'MYSURU'), ('102', 'HUBLI')");
+    for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->caption);
+        openEdit(*mode);
+        auto* barcode = find<QRadioButton>("Option1");
+        auto* manual = find<QRadioButton>("Option2");
+        EXPECT_TRUE(barcode->isChecked()) << "Barcode at the start";
+        EXPECT_EQ(barcode->text(), "Barcode");
+        EXPECT_EQ(manual->text(), "Manual");
+        EXPECT_TRUE(box("txtclp")->isVisible());
+
+        // "Barcode": the code is an account's whole name.
+        box("TXTCODE")->setFocus();
+        keys("NOBODY\n");
+        EXPECT_EQ(focusName(), "TXTNAME") << "no account: the name box next";
+        box("TXTCODE")->setFocus();
+        box("TXTCODE")->clear();
+        keys("GUPTA TRADERS\n");
+        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
+        EXPECT_EQ(focusName(), "MF2");
+
+        // "Manual": an admission number, AGEN's name and two lines, AGENO's third.
+        manual->click();
+        EXPECT_EQ(focusName(), "MF2");
+        box("TXTCODE")->setFocus();
+        box("TXTCODE")->clear();
+        keys("101\n");
+        EXPECT_EQ(box("TXTNAME")->text(), "ASHA");
+        EXPECT_EQ(box("TXTAD1")->text(), "HOSTEL");
+        EXPECT_EQ(box("TXtad2")->text(), "ROOM 4");
+        EXPECT_EQ(box("Txtad3")->text(), "MYSURU");
+        EXPECT_EQ(edit->document().party.name, "ASHA");
+        EXPECT_EQ(focusName(), "MF2");
+        box("TXTCODE")->setFocus();
+        box("TXTCODE")->clear();
+        keys("102\n");
+        EXPECT_EQ(box("TXTNAME")->text(), "ASHA") << "only AGENO's line";
+        EXPECT_EQ(box("Txtad3")->text(), "HUBLI");
+        EXPECT_EQ(focusName(), "MF2");
+        box("TXTCODE")->setFocus();
+        box("TXTCODE")->clear();
+        keys("999\n");
+        EXPECT_EQ(focusName(), "MF2") << "no student: the lines all the same";
+
+        // The course: Enter in the empty box opens the list, Enter again takes its entry.
+        box("txtclp")->setFocus();
+        box("txtclp")->clear();
+        enter();
+        EXPECT_TRUE(list("List2")->isVisible());
+        EXPECT_EQ(highlighted("List2"), "BCOM");
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), "BCOM");
+        EXPECT_EQ(focusName(), "TXTAD1");
+        EXPECT_EQ(edit->document().header.saleType, "BCOM");
+        // In the list: Down, Down, Enter.
+        box("txtclp")->setFocus();
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), "MBA");
+        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_TRUE(G().LIST_PICKED);
+        EXPECT_EQ(focusName(), "TXTAD1");
+        edit->close();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
