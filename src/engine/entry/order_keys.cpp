@@ -128,8 +128,10 @@ bool OrderKeys::itemKey(const ItemKey& key)
             m_host.searchBackspace();
             return true;
         default:
+            if (!m_typingOpensList)
+                m_host.searchReset();
             m_host.searchType(key.ch);
-            m_listShown = true;
+            m_listShown = m_typingOpensList;
             openEditor(m_host.searchText());
             return true;
     }

@@ -81,6 +81,9 @@ public:
     void setCell(int row, int col);
     void focusGrid() { m_focus = ItemPlace::Grid; }
     void setEditorText(const QString& text) { m_editorText = text; }
+    // Off ("Barcode" typing): a character typed on an item cell starts the search afresh with
+    // it and opens the editor alone, the product list hidden.
+    void setTypingOpensList(bool on) { m_typingOpensList = on; }
     void clear();
 
     int row() const { return m_row; }
@@ -113,6 +116,7 @@ private:
     ItemPlace m_focus = ItemPlace::Grid;
     bool m_editorShown = false;
     bool m_listShown = false;
+    bool m_typingOpensList = true;
     QString m_editorText;
 };
 

@@ -29,6 +29,8 @@ public:
     void returnTo(int row);
     // The cursor on the item cell of `row`; the grid takes the focus when `focus`.
     void moveTo(int row, bool focus);
+    // The selection type: "Manual" typing opens the product list, "Barcode" the editor alone.
+    void setManualTyping(bool manual) { m_keys.setTypingOpensList(manual); }
 
     // ProductTaker
     void takeProduct(const QString& name, bool hideProductFrame) override;

@@ -400,6 +400,7 @@ void BillEditWindow::selectionClicked(bool manual)
 {
     // The cursor back on the row's DESCRIPTION; "Barcode" gives the grid the focus only once
     // a list entry was taken.
+    m_grid->setManualTyping(manual);
     m_grid->moveTo(m_grid->keys().row(), manual || G().LIST_PICKED);
 }
 

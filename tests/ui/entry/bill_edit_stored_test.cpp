@@ -172,9 +172,19 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
         EXPECT_EQ(focusName(), "MF2");
 
-        // "Manual": an admission number, AGEN's name and two lines, AGENO's third.
+        // "Barcode": the first character opens the editor alone.
+        keys("b");
+        EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible());
+        EXPECT_FALSE(list("List1")->isVisible());
+        key(Qt::Key_Escape);
+
+        // "Manual": typing opens the product list; the code is an admission number, AGEN's
+        // name and two lines, AGENO's third.
         manual->click();
         EXPECT_EQ(focusName(), "MF2");
+        keys("b");
+        EXPECT_TRUE(list("List1")->isVisible());
+        key(Qt::Key_Escape);
         box("TXTCODE")->setFocus();
         box("TXTCODE")->clear();
         keys("101\n");
