@@ -7,6 +7,8 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <cmath>
+
 namespace lekha::entry {
 
 namespace {
@@ -79,6 +81,10 @@ EditFooter editFooter(const Document& doc)
     f.GOODS = money::r2(goods + f.CST_AMOUNT + freight);
     f.NETAMT = stored ? money::r2(doc.totals.NETTOT)
                       : f.SUND_BASE_AMT + f.VAT_TOTAL + f.CST_AMOUNT + freight;
+    // The roundings of the boxes add up: what passes a rupee stays with the goods, so that
+    // Round Off takes paise only.
+    const double rounding = f.NETAMT - f.GOODS - doc.totals.TOT_TX;
+    f.GOODS = money::r2(f.GOODS + std::trunc(money::r2(rounding)));
 
     for (int i = 0; i < doc.paymentCount(); ++i)
         f.payment += doc.payments[size_t(i)].amount;

@@ -335,6 +335,20 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
     EXPECT_EQ(rowOf(rows, "Round Off")->credit, 0.2);
     EXPECT_TRUE(books::balanced(rows));
 
+    // Three roundings down pass a rupee (253.44, 5.10 and 18.48 make 276 of 277.02): the rupee
+    // stays with the goods and the save goes through.
+    Document rounded = bill(6, "Gupta Traders",
+                            {boughtLine("Rice", 1, 102, 5), boughtLine("Dal", 1, 154, 12)});
+    rounded.footer->DISP = 1;
+    const SaveResult saved = saveEditedBill(kPurchaseEdit, rounded, kTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    const auto roundedRows = b.postings(books::LedgerKey::Purchase, 6, "PURCHASE");
+    EXPECT_TRUE(books::balanced(roundedRows));
+    EXPECT_EQ(rowOf(roundedRows, "Gupta Traders")->credit, 276);
+    EXPECT_EQ(rowOf(roundedRows, "Purchase Account")->debit, 252.44);
+    ASSERT_NE(rowOf(roundedRows, "Round Off"), nullptr);
+    EXPECT_EQ(rowOf(roundedRows, "Round Off")->credit, 0.02);
+
     // The entry kind posts the same bill alike.
     Document entry = bill(5, "Gupta Traders", {boughtLine("Rice", 74, 40, 12)});
     entry.footer.reset();

@@ -319,3 +319,44 @@ TEST(BillEditNumbering, AHandedNumberFirstThenTheNextFreeOneAndNeverOneOnAFailed
     EXPECT_EQ(failed.number, 0);
     EXPECT_EQ(failed.message, QString::fromLatin1(kNumberUnreadable));
 }
+
+TEST(BillEditFooter, AnEnteredBillGetsAFooterOnlyWhenABoxHoldsAFigureOfItsOwn)
+{
+    Document entered = editBill(kPurchaseKind, {editLine("Rice", 10, 40, 5)});
+    entered.footer.reset();
+    entered.header.partyBill = QStringLiteral("INV77");
+    ASSERT_EQ(editPartyBill(entered), "INV77");
+    BillFooter asShown;  // the boxes as the window fills them for the bill
+    asShown.noteS = editPartyBill(entered);
+    const struct {
+        const char* what;
+        void (*type)(BillFooter&);
+        bool footer;
+        const char* partyBill;
+    } cases[] = {
+        {"nothing typed", [](BillFooter&) {}, false, "INV77"},
+        {"an empty freight sign", [](BillFooter& f) { f.frpm.clear(); }, false, "INV77"},
+        {"a new party bill", [](BillFooter& f) { f.noteS = QStringLiteral("INV78"); }, false, "INV78"},
+        {"a discount", [](BillFooter& f) { f.DISP = 2; }, true, "INV77"},
+        {"a VAT per cent", [](BillFooter& f) { f.TX_PER = 1; }, true, "INV77"},
+        {"freight", [](BillFooter& f) { f.framt = 50; }, true, "INV77"},
+        {"a bank date", [](BillFooter& f) { f.DBKDT = QStringLiteral("03/07/2024"); }, true, "INV77"},
+    };
+    for (const auto& c : cases) {
+        Document d = entered;
+        BillFooter typed = asShown;
+        c.type(typed);
+        takeEditFooter(d, kPurchaseEdit, typed);
+        EXPECT_EQ(d.footer.has_value(), c.footer) << c.what;
+        EXPECT_EQ(d.header.partyBill, c.partyBill) << c.what;
+    }
+    // A return keeps no party bill of its own: a typed one is the footer's note.
+    Document back = editBill(kSalesReturnKind, {editLine("Pen", 1, 10, 5)});
+    back.footer.reset();
+    BillFooter note;
+    note.noteS = QStringLiteral("CHQ 11");
+    takeEditFooter(back, kSalesReturnEdit, note);
+    ASSERT_TRUE(back.footer.has_value());
+    EXPECT_EQ(back.footer->noteS, "CHQ 11");
+    EXPECT_EQ(editPartyBill(back), "CHQ 11");
+}
