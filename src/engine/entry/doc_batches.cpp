@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -222,14 +223,65 @@ Batches changedBatches(const Movements& before, const Movements& after)
     return changed;
 }
 
-bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+                      Batches* created)
 {
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
     // takes every kind's lines, not only the saving kind's.
-    const std::optional<Batches> created =
+    std::optional<Batches> made =
         storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
-    return created && makeRows(db, kind, doc, error) &&
-           years::updateBatchStocks(db, *created, std::vector(years::kAllStockLines), error);
+    const bool ok = made && makeRows(db, kind, doc, error) &&
+                    years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);
+    if (ok && created)
+        *created = std::move(*made);
+    return ok;
+}
+
+bool moveBatches(QSqlDatabase& db, years::StockLines own, const Movements& before,
+                 const Movements& after, const Batches& counted, QString* error)
+{
+    const std::vector<years::StockLines> kinds = years::kindsFedBy(own);
+    // A journal's quantities sit in OP_BAL on top of the typed opening stock, which other
+    // windows set apart: its batches are always recounted.
+    const bool journalIn = own == years::StockLines::StockJournalIn;
+    QSet<QString> skip;
+    for (const auto& [item, batch] : counted)
+        skip.insert(batchMatchKey(item, batch));
+    struct Moves {
+        std::vector<years::BatchMove> moves;
+        bool exact = true;
+    };
+    QHash<QString, Moves> byBatch;
+    auto add = [&](const Movements& lines, double sign) {
+        for (const LineMovement& m : lines) {
+            Moves& b = byBatch[batchMatchKey(m.item, m.batch)];
+            b.exact = b.exact && numberOrNull(m.qtyType) && numberOrNull(m.freeType) &&
+                      years::exactQuantity(m.qty) && years::exactQuantity(m.free);
+            const years::StockLines k = m.minus && kinds.size() > 1 ? kinds[1] : kinds[0];
+            auto it = std::find_if(b.moves.begin(), b.moves.end(),
+                                   [&](const years::BatchMove& x) { return x.lines == k; });
+            if (it == b.moves.end())
+                it = b.moves.insert(b.moves.end(), {k, 0, 0});
+            it->qty += sign * m.qty;
+            it->free += sign * m.free;
+        }
+    };
+    add(before, -1);
+    add(after, 1);
+    Batches recount;
+    for (const auto& [item, batch] : changedBatches(before, after)) {
+        const QString key = batchMatchKey(item, batch);
+        if (skip.contains(key))
+            continue;
+        const Moves& b = byBatch[key];
+        bool moved = false;
+        if (b.exact && !journalIn &&
+            !years::moveBatchStock(db, item, batch, b.moves, &moved, error))
+            return false;
+        if (!moved)
+            recount.push_back({item, batch});
+    }
+    return years::updateBatchStocks(db, recount, kinds, error);
 }
 
 }  // namespace lekha::entry

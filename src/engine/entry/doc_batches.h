@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "engine/years/stock_formula.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -53,6 +54,17 @@ Batches changedBatches(const Movements& before, const Movements& after);
 // line) also gives an existing row its sale price, MRP, expiry, manufacturing date and packing, so
 // the row carries those of the last line bought, and a new row its purchase price. Runs in the
 // caller's transaction; false with the driver's text on failure.
-bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
+// `created` gets the batches whose rows it made, counted already with the document's lines.
+bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+                      Batches* created = nullptr);
+
+// The batch rows of the batches whose lines changed (changedBatches), but those in `counted`:
+// each takes back what the document's `before` lines moved and takes what its `after` lines
+// move, kind by kind (`own` the kind of its table), so that a save costs the same however many
+// lines the year holds of its items. A batch whose values are not all exact quantities
+// (years::exactQuantity), or a value stored other than as a number, and a stock journal's,
+// is recounted from its lines instead. Runs in the caller's transaction.
+bool moveBatches(QSqlDatabase& db, years::StockLines own, const Movements& before,
+                 const Movements& after, const Batches& counted, QString* error);
 
 }  // namespace lekha::entry

@@ -72,28 +72,14 @@ std::vector<years::StockLines> fedKinds(const DocKind& kind)
     return lines ? years::kindsFedBy(*lines) : std::vector(years::kAllStockLines);
 }
 
-// The batch stock of the batches whose lines the save changed: those of its stored version
-// and of its new lines. When most of the new lines' batches changed, one pair of statements
-// over all of them costs less than a pair for each.
-bool recountBatches(QSqlDatabase& db, const DocKind& kind, qint64 number, const Movements& before,
-                    QString* error)
+// The batch stock of the batches whose lines the save changed, moved by what its stored
+// version and its new lines move; `counted` are the rows the save made, counted already.
+bool moveSavedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                      const Movements& before, const Batches& counted, QString* error)
 {
     const auto lines = stockLines(kind);
     const auto after = lines ? storedMovements(db, kind, number, error) : std::nullopt;
-    if (!after)
-        return false;
-    Batches changed = changedBatches(before, *after);
-    QSet<QString> current;
-    for (const LineMovement& m : *after)
-        current.insert(batchMatchKey(m.item, m.batch));
-    if (2 * qsizetype(changed.size()) >= current.size() && !current.isEmpty()) {
-        if (!years::updateDocumentBatchStock(db, *lines, number, error))
-            return false;
-        std::erase_if(changed, [&](const auto& b) {
-            return current.contains(batchMatchKey(b.first, b.second));
-        });
-    }
-    return years::updateBatchStocks(db, changed, years::kindsFedBy(*lines), error);
+    return after && moveBatches(db, *lines, before, *after, counted, error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -459,14 +445,16 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         return result;
     }
     QString refusal;
+    Batches created;
     const bool ok =
         movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
         deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
         (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
         deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
         insertLines(m_db, m_kind, doc, time, &error) &&
-        (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
-        (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
+        (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error, &created)) &&
+        (!movesStock(m_kind) ||
+         moveSavedBatches(m_db, m_kind, number, *movements, created, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -342,17 +343,56 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
     return true;
 }
 
-bool updateDocumentBatchStock(QSqlDatabase& db, StockLines lines, qint64 number, QString* error)
+bool exactQuantity(double x)
 {
-    // Every batch the document's stored lines name, in two statements.
-    const QString rows = QStringLiteral(
-                             "(SG_NAME, BATCH) IN (SELECT ITEM, D_batch FROM %1 "
-                             "WHERE BILL_NO = ?)")
-                             .arg(db::yt(QString::fromLatin1(lineTable(lines))));
-    for (const QString& sql : correlatedRecount(db, kindsFedBy(lines), rows))
-        if (!db::write(db, sql, {number}, error))
-            return false;
-    return true;
+    return std::fabs(x) < 1e9 && x * 1024 == std::round(x * 1024);
+}
+
+bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                    const std::vector<BatchMove>& moves, bool* moved, QString* error)
+{
+    *moved = false;
+    QStringList sets;
+    QStringList exact;
+    QVariantList values;
+    // A whole number stays an integer, as the recount's sum of whole quantities is one.
+    auto value = [](double x) {
+        return x == std::trunc(x) ? QVariant(qint64(x)) : QVariant(x);
+    };
+    auto add = [&](const QString& column, double by) {
+        sets << QStringLiteral("%1 = %1 + ?").arg(column);
+        exact << QStringLiteral("%1 * 1024 = ROUND(%1 * 1024) AND ABS(%1) < 1e9").arg(column);
+        values << value(by);
+    };
+    for (const BatchMove& m : moves) {
+        const Feed& f = feedOf(m.lines);
+        if (m.lines == StockLines::StockJournalIn)
+            add(QStringLiteral("OP_BAL"), m.qty + m.free);
+        else if (!f.freeColumn)
+            add(QString::fromLatin1(f.qtyColumn), m.qty + m.free);
+        else {
+            add(QString::fromLatin1(f.qtyColumn), m.qty);
+            add(QString::fromLatin1(f.freeColumn), m.free);
+        }
+    }
+    if (sets.isEmpty())
+        return true;
+    values << item << batch;
+    db::Rows update(db,
+                    QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ? AND %3")
+                        .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")),
+                             exact.join(QStringLiteral(" AND "))),
+                    values);
+    if (!update.run())
+        return fail(error, update.qtError());
+    if (update.changes() == 0)
+        return true;
+    *moved = true;
+    db::Rows stock(db,
+                   QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
+                       .arg(db::yt("SCHEEMS"), QString::fromLatin1(kStockFormula)),
+                   {item, batch});
+    return stock.run() || fail(error, stock.qtError());
 }
 
 bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch, QString* error)

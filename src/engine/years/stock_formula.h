@@ -107,11 +107,24 @@ inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QStrin
 bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
                        const std::vector<StockLines>& lines, QString* error = nullptr);
 
-// The batch stock of every batch that the stored lines of one document of the kind `lines`
-// (BILL_NO `number`) name: the columns of kindsFedBy(lines), then STOCK, for all of them at
-// once. A batch the document no longer names is recounted by updateBatchStocks.
-bool updateDocumentBatchStock(QSqlDatabase& db, StockLines lines, qint64 number,
-                              QString* error = nullptr);
+// What a save moves on one batch row for one kind: its new lines' sums less its old lines'.
+struct BatchMove {
+    StockLines lines;
+    double qty = 0;
+    double free = 0;
+};
+
+// Whether sums of `x` and of values like it come out exact in a double: a multiple of 1/1024
+// below a billion. Then taking a document's old quantities back and adding its new ones leaves
+// a batch row exactly as a recount of all its lines would.
+bool exactQuantity(double x);
+
+// Adds `moves` to the columns their kinds feed on the batch row of `item` and `batch`, then
+// sets its STOCK by the stock formula, when every column moved holds an exact quantity
+// (exactQuantity); the caller has checked the moves. `moved` tells whether a row took them:
+// false for a batch without a row, or whose columns are not exact (the caller recounts it).
+bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                    const std::vector<BatchMove>& moves, bool* moved, QString* error = nullptr);
 
 // The kinds a document's lines feed: its own, and the return its minus lines count as.
 std::vector<StockLines> kindsFedBy(StockLines lines);

@@ -1,0 +1,123 @@
+// A 10-line sale bill saved again and again on a year whose postings and lines grow: once of
+// ten best-selling items with about 10,500 earlier lines each (at 100,000 postings), once of
+// ten items the year has never sold. A save's cost should not grow with its items' history.
+#include "bench_support.h"
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace lekha;
+
+namespace {
+
+constexpr int kItems = 10;
+
+void makeYear(int postings)
+{
+    sqlite3* h = bench::rawHandle();
+    bench::rawExec(h, "BEGIN");
+    bench::rawExec(h,
+                   "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                   "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0)");
+    sqlite3_stmt* batch = nullptr;
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
+                       "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
+                       "SALE_RET_FREE, D_QTY_OUT, STOCK) "
+                       "VALUES (?, 'B1', 1e7, 1e7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e7)",
+                       -1, &batch, nullptr);
+    for (const char* prefix : {"Busy ", "Fresh "})
+        for (int i = 0; i < kItems; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            sqlite3_bind_text(batch, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(batch);
+            sqlite3_reset(batch);
+        }
+    sqlite3_finalize(batch);
+    // The busy items' earlier bills: ten lines each, about one line for each posting.
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL, "
+                       "AMOUNT) VALUES (?, ?, ?, 'B1', 1, 0, 10)",
+                       -1, &line, nullptr);
+    const int lines = postings + postings / 20;
+    for (int i = 0; i < lines; ++i) {
+        const std::string item = "Busy " + std::to_string(i % kItems);
+        const QByteArray date =
+            QDate(2024, 4, 1).addDays((i / kItems) % 365).toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_int(line, 1, 100 + i / kItems);
+        sqlite3_bind_text(line, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 3, item.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(line);
+        sqlite3_reset(line);
+    }
+    sqlite3_finalize(line);
+    // Each earlier bill's postings carry its number, as its save wrote them.
+    bench::insertSidedPostings(h,
+                               "INSERT INTO \"4LEDGER\" (NAME, LRDATE, ETYPE, VOUCHER, DEBIT, "
+                               "CREDIT, ac_name1, BILL_NO) "
+                               "VALUES (?, ?, 'SALES', ?3, ?, ?, 'Sales Account', 100 + ?3 / 10)",
+                               QStringLiteral("Party "), 200, postings, QDate(2024, 4, 1));
+    bench::rawExec(h, "COMMIT");
+}
+
+entry::Document tenLines(const char* prefix, double qty)
+{
+    const entry::DocKind& kind = entry::kSaleKind;
+    entry::Document d;
+    d.header.number = 1;
+    d.header.date = QDate(2025, 3, 15);
+    d.header.saleType = QStringLiteral("SGST");
+    d.party.name = QStringLiteral("Ravi Stores");
+    const auto rules = entry::pricingRules(kind, d.header.saleType, 0);
+    for (int i = 0; i < kItems; ++i) {
+        entry::Line l;
+        l.ITEM = QString::fromLatin1(prefix) + QString::number(i);
+        l.QTY = qty;
+        l.BFD_RATE = 10.5 + i;
+        l.TAXP = l.IGST_RATE = 18;
+        l.CGST_RATE = l.SGST_RATE = 9;
+        l.BATCH = QStringLiteral("B1");
+        entry::priceLine(l, rules);
+        d.lines.push_back(l);
+    }
+    return d;
+}
+
+// Each save sells one more or one less of every line, so that every batch it names moves.
+void saveAgainAndAgain(benchmark::State& state, const char* prefix)
+{
+    const int postings = int(state.range(0));
+    bench::KeptYear year("sale history " + std::to_string(postings), [&] { makeYear(postings); });
+    entry::DocumentStore store(entry::kSaleKind);
+    entry::Document one = tenLines(prefix, 1);
+    entry::Document two = tenLines(prefix, 2);
+    if (!store.save(one).saved) {
+        state.SkipWithError("the bill was not saved");
+        return;
+    }
+    one.state = two.state = entry::DocState::Loaded;
+    bool second = false;
+    for (auto _ : state) {
+        const entry::SaveResult r = store.save(second ? two : one);
+        if (!r.saved) {
+            state.SkipWithError("the bill was not saved again");
+            return;
+        }
+        second = !second;
+    }
+    store.remove(1, QStringLiteral("ADM"));
+}
+
+void SaleSaveItemsWithHistory(benchmark::State& state) { saveAgainAndAgain(state, "Busy "); }
+void SaleSaveItemsWithoutHistory(benchmark::State& state) { saveAgainAndAgain(state, "Fresh "); }
+
+}  // namespace
+
+BENCHMARK(SaleSaveItemsWithHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleSaveItemsWithoutHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,140 @@
+// A save moves the batch rows of the lines it changed by what those lines moved, instead of
+// recounting the year's lines: after every save, re-save and delete of every kind, each batch
+// row is exactly what a recount of all its lines gives.
+
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
+#include "engine/years/stock_formula.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const DocKind* const kKinds[] = {&kSaleKind,          &kPurchaseKind,     &kSalesReturnKind,
+                                 &kPurchaseReturnKind, &kStockOutKind,    &kStockInKind};
+
+// Each batch row: its names, then its movement columns and STOCK.
+std::vector<std::pair<QString, std::vector<double>>> batchRows(test::TestDataFile& file)
+{
+    QSqlQuery q(file.db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT SG_NAME, BATCH, OP_BAL, PUR, PUR_FREE, SALE, "
+                                      "SALE_FREE, SALE_RET, SALE_RET_FREE, PUR_RET, "
+                                      "PUR_RET_FREE, D_QTY_OUT, STOCK FROM %1 ORDER BY rowid")
+                           .arg(db::yt("SCHEEMS"))));
+    std::vector<std::pair<QString, std::vector<double>>> rows;
+    while (q.next()) {
+        std::vector<double> values;
+        for (int c = 2; c <= 12; ++c)
+            values.push_back(q.value(c).toDouble());
+        rows.push_back({q.value(0).toString() + u'|' + q.value(1).toString(), values});
+    }
+    return rows;
+}
+
+struct Case {
+    const char* name;
+    std::vector<double> quantities;
+    // Tenths add up with an error of their own, which the two recounts (the save's, from the
+    // line index, and the full one, in stored order) make in their own orders.
+    double tolerance = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BatchMoves : public testing::TestWithParam<Case> {};
+
+TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
+{
+    test::SaleBooks b;
+    b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
+                               "STOCK = 1000000")
+                    .arg(db::yt("SCHEEMS")));
+    for (const char* item : {"Pen", "Book"})
+        b.batch(QString::fromLatin1(item), QStringLiteral("B2"), 1000000);
+    const quint32 seed = 20261228;
+    QRandomGenerator random(seed);
+    std::map<const DocKind*, std::map<qint64, Document>> saved;
+    const QStringList items{"Pen", "Book", "Ink"};
+    for (int step = 0; step < 150; ++step) {
+        const DocKind& kind = *kKinds[random.bounded(int(std::size(kKinds)))];
+        const qint64 number = 1 + random.bounded(4);
+        auto& stored = saved[&kind];
+        const auto it = stored.find(number);
+        if (it != stored.end() && random.bounded(5) == 0) {
+            ASSERT_TRUE(DocumentStore(kind).remove(number, QStringLiteral("ADM")).done);
+            stored.erase(it);
+        } else {
+            Document d = test::saleBill(number, {});
+            d.state = it == stored.end() ? DocState::New : DocState::Loaded;
+            const auto rules = pricingRules(kind, d.header.saleType, 0);
+            const int lines = 1 + random.bounded(3);
+            for (int i = 0; i < lines; ++i) {
+                Line l = test::saleLine(items[random.bounded(3)], 0, 10, 5);
+                l.QTY = GetParam().quantities[random.bounded(int(GetParam().quantities.size()))];
+                l.FREE_QTY = random.bounded(3) == 0 ? GetParam().quantities.front() : 0;
+                // A purchase may bring a batch the year has no row of yet.
+                l.BATCH = random.bounded(6) == 0 ? QStringLiteral("N%1").arg(step)
+                                                 : QStringLiteral("B%1").arg(1 + random.bounded(2));
+                // Only the sale and the purchase take a minus line (as their return).
+                l.QTY_SIN = (&kind == &kSaleKind || &kind == &kPurchaseKind) &&
+                            random.bounded(4) == 0;
+                priceLine(l, rules);
+                d.lines.push_back(l);
+            }
+            const SaveResult r = DocumentStore(kind).save(d, test::kSaleTime);
+            ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString()
+                                 << " seed " << seed << " step " << step;
+            stored[number] = r.document;
+        }
+        const auto moved = batchRows(b.file);
+        QSqlDatabase db = b.file.db();
+        ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+        const auto recounted = batchRows(b.file);
+        ASSERT_EQ(moved.size(), recounted.size());
+        for (size_t r = 0; r < moved.size(); ++r) {
+            ASSERT_EQ(moved[r].first, recounted[r].first);
+            for (size_t c = 0; c < moved[r].second.size(); ++c)
+                ASSERT_NEAR(moved[r].second[c], recounted[r].second[c], GetParam().tolerance)
+                    << moved[r].first.toStdString() << " column " << c << " seed " << seed
+                    << " step " << step << " " << kind.lineTable;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, BatchMoves,
+    testing::Values(Case{"Whole", {1, 2, 5, 12}}, Case{"Halves", {0.5, 1.25, 2.75}},
+                    Case{"Tenths", {0.1, 0.2, 0.7, 1.3}, 1e-9}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(BatchMoves, ARowWhoseColumnsAreNoExactQuantityIsRecountedFromItsLines)
+{
+    test::SaleBooks b;
+    ASSERT_TRUE(b.save(test::saleBill(1, {test::saleLine("Pen", 4, 10, 5)})).saved);
+    // A row left inexact by an older program: the next save counts it afresh.
+    b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.1 WHERE SG_NAME = 'Pen'")
+                    .arg(db::yt("SCHEEMS")));
+    Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
+    again.state = DocState::Loaded;
+    ASSERT_TRUE(b.save(again).saved);
+    EXPECT_EQ(b.stock("Pen", "SALE"), 6);
+    EXPECT_EQ(b.stock("Pen"), 94);
+}
+
+}  // namespace
