@@ -18,7 +18,7 @@ TEST(Migration, AnOlderFileGetsOneRowOfFixedRatesAtZeroAndAFileWithRatesKeepsThe
         else
             file.exec("UPDATE TAX_MAST SET dtx1_per = 5, dtx2_per = 12, dtx3_per = 18, "
                       "DTx4_PER = 28");
-        file.exec("UPDATE schema_version SET version = 16");
+        file.exec("UPDATE schema_version SET version = 17");
         db::close();
         ASSERT_EQ(db::open(file.path()), QString());
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1) << dropped;

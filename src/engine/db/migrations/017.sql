@@ -1,10 +1,6 @@
--- The bill-wise register on fixed rates reads its four rates from TAX_MAST: a data file without
--- the table, or with no row in it, gets one row of rates at 0 until the shop sets them.
-CREATE TABLE IF NOT EXISTS TAX_MAST (
-    dtx1_per REAL,
-    dtx2_per REAL,
-    dtx3_per REAL,
-    DTx4_PER REAL
-);
-INSERT INTO TAX_MAST (dtx1_per, dtx2_per, dtx3_per, DTx4_PER)
-    SELECT 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM TAX_MAST);
+-- The HSN register counts a minus line negative: its index holds the line's minus mark too, so
+-- the register still reads a period's lines from the index alone.
+DROP INDEX IF EXISTS "{Y}SALES_hsn";
+DROP INDEX IF EXISTS "{Y}PUR_hsn";
+CREATE INDEX "{Y}SALES_hsn" ON "{Y}SALES" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN);
+CREATE INDEX "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN);
