@@ -1,5 +1,6 @@
 #include "engine/registers/register_routines.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_kind.h"
@@ -22,14 +23,6 @@ QString table(const char* base)
 }
 
 }  // namespace
-
-QString signedLineValue(const entry::DocKind& kind, const QString& column)
-{
-    const QString value = QStringLiteral("COALESCE(%1, 0)").arg(column);
-    if (!entry::storesSign(kind))
-        return value;
-    return QStringLiteral("(CASE WHEN D_QTY_SIN = '-' THEN -1 ELSE 1 END * %1)").arg(value);
-}
 
 std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error)
 {
@@ -149,9 +142,9 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
     const auto sums = [&](const entry::DocKind& kind) -> std::optional<std::map<QString, double>> {
         std::map<QString, double> byItem;
         db::Rows r(db,
-                   QStringLiteral("SELECT ITEM, SUM(%1) FROM %2 WHERE BILL_DT BETWEEN ? AND ? "
-                                  "GROUP BY ITEM")
-                       .arg(signedLineValue(kind, QStringLiteral("QTY")), table(kind.lineTable)),
+                   QStringLiteral("SELECT ITEM, SUM(SIGNED_QTY) FROM %1 WHERE BILL_DT BETWEEN ? "
+                                  "AND ? GROUP BY ITEM")
+                       .arg(books::signedLines(kind)),
                    {period.from, period.to});
         while (r.next())
             byItem[r.text(0).toCaseFolded()] += r.real(1);
@@ -206,9 +199,9 @@ RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period)
 
     const entry::DocKind& kind = entry::kSaleKind;
     db::Rows r(db,
-               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, %1 FROM %2 WHERE BILL_DT "
-                              "BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
-                   .arg(signedLineValue(kind, QStringLiteral("AMOUNT")), table(kind.lineTable)),
+               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_AMOUNT FROM %1 "
+                              "WHERE BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
+                   .arg(books::signedLines(kind)),
                {period.from, period.to});
     std::optional<qint64> last;
     std::vector<books::StatementRow> rows;

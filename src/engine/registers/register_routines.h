@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/books/period.h"
-#include "engine/entry/doc_kind.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_sheet.h"
 
@@ -20,9 +19,6 @@ namespace lekha::registers {
 // heading and the line test, and the width of a column's texts.
 
 inline constexpr const char* kNoItemFound = "no item found";
-
-// A line's stored figure in `column` as the register counts it: a minus line against its kind.
-QString signedLineValue(const entry::DocKind& kind, const QString& column);
 
 // The four fixed rates of TAX_MAST's first row; none when it has no row or cannot be read
 // (`error` then holds the database's text, empty for no row).
