@@ -41,16 +41,31 @@ ReportContent contentOf(registers::RegisterSheet sheet)
     return c;
 }
 
-}  // namespace
-
-void fill_fields(ReportWindow& w)
+// The hub's values and its period checked; none, and the refusal told, for a period that is no
+// period.
+struct HubChoice {
+    registers::RegisterParams p;
+    books::Period period;
+};
+std::optional<HubChoice> hubChoice()
 {
     const registers::RegisterParams p = registers::registerParams(G());
     const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
     if (!period.ok()) {
         tell(period.error);
-        return;
+        return std::nullopt;
     }
+    return HubChoice{p, period.period};
+}
+
+}  // namespace
+
+void fill_fields(ReportWindow& w)
+{
+    const std::optional<HubChoice> hub = hubChoice();
+    if (!hub)
+        return;
+    const registers::RegisterParams& p = hub->p;
     QSqlDatabase db = db::connection();
     QString error;
     const std::optional<std::array<double, 4>> rates = registers::taxMastRates(db, &error);
@@ -59,7 +74,7 @@ void fill_fields(ReportWindow& w)
         return;
     }
     ReportContent c = contentOf(registers::fixedRateRegister(
-        db, p.kind, period.period, p.party, rates.value_or(std::array<double, 4>{})));
+        db, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
     const QString title = registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
     if (c.error.isEmpty() && !title.isEmpty()) {
         c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
@@ -70,15 +85,13 @@ void fill_fields(ReportWindow& w)
 
 bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
 {
-    const registers::RegisterParams p = registers::registerParams(G());
-    const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
-    if (!period.ok()) {
-        tell(period.error);
+    const std::optional<HubChoice> hub = hubChoice();
+    if (!hub)
         return false;
-    }
+    const registers::RegisterParams& p = hub->p;
     QSqlDatabase db = db::connection();
     const registers::ReturnHeading found = registers::returnHeadingOrLineTest(
-        db, p.kind, period.period, p.party, p.period.startText, p.period.endText, classText, rate);
+        db, p.kind, hub->period, p.party, p.period.startText, p.period.endText, classText, rate);
     if (!found.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + found.error);
         return false;
