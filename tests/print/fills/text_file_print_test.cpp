@@ -1,6 +1,8 @@
 // A text file printed as it stands (the registers' bill.txt).
 #include "print/fills/text_file_print.h"
 
+#include "print/engine/installed_printers.h"
+#include "print/engine/printer_choice.h"
 #include "support/page_texts.h"
 
 #include <gtest/gtest.h>
@@ -53,4 +55,26 @@ TEST(TextFilePrint, AnEmptyFilePrintsNothingAndAMissingOneSaysWhy)
     EXPECT_FALSE(print::textFileDocument(dir.filePath("none.txt"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(print::printTextFile(dir.filePath("none.txt")).isEmpty());
+}
+
+namespace {
+
+struct OnePrinter : print::InstalledPrinters {
+    QStringList names() const override { return {QStringLiteral("Counter")}; }
+    QString defaultName() const override { return QStringLiteral("Counter"); }
+    std::optional<print::PrinterFacts> facts(const QString&) const override { return std::nullopt; }
+};
+
+}  // namespace
+
+TEST(TextFilePrint, AFileGoesToTheProgramsPrinterAndItsFailureIsToldNotTakenForPrinted)
+{
+    QTemporaryDir dir;
+    print::InstalledPrinters::install(std::make_unique<OnePrinter>());
+    print::printerChoice() = {QStringLiteral("Counter"), QPageLayout::Portrait};
+    EXPECT_EQ(print::printTextFile(written(dir, "BILL 1\n")),
+              "The printer Counter is not installed.")
+        << "the program's printer, which this machine does not have";
+    print::InstalledPrinters::install(nullptr);
+    print::printerChoice() = {};
 }

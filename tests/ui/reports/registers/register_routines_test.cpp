@@ -137,6 +137,14 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores");
     EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  01/06/2024 TO 30/06/2024");
 
+    openHsnRegister(RegisterSource::Hub);
+    ReportWindow* hsn = report("FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    fill_fields(*hsn);
+    EXPECT_EQ(column(hsn, 3), column(w, 3)) << "the HSN register carries the same routine";
+    EXPECT_EQ(hsn->grid()->text(0, 14), "TAX4 %");
+
+    r.messages->clear();
     r.books.file.exec("DROP TABLE TAX_MAST");
     fill_fields(*w);
     ASSERT_EQ(r.messages->texts().size(), 1);
