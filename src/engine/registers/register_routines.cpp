@@ -8,6 +8,7 @@
 #include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
 
+#include <algorithm>
 #include <map>
 
 namespace lekha::registers {
@@ -15,7 +16,7 @@ namespace lekha::registers {
 namespace {
 
 constexpr int kRateColumns[4] = {5, 7, 9, 14};  // each rate's % column; its amount follows
-constexpr int kFixedCells = 15;                  // grid columns 1 to 15
+constexpr int kFixedCells = 15;                 // grid columns 1 to 15
 
 QString table(const char* base)
 {
@@ -43,14 +44,13 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
                                 const QString& party, const std::array<double, 4>& rates)
 {
     RegisterSheet sheet;
-    sheet.headings = {QStringLiteral("SL"),         QStringLiteral("DATE"),
-                      QStringLiteral("NAME"),       QStringLiteral("BILL NO"),
-                      QStringLiteral("GROSS"),      QStringLiteral("TAX1 %"),
-                      QStringLiteral("TAX1 AMT"),   QStringLiteral("TAX2 %"),
-                      QStringLiteral("TAX2 AMT"),   QStringLiteral("TAX3 %"),
-                      QStringLiteral("TAX3 AMT"),   QStringLiteral("NET AMOUNT"),
-                      QStringLiteral("PARTY BL. NO"), QStringLiteral("TIN NO"),
-                      QStringLiteral("TAX4 %"),     QStringLiteral("TAX4 AMT")};
+    sheet.headings = {
+        QStringLiteral("SL"),           QStringLiteral("DATE"),     QStringLiteral("NAME"),
+        QStringLiteral("BILL NO"),      QStringLiteral("GROSS"),    QStringLiteral("TAX1 %"),
+        QStringLiteral("TAX1 AMT"),     QStringLiteral("TAX2 %"),   QStringLiteral("TAX2 AMT"),
+        QStringLiteral("TAX3 %"),       QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
+        QStringLiteral("PARTY BL. NO"), QStringLiteral("TIN NO"),   QStringLiteral("TAX4 %"),
+        QStringLiteral("TAX4 AMT")};
     sheet.rows.push_back(emptyRow(kFixedCells));
     // Column 4 (GROSS), each rate's amount column, column 11 (NET AMOUNT).
     std::map<int, double> totals{{4, 0.0}, {11, 0.0}};
@@ -62,10 +62,11 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
         const QString name = format::trimBlanks(party);
         const QString number = QString::fromLatin1(docKind->numberColumn);
         db::Rows r(db,
-                   QStringLiteral("SELECT %1, BILL_DT, WT_NAME, GROSS, DTX1_PER, DTX1_AMT, "
-                                  "DTX2_PER, DTX2_AMT, DTX3_PER, DTX3_AMT, NET_AMOUNT FROM %2 "
-                                  "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
-                                  "ORDER BY %1")
+                   QStringLiteral(
+                       "SELECT %1, BILL_DT, WT_NAME, GROSS, DTX1_PER, DTX1_AMT, "
+                       "DTX2_PER, DTX2_AMT, DTX3_PER, DTX3_AMT, NET_AMOUNT FROM %2 "
+                       "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
+                       "ORDER BY %1")
                        .arg(number, table(docKind->headerTable)),
                    {period.from, period.to, name, name});
         std::optional<qint64> last;
@@ -84,25 +85,25 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
             row.cells[10] = plainAmount(net);
             totals[4] += gross;
             totals[11] += net;
+            // Two slots at one rate show together, as the rate's total takes both.
+            std::array<std::optional<double>, 4> atRate;
             for (int slot = 0; slot < 3; ++slot) {
                 const std::optional<double> rate = r.number(4 + 2 * slot);
-                if (!rate)
+                const auto found =
+                    rate ? std::find(rates.begin(), rates.end(), *rate) : rates.end();
+                if (found == rates.end())
                     continue;
-                for (int i = 0; i < 4; ++i) {
-                    if (*rate != rates[size_t(i)])
-                        continue;
-                    const double amount = r.number(5 + 2 * slot).value_or(0);
-                    const int c = kRateColumns[i];
-                    row.cells[c - 1] = plainAmount(*rate);
-                    // Two slots at one rate: the cell shows both, as the total takes both.
-                    const double shown = row.cells[c].isEmpty() ? 0 : row.cells[c].toDouble();
-                    row.cells[c] = plainAmount(shown + amount);
-                    totals[c + 1] += amount;
-                    break;
-                }
+                const size_t i = size_t(found - rates.begin());
+                const double amount = r.number(5 + 2 * slot).value_or(0);
+                atRate[i] = atRate[i].value_or(0) + amount;
+                totals[kRateColumns[i] + 1] += amount;
             }
-            if (billKindOf(kind))
-                row.document = books::DocumentRef{*billKindOf(kind), billNo};
+            for (size_t i = 0; i < 4; ++i)
+                if (atRate[i]) {
+                    row.cells[kRateColumns[i] - 1] = plainAmount(rates[i]);
+                    row.cells[kRateColumns[i]] = plainAmount(*atRate[i]);
+                }
+            row.document = books::DocumentRef{*billKindOf(kind), billNo};
             sheet.rows.push_back(std::move(row));
         }
         if (!r.ok()) {
@@ -125,8 +126,9 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
 ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent)
 {
     ItemStock result;
-    db::Rows products(db, QStringLiteral("SELECT SG_CODE, SG_NAME FROM %1 ORDER BY SG_NAME")
-                              .arg(table("SCHEEM")));
+    db::Rows products(
+        db,
+        QStringLiteral("SELECT SG_CODE, SG_NAME FROM %1 ORDER BY SG_NAME").arg(table("SCHEEM")));
     while (products.next())
         result.rows.push_back({products.text(0), products.text(1)});
     if (!products.ok()) {
@@ -241,15 +243,17 @@ ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
         result.title = QStringLiteral("BILL WISE SALE RETURN DETAILS FROM  ") + fromText +
                        QStringLiteral(" TO ") + toText;
         const QString name = format::trimBlanks(party);
-        sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
-                             "(COALESCE(?, '') = '' OR WT_NAME = ?) LIMIT 1")
+        sql = QStringLiteral(
+                  "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
+                  "(COALESCE(?, '') = '' OR WT_NAME = ?) LIMIT 1")
                   .arg(table(entry::kSalesReturnKind.headerTable));
         values << name << name;
     } else if (kind == ReportType::Purchase || kind == ReportType::PurchaseReturn) {
         const entry::DocKind& lines =
             kind == ReportType::Purchase ? entry::kPurchaseKind : entry::kPurchaseReturnKind;
-        sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
-                             "SUBSTR(DCLASS, 1, 4) = ? AND TAX = ? LIMIT 1")
+        sql = QStringLiteral(
+                  "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
+                  "SUBSTR(DCLASS, 1, 4) = ? AND TAX = ? LIMIT 1")
                   .arg(table(lines.lineTable));
         values << classText.left(4) << rate;
     } else {

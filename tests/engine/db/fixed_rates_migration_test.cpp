@@ -16,8 +16,9 @@ TEST(Migration, AnOlderFileGetsOneRowOfFixedRatesAtZeroAndAFileWithRatesKeepsThe
         if (dropped)
             file.exec("DROP TABLE TAX_MAST");
         else
-            file.exec("UPDATE TAX_MAST SET dtx1_per = 5, dtx2_per = 12, dtx3_per = 18, "
-                      "DTx4_PER = 28");
+            file.exec(
+                "UPDATE TAX_MAST SET dtx1_per = 5, dtx2_per = 12, dtx3_per = 18, "
+                "DTx4_PER = 28");
         file.exec("UPDATE schema_version SET version = 17");
         db::close();
         ASSERT_EQ(db::open(file.path()), QString());

@@ -57,8 +57,8 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(s.headings.size(), 16);
     EXPECT_EQ(s.headings.mid(12), QStringList({"PARTY BL. NO", "TIN NO", "TAX4 %", "TAX4 AMT"}));
-    EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024",
-                                         "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
+    EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "15/06/2024",
+                                         "15/06/2024", "", "TOTAL", "END"}));
     EXPECT_EQ(column(s, 3), QStringList({"", "1", "2", "3", "4", "5", "", "", ""}));
     // Rate and amount columns of each bill: 5 % under TAX1, 12 % TAX2, 18 % TAX3, 28 % TAX4.
     const std::pair<int, const char*> placed[] = {{5, "5"}, {7, "12"}, {9, "18"}, {14, "28"}};
@@ -82,10 +82,9 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     EXPECT_EQ(cell(s, 8, 11), registers::plainAmount(net));
     const std::pair<int, double> amounts[] = {{6, 5}, {8, 12}, {10, 18}, {15, 28}};
     for (const auto& [col, rate] : amounts) {
-        const double tax = b.file
-                               .scalar("SELECT SUM(DTX1_AMT) FROM \"4DSALE\" WHERE DTX1_PER = ?",
-                                       {rate})
-                               .toDouble();
+        const double tax =
+            b.file.scalar("SELECT SUM(DTX1_AMT) FROM \"4DSALE\" WHERE DTX1_PER = ?", {rate})
+                .toDouble();
         EXPECT_GT(tax, 0);
         EXPECT_EQ(cell(s, 8, col), registers::plainAmount(tax)) << "column " << col;
     }
@@ -123,8 +122,8 @@ TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseTex
     EXPECT_FALSE(registers::taxMastRates(db, &error));
     EXPECT_FALSE(error.isEmpty());
     b.file.exec("DROP TABLE \"4DSALE\"");
-    EXPECT_FALSE(
-        registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, {5, 12, 18, 28}).error.isEmpty());
+    EXPECT_FALSE(registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, {5, 12, 18, 28})
+                     .error.isEmpty());
 }
 
 TEST(ItemStock, ThreeProductsOverTwoPeriodsCountTheMinusLineAgainstTheSaleAndScaleByTheDiscount)
@@ -135,14 +134,15 @@ TEST(ItemStock, ThreeProductsOverTwoPeriodsCountTheMinusLineAgainstTheSaleAndSca
         entry::Document doc;
     };
     std::vector<Saved> saved;
-    saved.push_back({&entry::kSaleKind, b.save(entry::kSaleKind, 1, QDate(2024, 6, 1),
-                                               {{"Pen", 10, 20}, {"Book", 4, 30}, {"Pen", -2, 20}})});
+    saved.push_back(
+        {&entry::kSaleKind, b.save(entry::kSaleKind, 1, QDate(2024, 6, 1),
+                                   {{"Pen", 10, 20}, {"Book", 4, 30}, {"Pen", -2, 20}})});
     saved.push_back({&entry::kSaleKind, b.save(entry::kSaleKind, 2, QDate(2024, 7, 31),
                                                {{"Ink", 3, 15}, {"Pen", 5, 20}})});
     saved.push_back({&entry::kPurchaseKind, b.save(entry::kPurchaseKind, 1, QDate(2024, 6, 30),
                                                    {{"Pen", 20, 12}, {"Ink", 6, 9}})});
-    saved.push_back({&entry::kPurchaseKind, b.save(entry::kPurchaseKind, 2, QDate(2024, 8, 1),
-                                                   {{"Book", 50, 10}})});
+    saved.push_back({&entry::kPurchaseKind,
+                     b.save(entry::kPurchaseKind, 2, QDate(2024, 8, 1), {{"Book", 50, 10}})});
     QSqlDatabase db = b.file.db();
     for (const books::Period& period : {kJune, kJuly}) {
         // The documents' own lines, summed here.
@@ -193,8 +193,8 @@ TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
 TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
 {
     Books b;
-    const entry::Document first = b.save(entry::kSaleKind, 1, kSaleDate,
-                                         {{"Pen", 1, 10}, {"Ink", 2, 5}, {"Pen", 3, 10}});
+    const entry::Document first =
+        b.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 1, 10}, {"Ink", 2, 5}, {"Pen", 3, 10}});
     b.save(entry::kSaleKind, 2, kSaleDate, {{"Book", -1, 40}});
     b.save(entry::kSaleKind, 3, QDate(2024, 7, 2), {{"Book", 1, 40}});
     QSqlDatabase db = b.file.db();
@@ -222,8 +222,8 @@ TEST(ReturnHeading, TheSalesReturnGetsItsHeadingAndThePurchaseSidesTheirLineTest
                                                         "01/06/2024", "30/06/2024", "IGST", 0);
     EXPECT_EQ(ret.title, "BILL WISE SALE RETURN DETAILS FROM  01/06/2024 TO 30/06/2024");
     EXPECT_TRUE(ret.hasRows);
-    EXPECT_FALSE(registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune,
-                                                    "O'Brien", {}, {}, {}, 0)
+    EXPECT_FALSE(registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune, "O'Brien",
+                                                    {}, {}, {}, 0)
                      .hasRows)
         << "a quote in the party is a value like any other";
     const auto test = [&](ReportType kind, double rate) {

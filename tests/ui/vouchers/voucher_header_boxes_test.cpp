@@ -27,7 +27,8 @@ protected:
     }
     int rows(const char* table)
     {
-        return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)))
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)))
             .toInt();
     }
 };
@@ -35,8 +36,9 @@ protected:
 TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCentBack)
 {
     file.exec("UPDATE RPT SET VATP = 12.5");
-    vouchers::Voucher v = makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),
-                                      {voucherLine("D", "Rent", 1000), voucherLine("C", "Cash", 1000)});
+    vouchers::Voucher v =
+        makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),
+                    {voucherLine("D", "Rent", 1000), voucherLine("C", "Cash", 1000)});
     ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).save(v).ok);
     for (const VoucherKindId kind :
          {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {

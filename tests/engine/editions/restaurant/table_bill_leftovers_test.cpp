@@ -45,16 +45,18 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsAtTheFirstLinesSerialAnd
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
-                             "(6, 'T6', 0)"));
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
+                       "(6, 'T6', 0)"));
     entry::OrderStore tickets(restaurant::kKotKind);
-    ASSERT_TRUE(tickets.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 0), ticketLine("VADA", 0, 20, 5)}),
-                             QString(), QTime(19, 0))
+    ASSERT_TRUE(tickets
+                    .save(ticket(1, 5, {ticketLine("TEA", 2, 10, 0), ticketLine("VADA", 0, 20, 5)}),
+                          QString(), QTime(19, 0))
                     .saved);
-    ASSERT_TRUE(tickets.save(ticket(2, 5, {ticketLine("TEA", 3, 12, 0)}), QString(), QTime(19, 5))
-                    .saved);
-    ASSERT_TRUE(tickets.save(ticket(3, 5, {ticketLine("DOSA", 1, 40, 5)}), QString(), QTime(19, 9))
-                    .saved);
+    ASSERT_TRUE(
+        tickets.save(ticket(2, 5, {ticketLine("TEA", 3, 12, 0)}), QString(), QTime(19, 5)).saved);
+    ASSERT_TRUE(
+        tickets.save(ticket(3, 5, {ticketLine("DOSA", 1, 40, 5)}), QString(), QTime(19, 9)).saved);
     ASSERT_TRUE(tickets.cancel(3).done) << "a cancelled ticket is no open line";
 
     QSqlDatabase db = file.db();
@@ -68,8 +70,8 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsAtTheFirstLinesSerialAnd
     EXPECT_EQ(bill.rows[0].IR, " ") << "no tax, no mark";
     EXPECT_EQ(bill.waiter, "Ramu");
 
-    EXPECT_TRUE(entry::billcal(entry::openTableLines(6, db, restaurant::kKotKind), QString())
-                    .rows.empty())
+    EXPECT_TRUE(
+        entry::billcal(entry::openTableLines(6, db, restaurant::kKotKind), QString()).rows.empty())
         << "a table without tickets bills nothing";
     EXPECT_EQ(entry::TABLE_NO_CHECK(5, db), "T5");
     EXPECT_EQ(entry::TABLE_NO_CHECK(9, db), QString());
