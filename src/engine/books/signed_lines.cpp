@@ -21,9 +21,8 @@ QString signedLines(const entry::DocKind& kind)
         amountBeforeDiscount ? QStringLiteral("COALESCE(DDIS_AMT, 0)") : QStringLiteral("0");
     const QString net = amountBeforeDiscount ? QStringLiteral("(AMOUNT - COALESCE(DDIS_AMT, 0))")
                                              : QStringLiteral("AMOUNT");
-    const QString gross = amountBeforeDiscount
-                              ? QStringLiteral("AMOUNT")
-                              : QStringLiteral("(AMOUNT + COALESCE(DDIS_AMT, 0))");
+    const QString gross = amountBeforeDiscount ? QStringLiteral("AMOUNT")
+                                               : QStringLiteral("(AMOUNT + COALESCE(DDIS_AMT, 0))");
     return QStringLiteral(
                "(SELECT rowid AS rowid, *, %1 AS LINE_SIGN, %1 * QTY AS SIGNED_QTY, "
                "%1 * DIT_SL AS SIGNED_FREE, %1 * DPR_EX_TX_AMT AS SIGNED_TAXABLE, "

@@ -63,15 +63,14 @@ std::optional<QHash<QString, ProductSums>> tableSums(QSqlDatabase& db, const boo
     QHash<QString, ProductSums> sums;
     for (const Source& source : kSources) {
         db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT ITEM, LINE_SIGN, "
-                       "SUM(CASE WHEN BILL_DT < ? THEN QTY END), "
-                       "SUM(CASE WHEN BILL_DT < ? THEN AMOUNT END), "
-                       "SUM(CASE WHEN BILL_DT < ? THEN DIT_SL END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN AMOUNT END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN DIT_SL END) "
-                       "FROM %1 WHERE BILL_DT <= ? GROUP BY ITEM, LINE_SIGN")
+                   QStringLiteral("SELECT ITEM, LINE_SIGN, "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN QTY END), "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN AMOUNT END), "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN DIT_SL END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN AMOUNT END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN DIT_SL END) "
+                                  "FROM %1 WHERE BILL_DT <= ? GROUP BY ITEM, LINE_SIGN")
                        .arg(books::signedLines(*source.kind)),
                    {p.from, p.from, p.from, p.from, p.from, p.from, p.to});
         while (r.next()) {

@@ -45,9 +45,10 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
     const entry::DocKind* kind = docKindOf(type);
     // Without a kind the sums come from no line at all.
     const QString sums =
-        kind ? QStringLiteral("SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
-                              "SUM(SIGNED_AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
-                              "AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY ITEM")
+        kind ? QStringLiteral(
+                   "SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
+                   "SUM(SIGNED_AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
+                   "AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY ITEM")
                    .arg(books::signedLines(*kind))
              : QStringLiteral("SELECT NULL AS ITEM, NULL AS q, NULL AS f, NULL AS a WHERE 0");
     QVariantList values;
@@ -97,16 +98,16 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     double total = 0;
     if (kind) {
         const QString master = db::yt(QStringLiteral("SCHEEM"));
-        db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
-                       "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
-                       "SUM(SIGNED_QTY) AS q, SUM(SIGNED_AMOUNT) AS a FROM %1 "
-                       "WHERE BILL_DT BETWEEN ? AND ? "
-                       "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
-                       "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
-                       .arg(books::signedLines(*kind), master),
-                   {period.from, period.to, what, what});
+        db::Rows r(
+            db,
+            QStringLiteral("SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
+                           "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
+                           "SUM(SIGNED_QTY) AS q, SUM(SIGNED_AMOUNT) AS a FROM %1 "
+                           "WHERE BILL_DT BETWEEN ? AND ? "
+                           "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
+                           "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
+                .arg(books::signedLines(*kind), master),
+            {period.from, period.to, what, what});
         QString party;
         bool first = true;
         while (r.next()) {

@@ -35,8 +35,8 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
             QString::fromLatin1(kMonthNames[first.addMonths(i).month() - 1]);
 
     const entry::DocKind& kind = purchase ? entry::kPurchaseKind : entry::kSaleKind;
-    const QString table = product ? books::signedLines(kind)
-                                  : db::yt(QString::fromLatin1(kind.headerTable));
+    const QString table =
+        product ? books::signedLines(kind) : db::yt(QString::fromLatin1(kind.headerTable));
     const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
     db::Rows r(db,

@@ -31,9 +31,9 @@ struct Line {
     std::optional<double> taxRate;  // none for a null
     std::optional<double> tax;
     double rate = 0;
-    double amount = 0;       // signed, on the kind's side or at the rate before discount
-    double discount = 0;     // what the document's net takes off `amount`
-    double lineDiscount = 0; // the line's own discount, whichever side it falls on
+    double amount = 0;                // signed, on the kind's side or at the rate before discount
+    double discount = 0;              // what the document's net takes off `amount`
+    double lineDiscount = 0;          // the line's own discount, whichever side it falls on
     std::optional<double> storedNet;  // the document's NET_AMOUNT; none without a header
 };
 

@@ -269,12 +269,12 @@ TEST(TransactionList, ADescendingListKeepsTheLinesOfADocumentInTheirOrder)
 {
     SignedBills b;
     for (qint64 n : {1, 2})
-        ASSERT_TRUE(b.saveBill(entry::kSaleKind,
-                               kindBill(entry::kSaleKind, n,
-                                        {pricedLine(entry::kSaleKind, "Pen", 1, 10, 18),
-                                         pricedLine(entry::kSaleKind, "Book", 1, 10, 18),
-                                         pricedLine(entry::kSaleKind, "Ink", 1, 10, 18)}))
-                        .saved);
+        ASSERT_TRUE(
+            b.saveBill(entry::kSaleKind, kindBill(entry::kSaleKind, n,
+                                                  {pricedLine(entry::kSaleKind, "Pen", 1, 10, 18),
+                                                   pricedLine(entry::kSaleKind, "Book", 1, 10, 18),
+                                                   pricedLine(entry::kSaleKind, "Ink", 1, 10, 18)}))
+                .saved);
     const auto s = listOf(b.file, &entry::kSaleKind, {false, false, false});
     EXPECT_EQ(cell(s, 1, 2), "    2");
     EXPECT_EQ(QStringList({cell(s, 1, 4), cell(s, 2, 4), cell(s, 3, 4)}),
