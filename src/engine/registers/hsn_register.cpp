@@ -1,5 +1,6 @@
 #include "engine/registers/hsn_register.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
@@ -351,8 +352,8 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         // costs more than the scan. The period is checked line by line: the unary plus keeps
         // the planner from seeking the dates through an index that leads with other columns,
         // row by row, which costs more over a year than this scan.
-        QString from = db::yt(QString::fromLatin1(k.lineTable)) +
-                       QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
+        // A minus line counts negative, as its bill counts it.
+        QString from = books::signedLines(k) + QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
         QVariantList values{period.from, period.to};
         if (!product.isEmpty()) {
             from += QStringLiteral(" AND ITEM = ?");
@@ -363,8 +364,8 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         QString error;
         const bool read = db::Rows::forEach(
             db,
-            QStringLiteral("rowid, D_HSN_CODE, DCLASS, TAX, QTY, DPR_EX_TX_AMT, DTAX_AMT, "
-                           "D_CGST_AMT, D_SGST_AMT"),
+            QStringLiteral("rowid, D_HSN_CODE, DCLASS, TAX, SIGNED_QTY, SIGNED_TAXABLE, "
+                           "SIGNED_TAX, SIGNED_CGST, SIGNED_SGST"),
             from, values,
             [&](Cells c) {
                 if (!last.same(c))

@@ -1,5 +1,6 @@
 #include "engine/registers/item_profit.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/books/stock.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -27,7 +28,19 @@ struct TableSums {
     Sums within;
 };
 enum Table { Purchase, Sale, PurchaseReturn, SaleReturn };
-constexpr std::array<const char*, 4> kTables = {"PUR", "SALES", "PRR", "SRR"};
+// Each kind's lines, and where its minus lines count: a minus line of a sale is a sales return
+// and one of a purchase a purchase return, as the stock statements take them.
+struct Source {
+    const entry::DocKind* kind;
+    Table table;
+    Table minus;
+};
+const Source kSources[] = {
+    {&entry::kPurchaseKind, Purchase, PurchaseReturn},
+    {&entry::kSaleKind, Sale, SaleReturn},
+    {&entry::kPurchaseReturnKind, PurchaseReturn, PurchaseReturn},
+    {&entry::kSalesReturnKind, SaleReturn, SaleReturn},
+};
 
 using ProductSums = std::array<TableSums, 4>;
 
@@ -37,27 +50,33 @@ QString key(const QString& name)
     return name.toCaseFolded();
 }
 
+void add(Sums& to, const Sums& s)
+{
+    to.qty += s.qty;
+    to.amount += s.amount;
+    to.free += s.free;
+}
+
 std::optional<QHash<QString, ProductSums>> tableSums(QSqlDatabase& db, const books::Period& p,
                                                      QString* error)
 {
     QHash<QString, ProductSums> sums;
-    for (size_t t = 0; t < kTables.size(); ++t) {
+    for (const Source& source : kSources) {
         db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT ITEM, "
-                       "SUM(CASE WHEN BILL_DT < ? THEN QTY END), "
-                       "SUM(CASE WHEN BILL_DT < ? THEN AMOUNT END), "
-                       "SUM(CASE WHEN BILL_DT < ? THEN DIT_SL END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN AMOUNT END), "
-                       "SUM(CASE WHEN BILL_DT >= ? THEN DIT_SL END) "
-                       "FROM %1 WHERE BILL_DT <= ? GROUP BY ITEM")
-                       .arg(db::yt(QString::fromLatin1(kTables[t]))),
+                   QStringLiteral("SELECT ITEM, LINE_SIGN, "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN QTY END), "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN AMOUNT END), "
+                                  "SUM(CASE WHEN BILL_DT < ? THEN DIT_SL END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN AMOUNT END), "
+                                  "SUM(CASE WHEN BILL_DT >= ? THEN DIT_SL END) "
+                                  "FROM %1 WHERE BILL_DT <= ? GROUP BY ITEM, LINE_SIGN")
+                       .arg(books::signedLines(*source.kind)),
                    {p.from, p.from, p.from, p.from, p.from, p.from, p.to});
         while (r.next()) {
-            TableSums& s = sums[key(r.text(0))][t];
-            s.before = {r.real(1), r.real(2), r.real(3)};
-            s.within = {r.real(4), r.real(5), r.real(6)};
+            TableSums& s = sums[key(r.text(0))][r.real(1) < 0 ? source.minus : source.table];
+            add(s.before, {r.real(2), r.real(3), r.real(4)});
+            add(s.within, {r.real(5), r.real(6), r.real(7)});
         }
         if (!r.ok()) {
             *error = r.error();
@@ -83,22 +102,22 @@ ProductProfit figuresOf(const books::StockProduct& p, double tax, const ProductS
     ProductProfit f;
     f.startQty = inUnit(p.opening + pb.qty + srb.qty + pb.free + srb.free -
                         (sb.qty + sb.free + prb.qty + prb.free));
-    const double baseQty = p.opening + pb.qty;
+    // Every quantity of the row in the one unit it shows.
+    const double baseQty = inUnit(p.opening + pb.qty);
     f.baseValue = p.openingValue + pb.amount;
     f.baseRate = quotient(f.baseValue, baseQty);
 
-    // A period quantity in the report's unit takes its free quantity with it; the free
-    // quantity still counts as it was read.
-    auto qty = [&](const Sums& w) {
-        return books::convertsUnit(p, unit) ? inUnit(w.qty + w.free) : w.qty;
-    };
+    // A period quantity with its free quantity, in the report's unit.
+    auto moved = [&](const Sums& w) { return inUnit(w.qty + w.free); };
     const Sums& pw = s[Purchase].within;
     const Sums& sw = s[Sale].within;
     const Sums& prw = s[PurchaseReturn].within;
     const Sums& srw = s[SaleReturn].within;
-    const double purchaseQty = qty(pw);
-    f.inQty = purchaseQty + qty(srw) + pw.free + srw.free;
-    f.outQty = qty(sw) + qty(prw) + sw.free + prw.free;
+    // The purchases that price the closing stock: converted with their free quantity, as the
+    // alternate unit counts them; in the main unit the billed quantity alone.
+    const double purchaseQty = books::convertsUnit(p, unit) ? moved(pw) : pw.qty;
+    f.inQty = moved(pw) + moved(srw);
+    f.outQty = moved(sw) + moved(prw);
     f.saleValue = sw.amount + prw.amount;
     f.purchaseValue = pw.amount + srw.amount;
     f.averageSale = quotient(f.saleValue, f.outQty);

@@ -1,5 +1,6 @@
 #include "engine/registers/item_reports.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/registers/register_kinds.h"
@@ -44,10 +45,11 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
     const entry::DocKind* kind = docKindOf(type);
     // Without a kind the sums come from no line at all.
     const QString sums =
-        kind ? QStringLiteral("SELECT ITEM, SUM(QTY) AS q, SUM(DIT_SL) AS f, SUM(AMOUNT) AS a "
-                              "FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
-                              "AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY ITEM")
-                   .arg(db::yt(QString::fromLatin1(kind->lineTable)))
+        kind ? QStringLiteral(
+                   "SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
+                   "SUM(SIGNED_AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
+                   "AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY ITEM")
+                   .arg(books::signedLines(*kind))
              : QStringLiteral("SELECT NULL AS ITEM, NULL AS q, NULL AS f, NULL AS a WHERE 0");
     QVariantList values;
     if (kind)
@@ -96,15 +98,16 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     double total = 0;
     if (kind) {
         const QString master = db::yt(QStringLiteral("SCHEEM"));
-        db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
-                       "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
-                       "SUM(QTY) AS q, SUM(AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
-                       "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
-                       "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
-                       .arg(db::yt(QString::fromLatin1(kind->lineTable)), master),
-                   {period.from, period.to, what, what});
+        db::Rows r(
+            db,
+            QStringLiteral("SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
+                           "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
+                           "SUM(SIGNED_QTY) AS q, SUM(SIGNED_AMOUNT) AS a FROM %1 "
+                           "WHERE BILL_DT BETWEEN ? AND ? "
+                           "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
+                           "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
+                .arg(books::signedLines(*kind), master),
+            {period.from, period.to, what, what});
         QString party;
         bool first = true;
         while (r.next()) {
@@ -176,11 +179,11 @@ ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& peri
     const QString who = format::trimBlanks(party);
     const QString what = format::trimBlanks(item);
     db::Rows r(db,
-               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %1 "
-                              "WHERE BILL_DT BETWEEN ? AND ? "
+               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_QTY, RATE, "
+                              "SIGNED_AMOUNT FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                               "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY BILL_NO, rowid")
-                   .arg(db::yt(QString::fromLatin1(docKindOf(type)->lineTable))),
+                   .arg(books::signedLines(*docKindOf(type))),
                {period.from, period.to, who, who, what, what});
     std::vector<ItemLine> lines;
     while (r.next())

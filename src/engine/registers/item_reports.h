@@ -40,7 +40,8 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
 RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
                             const QString& item);
 
-// A line of the item-wise details: the line tables' own rows.
+// A line of the item-wise details: the line tables' own rows, a minus line's quantity and
+// amount negative, so that every sum of them takes it off.
 struct ItemLine {
     qint64 number = 0;
     QDate date;

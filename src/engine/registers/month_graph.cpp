@@ -1,5 +1,6 @@
 #include "engine/registers/month_graph.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
@@ -33,9 +34,10 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
         g.months[size_t(i)].label =
             QString::fromLatin1(kMonthNames[first.addMonths(i).month() - 1]);
 
-    const QString table = db::yt(QString::fromLatin1(
-        product ? (purchase ? "PUR" : "SALES") : (purchase ? "DPUR" : "DSALE")));
-    const QString sums = product ? QStringLiteral("SUM(QTY), SUM(AMOUNT)")
+    const entry::DocKind& kind = purchase ? entry::kPurchaseKind : entry::kSaleKind;
+    const QString table =
+        product ? books::signedLines(kind) : db::yt(QString::fromLatin1(kind.headerTable));
+    const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
     db::Rows r(db,
                QStringLiteral("SELECT substr(BILL_DT, 1, 7), %1 FROM %2 "

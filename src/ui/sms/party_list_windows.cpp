@@ -1,16 +1,19 @@
 #include "ui/sms/party_list_windows.h"
 
 #include "engine/books/party_list.h"
+#include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/desktop_files.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/report_window.h"
 #include "ui/sms/message_panel.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,6 +121,13 @@ void openDebtorList()
         }
     };
     ReportWindow::open(std::move(reportSpec));
+}
+
+void openNumbersBook()
+{
+    const QString path = db::dataPath(QString::fromLatin1(kNumbersBook));
+    if (!QFileInfo::exists(path) || !DesktopFiles::open(path))
+        tell(QStringLiteral("FILE NOT FOUND ") + path);
 }
 
 void openCreditorList()

@@ -6,6 +6,11 @@ namespace lekha::ui {
 // SMS through the message panel. Built when it opens.
 void openDebtorList();
 
+// The debtor list's numbers workbook QV356.xlsx, from the data folder, in the desktop's program
+// for it (no button offers it); "FILE NOT FOUND " and the path when it is not there.
+inline constexpr const char* kNumbersBook = "QV356.xlsx";
+void openNumbersBook();
+
 // The creditor list (FRMCBT_LIST2): the creditors whose balance is not zero, with its side.
 void openCreditorList();
 

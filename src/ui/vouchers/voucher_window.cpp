@@ -190,6 +190,7 @@ void VoucherWindow::build()
         for (QLabel* l : {m_debitTotal, m_creditTotal})
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         buildButtons();
+        buildHeaderBoxes();
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);
@@ -322,6 +323,7 @@ void VoucherWindow::clearVoucher(qint64 number)
         clearReceipt();
     else
         m_dues->hide();
+    clearHeaderBoxes();
     showTotals();
 }
 
@@ -333,6 +335,7 @@ void VoucherWindow::showVoucher()
         m_date->setDateText(dateBoxText(m_voucher.date));
     m_grid->restart();
     m_dues->hide();
+    clearHeaderBoxes();
     showTotals();
     if (m_parties)
         showReceipt();  // the amount received as stored, over the line total

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -106,6 +108,10 @@ private:
     // voucher_note_panels.cpp
     void placeNote();
 
+    // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
+    void buildHeaderBoxes();
+    void clearHeaderBoxes();
+
     const vouchers::VoucherKind& m_kind;
     vouchers::VoucherStore m_store;
     vouchers::Voucher m_voucher;
@@ -140,6 +146,10 @@ private:
     PickBox* m_payModes = nullptr;       // tlist
     QLineEdit* m_payment = nullptr;      // TXTPAYMENT
     QLineEdit* m_receiptDues = nullptr;  // TXTDUES
+
+    // TXTTBL, TXTDISP, TXTTXP; lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT: never shown
+    std::vector<QLineEdit*> m_headerBoxes;
+    std::vector<QLabel*> m_headerLabels;
 };
 
 // Opens the kind's window on stored voucher `number`: the entry of the ledgers and the

@@ -2,7 +2,10 @@
 
 #include "support/register_books.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/schema.h"
+
+#include "support/signed_bills.h"
 
 #include <gtest/gtest.h>
 
@@ -138,29 +141,31 @@ TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)
 TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
 {
     TestDataFile file;
-    const char* tables[] = {"SALES", "PUR", "SRR", "PRR"};
-    const auto plan = [](const char* table) {
+    const entry::DocKind* kinds[] = {&entry::kSaleKind, &entry::kPurchaseKind,
+                                     &entry::kSalesReturnKind, &entry::kPurchaseReturnKind};
+    // the register's own statement: the signed values, a minus line's mark among them
+    const auto plan = [](const entry::DocKind* kind) {
         QSqlQuery q(db::connection());
-        q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, QTY, "
-                              "DPR_EX_TX_AMT, DTAX_AMT, D_CGST_AMT, D_SGST_AMT FROM %1 WHERE "
-                              "+BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
-                   .arg(db::yt(QString::fromLatin1(table))));
+        q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, "
+                              "SIGNED_QTY, SIGNED_TAXABLE, SIGNED_TAX, SIGNED_CGST, SIGNED_SGST "
+                              "FROM %1 WHERE +BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
+                   .arg(books::signedLines(*kind)));
         QString text;
         while (q.next())
             text += q.value(3).toString();
         return text;
     };
-    for (const char* t : tables)
-        EXPECT_TRUE(plan(t).contains("COVERING INDEX")) << t << plan(t).toStdString();
-    // a file from before the index
-    for (const char* t : tables)
-        file.exec(QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(t)));
+    for (const entry::DocKind* k : kinds)
+        EXPECT_TRUE(plan(k).contains("COVERING INDEX")) << k->lineTable << plan(k).toStdString();
+    // a file from before the index, and one whose index had no minus mark
+    for (const entry::DocKind* k : kinds)
+        file.exec(QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(k->lineTable)));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 14"));
-    EXPECT_FALSE(plan("SALES").contains("COVERING INDEX"));
+    EXPECT_FALSE(plan(&entry::kSaleKind).contains("COVERING INDEX"));
     QSqlDatabase db = file.db();
     ASSERT_EQ(db::upgrade(db), "");
-    for (const char* t : tables)
-        EXPECT_TRUE(plan(t).contains("COVERING INDEX")) << t << plan(t).toStdString();
+    for (const entry::DocKind* k : kinds)
+        EXPECT_TRUE(plan(k).contains("COVERING INDEX")) << k->lineTable << plan(k).toStdString();
 }
 
 TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
@@ -178,4 +183,15 @@ TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
     while (q.next())
         plan += q.value(3).toString();
     EXPECT_FALSE(plan.contains("_hsn")) << plan.toStdString();
+}
+
+TEST(HsnRegister, AMinusLineTakesItsQuantityTaxableAndTaxOffAsTheBillDoes)
+{
+    // Pen 10 x 100 at 18 % with a minus line of 2: the bill's taxable 800, tax 72 + 72.
+    SignedBills b;
+    ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
+    const auto s = sheetOf(b.file, ReportType::Sale);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    ASSERT_EQ(s.rows.size(), 4u);
+    EXPECT_EQ(rowTexts(s, 1).join(u'|').toStdString(), "9608||8|944.00|18|800.00||72.00|72.00");
 }

@@ -1,6 +1,7 @@
 #include "engine/registers/item_profit.h"
 
 #include "engine/db/database.h"
+#include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(ItemProfit, TheAlternateUnitConvertsTheQuantities)
     EXPECT_EQ(cell(r, 2, 1), "PEN");
     EXPECT_EQ(cell(r, 2, 3), "24.00") << "an opening of 2 boxes is 24 pieces";
     EXPECT_EQ(cell(r, 1, 2), "PCS") << "the stock layout names the unit";
-    EXPECT_EQ(cell(r, 1, 6), "15.00") << "24 with 12 free are 3 boxes, and the 12 free come in";
+    EXPECT_EQ(cell(r, 1, 6), "3.00") << "24 with 12 free are 3 boxes, the free ones among them";
     EXPECT_EQ(r.products[0].unit, "PCS");
 }
 
@@ -167,4 +168,35 @@ TEST(ItemProfit, TheSalePriceAddsTheProfitThenTheTax)
     };
     for (const Case& c : cases)
         EXPECT_EQ(registers::salePrice(c.tax, c.net, c.percent), c.price) << c.percent;
+}
+
+TEST(ItemProfit, EveryQuantityOfARowIsInTheUnitItShows)
+{
+    ProfitBooks books;
+    books.product(QStringLiteral("INK"), 24, 240, 0, QStringLiteral("BOX/PCS"), 12);
+    books.line("PUR", QStringLiteral("INK"), 24, 240, 12);
+    books.line("SALES", QStringLiteral("INK"), 12, 240, 12);
+    ProfitChoice choice;
+    choice.unit = QStringLiteral("ALT. UNIT");
+    const registers::ItemRows r = books.profit(choice);
+    EXPECT_EQ(cell(r, 1, 11), "5.00") << "an opening of 2 boxes and 3 bought in";
+    EXPECT_EQ(cell(r, 1, 13), "2.00") << "12 sold with 12 free are 2 boxes";
+}
+
+TEST(ItemProfit, ASalesMinusLineIsAReturn)
+{
+    // Pen 10 x 100 with a minus line of 2: 10 sold for 1,000, 2 taken back for 200.
+    SignedBills b;
+    ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
+    QSqlDatabase db = b.file.db();
+    ProfitChoice choice;
+    choice.scope = QStringLiteral("PRODUCT");
+    choice.name = QStringLiteral("Pen");
+    const registers::ItemRows r = registers::itemProfit(db, choice, kYear);
+    ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
+    EXPECT_EQ(cell(r, 1, 1), "Pen");
+    EXPECT_EQ(cell(r, 1, 11), "102.00") << "the opening 100 and the 2 taken back";
+    EXPECT_EQ(cell(r, 1, 12), "200.00");
+    EXPECT_EQ(cell(r, 1, 13), "10.00");
+    EXPECT_EQ(cell(r, 1, 14), "1,000.00");
 }

@@ -4,6 +4,8 @@
 #include "engine/registers/register_kinds.h"
 #include "support/test_data_file.h"
 
+#include "support/signed_bills.h"
+
 #include <gtest/gtest.h>
 
 using namespace lekha;
@@ -176,4 +178,31 @@ TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
     EXPECT_EQ(registers::itemLinesHeading(ReportType::PurchaseReturn, "a", "b"),
               "ITEM WISE PURCHASE RETURN FROM a TO  b");
     EXPECT_EQ(registers::itemLinesHeading(ReportType::StockIn, "a", "b"), "");
+}
+
+TEST(ItemSummary, AMinusLineIsTakenOffTheQuantityAndTheAmount)
+{
+    // Pen 10 x 100 with a minus line of 2: 8 sold for 800 in every item report.
+    SignedBills b;
+    ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
+    QSqlDatabase db = b.file.db();
+    const registers::ItemRows summary =
+        registers::itemSummary(db, ReportType::Sale, kYear, {}, QStringLiteral("Pen"));
+    ASSERT_TRUE(summary.sheet.error.isEmpty()) << summary.sheet.error.toStdString();
+    EXPECT_EQ(rowOf(summary, 1).mid(2, 2), QStringList({"8", "800"}));
+    EXPECT_EQ(rowOf(summary, 3).value(3), "800");
+
+    const registers::RegisterSheet pairs =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("Pen"));
+    ASSERT_TRUE(pairs.error.isEmpty()) << pairs.error.toStdString();
+    EXPECT_EQ(pairs.rows[0].cells.mid(2, 3).join(u'|').toStdString(), "8 |800.00|100.00");
+    EXPECT_EQ(pairs.rows[2].cells.value(3), "800.00");
+
+    // The details show the minus line's own figures negative, so RPTITEM's sum takes it off.
+    const auto lines = registers::itemLines(db, ReportType::Sale, kYear, {}, {});
+    ASSERT_TRUE(lines.lines);
+    ASSERT_EQ(lines.lines->size(), 2u);
+    EXPECT_EQ(lines.lines->at(1).qty, -2);
+    EXPECT_EQ(lines.lines->at(1).amount, -200);
+    EXPECT_EQ(lines.lines->at(0).amount + lines.lines->at(1).amount, 800);
 }

@@ -3,6 +3,8 @@
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
 
+#include "support/signed_bills.h"
+
 #include <gtest/gtest.h>
 
 using namespace lekha;
@@ -84,4 +86,17 @@ TEST(MonthGraph, AProductPlotsItsQuantitiesAndTellsItsAmounts)
     EXPECT_EQ(g.months[3].value, -2);
     EXPECT_EQ(g.totalQuantity, "") << "a total of 0 or below is not told";
     EXPECT_EQ(g.totalAmount, "");
+}
+
+TEST(MonthGraph, AProductsMinusLineIsTakenOff)
+{
+    SignedBills b;
+    ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
+    QSqlDatabase db = b.file.db();
+    const registers::MonthGraph g =
+        registers::monthGraph(db, false, kYearStart, {}, QStringLiteral("Pen"));
+    ASSERT_TRUE(g.error.isEmpty()) << g.error.toStdString();
+    EXPECT_EQ(g.months[2].value, 8);
+    EXPECT_EQ(g.months[2].amount, 800);
+    EXPECT_EQ(g.totalAmount, "TOTAL AMOUNT = Rs.800.00");
 }

@@ -27,14 +27,15 @@ INSERT INTO bL_DATA (GP_NAME, D_GP_SL) VALUES
     ('Current Liability', 4),
     ('Current Assets', 5);
 
--- The four fixed tax rates of the older bill-wise registers; one row, never written.
+-- The four fixed tax rates of the bill-wise register on fixed rates; one row, 0 until the shop
+-- sets them.
 CREATE TABLE TAX_MAST (
     dtx1_per REAL,
     dtx2_per REAL,
     dtx3_per REAL,
     DTx4_PER REAL
 );
-INSERT INTO TAX_MAST (dtx1_per, dtx2_per, dtx3_per, DTx4_PER) VALUES (5, 12, 18, 28);
+INSERT INTO TAX_MAST (dtx1_per, dtx2_per, dtx3_per, DTx4_PER) VALUES (0, 0, 0, 0);
 
 -- Reminder schedule. Rows are only appended: a rescheduled reminder adds a row under the same
 -- number, so REMI_NO is not unique.

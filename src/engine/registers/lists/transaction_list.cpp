@@ -1,5 +1,6 @@
 #include "engine/registers/lists/transaction_list.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/document.h"
@@ -30,8 +31,10 @@ struct Line {
     std::optional<double> taxRate;  // none for a null
     std::optional<double> tax;
     double rate = 0;
-    double amount = 0;
-    double discount = 0;
+    double amount = 0;                // signed, on the kind's side or at the rate before discount
+    double discount = 0;              // what the document's net takes off `amount`
+    double lineDiscount = 0;          // the line's own discount, whichever side it falls on
+    std::optional<double> storedNet;  // the document's NET_AMOUNT; none without a header
 };
 
 struct Sundry {
@@ -189,16 +192,21 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
                           QStringLiteral("TAX % "),       QStringLiteral("TAX AMOUNT"),
                           QStringLiteral("UNIT RATE"),    QStringLiteral("AMOUNT")};
     const QString who = format::trimBlanks(party);
-    const QString lines = kind ? db::yt(QString::fromLatin1(kind->lineTable)) : QString();
+    const QString lines = kind ? books::signedLines(*kind) : QString();
     const QString number = kind ? QString::fromLatin1(kind->numberColumn) : QString();
+    const QString header = kind ? entry::kindTable(*kind, kind->headerTable) : QString();
     QString error;
 
+    // A minus line shows and counts negative; a document's net is the one its header stores.
+    // The lines of one document come in their own order, whichever way the numbers run.
     const QString sql =
         QStringLiteral(
-            "SELECT %1, BILL_DT, BL_REM, WT_NAME, ITEM, QTY, DIST_unit, TAX, DTAX_AMT, "
-            "RATE, DBFD_RATE, AMOUNT, DDIS_AMT FROM %2 WHERE BILL_DT BETWEEN ? AND ? "
-            "AND (COALESCE(?, '') = '' OR WT_NAME = ?) ORDER BY %1 %3")
-            .arg(number, lines, settings.ascending ? QString() : QStringLiteral("DESC"));
+            "SELECT l.%1, l.BILL_DT, l.BL_REM, l.WT_NAME, l.ITEM, l.SIGNED_QTY, l.DIST_unit, "
+            "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
+            "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %4 h WHERE h.%1 = l.%1 "
+            "ORDER BY h.rowid LIMIT 1) FROM %2 l WHERE l.BILL_DT BETWEEN ? AND ? "
+            "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%1 %3, l.rowid")
+            .arg(number, lines, settings.ascending ? QString() : QStringLiteral("DESC"), header);
     std::optional<db::Rows> q;
     if (kind) {
         q.emplace(db, sql, QVariantList{period.from, period.to, who, who});
@@ -212,7 +220,8 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     int r = 1;
     bool anyDocument = false;
     qint64 current = 0;
-    double amountTotal = 0, discountTotal = 0, taxTotal = 0;
+    double amountTotal = 0, discountTotal = 0, taxTotal = 0, lineDiscountTotal = 0;
+    std::optional<double> storedNet;
     double listDiscount = 0, listTax = 0, listAdded = 0, grandTotal = 0;
 
     // The closing rows of the document `current` from row r on; r is left on the next free row.
@@ -232,18 +241,26 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
             b.set(r, 9, format::amountText(taxTotal));
         }
         ++r;
+        // The lines' net; the document's last NET AMOUNT is the net it stored, its sundries
+        // (listed or not) and its tax as the bill rounded it in there.
         double net = amountTotal + taxTotal - discountTotal;
+        const int netRow = r;
         b.set(r, 8, QStringLiteral("NET AMOUNT"));
-        b.set(r, 9, format::amountText(net));
         ++r;
-        listDiscount += discountTotal;
+        // The summary's amounts are before every discount.
+        listDiscount += lineDiscountTotal;
         listTax += taxTotal;
         if (settings.sundries && last)
             ++r;  // the last document's sundries stand one row below
+        bool sundriesListed = false;
         if (settings.sundries && anyDocument) {
             const auto sundries = sundriesOf(db, *kind, current, &error);
             if (!sundries)
                 return false;
+            if (!sundries->empty()) {
+                b.set(netRow, 9, format::amountText(net));
+                sundriesListed = true;
+            }
             for (const Sundry& s : *sundries) {
                 b.set(r, 8, s.name);
                 b.set(r, 9, format::amountText(s.amount));
@@ -256,14 +273,17 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
                     listDiscount += s.amount;
                 }
             }
-            if (!sundries->empty()) {
+            if (sundriesListed) {
                 b.set(r, 8, QStringLiteral("NET AMOUNT"));
-                b.set(r, 9, format::amountText(net));
+                b.set(r, 9, format::amountText(storedNet.value_or(net)));
                 ++r;
             }
         }
-        grandTotal += net;
-        amountTotal = discountTotal = taxTotal = 0;
+        if (!sundriesListed)
+            b.set(netRow, 9, format::amountText(storedNet.value_or(net)));
+        grandTotal += storedNet.value_or(net);
+        amountTotal = discountTotal = taxTotal = lineDiscountTotal = 0;
+        storedNet.reset();
         return true;
     };
 
@@ -294,7 +314,11 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         // A stored amount is already in paise; only the product is rounded.
         l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
                                                : row.number(11).value_or(0);
-        l.discount = row.number(12).value_or(0);
+        l.lineDiscount = row.number(13).value_or(0);
+        // At the rate before discount every kind's discount is still to come off.
+        l.discount = settings.rateBeforeDiscount ? l.lineDiscount : row.number(12).value_or(0);
+        if (!row.isNull(14))
+            l.storedNet = row.number(14);
 
         bool first = false;
         if (!anyDocument || l.number != current) {
@@ -308,7 +332,9 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         }
         amountTotal += l.amount;
         discountTotal += l.discount;
+        lineDiscountTotal += l.lineDiscount;
         taxTotal += l.tax.value_or(0);
+        storedNet = l.storedNet;
         b.line(r, std::move(l), first);
         first = false;
         ++r;
@@ -346,8 +372,8 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
             "(SELECT DHSN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
             "(SELECT TAX FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
             "(SELECT DUN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
-            "FROM (SELECT ITEM, SUM(QTY) AS q, SUM(DIT_SL) AS f, "
-            "SUM(DBFD_RATE * QTY) AS a, SUM(DTAX_AMT) AS t FROM %2 "
+            "FROM (SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
+            "SUM(SIGNED_RATE_AMOUNT) AS a, SUM(SIGNED_TAX) AS t FROM %2 "
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
             "ITEM) s "
             "WHERE s.q > 0 ORDER BY s.ITEM")

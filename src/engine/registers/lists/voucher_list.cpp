@@ -1,5 +1,6 @@
 #include "engine/registers/lists/voucher_list.h"
 
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/shell/format.h"
@@ -42,13 +43,14 @@ VoucherList voucherList(QSqlDatabase& db, const entry::DocKind& kind, const book
     const QString who = format::trimBlanks(party);
     const QString what = format::trimBlanks(item);
     const QString number = QString::fromLatin1(kind.numberColumn);
+    // A minus line shows its quantity negative; the lines of one document come in their own
+    // order, whichever way the numbers run.
     const QString sql =
         QStringLiteral(
-            "SELECT %1, BILL_DT, BL_REM, WT_NAME, ITEM, QTY, DIST_unit, RATE FROM %2 "
+            "SELECT %1, BILL_DT, BL_REM, WT_NAME, ITEM, SIGNED_QTY, DIST_unit, RATE FROM %2 "
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
-            "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY %1 %3")
-            .arg(number, db::yt(QString::fromLatin1(kind.lineTable)),
-                 ascending ? QString() : QStringLiteral("DESC"));
+            "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY %1 %3, rowid")
+            .arg(number, books::signedLines(kind), ascending ? QString() : QStringLiteral("DESC"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     QString error;

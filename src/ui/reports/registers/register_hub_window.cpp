@@ -5,8 +5,13 @@
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
+#include "engine/registers/register_routines.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
+#include "print/engine/paginator.h"
+#include "print/engine/preview_window.h"
+#include "print/fills/stock_statement_print.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
@@ -357,6 +362,35 @@ void RegisterHubWindow::clearData()
     const QString error = registers::clearRestaurantData();
     if (!error.isEmpty())
         tell(QStringLiteral("ERROR ") + error);
+}
+
+void RegisterHubWindow::ITST()
+{
+    const QString from = m_start->dateText();
+    const QString to = m_end->dateText();
+    const books::PeriodCheck period = books::checkPeriod(from, to);
+    if (!period.ok()) {
+        tell(period.error);
+        return;
+    }
+    QSqlDatabase db = db::connection();
+    const registers::ItemStock stock =
+        registers::itemStock(db, period.period, shell::leadingNumber(m_discount->text()));
+    if (!stock.error.isEmpty()) {
+        tell(stock.error == QLatin1String(registers::kNoItemFound)
+                 ? stock.error
+                 : QStringLiteral("ERROR ") + stock.error);
+        return;
+    }
+    std::vector<print::StockPrintRow> rows;
+    for (const registers::ItemStockRow& r : stock.rows)
+        rows.push_back({r.ITEM, {}, {}, registers::plainAmount(r.PUR),
+                        registers::plainAmount(r.SALE), registers::plainAmount(r.STOCK)});
+    const print::StockStatementPrint filled = print::fillStockStatement(
+        rows, G().COMP_N, registers::itemStockTitle(from, to), from, to);
+    print::PageDocument doc = print::paginate(filled.layout, filled.records);
+    doc.title = QStringLiteral("DataReport2");
+    print::PreviewWindow::open(std::move(doc));
 }
 
 bool RegisterHubWindow::event(QEvent* event)

@@ -37,6 +37,10 @@ public:
     void update();
     void clearData();
 
+    // ITST, the item stock statement (no button offers it): every product's purchases and
+    // sales of the hub's period, scaled by its discount box, on the stock statement's preview.
+    void ITST();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

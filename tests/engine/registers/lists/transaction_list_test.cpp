@@ -2,6 +2,8 @@
 
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
+#include "engine/shell/format.h"
+#include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,9 @@ TEST(TransactionList, ACancelledDocumentShowsItsRemarkAndOpensNothing)
 
 TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
 {
+    // A document without its header (a stored sundry amount with digit groups, which no save
+    // writes): the net is reckoned from its rows. The purchase's line amount 90 is after its
+    // discount of 10, which comes off no second time.
     TestDataFile file;
     addLine(file, entry::kPurchaseKind, {1, "Pen", 10, 9, 10, 90, "Gupta", 18.0, 10});
     file.exec(QStringLiteral(
@@ -145,14 +150,24 @@ TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
     const auto s = listOf(file, &entry::kPurchaseKind, {true, false, true});
     EXPECT_EQ(cell(s, 3, 6), "TOTAL");
     EXPECT_EQ(cell(s, 3, 7), "18.00");
+    EXPECT_EQ(cell(s, 4, 8), "TAX");
+    EXPECT_EQ(cell(s, 5, 8), "NET AMOUNT");
+    EXPECT_EQ(cell(s, 5, 9), "108.00");
+    EXPECT_EQ(cell(s, 7, 8), "Freight");
+    EXPECT_EQ(cell(s, 8, 9), "1,250.00") << "a stored sundry amount reads as money";
+    EXPECT_EQ(cell(s, 9, 8), "NET AMOUNT");
+    EXPECT_EQ(cell(s, 9, 9), "-1,092.00");
+    EXPECT_EQ(cell(s, rowOf(s, 4, "GRAND TOTAL"), 9), "-1,092.00");
+}
+
+TEST(TransactionList, ASaleSideLineDiscountComesOffTheAmountsBeforeIt)
+{
+    TestDataFile file;
+    addLine(file, entry::kSaleKind, {1, "Pen", 10, 10, 10, 100, "Ravi Stores", 18.0, 10});
+    const auto s = listOf(file, &entry::kSaleKind);
     EXPECT_EQ(cell(s, 4, 8), "DISCOUNT");
-    EXPECT_EQ(cell(s, 5, 8), "TAX");
-    EXPECT_EQ(cell(s, 6, 9), "98.00");
-    EXPECT_EQ(cell(s, 8, 8), "Freight");
-    EXPECT_EQ(cell(s, 9, 9), "1,250.00") << "a stored sundry amount reads as money";
-    EXPECT_EQ(cell(s, 10, 8), "NET AMOUNT");
-    EXPECT_EQ(cell(s, 10, 9), "-1,102.00");
-    EXPECT_EQ(cell(s, rowOf(s, 4, "GRAND TOTAL"), 9), "-1,102.00");
+    EXPECT_EQ(cell(s, 4, 9), "10.00");
+    EXPECT_EQ(cell(s, 6, 9), "108.00");
 }
 
 TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
@@ -192,4 +207,80 @@ TEST(TransactionList, APartyNarrowsTheDocumentsAndTheSums)
     const int header = rowOf(s, 4, "PRODUCT");
     EXPECT_EQ(cell(s, header + 2, 5), "2  PCS");
     EXPECT_LT(s.sheet.rows.size(), listOf(file, &entry::kSaleKind).sheet.rows.size());
+}
+
+TEST(TransactionList, AMinusLineShowsNegativeAndEveryTotalTakesItOff)
+{
+    // Pen 10 x 100 at 18 % with a minus line of 2: taxable 800, tax 72 + 72, net 944.
+    SignedBills b;
+    ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
+    const auto s = listOf(b.file, &entry::kSaleKind);
+    ASSERT_TRUE(s.sheet.error.isEmpty()) << s.sheet.error.toStdString();
+    EXPECT_EQ(cell(s, 2, 5), "-2 PCS");
+    EXPECT_EQ(cell(s, 2, 9), "-200.00");
+    EXPECT_EQ(cell(s, 4, 9), "800.00") << "TOTAL";
+    EXPECT_EQ(cell(s, 5, 9), "144.00") << "TAX";
+    EXPECT_EQ(cell(s, 6, 8), "NET AMOUNT");
+    EXPECT_EQ(cell(s, 6, 9), "944.00");
+    const int grand = rowOf(s, 4, "GRAND TOTAL");
+    EXPECT_EQ(cell(s, grand, 9), "944.00");
+    const int product = rowOf(s, 4, "Pen", grand);
+    ASSERT_GT(product, 0);
+    EXPECT_EQ(cell(s, product, 5), "8  ");
+    EXPECT_EQ(cell(s, product, 9), "800");
+    EXPECT_EQ(cell(s, product, 7), "144");
+    EXPECT_EQ(cell(s, rowOf(s, 4, "NET AMOUNT", product), 9), "944.00");
+}
+
+TEST(TransactionList, ADocumentsNetAmountIsTheNetItStoredOnEitherPricingSide)
+{
+    // Rice 10 x 100 less 10 % at 18 %: the purchase side's amount 900 is after the discount and
+    // its stored net 1,062; the sale's 1,000 before it, its stored net 1,080 (taxed before the
+    // discount). No DISCOUNT row takes a purchase side's discount off again.
+    struct Case {
+        const entry::DocKind* kind;
+        const char* total;
+        const char* net;
+    };
+    const Case cases[] = {{&entry::kSaleKind, "1,000.00", "1,080.00"},
+                          {&entry::kPurchaseKind, "900.00", "1,062.00"},
+                          {&entry::kPurchaseReturnKind, "900.00", "1,062.00"},
+                          {&entry::kStockInKind, "900.00", "1,062.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->lineTable);
+        SignedBills b;
+        ASSERT_TRUE(b.riceLessTenPerCent(*c.kind, 1).saved);
+        EXPECT_EQ(format::amountText(b.storedNet(*c.kind, 1)), c.net);
+        const auto s = listOf(b.file, c.kind);
+        ASSERT_TRUE(s.sheet.error.isEmpty()) << s.sheet.error.toStdString();
+        const int net = rowOf(s, 8, "NET AMOUNT");
+        ASSERT_GT(net, 0);
+        EXPECT_EQ(cell(s, net, 9).toStdString(), c.net);
+        EXPECT_EQ(cell(s, rowOf(s, 4, "GRAND TOTAL"), 9).toStdString(), c.net);
+        EXPECT_EQ(rowOf(s, 8, "DISCOUNT") > 0, c.kind->pricing == entry::PricingSide::Sale);
+        EXPECT_EQ(cell(s, rowOf(s, 8, "TOTAL"), 9).toStdString(), c.total);
+        // the summary, at the rate before discount, takes every discount off
+        const int summaryNet = rowOf(s, 4, "NET AMOUNT", rowOf(s, 4, "GRAND TOTAL"));
+        EXPECT_EQ(cell(s, summaryNet, 9).toStdString(), c.net);
+    }
+}
+
+TEST(TransactionList, ADescendingListKeepsTheLinesOfADocumentInTheirOrder)
+{
+    SignedBills b;
+    for (qint64 n : {1, 2})
+        ASSERT_TRUE(
+            b.saveBill(entry::kSaleKind, kindBill(entry::kSaleKind, n,
+                                                  {pricedLine(entry::kSaleKind, "Pen", 1, 10, 18),
+                                                   pricedLine(entry::kSaleKind, "Book", 1, 10, 18),
+                                                   pricedLine(entry::kSaleKind, "Ink", 1, 10, 18)}))
+                .saved);
+    const auto s = listOf(b.file, &entry::kSaleKind, {false, false, false});
+    EXPECT_EQ(cell(s, 1, 2), "    2");
+    EXPECT_EQ(QStringList({cell(s, 1, 4), cell(s, 2, 4), cell(s, 3, 4)}),
+              QStringList({"Pen", "Book", "Ink"}));
+    const int second = rowOf(s, 2, "    1");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(QStringList({cell(s, second, 4), cell(s, second + 1, 4), cell(s, second + 2, 4)}),
+              QStringList({"Pen", "Book", "Ink"}));
 }

@@ -1,0 +1,279 @@
+#include "engine/registers/register_routines.h"
+
+#include "engine/books/signed_lines.h"
+#include "engine/db/database.h"
+#include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/registers/register_kinds.h"
+#include "engine/shell/format.h"
+#include "engine/years/typed_date.h"
+
+#include <algorithm>
+#include <map>
+
+namespace lekha::registers {
+
+namespace {
+
+constexpr int kRateColumns[4] = {5, 7, 9, 14};  // each rate's % column; its amount follows
+constexpr int kFixedCells = 15;                 // grid columns 1 to 15
+
+QString table(const char* base)
+{
+    return db::yt(QString::fromLatin1(base));
+}
+
+}  // namespace
+
+std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error)
+{
+    db::Rows r(db, QStringLiteral("SELECT dtx1_per, dtx2_per, dtx3_per, DTx4_PER FROM %1")
+                       .arg(db::quoted(QStringLiteral("TAX_MAST"))));
+    if (!r.next()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
+    std::array<double, 4> rates{};
+    for (int i = 0; i < 4; ++i)
+        rates[size_t(i)] = r.number(i).value_or(0);
+    return rates;
+}
+
+RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
+                                const QString& party, const std::array<double, 4>& rates)
+{
+    RegisterSheet sheet;
+    sheet.headings = {
+        QStringLiteral("SL"),           QStringLiteral("DATE"),     QStringLiteral("NAME"),
+        QStringLiteral("BILL NO"),      QStringLiteral("GROSS"),    QStringLiteral("TAX1 %"),
+        QStringLiteral("TAX1 AMT"),     QStringLiteral("TAX2 %"),   QStringLiteral("TAX2 AMT"),
+        QStringLiteral("TAX3 %"),       QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
+        QStringLiteral("PARTY BL. NO"), QStringLiteral("TIN NO"),   QStringLiteral("TAX4 %"),
+        QStringLiteral("TAX4 AMT")};
+    sheet.rows.push_back(emptyRow(kFixedCells));
+    // Column 4 (GROSS), each rate's amount column, column 11 (NET AMOUNT).
+    std::map<int, double> totals{{4, 0.0}, {11, 0.0}};
+    for (const int c : kRateColumns)
+        totals[c + 1] = 0.0;
+
+    const entry::DocKind* docKind = billKindOf(kind) ? docKindOf(kind) : nullptr;
+    if (docKind) {
+        const QString name = format::trimBlanks(party);
+        const QString number = QString::fromLatin1(docKind->numberColumn);
+        db::Rows r(db,
+                   QStringLiteral(
+                       "SELECT %1, BILL_DT, WT_NAME, GROSS, DTX1_PER, DTX1_AMT, "
+                       "DTX2_PER, DTX2_AMT, DTX3_PER, DTX3_AMT, NET_AMOUNT FROM %2 "
+                       "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
+                       "ORDER BY %1")
+                       .arg(number, table(docKind->headerTable)),
+                   {period.from, period.to, name, name});
+        std::optional<qint64> last;
+        while (r.next()) {
+            const qint64 billNo = r.integer(0);
+            if (last && *last == billNo)
+                continue;  // a number stored twice is one bill
+            last = billNo;
+            books::StatementRow row = emptyRow(kFixedCells);
+            row.cells[0] = years::shortDateText(QVariant(r.text(1)).toDate());
+            row.cells[1] = r.text(2);
+            row.cells[2] = QString::number(billNo);
+            const double gross = r.number(3).value_or(0);
+            const double net = r.number(10).value_or(0);
+            row.cells[3] = plainAmount(gross);
+            row.cells[10] = plainAmount(net);
+            totals[4] += gross;
+            totals[11] += net;
+            // Two slots at one rate show together, as the rate's total takes both.
+            std::array<std::optional<double>, 4> atRate;
+            for (int slot = 0; slot < 3; ++slot) {
+                const std::optional<double> rate = r.number(4 + 2 * slot);
+                const auto found =
+                    rate ? std::find(rates.begin(), rates.end(), *rate) : rates.end();
+                if (found == rates.end())
+                    continue;
+                const size_t i = size_t(found - rates.begin());
+                const double amount = r.number(5 + 2 * slot).value_or(0);
+                atRate[i] = atRate[i].value_or(0) + amount;
+                totals[kRateColumns[i] + 1] += amount;
+            }
+            for (size_t i = 0; i < 4; ++i)
+                if (atRate[i]) {
+                    row.cells[kRateColumns[i] - 1] = plainAmount(rates[i]);
+                    row.cells[kRateColumns[i]] = plainAmount(*atRate[i]);
+                }
+            row.document = books::DocumentRef{*billKindOf(kind), billNo};
+            sheet.rows.push_back(std::move(row));
+        }
+        if (!r.ok()) {
+            sheet.error = r.error();
+            return sheet;
+        }
+    }
+    sheet.rows.push_back(emptyRow(kFixedCells));
+    books::StatementRow total = emptyRow(kFixedCells);
+    total.cells[0] = QStringLiteral("TOTAL");
+    for (const auto& [column, sum] : totals)
+        total.cells[column - 1] = plainAmount(sum);
+    sheet.rows.push_back(std::move(total));
+    books::StatementRow end = emptyRow(kFixedCells);
+    end.cells[0] = QStringLiteral("END");
+    sheet.rows.push_back(std::move(end));
+    return sheet;
+}
+
+ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent)
+{
+    ItemStock result;
+    db::Rows products(
+        db,
+        QStringLiteral("SELECT SG_CODE, SG_NAME FROM %1 ORDER BY SG_NAME").arg(table("SCHEEM")));
+    while (products.next())
+        result.rows.push_back({products.text(0), products.text(1)});
+    if (!products.ok()) {
+        result.error = products.error();
+        return result;
+    }
+    if (result.rows.empty()) {
+        result.error = QString::fromLatin1(kNoItemFound);
+        return result;
+    }
+    // One grouped sum a side, by the lines' item name as the tables compare names (without
+    // letter case); two products of one name each show the name's figures.
+    const auto sums = [&](const entry::DocKind& kind) -> std::optional<std::map<QString, double>> {
+        std::map<QString, double> byItem;
+        db::Rows r(db,
+                   QStringLiteral("SELECT ITEM, SUM(SIGNED_QTY) FROM %1 WHERE BILL_DT BETWEEN ? "
+                                  "AND ? GROUP BY ITEM")
+                       .arg(books::signedLines(kind)),
+                   {period.from, period.to});
+        while (r.next())
+            byItem[r.text(0).toCaseFolded()] += r.real(1);
+        if (!r.ok()) {
+            result.error = r.error();
+            return std::nullopt;
+        }
+        return byItem;
+    };
+    const auto sold = sums(entry::kSaleKind);
+    const auto bought = sold ? sums(entry::kPurchaseKind) : std::nullopt;
+    if (!bought) {
+        result.rows.clear();
+        return result;
+    }
+    for (ItemStockRow& row : result.rows) {
+        const QString key = row.ITEM.toCaseFolded();
+        const auto s = sold->find(key);
+        const auto p = bought->find(key);
+        row.SALE = (s == sold->end() ? 0 : s->second) * discountPercent / 100;
+        row.PUR = (p == bought->end() ? 0 : p->second) * discountPercent / 100;
+        row.STOCK = row.PUR - row.SALE;
+    }
+    return result;
+}
+
+QString itemStockTitle(const QString& fromText, const QString& toText)
+{
+    return QStringLiteral("STOCK DETAILS FROM ") + fromText + QStringLiteral(" TO  ") + toText;
+}
+
+RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period)
+{
+    RegisterSheet sheet;
+    std::vector<QString> products;
+    db::Rows p(db, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(table("SCHEEM")));
+    while (p.next())
+        products.push_back(p.text(0));
+    if (!p.ok()) {
+        sheet.error = p.error();
+        return sheet;
+    }
+    if (products.empty()) {
+        sheet.error = QString::fromLatin1(kNoItemFound);
+        return sheet;
+    }
+    sheet.headings = {QStringLiteral("SL"), QStringLiteral("DATE"), QStringLiteral("NAME"),
+                      QString(), QStringLiteral("BILL NO")};
+    for (const QString& name : products)
+        sheet.headings << name.left(6);
+    const int cells = int(sheet.headings.size()) - 1;
+
+    const entry::DocKind& kind = entry::kSaleKind;
+    db::Rows r(db,
+               QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_AMOUNT FROM %1 "
+                              "WHERE BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
+                   .arg(books::signedLines(kind)),
+               {period.from, period.to});
+    std::optional<qint64> last;
+    std::vector<books::StatementRow> rows;
+    while (r.next()) {
+        const qint64 billNo = r.integer(0);
+        if (!last || *last != billNo) {
+            last = billNo;
+            books::StatementRow row = emptyRow(cells);
+            row.cells[0] = years::shortDateText(QVariant(r.text(1)).toDate());
+            row.cells[1] = r.text(2);
+            row.cells[3] = QString::number(billNo);
+            row.document = books::DocumentRef{books::DocumentKind::Sale, billNo};
+            rows.push_back(std::move(row));
+        }
+        const QString item = r.text(3);
+        for (size_t k = 0; k < products.size(); ++k)
+            if (products[k] == item)
+                rows.back().cells[int(4 + k)] = plainAmount(r.real(4));
+    }
+    if (!r.ok()) {
+        sheet.error = r.error();
+        return sheet;
+    }
+    sheet.rows = books::StatementRows(std::move(rows));
+    return sheet;
+}
+
+ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
+                                      const books::Period& period, const QString& party,
+                                      const QString& fromText, const QString& toText,
+                                      const QString& classText, double rate)
+{
+    ReturnHeading result;
+    QString sql;
+    QVariantList values{period.from, period.to};
+    if (kind == ReportType::SaleReturn) {
+        result.title = QStringLiteral("BILL WISE SALE RETURN DETAILS FROM  ") + fromText +
+                       QStringLiteral(" TO ") + toText;
+        const QString name = format::trimBlanks(party);
+        sql = QStringLiteral(
+                  "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
+                  "(COALESCE(?, '') = '' OR WT_NAME = ?) LIMIT 1")
+                  .arg(table(entry::kSalesReturnKind.headerTable));
+        values << name << name;
+    } else if (kind == ReportType::Purchase || kind == ReportType::PurchaseReturn) {
+        const entry::DocKind& lines =
+            kind == ReportType::Purchase ? entry::kPurchaseKind : entry::kPurchaseReturnKind;
+        sql = QStringLiteral(
+                  "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
+                  "SUBSTR(DCLASS, 1, 4) = ? AND TAX = ? LIMIT 1")
+                  .arg(table(lines.lineTable));
+        values << classText.left(4) << rate;
+    } else {
+        return result;
+    }
+    db::Rows r(db, sql, values);
+    result.hasRows = r.next();
+    result.error = r.error();
+    return result;
+}
+
+int longestText(const QStringList& texts)
+{
+    int longest = 0;
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            break;
+        longest = std::max(longest, int(format::trimTrailingBlanks(text).size()));
+    }
+    return longest;
+}
+
+}  // namespace lekha::registers

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/books/period.h"
+#include "engine/registers/register_params.h"
+#include "engine/registers/register_sheet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace lekha::registers {
+
+// The routines of the register windows that no button offers: the bill-wise register on the
+// four fixed rates, the item stock statement, the item-wise bill sheet, the sales-return
+// heading and the line test, and the width of a column's texts.
+
+inline constexpr const char* kNoItemFound = "no item found";
+
+// The four fixed rates of TAX_MAST's first row; none when it has no row or cannot be read
+// (`error` then holds the database's text, empty for no row).
+std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error = nullptr);
+
+// The bill-wise register on the fixed rates: headings SL to "TIN NO", then "TAX4 %" and
+// "TAX4 AMT"; an empty row, a row per bill of the kind in the period (of one party when
+// `party`, trimmed, is not empty), in number order and each number once, with its date, party,
+// number, gross, each tax slot's rate and amount under the first fixed rate it equals (a slot
+// at none of them is neither shown nor added) and its net; an empty row, TOTAL, END. A type
+// without bills gives the frame alone.
+RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
+                                const QString& party, const std::array<double, 4>& rates);
+
+// One product of the item stock statement: purchased and sold in the period, each scaled by
+// the discount per cent, and their difference.
+struct ItemStockRow {
+    QString ICODE;
+    QString ITEM;
+    double PUR = 0;
+    double SALE = 0;
+    double STOCK = 0;
+};
+// Every product in name order with its purchase and sale lines of the period, a minus line
+// counted against its kind; `error` is kNoItemFound when there is no product, else the
+// database's text.
+struct ItemStock {
+    QString error;
+    std::vector<ItemStockRow> rows;
+};
+ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent);
+// The statement's heading: "STOCK DETAILS FROM", the two dates as typed, " TO " between.
+QString itemStockTitle(const QString& fromText, const QString& toText);
+
+// The item-wise sheet of the period's sale bills: headings SL, DATE, NAME, an empty one and
+// BILL NO, then the first six letters of each product in name order; a row per bill in number
+// order with its date, party and number and, under each product, the amount of its last line
+// of that product. `error` is kNoItemFound when there is no product.
+RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period);
+
+// The sales-return listing's heading, or the line test of the purchase or purchase-return
+// lines; nothing for another type.
+struct ReturnHeading {
+    QString title;         // the sales return's, else empty
+    bool hasRows = false;  // the listing's returns, or the test's lines, were found
+    QString error;
+};
+// The line test reads the lines of the period whose class begins with `classText` (four
+// letters) and whose tax is `rate`.
+ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
+                                      const books::Period& period, const QString& party,
+                                      const QString& fromText, const QString& toText,
+                                      const QString& classText, double rate);
+
+// The length of the longest of `texts` without its trailing blanks, read up to the first
+// empty text.
+int longestText(const QStringList& texts);
+
+}  // namespace lekha::registers

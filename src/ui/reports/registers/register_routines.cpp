@@ -1,0 +1,136 @@
+#include "ui/reports/registers/register_routines.h"
+
+#include "engine/books/period.h"
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/dialogs/report_period.h"
+#include "engine/registers/gst_register.h"
+#include "engine/registers/register_params.h"
+#include "engine/registers/register_routines.h"
+#include "engine/shell/globals.h"
+#include "print/fills/text_file_print.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/report_grid.h"
+#include "ui/reports/report_window.h"
+
+#include <QLabel>
+
+namespace lekha::ui {
+
+namespace {
+
+// The period the window's routines read: the fee register's date dialog, else the hub.
+dialogs::ReportPeriod periodOf(const ReportWindow& w)
+{
+    if (w.objectName() == QLatin1String("RMSLR4"))
+        return dialogs::reportPeriod(G());
+    return registers::registerParams(G()).period;
+}
+
+ReportContent contentOf(registers::RegisterSheet sheet)
+{
+    if (!sheet.error.isEmpty())
+        return {sheet.error == QLatin1String(registers::kNoItemFound)
+                    ? sheet.error
+                    : QStringLiteral("ERROR ") + sheet.error,
+                {},
+                {}};
+    ReportContent c;
+    c.rows = std::move(sheet.rows);
+    c.headings = std::move(sheet.headings);
+    return c;
+}
+
+// The hub's values and its period checked; none, and the refusal told, for a period that is no
+// period.
+struct HubChoice {
+    registers::RegisterParams p;
+    books::Period period;
+};
+std::optional<HubChoice> hubChoice()
+{
+    const registers::RegisterParams p = registers::registerParams(G());
+    const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
+    if (!period.ok()) {
+        tell(period.error);
+        return std::nullopt;
+    }
+    return HubChoice{p, period.period};
+}
+
+}  // namespace
+
+void fill_fields(ReportWindow& w)
+{
+    const std::optional<HubChoice> hub = hubChoice();
+    if (!hub)
+        return;
+    const registers::RegisterParams& p = hub->p;
+    QSqlDatabase db = db::connection();
+    QString error;
+    const std::optional<std::array<double, 4>> rates = registers::taxMastRates(db, &error);
+    if (!error.isEmpty()) {
+        w.present({QStringLiteral("ERROR ") + error, {}, {}});
+        return;
+    }
+    ReportContent c = contentOf(registers::fixedRateRegister(
+        db, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
+    const QString title = registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
+    if (c.error.isEmpty() && !title.isEmpty()) {
+        c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
+        c.captions[QStringLiteral("LBLHD3")] = title;
+    }
+    w.present(c);
+}
+
+bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
+{
+    const std::optional<HubChoice> hub = hubChoice();
+    if (!hub)
+        return false;
+    const registers::RegisterParams& p = hub->p;
+    QSqlDatabase db = db::connection();
+    const registers::ReturnHeading found = registers::returnHeadingOrLineTest(
+        db, p.kind, hub->period, p.party, p.period.startText, p.period.endText, classText, rate);
+    if (!found.error.isEmpty()) {
+        tell(QStringLiteral("ERROR ") + found.error);
+        return false;
+    }
+    if (!found.title.isEmpty()) {
+        if (QLabel* company = w.label(QStringLiteral("LBLHD2")))
+            company->setText(G().COMP_N);
+        if (QLabel* heading = w.label(QStringLiteral("LBLHD3")))
+            heading->setText(found.title);
+    }
+    return found.hasRows;
+}
+
+void BILL_CAL(ReportWindow& w)
+{
+    const dialogs::ReportPeriod typed = periodOf(w);
+    const books::PeriodCheck period = books::checkPeriod(typed.startText, typed.endText);
+    if (!period.ok()) {
+        tell(period.error);
+        return;
+    }
+    QSqlDatabase db = db::connection();
+    w.present(contentOf(registers::itemWiseBills(db, period.period)));
+}
+
+int mic_cal(const ReportWindow& w)
+{
+    QStringList texts;
+    const ReportGrid* grid = w.grid();
+    for (int r = 1; r < grid->rows(); ++r)
+        texts << grid->text(r, 2);
+    return registers::longestText(texts);
+}
+
+void BILL_TXT_STUB(ReportWindow&)
+{
+    const QString error = print::printTextFile(db::dataPath(QString::fromLatin1(kBillTextFile)));
+    if (!error.isEmpty())
+        tell(QStringLiteral("ERROR ") + error);
+}
+
+}  // namespace lekha::ui

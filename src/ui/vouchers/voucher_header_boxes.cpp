@@ -1,0 +1,49 @@
+// The header the payment, journal and contra windows keep from the table-billing design: the
+// counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
+// vouchers store none of them; the clearing empties them and the shared counter and salesman
+// texts behind the header, and puts the settings' VAT per cent back.
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/registers/register_admin.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace lekha::ui {
+
+void VoucherWindow::buildHeaderBoxes()
+{
+    for (const char* name : {"TXTTBL", "TXTDISP", "TXTTXP"}) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFocusPolicy(Qt::NoFocus);
+        box->hide();
+        m_headerBoxes.push_back(box);
+    }
+    for (const char* name : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->hide();
+        m_headerLabels.push_back(label);
+    }
+    const std::optional<registers::RegisterSettings> settings = registers::registerSettings();
+    G().VAT_PERCENT = settings ? settings->vat : 0;
+}
+
+void VoucherWindow::clearHeaderBoxes()
+{
+    if (m_headerBoxes.empty())
+        return;
+    auto& g = G();
+    g.TABLE_NO.clear();
+    g.PICK_TEXT.clear();
+    for (QLineEdit* box : m_headerBoxes)
+        box->clear();
+    for (QLabel* label : m_headerLabels)
+        label->clear();
+    m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
+}
+
+}  // namespace lekha::ui

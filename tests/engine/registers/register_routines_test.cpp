@@ -1,0 +1,244 @@
+#include "engine/registers/register_routines.h"
+
+#include "support/qt_print.h"
+#include "support/saved_bills.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace lekha;
+using namespace lekha::test;
+using registers::ReportType;
+
+namespace {
+
+const books::Period kJune{QDate(2024, 6, 1), QDate(2024, 6, 30)};
+const books::Period kJuly{QDate(2024, 7, 1), QDate(2024, 7, 31)};
+
+using Books = SavedBills;
+
+QString cell(const registers::RegisterSheet& s, int row, int col)
+{
+    return s.rows.at(size_t(row - 1)).cells.value(col - 1);
+}
+
+QStringList column(const registers::RegisterSheet& s, int col)
+{
+    QStringList texts;
+    for (const auto& row : s.rows)
+        texts << row.cells.value(col - 1);
+    return texts;
+}
+
+}  // namespace
+
+TEST(FixedRateRegister, ANewDataFileHasOneRowOfRatesAtZero)
+{
+    Books b;
+    QSqlDatabase db = b.file.db();
+    const auto rates = registers::taxMastRates(db);
+    ASSERT_TRUE(rates);
+    EXPECT_EQ(*rates, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1);
+}
+
+TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShownNorAdded)
+{
+    Books b;
+    b.rates(5, 12, 18, 28);
+    const double taxes[] = {5, 12, 18, 28, 3};
+    for (int i = 0; i < 5; ++i)
+        b.save(entry::kSaleKind, i + 1, kSaleDate, {{"Pen", 1, 100, taxes[i]}}, "IGST");
+    QSqlDatabase db = b.file.db();
+    const auto rates = registers::taxMastRates(db);
+    ASSERT_TRUE(rates);
+    const auto s = registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, *rates);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    EXPECT_EQ(s.headings.size(), 16);
+    EXPECT_EQ(s.headings.mid(12), QStringList({"PARTY BL. NO", "TIN NO", "TAX4 %", "TAX4 AMT"}));
+    EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "15/06/2024",
+                                         "15/06/2024", "", "TOTAL", "END"}));
+    EXPECT_EQ(column(s, 3), QStringList({"", "1", "2", "3", "4", "5", "", "", ""}));
+    // Rate and amount columns of each bill: 5 % under TAX1, 12 % TAX2, 18 % TAX3, 28 % TAX4.
+    const std::pair<int, const char*> placed[] = {{5, "5"}, {7, "12"}, {9, "18"}, {14, "28"}};
+    for (int bill = 0; bill < 4; ++bill) {
+        for (const auto& [col, rate] : placed) {
+            const bool own = col == placed[bill].first;
+            EXPECT_EQ(cell(s, bill + 2, col), own ? QString::fromLatin1(rate) : QString())
+                << "bill " << bill + 1 << " column " << col;
+        }
+    }
+    for (const int col : {5, 6, 7, 8, 9, 10, 14, 15})
+        EXPECT_EQ(cell(s, 6, col), "") << "the 3 % bill, column " << col;
+
+    // The totals against the stored bills, summed here on their own.
+    const auto stored = [&](const char* sql) {
+        return b.file.scalar(QString::fromLatin1(sql)).toDouble();
+    };
+    const double gross = stored("SELECT SUM(GROSS) FROM \"4DSALE\"");
+    const double net = stored("SELECT SUM(NET_AMOUNT) FROM \"4DSALE\"");
+    EXPECT_EQ(cell(s, 8, 4), registers::plainAmount(gross));
+    EXPECT_EQ(cell(s, 8, 11), registers::plainAmount(net));
+    const std::pair<int, double> amounts[] = {{6, 5}, {8, 12}, {10, 18}, {15, 28}};
+    for (const auto& [col, rate] : amounts) {
+        const double tax =
+            b.file.scalar("SELECT SUM(DTX1_AMT) FROM \"4DSALE\" WHERE DTX1_PER = ?", {rate})
+                .toDouble();
+        EXPECT_GT(tax, 0);
+        EXPECT_EQ(cell(s, 8, col), registers::plainAmount(tax)) << "column " << col;
+    }
+    EXPECT_GT(net, stored("SELECT SUM(DTX1_AMT) FROM \"4DSALE\" WHERE DTX1_PER <> 3") + gross)
+        << "the 3 % bill's tax is in the net and in no rate's total";
+}
+
+TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
+{
+    Books b;
+    b.rates(5, 12, 18, 28);
+    b.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 1, 100}});
+    b.save(entry::kPurchaseKind, 7, kSaleDate, {{"Pen", 2, 50}});
+    QSqlDatabase db = b.file.db();
+    const std::array<double, 4> rates{5, 12, 18, 28};
+    EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune, "Nobody", rates), 1),
+              QStringList({"", "", "TOTAL", "END"}));
+    const auto bought =
+        registers::fixedRateRegister(db, ReportType::Purchase, kJune, kSupplier, rates);
+    EXPECT_EQ(column(bought, 3), QStringList({"", "7", "", "", ""}));
+    EXPECT_EQ(cell(bought, 2, 2), kSupplier);
+    EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::StockIn, kJune, {}, rates), 1),
+              QStringList({"", "", "TOTAL", "END"}));
+}
+
+TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseText)
+{
+    Books b;
+    b.file.exec("DELETE FROM TAX_MAST");
+    QSqlDatabase db = b.file.db();
+    QString error;
+    EXPECT_FALSE(registers::taxMastRates(db, &error));
+    EXPECT_EQ(error, "") << "no row is no failure";
+    b.file.exec("DROP TABLE TAX_MAST");
+    EXPECT_FALSE(registers::taxMastRates(db, &error));
+    EXPECT_FALSE(error.isEmpty());
+    b.file.exec("DROP TABLE \"4DSALE\"");
+    EXPECT_FALSE(registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, {5, 12, 18, 28})
+                     .error.isEmpty());
+}
+
+TEST(ItemStock, ThreeProductsOverTwoPeriodsCountTheMinusLineAgainstTheSaleAndScaleByTheDiscount)
+{
+    Books b;
+    struct Saved {
+        const entry::DocKind* kind;
+        entry::Document doc;
+    };
+    std::vector<Saved> saved;
+    saved.push_back(
+        {&entry::kSaleKind, b.save(entry::kSaleKind, 1, QDate(2024, 6, 1),
+                                   {{"Pen", 10, 20}, {"Book", 4, 30}, {"Pen", -2, 20}})});
+    saved.push_back({&entry::kSaleKind, b.save(entry::kSaleKind, 2, QDate(2024, 7, 31),
+                                               {{"Ink", 3, 15}, {"Pen", 5, 20}})});
+    saved.push_back({&entry::kPurchaseKind, b.save(entry::kPurchaseKind, 1, QDate(2024, 6, 30),
+                                                   {{"Pen", 20, 12}, {"Ink", 6, 9}})});
+    saved.push_back({&entry::kPurchaseKind,
+                     b.save(entry::kPurchaseKind, 2, QDate(2024, 8, 1), {{"Book", 50, 10}})});
+    QSqlDatabase db = b.file.db();
+    for (const books::Period& period : {kJune, kJuly}) {
+        // The documents' own lines, summed here.
+        std::map<QString, std::pair<double, double>> expected;  // item -> purchased, sold
+        for (const Saved& s : saved) {
+            if (s.doc.header.date < period.from || s.doc.header.date > period.to)
+                continue;
+            for (const entry::Line& l : s.doc.lines) {
+                const double qty = l.QTY_SIN ? -l.QTY : l.QTY;
+                auto& [pur, sale] = expected[l.ITEM];
+                (s.kind == &entry::kPurchaseKind ? pur : sale) += qty;
+            }
+        }
+        const registers::ItemStock stock = registers::itemStock(db, period, 70);
+        ASSERT_TRUE(stock.error.isEmpty()) << stock.error.toStdString();
+        ASSERT_EQ(stock.rows.size(), 3u);
+        EXPECT_EQ(stock.rows[0].ITEM, "Book") << "in name order";
+        EXPECT_EQ(stock.rows[1].ITEM, "Ink");
+        EXPECT_EQ(stock.rows[2].ITEM, "Pen");
+        for (const registers::ItemStockRow& row : stock.rows) {
+            const auto [pur, sale] = expected[row.ITEM];
+            EXPECT_DOUBLE_EQ(row.PUR, pur * 0.7) << row.ITEM.toStdString();
+            EXPECT_DOUBLE_EQ(row.SALE, sale * 0.7) << row.ITEM.toStdString();
+            EXPECT_DOUBLE_EQ(row.STOCK, row.PUR - row.SALE);
+        }
+    }
+    const registers::ItemStock june = registers::itemStock(db, kJune, 70);
+    EXPECT_DOUBLE_EQ(june.rows[2].SALE, 8 * 0.7) << "10 sold, 2 back on the minus line";
+    EXPECT_DOUBLE_EQ(june.rows[2].PUR, 14);
+    for (const registers::ItemStockRow& row : registers::itemStock(db, kJune, 0).rows)
+        EXPECT_EQ(row.PUR + row.SALE + row.STOCK, 0) << "a discount of 0 shows nothing";
+    EXPECT_EQ(registers::itemStockTitle("01/06/2024", "30/06/2024"),
+              "STOCK DETAILS FROM 01/06/2024 TO  30/06/2024");
+}
+
+TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
+{
+    Books b;
+    QSqlDatabase db = b.file.db();
+    b.file.exec("DROP TABLE \"4PUR\"");
+    const registers::ItemStock failed = registers::itemStock(db, kJune, 70);
+    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_TRUE(failed.rows.empty());
+    b.file.exec("DELETE FROM \"4SCHEEM\"");
+    EXPECT_EQ(registers::itemStock(db, kJune, 70).error, registers::kNoItemFound);
+}
+
+TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
+{
+    Books b;
+    const entry::Document first =
+        b.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 1, 10}, {"Ink", 2, 5}, {"Pen", 3, 10}});
+    b.save(entry::kSaleKind, 2, kSaleDate, {{"Book", -1, 40}});
+    b.save(entry::kSaleKind, 3, QDate(2024, 7, 2), {{"Book", 1, 40}});
+    QSqlDatabase db = b.file.db();
+    const auto s = registers::itemWiseBills(db, kJune);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    EXPECT_EQ(s.headings, QStringList({"SL", "DATE", "NAME", "", "BILL NO", "Book", "Ink", "Pen"}));
+    EXPECT_EQ(column(s, 4), QStringList({"1", "2"}));
+    EXPECT_EQ(cell(s, 1, 2), kCustomer);
+    EXPECT_EQ(cell(s, 1, 5), "");
+    EXPECT_EQ(cell(s, 1, 6), registers::plainAmount(first.lines[1].AMOUNT));
+    EXPECT_EQ(cell(s, 1, 7), registers::plainAmount(first.lines[2].AMOUNT)) << "the later Pen";
+    EXPECT_EQ(cell(s, 2, 5).left(1), "-") << "a minus line counts against the sale";
+    EXPECT_TRUE(registers::itemWiseBills(db, kJuly).rows.size() == 1);
+    b.file.exec("DELETE FROM \"4SCHEEM\"");
+    EXPECT_EQ(registers::itemWiseBills(db, kJune).error, registers::kNoItemFound);
+}
+
+TEST(ReturnHeading, TheSalesReturnGetsItsHeadingAndThePurchaseSidesTheirLineTest)
+{
+    Books b;
+    b.save(entry::kSalesReturnKind, 1, kSaleDate, {{"Pen", 1, 10}}, "IGST");
+    b.save(entry::kPurchaseReturnKind, 1, kSaleDate, {{"Pen", 1, 10, 12}}, "IGST");
+    QSqlDatabase db = b.file.db();
+    const auto ret = registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune, {},
+                                                        "01/06/2024", "30/06/2024", "IGST", 0);
+    EXPECT_EQ(ret.title, "BILL WISE SALE RETURN DETAILS FROM  01/06/2024 TO 30/06/2024");
+    EXPECT_TRUE(ret.hasRows);
+    EXPECT_FALSE(registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune, "O'Brien",
+                                                    {}, {}, {}, 0)
+                     .hasRows)
+        << "a quote in the party is a value like any other";
+    const auto test = [&](ReportType kind, double rate) {
+        return registers::returnHeadingOrLineTest(db, kind, kJune, {}, {}, {}, "IGST", rate);
+    };
+    EXPECT_TRUE(test(ReportType::PurchaseReturn, 12).hasRows) << "the return's own lines";
+    EXPECT_FALSE(test(ReportType::PurchaseReturn, 5).hasRows);
+    EXPECT_FALSE(test(ReportType::Purchase, 12).hasRows);
+    EXPECT_EQ(test(ReportType::Sale, 12).title, "");
+    b.file.exec("DROP TABLE \"4PUR\"");
+    EXPECT_FALSE(test(ReportType::Purchase, 12).error.isEmpty());
+}
+
+TEST(ReturnHeading, TheWidthMeasureStopsAtTheFirstEmptyText)
+{
+    EXPECT_EQ(registers::longestText({"12  ", "1234", "", "123456"}), 4);
+    EXPECT_EQ(registers::longestText({"", "1234"}), 0);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Bills of any kind typed as their windows type them, worked out and saved through the kind's
+// store: the lines priced by the kind's rules, a negative quantity a minus line.
+
+#include "engine/entry/totals.h"
+#include "support/settled_books.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lekha::test {
+
+struct TypedLine {
+    const char* item;
+    double qty;  // below 0: a minus line
+    double price;
+    double tax = 5;
+};
+
+struct SavedBills : SettledBooks {
+    entry::Document save(const entry::DocKind& kind, qint64 number, const QDate& date,
+                         std::vector<TypedLine> typed, const QString& saleType = "SGST")
+    {
+        std::vector<entry::Line> lines;
+        for (const TypedLine& t : typed) {
+            entry::Line l = saleLine(QString::fromLatin1(t.item), std::abs(t.qty), t.price, t.tax,
+                                     0, "B1", saleType);
+            l.QTY_SIN = t.qty < 0;
+            entry::priceLine(l, entry::pricingRules(kind, saleType, 0));
+            lines.push_back(l);
+        }
+        entry::Document d = kindBill(kind, number, std::move(lines));
+        d.header.saleType = saleType;
+        d.header.date = date;
+        EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
+        const entry::SaveResult saved = saveBill(kind, d);
+        EXPECT_TRUE(saved.saved) << saved.message.toStdString();
+        return saved.document;
+    }
+
+    // The four fixed rates of the bill-wise register.
+    void rates(double r1, double r2, double r3, double r4)
+    {
+        file.exec("UPDATE TAX_MAST SET dtx1_per = ?, dtx2_per = ?, dtx3_per = ?, DTx4_PER = ?",
+                  {r1, r2, r3, r4});
+    }
+};
+
+}  // namespace lekha::test

@@ -1,0 +1,218 @@
+// The register windows' routines that no button offers, run on the windows they belong to, and
+// the hub's item stock statement.
+#include "ui/reports/registers/register_routines.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/shell/globals.h"
+#include "print/engine/preview_window.h"
+#include "support/page_texts.h"
+#include "support/report_windows.h"
+#include "support/saved_bills.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/editions/school/fee_register_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/desktop_files.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/register_windows.h"
+#include "ui/sms/party_list_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+struct Routines {
+    SavedBills books;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    Routines()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().COMP_N = QStringLiteral("Ganesh Stores");
+        G().USER_TYPE = QStringLiteral("SADM");
+    }
+    ~Routines()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<print::PreviewWindow*>(top))
+                top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RegisterHubWindow* hub(const char* from = "01/06/2024", const char* to = "30/06/2024")
+    {
+        RegisterHubWindow* w = RegisterHubWindow::open();
+        waitActive(w);
+        w->findChild<DateBox*>(QStringLiteral("txtdt1"))->setDateText(QString::fromLatin1(from));
+        w->findChild<DateBox*>(QStringLiteral("TXTDT2"))->setDateText(QString::fromLatin1(to));
+        return w;
+    }
+    ReportWindow* gstRegister()
+    {
+        openGstRegister(RegisterSource::Hub);
+        ReportWindow* w = report("FRMSLR4");
+        if (w)
+            waitActive(w);
+        messages->clear();
+        return w;
+    }
+    print::PreviewWindow* preview() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
+};
+
+QString caption(ReportWindow* w, const char* label)
+{
+    return w->label(QString::fromLatin1(label))->text();
+}
+
+}  // namespace
+
+TEST(ItemStockStatement, TheHubShowsEveryProductsPurchasesAndSalesOnTheStockStatement)
+{
+    Routines r;
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}, {"Pen", -2, 20}});
+    r.books.save(entry::kPurchaseKind, 1, QDate(2024, 6, 4), {{"Pen", 20, 12}});
+    r.books.save(entry::kSaleKind, 2, QDate(2024, 7, 3), {{"Ink", 5, 20}});
+    r.books.file.exec("UPDATE RPT SET DDISp = 70");  // the hub's discount box
+    RegisterHubWindow* hub = r.hub();
+    hub->ITST();
+    EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
+    print::PreviewWindow* p = r.preview();
+    ASSERT_NE(p, nullptr);
+    const QStringList texts = pageTexts(p->document());
+    EXPECT_TRUE(texts.contains("STOCK DETAILS FROM 01/06/2024 TO  30/06/2024"));
+    // Pen at the hub's 70 %: 20 bought is 14, 10 sold less 2 back is 5.6, 8.4 left.
+    const qsizetype pen = texts.indexOf("Pen");
+    ASSERT_GT(pen, 0);
+    EXPECT_EQ(texts.mid(pen, 4), QStringList({"Pen", "14.00", "5.60", "8.40"}));
+    const qsizetype ink = texts.indexOf("Ink");
+    ASSERT_GT(ink, 0);
+    EXPECT_EQ(texts.mid(ink, 4), QStringList({"Ink", "0.00", "0.00", "0.00"})) << "July's sale";
+}
+
+TEST(ItemStockStatement, ABadPeriodAndNoProductAreTold)
+{
+    Routines r;
+    RegisterHubWindow* hub = r.hub("31/02/2024", "30/06/2024");
+    hub->ITST();
+    EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
+    r.messages->clear();
+    r.books.file.exec("DELETE FROM \"4SCHEEM\"");
+    r.hub()->ITST();
+    EXPECT_EQ(r.messages->texts(), QStringList({"no item found"}));
+    EXPECT_EQ(r.preview(), nullptr);
+}
+
+TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompanyAndTitle)
+{
+    Routines r;
+    r.books.rates(5, 12, 18, 28);
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 1, 100, 12}}, "IGST");
+    r.books.save(entry::kSaleKind, 2, QDate(2024, 6, 5), {{"Pen", 1, 100, 3}}, "IGST");
+    r.hub();
+    ReportWindow* w = r.gstRegister();
+    ASSERT_NE(w, nullptr);
+    fill_fields(*w);
+    EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
+    EXPECT_EQ(column(w, 3), QStringList({"", "1", "2", "", "", ""}));
+    EXPECT_EQ(w->grid()->text(2, 7), "12");
+    EXPECT_EQ(w->grid()->text(3, 7), "") << "3 % is none of the four";
+    EXPECT_EQ(w->grid()->text(5, 1), "TOTAL");
+    EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores");
+    EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  01/06/2024 TO 30/06/2024");
+
+    openHsnRegister(RegisterSource::Hub);
+    ReportWindow* hsn = report("FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    fill_fields(*hsn);
+    EXPECT_EQ(column(hsn, 3), column(w, 3)) << "the HSN register carries the same routine";
+    EXPECT_EQ(hsn->grid()->text(0, 14), "TAX4 %");
+
+    r.messages->clear();
+    r.books.file.exec("DROP TABLE TAX_MAST");
+    fill_fields(*w);
+    ASSERT_EQ(r.messages->texts().size(), 1);
+    EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR ")) << "a missing rate table is told";
+}
+
+TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiven)
+{
+    Routines r;
+    r.books.save(entry::kSalesReturnKind, 1, QDate(2024, 6, 3), {{"Pen", 1, 10}});
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 2, 10}, {"Ink", 1, 25}});
+    RegisterHubWindow* hub = r.hub();
+    ReportWindow* w = r.gstRegister();
+    ASSERT_NE(w, nullptr);
+
+    EXPECT_FALSE(BILL_T_Z(*w)) << "the sale is neither the return nor a line test";
+    hub->findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
+    EXPECT_TRUE(BILL_T_Z(*w));
+    EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE RETURN DETAILS FROM  01/06/2024 TO 30/06/2024");
+
+    BILL_CAL(*w);
+    EXPECT_EQ(w->grid()->text(0, 5), "Book");
+    EXPECT_EQ(w->grid()->text(1, 4), "1");
+    EXPECT_EQ(w->grid()->text(1, 6), "25") << "Ink's amount under Ink";
+    EXPECT_EQ(mic_cal(*w), int(QStringLiteral("Ravi Stores").size()));
+
+    hub->findChild<DateBox*>(QStringLiteral("txtdt1"))->clearDate();
+    BILL_CAL(*w);
+    EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
+}
+
+TEST(RegisterRoutines, TheFeeRegisterCarriesTheItemSheetAndTheTextFilePrintSaysWhatIsMissing)
+{
+    Routines r;
+    G().D_FNY_DT = 1;  // the date dialog's period from the year's first day to today
+    r.books.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 2, 10}});
+    ReportWindow* w = openFeeRegister();
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    r.messages->clear();
+    BILL_CAL(*w);
+    EXPECT_EQ(w->grid()->text(0, 7), "Pen");
+    EXPECT_EQ(w->grid()->text(1, 4), "1");
+
+    QFile::remove(db::dataPath(QString::fromLatin1(kBillTextFile)));
+    BILL_TXT_STUB(*w);
+    ASSERT_EQ(r.messages->texts().size(), 1);
+    EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR "));
+}
+
+TEST(DebtorList, TheNumbersWorkbookOpensFromTheDataFolderOrIsToldMissing)
+{
+    Routines r;
+    QStringList opened;
+    DesktopFiles::setOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const QString path = db::dataPath(QString::fromLatin1(kNumbersBook));
+    QFile::remove(path);
+    openNumbersBook();
+    EXPECT_EQ(r.messages->texts(), QStringList({"FILE NOT FOUND " + path}));
+    EXPECT_TRUE(opened.isEmpty());
+    QFile book(path);
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.close();
+    openNumbersBook();
+    EXPECT_EQ(opened, QStringList({path}));
+    DesktopFiles::setOpener({});
+    QFile::remove(path);
+}

@@ -1,0 +1,84 @@
+// The payment, journal and contra windows' hidden header: never shown, emptied with the shared
+// counter and salesman texts by every clearing and recall, the settings' VAT per cent in its VAT
+// box; and none of the table-billing routines runs from these windows.
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/vouchers.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::VoucherWindow;
+using vouchers::VoucherKindId;
+
+class VoucherHeaderBoxes : public MasterWindowTest {
+protected:
+    VoucherHeaderBoxes()
+    {
+        addVoucherAccounts(file);
+        G().USER_TYPE = QStringLiteral("SUADM");
+    }
+    int rows(const char* table)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)))
+            .toInt();
+    }
+};
+
+TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCentBack)
+{
+    file.exec("UPDATE RPT SET VATP = 12.5");
+    vouchers::Voucher v =
+        makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),
+                    {voucherLine("D", "Rent", 1000), voucherLine("C", "Cash", 1000)});
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).save(v).ok);
+    for (const VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
+        G().TABLE_NO = QStringLiteral("5");
+        G().PICK_TEXT = QStringLiteral("Ravi");
+        VoucherWindow* w = VoucherWindow::open(kind);
+        activate(w);
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(G().TABLE_NO, "");
+        EXPECT_EQ(G().PICK_TEXT, "");
+        EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+        for (const char* name : {"TXTTBL", "TXTDISP", "TXTTXP"}) {
+            EXPECT_FALSE(box(name)->isVisible()) << name;
+            EXPECT_EQ(box(name)->focusPolicy(), Qt::NoFocus) << name;
+        }
+        EXPECT_EQ(find<QLabel>("LBLNETAMT")->text(), "");
+        w->close();
+    }
+
+    G().TABLE_NO = QStringLiteral("7");
+    VoucherWindow* journal = VoucherWindow::open(VoucherKindId::Journal);
+    activate(journal);
+    G().TABLE_NO = QStringLiteral("7");
+    box("TXTTXP")->setText("99");
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("3"));
+    enter();
+    EXPECT_EQ(journal->voucher().number, 3);
+    EXPECT_EQ(G().TABLE_NO, "") << "the recall clears the header";
+    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+    EXPECT_EQ(rows("kot") + rows("TEMP_KOT"), 0) << "no table-billing routine ran";
+}
+
+TEST_F(VoucherHeaderBoxes, WithNoSettingsRowTheVatBoxHoldsZero)
+{
+    file.exec("DELETE FROM RPT");
+    activate(VoucherWindow::open(VoucherKindId::Payment));
+    EXPECT_EQ(box("TXTTXP")->text(), "0");
+    EXPECT_EQ(G().VAT_PERCENT, 0);
+}
+
+}  // namespace
+}  // namespace lekha::test
