@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
+#include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/item_profit.h"
 #include "engine/registers/item_reports.h"
@@ -64,6 +65,7 @@ struct StoredHeader {
     qint64 number = 0;
     QDate date;
     double net = 0;
+    QString party;
 };
 
 double number(const QString& text)
@@ -115,12 +117,12 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
 std::map<qint64, StoredHeader> storedHeaders(TestDataFile& file, const entry::DocKind& kind)
 {
     QSqlQuery q(file.db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT FROM %1")
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, WT_NAME FROM %1")
                            .arg(entry::kindTable(kind, kind.headerTable))));
     std::map<qint64, StoredHeader> headers;
     while (q.next())
         headers[q.value(0).toLongLong()] = {q.value(0).toLongLong(), q.value(1).toDate(),
-                                            q.value(2).toDouble()};
+                                            q.value(2).toDouble(), q.value(3).toString()};
     return headers;
 }
 
@@ -312,11 +314,15 @@ void checkTransactionList(RegisterRun& run, const KindOfRun& k,
                           const std::vector<StoredLine>& lines,
                           const std::map<qint64, StoredHeader>& headers)
 {
-    for (bool sundries : {false, true}) {
+    const QString someone = QString::fromLatin1(k.kind->tradeDebited ? "Mehta Agencies"
+                                                                     : "Asha Traders");
+    for (const auto& [sundries, party] : {std::pair{false, QString()}, std::pair{true, QString()},
+                                          std::pair{true, someone}}) {
         SCOPED_TRACE(sundries ? "sundries listed" : "no sundries");
+        SCOPED_TRACE(party.toStdString());
         QSqlDatabase db = run.b.file.db();
         const registers::ListSheet s =
-            registers::transactionList(db, k.kind, kYear, {}, {true, false, sundries});
+            registers::transactionList(db, k.kind, kYear, party, {true, false, sundries});
         ASSERT_TRUE(s.sheet.error.isEmpty()) << s.sheet.error.toStdString();
         std::map<qint64, double> net, total;
         qint64 current = -1;
@@ -335,32 +341,39 @@ void checkTransactionList(RegisterRun& run, const KindOfRun& k,
                 grandSeen = true;
             }
         }
+        const auto ofParty = [&](const QString& name) { return party.isEmpty() || name == party; };
         std::map<qint64, double> lineTotal;
         for (const StoredLine& l : lines)
-            lineTotal[l.number] += l.sign * l.amount;
+            if (ofParty(l.party))
+                lineTotal[l.number] += l.sign * l.amount;
         double stored = 0;
+        size_t documents = 0;
         for (const auto& [n, h] : headers) {
+            if (!ofParty(h.party))
+                continue;
+            ++documents;
             stored += h.net;
             EXPECT_TRUE(near(net[n], h.net))
                 << "document " << n << " lists " << net[n] << ", stored " << h.net;
             EXPECT_TRUE(near(total[n], lineTotal[n])) << "document " << n;
         }
-        EXPECT_EQ(net.size(), headers.size());
+        EXPECT_EQ(net.size(), documents);
         EXPECT_TRUE(near(grand, stored)) << grand << " against " << stored;
 
         struct Sums {
             double qty = 0, amount = 0, tax = 0;
         };
         std::map<QString, Sums> products;
+        std::map<QString, double> billed;
         for (const StoredLine& l : lines) {
+            if (!ofParty(l.party))
+                continue;
+            billed[l.item] += l.sign * l.qty;
             Sums& p = products[l.item];
             p.qty += l.sign * (l.qty + l.free);
             p.amount += l.sign * l.rateBefore * l.qty;
             p.tax += l.sign * l.tax;
         }
-        std::map<QString, double> billed;
-        for (const StoredLine& l : lines)
-            billed[l.item] += l.sign * l.qty;
         const auto shown = summaryRows(s);
         for (const auto& [item, p] : products) {
             if (!(billed[item] > 0)) {
@@ -434,6 +447,37 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
         EXPECT_TRUE(near(number(c.value(7)), s.cgst)) << row;
         EXPECT_TRUE(near(number(c.value(8)), s.sgst)) << row;
     }
+}
+
+// The bill-wise GST register: each bill at its stored net, and the taxable values of its tax
+// summary, a minus line's taken off, adding up to the taxed lines' own.
+void checkGstRegister(RegisterRun& run, const KindOfRun& k, const std::vector<StoredLine>& lines,
+                      const std::map<qint64, StoredHeader>& headers)
+{
+    QSqlDatabase db = run.b.file.db();
+    const registers::RegisterSheet r = registers::gstRegister(db, k.type, kYear, {});
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    ASSERT_EQ(r.rows.size(), headers.size() + 4);
+    double nets = 0;
+    size_t row = 1;
+    for (const auto& [n, h] : headers) {
+        const QStringList c = r.rows.at(row++).cells;
+        EXPECT_EQ(c.value(1).trimmed().section(u' ', -1).toLongLong(), k.type == ReportType::Purchase ? 0 : n)
+            << c.join(u'|').toStdString();
+        EXPECT_TRUE(near(number(c.value(4)), h.net)) << "bill " << n;
+        nets += h.net;
+    }
+    const QStringList total = r.rows.at(r.rows.size() - 2).cells;
+    EXPECT_TRUE(near(number(total.value(4)), nets));
+    double taxable = 0, shown = 0;
+    for (const StoredLine& l : lines)
+        if (l.rate > 0)
+            taxable += l.sign * l.taxable;
+    for (int h = 1; h < int(r.headings.size()); ++h)
+        if (r.headings[h].startsWith(QLatin1String("IGST Txbl")) ||
+            r.headings[h].startsWith(QLatin1String("CGST Txbl")))
+            shown += number(total.value(h - 1));
+    EXPECT_TRUE(near(shown, taxable)) << shown << " against " << taxable;
 }
 
 void checkItemLines(RegisterRun& run, const KindOfRun& k, const std::vector<StoredLine>& lines)
@@ -626,6 +670,7 @@ TEST(RegisterProperty, EveryReportTellsWhatTheStoredDocumentsTell)
             checkTransactionList(run, k, lines, headers);
             checkItemSummary(run, k, lines);
             if (k.bill) {
+                checkGstRegister(run, k, lines, headers);
                 checkHsnRegister(run, k, lines);
                 checkItemLines(run, k, lines);
             }
