@@ -68,7 +68,8 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
         // What its save posted to the party; the settlements are among the credits.
         const double own = money::r2(q.value(4).toDouble() - q.value(5).toDouble());
         result.parties[it->second].bills.push_back(
-            {q.value(1).toLongLong(), QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
+            {q.value(1).toLongLong(),
+             QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
              billDues(q.value(3).toDouble(), own > 0 ? own : 0)});
     }
     return result;

@@ -39,7 +39,8 @@ bool isAdminPassword(const QString& typed)
 bool hasAdminPassword()
 {
     QSqlQuery q(db::connection());
-    return db::run(q, QStringLiteral("SELECT 1 FROM RPT WHERE COALESCE(DPASS, '') <> '' LIMIT 1")) &&
+    return db::run(q,
+                   QStringLiteral("SELECT 1 FROM RPT WHERE COALESCE(DPASS, '') <> '' LIMIT 1")) &&
            q.next();
 }
 

@@ -2,10 +2,8 @@
 // whole rupees of their printed nets: a party whose account only its bills and their
 // settlements touch lists exactly its ledger balance.
 
-#include "engine/books/bill_outstanding.h"
-#include "engine/books/payment_details.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
+#include "support/listed_dues.h"
 #include "support/settled_books.h"
 
 #include <gtest/gtest.h>
@@ -25,30 +23,16 @@ entry::Document saleOf(qint64 number, double net, double paid)
     return d;
 }
 
-// What the bill-wise outstanding lists of a party, summed.
 double outstanding(SettledBooks& b, const QString& party)
 {
     QSqlDatabase db = b.file.db();
-    const books::OwingParties parties = books::readOwingParties(db, kYear, party);
-    EXPECT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
-    double total = 0;
-    for (const books::OwingParty& p : parties.parties)
-        for (const books::OutstandingBill& bill : books::outstandingBills(p, kYear, 0))
-            total += bill.remaining;
-    return money::r2(total);
+    return listedOutstanding(db, kYear, party);
 }
 
-// The payment details' TOTAL DUES of a party as its row shows it; "" when no summary is shown.
 QString totalDues(SettledBooks& b, books::DetailsMode mode, const QString& party)
 {
     QSqlDatabase db = b.file.db();
-    books::DetailsListing listing = books::readPaymentDetails(db, mode, kYear, party);
-    EXPECT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
-    const books::StatementRows rows = books::paymentDetailsRows(std::move(listing), mode);
-    for (size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].cells.value(3) == u"TOTAL DUES")
-            return rows[r].cells.value(4);
-    return {};
+    return listedTotalDues(db, mode, kYear, party);
 }
 
 struct PaiseCase {

@@ -3,12 +3,11 @@
 // cancel and a delete: every party's bill-wise outstanding and payment-details dues are its
 // ledger balance.
 
-#include "engine/books/bill_outstanding.h"
 #include "engine/books/bills.h"
-#include "engine/books/payment_details.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "support/listed_dues.h"
 #include "support/settled_books.h"
 
 #include <gtest/gtest.h>
@@ -129,9 +128,8 @@ struct OutstandingRun {
         for (qint64 n = store.nextNumber() - 1; n > 0; --n) {
             if (settled.count({book, n}) || !store.load(n).found)
                 continue;
-            const entry::StoreResult r =
-                cancelledOne ? store.remove(n, QStringLiteral("ADM"))
-                             : store.cancel(n, QStringLiteral("SUADM"));
+            const entry::StoreResult r = cancelledOne ? store.remove(n, QStringLiteral("ADM"))
+                                                      : store.cancel(n, QStringLiteral("SUADM"));
             EXPECT_TRUE(r.done) << r.message.toStdString();
             (cancelledOne ? deletedOne : cancelledOne) = true;
             return;
@@ -141,26 +139,13 @@ struct OutstandingRun {
     double outstanding(const QString& party)
     {
         QSqlDatabase db = b.file.db();
-        const books::OwingParties parties = books::readOwingParties(db, kYear, party);
-        EXPECT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
-        double total = 0;
-        for (const books::OwingParty& p : parties.parties)
-            for (const books::OutstandingBill& bill : books::outstandingBills(p, kYear, 0))
-                total += bill.remaining;
-        return money::r2(total);
+        return listedOutstanding(db, kYear, party);
     }
 
-    // The TOTAL DUES row's text, "" when the listing shows no summary (nothing due).
     QString totalDues(books::DetailsMode mode, const QString& party)
     {
         QSqlDatabase db = b.file.db();
-        books::DetailsListing listing = books::readPaymentDetails(db, mode, kYear, party);
-        EXPECT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
-        const books::StatementRows rows = books::paymentDetailsRows(std::move(listing), mode);
-        for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r].cells.value(3) == u"TOTAL DUES")
-                return rows[r].cells.value(4);
-        return {};
+        return listedTotalDues(db, mode, kYear, party);
     }
 
     static QString duesText(double balance)
@@ -199,7 +184,8 @@ unsigned runSeed()
 TEST(OutstandingDuesProperty, EveryPartysOutstandingAndDuesAreItsLedgerBalance)
 {
     const unsigned seed = runSeed();
-    SCOPED_TRACE(QStringLiteral("seed %1 (LEKHA_PROPERTY_SEED repeats it)").arg(seed).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("seed %1 (LEKHA_PROPERTY_SEED repeats it)").arg(seed).toStdString());
     OutstandingRun run(seed);
     for (int step = 1; step <= kSteps; ++step) {
         const int roll = run.pick(100);

@@ -104,8 +104,8 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
         l.CGST_RATE = l.SGST_RATE = rate / 2;
         l.IST_UNIT = QStringLiteral("NOS");
         l.d_pd_ty = QStringLiteral("Y");
-        entry::priceLine(l, entry::pricingRules(entry::kSaleKind, in.doc.header.saleType,
-                                                G().D_TAX_AFD));
+        entry::priceLine(
+            l, entry::pricingRules(entry::kSaleKind, in.doc.header.saleType, G().D_TAX_AFD));
         in.doc.lines.push_back(l);
     }
     ASSERT_EQ(entry::calculate(in.doc, entry::kSaleKind), std::nullopt);

@@ -103,12 +103,11 @@ void openPaymentDetails()
     auto party = std::make_shared<QString>();  // the party box's pick; empty: every party
     auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.fill = [party, filledFor] { return paymentDetails(*party, *filledFor); };
-    reportSpec.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {480, 8280, 1935, 375},
-                                       [filledFor] {
-                                           return kindExport(QStringLiteral("QVSLR4P"),
-                                                             kPaymentTitles, filledFor->kind,
-                                                             filledFor->period, true);
-                                       })};
+    reportSpec.buttons = {
+        exportButton("Command1", "EXPORT TO EXCEL", {480, 8280, 1935, 375}, [filledFor] {
+            return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, filledFor->kind,
+                              filledFor->period, true);
+        })};
     reportSpec.setup = [party](ReportWindow& w) {
         addPartyBox(w, [party](const QString& chosen) { *party = chosen; });
     };
@@ -128,12 +127,11 @@ void openBillOutstanding()
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
     auto filledFor = std::make_shared<registers::RegisterParams>();
-    reportSpec.buttons = {exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375},
-                                       [filledFor] {
-                                           return kindExport(QStringLiteral("QV21"),
-                                                             kBillWiseTitles, filledFor->kind,
-                                                             filledFor->period);
-                                       })};
+    reportSpec.buttons = {
+        exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375}, [filledFor] {
+            return kindExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor->kind,
+                              filledFor->period);
+        })};
     reportSpec.fill = [filledFor] {
         const registers::RegisterParams p = registers::registerParams(G());
         *filledFor = p;

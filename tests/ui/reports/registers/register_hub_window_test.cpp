@@ -297,6 +297,7 @@ TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
     RegisterHubWindow* w = hub.open();
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(hub.messages->texts().isEmpty());
-    EXPECT_TRUE(hub.messages->texts()[0].startsWith("ERROR ")) << hub.messages->texts()[0].toStdString();
+    EXPECT_TRUE(hub.messages->texts()[0].startsWith("ERROR "))
+        << hub.messages->texts()[0].toStdString();
     EXPECT_TRUE(hub.messages->texts()[0].contains("ACCOUNT"));
 }
