@@ -527,5 +527,20 @@ TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
     EXPECT_EQ(older.document.totals.NETTOT, 34);
 }
 
+TEST(KotCancel, ACancelledTicketLoadsAsCancelledAndIsNeitherSavedNorCancelledAgain)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
+    ASSERT_TRUE(r.tickets.cancel(1).done);
+    entry::StoredOrder cancelled = r.tickets.load(1);
+    EXPECT_EQ(cancelled.state, entry::OrderState::Cancelled);
+    EXPECT_EQ(cancelled.closedMessage(), entry::kOrderCancelled);
+    cancelled.order.lines[0] = ticketLine("TEA", 2, 10);
+    EXPECT_EQ(r.save(cancelled.order).message, entry::kOrderCancelled);
+    EXPECT_FALSE(r.tickets.cancel(1).done);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
+    EXPECT_EQ(r.mark(5), 0);
+}
+
 }  // namespace
 }  // namespace lekha::test
