@@ -137,7 +137,7 @@ TEST(Migration, AnOlderFileGetsTheTableBillsVatPerCentAndKeepsItsBills)
     ASSERT_TRUE(file.ok());
     file.exec("ALTER TABLE DSALE DROP COLUMN TX_PER");
     file.exec("INSERT INTO DSALE (BILL_NO, GROSS, SV_AMT, NET_AMOUNT) VALUES (1, 30, 4, 34)");
-    file.exec("UPDATE schema_version SET version = 16");
+    file.exec("UPDATE schema_version SET version = 18");
     db::close();
 
     ASSERT_EQ(db::open(file.path()), QString());
