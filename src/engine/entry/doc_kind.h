@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QSqlDatabase;
+
 namespace lekha::entry {
 
 struct Document;
@@ -129,10 +131,13 @@ struct DocKind {
     // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
     // nullptr: calculate()'s line totals, sundries and footer.
     void (*ownTotals)(Document&) = nullptr;
-    // The order table holds a restaurant table's kitchen tickets: the save marks the tickets
-    // the bill took (Header::tickets) and the table's cancelled rows billed; a delete reopens
-    // them; both keep the table's mark in TBL.
+    // The order table holds a restaurant table's kitchen tickets: the save marks the rows the
+    // bill took (Header::ticketRows) billed through takeTickets, which refuses (false with
+    // *refusal said) when they are no longer as merged; the load reads them back through
+    // readTickets; a delete reopens them; all keep the table's mark in TBL.
     bool ordersAreTableTickets = false;
+    bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
+    void (*readTickets)(QSqlDatabase&, Document&) = nullptr;
 };
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.

@@ -541,8 +541,8 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     }
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
-    // A table bill keeps its discount per cent, and its VAT amount stands for the per cent that
-    // gives it on the taxed lines (the per cent itself is not stored).
+    // A table bill keeps its discount and VAT per cents. One saved before it kept the VAT per
+    // cent has its VAT amount stand for the per cent that gives it on the taxed lines.
     if (kind.ownTotals) {
         BillFooter f;
         f.DISP = v("discp").toDouble();
@@ -551,7 +551,10 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
             if (l.IGST_RATE > 0)
                 taxed += l.AMOUNT;
         taxed = money::rupees(taxed);
-        f.TX_PER = taxed > 0 ? v("SV_AMT").toDouble() * 100 / taxed : 0;
+        const QVariant vat = v("TX_PER");
+        f.TX_PER = !vat.isNull() ? vat.toDouble()
+                   : taxed > 0   ? v("SV_AMT").toDouble() * 100 / taxed
+                                 : 0;
         doc.footer = f;
     }
     // The edit windows' footer, when they saved the bill.

@@ -150,6 +150,14 @@ struct Party {
 // cancelled (its stored rows carry the cancel remark; it cannot be saved again).
 enum class DocState { New, Loaded, Cancelled };
 
+// A kitchen ticket row a table bill took, as it stood when the bill merged it.
+struct TicketRow {
+    qint64 KOT_NO = 0, SL_no = 0, TBL_NO = 0;
+    QString ICODE, ITEM;
+    double QTY = 0, PRICE = 0, AMOUNT = 0, TAX = 0;
+    bool operator==(const TicketRow&) const = default;
+};
+
 // The header of a document.
 struct Header {
     qint64 number = 0;       // BILL_NO: a whole number above 0, see validNumber()
@@ -164,6 +172,7 @@ struct Header {
     std::optional<QString> tableNo;
     QString time;                 // TIME of the last save, as stored
     std::vector<qint64> tickets;  // the kitchen tickets a table bill took its lines from
+    std::vector<TicketRow> ticketRows;  // and their rows, the ones its save marks billed
     bool operator==(const Header&) const = default;
 };
 

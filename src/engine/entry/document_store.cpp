@@ -151,35 +151,11 @@ bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
     return true;
 }
 
-// A table bill takes the open rows of the tickets it merged and the table's cancelled rows;
-// tickets saved after the merge stay open, and the table keeps its mark while they do.
-bool markTableTickets(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+               QString* error)
 {
-    const qint64 table = doc.header.tableNo ? parseNumber(*doc.header.tableNo) : 0;
-    if (!validNumber(table))
-        return true;
-    const QString tickets = kindTable(kind, kind.orderTable);
-    QVariantList values{doc.header.number, table};
-    for (const qint64 ticket : doc.header.tickets)
-        values << ticket;
-    const QString taken = doc.header.tickets.empty()
-                              ? QString()
-                              : QStringLiteral(" OR KOT_NO IN (%1)")
-                                    .arg(db::placeholders(int(doc.header.tickets.size())));
-    QSqlQuery q(db);
-    if (!db::run(q,
-                 QStringLiteral("UPDATE %1 SET BILL_NO = ?, BLR = 1 WHERE TBL_NO = ? AND "
-                                "COALESCE(BLR, 0) = 0 AND (NOT (QTY > 0)%2)")
-                     .arg(tickets, taken),
-                 values, error))
-        return false;
-    return markRestaurantTable(db, tickets, table, error);
-}
-
-bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
-{
-    if (kind.orderTable && kind.ordersAreTableTickets)
-        return markTableTickets(db, kind, doc, error);
+    if (kind.takeTickets)
+        return kind.takeTickets(db, doc, refusal, error);
     const qint64 order = parseNumber(doc.header.orderNumber);
     if (!kind.orderTable || !doc.header.fromOrder || !validNumber(order))
         return true;
@@ -196,22 +172,6 @@ bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStri
 bool movesStock(const DocKind& kind)
 {
     return kind.batchStock.quantity != nullptr;
-}
-
-// The tickets whose rows a table bill billed.
-std::vector<qint64> billedTickets(QSqlDatabase& db, const DocKind& kind, qint64 number)
-{
-    std::vector<qint64> tickets;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q,
-                QStringLiteral("SELECT DISTINCT KOT_NO FROM %1 WHERE BILL_NO = ? AND BLR = 1 AND "
-                               "QTY > 0 ORDER BY KOT_NO")
-                    .arg(kindTable(kind, kind.orderTable)),
-                {number}))
-        while (q.next())
-            tickets.push_back(q.value(0).toLongLong());
-    return tickets;
 }
 
 // A payment needs the account it was paid from.
@@ -461,7 +421,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
          saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error)) &&
         insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements), time) &&
         (!post || books::writePostings(m_db, *owner, postings, &error)) &&
-        markOrder(m_db, m_kind, doc, &error) &&
+        markOrder(m_db, m_kind, doc, &refusal, &error) &&
         (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error));
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
@@ -504,8 +464,8 @@ LoadResult DocumentStore::load(qint64 number)
         readSundries(m_db, m_kind, number, doc);
     if (m_kind.serialColumn)
         readSerials(m_db, m_kind, number, doc);
-    if (m_kind.ordersAreTableTickets)
-        doc.header.tickets = billedTickets(m_db, m_kind, number);
+    if (m_kind.readTickets)
+        m_kind.readTickets(m_db, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);

@@ -39,7 +39,8 @@ CREATE TABLE SALES (
 );
 CREATE INDEX SALES_bill ON SALES (BILL_NO);
 
--- Table bill headers, one per bill; table number before time, unlike SALES.
+-- Table bill headers, one per bill; table number before time, unlike SALES. TX_PER is the VAT
+-- per cent the bill was charged at.
 CREATE TABLE DSALE (
     BILL_NO INTEGER,
     BILL_DT TEXT,
@@ -50,6 +51,7 @@ CREATE TABLE DSALE (
     discp REAL,
     DISCOUNT REAL,
     SV_AMT REAL,
-    NET_AMOUNT REAL
+    NET_AMOUNT REAL,
+    TX_PER REAL
 );
 CREATE INDEX DSALE_bill ON DSALE (BILL_NO);

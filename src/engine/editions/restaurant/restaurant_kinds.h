@@ -20,6 +20,11 @@ extern const entry::DocKind kTableBillKind;
 extern const entry::OrderKind kTableBillLines;
 
 inline constexpr const char* kKotCancelled = "KOT HASBEEN CANCELLED SUCCESFULLY";
+// A data file without tables or waiters: the ticket's two lists come from these masters.
+inline constexpr const char* kNoTables =
+    "NO TABLE IS MADE YET: ADD ONE FROM Master > PAYMENT TYPE > ADD";
+inline constexpr const char* kNoWaiters =
+    "NO WAITER IS MADE YET: ADD ONE FROM Master > DISTRICT/AREA > ADD";
 inline constexpr const char* kNoBillLine = "NO LINE TO SAVE";
 
 }  // namespace lekha::restaurant

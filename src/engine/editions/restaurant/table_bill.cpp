@@ -86,9 +86,12 @@ TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
 {
     TableMerge merge;
     const std::vector<entry::TableOrderLine> open = entry::openTableLines(table, db, kKotKind);
-    for (const entry::TableOrderLine& l : open)
+    for (const entry::TableOrderLine& l : open) {
         if (std::find(merge.tickets.begin(), merge.tickets.end(), l.KOT_NO) == merge.tickets.end())
             merge.tickets.push_back(l.KOT_NO);
+        merge.rows.push_back(
+            {l.KOT_NO, l.SL, table, l.ICODE, l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
+    }
     const entry::TableBill bill = entry::billcal(open, QString());
     merge.waiter = bill.waiter;
     for (const entry::TableBillRow& r : bill.rows) {
@@ -110,6 +113,7 @@ void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge)
 {
     doc.header.tableNo = QString::number(table);
     doc.header.tickets = merge.tickets;
+    doc.header.ticketRows = merge.rows;
     doc.party.name = merge.waiter;
     doc.lines = merge.lines;
 }

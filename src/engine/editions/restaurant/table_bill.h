@@ -44,14 +44,15 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& sums);
 
 // billcal of the table bill: the open ticket lines of the table (kot) as the bill's lines, one
 // line per item with the first line's code, rate and tax, the quantities added and the amount
-// again; the tickets the lines came from, and the first line's waiter as the party.
+// again; the tickets and rows the lines came from, and the first line's waiter as the party.
 struct TableMerge {
     std::vector<entry::Line> lines;
     std::vector<qint64> tickets;
+    std::vector<entry::TicketRow> rows;
     QString waiter;
 };
 TableMerge mergeTableTickets(qint64 table, QSqlDatabase db = db::connection());
-// A new table bill from the merge: the table, its tickets, the waiter and the lines.
+// A new table bill from the merge: the table, its tickets and rows, the waiter and the lines.
 void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
 
 // A bill line filled from the product list (the item Enter): the product's name, quantity 1,

@@ -1,5 +1,6 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
+#include "engine/editions/restaurant/table_tickets.h"
 #include "engine/entry/document_store.h"
 
 namespace lekha::restaurant {
@@ -9,9 +10,11 @@ namespace {
 constexpr const char* kLineColumns[] = {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL",
                                         "ICODE",   "ITEM",    "QTY",  "RATE",   "AMOUNT",  "TAX"};
 
-// The header puts the table before the time, the other way round from the lines.
-constexpr const char* kHeaderColumns[] = {"BILL_NO", "BILL_DT", "TBL_NO",   "TIME",   "WT_NAME",
-                                          "GROSS",   "discp",   "DISCOUNT", "SV_AMT", "NET_AMOUNT"};
+// The header puts the table before the time, the other way round from the lines; the VAT per
+// cent the bill was charged at comes last.
+constexpr const char* kHeaderColumns[] = {"BILL_NO", "BILL_DT",    "TBL_NO", "TIME",
+                                          "WT_NAME", "GROSS",      "discp",  "DISCOUNT",
+                                          "SV_AMT",  "NET_AMOUNT", "TX_PER"};
 
 using entry::OrderColumn;
 
@@ -94,6 +97,8 @@ const entry::DocKind kTableBillKind{
     .unprefixed = true,
     .ownTotals = tableBillTotals,
     .ordersAreTableTickets = true,
+    .takeTickets = takeTableTickets,
+    .readTickets = readTableTickets,
 };
 
 }  // namespace lekha::restaurant

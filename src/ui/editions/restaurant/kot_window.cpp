@@ -117,7 +117,7 @@ void KotWindow::build()
         else
             connect(p, &QPushButton::clicked, this, &QWidget::close);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
     connect(m_waiter, &QComboBox::activated, this, [this] { waiterPicked(); });
@@ -128,10 +128,8 @@ void KotWindow::build()
 void KotWindow::load()
 {
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
-    m_table->addItems(tableNumbers());
-    m_table->setCurrentIndex(-1);
-    m_waiter->addItems(entry::staffEntries());
-    m_waiter->setCurrentIndex(-1);
+    fillList(m_table);
+    fillList(m_waiter);
     m_items->addItems(entry::productEntries(false).toStringList());
     m_items->setCurrentIndex(-1);
     m_lines->loadProducts();
@@ -140,8 +138,28 @@ void KotWindow::load()
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
+void KotWindow::fillList(QComboBox* list)
+{
+    list->addItems(list == m_table ? tableNumbers() : entry::staffEntries());
+    list->setCurrentIndex(-1);
+}
+
 bool KotWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && (watched == m_table || watched == m_waiter)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* list = static_cast<QComboBox*>(watched);
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            list->count() > 0)
+            return false;
+        fillList(list);  // one may have been added from its master meanwhile
+        if (list->count() == 0)
+            tell(QString::fromLatin1(list == m_table ? restaurant::kNoTables
+                                                     : restaurant::kNoWaiters));
+        return false;
+    }
+    if (watched == m_table || watched == m_waiter)
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
@@ -266,6 +284,11 @@ void KotWindow::recall()
     m_table->setCurrentText(QString::number(stored.order.table));
     m_waiter->setCurrentText(stored.order.staff);
     m_lines->reset();
+    // A billed or cancelled ticket is shown, never typed into.
+    const bool closed = stored.state != entry::OrderState::Open;
+    m_lines->setReadOnly(closed);
+    if (closed)
+        tell(stored.closedMessage());
 }
 
 void KotWindow::waiterPicked()
@@ -318,6 +341,7 @@ void KotWindow::clearForNext()
     m_table->setEditText(QString());
     m_waiter->setCurrentIndex(-1);
     m_waiter->setEditText(QString());
+    m_lines->setReadOnly(false);
     m_lines->reset();
 }
 

@@ -42,6 +42,7 @@ private:
     void build();
     void load();
     void recall();
+    void fillList(QComboBox* list);  // the table or waiter list from its master
     void waiterPicked();
     void itemPicked(const QString& name);
     void codeTyped(int row);

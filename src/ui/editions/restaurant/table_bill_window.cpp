@@ -247,8 +247,14 @@ void TableBillWindow::SUNCAL()
 
 void TableBillWindow::save()
 {
-    const entry::SaveResult r = entry::DocumentStore(kTableBillKind)
-                                    .save(typedBill(), QTime::currentTime(), /*post=*/false);
+    const entry::Document typed = typedBill();
+    // A recalled bill saved again keeps the time it was billed at.
+    const QTime stored = typed.state == entry::DocState::New
+                             ? QTime()
+                             : QTime::fromString(m_bill.header.time, QStringLiteral("hh:mm:ss"));
+    const entry::SaveResult r =
+        entry::DocumentStore(kTableBillKind)
+            .save(typed, stored.isValid() ? stored : QTime::currentTime(), /*post=*/false);
     if (!r.saved) {
         tell(r.message);
         return;
@@ -256,7 +262,7 @@ void TableBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kTableBillKind.printQuestion))) {
-        const QString error = printBill(r.document);
+        const QString error = printBill(r.document, m_discount->text(), m_vat->text());
         if (!error.isEmpty())
             tell(error);
     }
@@ -265,14 +271,15 @@ void TableBillWindow::save()
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
-QString TableBillWindow::printBill(const entry::Document& doc)
+QString TableBillWindow::printBill(const entry::Document& doc, const QString& discount,
+                                   const QString& vat)
 {
     print::PrintInput input;
     input.kind = &kTableBillKind;
     input.doc = doc;
     input.time = doc.header.time;
     input.company = print::CompanyLines::fromGlobals();
-    const print::BillPrint p = print::tableBillCompact(input, m_discount->text(), m_vat->text());
+    const print::BillPrint p = print::tableBillCompact(input, discount, vat);
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     // Straight to the printer, whatever the preview setting.
     return print::outputBill(p, 0, out);
@@ -287,7 +294,10 @@ void TableBillWindow::reprint()
         tell(kNotSaved);
         return;
     }
-    const QString error = printBill(stored.document);
+    // Under the per cents the bill was charged at.
+    const entry::BillFooter f = stored.document.footer.value_or(entry::BillFooter{});
+    const QString error =
+        printBill(stored.document, money::plainText(f.DISP), money::plainText(f.TX_PER));
     if (!error.isEmpty()) {
         tell(error);
         return;
@@ -319,8 +329,15 @@ void TableBillWindow::remove()
 void TableBillWindow::recall(qint64 number)
 {
     const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
-    if (!stored.found)
+    if (!stored.found) {
+        // A number typed over a recalled bill starts a bill of its own, without its lines.
+        if (m_bill.state != entry::DocState::New) {
+            clearForNext();
+            m_bill.header.number = number;
+            m_number->setText(QString::number(number));
+        }
         return;
+    }
     showBill(stored.document);
     // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand.
     m_grid->setReadOnly(true);
@@ -336,8 +353,11 @@ void TableBillWindow::showBill(const entry::Document& doc)
         m_date->setText(restaurant::boxDateText(doc.header.date));
     m_parties->setText(doc.party.name);
     m_table->setText(doc.header.tableNo.value_or(QString()));
-    if (doc.footer)
+    // The bill's own per cents: what it was charged at, whatever the boxes held.
+    if (doc.footer) {
         m_discount->setText(money::plainText(doc.footer->DISP));
+        m_vat->setText(money::plainText(doc.footer->TX_PER));
+    }
     m_grid->reset();
     SUNCAL();
 }
@@ -354,6 +374,7 @@ void TableBillWindow::billcal()
     restaurant::takeMerge(d, table, restaurant::mergeTableTickets(table));
     m_bill.header.tableNo = d.header.tableNo;
     m_bill.header.tickets = d.header.tickets;
+    m_bill.header.ticketRows = d.header.ticketRows;
     if (!d.party.name.isEmpty())
         m_parties->setText(d.party.name);
     m_lines = entry::Order();

@@ -51,7 +51,8 @@ private:
     void showTotal();
     void clearForNext();
     void nextNumber();
-    QString printBill(const entry::Document& doc);
+    // The captions take the discount and VAT per cents as given.
+    QString printBill(const entry::Document& doc, const QString& discount, const QString& vat);
 
     entry::Document m_bill;  // the header, party, tickets and state of the bill
     entry::Order m_lines;    // the grid's lines

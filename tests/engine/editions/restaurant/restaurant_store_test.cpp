@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
+#include "engine/editions/restaurant/table_tickets.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -12,6 +13,8 @@
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -302,10 +305,10 @@ TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
     EXPECT_EQ(saved.document.totals.TOT, 50);
     EXPECT_EQ(saved.document.totals.NETTOT, 47);  // 45 + 5% of 30... on the taxed 30: 2
     EXPECT_EQ(queryRows(r.file.db(), QStringLiteral("SELECT * FROM DSALE")),
-              QStringList{"1|2024-06-15|5|20:00:00|Ramu|50|10|5|2|47"});
+              QStringList{"1|2024-06-15|5|20:00:00|Ramu|50|10|5|2|47|5"});
     EXPECT_EQ(queryRows(r.file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
-              (QStringList{"1|1|1", "1|1|1", "2|1|1", "3|1|1", "4|0|0"}))
-        << "the merged tickets and the cancelled one are billed; the later ticket stays open";
+              (QStringList{"1|1|1", "1|1|1", "2|0|0", "3|1|1", "4|0|0"}))
+        << "the merged rows are billed; the cancelled ticket and the later one stay open";
     EXPECT_EQ(r.mark(5), 1) << "ticket 4 still waits";
 
     const auto loaded = r.bills.load(1);
@@ -383,6 +386,160 @@ TEST(TableBill, TheTableListHoldsTheTablesWithOpenTicketsInNumberOrder)
     ASSERT_TRUE(r.save(ticket(3, 2, {ticketLine("TEA", 1, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
     EXPECT_EQ(restaurant::tablesWithTickets(), (std::vector<qint64>{1, 5}));
+}
+
+// Whatever happened between the merge and the save, a bill charges exactly the ticket rows it
+// marks billed: the save is refused with nothing written, or the marked rows and the bill's
+// lines hold the same items and quantities and the day's bills add up to the rows they mark.
+TEST(TableBillTickets, ABillChargesExactlyTheRowsItMarks)
+{
+    using Change = std::function<void(Restaurant&, entry::Document&)>;
+    struct Case {
+        const char* name;
+        Change change;
+        const char* refusal;  // nullptr: saved
+    } cases[] = {
+        {"nothing", [](Restaurant&, entry::Document&) {}, nullptr},
+        {"a row added",
+         [](Restaurant& r, entry::Document&) {
+             entry::StoredOrder t = r.tickets.load(1);
+             t.order.lines.push_back(ticketLine("DOSA", 1, 40));
+             ASSERT_TRUE(r.save(t.order).saved);
+         },
+         restaurant::kTicketsChanged},
+        {"a row changed",
+         [](Restaurant& r, entry::Document&) {
+             entry::StoredOrder t = r.tickets.load(1);
+             t.order.lines[0] = ticketLine("TEA", 3, 10, 5);
+             ASSERT_TRUE(r.save(t.order).saved);
+         },
+         restaurant::kTicketsChanged},
+        {"a ticket moved to another table",
+         [](Restaurant& r, entry::Document&) {
+             entry::StoredOrder t = r.tickets.load(2);
+             t.order.table = 2;
+             ASSERT_TRUE(r.save(t.order).saved);
+         },
+         restaurant::kTicketsChanged},
+        {"a ticket cancelled",
+         [](Restaurant& r, entry::Document&) { ASSERT_TRUE(r.tickets.cancel(2).done); },
+         restaurant::kTicketsChanged},
+        {"the table changed",
+         [](Restaurant&, entry::Document& d) { d.header.tableNo = QStringLiteral("2"); },
+         restaurant::kTableNotMerged},
+        {"the table emptied", [](Restaurant&, entry::Document& d) { d.header.tableNo = QString(); },
+         restaurant::kTableNotMerged},
+        {"the lines typed under the table without a merge",
+         [](Restaurant&, entry::Document& d) {
+             d.header.tickets.clear();
+             d.header.ticketRows.clear();
+         },
+         restaurant::kTableNotMerged},
+        {"another ticket of the table saved after the merge",
+         [](Restaurant& r, entry::Document&) {
+             ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("DOSA", 1, 40)})).saved);
+         },
+         nullptr},
+        {"a number typed over a recalled bill",
+         [](Restaurant& r, entry::Document& d) {
+             ASSERT_TRUE(r.bills.save(d, QTime(20, 0), false).saved);
+             d = r.bills.load(1).document;
+             d.header.number = 9;
+             d.state = entry::DocState::New;
+         },
+         "THESE TICKETS ARE BILLED ALREADY BY BILL NO 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restaurant r;
+        ASSERT_TRUE(
+            r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+        ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("TEA", 1, 10, 5)})).saved);
+        entry::Document bill = r.merged(1, 5);
+        c.change(r, bill);
+        const QStringList before = r.rows();
+        const auto saved = r.bills.save(bill, QTime(21, 0), false);
+        if (c.refusal) {
+            EXPECT_FALSE(saved.saved);
+            EXPECT_EQ(saved.message, QString::fromLatin1(c.refusal));
+            EXPECT_EQ(r.rows(), before) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const qint64 n = saved.document.header.number;
+        EXPECT_EQ(queryRows(r.file.db(),
+                            QStringLiteral("SELECT ITEM, SUM(QTY) FROM kot WHERE BLR = 1 AND "
+                                           "BILL_NO = ? GROUP BY ITEM ORDER BY ITEM"),
+                            {n}),
+                  queryRows(r.file.db(),
+                            QStringLiteral("SELECT ITEM, SUM(QTY) FROM SALES WHERE BILL_NO = ? "
+                                           "GROUP BY ITEM ORDER BY ITEM"),
+                            {n}));
+        EXPECT_EQ(
+            r.file.scalar(QStringLiteral("SELECT SUM(GROSS) FROM DSALE")).toDouble(),
+            r.file.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM kot WHERE BLR = 1")).toDouble());
+        EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM kot WHERE BLR = 1")).toInt(),
+                  3);
+    }
+}
+
+TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsRefusedOnceTheyAreReopened)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved);
+    entry::Document recalled = r.bills.load(1).document;
+    ASSERT_EQ(recalled.header.ticketRows.size(), 1u);
+    EXPECT_EQ(recalled.header.ticketRows[0].KOT_NO, 1);
+    EXPECT_EQ(recalled.header.ticketRows[0].TBL_NO, 5);
+    recalled.header.tableNo = QStringLiteral("2");
+    EXPECT_EQ(r.bills.save(recalled, QTime(20, 0), false).message, restaurant::kTableNotMerged);
+    recalled.header.tableNo = QStringLiteral("5");
+    ASSERT_TRUE(r.bills.save(recalled, QTime(20, 0), false).saved);
+    // Deleted meanwhile, its ticket is open again: the window's copy may not bill it a second
+    // time beside the next bill that takes it.
+    ASSERT_TRUE(r.bills.remove(1, QStringLiteral("ADM")).done);
+    const auto again = r.bills.save(recalled, QTime(20, 0), false);
+    EXPECT_FALSE(again.saved);
+    EXPECT_EQ(again.message, restaurant::kTicketsChanged);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|0|0"});
+}
+
+TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 3, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5, 0, 12), QTime(20, 0), false).saved);
+    EXPECT_EQ(queryRows(r.file.db(),
+                        QStringLiteral("SELECT GROSS, SV_AMT, NET_AMOUNT, TX_PER FROM DSALE")),
+              QStringList{"30|4|34|12"});
+    const auto loaded = r.bills.load(1);
+    EXPECT_EQ(loaded.document.footer->TX_PER, 12);
+    EXPECT_EQ(loaded.document.totals.TOT_TX, 4);
+    EXPECT_EQ(loaded.document.totals.NETTOT, 34);
+
+    // A bill stored before the per cent was kept: the per cent that gives its stored VAT on its
+    // taxed lines, so it shows, prints and saves again at the same figures.
+    r.file.exec(QStringLiteral("UPDATE DSALE SET TX_PER = NULL"));
+    const auto older = r.bills.load(1);
+    EXPECT_NEAR(older.document.footer->TX_PER, 40.0 / 3, 1e-9);
+    EXPECT_EQ(older.document.totals.TOT_TX, 4);
+    EXPECT_EQ(older.document.totals.NETTOT, 34);
+}
+
+TEST(KotCancel, ACancelledTicketLoadsAsCancelledAndIsNeitherSavedNorCancelledAgain)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
+    ASSERT_TRUE(r.tickets.cancel(1).done);
+    entry::StoredOrder cancelled = r.tickets.load(1);
+    EXPECT_EQ(cancelled.state, entry::OrderState::Cancelled);
+    EXPECT_EQ(cancelled.closedMessage(), entry::kOrderCancelled);
+    cancelled.order.lines[0] = ticketLine("TEA", 2, 10);
+    EXPECT_EQ(r.save(cancelled.order).message, entry::kOrderCancelled);
+    EXPECT_FALSE(r.tickets.cancel(1).done);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
+    EXPECT_EQ(r.mark(5), 0);
 }
 
 }  // namespace

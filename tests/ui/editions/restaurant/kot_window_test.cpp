@@ -9,6 +9,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QComboBox>
@@ -163,6 +164,54 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
     EXPECT_EQ(rows(), QStringList{"1|5|Mysuru|1|7|TEA|0|12.5|0|5|0"});
     EXPECT_EQ(mark(5), 0);
     EXPECT_EQ(box("txtkot")->text(), "2");
+}
+
+TEST_F(KotWindowTest, ACancelledTicketRecalledSaysSoBeforeItCanBeTypedInto)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "2");
+    messages->answer(false);  // PRINT INVOICE
+    click("Command1");
+    ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).cancel(1).done);
+    messages->clear();
+    const QStringList before = rows();
+
+    box("txtkot")->setFocus();
+    retype("1");
+    enter();
+    EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
+    EXPECT_EQ(grid()->text(1, 2), "TEA");
+    grid()->setFocus();
+    keys("8\n3\n");
+    EXPECT_EQ(grid()->text(1, 1), "7") << "the lines take no keys";
+    messages->answer(false);
+    click("Command1");  // SAVE: nothing priced to store
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
+{
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(QStringLiteral("DELETE FROM WTM"));
+    kot = KotWindow::open();
+    activate(kot);
+    box("txtdt")->setFocus();
+    enter();  // on to the table list
+    ASSERT_EQ(focus(), combo("tcombo"));
+    EXPECT_EQ(shown(), QStringList{restaurant::kNoTables});
+    messages->clear();
+    combo("wcombo")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shown(), QStringList{restaurant::kNoWaiters});
+
+    // A table made from its master meanwhile is offered without reopening the window.
+    messages->clear();
+    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (3, 'T3', 0)"));
+    combo("tcombo")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(combo("tcombo")->findText("3"), 0);
 }
 
 }  // namespace

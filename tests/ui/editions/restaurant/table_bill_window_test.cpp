@@ -1,15 +1,17 @@
 // The table bill window driven by keys: a bill typed from the item list, a bill merged from
 // the table's open tickets, the save with its print, the recall, the reprint and the delete.
 #include "ui/editions/restaurant/table_bill_window.h"
-#include "ui/entry/order_window.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_tickets.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
+#include "print/pdf_words.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "ui/entry/order_window.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -49,6 +51,22 @@ protected:
     QStringList stored(const char* table)
     {
         return queryRows(file.db(), QStringLiteral("SELECT * FROM %1").arg(table));
+    }
+    // Every row of the bills and tickets.
+    QStringList all() { return stored("SALES") + stored("DSALE") + stored("kot") + stored("TBL"); }
+    // Table 5's tickets merged by Enter in the table box; the focus goes to the discount box.
+    void merge()
+    {
+        box("TXTTBL")->setFocus();
+        retype("5");
+        enter();
+        ASSERT_EQ(focusName(), "TXTDISP");
+    }
+    void recall(const char* number)
+    {
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(number));
+        enter();
     }
     void ticket(qint64 number, const char* item, double qty, double rate, double tax)
     {
@@ -173,6 +191,89 @@ TEST_F(TableBillWindowTest, F3InTheOrderWindowsBoxesShowsTheTableBill)
         key(Qt::Key_F3);
         EXPECT_TRUE(shown()) << name;
     }
+}
+
+TEST_F(TableBillWindowTest, ARecalledBillShowsPrintsAndSavesAgainAtItsOwnVat)
+{
+    ticket(1, "TEA", 3, 10, 5);
+    open();
+    merge();
+    enter();  // to the VAT box
+    retype("12");
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT GROSS, SV_AMT, NET_AMOUNT, TX_PER "
+                                                  "FROM DSALE")),
+              QStringList{"30|4|34|12"});
+    ASSERT_EQ(box("TXTTXP")->text(), "5") << "the next bill starts at the default";
+
+    recall("1");
+    EXPECT_EQ(box("TXTTXP")->text(), "12");
+    EXPECT_EQ(label("LBLSVAMT"), "4.00");
+    EXPECT_EQ(label("LBLNETAMT"), "34.00");
+    const QStringList before = all();
+    box("TXTTXP")->setFocus();
+    messages->answer(false);
+    enter();  // saved again as it stands
+    EXPECT_EQ(all(), before) << "no stored figure changes";
+
+    // Reprinted while the box holds another per cent: the bill's own.
+    recall("1");
+    box("TXTTXP")->setFocus();
+    retype("5");
+    click("Command2");
+    ASSERT_EQ(output.printed.size(), 1u);
+    QStringList words;
+    for (const PdfWord& w : printedWords(output.printed[0]))
+        words << w.text;
+    const QString printed = words.join(u' ');
+    EXPECT_TRUE(printed.contains("Vat 12 %")) << printed.toStdString();
+    EXPECT_TRUE(words.contains("4.00"));
+    EXPECT_TRUE(words.contains("34.00"));
+    EXPECT_EQ(all(), before);
+}
+
+TEST_F(TableBillWindowTest, ANumberTypedOverARecalledBillStartsABillWithoutItsLines)
+{
+    ticket(1, "TEA", 2, 10, 5);
+    open();
+    merge();
+    enter();
+    messages->answer(false);
+    enter();
+    recall("1");
+    ASSERT_EQ(grid()->text(1, 1), "TEA");
+    recall("9");
+    EXPECT_EQ(box("txtkot")->text(), "9");
+    EXPECT_EQ(grid()->text(1, 1), QString());
+    EXPECT_EQ(box("TXTTBL")->text(), QString());
+    const QStringList before = all();
+    messages->clear();
+    box("TXTTXP")->setFocus();
+    enter();
+    EXPECT_EQ(shown(), QStringList{restaurant::kNoBillLine});
+    EXPECT_EQ(all(), before) << "no second bill of the same tickets";
+}
+
+TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
+{
+    ticket(1, "TEA", 2, 10, 5);
+    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (6, 'T6', 0)"));
+    open();
+    merge();
+    box("TXTTBL")->setFocus();
+    retype("6");  // and left without Enter
+    box("TXTTXP")->setFocus();
+    const QStringList before = all();
+    enter();
+    EXPECT_EQ(shown(), QStringList{restaurant::kTableNotMerged});
+    EXPECT_EQ(all(), before);
+    merge();  // merged again, the bill is saved
+    box("TXTTXP")->setFocus();
+    messages->answer(false);
+    enter();
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+              QStringList{"1|1|1"});
 }
 
 }  // namespace

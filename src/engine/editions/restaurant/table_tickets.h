@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace lekha::restaurant {
+
+// Said when a table bill's save finds its merged tickets other than they were merged.
+inline constexpr const char* kTicketsChanged =
+    "THE TABLE'S TICKETS CHANGED AFTER THEY WERE MERGED: PRESS ENTER IN THE TABLE BOX TO MERGE "
+    "THEM AGAIN";
+inline constexpr const char* kTableNotMerged =
+    "THE TABLE NO IS NOT THE ONE WHOSE TICKETS WERE MERGED: PRESS ENTER IN THE TABLE BOX TO "
+    "MERGE ITS TICKETS";
+// Followed by the bill's number.
+inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY BY BILL NO ";
+
+// The table bill's save of its tickets, inside the save's transaction. A new bill marks
+// exactly the rows it merged, billed by its number, when every row of the merged tickets is
+// still open and as merged and the table box holds the table they were merged from; a re-saved
+// bill marks nothing and needs the rows it took still billed by it and the same table. A bill
+// that merged nothing may not name a table. Refused: false with *refusal said and nothing
+// marked.
+bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* refusal,
+                      QString* error);
+// The rows a stored bill took (billed by its number), and the tickets of those it charges.
+void readTableTickets(QSqlDatabase& db, entry::Document& doc);
+
+}  // namespace lekha::restaurant
