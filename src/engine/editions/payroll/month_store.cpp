@@ -55,7 +55,7 @@ const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
         {"NET_AMOUNT", NET_AMOUNT}, {"EL", el},                {"CL", cl},
         {"SPCL", spcl},           {"ATNAM", CONV},             {"medl", med},
         {"WT", WT},               {"FE_AD", FEST_ADV},         {"ME_AD", MED_ADV},
-        {"PRV_DUE", PRV_DUES}};
+        {"PRV_DUE", PRV_DUES},    {"current_basic", current_basic}};
     return columns;
 }
 

@@ -1,5 +1,9 @@
 #include "engine/editions/payroll/month_store.h"
 
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/pay_book.h"
+#include "engine/editions/payroll/returns/form3a.h"
+
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
 
@@ -146,4 +150,45 @@ TEST_F(PayrollFile, OneEmployeesSaveReplacesOnlyHisRowAndQuotesAreJustText)
     EXPECT_EQ(codeOf("abc"), 0);
     EXPECT_EQ(codeOf(""), 0);
     EXPECT_EQ(codeOf("7"), 7);
+}
+
+TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThreeAItsSum)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Employee e;
+    e.code = 1;
+    e.name = "A. Rao";
+    e.pay["BASIC"] = 10000;
+    e.pay["TOTAL"] = 10000;
+    bool done = false;
+    addEmployee(e, &done);
+    ASSERT_TRUE(done);
+    file.exec(QStringLiteral("UPDATE EMPMAST SET pfr = 1, esr = 1"));
+    auto particulars = allParticulars();
+    particulars[0].type = "Permanent";
+    ASSERT_EQ(updateParticulars(particulars), "");
+
+    double basicSum = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int m = kBonusMonths[i];
+        const MonthKey key{QString::number(bonusMonthYear(m, 2024, true)), monthNames().at(m - 1)};
+        MonthRows month = newMonthRows(key, *monthDays(key.month, key.year.toInt()));
+        ASSERT_EQ(month.rows.size(), 1u);
+        EXPECT_EQ(month.rows[0].v[current_basic], 10000);
+        ASSERT_EQ(saveMonth(key, month.rows), kSaved);
+        const PayRecords form = form3aPrintRows(key.year, key.month);
+        ASSERT_EQ(form.rows.size(), 1u);
+        basicSum += form.rows[0][form.columns.indexOf("current_basic")].toDouble();
+    }
+    EXPECT_EQ(basicSum, 120000);
+    const PayRecords april = form3aRows("2024", "April");
+    for (const auto& [name, total] : form3aTotals(april)) {
+        if (name == "cbasic_total")
+            EXPECT_EQ(total, 10000);
+    }
+    EXPECT_EQ(calculateBonus(2024, true, "8.33"), kBonusReady);
+    EXPECT_EQ(file.scalar("SELECT jan_net FROM BONUS").toDouble(), 10000);
+    EXPECT_EQ(file.scalar("SELECT total_net FROM BONUS").toDouble(), 120000);
+    EXPECT_EQ(file.scalar("SELECT bonus_amt FROM BONUS").toDouble(), 9996);
 }
