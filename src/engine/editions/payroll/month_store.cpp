@@ -182,7 +182,8 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
     QString set;
     for (const auto& [column, field] : writeColumns())
         set += QString::fromLatin1(column) + QStringLiteral(" = ?, ");
-    set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = EPF_CONTRI + EMP_CONTRI + LIC");
+    // PENF from the row itself: in one UPDATE SQLite would read the columns' old values.
+    set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = ?");
     const QVariant nm = monthNumber(key.month) ? QVariant(*monthNumber(key.month)) : QVariant();
 
     QSqlQuery master(db::connection()), leaver(db::connection()), copy(db::connection());
@@ -199,6 +200,7 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
         q.bindValue(at++, key.month);
         q.bindValue(at++, key.year);
         q.bindValue(at++, nm);
+        q.bindValue(at++, row.value(GPF) + row.value(CPF) + row.value(GLI));
         return at;
     };
     std::vector<qint64> copied;

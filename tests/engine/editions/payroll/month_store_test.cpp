@@ -192,3 +192,26 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     EXPECT_EQ(file.scalar("SELECT total_net FROM BONUS").toDouble(), 120000);
     EXPECT_EQ(file.scalar("SELECT bonus_amt FROM BONUS").toDouble(), 9996);
 }
+
+TEST(PayrollMonthSave, ALeaversSavedRowTakesTheProvidentFundOfItsNewFigures)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Employee e;
+    e.code = 4;
+    e.name = "D. Pillai";
+    e.pay["TOTAL"] = 3000;
+    e.pay["EPF_CONTRI"] = 100;
+    e.pay["EMP_CONTRI"] = 50;
+    e.pay["LIC"] = 25;
+    bool done = false;
+    addEmployee(e, &done);
+    ASSERT_TRUE(done);
+    MonthRows month = newMonthRows({"2024", "March"}, 31);
+    ASSERT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(deleteEmployee(4), kDeleted);
+    month = savedMonthRows({"2024", "March"});
+    month.rows[0].v[GPF] = 300;
+    ASSERT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(file.scalar("SELECT PENF FROM PAY WHERE EMP_CODE = 4").toDouble(), 375);
+}
