@@ -58,7 +58,7 @@ void addTo(std::optional<double>& sum, const std::optional<double>& v, bool& bro
 // A rate on the wages in whole rupees, a half going up.
 double onWages(const std::optional<double>& rate, double wages)
 {
-    return rate ? money::rupees(money::r2(*rate * wages / 100)) : 0;
+    return rate ? money::rupees(*rate * wages / 100) : 0;
 }
 
 QString plain(double v)
