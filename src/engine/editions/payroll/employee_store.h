@@ -64,7 +64,7 @@ std::optional<Employee> loadEmployee(qint64 code);
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
 // for a delete) and the reason on a failure. An add takes the template row's values for what
-// the master does not edit.
+// the master does not edit. An add or update of an employee without a name says kCodeOrNameEmpty.
 QString addEmployee(const Employee& e, bool* done = nullptr);
 QString updateEmployee(const Employee& e, bool* done = nullptr);
 QString deleteEmployee(qint64 code, bool* done = nullptr);

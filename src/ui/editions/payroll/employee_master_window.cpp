@@ -156,7 +156,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
         {"Command1", "REFRESS"}, {"Command4", "EXIT"}};
     const std::function<void()> actions[] = {[this] { add(); }, [this] { update(); },
                                              [this] { remove(); }, [this] { refresh(); },
-                                             [this] { close(); }};
+                                             [this] { Windows::closeWithFrame(this); }};
     for (int i = 0; i < 5; ++i) {
         QPushButton* b = namedButton(nullptr, captions[i].first, captions[i].second);
         connect(b, &QPushButton::clicked, this, actions[i]);
@@ -257,6 +257,18 @@ void EmployeeMasterWindow::codeLeft()
     box("TXTDESI")->setText(e->design);
 }
 
+bool EmployeeMasterWindow::codeOrNameEmpty()
+{
+    QLineEdit* empty = box("TXTEMP_CODE")->text().trimmed().isEmpty()   ? box("TXTEMP_CODE")
+                       : box("TXTEMP_NAME")->text().trimmed().isEmpty() ? box("TXTEMP_NAME")
+                                                                         : nullptr;
+    if (!empty)
+        return false;
+    tell(QString::fromLatin1(kCodeOrNameEmpty));
+    empty->setFocus();
+    return true;
+}
+
 bool EmployeeMasterWindow::bothEmpty()
 {
     if (!box("TXTEMP_CODE")->text().isEmpty() || !box("TXTEMP_NAME")->text().isEmpty())
@@ -285,7 +297,7 @@ std::optional<Employee> EmployeeMasterWindow::typedEmployee()
 
 void EmployeeMasterWindow::add()
 {
-    if (bothEmpty())
+    if (codeOrNameEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)
@@ -302,7 +314,7 @@ void EmployeeMasterWindow::add()
 
 void EmployeeMasterWindow::update()
 {
-    if (bothEmpty())
+    if (codeOrNameEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)

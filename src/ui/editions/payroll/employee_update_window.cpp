@@ -52,7 +52,7 @@ EmployeeUpdateWindow::EmployeeUpdateWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(exit);
     layout->addLayout(buttons);
     connect(update, &QPushButton::clicked, this, [this] { this->update(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
     load();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/editions/payroll/employee_store.h"
 #include "support/payroll_rows.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace lekha;
@@ -70,6 +74,15 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
         EXPECT_EQ(messages->texts(), QStringList{kCodeOrNameEmpty});
     }
     edit(window, "TXTEMP_CODE")->setText("3");
+    for (const char* blank : {"", "   "}) {
+        edit(window, "TXTEMP_NAME")->setText(blank);
+        messages->clear();
+        window.add();
+        window.update();
+        EXPECT_EQ(messages->texts(), (QStringList{kCodeOrNameEmpty, kCodeOrNameEmpty})) << "a record needs its name";
+        EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+    }
+    edit(window, "TXTEMP_NAME")->setText("Ravi");
     edit(window, "TXTGPF")->setText("abc");
     window.add();
     EXPECT_TRUE(messages->texts().last().startsWith("error:"));
@@ -149,4 +162,17 @@ TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EmployeeMasterTest, ExitClosesTheWindowWithItsFrame)
+{
+    ASSERT_TRUE(file.ok());
+    QMdiArea area;
+    ui::Windows::setFrame(&area);
+    ui::EmployeeMasterWindow* window = ui::EmployeeMasterWindow::open();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty()) << "no empty frame stays behind";
+    ui::Windows::setFrame(nullptr);
 }
