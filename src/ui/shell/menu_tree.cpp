@@ -205,6 +205,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UPFR", "PF RETURNS", "frmpf"),
         item("UTL", "UESI6", "ESI FORM 6", "frm6"),
         item("UTL", "UFORM3A", "FORM 3A", "Form3"),
+        item("UTL", "UESTAB", "PAYROLL ESTABLISHMENT", "FRMESTAB"),
         item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
         item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", {caller("FRMLEDGER")}),
         item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),

@@ -23,6 +23,7 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/establishment_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -104,6 +105,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
         {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
         {QStringLiteral("Form3"), [] { Form3aWindow::open(); }},
+        {QStringLiteral("FRMESTAB"), [] { EstablishmentWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},

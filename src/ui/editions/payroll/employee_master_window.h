@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -33,6 +34,7 @@ protected:
 private:
     QLineEdit* box(const char* name) const;
     void basicTyped();
+    void proposeShares();  // the PF shares from the total basic and the data file's rates
     void clearFields();  // CLEAR_FIELDS
     void proposeCode();  // BILLGEON
     bool bothEmpty();
@@ -42,6 +44,8 @@ private:
 
     std::map<QString, QLineEdit*> m_boxes;
     QComboBox* m_scheme;
+    QCheckBox* m_pf;
+    QCheckBox* m_esi;
     QRadioButton* m_teaching;
     QRadioButton* m_nonTeaching;
     QString m_type = QStringLiteral("Teaching");

@@ -161,10 +161,10 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     e.name = "A. Rao";
     e.pay["BASIC"] = 10000;
     e.pay["TOTAL"] = 10000;
+    e.pf = e.esi = true;  // the bonus is for members of both
     bool done = false;
     addEmployee(e, &done);
     ASSERT_TRUE(done);
-    file.exec(QStringLiteral("UPDATE EMPMAST SET pfr = 1, esr = 1"));
     auto particulars = allParticulars();
     particulars[0].type = "Permanent";
     ASSERT_EQ(updateParticulars(particulars), "");

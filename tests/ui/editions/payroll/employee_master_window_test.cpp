@@ -152,7 +152,7 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
 TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
 {
     ASSERT_TRUE(file.ok());
-    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3"}) {
+    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3", "FRMESTAB"}) {
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
         QWidget* opened = nullptr;
         for (QWidget* w : QApplication::allWidgets())
