@@ -195,6 +195,7 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UFEER", "FEE REGISTER", "FRMDT", {caller("RMSLR4")}),
         item("UTL", "USTUL", "STUDENT LIST", "FRMACLIST"),
         item("UTL", "URES", "RESULT ENTRY", "FRMRESULT"),
+        item("UTL", "UGRADE", "GRADE RANGES", "FRMGRADE"),
         item("UTL", "USTUD", "STUDENT MASTER", "FRMAC", {set(&Globals::SELECTED_ACCOUNT, ""),
                                                          set(&Globals::UNIT_ADD_MODE, true)}),
         item("UTL", "USSHEET", "SALARY SHEET", "ssheet"),

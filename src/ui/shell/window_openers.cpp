@@ -13,6 +13,7 @@
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/fee_register_window.h"
+#include "ui/editions/school/grade_range_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/editions/school/student_window.h"
@@ -97,6 +98,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("RMSLR4"), [] { openFeeRegister(); }},
         {QStringLiteral("FRMACLIST"), [] { openStudentList(); }},
         {QStringLiteral("FRMRESULT"), [] { ResultWindow::open(); }},
+        {QStringLiteral("FRMGRADE"), [] { GradeRangeWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
