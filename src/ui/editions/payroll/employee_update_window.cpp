@@ -159,7 +159,7 @@ PayrollHelpWindow::PayrollHelpWindow(QWidget* parent) : QWidget(parent)
         layout->addWidget(label);
     }
     QPushButton* ok = namedButton(nullptr, "Command1", "OK");
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
     layout->addWidget(ok);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -164,15 +165,27 @@ TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
     }
 }
 
-TEST_F(EmployeeMasterTest, ExitClosesTheWindowWithItsFrame)
+TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
 {
     ASSERT_TRUE(file.ok());
+    test::masterRow(file, 1, "Asha");  // the update grid has a row to show
     QMdiArea area;
     ui::Windows::setFrame(&area);
-    ui::EmployeeMasterWindow* window = ui::EmployeeMasterWindow::open();
-    ASSERT_EQ(area.subWindowList().size(), 1);
-    QTest::mouseClick(window->findChild<QPushButton*>("Command4"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(area.subWindowList().isEmpty()) << "no empty frame stays behind";
+    const std::pair<const char*, const char*> windows[] = {
+        {"FRMEM", "Command4"},  {"frmempmu", "cmdexit"}, {"FRMESTAB", "cmdexit"}, {"FRMBONUS", "Command2"},
+        {"ssheet", "CMDEXIT"},  {"FRMMSL", "CMDEXIT"},   {"frmpf", "CMDEXIT"},    {"frm6", "CMDEXIT"},
+        {"Form3", "CMDEXIT"},   {"FRMHL", "Command1"}};
+    for (const auto& [name, exit] : windows) {
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
+        ASSERT_EQ(area.subWindowList().size(), 1) << name;
+        auto* button = area.subWindowList().front()->widget()->findChild<QPushButton*>(exit);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(area.subWindowList().isEmpty()) << name << ": no empty frame stays behind";
+        for (QMdiSubWindow* sub : area.subWindowList())
+            sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     ui::Windows::setFrame(nullptr);
 }
