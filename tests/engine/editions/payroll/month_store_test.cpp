@@ -23,6 +23,19 @@ void addEmployee(TestDataFile& file, qint64 code, const QString& name, double ba
               {code, name, basic, basic * 1.5});
 }
 
+// An employee added through the employee master's store.
+bool storeEmployee(qint64 code, const QString& name, std::map<QString, double> pay, bool pfAndEsi = false)
+{
+    Employee e;
+    e.code = code;
+    e.name = name;
+    e.pay = std::move(pay);
+    e.pf = e.esi = pfAndEsi;
+    bool done = false;
+    addEmployee(e, &done);
+    return done;
+}
+
 struct PayrollFile : ::testing::Test {
     TestDataFile file;
     void SetUp() override
@@ -156,15 +169,8 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    Employee e;
-    e.code = 1;
-    e.name = "A. Rao";
-    e.pay["BASIC"] = 10000;
-    e.pay["TOTAL"] = 10000;
-    e.pf = e.esi = true;  // the bonus is for members of both
-    bool done = false;
-    addEmployee(e, &done);
-    ASSERT_TRUE(done);
+    // The bonus is for members of both the PF and the ESI.
+    ASSERT_TRUE(storeEmployee(1, "A. Rao", {{"BASIC", 10000}, {"TOTAL", 10000}}, true));
     auto particulars = allParticulars();
     particulars[0].type = "Permanent";
     ASSERT_EQ(updateParticulars(particulars), "");
@@ -197,16 +203,8 @@ TEST(PayrollMonthSave, ALeaversSavedRowTakesTheProvidentFundOfItsNewFigures)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    Employee e;
-    e.code = 4;
-    e.name = "D. Pillai";
-    e.pay["TOTAL"] = 3000;
-    e.pay["EPF_CONTRI"] = 100;
-    e.pay["EMP_CONTRI"] = 50;
-    e.pay["LIC"] = 25;
-    bool done = false;
-    addEmployee(e, &done);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(storeEmployee(4, "D. Pillai",
+                              {{"TOTAL", 3000}, {"EPF_CONTRI", 100}, {"EMP_CONTRI", 50}, {"LIC", 25}}));
     MonthRows month = newMonthRows({"2024", "March"}, 31);
     ASSERT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
     EXPECT_EQ(deleteEmployee(4), kDeleted);

@@ -9,7 +9,7 @@
 #include "engine/editions/school/result.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/shell/globals.h"
-#include "print/engine/page_document.h"
+#include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "ui/kit/grid.h"
@@ -38,16 +38,6 @@ void enter()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor closes after the key
-}
-
-QString cardText(const print::PageDocument& doc)
-{
-    QString text;
-    for (const print::Page& page : doc.pages)
-        for (const print::DrawOp& op : page.ops)
-            if (const auto* t = std::get_if<print::TextOp>(&op))
-                text += t->text + u'|';
-    return text;
 }
 
 }  // namespace
@@ -115,8 +105,8 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});
     r.printCard();
     ASSERT_EQ(output.previewed.size(), 1u);
-    const QString card = cardText(output.previewed[0]);
-    EXPECT_TRUE(card.contains("|ENGLISH|") && card.contains("|A|")) << card.toStdString();
-    EXPECT_TRUE(card.contains("|T1|")) << card.toStdString();
+    const QStringList card = test::pageTexts(output.previewed[0]);
+    EXPECT_TRUE(card.contains("ENGLISH") && card.contains("A")) << card.join("|").toStdString();
+    EXPECT_TRUE(card.contains("T1")) << card.join("|").toStdString();
     G().RESULT_ADNO.clear();
 }
