@@ -169,10 +169,12 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    // The bonus is for members of both the PF and the ESI.
+    // The bonus is for members of both the PF and the ESI; B's net is his basic less 300.
     ASSERT_TRUE(storeEmployee(1, "A. Rao", {{"BASIC", 10000}, {"TOTAL", 10000}}, true));
+    ASSERT_TRUE(storeEmployee(2, "B. Das", {{"BASIC", 10000}, {"TOTAL", 10000}, {"EPF_CONTRI", 300}}, true));
     auto particulars = allParticulars();
-    particulars[0].type = "Permanent";
+    for (Particulars& p : particulars)
+        p.type = "Permanent";
     ASSERT_EQ(updateParticulars(particulars), "");
 
     double basicSum = 0;
@@ -180,23 +182,30 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
         const int m = kBonusMonths[i];
         const MonthKey key{QString::number(bonusMonthYear(m, 2024, true)), monthNames().at(m - 1)};
         MonthRows month = newMonthRows(key, *monthDays(key.month, key.year.toInt()));
-        ASSERT_EQ(month.rows.size(), 1u);
+        ASSERT_EQ(month.rows.size(), 2u);
         EXPECT_EQ(month.rows[0].v[current_basic], 10000);
         ASSERT_EQ(saveMonth(key, month.rows), kSaved);
         const PayRecords form = form3aPrintRows(key.year, key.month);
-        ASSERT_EQ(form.rows.size(), 1u);
+        ASSERT_EQ(form.rows.size(), 2u);
         basicSum += form.rows[0][form.columns.indexOf("current_basic")].toDouble();
     }
-    EXPECT_EQ(basicSum, 120000);
+    EXPECT_EQ(basicSum, 120000) << "Form 3A's Basic over the year";
     const PayRecords april = form3aRows("2024", "April");
     for (const auto& [name, total] : form3aTotals(april)) {
         if (name == "cbasic_total")
-            EXPECT_EQ(total, 10000);
+            EXPECT_EQ(total, 20000);
     }
     EXPECT_EQ(calculateBonus(2024, true, "8.33"), kBonusReady);
-    EXPECT_EQ(file.scalar("SELECT jan_net FROM BONUS").toDouble(), 10000);
-    EXPECT_EQ(file.scalar("SELECT total_net FROM BONUS").toDouble(), 120000);
-    EXPECT_EQ(file.scalar("SELECT bonus_amt FROM BONUS").toDouble(), 9996);
+    auto bonus = [&](const char* column, int code) {
+        return file.scalar(QStringLiteral("SELECT %1 FROM BONUS WHERE emp_code = ?").arg(column), {code}).toDouble();
+    };
+    EXPECT_EQ(bonus("jan_net", 1), 10000);
+    EXPECT_EQ(bonus("total_net", 1), 120000);
+    EXPECT_EQ(bonus("bonus_amt", 1), 9996);
+    EXPECT_EQ(bonus("jan_net", 2), 9700) << "January takes the net";
+    EXPECT_EQ(bonus("ap_net", 2), 10000) << "the other months the basic";
+    EXPECT_EQ(bonus("total_net", 2), 9700 + 11 * 10000);
+    EXPECT_EQ(bonus("bonus_amt", 2), 9971);  // 9,971.01
 }
 
 TEST(PayrollMonthSave, ALeaversSavedRowTakesTheProvidentFundOfItsNewFigures)
