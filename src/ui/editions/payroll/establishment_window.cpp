@@ -3,13 +3,12 @@
 #include "engine/editions/payroll/establishment.h"
 #include "engine/shell/money.h"
 #include "ui/kit/messages.h"
-#include "ui/kit/named_button.h"
+#include "ui/kit/save_exit_row.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -39,14 +38,7 @@ EstablishmentWindow::EstablishmentWindow(QWidget* parent) : QWidget(parent)
     m_epf = box("txtepf", "EPF RATE %");
     m_ins = box("txtins", "INSURANCE RATE %");
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* save = namedButton(nullptr, "cmdsave", "SAVE");
-    QPushButton* exit = namedButton(nullptr, "cmdexit", "EXIT");
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, [this] { this->save(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    addSaveExitRow(this, layout, [this] { save(); });
     load();
 }
 

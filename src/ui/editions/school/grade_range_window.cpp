@@ -2,12 +2,11 @@
 
 #include "engine/editions/school/grade_ranges.h"
 #include "ui/kit/messages.h"
-#include "ui/kit/named_button.h"
+#include "ui/kit/save_exit_row.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
-#include <QHBoxLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -53,14 +52,7 @@ GradeRangeWindow::GradeRangeWindow(QWidget* parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     layout->addWidget(m_grid, 1);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* save = namedButton(nullptr, "cmdsave", "SAVE");
-    QPushButton* exit = namedButton(nullptr, "cmdexit", "EXIT");
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, [this] { this->save(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    addSaveExitRow(this, layout, [this] { save(); });
     load();
 }
 

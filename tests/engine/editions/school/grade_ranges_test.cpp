@@ -4,6 +4,7 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/result.h"
+#include "support/result_layout.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ struct GradeRangeFile : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "TOTAL"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
-                      {no, QString::fromLatin1(name)});
-        file.exec("DELETE FROM WTM");
-        for (auto [no, name] : {std::pair{1, "UNIT 1"}, {2, "PART A"}})
-            file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {no, QString::fromLatin1(name)});
+        test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "PART A"});
     }
     int ranges() { return file.scalar("SELECT COUNT(*) FROM FRMU").toInt(); }
 };

@@ -11,6 +11,7 @@
 #include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
+#include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -47,12 +48,7 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "TOTAL"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
-                  {no, QString::fromLatin1(name)});
-    file.exec("DELETE FROM WTM");
-    for (auto [no, name] : {std::pair{1, "UNIT 1"}, {2, "UNIT 2"}, {3, "UNIT 3"}, {4, "PART A"}})
-        file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {no, QString::fromLatin1(name)});
+    test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
