@@ -64,7 +64,49 @@ std::optional<PayrollCompany> read(QSqlDatabase& db, QString* error)
     return c;
 }
 
+QString write(QSqlDatabase& db, const PayrollCompany& c)
+{
+    QString error;
+    if (!read(db, &error))
+        return error;
+    if (!db.transaction())
+        return db.lastError().text();
+    QSqlQuery q(db);
+    auto run = [&](const QString& sql) {
+        if (!q.prepare(sql))
+            return false;
+        for (const QString& value : {c.name, c.code, c.groupCode, c.esiCode})
+            q.addBindValue(value);
+        return q.exec();
+    };
+    const bool ok =
+        run(QStringLiteral("UPDATE COMPANY SET comp_name = ?, compa_code = ?, group_code = ?, "
+                           "esi_code = ? WHERE rowid = (SELECT MIN(rowid) FROM COMPANY)")) &&
+        (q.numRowsAffected() > 0 ||
+         run(QStringLiteral("INSERT INTO COMPANY (comp_name, compa_code, group_code, esi_code) "
+                            "VALUES (?, ?, ?, ?)")));
+    if (!ok) {
+        error = q.lastError().text();
+        db.rollback();
+        return error;
+    }
+    return db.commit() ? QString() : db.lastError().text();
+}
+
 }  // namespace
+
+QString savePayrollCompany(const PayrollCompany& company)
+{
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QString::fromLatin1(kConnection));
+        error = write(db, company);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kConnection));
+    return error;
+}
 
 std::optional<PayrollCompany> payrollCompany(QString* error)
 {

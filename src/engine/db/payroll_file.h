@@ -20,6 +20,10 @@ struct PayrollCompany {
 // texts. Nothing, and `error` says why, when the file cannot be made or read.
 std::optional<PayrollCompany> payrollCompany(QString* error = nullptr);
 
+// Writes the establishment into the first COMPANY row of the payroll company file (making the
+// file as payrollCompany does), in one transaction of that file. Empty on success, else why.
+QString savePayrollCompany(const PayrollCompany& company);
+
 inline constexpr const char* kPayrollFileUnreadable = "THE PAYROLL COMPANY FILE CANNOT BE READ: ";
 
 }  // namespace lekha::db

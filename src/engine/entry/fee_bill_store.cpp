@@ -167,28 +167,45 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeL
     return {};
 }
 
-// Inside the save's transaction: every fee head the year has no account of yet gets one.
-QString openFeeAccounts(QSqlDatabase& db, const std::vector<FeeLine>& lines)
+// An account the year has not got yet, opened in `group` on the `side` of its balance.
+QString openAccount(QSqlDatabase& db, const QString& name, const QString& group, const char* side)
 {
-    for (const FeeLine& line : lines) {
-        const QString name = format::trimBlanks(line.feeName);
-        if (masters::accountGroup(db, name))
-            continue;
-        masters::Account a;
-        a.NAME = name;
-        a.CODE = kBlank;
-        a.AC_GROUP = QString::fromLatin1(kFeeIncomeGroup);
-        a.ADC = QStringLiteral("C");
-        for (QString* blank : {&a.add1, &a.add2, &a.add3, &a.add4, &a.tel, &a.fax, &a.mobile,
-                               &a.email, &a.cp, &a.it_PAN, &a.lst, &a.cst, &a.TIN, &a.D_EN_TYPE,
-                               &a.d_prd_group})
-            *blank = kBlank;
-        a.ENTRY_TY = QStringLiteral("ACCOUNT");
-        if (auto group = masters::findAccountGroup(a.AC_GROUP))
-            a.UN_GROUP = group->O_GROUP;
-        if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
-            return name + QStringLiteral(": ") + problem;
-    }
+    if (masters::accountGroup(db, name))
+        return {};
+    masters::Account a;
+    a.NAME = name;
+    a.CODE = kBlank;
+    a.AC_GROUP = group;
+    a.ADC = QString::fromLatin1(side);
+    for (QString* blank : {&a.add1, &a.add2, &a.add3, &a.add4, &a.tel, &a.fax, &a.mobile,
+                           &a.email, &a.cp, &a.it_PAN, &a.lst, &a.cst, &a.TIN, &a.D_EN_TYPE,
+                           &a.d_prd_group})
+        *blank = kBlank;
+    a.ENTRY_TY = QStringLiteral("ACCOUNT");
+    if (auto found = masters::findAccountGroup(a.AC_GROUP))
+        a.UN_GROUP = found->O_GROUP;
+    if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
+        return name + QStringLiteral(": ") + problem;
+    return {};
+}
+
+// Inside the save's transaction: every fee head, and the discount and fine accounts the bill
+// posts to, that the year has no account of yet gets one.
+QString openFeeAccounts(QSqlDatabase& db, const std::vector<FeeLine>& lines, const FeeFigures& f)
+{
+    for (const FeeLine& line : lines)
+        if (QString problem = openAccount(db, format::trimBlanks(line.feeName),
+                                          QString::fromLatin1(kFeeIncomeGroup), "C");
+            !problem.isEmpty())
+            return problem;
+    if (f.discount != 0)
+        if (QString problem = openAccount(db, QString::fromLatin1(kFeeDiscountAccount),
+                                          QString::fromLatin1(kFeeDiscountGroup), "D");
+            !problem.isEmpty())
+            return problem;
+    if (f.fine != 0)
+        return openAccount(db, QString::fromLatin1(kFeeFineAccount),
+                           QString::fromLatin1(kFeeFineGroup), "C");
     return {};
 }
 
@@ -272,7 +289,7 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         result.message = failed(QStringLiteral("The postings of the fee bill do not balance."));
         return result;
     }
-    QString error = openFeeAccounts(m_db, lines);
+    QString error = openFeeAccounts(m_db, lines, f);
     const bool ok = error.isEmpty() && deleteRows(m_db, "NFEE", bill.number, &error) &&
                     deleteRows(m_db, "FEESALE", bill.number, &error) &&
                     books::deletePostings(m_db, incomeOwner(bill.number), &error) &&

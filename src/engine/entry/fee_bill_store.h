@@ -19,8 +19,11 @@ inline constexpr const char* kFeeSavedAsNumber =
     "THE FEE BILL NO WAS TAKEN MEANWHILE, SAVED AS FEE BILL NO ";
 // The accounts a fee bill's discount and fine go to; the rupee rounding goes to the round-off
 // account, so a fee bill's postings always balance.
+// Each is opened in its group by the first save that posts to it.
 inline constexpr const char* kFeeDiscountAccount = "DISCOUNT";
 inline constexpr const char* kFeeFineAccount = "FINE";
+inline constexpr const char* kFeeDiscountGroup = "Expence(Indirect)";
+inline constexpr const char* kFeeFineGroup = "Income(Indirect)";
 // Each fee head posts to an account of its name; one the year has not got yet is opened in
 // this group by the save.
 inline constexpr const char* kFeeIncomeGroup = "Income(Revenue)";

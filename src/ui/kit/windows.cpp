@@ -49,6 +49,14 @@ void Windows::closeAll()
     namedRegistry().clear();
 }
 
+void Windows::closeWithFrame(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+    else
+        w->close();
+}
+
 void Windows::remember(std::type_index type, QWidget* w)
 {
     registry()[type] = w;

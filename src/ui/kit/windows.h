@@ -79,6 +79,8 @@ public:
     static QMdiArea* frame();
 
     static void closeAll();
+    // Closes a window with the frame's sub-window that holds it, so no empty frame stays.
+    static void closeWithFrame(QWidget* w);
 
 private:
     static void remember(std::type_index type, QWidget* w);

@@ -13,6 +13,7 @@
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/fee_register_window.h"
+#include "ui/editions/school/grade_range_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/editions/school/student_window.h"
@@ -23,6 +24,7 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/establishment_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/config/extra_settings_window.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -96,6 +98,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("RMSLR4"), [] { openFeeRegister(); }},
         {QStringLiteral("FRMACLIST"), [] { openStudentList(); }},
         {QStringLiteral("FRMRESULT"), [] { ResultWindow::open(); }},
+        {QStringLiteral("FRMGRADE"), [] { GradeRangeWindow::open(); }},
         {QStringLiteral("ssheet"), [] { SalarySheetWindow::open(); }},
         {QStringLiteral("FRMBONUS"), [] { BonusWindow::open(); }},
         {QStringLiteral("FRMEM"), [] { EmployeeMasterWindow::open(); }},
@@ -104,6 +107,7 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
         {QStringLiteral("frmpf"), [] { PfReturnsWindow::open(); }},
         {QStringLiteral("frm6"), [] { EsiReturnWindow::open(); }},
         {QStringLiteral("Form3"), [] { Form3aWindow::open(); }},
+        {QStringLiteral("FRMESTAB"), [] { EstablishmentWindow::open(); }},
         {QStringLiteral("FRMCC"), [] { CodeMasterWindow::open(CodeMaster::SaleType); }},
         {QStringLiteral("FRMCLA"), [] { CodeMasterWindow::open(CodeMaster::PaymentType); }},
         {QStringLiteral("FRMGM"), [] { CodeMasterWindow::open(CodeMaster::Brand); }},

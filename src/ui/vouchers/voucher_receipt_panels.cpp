@@ -5,6 +5,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/editions/school/student_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
@@ -68,6 +69,11 @@ void VoucherWindow::buildReceipt()
     m_balance = box("TXTDUE_AMT", pxRect(7200, 900, 1800, 372));
     label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
     m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
+    // A school takes fees on the receipt too: the student found by admission number.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt) {
+        m_admission = box("txtadno", pxRect(9100, 1400, 1800, 372));
+        label("Label24", "ADMISSION NO", pxRect(7200, 1400, 1800, 375), m_admission);
+    }
 
     label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300), nullptr);
     m_lineTotal = label("lbltot", "", pxRect(1560, 5900, 1500, 300), nullptr);
@@ -104,6 +110,8 @@ void VoucherWindow::buildReceipt()
                         m_balance,     m_balanceSide};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    if (m_admission)
+        setTabOrder(m_mobile, m_admission);
 }
 
 void VoucherWindow::wireReceipt()
@@ -160,6 +168,8 @@ void VoucherWindow::clearReceipt()
     m_payModes->setText(QString());
     m_payModes->hideList();
     m_parties->hideList();
+    if (m_admission)
+        m_admission->clear();
 }
 
 void VoucherWindow::showReceipt()
@@ -200,6 +210,8 @@ bool VoucherWindow::receiptKey(QWidget* w, QKeyEvent* key)
 {
     if (w == m_mobile)
         return mobileKey(key);
+    if (w && w == m_admission)
+        return admissionKey(key);
     if (w == m_name)
         return partyKey(key);
     if (w == m_parties->list() && key->key() == Qt::Key_F3) {
@@ -354,6 +366,27 @@ bool VoucherWindow::mobileKey(QKeyEvent* key)
         pickParty(*name, false);
     else
         m_name->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool VoucherWindow::admissionKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Escape) {
+        quit();
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    // The student's account, of the student's name, is the party credited.
+    if (const auto student = school::loadStudent(m_admission->text())) {
+        m_admission->setText(student->ADNO);
+        pickParty(student->NAME, true);
+        if (!storedAccount(student->NAME))
+            goGrid();
+        return true;
+    }
+    tell(QString::fromLatin1(school::kAdmissionNotFound));
+    goGrid();
     return true;
 }
 

@@ -99,6 +99,7 @@ private:
     void showParty(const QString& name);
     void openPartyMaster();
     bool mobileKey(QKeyEvent* key);
+    bool admissionKey(QKeyEvent* key);  // Enter: the student's account as the party
     bool payModeKey(QKeyEvent* key);
     void payModeEnter();
     void confirmPayment();
@@ -133,6 +134,7 @@ private:
 
     // receipt
     QLineEdit* m_mobile = nullptr;       // TXTCODE
+    QLineEdit* m_admission = nullptr;    // txtadno, receipts only
     QLineEdit* m_name = nullptr;         // TXTNAME
     PickBox* m_parties = nullptr;        // wlist
     QLineEdit* m_address[3] = {};        // TXTAD1, TXtad2, Txtad3

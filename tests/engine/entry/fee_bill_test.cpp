@@ -151,6 +151,13 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
                                  "'BUS FEE', 'ANNUAL FEE')"),
               3)
         << "each fee head posts to an account of its name, opened once";
+    EXPECT_EQ(b.count("LEDGER", QStringLiteral("FEE_BILL = 7 AND NAME NOT IN (SELECT NAME FROM %1)")
+                                    .arg(db::yt("ACCOUNT"))),
+              0)
+        << "the discount and fine rows too post to accounts of the master";
+    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'DISCOUNT' AND AC_GROUP = 'Expence(Indirect)' AND ADC = 'D'"), 1);
+    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'FINE' AND AC_GROUP = 'Income(Indirect)' AND ADC = 'C'"), 1);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND AC_GROUP = ' '"), 0) << "no row under a blank group";
     // 2500 less 250 is 2250; 12.60 fine and the tenth make 2262.70, so 2263 and 0.40 round-off
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT gross || '/' || discount || '/' || FINE || '/' || "

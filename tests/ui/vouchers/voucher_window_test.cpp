@@ -3,6 +3,7 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
+#include "engine/editions/school/student_store.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -518,6 +519,31 @@ TEST_F(VoucherWindowTest, AStoredMobileNumberBringsThePartyItsBalanceAndBills)
     keys(QStringLiteral("1111\n"));  // on no account
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "nothing changes";
+}
+
+TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
+{
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Anu Joseph", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
+    s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60", s.ADD1 = "CHURCH ROAD";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    open(VoucherKindId::Receipt);
+    box("txtadno")->setFocus();
+    keys(QStringLiteral("a12\n"));
+    EXPECT_EQ(box("txtadno")->text(), "A12") << "the number as stored";
+    EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph");
+    EXPECT_EQ(box("TXTAD1")->text(), "CHURCH ROAD");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    box("txtadno")->setFocus();
+    retype(QStringLiteral("Z99"));
+    enter();
+    EXPECT_EQ(messages->texts(), QStringList{school::kAdmissionNotFound});
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph") << "nothing else changes";
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 1);
 }
 
 TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)

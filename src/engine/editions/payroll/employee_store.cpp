@@ -1,6 +1,7 @@
 #include "engine/editions/payroll/employee_store.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlDriver>
@@ -8,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace lekha::payroll {
 
@@ -21,6 +24,26 @@ const QStringList& payColumns()
     return columns;
 }
 
+const QStringList& shareColumns()
+{
+    static const QStringList columns = {"epf_employe", "epf_employer", "epf_amt", "fpf_amt",
+                                        "ins_amt",     "adm",          "ir",      "fpf",
+                                        "esi_employer", "esi_employee_share"};
+    return columns;
+}
+
+ProposedShares proposedShares(double wages, double epfRate, double insRate)
+{
+    ProposedShares p;
+    p.employee = money::rupees(kStatutoryPfRate * wages / 100);
+    p.employer = p.employee;
+    p.fund = std::min(money::rupees(epfRate * wages / 100), p.employer);
+    p.pension = money::r2(p.employer - p.fund);
+    p.insurance = money::rupees(insRate * wages / 100);
+    p.pensionRate = std::max(0.0, money::r2(kStatutoryPfRate - epfRate));
+    return p;
+}
+
 bool isWholeColumn(const QString& column)
 {
     return column == QLatin1String("BASIC") || column == QLatin1String("DA_AMT") ||
@@ -32,14 +55,15 @@ namespace {
 QStringList editedColumns()
 {
     QStringList columns = {"EMP_NAME", "EMP_TYPE", "ACCOUNT_NUMBER", "INSURANCE_NUMBER",
-                           "TECHQUALI", "DESIGN"};
-    return columns + payColumns();
+                           "TECHQUALI", "DESIGN", "pfr", "esr"};
+    return columns + payColumns() + shareColumns();
 }
 
 QVariantList editedValues(const Employee& e)
 {
-    QVariantList values = {e.name, e.type, e.pfAccount, e.bankAccount, e.scheme, e.design};
-    for (const QString& column : payColumns()) {
+    QVariantList values = {e.name, e.type, e.pfAccount, e.bankAccount, e.scheme, e.design,
+                           e.pf ? 1 : 0, e.esi ? 1 : 0};
+    for (const QString& column : payColumns() + shareColumns()) {
         const auto it = e.pay.find(column);
         const double amount = it == e.pay.end() ? 0 : it->second;
         values << (isWholeColumn(column) ? shell::roundHalfEven(amount) : amount);
@@ -104,10 +128,13 @@ std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error)
     e.design = typed.design;
     e.pfAccount = typed.pfAccount;
     e.bankAccount = typed.bankAccount;
-    for (const QString& column : payColumns()) {
+    e.pf = typed.pf;
+    e.esi = typed.esi;
+    for (const QString& column : payColumns() + shareColumns()) {
         const auto it = typed.pay.find(column);
         QString text = it == typed.pay.end() ? QString() : it->second;
-        if (column == QLatin1String("BASIC") && text.trimmed().isEmpty())
+        if ((column == QLatin1String("BASIC") || shareColumns().contains(column)) &&
+            text.trimmed().isEmpty())
             text = QStringLiteral("0");
         const auto amount = shell::wholeTextNumber(text);
         if (!amount)
@@ -124,7 +151,8 @@ std::vector<Particulars> allParticulars()
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
                                    "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
-                                   "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
+                                   "TECHQUALI, INSURANCE_NUMBER, pfr, esr, ") +
+                     shareColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM EMPMAST")))
         return rows;
     auto date = [&](int i) {
         const QDate d = q.value(i).toDate();
@@ -147,6 +175,10 @@ std::vector<Particulars> allParticulars()
         p.qualification = q.value(11).toString();
         p.scheme = q.value(12).toString();
         p.insurance = q.value(13).toString();
+        p.pf = q.value(14).toDouble() > 0;
+        p.esi = q.value(15).toDouble() > 0;
+        for (int i = 0; i < shareColumns().size(); ++i)
+            p.shares[shareColumns().at(i)] = q.value(16 + i).toDouble();
         rows.push_back(std::move(p));
     }
     return rows;
@@ -161,7 +193,7 @@ QString updateParticulars(const std::vector<Particulars>& rows)
     if (!q.prepare(QStringLiteral("UPDATE EMPMAST SET EMP_NAME = ?, ACCOUNT_NUMBER = ?, SEX = ?, "
                                   "DT_BIRTH = ?, FATHER_HUS = ?, ADDRESS = ?, EMP_TYPE = ?, "
                                   "QUALIFICATION = ?, TECHQUALI = ?, DESIGN = ?, DT_JOIN = ?, "
-                                  "BASIC = ?, INSURANCE_NUMBER = ? WHERE EMP_CODE = ?")))
+                                  "BASIC = ?, INSURANCE_NUMBER = ?, pfr = ?, esr = ? WHERE EMP_CODE = ?")))
         return q.lastError().text();
     // A particular left blank is kept as one space, as the rest of the payroll expects.
     auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
@@ -171,11 +203,19 @@ QString updateParticulars(const std::vector<Particulars>& rows)
                                      date(p.birth),   text(p.father),  text(p.address),
                                      text(p.type),    text(p.qualification), text(p.scheme),
                                      text(p.design),  date(p.joined),  p.basic.value_or(0),
-                                     text(p.insurance), p.code};
+                                     text(p.insurance), p.pf ? 1 : 0, p.esi ? 1 : 0, p.code};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())
             return q.lastError().text();
+        for (const auto& [column, amount] : p.shares) {
+            if (!shareColumns().contains(column))
+                continue;
+            QString error;
+            if (!db::exec(QStringLiteral("UPDATE EMPMAST SET %1 = ? WHERE EMP_CODE = ?").arg(column),
+                          {amount, p.code}, &error))
+                return error;
+        }
     }
     return tx.commit() ? QString() : tx.error();
 }
@@ -196,7 +236,9 @@ std::optional<Employee> loadEmployee(qint64 code)
     e.bankAccount = r.value(QStringLiteral("INSURANCE_NUMBER")).toString();
     e.scheme = r.value(QStringLiteral("TECHQUALI")).toString();
     e.design = r.value(QStringLiteral("DESIGN")).toString();
-    for (const QString& column : payColumns())
+    e.pf = r.value(QStringLiteral("pfr")).toDouble() > 0;
+    e.esi = r.value(QStringLiteral("esr")).toDouble() > 0;
+    for (const QString& column : payColumns() + shareColumns())
         if (!r.value(column).isNull())
             e.pay[column] = r.value(column).toDouble();
     return e;
@@ -208,6 +250,8 @@ QString addEmployee(const Employee& e, bool* done)
     const QString failed = QStringLiteral("error:");
     if (e.code <= 0)
         return failed + QStringLiteral(" the employee code must be a whole number above 0");
+    if (e.name.trimmed().isEmpty())
+        return QString::fromLatin1(kCodeOrNameEmpty);
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
@@ -245,6 +289,8 @@ QString updateEmployee(const Employee& e, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("error:");
+    if (e.name.trimmed().isEmpty())
+        return QString::fromLatin1(kCodeOrNameEmpty);
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();

@@ -19,11 +19,30 @@ struct Employee {
     QString design;       // DESIGN
     QString pfAccount;    // ACCOUNT_NUMBER
     QString bankAccount;  // INSURANCE_NUMBER
-    std::map<QString, double> pay;  // pay-structure column -> amount
+    std::map<QString, double> pay;  // pay-structure and share column -> amount
+    bool pf = false;   // pfr: in the provident fund return and the bonus
+    bool esi = false;  // esr: in the ESI return and the bonus
 };
 
 // The pay-structure columns the employee master edits, in its box order.
 const QStringList& payColumns();
+// The employee's provident fund and ESI shares and rates the master edits, in its box order;
+// they are kept in Employee::pay beside the pay structure.
+const QStringList& shareColumns();
+
+// The shares proposed for wages (the total basic) from the data file's rates: the member and
+// the employer each pay the statutory rate; of the employer's part the EPF rate goes to the
+// fund and the rest to the pension; the insurance at its rate. Whole rupees, a half going up.
+inline constexpr double kStatutoryPfRate = 12;
+struct ProposedShares {
+    double employee = 0;     // epf_employe
+    double employer = 0;     // epf_employer
+    double fund = 0;         // epf_amt
+    double pension = 0;      // fpf_amt
+    double insurance = 0;    // ins_amt
+    double pensionRate = 0;  // fpf
+};
+ProposedShares proposedShares(double wages, double epfRate, double insRate);
 // The columns of these stored as whole rupees (a half to the even rupee).
 bool isWholeColumn(const QString& column);
 
@@ -42,7 +61,8 @@ std::optional<qint64> highestEmployeeCode();
 // Nothing, and `error` says "error:" and why, when a box holds no such number.
 struct TypedEmployee {
     QString code, name, type, scheme, design, pfAccount, bankAccount;
-    std::map<QString, QString> pay;  // pay-structure column -> box text
+    std::map<QString, QString> pay;  // pay-structure and share column -> box text (blank is 0)
+    bool pf = false, esi = false;
 };
 std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error);
 // The code box as a code, nothing when it is not a whole number above 0.
@@ -55,6 +75,8 @@ struct Particulars {
     std::optional<double> basic;
     std::optional<QDate> birth, joined;
     QString sex, father, address, qualification, scheme, insurance;
+    bool pf = false, esi = false;
+    std::map<QString, double> shares;  // shareColumns() -> amount; a column left out is kept
 };
 std::vector<Particulars> allParticulars();
 // Writes every row back in one transaction: a blank text is stored as one space, a blank
@@ -64,7 +86,7 @@ std::optional<Employee> loadEmployee(qint64 code);
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
 // for a delete) and the reason on a failure. An add takes the template row's values for what
-// the master does not edit.
+// the master does not edit. An add or update of an employee without a name says kCodeOrNameEmpty.
 QString addEmployee(const Employee& e, bool* done = nullptr);
 QString updateEmployee(const Employee& e, bool* done = nullptr);
 QString deleteEmployee(qint64 code, bool* done = nullptr);

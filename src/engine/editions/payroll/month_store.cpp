@@ -55,7 +55,7 @@ const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
         {"NET_AMOUNT", NET_AMOUNT}, {"EL", el},                {"CL", cl},
         {"SPCL", spcl},           {"ATNAM", CONV},             {"medl", med},
         {"WT", WT},               {"FE_AD", FEST_ADV},         {"ME_AD", MED_ADV},
-        {"PRV_DUE", PRV_DUES}};
+        {"PRV_DUE", PRV_DUES},    {"current_basic", current_basic}};
     return columns;
 }
 
@@ -182,7 +182,8 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
     QString set;
     for (const auto& [column, field] : writeColumns())
         set += QString::fromLatin1(column) + QStringLiteral(" = ?, ");
-    set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = EPF_CONTRI + EMP_CONTRI + LIC");
+    // PENF from the row itself: in one UPDATE SQLite would read the columns' old values.
+    set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = ?");
     const QVariant nm = monthNumber(key.month) ? QVariant(*monthNumber(key.month)) : QVariant();
 
     QSqlQuery master(db::connection()), leaver(db::connection()), copy(db::connection());
@@ -199,6 +200,7 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
         q.bindValue(at++, key.month);
         q.bindValue(at++, key.year);
         q.bindValue(at++, nm);
+        q.bindValue(at++, row.value(GPF) + row.value(CPF) + row.value(GLI));
         return at;
     };
     std::vector<qint64> copied;

@@ -9,9 +9,10 @@ namespace lekha::school {
 
 namespace {
 
+// A grouped amount ("1,500") is read whole; any other text by the number it begins with.
 double amountOf(const QString& text)
 {
-    const double amount = shell::leadingNumber(text);
+    const double amount = shell::groupedNumber(text).value_or(shell::leadingNumber(text));
     return amount > 0 ? amount : 0;
 }
 

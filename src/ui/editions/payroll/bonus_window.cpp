@@ -78,7 +78,7 @@ BonusWindow::BonusWindow(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_done, 4, 0, 1, 3);
 
     connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 }
 
 BonusWindow* BonusWindow::open()

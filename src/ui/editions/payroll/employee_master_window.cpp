@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/employee_master_window.h"
 
 #include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/money.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -67,6 +69,22 @@ const std::vector<MasterBox>& deductionBoxes()
     return boxes;
 }
 
+const std::vector<MasterBox>& shareBoxes()
+{
+    static const std::vector<MasterBox> boxes = {
+        {"TXTEPFYE", "EPF EMPLOYEE SHARE", "epf_employe", "0"},
+        {"TXTEPFYR", "EPF EMPLOYER SHARE", "epf_employer", "0"},
+        {"TXTEPFAMT", "EPF (A/C 1)", "epf_amt", "0"},
+        {"TXTFPFAMT", "PENSION FUND (A/C 10)", "fpf_amt", "0"},
+        {"TXTINSAMT", "INSURANCE (A/C 21)", "ins_amt", "0"},
+        {"TXTFPF", "PENSION %", "fpf", "0"},
+        {"TXTADM", "ADMIN CHARGES %", "adm", "0"},
+        {"TXTEADM", "EXTRA ADMIN CHARGES %", "ir", "0"},
+        {"TXTESIYR", "ESI EMPLOYER %", "esi_employer", "0"},
+        {"TXTESIYE", "ESI EMPLOYEE SHARE", "esi_employee_share", "0"}};
+    return boxes;
+}
+
 const std::vector<MasterBox>& otherBoxes()
 {
     static const std::vector<MasterBox> boxes = {{"TXTBAC", "BANK A/C", nullptr, " "},
@@ -77,7 +95,7 @@ const std::vector<MasterBox>& otherBoxes()
 std::vector<const MasterBox*> everyBox()
 {
     std::vector<const MasterBox*> all;
-    for (const auto* list : {&topBoxes(), &allowanceBoxes(), &deductionBoxes(), &otherBoxes()})
+    for (const auto* list : {&topBoxes(), &allowanceBoxes(), &deductionBoxes(), &shareBoxes(), &otherBoxes()})
         for (const MasterBox& b : *list)
             all.push_back(&b);
     return all;
@@ -146,6 +164,20 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     typeRow->addWidget(m_teaching);
     typeRow->addWidget(m_nonTeaching);
     layout->addWidget(types, 2, 1);
+
+    QGroupBox* shares = framed("PF AND ESI", shareBoxes());
+    auto* sharesGrid = static_cast<QGridLayout*>(shares->layout());
+    m_pf = new QCheckBox(QStringLiteral("PF"));
+    m_pf->setObjectName(QStringLiteral("chkpf"));
+    m_esi = new QCheckBox(QStringLiteral("ESI"));
+    m_esi->setObjectName(QStringLiteral("chkesi"));
+    sharesGrid->addWidget(m_pf, sharesGrid->rowCount(), 0);
+    sharesGrid->addWidget(m_esi, sharesGrid->rowCount() - 1, 1);
+    layout->addWidget(shares, 0, 1);
+    connect(m_pf, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            proposeShares();
+    });
     connect(m_teaching, &QRadioButton::clicked, this, [this] { m_type = QStringLiteral("Teaching"); });
     connect(m_nonTeaching, &QRadioButton::clicked, this,
             [this] { m_type = QStringLiteral("None Teaching"); });
@@ -156,7 +188,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
         {"Command1", "REFRESS"}, {"Command4", "EXIT"}};
     const std::function<void()> actions[] = {[this] { add(); }, [this] { update(); },
                                              [this] { remove(); }, [this] { refresh(); },
-                                             [this] { close(); }};
+                                             [this] { Windows::closeWithFrame(this); }};
     for (int i = 0; i < 5; ++i) {
         QPushButton* b = namedButton(nullptr, captions[i].first, captions[i].second);
         connect(b, &QPushButton::clicked, this, actions[i]);
@@ -202,6 +234,19 @@ void EmployeeMasterWindow::basicTyped()
         return;
     box("TXTFPB")->setText(money::plainText(split->half));
     box("TXTTOTAL")->setText(money::plainText(split->total));
+    if (m_pf->isChecked())
+        proposeShares();
+}
+
+void EmployeeMasterWindow::proposeShares()
+{
+    const CompanyRates rates = companyRates();
+    const ProposedShares p = payroll::proposedShares(shell::leadingNumber(box("TXTTOTAL")->text()),
+                                                     rates.epf.value_or(0), rates.ins.value_or(0));
+    for (const auto& [name, amount] : {std::pair{"TXTEPFYE", p.employee}, std::pair{"TXTEPFYR", p.employer},
+                                       std::pair{"TXTEPFAMT", p.fund}, std::pair{"TXTFPFAMT", p.pension},
+                                       std::pair{"TXTINSAMT", p.insurance}, std::pair{"TXTFPF", p.pensionRate}})
+        box(name)->setText(money::plainText(amount));
 }
 
 void EmployeeMasterWindow::basicLeft()
@@ -216,6 +261,9 @@ void EmployeeMasterWindow::clearFields()
             box(b->name)->setText(QString::fromLatin1(b->cleared));
     m_scheme->setEditText(QString());
     box("TXTDESI")->clear();
+    const QSignalBlocker pf(m_pf);
+    m_pf->setChecked(false);
+    m_esi->setChecked(false);
 }
 
 void EmployeeMasterWindow::proposeCode()
@@ -255,6 +303,22 @@ void EmployeeMasterWindow::codeLeft()
     box("TXTBAC")->setText(e->bankAccount);
     m_scheme->setEditText(e->scheme);
     box("TXTDESI")->setText(e->design);
+    // The stored shares show as stored; only a switch turned on proposes new ones.
+    const QSignalBlocker pf(m_pf);
+    m_pf->setChecked(e->pf);
+    m_esi->setChecked(e->esi);
+}
+
+bool EmployeeMasterWindow::codeOrNameEmpty()
+{
+    QLineEdit* empty = box("TXTEMP_CODE")->text().trimmed().isEmpty()   ? box("TXTEMP_CODE")
+                       : box("TXTEMP_NAME")->text().trimmed().isEmpty() ? box("TXTEMP_NAME")
+                                                                         : nullptr;
+    if (!empty)
+        return false;
+    tell(QString::fromLatin1(kCodeOrNameEmpty));
+    empty->setFocus();
+    return true;
 }
 
 bool EmployeeMasterWindow::bothEmpty()
@@ -272,7 +336,8 @@ std::optional<Employee> EmployeeMasterWindow::typedEmployee()
         box("TXTBASIC")->setText(QStringLiteral("0"));
     TypedEmployee typed{box("TXTEMP_CODE")->text(), box("TXTEMP_NAME")->text(), m_type,
                         m_scheme->currentText(),    box("TXTDESI")->text(),
-                        box("TXTPFAC")->text(),     box("TXTBAC")->text(), {}};
+                        box("TXTPFAC")->text(),     box("TXTBAC")->text(), {},
+                        m_pf->isChecked(),          m_esi->isChecked()};
     for (const MasterBox* b : everyBox())
         if (b->column)
             typed.pay[QString::fromLatin1(b->column)] = box(b->name)->text();
@@ -285,7 +350,7 @@ std::optional<Employee> EmployeeMasterWindow::typedEmployee()
 
 void EmployeeMasterWindow::add()
 {
-    if (bothEmpty())
+    if (codeOrNameEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)
@@ -302,7 +367,7 @@ void EmployeeMasterWindow::add()
 
 void EmployeeMasterWindow::update()
 {
-    if (bothEmpty())
+    if (codeOrNameEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)

@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -33,14 +34,18 @@ protected:
 private:
     QLineEdit* box(const char* name) const;
     void basicTyped();
+    void proposeShares();  // the PF shares from the total basic and the data file's rates
     void clearFields();  // CLEAR_FIELDS
     void proposeCode();  // BILLGEON
     bool bothEmpty();
+    bool codeOrNameEmpty();  // an add or update needs both
     // The boxes as an employee, the user told why when a box holds no number.
     std::optional<payroll::Employee> typedEmployee();
 
     std::map<QString, QLineEdit*> m_boxes;
     QComboBox* m_scheme;
+    QCheckBox* m_pf;
+    QCheckBox* m_esi;
     QRadioButton* m_teaching;
     QRadioButton* m_nonTeaching;
     QString m_type = QStringLiteral("Teaching");

@@ -71,7 +71,7 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
     grid->addWidget(exit, row, 3);
     connect(front, &QPushButton::clicked, this, [this] { printFront(); });
     connect(details, &QPushButton::clicked, this, [this] { printDetails(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 
     if (const auto company = db::payrollCompany(&m_companyError)) {
         m_factory = company->name;

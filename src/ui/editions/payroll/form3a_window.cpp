@@ -70,7 +70,7 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
 
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
     m_withEsi->setFocus();
 }
 

@@ -122,7 +122,7 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     layout->addLayout(bottom);
 
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 
     if (const auto company = db::payrollCompany(&m_companyError))
         m_company = {company->name, company->code, company->groupCode, company->esiCode};

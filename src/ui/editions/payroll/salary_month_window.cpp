@@ -134,7 +134,7 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
         buttons->addWidget(b);
     };
     button("Command1", "SAVE", [this] { save(); });
-    button("CMDEXIT", "EXIT", [this] { close(); });
+    button("CMDEXIT", "EXIT", [this] { Windows::closeWithFrame(this); });
     button("Command3", "FIRST", [this] { showRow(0); });
     button("Command4", "NEXT", [this] { showRow(std::min<int>(m_current + 1, int(m_rows.size()) - 1)); });
     button("Command5", "PREVIOUS", [this] { showRow(std::max(m_current - 1, 0)); });

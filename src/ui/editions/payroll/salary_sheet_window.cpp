@@ -150,7 +150,7 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
     connect(roundButton, &QPushButton::clicked, this, [this] { roundOff(); });
     connect(loans, &QPushButton::clicked, this, [this] { updateLoans(); });
     connect(sheet, &QPushButton::clicked, this, [this] { printSheet(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 }
 
 SalarySheetWindow* SalarySheetWindow::open()

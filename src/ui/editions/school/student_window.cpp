@@ -5,6 +5,7 @@
 #include "engine/shell/rights.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/desktop_files.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -34,6 +35,7 @@ using school::Student;
 inline constexpr char kCaption[] = "STUDENT MASTER";
 inline constexpr char kDeleteQuestion[] = "DELETE FEE STUDENT DETAILS";
 inline constexpr char kNotAuthorised[] = "YOU ARE NOT AUTHORISED";
+inline constexpr int kAddressChars = 50;
 
 enum class Kind { Plain, Date, Pick, Hidden };
 // What the window's clearing for a new admission does to a box.
@@ -116,17 +118,31 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     auto* frames = new QHBoxLayout;
     auto* general = new QGroupBox(QStringLiteral("General Info"), this);
     auto* address = new QGroupBox(QStringLiteral("Address Info"), this);
-    auto* generalForm = new QFormLayout(general);
+    // The general boxes in two columns side by side, so the window fits a 1366 x 768 screen.
+    auto* generalColumns = new QHBoxLayout(general);
+    QFormLayout* generalForms[2] = {new QFormLayout, new QFormLayout};
+    for (QFormLayout* form : generalForms)
+        generalColumns->addLayout(form);
     auto* addressForm = new QFormLayout(address);
     auto* photo = new QLabel(this);
     photo->setObjectName(QStringLiteral("Picture1"));
     photo->setFixedSize(120, 140);
+    auto* photoColumn = new QVBoxLayout;
+    photoColumn->addWidget(photo);
+    auto* choosePhoto = namedButton(this, "cmdphoto", "PHOTO...");
+    photoColumn->addWidget(choosePhoto);
+    photoColumn->addStretch();
     frames->addWidget(general, 2);
     frames->addWidget(address, 1);
-    frames->addWidget(photo, 0, Qt::AlignTop);
+    frames->addLayout(photoColumn);
     layout->addLayout(frames);
+    int generalBoxes = 0;
+    for (const Field& f : fields())
+        generalBoxes += f.kind != Kind::Hidden && !f.address;
 
-    auto* chain = new EnterChain(this, /*upGoesBack=*/true);
+    // Up goes to each box's own target (eventFilter), not along the Enter chain.
+    auto* chain = new EnterChain(this, /*upGoesBack=*/false);
+    int generalAt = 0;
     for (const Field& f : fields()) {
         QLineEdit* edit = f.kind == Kind::Date ? new DateBox(this) : new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(f.name));
@@ -139,8 +155,21 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         FocusPaint::install(edit);
         auto* label = new QLabel(QString::fromLatin1(f.caption), this);
         label->setBuddy(edit);
-        (f.address ? addressForm : generalForm)->addRow(label, edit);
+        if (f.address) {
+            // Wide enough for what an address line holds.
+            edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kAddressChars);
+            addressForm->addRow(label, edit);
+        } else {
+            generalForms[2 * generalAt++ >= generalBoxes ? 1 : 0]->addRow(label, edit);
+        }
     }
+    connect(choosePhoto, &QPushButton::clicked, this, [this] {
+        const QString chosen = DesktopFiles::chooseToOpen(
+            QStringLiteral("STUDENT PHOTO"), box("TXTPI")->text(),
+            QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
+        if (!chosen.isEmpty())
+            box("TXTPI")->setText(chosen);
+    });
     m_admitted = static_cast<DateBox*>(box("txtdtA"));
     m_born = static_cast<DateBox*>(box("TXTBDT"));
     connect(box("TXTPI"), &QLineEdit::textChanged, this, [photo](const QString& path) {
@@ -268,6 +297,13 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
             close();
             return true;
         }
+        if (key->key() == Qt::Key_Up) {
+            if (QLineEdit* back = upTarget(watched)) {
+                back->setFocus(Qt::BacktabFocusReason);
+                back->selectAll();
+                return true;
+            }
+        }
         if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (code->text().isEmpty())
                 tell(QString::fromLatin1(school::kAdmissionNoInvalid), QString::fromLatin1(kCaption),
@@ -278,6 +314,22 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QLineEdit* StudentWindow::upTarget(const QObject* from) const
+{
+    // Each box's Up goes to the box before it in the Enter order, the pick boxes and the
+    // admission number included; the admission number's Up goes nowhere.
+    QLineEdit* before = nullptr;
+    for (const Field& f : fields()) {
+        if (f.kind == Kind::Hidden)
+            continue;
+        QLineEdit* edit = box(f.name);
+        if (edit == from)
+            return before;
+        before = edit;
+    }
+    return nullptr;
 }
 
 void StudentWindow::recall()

@@ -38,6 +38,7 @@ private:
     school::Student student() const;
     void clearFields(bool withNumber);  // CLEAR_FEALDS, CLEAR_FIELDS2
     void nextNumber();                  // BILLGEON
+    QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
     void pickEnter(PickBox* pick, bool* listOffered,
                    std::optional<QString> (*find)(const QString&), QWidget* next);
 

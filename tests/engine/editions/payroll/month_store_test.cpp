@@ -1,5 +1,9 @@
 #include "engine/editions/payroll/month_store.h"
 
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/pay_book.h"
+#include "engine/editions/payroll/returns/form3a.h"
+
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
 
@@ -17,6 +21,19 @@ void addEmployee(TestDataFile& file, qint64 code, const QString& name, double ba
     file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
                              "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
               {code, name, basic, basic * 1.5});
+}
+
+// An employee added through the employee master's store.
+bool storeEmployee(qint64 code, const QString& name, std::map<QString, double> pay, bool pfAndEsi = false)
+{
+    Employee e;
+    e.code = code;
+    e.name = name;
+    e.pay = std::move(pay);
+    e.pf = e.esi = pfAndEsi;
+    bool done = false;
+    addEmployee(e, &done);
+    return done;
 }
 
 struct PayrollFile : ::testing::Test {
@@ -146,4 +163,62 @@ TEST_F(PayrollFile, OneEmployeesSaveReplacesOnlyHisRowAndQuotesAreJustText)
     EXPECT_EQ(codeOf("abc"), 0);
     EXPECT_EQ(codeOf(""), 0);
     EXPECT_EQ(codeOf("7"), 7);
+}
+
+TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThreeAItsSum)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // The bonus is for members of both the PF and the ESI; B's net is his basic less 300.
+    ASSERT_TRUE(storeEmployee(1, "A. Rao", {{"BASIC", 10000}, {"TOTAL", 10000}}, true));
+    ASSERT_TRUE(storeEmployee(2, "B. Das", {{"BASIC", 10000}, {"TOTAL", 10000}, {"EPF_CONTRI", 300}}, true));
+    auto particulars = allParticulars();
+    for (Particulars& p : particulars)
+        p.type = "Permanent";
+    ASSERT_EQ(updateParticulars(particulars), "");
+
+    double basicSum = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int m = kBonusMonths[i];
+        const MonthKey key{QString::number(bonusMonthYear(m, 2024, true)), monthNames().at(m - 1)};
+        MonthRows month = newMonthRows(key, *monthDays(key.month, key.year.toInt()));
+        ASSERT_EQ(month.rows.size(), 2u);
+        EXPECT_EQ(month.rows[0].v[current_basic], 10000);
+        ASSERT_EQ(saveMonth(key, month.rows), kSaved);
+        const PayRecords form = form3aPrintRows(key.year, key.month);
+        ASSERT_EQ(form.rows.size(), 2u);
+        basicSum += form.rows[0][form.columns.indexOf("current_basic")].toDouble();
+    }
+    EXPECT_EQ(basicSum, 120000) << "Form 3A's Basic over the year";
+    const PayRecords april = form3aRows("2024", "April");
+    for (const auto& [name, total] : form3aTotals(april)) {
+        if (name == "cbasic_total")
+            EXPECT_EQ(total, 20000);
+    }
+    EXPECT_EQ(calculateBonus(2024, true, "8.33"), kBonusReady);
+    auto bonus = [&](const char* column, int code) {
+        return file.scalar(QStringLiteral("SELECT %1 FROM BONUS WHERE emp_code = ?").arg(column), {code}).toDouble();
+    };
+    EXPECT_EQ(bonus("jan_net", 1), 10000);
+    EXPECT_EQ(bonus("total_net", 1), 120000);
+    EXPECT_EQ(bonus("bonus_amt", 1), 9996);
+    EXPECT_EQ(bonus("jan_net", 2), 9700) << "January takes the net";
+    EXPECT_EQ(bonus("ap_net", 2), 10000) << "the other months the basic";
+    EXPECT_EQ(bonus("total_net", 2), 9700 + 11 * 10000);
+    EXPECT_EQ(bonus("bonus_amt", 2), 9971);  // 9,971.01
+}
+
+TEST(PayrollMonthSave, ALeaversSavedRowTakesTheProvidentFundOfItsNewFigures)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(storeEmployee(4, "D. Pillai",
+                              {{"TOTAL", 3000}, {"EPF_CONTRI", 100}, {"EMP_CONTRI", 50}, {"LIC", 25}}));
+    MonthRows month = newMonthRows({"2024", "March"}, 31);
+    ASSERT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(deleteEmployee(4), kDeleted);
+    month = savedMonthRows({"2024", "March"});
+    month.rows[0].v[GPF] = 300;
+    ASSERT_EQ(saveMonth({"2024", "March"}, month.rows), kSaved);
+    EXPECT_EQ(file.scalar("SELECT PENF FROM PAY WHERE EMP_CODE = 4").toDouble(), 375);
 }

@@ -52,11 +52,21 @@ TEST(PfReturns, ChargesOnTheWagesAreWholeRupeesAHalfGoingUp)
     struct Case {
         double rate, wages, charge;
     };
-    for (const Case& c : {Case{50, 5, 3}, Case{50, 7, 4}, Case{1.1, 100000, 1100}, Case{3.67, 900000, 33030}}) {
+    // 12 % of 4,112.46 is 493.4952: rounded once it is 493, not 493.50 and then 494.
+    for (const Case& c : {Case{50, 5, 3}, Case{50, 7, 4}, Case{1.1, 100000, 1100}, Case{3.67, 900000, 33030},
+                          Case{12, 4112.46, 493}, Case{12, 4112.5, 494}}) {
         PfTotals t;
         t.wages = c.wages;
         t.adm = c.rate;
+        t.ir = c.rate;
         EXPECT_EQ(pfAccounts(t).admc, c.charge) << c.rate << " on " << c.wages;
+        EXPECT_EQ(pfAccounts(t).eadmc, c.charge) << c.rate << " on " << c.wages;
+        std::vector<PfRow> one(1);
+        one[0].total = c.wages;
+        one[0].epfEmployer = 0;
+        const PfTotals sums = pfTotals(one, PfRates{c.rate, c.rate, std::nullopt});
+        EXPECT_EQ(sums.epfTotal, c.charge) << c.rate << " on " << c.wages;
+        EXPECT_EQ(sums.insTotal, c.charge) << c.rate << " on " << c.wages;
     }
     PfTotals t;
     t.epfTotal = 1000;

@@ -29,7 +29,8 @@ TEST(CourseFees, TheTotalIsTheSumOfTheFilledRows)
                               row("BUS", "O", "500")}),
               1500);
     EXPECT_EQ(courseFeeTotal({row("A", "N", "1,500"), row("B", "N", "abc"), row("C", "N", "-5")}),
-              1);
+              1500);
+    EXPECT_EQ(courseFeeTotal({row("A", "N", "1,50,000.50"), row("B", "N", "12 days")}), 150012.5);
 }
 
 TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
@@ -74,6 +75,19 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
         EXPECT_EQ(saveCourseFees(QString::fromLatin1(c.course), c.rows), c.message);
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               QStringList{QStringLiteral("FEED|OLD|BCA|N|10|M|GEN")});
+}
+
+TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    for (const auto& [typed, stored] : {std::pair{"1,500", "1500"}, std::pair{"1,50,000", "150000"},
+                                        std::pair{"1,234,567.5", "1234567.5"}, std::pair{"1,2", "1"}}) {
+        ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), {row("TUITION", "N", typed)}), QString());
+        const std::vector<FeeRow> back = loadCourseFees(QStringLiteral("BCA"));
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].amount, QString::fromLatin1(stored)) << typed;
+    }
 }
 
 TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)

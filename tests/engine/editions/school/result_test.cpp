@@ -142,10 +142,25 @@ TEST(ResultGrading, EverySubjectRowIsGradedAndAMissingMarkClearsItsGrade)
     EXPECT_EQ(r.rows[0].cell(8), "P") << "a 0 mark is graded";
     EXPECT_EQ(r.rows[1].cell(8), "") << "no mark: no grade, and the walk goes on";
     EXPECT_EQ(r.rows[2].cell(8), "") << "no band holds 70";
-    EXPECT_EQ(r.rows[3].cell(8), "");
-    EXPECT_EQ(said, (QStringList{kGradeNotFound, kGradeNotFound}));
+    EXPECT_EQ(r.rows[3].cell(8), "") << "D has no range at all";
+    EXPECT_EQ(said, (QStringList{QString(kNoGradeRange) + "D (TOTAL A)", kGradeNotFound}))
+        << "the subject and exam without a range said once, first";
     EXPECT_EQ(r.rows[4].cell(7), "110");
     EXPECT_EQ(r.rows[4].cell(8), "T");
+}
+
+TEST(ResultGrading, WithNoRangesAtAllEachButtonSaysSoOnceBeforeGrading)
+{
+    for (auto generate : {&generateTotalA, &generateTotalB, &generateTotalAB}) {
+        Result r = marksOf({{"A", {"40", "40", "40", "120"}}, {"B", {"10", "", "", "10"}}, {"TOTAL", {}}});
+        r.rows[0].cell(15) = "30";
+        r.rows[1].cell(15) = "5";
+        const QStringList said = generate(r, {});
+        ASSERT_EQ(said.size(), 1) << said.join("|").toStdString();
+        EXPECT_TRUE(said[0].startsWith(kNoGradeRange)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains("A (")) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains("TOTAL (")) << said[0].toStdString();
+    }
 }
 
 TEST(ResultCheck, EachBlankRequiredBoxIsNamedInOrder)

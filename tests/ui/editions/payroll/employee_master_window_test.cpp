@@ -4,6 +4,7 @@
 #include "engine/editions/payroll/employee_store.h"
 #include "support/payroll_rows.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <QApplication>
@@ -11,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace lekha;
@@ -70,6 +75,15 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
         EXPECT_EQ(messages->texts(), QStringList{kCodeOrNameEmpty});
     }
     edit(window, "TXTEMP_CODE")->setText("3");
+    for (const char* blank : {"", "   "}) {
+        edit(window, "TXTEMP_NAME")->setText(blank);
+        messages->clear();
+        window.add();
+        window.update();
+        EXPECT_EQ(messages->texts(), (QStringList{kCodeOrNameEmpty, kCodeOrNameEmpty})) << "a record needs its name";
+        EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+    }
+    edit(window, "TXTEMP_NAME")->setText("Ravi");
     edit(window, "TXTGPF")->setText("abc");
     window.add();
     EXPECT_TRUE(messages->texts().last().startsWith("error:"));
@@ -139,7 +153,7 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
 TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
 {
     ASSERT_TRUE(file.ok());
-    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3"}) {
+    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3", "FRMESTAB"}) {
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
         QWidget* opened = nullptr;
         for (QWidget* w : QApplication::allWidgets())
@@ -149,4 +163,29 @@ TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
+{
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 1, "Asha");  // the update grid has a row to show
+    QMdiArea area;
+    ui::Windows::setFrame(&area);
+    const std::pair<const char*, const char*> windows[] = {
+        {"FRMEM", "Command4"},  {"frmempmu", "cmdexit"}, {"FRMESTAB", "cmdexit"}, {"FRMBONUS", "Command2"},
+        {"ssheet", "CMDEXIT"},  {"FRMMSL", "CMDEXIT"},   {"frmpf", "CMDEXIT"},    {"frm6", "CMDEXIT"},
+        {"Form3", "CMDEXIT"},   {"FRMHL", "Command1"}};
+    for (const auto& [name, exit] : windows) {
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
+        ASSERT_EQ(area.subWindowList().size(), 1) << name;
+        auto* button = area.subWindowList().front()->widget()->findChild<QPushButton*>(exit);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(area.subWindowList().isEmpty()) << name << ": no empty frame stays behind";
+        for (QMdiSubWindow* sub : area.subWindowList())
+            sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::Windows::setFrame(nullptr);
 }

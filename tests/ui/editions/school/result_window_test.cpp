@@ -9,6 +9,7 @@
 #include "engine/shell/globals.h"
 #include "print/engine/page_document.h"
 #include "support/recording_output.h"
+#include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "support/window_places.h"
 #include "ui/kit/grid.h"
@@ -32,12 +33,7 @@ namespace {
 // ENGLISH and TOTAL, four exams, a few bands and the student A12.
 void seedResult(test::TestDataFile& file)
 {
-    for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "TOTAL"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
-                  {no, QString::fromLatin1(name)});
-    file.exec("DELETE FROM WTM");
-    for (auto [no, name] : {std::pair{1, "UNIT 1"}, {2, "UNIT 2"}, {3, "UNIT 3"}, {4, "PART A"}})
-        file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {no, QString::fromLatin1(name)});
+    test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
     file.exec("INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 49, 'C'), "
               "('ENGLISH', 'PART A', 0, 300, 'P'), ('TOTAL', 'PART A', 0, 300, 'T'), "
               "('TOTAL', 'UNIT 1', 0, 100, 'T1')");

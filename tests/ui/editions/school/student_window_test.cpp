@@ -10,10 +10,13 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -187,4 +190,61 @@ TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
               (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\"").toInt(), 0);
     EXPECT_EQ(box("TXTCODE")->text(), "");
+}
+
+TEST_F(StudentWindowTest, TheWindowFitsA1366By768ScreenAndItsAddressBoxesShowWhatIsTyped)
+{
+    open();
+    window->resize(window->sizeHint());
+    const QSize size = window->frameGeometry().size();
+    EXPECT_LE(size.width(), 1366);
+    EXPECT_LE(size.height(), 768 - 40) << "room for the screen's task bar";
+    const QString line = QStringLiteral("12, Chinmaya Mission Road, Indiranagar");
+    for (const char* name : {"TXTAD1", "TXtad2", "Txtad3", "TXTEMAIL"}) {
+        box(name)->setText(line);
+        EXPECT_GE(box(name)->width(), box(name)->fontMetrics().horizontalAdvance(line) + 10) << name;
+    }
+}
+
+TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
+{
+    open();
+    box("TXTCODE")->setText("A12");  // leaving it recalls the student, and says nothing
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {{"txtdtA", "TXTCODE"},     {"TXTSECTION", "txtclp"}, {"txtclp", "txtsex"},
+                 {"txtccateg", "txtmname"}, {"txtfree", "txtfcateg"}, {"txtfcateg", "txtccateg"},
+                 {"TXTAD1", "TXTADM_SUB"},  {"txtrem", "txtbs"}};
+    for (const auto& c : cases) {
+        box(c.from)->setFocus();
+        QTest::keyClick(box(c.from), Qt::Key_Up);
+        EXPECT_TRUE(box(c.to)->hasFocus()) << c.from << " -> " << c.to;
+    }
+    box("TXTCODE")->setFocus();
+    QTest::keyClick(box("TXTCODE"), Qt::Key_Up);
+    EXPECT_TRUE(box("TXTCODE")->hasFocus()) << "Up from the admission number goes nowhere";
+}
+
+TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxNamesIt)
+{
+    const QString picture = file.folder() + QStringLiteral("/ravi.png");
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    QString offered;
+    ui::DesktopFiles::setChooser([&](const QString&, const QString& proposed, const QString& filter) {
+        offered = filter;
+        return proposed.isEmpty() ? picture : QString();
+    });
+    open();
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
+    EXPECT_TRUE(offered.contains("*.png"));
+    EXPECT_EQ(box("TXTPI")->text(), picture);
+    const auto* photo = window->findChild<QLabel*>("Picture1");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_FALSE(photo->pixmap().isNull()) << "the chosen picture is shown";
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
+    EXPECT_EQ(box("TXTPI")->text(), picture) << "a cancelled choice keeps the picture";
+    ui::DesktopFiles::setChooser({});
 }

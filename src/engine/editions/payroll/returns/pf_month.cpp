@@ -1,6 +1,7 @@
 #include "engine/editions/payroll/returns/pf_month.h"
 
 #include "engine/db/database.h"
+#include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
@@ -58,7 +59,7 @@ void addTo(std::optional<double>& sum, const std::optional<double>& v, bool& bro
 // A rate on the wages in whole rupees, a half going up.
 double onWages(const std::optional<double>& rate, double wages)
 {
-    return rate ? money::rupees(money::r2(*rate * wages / 100)) : 0;
+    return rate ? money::rupees(*rate * wages / 100) : 0;
 }
 
 QString plain(double v)
@@ -118,12 +119,9 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
         return out;
     }
     out.rates.esiEmployer = out.rows.front().esiEmployer;
-    QSqlQuery c(db::connection());
-    if (db::run(c, QStringLiteral("SELECT epf, ins FROM COMPANY")) && c.next()) {
-        const QSqlRecord r = c.record();
-        out.rates.epf = figure(r, "epf");
-        out.rates.ins = figure(r, "ins");
-    }
+    const CompanyRates rates = companyRates();
+    out.rates.epf = rates.epf;
+    out.rates.ins = rates.ins;
     return out;
 }
 

@@ -1,0 +1,91 @@
+#include "engine/editions/payroll/establishment.h"
+
+#include "engine/db/database.h"
+#include "engine/shell/typed_number.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace lekha::payroll {
+
+namespace {
+
+std::optional<double> rateOf(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double rate = v.toDouble(&ok);
+    return ok ? std::optional<double>(rate) : std::nullopt;
+}
+
+// The rate a box holds, nothing for a blank box; `problem` says why a text is no rate.
+std::optional<double> typedRate(const QString& box, const QString& text, QString& problem)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const auto rate = shell::groupedNumber(text);
+    if (!rate || *rate < 0 || *rate > 100)
+        problem = QStringLiteral("The %1 box holds \"%2\": a rate is a number from 0 to 100 per cent.")
+                      .arg(box, text);
+    return rate;
+}
+
+QVariant stored(const std::optional<double>& rate)
+{
+    return rate ? QVariant(*rate) : QVariant();
+}
+
+}  // namespace
+
+CompanyRates companyRates()
+{
+    CompanyRates rates;
+    QSqlQuery q(db::connection());
+    if (db::run(q, QStringLiteral("SELECT epf, ins FROM COMPANY LIMIT 1")) && q.next()) {
+        rates.epf = rateOf(q.value(0));
+        rates.ins = rateOf(q.value(1));
+    }
+    return rates;
+}
+
+std::optional<Establishment> loadEstablishment(QString* error)
+{
+    const auto company = db::payrollCompany(error);
+    if (!company)
+        return std::nullopt;
+    const CompanyRates rates = companyRates();
+    return Establishment{*company, rates.epf, rates.ins};
+}
+
+QString saveEstablishment(const TypedEstablishment& typed, bool* saved)
+{
+    if (saved)
+        *saved = false;
+    QString problem;
+    const auto epf = typedRate(QStringLiteral("EPF RATE"), typed.epf, problem);
+    const auto ins = typedRate(QStringLiteral("INSURANCE RATE"), typed.ins, problem);
+    if (!problem.isEmpty())
+        return problem;
+
+    const QString failed = QStringLiteral("ERROR :");
+    db::Transaction tx;
+    if (!tx.ok())
+        return failed + tx.error();
+    QString error;
+    // The returns read the first row; one row is kept.
+    if (!db::exec(QStringLiteral("DELETE FROM COMPANY"), {}, &error) ||
+        !db::exec(QStringLiteral("INSERT INTO COMPANY (epf, ins) VALUES (?, ?)"),
+                  {stored(epf), stored(ins)}, &error))
+        return failed + error;
+    // The company file is written last, so a failure there leaves the rates as they were.
+    if (const QString company = db::savePayrollCompany(typed.company); !company.isEmpty())
+        return failed + company;
+    if (!tx.commit())
+        return failed + tx.error();
+    if (saved)
+        *saved = true;
+    return QString::fromLatin1(kEstablishmentSaved);
+}
+
+}  // namespace lekha::payroll

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/db/payroll_file.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lekha::payroll {
+
+// The establishment the returns are made for: its details in the payroll company file and the
+// data file's two rates of the provident fund returns (COMPANY's epf and ins, in per cent).
+struct Establishment {
+    db::PayrollCompany company;
+    std::optional<double> epf;  // the employer's EPF rate
+    std::optional<double> ins;  // the insurance rate
+};
+
+
+// The data file's two rates, from its first COMPANY row; none where it has none.
+struct CompanyRates {
+    std::optional<double> epf, ins;
+};
+CompanyRates companyRates();
+
+// Both halves; nothing, and `error` says why, when the company file cannot be read.
+std::optional<Establishment> loadEstablishment(QString* error = nullptr);
+
+// The details as typed and the two rates: each a number from 0 to 100, a blank rate none.
+struct TypedEstablishment {
+    db::PayrollCompany company;
+    QString epf, ins;
+};
+// Checks both rates first, then writes the rates in one transaction of the data file and the
+// details in one of the company file; a refusal or a failure writes no rate. Returns what to
+// tell the user: kEstablishmentSaved, or why nothing was saved.
+QString saveEstablishment(const TypedEstablishment& typed, bool* saved = nullptr);
+inline constexpr const char* kEstablishmentSaved = "ESTABLISHMENT DETAILS ARE SAVED";
+
+}  // namespace lekha::payroll

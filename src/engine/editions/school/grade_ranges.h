@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace lekha::school {
+
+// One grade range of FRMU as the grade-range window shows it: the subject and exam as the
+// result grid names them, the marks from and to (both included) and the grade.
+struct GradeRangeRow {
+    QString subject, exam, from, to, grade;
+};
+
+// FRMU in subject, exam and marks order, the marks as plain numbers.
+std::vector<GradeRangeRow> loadGradeRanges();
+
+// Checks every row first: a row left wholly blank is skipped; any other needs a subject and
+// an exam of the result layout, whole marks from 0 to 32767 with the first not above the
+// second, a grade, and no overlap with a range of the same subject and exam. Then FRMU is
+// replaced by the rows in one transaction. Returns what to tell the user: kGradeRangesSaved,
+// or the first refusal naming its row, and nothing is written.
+QString saveGradeRanges(const std::vector<GradeRangeRow>& rows, bool* saved = nullptr);
+inline constexpr const char* kGradeRangesSaved = "GRADE RANGES ARE SAVED";
+
+}  // namespace lekha::school

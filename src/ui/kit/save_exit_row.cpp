@@ -1,0 +1,22 @@
+#include "ui/kit/save_exit_row.h"
+
+#include "ui/kit/named_button.h"
+#include "ui/kit/windows.h"
+
+#include <QBoxLayout>
+
+namespace lekha::ui {
+
+void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> save)
+{
+    auto* buttons = new QHBoxLayout;
+    QPushButton* saveButton = namedButton(nullptr, "cmdsave", "SAVE");
+    QPushButton* exit = namedButton(nullptr, "cmdexit", "EXIT");
+    buttons->addWidget(saveButton);
+    buttons->addWidget(exit);
+    into->addLayout(buttons);
+    QObject::connect(saveButton, &QPushButton::clicked, window, std::move(save));
+    QObject::connect(exit, &QPushButton::clicked, window, [window] { Windows::closeWithFrame(window); });
+}
+
+}  // namespace lekha::ui
