@@ -2,7 +2,6 @@
 // figure or date that cannot stand is told where it is typed and its box kept to put it
 // right, an empty party name stays empty, a DELETE names the bill it takes, and the previous
 // balance of a bill is the one its reprint prints.
-#include "engine/entry/bill_named.h"
 #include "engine/masters/product.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
@@ -10,34 +9,13 @@
 #include "print/fills/stored_bill_input.h"
 #include "support/products.h"
 #include "ui/entry/entry_window_fixture.h"
-#include "ui/entry/purchase_return_window.h"
-#include "ui/entry/purchase_window.h"
-#include "ui/entry/sale_window.h"
-#include "ui/entry/sales_return_window.h"
-#include "ui/entry/stock_journal_in_window.h"
-#include "ui/entry/stock_out_window.h"
+#include "ui/entry/entry_windows.h"
 #include "ui/kit/date_box.h"
-
-#include <QWindow>
 
 #include <functional>
 
 namespace lekha::test {
 namespace {
-
-struct EntryWindow {
-    const char* name;
-    std::function<QWidget*()> open;
-};
-
-const EntryWindow kEntryWindows[] = {
-    {"sale", [] { return ui::SaleWindow::open(); }},
-    {"purchase", [] { return ui::PurchaseWindow::open(); }},
-    {"sales return", [] { return ui::SalesReturnWindow::open(); }},
-    {"purchase return", [] { return ui::PurchaseReturnWindow::open(); }},
-    {"stock in", [] { return ui::StockJournalInWindow::open(); }},
-    {"stock out", [] { return ui::StockOutWindow::open(); }},
-};
 
 class NewFileKeys : public EntryWindowTest {
 protected:
@@ -58,21 +36,6 @@ protected:
                       todays(1, QStringLiteral("AAA SUPPLIERS"),
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
     }
-    // A barcode scanner: the code's keys and Enter delivered together to the focus.
-    static void scan(QWidget* w, const QString& code)
-    {
-        QWindow* to = w->windowHandle();
-        auto post = [to](int key, const QString& text) {
-            QCoreApplication::postEvent(to,
-                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-            QCoreApplication::postEvent(
-                to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-        };
-        for (QChar c : code)
-            post(Qt::Key_0 + c.digitValue(), QString(c));
-        post(Qt::Key_Return, QStringLiteral("\r"));
-        QCoreApplication::processEvents();
-    }
     ui::DateBox* dateBox() const { return find<ui::DateBox>("txtdt"); }
     // `date` typed into the cleared date box, as the clerk types it.
     void typeDate(const QDate& date)
@@ -90,7 +53,7 @@ TEST_F(NewFileKeys, ADateOutsideTheWorkingYearIsToldInTheDateBoxAndKeptThereToPu
     const QString told = vouchers::dateOutsideYear(g.FDATE1, g.FDATE2);
     for (const EntryWindow& w : kEntryWindows) {
         for (const QDate& outside : {g.FDATE1.addDays(-1), g.FDATE2.addDays(1)}) {
-            SCOPED_TRACE(std::string(w.name) + " " + outside.toString().toStdString());
+            SCOPED_TRACE(std::string(w.window) + " " + outside.toString().toStdString());
             activate(w.open());
             typeDate(outside);
             messages->clear();
@@ -118,30 +81,26 @@ TEST_F(NewFileKeys, ADateOutsideTheWorkingYearIsToldInTheDateBoxAndKeptThereToPu
 
 TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
 {
+    const EntryWindow& sale = kEntryWindows[0];
+    const EntryWindow& purchase = kEntryWindows[1];
+    const EntryWindow& salesReturn = kEntryWindows[2];
     struct Case {
-        const char* window;
-        std::function<QWidget*()> open;
+        const EntryWindow& w;
         int col;
         const char* typed;
         const char* told;
     };
     const Case cases[] = {
-        {"sale", [] { return ui::SaleWindow::open(); }, 4, "abc",
-         "The QTY. box holds \"abc\", which is not a number."},
-        {"sale", [] { return ui::SaleWindow::open(); }, 6, "-5",
-         "The RATE box holds \"-5\": it cannot be below 0."},
-        {"sale", [] { return ui::SaleWindow::open(); }, 6, "x",
-         "The RATE box holds \"x\", which is not a number."},
-        {"purchase", [] { return ui::PurchaseWindow::open(); }, 4, "abc",
-         "The QTY. box holds \"abc\", which is not a number."},
-        {"purchase", [] { return ui::PurchaseWindow::open(); }, 6, "-5",
-         "The RATE box holds \"-5\": it cannot be below 0."},
-        {"sales return", [] { return ui::SalesReturnWindow::open(); }, 4, "-5",
-         "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
+        {sale, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
+        {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
+        {sale, 6, "x", "The RATE box holds \"x\", which is not a number."},
+        {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
+        {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
+        {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.typed);
-        QWidget* w = c.open();
+        SCOPED_TRACE(std::string(c.w.window) + " " + c.typed);
+        QWidget* w = c.w.open();
         activate(w);
         onItems(1, 1);
         scan(w, QStringLiteral("2"));
@@ -168,7 +127,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
 TEST_F(NewFileKeys, EnterOnAnEmptyNameTakesNobodyWhateverTheOpenListHighlights)
 {
     for (const EntryWindow& w : {kEntryWindows[0], kEntryWindows[1]}) {
-        SCOPED_TRACE(w.name);
+        SCOPED_TRACE(w.window);
         QWidget* window = w.open();
         activate(window);
         box("TXTNAME")->setFocus();
@@ -180,7 +139,7 @@ TEST_F(NewFileKeys, EnterOnAnEmptyNameTakesNobodyWhateverTheOpenListHighlights)
         EXPECT_EQ(box("TXTNAME")->text(), "");
         EXPECT_FALSE(list("wlist")->isVisible());
         EXPECT_EQ(focusName(), "MF2") << "on to the items, a walk-in";
-        const entry::Document& doc = w.name == std::string("sale")
+        const entry::Document& doc = w.window == std::string("sale")
                                          ? static_cast<ui::SaleWindow*>(window)->document()
                                          : static_cast<ui::PurchaseWindow*>(window)->document();
         EXPECT_TRUE(doc.party == entry::Party()) << "nothing of any account on the bill";
