@@ -544,6 +544,8 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
         return {false, QString::fromLatin1(kCancelRefused)};
     if (m_kind.id != DocKindId::Sale)
         return {false, QString::fromLatin1(m_kind.notFoundMessage)};
+    if (load(number).document.state == DocState::Cancelled)
+        return {false, QString::fromLatin1(kBillCancelledAlready)};
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {

@@ -25,6 +25,8 @@ inline constexpr const char* kBillDeleted = "BILL HASBEEN DELETED SUCCESSFULLY";
 inline constexpr const char* kMinusLineRefused = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 inline constexpr const char* kPaymentNeedsAccount = "SELECT THE PAYMENT ACCOUNT OF THE PAID AMOUNT";
 inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
+// A second cancel changes nothing.
+inline constexpr const char* kBillCancelledAlready = "THIS BILL IS CANCELLED ALREADY";
 inline constexpr const char* kDeleteRefused = "You are not Autorised";
 inline constexpr const char* kCancelRefused = "YOU ARE NOT AUTHORISED";
 // After the vouchers that settle a bill: an own payment beyond what they left due.

@@ -1,6 +1,7 @@
 #include "engine/entry/header_flow.h"
 
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_totals.h"
 
 namespace lekha::entry {
 
@@ -17,6 +18,14 @@ HeaderField afterDate(const HeaderFixes& fixes)
     if (!fixes.partyFixed)
         return HeaderField::Party;
     return HeaderField::Items;
+}
+
+QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& yearEnd)
+{
+    if (!date.isValid() || !yearStart.isValid() || !yearEnd.isValid() ||
+        (date >= yearStart && date <= yearEnd))
+        return {};
+    return vouchers::dateOutsideYear(yearStart, yearEnd);
 }
 
 HeaderField afterPartyAccount(const QString& takenName, bool billInfoShown)

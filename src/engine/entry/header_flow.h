@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace lekha::entry {
@@ -26,6 +27,12 @@ HeaderFixes saleHeaderFixes();
 // Where Enter in the date box, or leaving it, goes: the first header field not fixed, else the
 // items. The date itself plays no part.
 HeaderField afterDate(const HeaderFixes& fixes);
+
+// Why the date box's date cannot stand, told as the user leaves the box: a date outside the
+// working year from `yearStart` to `yearEnd` (any date stands while either is unknown), which
+// the save would refuse only at the end. A text that is no date is the save's to refuse.
+// Empty when it stands.
+QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& yearEnd);
 
 // Where the focus goes once a party account is taken: the bill information when the window
 // shows it, else the address lines for the walk-in account (its exact name "CASH"), else the

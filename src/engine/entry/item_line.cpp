@@ -2,6 +2,7 @@
 
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -149,6 +150,22 @@ bool takeQuantity(Line& line, const QString& typed)
         line.QTY_2ND = q->QTY;
     line.QTY = mainUnitQuantity(line, q->QTY);
     return true;
+}
+
+std::optional<QString> typedCellRefusal(const QString& caption, const QString& typed,
+                                        bool minusAllowed, bool quantity)
+{
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    // The digits alone would be taken: "-5" as 5, "abc" as nothing.
+    if (!minusAllowed && format::trimLeadingBlanks(typed).startsWith(u'-'))
+        return quantity ? QString::fromLatin1(kMinusLineRefused)
+                        : QStringLiteral("The %1 box holds \"%2\": it cannot be below 0.")
+                              .arg(caption, typed);
+    if (!typedQuantity(typed))
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+            .arg(caption, typed);
+    return std::nullopt;
 }
 
 std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,

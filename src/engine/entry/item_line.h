@@ -81,6 +81,13 @@ bool factorCountsAlternates(const Line& line);
 // minus line. False, and the line unchanged, when the text holds no number.
 bool takeQuantity(Line& line, const QString& typed);
 
+// Why a figure typed into the item grid's column captioned `caption` cannot be taken, told
+// where it is typed: no number in it (typedQuantity), or a minus where `minusAllowed` is
+// false (a quantity's: kMinusLineRefused, its kind's lines keep no sign). None for an empty
+// text, which leaves the line as it was.
+std::optional<QString> typedCellRefusal(const QString& caption, const QString& typed,
+                                        bool minusAllowed, bool quantity);
+
 // The one stock check: a stock item's quantity and free quantity, in the main unit, against
 // `available` (stock on the bill date, with a recalled bill's own stored quantity of the item
 // and batch added back). None when the line passes, is a minus line (goods taken back), the

@@ -1,8 +1,7 @@
 #include "print/fills/stored_bill_input.h"
 
-#include "engine/books/balance.h"
-#include "engine/entry/doc_postings.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/party_balance.h"
 #include "print/fills/invoice_style.h"
 
 #include <QSqlQuery>
@@ -26,11 +25,7 @@ QString storedTime(QSqlDatabase& db, const entry::DocKind& kind, qint64 number)
 
 double balanceBefore(QSqlDatabase& db, const entry::DocKind& kind, const entry::Document& doc)
 {
-    const auto owner = entry::postingOwner(kind, doc.header.number);
-    if (!doc.party.hasAccount() || !owner)
-        return 0;
-    const std::optional<books::AccountTotals> totals =
-        books::accountTotalsBefore(db, doc.party.name, *owner, doc.header.date);
+    const std::optional<books::AccountTotals> totals = entry::partyTotalsBefore(db, kind, doc);
     if (!totals)
         return 0;
     return invoiceStyle(kind).duesOwedToParty ? -totals->balance() : totals->balance();

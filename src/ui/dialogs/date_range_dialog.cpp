@@ -72,7 +72,9 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    PeriodChoice::install(this, m_start, m_end);
+    PeriodChoice::install(this, m_start, m_end,
+                          dialogs::defaultReportPeriod(G(), QDate::currentDate()),
+                          G().PERIOD_CHOICE.range);
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     resize(pxSize(4560, 3030));

@@ -64,7 +64,9 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    PeriodChoice::install(this, m_start, m_end);
+    PeriodChoice::install(this, m_start, m_end,
+                          dialogs::defaultReportPeriod(G(), QDate::currentDate()),
+                          G().PERIOD_CHOICE.range);
     m_start->setFocus();
     resize(pxSize(4000, 4000));
     onActivation(this, [this] { setGeometry(px(100), px(600), px(4000), px(4000)); });

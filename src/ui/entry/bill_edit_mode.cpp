@@ -420,6 +420,11 @@ void BillEditWindow::partyEnter()
             return;
         case PartyEnter::OpenList:
             return;
+        case PartyEnter::NoParty:
+            m_doc.party = entry::Party();
+            showParty();
+            goItems();
+            return;
         case PartyEnter::LookUp:
             break;
     }

@@ -1,5 +1,6 @@
 #include "ui/entry/cancellation_window.h"
 
+#include "engine/entry/bill_named.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/format.h"
@@ -202,17 +203,23 @@ void CancellationWindow::recall()
     const qint64 number = entry::parseNumber(m_number->text().trimmed());
     if (!entry::validNumber(number))
         return;
+    showStored(number, true);
+}
+
+bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
+{
     const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
     if (!loaded.found) {
         m_shown.reset();
         showBill(entry::Document());
         tell(QString::fromLatin1(kNotFound));
-        return;
+        return false;
     }
     showBill(loaded.document);
     m_shown = loaded.document;
-    if (!loaded.message.isEmpty())
+    if (sayCancelled && !loaded.message.isEmpty())
         tell(loaded.message);  // a cancelled bill says so
+    return true;
 }
 
 void CancellationWindow::showBill(const entry::Document& doc)
@@ -267,7 +274,18 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
     if (!authorised())
         return;
     const std::optional<qint64> number = typedNumber();
-    if (!number || !ask(QString::fromLatin1(question)))
+    if (!number)
+        return;
+    // The bill the change takes is the one shown, as stored now, and named in the question: a
+    // number typed over after a recall is recalled first.
+    const bool recalled = m_shown && m_shown->header.number == *number;
+    if (!showStored(*number, !recalled && !cancel))
+        return;
+    if (cancel && m_shown->state == entry::DocState::Cancelled) {
+        tell(QString::fromLatin1(entry::kBillCancelledAlready));
+        return;
+    }
+    if (!ask(entry::questionNaming(question, *m_shown)))
         return;
     entry::DocumentStore store(entry::kSaleKind);
     const entry::StoreResult result =

@@ -43,11 +43,15 @@ protected:
 
 private:
     void showBill(const entry::Document& doc);
+    // Stored bill `number` shown as recalled, the user told when there is none; `sayCancelled`:
+    // a cancelled bill says so.
+    bool showStored(qint64 number, bool sayCancelled);
     void clearFields();
     // The number box as a bill number; none (and the user told why) when it is not one.
     std::optional<qint64> typedNumber() const;
     bool authorised() const;
-    // CANCELLED or DELETE: the right, the number, the question, then the store's change.
+    // CANCELLED or DELETE: the right, the number's bill shown as stored, the question naming
+    // it, then the store's change.
     void changeBill(const char* question, const char* done, bool cancel);
 
     QLineEdit* m_number;

@@ -1,10 +1,13 @@
 #include "ui/entry/date_flow.h"
 
+#include "engine/shell/globals.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace lekha::ui {
 
@@ -19,9 +22,24 @@ void DateFlow::takeDate()
     m_side.dateTaken(QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy")));
 }
 
-void DateFlow::next()
+bool DateFlow::dateStands()
 {
     takeDate();
+    if (!m_side.withinYear)
+        return true;
+    const auto& g = G();
+    const QString refusal = entry::dateRefusal(
+        QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy")), g.FDATE1, g.FDATE2);
+    if (refusal.isEmpty())
+        return true;
+    tell(refusal);
+    return false;
+}
+
+void DateFlow::next()
+{
+    if (!dateStands())
+        return;  // the box keeps the focus
     m_leaving = true;
     m_side.goTo(entry::afterDate(m_side.fixes()));
     m_leaving = false;
@@ -34,9 +52,20 @@ bool DateFlow::eventFilter(QObject* watched, QEvent* event)
         // Leaving the window for another, a message or a menu is not leaving the box.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
         QWidget* window = m_date->window();
-        if (!m_leaving && window->isVisible() && r != Qt::ActiveWindowFocusReason &&
-            r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason && r != Qt::OtherFocusReason)
-            next();
+        if (!m_leaving && !m_refocusing && window->isVisible() &&
+            r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason &&
+            r != Qt::MenuBarFocusReason && r != Qt::OtherFocusReason) {
+            if (dateStands()) {
+                next();
+            } else {
+                // Back once the move that took the focus away is over.
+                m_refocusing = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_date->setFocus(Qt::OtherFocusReason);
+                    m_refocusing = false;
+                });
+            }
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress)

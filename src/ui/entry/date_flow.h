@@ -16,7 +16,8 @@ class DateBox;
 // The date box of an entry window's header: Up, F2 and F11 enable the bill-number box and
 // put the focus there (the way to a recall; nothing recalls here); Enter, and leaving the box
 // by the user's own move, go on to the first header field the kind's settings leave open.
-// The date is not checked here: an impossible one stays null and the save refuses it.
+// A date outside the working year is told there and the box keeps the focus to put it right;
+// an impossible one stays null and the save refuses it.
 class DateFlow : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
         std::function<entry::HeaderFixes()> fixes;
         std::function<void(entry::HeaderField)> goTo;  // Type, Party or Items
         std::function<void(const QDate&)> dateTaken;   // the box's date, null when impossible
+        bool withinYear = true;  // the date must lie in the working year (not an order's)
     };
 
     DateFlow(DateBox* date, QLineEdit* billNo, WindowSide side);
@@ -36,11 +38,14 @@ protected:
 
 private:
     void next();
+    // The box's date taken; false, and the user told why, when it cannot stand.
+    bool dateStands();
 
     DateBox* m_date;
     QLineEdit* m_billNo;
     WindowSide m_side;
     bool m_leaving = false;
+    bool m_refocusing = false;
 };
 
 }  // namespace lekha::ui

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/bill_named.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -175,10 +176,19 @@ void DocumentFlow::remove()
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
-    if (!ask(QString::fromLatin1(m_kind.deleteQuestion)))
+    // The bill a delete takes is on the screen as stored and named in the question: a number
+    // typed over after a recall never takes another bill unseen.
+    const qint64 number = typedNumber();
+    const entry::LoadResult stored = entry::DocumentStore(m_kind).load(number);
+    if (!stored.found) {
+        tell(stored.message);
         return;
-    const entry::StoreResult removed =
-        entry::DocumentStore(m_kind).remove(typedNumber(), G().USER_TYPE);
+    }
+    const bool onScreen = m_doc.state != entry::DocState::New && m_doc.header.number == number;
+    if ((!onScreen && !open(number)) ||
+        !ask(entry::questionNaming(m_kind.deleteQuestion, stored.document)))
+        return;
+    const entry::StoreResult removed = entry::DocumentStore(m_kind).remove(number, G().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
         active() = false;

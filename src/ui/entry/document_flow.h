@@ -52,6 +52,8 @@ public:
     // A drill-down's hand-over: the number box enabled and showing `number`, then open().
     void openHandedOver(qint64 number);
     void reprint();
+    // DELETE: the stored document of the number box, brought onto the screen first when
+    // another is there, and named in the question.
     void remove();
     // Enter in the order box.
     void takeOrder(const QString& typed);

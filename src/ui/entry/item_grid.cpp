@@ -352,6 +352,15 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         return std::nullopt;
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
+    const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
+    if (figure) {
+        const bool minusAllowed = col == layout.quantity && layout.minusQuantity;
+        if (auto refused = entry::typedCellRefusal(m_grid->text(0, col).trimmed(), text,
+                                                   minusAllowed, col == layout.quantity)) {
+            m_grid->setText(row, col, text);  // the typed text stays to be put right
+            return refused;
+        }
+    }
     bool reprice = true;
     if (col == layout.mrp) {
         l->tooth_no = text;
@@ -361,8 +370,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         reprice = false;
     } else if (col == layout.quantity) {
         entry::Line typed = *l;
-        const bool minus = format::trimLeadingBlanks(text).startsWith(u'-');
-        if ((minus && !layout.minusQuantity) || !entry::takeQuantity(typed, text)) {
+        if (!entry::takeQuantity(typed, text)) {
             showRow(row);
             return std::nullopt;
         }

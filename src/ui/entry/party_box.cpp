@@ -52,6 +52,10 @@ PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
         listOpenedByEnter = true;
         return PartyEnter::OpenList;
     }
+    if (empty) {
+        pick->hideList();
+        return PartyEnter::NoParty;
+    }
     return PartyEnter::LookUp;
 }
 

@@ -110,13 +110,16 @@ void PurchaseWindow::supplierEnter()
             return;
         case PartyEnter::OpenList:
             return;
+        case PartyEnter::NoParty:
+            clearParty();
+            goItems();
+            return;
         case PartyEnter::LookUp:
             break;
     }
-    const bool empty = m_name->text().isEmpty();
     if (takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()))
         return;
-    if (!takeFixedParty(m_suppliers->highlightedText()) && !empty &&
+    if (!takeFixedParty(m_suppliers->highlightedText()) &&
         m_doc.party.name != m_suppliers->text()) {
         // No account of that name: a typed name carries nothing of the supplier before.
         m_doc.party = entry::Party();

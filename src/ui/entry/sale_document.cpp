@@ -24,6 +24,8 @@ void SaleWindow::showDocument(bool stored)
     const entry::Party& p = m_doc.party;
     m_dueAmount->setText(money::plainText(p.previousBalance));
     m_dueSide->setText(p.previousBalanceSide);
+    if (stored)
+        previousBalance();  // before the bill, as its reprint prints it
     m_itemGrid->clear(stored);
     // Nothing half-typed in the sundry and payment grids stays over the document drawn.
     m_sundryPanel->clear();

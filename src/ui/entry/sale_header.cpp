@@ -1,12 +1,12 @@
 // The sale window's header: bill number, date, sale type and the customer.
 #include "ui/entry/sale_window.h"
 
-#include "engine/books/balance.h"
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
+#include "engine/entry/party_balance.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
@@ -109,6 +109,10 @@ void SaleWindow::customerEnter()
             break;
         case PartyEnter::OpenList:
             break;
+        case PartyEnter::NoParty:
+            clearParty();
+            afterCustomer();
+            break;
         case PartyEnter::LookUp:
             takeCustomer(m_customers->highlightedText(), m_customers->text(), false);
             break;
@@ -158,15 +162,17 @@ void SaleWindow::showCustomer()
 
 void SaleWindow::previousBalance()
 {
-    // Before this bill: a bill loaded back does not count its own postings.
-    std::optional<books::PostingOwner> self;
-    if (m_doc.state != entry::DocState::New)
-        self = books::PostingOwner{books::LedgerKey::Sale, m_doc.header.number,
-                                   QString::fromLatin1(entry::kSaleKind.ETYPE)};
+    // Before this bill, as its print says it: nothing posted after it counts.
     QSqlDatabase db = db::connection();
-    const auto totals = books::accountTotals(db, m_doc.party.name, self);
-    if (!totals)
+    const auto totals = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
+    if (!totals) {
+        // No account (the walk-in's), no balance: nothing of a customer before stays.
+        m_doc.party.previousBalance = 0;
+        m_doc.party.previousBalanceSide.clear();
+        m_dueAmount->clear();
+        m_dueSide->clear();
         return;
+    }
     const double balance = totals->balance();
     m_doc.party.previousBalance = std::abs(balance);
     m_doc.party.previousBalanceSide = balance >= 0 ? QStringLiteral("Dr.") : QStringLiteral("Cr.");

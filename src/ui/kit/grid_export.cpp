@@ -1,7 +1,6 @@
 #include "ui/kit/grid_export.h"
 
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/kit/messages.h"
@@ -45,9 +44,9 @@ void exportBuyers(const GridCursor& grid)
                                db::dataPath(QStringLiteral("exports"))));
 }
 
-exchange::ExportSpec listExport(const QString& stem, const QString& title)
+exchange::ExportSpec listExport(const QString& stem, const QString& company, const QString& title)
 {
-    return {stem, {{2, 3, G().COMP_N}, {3, 3, title}}, 6};
+    return {stem, {{2, 3, company}, {3, 3, title}}, 6};
 }
 
 }  // namespace lekha::ui

@@ -16,8 +16,8 @@ void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout);
 // The buyers of a serial-number grid (exchange::buyerCells) into a new workbook, opened.
 void exportBuyers(const GridCursor& grid);
 
-// The list exports' heading: the company name in C2 and the list's title in C3; the grid from
-// workbook row 6.
-exchange::ExportSpec listExport(const QString& stem, const QString& title);
+// The list exports' heading: the company's name in C2 and the list's title in C3; the grid
+// from workbook row 6.
+exchange::ExportSpec listExport(const QString& stem, const QString& company, const QString& title);
 
 }  // namespace lekha::ui

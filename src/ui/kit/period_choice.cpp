@@ -1,7 +1,5 @@
 #include "ui/kit/period_choice.h"
 
-#include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/date_box.h"
 
 #include <QEvent>
@@ -9,20 +7,23 @@
 
 namespace lekha::ui {
 
-void PeriodChoice::install(QWidget* window, DateBox* start, DateBox* end)
+void PeriodChoice::install(QWidget* window, DateBox* start, DateBox* end,
+                           const dialogs::ReportPeriod& initial,
+                           std::optional<dialogs::ReportPeriod>& choice)
 {
-    new PeriodChoice(window, start, end);
+    new PeriodChoice(window, start, end, initial, choice);
 }
 
-PeriodChoice::PeriodChoice(QWidget* window, DateBox* start, DateBox* end)
-    : QObject(window), m_start(start), m_end(end)
+PeriodChoice::PeriodChoice(QWidget* window, DateBox* start, DateBox* end,
+                           const dialogs::ReportPeriod& initial,
+                           std::optional<dialogs::ReportPeriod>& choice)
+    : QObject(window), m_start(start), m_end(end), m_choice(choice)
 {
     // A new dialog's dates; nothing of an earlier period is remembered.
-    const dialogs::ReportPeriod period = dialogs::defaultReportPeriod(G(), QDate::currentDate());
     start->clearDate();
     end->clearDate();
-    start->setDateText(period.startText);
-    end->setDateText(period.endText);
+    start->setDateText(initial.startText);
+    end->setDateText(initial.endText);
     handOver();
     connect(start, &QLineEdit::textChanged, this, &PeriodChoice::handOver);
     connect(end, &QLineEdit::textChanged, this, &PeriodChoice::handOver);
@@ -31,18 +32,18 @@ PeriodChoice::PeriodChoice(QWidget* window, DateBox* start, DateBox* end)
 
 PeriodChoice::~PeriodChoice()
 {
-    G().PERIOD_CHOICE.range.reset();
+    m_choice.reset();
 }
 
 void PeriodChoice::handOver()
 {
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{m_start->dateText(), m_end->dateText()};
+    m_choice = dialogs::ReportPeriod{m_start->dateText(), m_end->dateText()};
 }
 
 bool PeriodChoice::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close)
-        G().PERIOD_CHOICE.range.reset();  // a closed dialog's period is a new dialog's
+        m_choice.reset();  // a closed dialog's period is a new dialog's
     return QObject::eventFilter(watched, event);
 }
 

@@ -120,7 +120,8 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
                    areaExport(m_district->text(), m_state->text(), m_productGroup->text()));
     });
     connect(m_export, &QPushButton::clicked, this, [this] {
-        exportGrid(*m_grid, listExport(QStringLiteral("QVAC"), QStringLiteral("ACCOUNT LIST")));
+        exportGrid(*m_grid,
+                   listExport(QStringLiteral("QVAC"), G().COMP_N, QStringLiteral("ACCOUNT LIST")));
     });
 
     auto* buttons = new QHBoxLayout;

@@ -79,7 +79,8 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
     rows->addWidget(view);
     m_excelRows->hide();
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        exportGrid(*m_grid, listExport(QStringLiteral("QVPD"), QStringLiteral("PRODUCT LIST")));
+        exportGrid(*m_grid,
+                   listExport(QStringLiteral("QVPD"), G().COMP_N, QStringLiteral("PRODUCT LIST")));
     });
     connect(importButton, &QPushButton::clicked, this, [this] {
         m_excelRows->show();

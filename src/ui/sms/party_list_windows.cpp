@@ -4,6 +4,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
+#include "engine/shell/globals.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
 #include "ui/kit/desktop_files.h"
@@ -146,11 +147,14 @@ void openCreditorList()
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };
-    reportSpec.buttons = {{QStringLiteral("Command1"), QStringLiteral("SEND TO EXCELL"),
-                     {12600, 840, 2000, 495}, [](ReportWindow& w) {
-                         exportGrid(*w.grid(), listExport(QStringLiteral("QV21"),
-                                                          QStringLiteral("LIST OF SUNDRY CREDITORS ")));
-                     }}};
+    reportSpec.buttons = {{QStringLiteral("Command1"),
+                           QStringLiteral("SEND TO EXCELL"),
+                           {12600, 840, 2000, 495},
+                           [](ReportWindow& w) {
+                               exportGrid(*w.grid(),
+                                          listExport(QStringLiteral("QV21"), G().COMP_N,
+                                                     QStringLiteral("LIST OF SUNDRY CREDITORS ")));
+                           }}};
     ReportWindow::open(std::move(reportSpec));
 }
 

@@ -22,6 +22,9 @@ namespace {
 
 using ui::CancellationWindow;
 
+// How a question names bill 5 of the fixture.
+const QString kBill5 = QStringLiteral("BILL NO 5  DATE 05/03/2025  PARTY Ravi Stores  NET 400.00");
+
 class CancellationEntry : public EntryWindowTest {
 protected:
     CancellationEntry()
@@ -124,14 +127,14 @@ TEST_F(CancellationEntry, CancelledKeepsTheBillAtZeroAndClearsTheWindow)
     recall("5");
     messages->answer(false);
     click("Command1");
-    EXPECT_EQ(shown(), QStringList{"CANCEL OTHER CHARGES"});
+    EXPECT_EQ(shown(), QStringList{"CANCEL OTHER CHARGES\n" + kBill5});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROSS FROM %1").arg(db::yt("DSALE"))).toDouble(),
               400);
 
     messages->clear();
     click("Command1");
-    EXPECT_EQ(shown(),
-              (QStringList{"CANCEL OTHER CHARGES", "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
+    EXPECT_EQ(shown(), (QStringList{"CANCEL OTHER CHARGES\n" + kBill5,
+                                    "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BREMARK || GROSS FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");
@@ -153,8 +156,8 @@ TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
     openWindow();
     recall("5");
     click("Command7");
-    EXPECT_EQ(shown(),
-              (QStringList{"DELETE OTHER CHARGES", "OTHER CHARGES IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES\n" + kBill5,
+                                    "OTHER CHARGES IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("SALES") + count("DSALE"), 0);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'SALES'")
                               .arg(db::yt("LEDGER")))
@@ -166,7 +169,65 @@ TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
     messages->clear();
     box("txtkot")->setText("5");
     click("Command7");
-    EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES", "SALE BILL_NO NOT FOUND  "}));
+    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"})
+        << "no bill, nothing asked";
+}
+
+TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythingChanges)
+{
+    entry::Document other = saleBill(6, {saleLine("Pen", 2, 100, 0)});
+    other.header.date = QDate(2025, 3, 6);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(other).saved);
+    openWindow();
+    recall("5");
+    for (const char* b : {"Command7", "Command1"}) {
+        SCOPED_TRACE(b);
+        box("txtkot")->setFocus();
+        retype("6");  // typed over, no Enter
+        messages->clear();
+        messages->answer(false);
+        click(b);
+        EXPECT_EQ(shown(),
+                  QStringList{QString::fromLatin1(b == std::string("Command7")
+                                                      ? "DELETE OTHER CHARGES\n"
+                                                      : "CANCEL OTHER CHARGES\n") +
+                              "BILL NO 6  DATE 06/03/2025  PARTY Ravi Stores  NET 200.00"});
+        EXPECT_EQ(cell(1, 1), "Pen");
+        EXPECT_EQ(cell(1, 2), "2") << "bill 6 on the screen";
+        EXPECT_EQ(find<QLabel>("lbltot")->text(), "200.00");
+        EXPECT_EQ(count("DSALE"), 2);
+        EXPECT_EQ(count("SALES", "BL_REM = 'CANCEL'"), 0);
+    }
+}
+
+TEST_F(CancellationEntry, ASecondCancelSaysTheBillIsCancelledAlreadyAndChangesNothing)
+{
+    openWindow();
+    recall("5");
+    click("Command1");
+    ASSERT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
+    const QStringList rows = tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"});
+
+    // Typed into the cleared window, then recalled: told, nothing asked.
+    box("txtkot")->setFocus();
+    retype("5");
+    messages->clear();
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED ALREADY"}) << "nothing asked";
+    EXPECT_EQ(cell(1, 1), "Pen") << "the bill is shown";
+    messages->clear();
+    recall("5");
+    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED"});
+    messages->clear();
+    click("Command1");
+    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED ALREADY"});
+    // And at the store, whoever calls it.
+    const entry::StoreResult again =
+        entry::DocumentStore(entry::kSaleKind)
+            .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills);
+    EXPECT_FALSE(again.done);
+    EXPECT_EQ(again.message, "THIS BILL IS CANCELLED ALREADY");
+    EXPECT_EQ(tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"}), rows);
 }
 
 TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
@@ -248,8 +309,8 @@ TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
     G().USER_TYPE = QStringLiteral("SUADM");
     messages->clear();
     press("Command5");
-    EXPECT_EQ(shown(),
-              (QStringList{"DELETE OTHER CHARGES", "OTHER CHARGES IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES\n" + kBill5,
+                                    "OTHER CHARGES IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("SALES") + count("DSALE"), 0);
 
     press("Command4");

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QWindow>
 
 #include <initializer_list>
 #include <utility>
@@ -85,6 +86,22 @@ protected:
     QString caption(const char* name) const { return find<QLabel>(name)->text(); }
     QString highlighted(const char* name) const { return test::highlighted(list(name)); }
     QStringList entries(const char* name) const { return test::entries(list(name)); }
+    // A barcode scanner: the code's keys and Enter queued at once and delivered together, each
+    // to whatever control has the focus when it arrives, with nothing processed in between.
+    static void scan(QWidget* w, const QString& code)
+    {
+        QWindow* to = w->windowHandle();
+        auto post = [to](int key, const QString& text) {
+            QCoreApplication::postEvent(to,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(
+                to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        };
+        for (QChar c : code)
+            post(Qt::Key_0 + c.digitValue(), QString(c));
+        post(Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+    }
     // A product taken through the product box on the item grid's current row.
     static void takeThroughBox(const QString& typed)
     {

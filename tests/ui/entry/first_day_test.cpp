@@ -14,6 +14,7 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/entry_windows.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -25,7 +26,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
-#include <QWindow>
 
 #include <functional>
 
@@ -52,22 +52,6 @@ protected:
         e.price = QStringLiteral("50");
         const masters::ProductResult r = masters::saveProduct(e);
         ASSERT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
-    }
-    // A barcode scanner: the code's keys and Enter queued at once and delivered together, each
-    // to whatever control has the focus when it arrives, with nothing processed in between.
-    static void scan(QWidget* w, const QString& code)
-    {
-        QWindow* to = w->windowHandle();
-        auto post = [to](int key, const QString& text) {
-            QCoreApplication::postEvent(to,
-                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-            QCoreApplication::postEvent(
-                to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-        };
-        for (QChar c : code)
-            post(Qt::Key_0 + c.digitValue(), QString(c));
-        post(Qt::Key_Return, QStringLiteral("\r"));
-        QCoreApplication::processEvents();
     }
 };
 
@@ -121,19 +105,7 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
 
 TEST_F(FirstDay, AScannedCodeTakesItsProductInEveryEntryWindow)
 {
-    struct Case {
-        const char* window;
-        std::function<QWidget*()> open;
-    };
-    const Case cases[] = {
-        {"sale", [] { return ui::SaleWindow::open(); }},
-        {"purchase", [] { return ui::PurchaseWindow::open(); }},
-        {"sales return", [] { return ui::SalesReturnWindow::open(); }},
-        {"purchase return", [] { return ui::PurchaseReturnWindow::open(); }},
-        {"stock in", [] { return ui::StockJournalInWindow::open(); }},
-        {"stock out", [] { return ui::StockOutWindow::open(); }},
-    };
-    for (const Case& c : cases) {
+    for (const EntryWindow& c : kEntryWindows) {
         for (const char* selection : {"Option1", "Option2"}) {  // Barcode, Manual
             SCOPED_TRACE(std::string(c.window) + " " + selection);
             for (const auto& [code, name] :

@@ -136,8 +136,12 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
     recall(1);
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
-                                    "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    const QString asked =
+        QStringLiteral("ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE\nBILL NO 1  DATE ") +
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral("  PARTY BEST FOODS  NET 400.00");
+    EXPECT_EQ(shown(),
+              QStringList({asked, "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("DPRR"), 0);
     EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), 0);
 }

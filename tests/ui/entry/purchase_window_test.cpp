@@ -495,8 +495,11 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST')");
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE PURCHASE INVOICE",
-                                    "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    const QString asked =
+        QStringLiteral("ARE YOU SURE TO DELETE PURCHASE INVOICE\nBILL NO 1  DATE ") +
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral("  PARTY GUPTA TRADERS  NET 1,000.00");
+    EXPECT_EQ(shown(), QStringList({asked, "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("DPUR"), 0);
     EXPECT_EQ(box("txtkot")->text(), "1");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "03/07/2024");

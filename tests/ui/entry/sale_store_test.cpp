@@ -217,14 +217,15 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     messages->clear();
     messages->answer(false);
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE INVOICE"}));
+    const QString asked = QStringLiteral(
+        "ARE YOU SURE TO DELETE INVOICE\nBILL NO 5  DATE 15/06/2024  PARTY Ravi Stores  NET 70.00");
+    EXPECT_EQ(shown(), QStringList({asked}));
     EXPECT_EQ(count("SALES"), 2);
     EXPECT_EQ(box("txtkot")->text(), "5");
 
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(),
-              QStringList({"ARE YOU SURE TO DELETE INVOICE", "BILL HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(shown(), QStringList({asked, "BILL HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("SALES") + count("DSALE") + count("SUND") + count("DNOTE_SALE"), 0);
     EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN'"), 1) << "the challan's posting stays";
     EXPECT_EQ(count("LEDGER"), 1);
@@ -234,7 +235,7 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     box("txtkot")->setText("5");
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE INVOICE", "SALE BILL_NO NOT FOUND  "}));
+    EXPECT_EQ(shown(), QStringList({"SALE BILL_NO NOT FOUND  "})) << "no bill, nothing asked";
 }
 
 TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)

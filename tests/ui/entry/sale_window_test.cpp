@@ -167,9 +167,11 @@ TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
 {
     file.exec("DELETE FROM \"4ACCOUNT\"");
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845012345", 200);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
     file.exec(
-        "INSERT INTO \"4LEDGER\" (NAME, DEBIT, CREDIT) VALUES "
-        "('ALPHA TRADERS', 1000, 0), ('ALPHA TRADERS', 0, 1500), ('BETA', 70, 0)");
+        "INSERT INTO \"4LEDGER\" (LRDATE, NAME, DEBIT, CREDIT) VALUES "
+        "(?, 'ALPHA TRADERS', 1000, 0), (?, 'ALPHA TRADERS', 0, 1500), (?, 'BETA', 70, 0)",
+        {yesterday, yesterday, yesterday});
     openSale();
     box("TXTNAME")->setFocus();
     keys("alpha");
@@ -195,7 +197,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
     };
     const Case cases[] = {
         {"typed", "9845000001", "MF2"},
-        {"enter twice", "9845000001", "MF2"},
+        {"enter twice", "", "MF2"},  // nobody taken from the open list: a walk-in
         {"list", "9845000002", "TXTAD1"},
         {"typed CASH", "9845000002", "TXTAD1"},
     };

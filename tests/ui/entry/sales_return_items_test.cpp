@@ -155,14 +155,18 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     struct Case {
         const char* typed;
         const char* shown;
+        const char* told;
     };
     for (const Case& c :
-         {Case{"12.5", "12.50"}, Case{"1,250", "1,250.00"}, Case{"abc", "1,250.00"}}) {
+         {Case{"12.5", "12.50", nullptr}, Case{"1,250", "1,250.00", nullptr},
+          Case{"abc", "abc", "The QTY. box holds \"abc\", which is not a number."}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 1, 4);
+        messages->clear();
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 4), c.shown);
+        EXPECT_EQ(shown(), c.told ? QStringList{c.told} : QStringList());
     }
     EXPECT_EQ(line(1).QTY, 1250) << "no stock test: the goods come in";
 
@@ -310,7 +314,7 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
     const Case cases[] = {
         {4, "2", "2.00", "240.00", "480.00", "480.00", 250, 4},
         {6, "230", "2.00", "230.00", "460.00", "460.00", 230, 0},  // no discount of its own
-        {4, "-3", "2.00", "230.00", "460.00", "460.00", 230, 0},   // no minus line
+        {4, "-3", "-3", "230.00", "460.00", "460.00", 230, 0},     // no minus line: told
         {4, "3", "3.00", "230.00", "690.00", "690.00", 230, 0},
     };
     for (const Case& c : cases) {

@@ -90,12 +90,15 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
     messages->clear();
     messages->answer(false);
     click("Command5");
-    EXPECT_EQ(shown(), QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE"});
+    const QString asked =
+        QStringLiteral("ARE YOU SURE TO DELETE SALES RETURN INVOICE\nBILL NO 1  DATE ") +
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral("  PARTY RAVI STORES  NET 1,000.00");
+    EXPECT_EQ(shown(), QStringList{asked});
     EXPECT_EQ(count("DSRR", "BILL_NO = 1"), 1) << "kept when the answer is No";
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE SALES RETURN INVOICE",
-                                    "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(shown(), QStringList({asked, "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("DSRR"), 0);
     EXPECT_EQ(count("SRR"), 0);
     EXPECT_EQ(box("TXTNAME")->text(), "");

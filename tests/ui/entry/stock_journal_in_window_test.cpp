@@ -370,7 +370,9 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
         const char* shows;  // the QTY. cell afterwards
         double qty;
     };
-    for (const Case& c : {Case{"-5", "", 0}, Case{"abc", "", 0}, Case{"1200", "1,200.00", 1200}}) {
+    // A minus or letters are told and stay in the cell to be put right; the line keeps none.
+    for (const Case& c :
+         {Case{"-5", "-5", 0}, Case{"abc", "abc", 0}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 3, 4);
         keys(QString::fromLatin1(c.typed));
@@ -634,12 +636,15 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     messages->clear();
     messages->answer(false);
     click("Command5");
-    EXPECT_EQ(shown(), QStringList{"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"});
+    const QString asked =
+        QStringLiteral("ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY\nBILL NO 1  DATE ") +
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral("  PARTY CITY MART  NET 1,000.00");
+    EXPECT_EQ(shown(), QStringList{asked});
     EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1) << "kept when the answer is No";
     messages->clear();
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
-                                    "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(shown(), QStringList({asked, "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("ST_PUR"), 0);
     EXPECT_EQ(count("ST_DPUR"), 0);
     EXPECT_EQ(box("txtkot")->text(), "1");

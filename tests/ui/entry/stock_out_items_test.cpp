@@ -1,6 +1,7 @@
 // The breakage/expiry window's item lines, sundries and serials driven by keys: the product
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
+#include "engine/entry/item_line.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -137,16 +138,18 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
         const char* quantity;
         const char* free;  // nullptr: none typed
         qint16 d_n_stock_bill;
-        bool refused;
+        const char* told;  // nullptr: nothing
         double storedQuantity;
         double storedFree;
-    } cases[] =
-        {
-            {"11", nullptr, 0, true, 0, 0},  {"10", nullptr, 0, false, 10, 0},
-            {"9", "2", 0, true, 9, 0},       {"9", "1", 0, false, 9, 1},
-            {"-2", nullptr, 0, false, 0, 0},  // a minus is not taken: the line keeps no sign
-            {"50", "5", 1, false, 50, 5},
-        };
+    } cases[] = {
+        {"11", nullptr, 0, entry::kQtyOverStock, 0, 0},
+        {"10", nullptr, 0, nullptr, 10, 0},
+        {"9", "2", 0, entry::kQtyOverStock, 9, 0},
+        {"9", "1", 0, nullptr, 9, 1},
+        // a minus is not taken, and told: the line keeps no sign
+        {"-2", nullptr, 0, entry::kMinusLineRefused, 0, 0},
+        {"50", "5", 1, nullptr, 50, 5},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + "/" + (c.free ? c.free : ""));
         G().d_n_stock_bill = c.d_n_stock_bill;
@@ -161,8 +164,7 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
             keys(QString::fromLatin1(c.free));
             enter();
         }
-        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
-                                     : QStringList{});
+        EXPECT_EQ(shown(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
         const entry::Line& l = window->document().lines[0];
         EXPECT_EQ(l.QTY, c.storedQuantity);
         EXPECT_EQ(l.FREE_QTY, c.storedFree);

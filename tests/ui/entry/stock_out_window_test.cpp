@@ -415,13 +415,16 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     messages->clear();
     messages->answer(false);
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"}));
+    const QString asked =
+        QStringLiteral("ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY\nBILL NO 1  DATE ") +
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral("  PARTY BREAKAGE  NET 400.00");
+    EXPECT_EQ(shown(), QStringList({asked}));
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
     messages->clear();
     messages->answer(true);
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({"ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
-                                    "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(shown(), QStringList({asked, "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 0);
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 0);
 }

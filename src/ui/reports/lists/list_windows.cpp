@@ -431,7 +431,8 @@ void openOrderList(const QString& name)
                                                                     ? "WARRANTY CLAIM DETAILS "
                                                                     : "ORDER DETAILS ") +
                                             state->heading;
-                      exchange::ExportSpec layout = listExport(QStringLiteral("QVSLR4"), title);
+                      exchange::ExportSpec layout =
+                          listExport(QStringLiteral("QVSLR4"), G().COMP_N, title);
                       layout.totalFonts = true;  // the order totals and the grand total
                       exportGrid(*w.grid(), layout);
                   }}};

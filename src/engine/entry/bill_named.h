@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/entry/document.h"
+
+#include <QString>
+
+namespace lekha::entry {
+
+// A stored document as a question about it names it, so that the user sees which one a
+// delete or a cancel acts on before saying Yes: "BILL NO 12  DATE 05/04/2026  PARTY RAVI
+// STORES  NET 1,180.00" (the party "-" when the bill has none).
+QString billNamed(const Document& doc);
+
+// `question` with the document named on the line below it.
+QString questionNaming(const char* question, const Document& doc);
+
+}  // namespace lekha::entry

@@ -1,0 +1,31 @@
+#pragma once
+
+// The six windows of the one entry design, each opened for its next document, for the tests
+// that go over all of them.
+
+#include "ui/entry/purchase_return_window.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
+#include "ui/entry/stock_out_window.h"
+
+#include <functional>
+
+namespace lekha::test {
+
+struct EntryWindow {
+    const char* window;
+    std::function<QWidget*()> open;
+};
+
+inline const EntryWindow kEntryWindows[] = {
+    {"sale", [] { return ui::SaleWindow::open(); }},
+    {"purchase", [] { return ui::PurchaseWindow::open(); }},
+    {"sales return", [] { return ui::SalesReturnWindow::open(); }},
+    {"purchase return", [] { return ui::PurchaseReturnWindow::open(); }},
+    {"stock in", [] { return ui::StockJournalInWindow::open(); }},
+    {"stock out", [] { return ui::StockOutWindow::open(); }},
+};
+
+}  // namespace lekha::test
