@@ -7,15 +7,16 @@
 
 namespace lekha::ui {
 
-void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> save)
+void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> action,
+                    const char* name, const char* caption)
 {
     auto* buttons = new QHBoxLayout;
-    QPushButton* saveButton = namedButton(nullptr, "cmdsave", "SAVE");
+    QPushButton* saveButton = namedButton(nullptr, name, caption);
     QPushButton* exit = namedButton(nullptr, "cmdexit", "EXIT");
     buttons->addWidget(saveButton);
     buttons->addWidget(exit);
     into->addLayout(buttons);
-    QObject::connect(saveButton, &QPushButton::clicked, window, std::move(save));
+    QObject::connect(saveButton, &QPushButton::clicked, window, std::move(action));
     QObject::connect(exit, &QPushButton::clicked, window, [window] { Windows::closeWithFrame(window); });
 }
 

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace lekha::ui {
 
-// The SAVE and EXIT buttons (cmdsave, cmdexit) in a row at the foot of a master's window:
-// SAVE runs `save`, EXIT closes the window with the frame that holds it.
-void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> save);
+// A button and EXIT (`name`, cmdexit) in a row at the foot of a master's window: the button
+// runs `action` (SAVE, cmdsave, unless told), EXIT closes the window with the frame that holds it.
+void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> action,
+                    const char* name = "cmdsave", const char* caption = "SAVE");
 
 }  // namespace lekha::ui

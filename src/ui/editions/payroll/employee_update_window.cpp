@@ -6,6 +6,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/save_exit_row.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
@@ -51,14 +52,7 @@ EmployeeUpdateWindow::EmployeeUpdateWindow(QWidget* parent) : QWidget(parent)
                     "TECH_QALI", "insurance_number", "pfr", "esr"} +
         shareColumns());
     layout->addWidget(m_grid, 1);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* update = namedButton(nullptr, "cmdupdate", "UPDATE");
-    QPushButton* exit = namedButton(nullptr, "cmdexit", "EXIT");
-    buttons->addWidget(update);
-    buttons->addWidget(exit);
-    layout->addLayout(buttons);
-    connect(update, &QPushButton::clicked, this, [this] { this->update(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    addSaveExitRow(this, layout, [this] { this->update(); }, "cmdupdate", "UPDATE");
     load();
 }
 
