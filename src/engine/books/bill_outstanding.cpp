@@ -1,5 +1,7 @@
 #include "engine/books/bill_outstanding.h"
 
+#include "engine/books/bills.h"
+
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -63,10 +65,12 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
         const auto it = at.find(q.value(0).toString().toCaseFolded());
         if (it == at.end())
             continue;
-        const double own = q.value(4).toDouble() - q.value(5).toDouble();
+        // What its save posted to the party; the settlements are among the credits.
+        const double own = money::r2(q.value(4).toDouble() - q.value(5).toDouble());
         result.parties[it->second].bills.push_back(
-            {q.value(1).toLongLong(), QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
-             money::r2(q.value(3).toDouble() - (own > 0 ? own : 0))});
+            {q.value(1).toLongLong(),
+             QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
+             billDues(q.value(3).toDouble(), own > 0 ? own : 0)});
     }
     return result;
 }

@@ -11,8 +11,8 @@
 
 namespace lekha::books {
 
-// A sale bill as the outstanding list weighs it: what it left owing when it was made (its net
-// less its own payment at the counter).
+// A sale bill as the outstanding list weighs it: what it left owing when it was made, as its
+// save posted it to the party (billDues of its net and its own payment at the counter).
 struct OwingBill {
     qint64 number = 0;
     QDate date;

@@ -67,6 +67,11 @@ double billDues(double net, double paid)
     return double(whole);
 }
 
+double billOwing(double net, double paid, double settled)
+{
+    return money::r2(billDues(net, money::r2(paid - settled)) - settled);
+}
+
 std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
                                                      QString* error)
 {

@@ -24,6 +24,10 @@ enum class BillBook { Purchase, Sale };
 // every bill. A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
 // dues leaves none.
 double billDues(double net, double paid);
+// What a bill still owes as its party's account holds it: the dues its own save posted
+// (billDues of the net and its own payment, the part of `paid` beyond `settled`) less what
+// voucher lines settled on it, to the paisa.
+double billOwing(double net, double paid, double settled);
 
 // What one voucher's lines settle on a bill: the voucher in the user's words ("RECEIPT NO 3",
 // "PAYMENT VOUCHER NO 2"), its party and the amount.

@@ -1,5 +1,7 @@
 #include "engine/books/payment_details.h"
 
+#include "engine/books/bills.h"
+
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
@@ -79,7 +81,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     QVariantList values{period.from, period.to};
     if (!name.isEmpty()) {
         billsOf += QStringLiteral(" AND WT_NAME = ?");
-        values << party;
+        values << name;
     }
 
     std::map<qint64, size_t> at;
@@ -95,7 +97,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
             const qint64 number = r.integer(0);
             if (listing.bills.empty() || listing.bills.back().number != number) {
                 at[number] = listing.bills.size();
-                listing.bills.push_back({number, dateOf(r.text(1)), r.text(2), {}, 0, 0, {}});
+                listing.bills.push_back({number, dateOf(r.text(1)), r.text(2), {}, 0, 0, 0, {}});
             }
             DetailsLine l;
             l.item = r.text(3);
@@ -162,6 +164,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
         for (const DetailsReceipt& r : vouchers[b.number])
             settled += r.amount;
         const double own = money::r2(paidAtHeader[b.number] - settled);
+        b.dues = billOwing(b.net, paidAtHeader[b.number], settled);
         if (own > 0)
             b.receipts.push_back({b.date, own});
         for (const DetailsReceipt& r : vouchers[b.number])
@@ -174,7 +177,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
         if (!db::run(q,
                      QStringLiteral("SELECT COALESCE(SUM(AMOUNT), 0) FROM %1 WHERE WT_NAME = ?")
                          .arg(yt(t.notes)),
-                     {party}, &listing.error))
+                     {name}, &listing.error))
             return listing;
         listing.adjustment = q.next() ? q.value(0).toDouble() : 0.0;
     }
@@ -339,6 +342,7 @@ void DetailsRows::layOut(DetailsMode mode)
         put(row, 14, sum(s.invoice));
     };
     double grandReceived = 0;
+    double grandDues = 0;
 
     int cursor = 1;
     int totalRow = 2;  // the grand total row when nothing is listed
@@ -381,6 +385,7 @@ void DetailsRows::layOut(DetailsMode mode)
         grand.igst += bill.igst;
         grand.discount += bill.discount;
         grand.invoice += bill.invoice;
+        grandDues += b.dues;
 
         const int lastLine = first + n - 1;
         int total = lastLine;
@@ -421,7 +426,9 @@ void DetailsRows::layOut(DetailsMode mode)
     put(totalRow, 3, sum(grandReceived));
     sumsAt(totalRow, grand);
     int end = totalRow + 3;
-    if (money::r2(grand.invoice) > money::r2(grandReceived)) {
+    // The dues are the bills' own, in whole rupees of their printed nets: the exact nets less
+    // what was received would leave the paise of a bill paid in full.
+    if (money::paise(grandDues) > 0) {
         const QString rule = QStringLiteral("=================");
         int row = totalRow + 2;
         put(row, 4, caption(QStringLiteral("TOTAL BILL AMOUNT")));
@@ -430,7 +437,7 @@ void DetailsRows::layOut(DetailsMode mode)
             caption(mode == DetailsMode::Sale ? QStringLiteral("TOTAL RECV. AMOUNT")
                                               : QStringLiteral("TOTAL PAID AMOUNT")));
         put(row++, 5, sum(grandReceived));
-        double dues = grand.invoice - grandReceived;
+        double dues = grandDues;
         if (m_listing.adjustment) {
             put(row, 4, caption(QStringLiteral("ADJ. AMOUNT")));
             put(row++, 5, sum(*m_listing.adjustment));

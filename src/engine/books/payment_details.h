@@ -40,6 +40,7 @@ struct DetailsBill {
     std::vector<DetailsLine> lines;
     double deductingSundries = 0;
     double net = 0;  // the stored net amount
+    double dues = 0;  // what it still owes, as the party's account holds it (billOwing)
     // What was paid at the bill itself (its own payment, dated the bill's date), then every
     // receipt or payment voucher line against it, whenever made.
     std::vector<DetailsReceipt> receipts;

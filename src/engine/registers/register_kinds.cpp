@@ -28,6 +28,15 @@ const entry::DocKind* docKindOf(ReportType type)
     return nullptr;
 }
 
+std::optional<ReportType> reportTypeOf(const entry::DocKind& kind)
+{
+    for (ReportType type : {ReportType::Sale, ReportType::Purchase, ReportType::SaleReturn,
+                            ReportType::PurchaseReturn, ReportType::StockIn, ReportType::StockOut})
+        if (docKindOf(type) == &kind)
+            return type;
+    return std::nullopt;
+}
+
 std::optional<books::DocumentKind> billKindOf(ReportType type)
 {
     switch (type) {
@@ -53,7 +62,7 @@ const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const
     return nullptr;
 }
 
-QStringList hubParties(QSqlDatabase& db)
+QStringList hubParties(QSqlDatabase& db, QString* error)
 {
     QStringList names{QStringLiteral("  ")};
     QSqlQuery q(db);
@@ -61,7 +70,7 @@ QStringList hubParties(QSqlDatabase& db)
     if (!db::run(q,
                  QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN (?, ?) ORDER BY rowid")
                      .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")}))
+                 {QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")}, error))
         return names;
     while (q.next())
         names << q.value(0).toString();

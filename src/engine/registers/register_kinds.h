@@ -15,6 +15,9 @@ namespace lekha::registers {
 // The row of the one entry design behind a report type; none for "PARTY WISE SALE".
 const entry::DocKind* docKindOf(ReportType type);
 
+// The report type whose row is `kind`; none for a kind the hub has no type for.
+std::optional<ReportType> reportTypeOf(const entry::DocKind& kind);
+
 // The bill kind of the books for the four types that post as bills; none for the others.
 std::optional<books::DocumentKind> billKindOf(ReportType type);
 
@@ -23,7 +26,8 @@ std::optional<books::DocumentKind> billKindOf(ReportType type);
 const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const char*> columns);
 
 // The hub's party list: an entry of two blanks (all parties), then the names of the debtors
-// and creditors in the order the account table holds them; what was read when a read fails.
-QStringList hubParties(QSqlDatabase& db);
+// and creditors in the order the account table holds them; when the read fails, the blank
+// entry alone and the database's text in `error`.
+QStringList hubParties(QSqlDatabase& db, QString* error = nullptr);
 
 }  // namespace lekha::registers

@@ -117,4 +117,12 @@ double totalAfterTax(const PrintInput& input)
     return money::r2(entry::printTotals(t, input.kind->pricing).subTotal + t.TOT_TX);
 }
 
+double taxableLinesTotal(const entry::Document& doc)
+{
+    double total = 0;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        total += doc.lines[size_t(i)].signedTaxable();
+    return money::r2(total);
+}
+
 }  // namespace lekha::print

@@ -57,5 +57,7 @@ void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char*
 
 // The total after tax of the TOTAL line: the sub-total by the kind's side plus the tax, to paise.
 double totalAfterTax(const PrintInput& input);
+// The sum of the lines' taxable values as the lines print them, a minus line taken off.
+double taxableLinesTotal(const entry::Document& doc);
 
 }  // namespace lekha::print

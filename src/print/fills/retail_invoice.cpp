@@ -68,25 +68,40 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     std::vector<int> places =
         fullPage ? std::vector<int>{280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}
                  : std::vector<int>{225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920};
+    // Under the lines' amounts their total, then what leads from it to the net, each line below
+    // the one before: the discount the amounts do not show yet (the sale side's, when its tax is
+    // reckoned before the discount), the tax, the total after tax. On the other sides the lines
+    // are after their discount and their total is the sub-total.
+    const bool saleSide = in.kind->pricing == entry::PricingSide::Sale;
+    const double lines = saleSide ? taxableLinesTotal(doc) : t.TOT;
+    const double discount = money::r2(lines - entry::printTotals(t, in.kind->pricing).subTotal);
+    int top = 300;
+    if (money::paise(discount) != 0) {
+        setAmountLine(l, "LBL_DIS_C", "LBL_DIS_AMT", QStringLiteral("LESS DISCOUNT"),
+                      format::amountText(discount), top);
+        top += 300;
+        for (int& place : places)
+            place += 300;
+    }
     if (t.TOT_TX > 0) {
-        // The half sheet has one tax line for the bill's whole tax.
-        const int totalTop = fullPage ? 900 : 600;
         if (!fullPage) {
+            // The half sheet has one tax line for the bill's whole tax.
             setAmountLine(l, "LBLTXC", "LBLTXV", QStringLiteral("VAT AMOUNT"),
-                          format::amountText(money::r2(t.TOT_TX)), 300);
-        } else if (family == Family::G) {
+                          format::amountText(money::r2(t.TOT_TX)), top);
+            top += 300;
+        } else {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("CGST TAX AMOUNT"),
-                          format::amountText(t.TOT1_TX), 300);
+                          format::amountText(t.TOT1_TX), top);
             setAmountLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V", QStringLiteral("SGST TAX AMOUNT"),
-                          format::amountText(t.TOT2_TX), 600);
+                          format::amountText(t.TOT2_TX), top + 300);
+            top += 600;
         }
         if (frame.SUNDBOOLEAN) {
             setAmountLine(l, "LBLTOT_ATXC", "LBLTOT_ATXV", QStringLiteral("TOTAL"),
-                          format::amountText(totalAfterTax(in)), totalTop);
-            places = steps(totalTop + 300, 9);
-        } else {
-            places = steps(totalTop, 9);
+                          format::amountText(totalAfterTax(in)), top);
+            top += 300;
         }
+        places = steps(top, 9);
         const Control* ninth = l.control(QStringLiteral("LBLSUND9"));
         if (fullPage && family == Family::G && frame.foot.size() < 9 && ninth)
             places[8] = ninth->top;
@@ -95,8 +110,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     fillCompanyFooter(l, c);
     fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
-    // The amount column's total: the gross on the sale side, the sub-total on the purchase side.
-    set(l, QStringLiteral("LBLSBV"), format::amountText(t.TOT));
+    set(l, QStringLiteral("LBLSBV"), format::amountText(lines));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
     set(l, QStringLiteral("Label11"), jurisdictionLine(c));
     placeFootLines(l, frame.foot, places);

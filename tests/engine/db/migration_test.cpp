@@ -136,14 +136,14 @@ TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const char* kSettings =
-        "SELECT SC_V_REC_YN || '|' || D_TAX_AFD || '|' || D_OTH_FLD4 FROM RPTSS";
-    EXPECT_EQ(file.scalar(kSettings).toString(), "A|1|BATCH NO");
+        "SELECT SC_V_REC_YN || '|' || D_TAX_AFD || '|' || D_OTH_FLD4 || '|' || RPT_NO FROM RPTSS";
+    EXPECT_EQ(file.scalar(kSettings).toString(), "A|1|BATCH NO|4");
     // A file of an older build, whose shop chose its own values.
-    file.exec("UPDATE RPTSS SET SC_V_REC_YN = 'N', D_TAX_AFD = 0, D_OTH_FLD4 = 'LOT'");
+    file.exec("UPDATE RPTSS SET SC_V_REC_YN = 'N', D_TAX_AFD = 0, D_OTH_FLD4 = 'LOT', RPT_NO = 0");
     file.exec("UPDATE schema_version SET version = 1");
     db::close();
     ASSERT_EQ(db::open(file.path()), QString());
-    EXPECT_EQ(file.scalar(kSettings).toString(), "N|0|LOT");
+    EXPECT_EQ(file.scalar(kSettings).toString(), "N|0|LOT|0");
 }
 
 TEST(Migration, AYearWithoutALineTableStillOpensAndItsOtherTablesGetTheirIndexes)

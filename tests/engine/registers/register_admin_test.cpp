@@ -93,3 +93,48 @@ TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
     EXPECT_FALSE(registers::clearRestaurantData().isEmpty());
     EXPECT_EQ(count(file, "SALES"), 1);
 }
+
+TEST(RegisterAdministration, OnANewDataFileAnSadmUserSetsTheFirstPasswordTypedTwice)
+{
+    TestDataFile file;
+    CheapPasswords cheap;
+    EXPECT_FALSE(registers::hasAdminPassword());
+    struct Refused {
+        const char* user;
+        const char* password;
+        const char* again;
+        const char* problem;
+    };
+    const Refused refused[] = {
+        {"ADM", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
+        {"sadm", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
+        {"SUADM", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
+        {"SADM", "  ", "  ", "PASSWORD is NOT mentioned"},
+        {"SADM", "Shop@1", "Shop@2", registers::kPasswordsDiffer},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_EQ(registers::setFirstAdminPassword(r.user, r.password, r.again), r.problem)
+            << r.user << " " << r.password;
+        EXPECT_TRUE(file.scalar("SELECT DPASS FROM RPT").isNull()) << "nothing written";
+    }
+    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Shop@1", " Shop@1 "), "");
+    EXPECT_TRUE(registers::hasAdminPassword());
+    const QString stored = file.scalar("SELECT DPASS FROM RPT").toString();
+    EXPECT_TRUE(stored.startsWith("$argon2id$")) << "stored as its hash";
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+    EXPECT_EQ(file.scalar("SELECT DDISp FROM RPT").toDouble(), 0) << "the password alone";
+
+    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Other", "Other"),
+              "A PASSWORD IS ALREADY SET");
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1")) << "the first one stays";
+}
+
+TEST(RegisterAdministration, AFileWithoutTheSettingsRowGetsOneWithTheFirstPassword)
+{
+    TestDataFile file;
+    CheapPasswords cheap;
+    file.exec("DELETE FROM RPT");
+    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Shop@1", "Shop@1"), "");
+    EXPECT_EQ(count(file, "RPT"), 1);
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+}

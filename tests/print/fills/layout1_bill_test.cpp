@@ -330,12 +330,13 @@ TEST_F(Layout1Bill, TheRetailAndHalfSheetInvoicesPlaceTheirTotalsByTaxAndSundrie
         int taxTop, total;  // -1: left empty
         std::vector<int> foot;
     } cases[] = {
-        {1, 9, 1, -1, 900, steps(1200)},
-        {1, 9, 0, -1, -1, steps(900)},
-        {1, 0, 1, -1, -1, {280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}},
-        {0, 9, 1, 300, 600, steps(900)},
-        {0, 9, 0, 300, -1, steps(600)},
-        {0, 0, 2, -1, -1, {225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920}},
+        // The lines print before their discount: it is taken on the line under their TOTAL.
+        {1, 9, 1, 600, 1200, steps(1500)},
+        {1, 9, 0, 600, -1, steps(1200)},
+        {1, 0, 1, -1, -1, {580, 850, 1110, 1370, 1630, 1890, 2150, 2410, 2650}},
+        {0, 9, 1, 600, 900, steps(1200)},
+        {0, 9, 0, 600, -1, steps(900)},
+        {0, 0, 2, -1, -1, {525, 750, 970, 1190, 1400, 1620, 1840, 2000, 2220}},
     };
     for (const auto& c : cases) {
         PrintInput in = invoice(c.format);
@@ -344,6 +345,15 @@ TEST_F(Layout1Bill, TheRetailAndHalfSheetInvoicesPlaceTheirTotalsByTaxAndSundrie
         addSundries(in, c.sundries);
         const BillPrint p = printed(in);
         EXPECT_EQ(footTops(p, 9), c.foot) << c.format << " " << c.tax << " " << c.sundries;
+        EXPECT_EQ(caption(p, "LBLSBV"), QStringLiteral("200.00"));
+        EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
+        EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("20.00"));
+        EXPECT_EQ(top(p, "LBL_DIS_AMT"), 300);
+        if (c.format == 1 && c.taxTop > 0) {
+            EXPECT_EQ(caption(p, "LBL_TX_CGST_V"), QStringLiteral("9.00"));
+            EXPECT_EQ(top(p, "LBL_TX_CGST_V"), c.taxTop);
+            EXPECT_EQ(top(p, "LBL_TX_SGST_V"), c.taxTop + 300);
+        }
         if (c.format == 0) {
             EXPECT_EQ(caption(p, "LBLTXC"),
                       c.taxTop < 0 ? QString() : QStringLiteral("VAT AMOUNT"));

@@ -296,13 +296,16 @@ TEST_F(LayoutGBill, TheRetailInvoicePrintsItsCgstAndSgstLinesAboveTheTotal)
         const std::vector<test::PdfWord> w = test::printedWords(paginate(p.layout, p.lines));
         EXPECT_EQ(test::missingWords(w, {"CGST", "SGST", "9.25", "TAX/RETAIL"}), QStringList());
     }
-    // Family 1 leaves them empty.
+    // Family 1 prints them too, so that its total after tax is the sum of what stands above.
     PrintInput one = invoice(1, 1);
     one.settings.D_ST_AD_SALE = 1;
     test::taxBill(one, 9.25);
+    addSundry(one, "FREIGHT");
     const std::optional<BillPrint> p1 = saleBillPrint(one);
     ASSERT_TRUE(p1);
-    EXPECT_EQ(caption(*p1, "LBL_TX_CGST_C"), QString());
+    EXPECT_EQ(caption(*p1, "LBL_TX_CGST_C"), QStringLiteral("CGST TAX AMOUNT"));
+    EXPECT_EQ(caption(*p1, "LBL_TX_SGST_V"), QStringLiteral("9.25"));
+    EXPECT_EQ(caption(*p1, "LBLTOT_ATXV"), QStringLiteral("118.50"));
 
     // A ninth line takes its place after the eighth.
     PrintInput nine = invoice(1, 1);

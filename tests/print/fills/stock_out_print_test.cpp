@@ -282,6 +282,8 @@ TEST_F(StockOutPrint, TheHalfSheetPlacesItsTaxAndTotalBySundries)
 {
     for (bool sundry : {false, true}) {
         PrintInput in = goodsOut("SGST", 2, 3);
+        // the lines come to the total printed under them
+        in.doc.lines[0].AMOUNT = in.doc.lines[0].PR_EX_TX_AMT = 800;
         in.doc.totals.TOT = 1000;
         tax(in, 90);
         if (sundry)

@@ -1,9 +1,14 @@
 // A shop's first day on a data file the program made at its own first start, typed by keys
 // alone: a scanned code in every entry window, a batch without a price, the payment boxes and
 // grids, a receipt and the batch captions of the new file, and boxes a screen reader can name.
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
 #include "engine/masters/product.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
+#include "print/engine/paginator.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/pdf_words.h"
 #include "support/products.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -75,6 +80,43 @@ TEST_F(FirstDay, TheNewFileStoresWhatItsFirstDayNeeds)
                            g.D_OTH_FLD6, g.D_OTH_FLD7}),
               QStringList({"MRP", "SALE PRICE", "STOCK QTY", "BATCH NO", "EXPIRY DATE", "MFG DATE",
                            "PACKING SIZE"}));
+}
+
+TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
+{
+    EXPECT_EQ(G().RPT_NO, 4);
+    EXPECT_EQ(G().D_ST_AD_SALE, 0);
+    print::PrintInput in;
+    in.settings = print::BillPrintSettings::fromGlobals();
+    in.company = print::CompanyLines::fromGlobals();
+    in.doc.header.number = 1;
+    in.doc.header.date = QDate(2024, 6, 15);
+    in.doc.header.saleType = QStringLiteral("SGST");
+    in.doc.party.name = QStringLiteral("CASH");
+    for (const auto& [item, hsn, rate] : {std::tuple{"PARACETAMOL 500", "30049099", 12.0},
+                                          std::tuple{"SOAP BAR", "34011190", 18.0}}) {
+        entry::Line l;
+        l.ITEM = QString::fromLatin1(item);
+        l.HSN_CODE = QString::fromLatin1(hsn);
+        l.QTY = 2;
+        l.BFD_RATE = 50;
+        l.TAXP = l.IGST_RATE = rate;
+        l.CGST_RATE = l.SGST_RATE = rate / 2;
+        l.IST_UNIT = QStringLiteral("NOS");
+        l.d_pd_ty = QStringLiteral("Y");
+        entry::priceLine(
+            l, entry::pricingRules(entry::kSaleKind, in.doc.header.saleType, G().D_TAX_AFD));
+        in.doc.lines.push_back(l);
+    }
+    ASSERT_EQ(entry::calculate(in.doc, entry::kSaleKind), std::nullopt);
+    const std::optional<print::BillPrint> p = print::saleBillPrint(in);
+    ASSERT_TRUE(p && p->ok());
+    // A new file keeps no lines per page (dbDl 0): the bill runs page by page on the same
+    // design.
+    EXPECT_EQ(p->layout.layout().name, "RPTZORMW_DIS");
+    const std::vector<PdfWord> words = printedWords(print::paginate(p->layout, p->lines));
+    for (const char* word : {"CGST", "SGST", "30049099", "34011190"})
+        EXPECT_TRUE(printsWord(words, QString::fromLatin1(word))) << word;
 }
 
 TEST_F(FirstDay, AScannedCodeTakesItsProductInEveryEntryWindow)

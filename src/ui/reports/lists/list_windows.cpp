@@ -8,6 +8,7 @@
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/order_lists.h"
 #include "engine/registers/lists/voucher_list.h"
+#include "engine/registers/register_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -40,6 +41,7 @@ const QColor kSeparator(112, 146, 150);
 struct ListState {
     const registers::ListKind* list = nullptr;
     dialogs::ReportPeriod period;
+    registers::ReportType kind = registers::ReportType::Sale;  // the type its title names
     QString party;
     std::vector<qint64> opens;
 };
@@ -67,13 +69,14 @@ void openRow(ReportWindow& w, const ListState& state)
     openDocument(*state.list->kind, number);
 }
 
-// EXPORT TO EXCEL of the bill-wise lists: titled by the hub's report type, the period the list
-// was filled for, the grand total bold.
-ReportSpec::Button itemListExport(const QRect& place, std::function<dialogs::ReportPeriod()> period)
+// EXPORT TO EXCEL of the bill-wise lists: titled by the type and the period the list was
+// filled for, whatever the hub holds at the click, the grand total bold.
+template <class State>
+ReportSpec::Button itemListExport(const QRect& place, std::shared_ptr<State> state)
 {
-    return exportButton("Command1", "EXPORT TO EXCEL", place, [period = std::move(period)] {
-        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles,
-                          registers::registerParams(G()).kind, period(), true);
+    return exportButton("Command1", "EXPORT TO EXCEL", place, [state = std::move(state)] {
+        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles, state->kind, state->period,
+                          true);
     });
 }
 
@@ -94,6 +97,10 @@ void openTransactionList()
     auto state = std::make_shared<ListState>();
     state->list = registers::listKindOf(G().CALLER_FORM);
     state->period = dialogs::reportPeriod(G());
+    // A list of a kind without a title of its own (the stock journals) exports without one.
+    state->kind = state->list ? registers::reportTypeOf(*state->list->kind)
+                                    .value_or(registers::ReportType::PartyWiseSale)
+                              : registers::ReportType::PartyWiseSale;
     ReportSpec s;
     s.name = QStringLiteral("FRMSLLIST");
     s.caption = QStringLiteral("REPORT");
@@ -130,7 +137,7 @@ void openTransactionList()
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
-    s.buttons = {itemListExport({120, 8280, 1935, 375}, [state] { return state->period; })};
+    s.buttons = {itemListExport({120, 8280, 1935, 375}, state)};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
@@ -192,6 +199,7 @@ struct AccountListState {
     const registers::AccountListKind* list = nullptr;
     QString party;
     dialogs::ReportPeriod period;
+    registers::ReportType kind = registers::ReportType::Sale;  // the hub's at the last fill
     registers::GroupedSheet sheet;
 };
 
@@ -303,6 +311,7 @@ void openSettlementList(const QString& name)
             return ReportContent{};
         QSqlDatabase db = db::connection();
         state->period = shown;
+        state->kind = registers::registerParams(G()).kind;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -321,7 +330,7 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
-    s.buttons = {itemListExport({360, 8640, 1935, 375}, [state] { return state->period; })};
+    s.buttons = {itemListExport({360, 8640, 1935, 375}, state)};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };

@@ -57,10 +57,10 @@ std::optional<books::Period> hubPeriod(const registers::RegisterParams& p, Repor
 }
 
 // One fill of the payment details: the hub's period and mode, for `party` (blank: all).
-ReportContent paymentDetails(const QString& party, dialogs::ReportPeriod& filledFor)
+ReportContent paymentDetails(const QString& party, registers::RegisterParams& filledFor)
 {
     const registers::RegisterParams p = registers::registerParams(G());
-    filledFor = p.period;
+    filledFor = p;
     const DetailsMode mode = detailsMode(p);
     ReportContent c;
     const std::optional<books::Period> period = hubPeriod(p, c);
@@ -101,15 +101,13 @@ void openPaymentDetails()
     reportSpec.enterColour = QColor(125, 125, 255);
     reportSpec.leaveColour = Qt::white;
     auto party = std::make_shared<QString>();  // the party box's pick; empty: every party
-    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.fill = [party, filledFor] { return paymentDetails(*party, *filledFor); };
-    reportSpec.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {480, 8280, 1935, 375},
-                                       [filledFor] {
-                                           return kindExport(QStringLiteral("QVSLR4P"),
-                                                             kPaymentTitles,
-                                                             registers::registerParams(G()).kind,
-                                                             *filledFor, true);
-                                       })};
+    reportSpec.buttons = {
+        exportButton("Command1", "EXPORT TO EXCEL", {480, 8280, 1935, 375}, [filledFor] {
+            return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, filledFor->kind,
+                              filledFor->period, true);
+        })};
     reportSpec.setup = [party](ReportWindow& w) {
         addPartyBox(w, [party](const QString& chosen) { *party = chosen; });
     };
@@ -128,17 +126,15 @@ void openBillOutstanding()
                     {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
-    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
-    reportSpec.buttons = {exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375},
-                                       [filledFor] {
-                                           return kindExport(QStringLiteral("QV21"),
-                                                             kBillWiseTitles,
-                                                             registers::registerParams(G()).kind,
-                                                             *filledFor);
-                                       })};
+    auto filledFor = std::make_shared<registers::RegisterParams>();
+    reportSpec.buttons = {
+        exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375}, [filledFor] {
+            return kindExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor->kind,
+                              filledFor->period);
+        })};
     reportSpec.fill = [filledFor] {
         const registers::RegisterParams p = registers::registerParams(G());
-        *filledFor = p.period;
+        *filledFor = p;
         ReportContent c;
         const std::optional<books::Period> period = hubPeriod(p, c);
         if (!period)

@@ -6,6 +6,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/rights.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -29,6 +30,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace lekha::ui {
 
@@ -228,7 +231,10 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     m_discount->setText(QStringLiteral("70"));
     frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     QSqlDatabase db = db::connection();
-    m_partyPick->setItems(registers::hubParties(db));
+    QString partiesError;
+    m_partyPick->setItems(registers::hubParties(db, &partiesError));
+    if (!partiesError.isEmpty())
+        tell(QStringLiteral("ERROR ") + partiesError);
     m_itemPick->setItems(dialogs::pickEntries(kItemNames));
     m_partyPick->showList();
     m_itemPick->showList();
@@ -328,9 +334,38 @@ void RegisterHubWindow::showAdministration(bool open)
 
 void RegisterHubWindow::testPassword()
 {
+    if (!registers::hasAdminPassword()) {
+        setFirstPassword();
+        return;
+    }
     if (!registers::isAdminPassword(m_password->text())) {
         tell(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         m_password->setFocus();
+        return;
+    }
+    showAdministration(true);
+    m_discount->setFocus();
+}
+
+void RegisterHubWindow::setFirstPassword()
+{
+    const QString typed = m_password->text();
+    m_password->clear();
+    m_password->setFocus();
+    if (!m_firstPassword) {
+        if (const QString problem = registers::firstAdminPasswordProblem(G().USER_TYPE, typed);
+            !problem.isEmpty()) {
+            tell(problem);
+            return;
+        }
+        m_firstPassword = typed;
+        tell(QString::fromLatin1(registers::kTypePasswordAgain));
+        return;
+    }
+    const QString first = *std::exchange(m_firstPassword, std::nullopt);
+    if (const QString problem = registers::setFirstAdminPassword(G().USER_TYPE, first, typed);
+        !problem.isEmpty()) {
+        tell(problem);
         return;
     }
     showAdministration(true);
@@ -377,6 +412,9 @@ bool RegisterHubWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_F10) {
             showAdministration(false);
             m_password->setFocus();
+            m_firstPassword.reset();
+            if (shell::isAdmin(G().USER_TYPE) && !registers::hasAdminPassword())
+                tell(QString::fromLatin1(registers::kTypeNewPassword));
             return true;
         }
         if (key->key() == Qt::Key_Escape) {

@@ -59,13 +59,13 @@ ReportSpec registerFrame(const char* name, const char* caption)
     return s;
 }
 
-// PRINT: the register into a workbook, titled by the hub's report type at the click, with the
-// period the register was filled for.
+// PRINT: the register into a workbook, titled by the report type and the period the register
+// was filled for, whatever the hub holds at the click.
 ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
-                                  std::shared_ptr<const dialogs::ReportPeriod> filledFor)
+                                  std::shared_ptr<const registers::RegisterParams> filledFor)
 {
     return exportButton("Command1", "PRINT", {120, 7300, 1455, 375}, [stem, &titles, filledFor] {
-        return kindExport(stem, titles, registers::registerParams(G()).kind, *filledFor);
+        return kindExport(stem, titles, filledFor->kind, filledFor->period);
     });
 }
 
@@ -92,11 +92,11 @@ void openGstRegister(RegisterSource source)
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
-    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    auto filledFor = std::make_shared<registers::RegisterParams>();
     s.buttons = {registerExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor)};
     s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
-        *filledFor = p.period;
+        *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -141,11 +141,11 @@ void openHsnRegister(RegisterSource source)
                  {"Integrated Tax Amount", 2500},
                  {"Central Tax Amount", 2400},
                  {"State Tax Amount", 2200}};
-    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    auto filledFor = std::make_shared<registers::RegisterParams>();
     s.buttons = {registerExport(QStringLiteral("QV_GST_HSN"), kHsnTitles, filledFor)};
     s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
-        *filledFor = p.period;
+        *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
@@ -515,7 +516,7 @@ std::map<QString, int> totalCells(ReportWindow* w)
 
 }  // namespace
 
-TEST(ListExports, TheHubsTypeTitlesTheListAndOnlyTotalRowsAreBold)
+TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
 {
     Lists lists;
     lists.messages->setDefaultAnswer(false);
@@ -534,15 +535,40 @@ TEST(ListExports, TheHubsTypeTitlesTheListAndOnlyTotalRowsAreBold)
     EXPECT_FALSE(totalCells(sales).empty()) << "the list ends in its grand total";
     EXPECT_EQ(test::boldCells(exports.paths.last()), totalCells(sales));
 
+    // Whatever the hub holds at the click, the list is titled by what it was filled for.
     registers::RegisterParams p = registers::registerParams(G());
     p.kind = registers::ReportType::StockIn;
     G().REGISTER_PARAMS = p;
     QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(exports.last().cell(3, 3).text,
+              "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO " + kToday);
+    G().REGISTER_PARAMS.reset();
+    sales->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Purchase > LIST with the hub closed, which reads as SALE.
+    lists.line(entry::kPurchaseKind, 3, "CITY TRADERS", "Pen");
+    G().CALLER_FORM = QStringLiteral("FRMPULIST");
+    openTransactionList();
+    ReportWindow* purchases = test::report("FRMSLLIST");
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_EQ(purchases->label("LBLHD1")->text(), "LIST OF PURCHASE VOUCHER");
+    QTest::mouseClick(purchases->button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(exports.last().cell(3, 3).text,
+              "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO " + kToday);
+    purchases->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A stock journal's list has no title of its own: no heading.
+    G().CALLER_FORM = QString::fromLatin1(registers::listKindOf(entry::DocKindId::StockIn).tag);
+    openTransactionList();
+    ReportWindow* stockIn = test::report("FRMSLLIST");
+    ASSERT_NE(stockIn, nullptr);
+    QTest::mouseClick(stockIn->button("Command1"), Qt::LeftButton);
     sheet = exports.last();
     EXPECT_EQ(sheet.cell(2, 3).text, "");
     EXPECT_EQ(sheet.cell(3, 3).text, "");
     EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
-    G().REGISTER_PARAMS.reset();
 
     orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
     orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 20);

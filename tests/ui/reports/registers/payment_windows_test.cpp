@@ -137,7 +137,7 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
 }
 
-TEST_F(PaymentWindows, ExportsAreTitledByTheHubsTypeAndBoldNothing)
+TEST_F(PaymentWindows, ExportsAreTitledByTheTypeTheyWereFilledForAndBoldNothing)
 {
     OpenedExports exports;
     ui::ReportWindow* w = details(registers::ReportType::Sale);
@@ -156,12 +156,22 @@ TEST_F(PaymentWindows, ExportsAreTitledByTheHubsTypeAndBoldNothing)
             EXPECT_EQ(sheet.cell(r + 6, c).text, c == 1 ? u' ' + shown : shown) << r << ", " << c;
         }
 
+    // The hub's type changed after the fill does not retitle the sales listed.
     registers::RegisterParams p = *G().REGISTER_PARAMS;
     p.kind = registers::ReportType::Purchase;
     G().REGISTER_PARAMS = p;
     QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     EXPECT_EQ(exports.last().cell(3, 3).text,
+              "BILL WISE PAYMENT DETAILS FROM  01/04/2024 TO 31/03/2025");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = details(registers::ReportType::Purchase);
+    ASSERT_NE(w, nullptr);
+    G().REGISTER_PARAMS.reset();  // the hub closed: it would read SALE
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(exports.last().cell(3, 3).text,
               "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    G().REGISTER_PARAMS = p;
 
     ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* owing = report("FRMBL_OS");

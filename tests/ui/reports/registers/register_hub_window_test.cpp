@@ -253,3 +253,51 @@ TEST(RegisterHub, TheTypedDateOverlayFillsTheBoxItLiesOver)
         EXPECT_EQ(startBox(w)->dateText(), c.date) << c.typed;
     }
 }
+
+TEST(RegisterHub, OnANewDataFileTheSadmUserSetsThePasswordTwiceBeforeTheAdministrationOpens)
+{
+    Hub hub;
+    CheapPasswords cheap;
+    ASSERT_FALSE(registers::hasAdminPassword()) << "a new file stores none";
+    RegisterHubWindow* w = hub.open();
+    startBox(w)->setFocus();
+    press(Qt::Key_F10);
+    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypeNewPassword}));
+    EXPECT_EQ(focused(), child(w, "TXTPASS"));
+
+    hub.messages->clear();
+    child(w, "TXTPASS")->setText("Shop@1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypePasswordAgain}));
+    EXPECT_EQ(child(w, "TXTPASS")->text(), "") << "typed again into an empty box";
+    EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
+    hub.messages->clear();
+    child(w, "TXTPASS")->setText("Shop@2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kPasswordsDiffer}));
+    EXPECT_FALSE(registers::hasAdminPassword());
+    EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
+
+    hub.messages->clear();
+    for (int i = 0; i < 2; ++i) {
+        child(w, "TXTPASS")->setText("Shop@1");
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypePasswordAgain}));
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+    for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
+        EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
+    EXPECT_EQ(focused(), child(w, "TXTDIS"));
+}
+
+TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
+{
+    Hub hub;
+    hub.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("ACCOUNT")));
+    RegisterHubWindow* w = hub.open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(hub.messages->texts().isEmpty());
+    EXPECT_TRUE(hub.messages->texts()[0].startsWith("ERROR "))
+        << hub.messages->texts()[0].toStdString();
+    EXPECT_TRUE(hub.messages->texts()[0].contains("ACCOUNT"));
+}

@@ -161,6 +161,21 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
     EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
 }
 
+TEST(GstRegisterWindow, ItsPrintIsTitledByTheTypeItWasFilledForWhateverTheHubHoldsNow)
+{
+    Registers r;
+    addHeader(r.file, entry::kPurchaseKind, {7, "IGST", {{18, 100, 18}}, 118, "Gupta Traders"});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option7");
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    choose(hub, "Option1");
+    test::OpenedExports exports;
+    w->button("Command1")->click();
+    EXPECT_EQ(exports.last().cell(3, 3).text,
+              "BILL WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
+}
+
 TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
 {
     Registers r;

@@ -1,0 +1,119 @@
+// The dues the bill-wise outstanding and the payment details list are the bills' own dues, in
+// whole rupees of their printed nets: a party whose account only its bills and their
+// settlements touch lists exactly its ledger balance.
+
+#include "engine/entry/totals.h"
+#include "support/listed_dues.h"
+#include "support/settled_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+
+// A sale of one untaxed line of `net` to the customer, `paid` at the counter.
+entry::Document saleOf(qint64 number, double net, double paid)
+{
+    entry::Document d = kindBill(entry::kSaleKind, number, {saleLine("Pen", 1, net, 0)}, paid);
+    entry::calculate(d, entry::kSaleKind);
+    return d;
+}
+
+double outstanding(SettledBooks& b, const QString& party)
+{
+    QSqlDatabase db = b.file.db();
+    return listedOutstanding(db, kYear, party);
+}
+
+QString totalDues(SettledBooks& b, books::DetailsMode mode, const QString& party)
+{
+    QSqlDatabase db = b.file.db();
+    return listedTotalDues(db, mode, kYear, party);
+}
+
+struct PaiseCase {
+    const char* what;
+    double net;
+    double paidAtCounter;
+    std::vector<double> receipts;  // each a receipt of its own against the bill
+};
+
+}  // namespace
+
+TEST(BillDues, ABillPaidInFullOwesNothingWhateverThePaiseOfItsNet)
+{
+    const PaiseCase cases[] = {
+        {"1,000.40 paid 1,000 at the counter", 1000.40, 1000, {}},
+        {"1,000.60 paid 1,001 at the counter", 1000.60, 1001, {}},
+        {"1,000.40 received 1,000 later", 1000.40, 0, {1000}},
+        {"1,000.60 received 600 and 401 later", 1000.60, 0, {600, 401}},
+        {"1,000.60 paid 500 and received 501", 1000.60, 500, {501}},
+    };
+    for (const PaiseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettledBooks b;
+        ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(1, c.net, c.paidAtCounter)).saved);
+        // another bill that owes 500: the first may take nothing off it
+        ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(2, 500, 0)).saved);
+        qint64 number = 1;
+        for (double amount : c.receipts) {
+            const vouchers::StoreResult r = b.receive(number++, {{1, amount}});
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+        }
+        EXPECT_EQ(b.paid(entry::kSaleKind, 1).section(u'|', 1).toDouble(), 0)
+            << "the store says paid";
+        const QString party = QString::fromLatin1(kCustomer);
+        EXPECT_EQ(b.balance(party), 500);
+        EXPECT_EQ(outstanding(b, party), 500);
+        EXPECT_EQ(outstanding(b, {}), 500) << "every debtor";
+        EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), "500.00");
+        EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, {}), "500.00");
+    }
+}
+
+TEST(BillDues, ABillOwingPaiseOnlyOwesItsWholeRupeesAndAPaidOneShowsNoSummary)
+{
+    SettledBooks b;
+    ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(1, 1000.40, 1000)).saved);
+    const QString party = QString::fromLatin1(kCustomer);
+    EXPECT_EQ(outstanding(b, party), 0);
+    EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), "") << "nothing due: no summary";
+
+    ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(2, 250.60, 0)).saved);
+    EXPECT_EQ(b.balance(party), 251);
+    EXPECT_EQ(outstanding(b, party), 251) << "the dues posting of the printed net";
+    EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), "251.00");
+}
+
+TEST(BillDues, APurchasePaidInFullOwesNothingToItsSupplier)
+{
+    SettledBooks b;
+    entry::Document bill =
+        kindBill(entry::kPurchaseKind, 4, {kindLine(entry::kPurchaseKind, 1, 800.40)});
+    entry::calculate(bill, entry::kPurchaseKind);
+    ASSERT_TRUE(b.saveBill(entry::kPurchaseKind, bill).saved);
+    const double net = bill.totals.NETTOT;
+    ASSERT_NE(money::paise(net) % 100, 0) << "a net with paise";
+    const vouchers::StoreResult r = b.pay(1, {{4, money::rupees(net)}});
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(b.balance(QString::fromLatin1(kSupplier)), 0);
+    EXPECT_EQ(totalDues(b, books::DetailsMode::Purchase, QString::fromLatin1(kSupplier)), "");
+}
+
+TEST(BillDues, ThePaymentDetailsFindThePartyTypedWithBlanksAroundIt)
+{
+    SettledBooks b;
+    ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(1, 300, 0)).saved);
+    QSqlDatabase db = b.file.db();
+    const books::DetailsListing listing =
+        books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, "  Ravi Stores ");
+    ASSERT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
+    ASSERT_EQ(listing.bills.size(), 1u);
+    EXPECT_EQ(listing.bills[0].number, 1);
+    ASSERT_TRUE(listing.adjustment) << "one party: its notes are read";
+    EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, " Ravi Stores "), "300.00");
+}
