@@ -1,7 +1,6 @@
 #include "engine/books/bill_outstanding.h"
 
 #include "engine/books/bills.h"
-
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"

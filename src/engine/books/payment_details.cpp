@@ -1,7 +1,6 @@
 #include "engine/books/payment_details.h"
 
 #include "engine/books/bills.h"
-
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
