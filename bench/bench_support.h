@@ -131,4 +131,18 @@ inline std::size_t rawRowBytes(sqlite3* h, std::span<const char* const> statemen
     return bytes;
 }
 
+// Raw SQLite stepping every row of a prepared statement and reading every column as its stored
+// type gives it (a text's bytes, a number as a double), nothing made of them; reset after.
+inline double rawTouchRows(sqlite3_stmt* stmt)
+{
+    double total = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            total += sqlite3_column_type(stmt, c) == SQLITE_TEXT
+                         ? double(sqlite3_column_bytes(stmt, c))
+                         : sqlite3_column_double(stmt, c);
+    sqlite3_reset(stmt);
+    return total;
+}
+
 }  // namespace lekha::bench

@@ -8,29 +8,36 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace lekha;
 
 namespace {
 
-struct InsuredFile : bench::FreshYear {
-    InsuredFile()
-    {
-        db::Transaction t;
-        for (int code = 1; code <= 500; ++code) {
-            db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-            db::exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, esr = 1, INSURANCE_NUMBER = ? "
-                                    "WHERE EMP_CODE = 0"),
-                     {code, QString::number(1000 + code)});
-            for (const char* month : {"April", "May", "June", "July", "August", "September"}) {
-                db::exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code});
-                db::exec(QStringLiteral("UPDATE PAY SET SYEAR = '2016', SMONTH = ?, WORK_DAY = 26, "
-                                        "grand_total = ?, esi_employer = 4.75, esi_employee_share = 91 "
-                                        "WHERE EMP_CODE = ? AND SMONTH = ''"),
-                         {month, 5000 + code, code});
-            }
+void fillInsured()
+{
+    db::Transaction t;
+    for (int code = 1; code <= 500; ++code) {
+        db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
+        db::exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, esr = 1, INSURANCE_NUMBER = ? "
+                                "WHERE EMP_CODE = 0"),
+                 {code, QString::number(1000 + code)});
+        for (const char* month : {"April", "May", "June", "July", "August", "September"}) {
+            db::exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code});
+            db::exec(QStringLiteral("UPDATE PAY SET SYEAR = '2016', SMONTH = ?, WORK_DAY = 26, "
+                                    "grand_total = ?, esi_employer = 4.75, esi_employee_share = 91 "
+                                    "WHERE EMP_CODE = ? AND SMONTH = ''"),
+                     {month, 5000 + code, code});
         }
-        t.commit();
     }
+    t.commit();
+}
+
+struct InsuredFile : bench::KeptYear {
+    InsuredFile() : KeptYear("insured 500", fillInsured) {}
 };
 
 void BM_EsiHalfYear500(benchmark::State& state)
@@ -45,33 +52,90 @@ void BM_EsiHalfYear500(benchmark::State& state)
 }
 BENCHMARK(BM_EsiHalfYear500)->Unit(benchmark::kMillisecond);
 
+// The insured read, their six months' salary rows read, and the register's every column
+// inserted for each of them: code, name, insurance number and serial, the days, wages and
+// both shares of each month, and the totals and the average.
 void BM_EsiHalfYear500RawSqlite(benchmark::State& state)
 {
     InsuredFile file;
     sqlite3* h = bench::rawHandle();
+    sqlite3_stmt* people = nullptr;
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(h, "SELECT EMP_CODE, WORK_DAY, grand_total, esi_employee_share FROM PAY "
-                          "WHERE SYEAR = '2016'", -1, &read, nullptr);
-    sqlite3_prepare_v2(h, "INSERT INTO ESI (emp_code, total1, monthye1, work_total) VALUES (?, ?, ?, ?)",
-                       -1, &insert, nullptr);
+    sqlite3_prepare_v2(h, "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM EMPMAST WHERE esr > 0 "
+                          "ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE", -1, &people, nullptr);
+    sqlite3_prepare_v2(h, "SELECT EMP_CODE, SMONTH, WORK_DAY, EL, CL, SPCL, medl, grand_total, "
+                          "esi_employer, esi_employee_share FROM PAY WHERE SYEAR = '2016' AND "
+                          "SMONTH IN ('April', 'May', 'June', 'July', 'August', 'September') "
+                          "ORDER BY rowid", -1, &read, nullptr);
+    std::string columns = "emp_code, emp_name, insurance_number, tin";
+    for (const char* prefix : {"work_days", "total", "monthye", "monthyr"})
+        for (int i = 1; i <= 6; ++i)
+            columns += std::string(", ") + prefix + std::to_string(i);
+    columns += ", work_total, total_total, employee_total, employer_total, avg_work";
+    std::string marks = "?";
+    for (int i = 1; i < 33; ++i)
+        marks += ", ?";
+    sqlite3_prepare_v2(h, ("INSERT INTO ESI (" + columns + ") VALUES (" + marks + ")").c_str(), -1,
+                       &insert, nullptr);
+    static const char* const kMonths[] = {"April", "May", "June", "July", "August", "September"};
+    struct Insured {
+        sqlite3_int64 code;
+        std::string name, number;
+        double month[4][6] = {};
+    };
     for (auto _ : state) {
         bench::rawExec(h, "BEGIN IMMEDIATE");
-        bench::rawExec(h, "DELETE FROM ESI");
-        double sum = 0;
-        while (sqlite3_step(read) == SQLITE_ROW)
-            sum += sqlite3_column_double(read, 2);
+        std::vector<Insured> insured;
+        std::map<sqlite3_int64, size_t> at;
+        while (sqlite3_step(people) == SQLITE_ROW) {
+            at[sqlite3_column_int64(people, 0)] = insured.size();
+            insured.push_back({sqlite3_column_int64(people, 0),
+                               reinterpret_cast<const char*>(sqlite3_column_text(people, 1)),
+                               reinterpret_cast<const char*>(sqlite3_column_text(people, 2))});
+        }
+        sqlite3_reset(people);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            const auto who = at.find(sqlite3_column_int64(read, 0));
+            if (who == at.end())
+                continue;
+            const char* month = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
+            int m = 0;
+            while (m < 6 && std::strcmp(month, kMonths[m]) != 0)
+                ++m;
+            double days = 0;
+            for (int c = 2; c <= 6; ++c)
+                days += sqlite3_column_double(read, c);
+            const double wages = sqlite3_column_double(read, 7);
+            Insured& i = insured[who->second];
+            i.month[0][m] = days;
+            i.month[1][m] = wages;
+            i.month[2][m] = sqlite3_column_double(read, 9);
+            i.month[3][m] = sqlite3_column_double(read, 8) * wages / 100;
+        }
         sqlite3_reset(read);
-        for (int code = 1; code <= 500; ++code) {
-            sqlite3_bind_int(insert, 1, code);
-            sqlite3_bind_double(insert, 2, sum);
-            sqlite3_bind_double(insert, 3, 91);
-            sqlite3_bind_int(insert, 4, 156);
+        bench::rawExec(h, "DELETE FROM ESI");
+        int tin = 0;
+        for (const Insured& i : insured) {
+            sqlite3_bind_int64(insert, 1, i.code);
+            sqlite3_bind_text(insert, 2, i.name.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, i.number.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_int(insert, 4, ++tin);
+            double totals[4] = {};
+            for (int part = 0; part < 4; ++part)
+                for (int m = 0; m < 6; ++m) {
+                    sqlite3_bind_double(insert, 5 + part * 6 + m, i.month[part][m]);
+                    totals[part] += i.month[part][m];
+                }
+            for (int part = 0; part < 4; ++part)
+                sqlite3_bind_double(insert, 29 + part, totals[part]);
+            sqlite3_bind_double(insert, 33, totals[0] > 0 ? totals[1] / totals[0] : 0);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
         bench::rawExec(h, "COMMIT");
     }
+    sqlite3_finalize(people);
     sqlite3_finalize(read);
     sqlite3_finalize(insert);
 }

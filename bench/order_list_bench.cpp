@@ -79,14 +79,8 @@ void RawOrderLines50000(benchmark::State& state)
                        -1, &sums, nullptr);
     for (auto _ : state) {
         double total = 0;
-        for (sqlite3_stmt* s : {lines, sums}) {
-            while (sqlite3_step(s) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(s); ++c)
-                    total += sqlite3_column_type(s, c) == SQLITE_TEXT
-                                 ? double(sqlite3_column_bytes(s, c))
-                                 : sqlite3_column_double(s, c);
-            sqlite3_reset(s);
-        }
+        for (sqlite3_stmt* s : {lines, sums})
+            total += bench::rawTouchRows(s);
         benchmark::DoNotOptimize(total);
     }
     sqlite3_finalize(lines);

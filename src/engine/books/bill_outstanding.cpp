@@ -5,9 +5,11 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
-#include <QSqlQuery>
+#include "engine/db/rows.h"
 
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace lekha::books {
 
@@ -29,48 +31,61 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     QVariantList values{period.to};
     if (!name.isEmpty())
         values << name;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
-                                "COALESCE(SUM(L.CREDIT), 0) FROM %1 A LEFT JOIN %2 L "
-                                "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
-                                "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
-                     .arg(yt("ACCOUNT"), yt("LEDGER"), which),
-                 values, &result.error))
-        return result;
+    // A bill goes to the first party of its name, letters' case aside: each account's rowid
+    // leads to that party, so that a bill needs no name of its own.
     std::map<QString, size_t> at;
-    while (q.next()) {
-        at.emplace(q.value(0).toString().toCaseFolded(), result.parties.size());
-        result.parties.push_back({q.value(0).toString(), q.value(1).toDouble(),
-                                  q.value(2).toDouble(), {}});
+    std::unordered_map<qint64, size_t> ofAccount;
+    {
+        db::Rows r(db,
+                   QStringLiteral(
+                       "SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
+                       "COALESCE(SUM(L.CREDIT), 0), A.rowid FROM %1 A LEFT JOIN %2 L "
+                       "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
+                       "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
+                       .arg(yt("ACCOUNT"), yt("LEDGER"), which),
+                   values);
+        while (r.next()) {
+            const QString account = r.valueText(0);
+            const auto first = at.emplace(account.toCaseFolded(), result.parties.size()).first;
+            ofAccount.emplace(r.integer(3), first->second);
+            result.parties.push_back({account, r.valueReal(1), r.valueReal(2), {}});
+        }
+        if (!r.ok()) {
+            result.error = r.error();
+            return result;
+        }
     }
     if (result.parties.empty())
         return result;
     // Every bill of these parties to the period's end, with what vouchers settled on it: the
     // rest of its PAYMENT was paid at the counter.
-    if (!db::run(q,
-                 QStringLiteral(
-                     "SELECT D.WT_NAME, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
-                     "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                     "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM %2 "
-                     "WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = D.BILL_NO "
-                     "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
-                     "ORDER BY D.BILL_NO")
-                     .arg(yt("DSALE"), yt("RECEIVE"), yt("ACCOUNT"), which),
-                 values, &result.error))
-        return result;
-    while (q.next()) {
-        const auto it = at.find(q.value(0).toString().toCaseFolded());
-        if (it == at.end())
+    db::Rows r(db,
+               QStringLiteral(
+                   "SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
+                   "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
+                   "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM %2 "
+                   "WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = D.BILL_NO "
+                   "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
+                   "ORDER BY D.BILL_NO")
+                   .arg(yt("DSALE"), yt("RECEIVE"), yt("ACCOUNT"), which),
+               values);
+    // A year's bills fall on few days: each date text is read once.
+    db::TextPool dates;
+    std::vector<QDate> dayOf;
+    while (r.next()) {
+        const auto it = ofAccount.find(r.integer(0));
+        if (it == ofAccount.end())
             continue;
+        const quint32 date = r.pooled(2, dates);
+        while (dayOf.size() < dates.size())
+            dayOf.push_back(QDate::fromString(dates[quint32(dayOf.size())].left(10), Qt::ISODate));
         // What its save posted to the party; the settlements are among the credits.
-        const double own = money::r2(q.value(4).toDouble() - q.value(5).toDouble());
+        const double own = money::r2(r.valueReal(4) - r.valueReal(5));
         result.parties[it->second].bills.push_back(
-            {q.value(1).toLongLong(),
-             QDate::fromString(q.value(2).toString().left(10), Qt::ISODate),
-             billDues(q.value(3).toDouble(), own > 0 ? own : 0)});
+            {r.valueInteger(1), dayOf[date], billDues(r.valueReal(3), own > 0 ? own : 0)});
     }
+    if (!r.ok())
+        result.error = r.error();
     return result;
 }
 
@@ -93,28 +108,84 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
     return listed;
 }
 
-std::vector<StatementRow> outstandingRows(const std::vector<OwingParty>& parties,
-                                          const Period& period, double minimumAge)
+namespace {
+
+// The list's rows as read; a row's texts are made when it is painted.
+class OutstandingRows : public RowSource {
+public:
+    struct Row {
+        enum Kind : quint8 { Bill, Total, Empty } kind = Empty;
+        bool first = false;  // a party's first bill, which names it
+        qint32 party = 0;
+        qint64 number = 0;
+        QDate date;
+        double amount = 0;  // what remains of the bill, or the party's total
+        qint64 age = 0;
+    };
+    std::vector<QString> names;
+    std::vector<Row> rows;
+
+    size_t size() const override { return rows.size(); }
+    qsizetype width(size_t row) const override
+    {
+        if (row >= rows.size())
+            return 0;
+        return rows[row].kind == Row::Bill ? 5 : rows[row].kind == Row::Total ? 4 : 0;
+    }
+    QStringList cells(size_t row) const override { return cellsOf(row, int(width(row))); }
+    QString cell(size_t row, int col) const override
+    {
+        if (col < 0 || col >= width(row))
+            return {};
+        const Row& r = rows[row];
+        if (r.kind == Row::Total)
+            return col == 2 ? QStringLiteral("TOTAL") : col == 3 ? money::plainText(r.amount) : QString();
+        switch (col) {
+            case 0:
+                return QString::number(r.number);
+            case 1:
+                return r.date.toString(QStringLiteral("dd/MM/yyyy"));
+            case 2:
+                return r.first ? names[size_t(r.party)] : QString();
+            case 3:
+                return money::plainText(r.amount);
+            default:
+                return QString::number(r.age);
+        }
+    }
+    std::optional<DocumentRef> document(size_t row) const override
+    {
+        if (row >= rows.size() || rows[row].kind != Row::Bill)
+            return std::nullopt;
+        return DocumentRef{DocumentKind::Sale, rows[row].number};
+    }
+};
+
+}  // namespace
+
+StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Period& period,
+                              double minimumAge)
 {
-    std::vector<StatementRow> rows;
+    auto source = std::make_shared<OutstandingRows>();
     for (const OwingParty& p : parties) {
         const std::vector<OutstandingBill> bills = outstandingBills(p, period, minimumAge);
         if (bills.empty())
             continue;
+        const auto party = qint32(source->names.size());
+        source->names.push_back(p.name);
         double total = 0;
         for (size_t i = 0; i < bills.size(); ++i) {
             const OutstandingBill& b = bills[i];
             total += b.remaining;
-            rows.push_back({{QString::number(b.number), b.date.toString(QStringLiteral("dd/MM/yyyy")),
-                             i == 0 ? p.name : QString(), money::plainText(b.remaining),
-                             QString::number(b.age)},
-                            DocumentRef{DocumentKind::Sale, b.number}});
+            source->rows.push_back(
+                {OutstandingRows::Row::Bill, i == 0, party, b.number, b.date, b.remaining, b.age});
         }
-        rows.push_back({{QString(), QString(), QStringLiteral("TOTAL"),
-                         money::plainText(money::r2(total))},
-                        std::nullopt});
-        rows.push_back({});
+        source->rows.push_back({OutstandingRows::Row::Total, false, party, 0, {}, money::r2(total), 0});
+        source->rows.push_back({});
     }
+    StatementRows rows;
+    if (!source->rows.empty())
+        rows.append(std::move(source));
     return rows;
 }
 

@@ -52,7 +52,8 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
 
 // The list's rows: each party's outstanding bills (the name on its first), a TOTAL row of what
 // they come to and an empty row; a party with nothing outstanding gets no rows.
-std::vector<StatementRow> outstandingRows(const std::vector<OwingParty>& parties,
-                                          const Period& period, double minimumAge);
+// Their texts are made as the rows are read.
+StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Period& period,
+                              double minimumAge);
 
 }  // namespace lekha::books

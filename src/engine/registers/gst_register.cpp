@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace lekha::registers {
 
@@ -26,17 +27,25 @@ struct Slot {
     double second = 0;  // the SGST of a CGST/SGST bill
 };
 
+// A bill as read; its texts are kept in the register's pool, made into cells when painted.
 struct HeaderBill {
     qint64 number = 0;
     QDate date;
-    QString numberText;
-    QString party;
-    QString gstin;
+    quint32 numberText = 0;  // the remark, or the party's own bill number of a purchase
+    quint32 party = 0;
+    quint32 gstin = 0;
     double net = 0;
     std::optional<double> other;
     entry::TaxPath path = entry::TaxPath::CgstSgst;
-    std::vector<Slot> taxes;  // the used ones
-    bool listed = false;      // the party asked for, or every party
+    std::array<Slot, kSlots> filled{};
+    int used = 0;         // the used slots, from the first
+    bool listed = false;  // the party asked for, or every party
+    std::span<const Slot> taxes() const { return {filled.data(), size_t(used)}; }
+};
+
+struct ReadBills {
+    std::vector<HeaderBill> bills;
+    std::shared_ptr<db::TextPool> texts;
 };
 
 const char* titleOf(ReportType type)
@@ -66,9 +75,9 @@ QString rateText(double rate)
 }
 
 // The bills of the period, every party's, with their used slots.
-std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::DocKind& kind,
-                                                 const books::Period& period, const QString& party,
-                                                 QString* error)
+std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
+                                   const books::Period& period, const QString& party,
+                                   QString* error)
 {
     const bool purchase = kind.id == entry::DocKindId::Purchase;
     // The second tax of a slot: DTX11_AMT and on, or TXP1_AMT and on in the purchase return.
@@ -81,76 +90,82 @@ std::optional<std::vector<HeaderBill>> readBills(QSqlDatabase& db, const entry::
                            .arg(columnOrNull(
                                headerColumn(kind, {kSecondTax[n - 1][0], kSecondTax[n - 1][1]})));
     const QString number = QString::fromLatin1(kind.numberColumn);
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1, BILL_DT, BREMARK, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
-            "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END "
-            "FROM %7 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %1")
-            .arg(number, columnOrNull(purchase ? headerColumn(kind, {"d_pty_bill"}) : nullptr),
+    const QString columns =
+        QStringLiteral("%1, BILL_DT, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
+                       "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END")
+            .arg(number,
+                 purchase ? columnOrNull(headerColumn(kind, {"d_pty_bill"}))
+                          : QStringLiteral("BREMARK"),
                  columnOrNull(headerColumn(kind, {"D_GSTIN", "LST"})),
                  columnOrNull(headerColumn(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
-                 columnOrNull(headerColumn(kind, {"D_SALES_TY", "DCLASS"})), slotColumns,
-                 db::yt(QString::fromLatin1(kind.headerTable)));
-    db::Rows r(db, sql, {party, party, period.from, period.to});
-    std::vector<HeaderBill> bills;
-    std::optional<qint64> last;
-    QString lastDateText;
-    QDate lastDate;
-    while (r.next()) {
-        const qint64 billNo = r.integer(0);
-        if (last && *last == billNo)
-            continue;  // a number stored twice is one bill
-        last = billNo;
-        HeaderBill b;
-        b.number = billNo;
-        const QString dateText = r.text(1);
-        if (dateText.isNull() || dateText != lastDateText) {
-            lastDate = QVariant(dateText).toDate();
-            lastDateText = dateText;
-        }
-        b.date = lastDate;
-        if (purchase) {
-            b.numberText = r.text(3);
-        } else {
-            b.numberText = numberCell(r.text(2), billNo);
-        }
-        b.party = r.text(4);
-        b.gstin = r.text(5);
-        b.net = r.number(6).value_or(0);
-        b.other = r.number(7);
-        b.path = entry::taxPath(r.text(8));
+                 columnOrNull(headerColumn(kind, {"D_SALES_TY", "DCLASS"})), slotColumns);
+    const QString rest = QStringLiteral("FROM %1 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %2")
+                             .arg(db::yt(QString::fromLatin1(kind.headerTable)), number);
+    ReadBills read{{}, std::make_shared<db::TextPool>()};
+    db::TextPool& texts = *read.texts;
+    // Dates and sale types are few: each distinct text is read once, as a QVariant reads it.
+    db::TextPool dates, types;
+    std::vector<QDate> dayOf;
+    std::vector<entry::TaxPath> pathOf;
+    std::vector<HeaderBill> made;
+    const auto readRow = [&](db::Rows& r) {
+        HeaderBill& b = made.emplace_back();
+        b.number = r.integer(0);
+        const quint32 date = r.pooled(1, dates);
+        while (dayOf.size() < dates.size())
+            dayOf.push_back(QVariant(dates[quint32(dayOf.size())]).toDate());
+        b.date = dayOf[date];
+        b.numberText = r.pooled(2, texts);
+        b.party = r.pooled(3, texts);
+        b.gstin = r.pooled(4, texts);
+        b.net = r.number(5).value_or(0);
+        b.other = r.number(6);
+        const quint32 type = r.pooled(7, types);
+        while (pathOf.size() < types.size())
+            pathOf.push_back(entry::taxPath(types[quint32(pathOf.size())]));
+        b.path = pathOf[type];
         for (int n = 0; n < kSlots; ++n) {
-            const int c = 9 + 4 * n;
+            const int c = 8 + 4 * n;
             const auto rate = r.number(c);
             const double taxable = r.number(c + 1).value_or(0);
             const double tax = r.number(c + 2).value_or(0);
             if (!rate || (taxable == 0 && tax == 0))
                 continue;
             const auto second = r.number(c + 3);
-            b.taxes.push_back({*rate, taxable, tax, second ? *second : tax});
+            b.filled[size_t(b.used++)] = {*rate, taxable, tax, second ? *second : tax};
         }
-        b.listed = r.integer(9 + 4 * kSlots) != 0;
-        bills.push_back(std::move(b));
-    }
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
+        b.listed = r.integer(8 + 4 * kSlots) != 0;
+    };
+    std::vector<quint32> order;
+    if (!db::Rows::readEach(db, columns, rest, {party, party, period.from, period.to}, readRow,
+                            order, error))
         return std::nullopt;
+    const size_t count = order.empty() ? made.size() : order.size();
+    read.bills.reserve(count);
+    std::optional<qint64> last;
+    for (size_t i = 0; i < count; ++i) {
+        HeaderBill& b = made[order.empty() ? i : order[i]];
+        if (last && *last == b.number)
+            continue;  // a number stored twice is one bill
+        last = b.number;
+        read.bills.push_back(b);
     }
-    return bills;
+    return read;
 }
 
 // The listed bills, a row each: a bill's texts are made when its row is read.
 class BillRows : public books::RowSource {
 public:
-    BillRows(std::vector<HeaderBill> bills, std::map<double, int> igst,
-             std::map<double, int> cgstSgst, int otherCol, int cells, books::DocumentKind kind)
-        : m_bills(std::move(bills)),
+    BillRows(ReadBills bills, std::map<double, int> igst, std::map<double, int> cgstSgst,
+             int otherCol, int cells, books::DocumentKind kind, bool purchase)
+        : m_bills(std::move(bills.bills)),
+          m_texts(std::move(bills.texts)),
           m_igst(std::move(igst)),
           m_cgstSgst(std::move(cgstSgst)),
           m_otherCol(otherCol),
           m_cells(cells),
-          m_kind(kind)
+          m_kind(kind),
+          m_purchase(purchase)
     {
     }
 
@@ -168,11 +183,12 @@ public:
             case 0:
                 return years::shortDateText(b.date);
             case 1:
-                return b.numberText;
+                return m_purchase ? (*m_texts)[b.numberText]
+                                  : numberCell((*m_texts)[b.numberText], b.number);
             case 2:
-                return b.party;
+                return (*m_texts)[b.party];
             case 3:
-                return b.gstin;
+                return (*m_texts)[b.gstin];
             case 4:
                 return plainAmount(b.net);
             default:
@@ -192,7 +208,7 @@ public:
                 written = true;
             }
         };
-        for (const Slot& s : b.taxes) {
+        for (const Slot& s : b.taxes()) {
             if (b.path == entry::TaxPath::Igst) {
                 const int first = m_igst.at(s.rate);
                 add(first, s.taxable);
@@ -217,11 +233,13 @@ public:
 
 private:
     std::vector<HeaderBill> m_bills;
+    std::shared_ptr<const db::TextPool> m_texts;
     std::map<double, int> m_igst;  // the first column of each rate's cells
     std::map<double, int> m_cgstSgst;
     int m_otherCol;
     int m_cells;
     books::DocumentKind m_kind;
+    bool m_purchase;
 };
 
 }  // namespace
@@ -242,23 +260,24 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
                       QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
                       QStringLiteral("GSTIN"),    QStringLiteral("BILL AMOUNT")};
     const bool registered = titleOf(kind) != nullptr;
-    std::vector<HeaderBill> bills;
+    ReadBills read{{}, std::make_shared<db::TextPool>()};
+    std::vector<HeaderBill>& bills = read.bills;
     if (registered) {
         QString error;
-        auto read = readBills(db, *docKindOf(kind), period, format::trimBlanks(party), &error);
-        if (!read) {
+        auto bills = readBills(db, *docKindOf(kind), period, format::trimBlanks(party), &error);
+        if (!bills) {
             sheet.error = error;
             sheet.headings.clear();
             return sheet;
         }
-        bills = std::move(*read);
+        read = std::move(*bills);
     }
 
     // The rate columns: every rate a bill of the period carries, whoever the party.
     std::map<double, int> igst;
     std::map<double, int> cgstSgst;
     for (const HeaderBill& b : bills)
-        for (const Slot& s : b.taxes)
+        for (const Slot& s : b.taxes())
             (b.path == entry::TaxPath::Igst ? igst : cgstSgst).emplace(s.rate, 0);
     int col = kFixedColumns;
     for (auto& [rate, first] : igst) {
@@ -285,7 +304,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         std::erase_if(bills, [](const HeaderBill& b) { return !b.listed; });
         for (const HeaderBill& b : bills) {
             netTotal += b.net;
-            for (const Slot& s : b.taxes) {
+            for (const Slot& s : b.taxes()) {
                 if (b.path == entry::TaxPath::Igst) {
                     const int c = igst.at(s.rate);
                     totals[size_t(c)] += s.taxable;
@@ -301,9 +320,9 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
             if (b.other)
                 totals[size_t(otherCol)] += *b.other;
         }
-        sheet.rows.append(std::make_shared<BillRows>(std::move(bills), std::move(igst),
-                                                     std::move(cgstSgst), otherCol, cells,
-                                                     *billKindOf(kind)));
+        sheet.rows.append(std::make_shared<BillRows>(
+            std::move(read), std::move(igst), std::move(cgstSgst), otherCol, cells,
+            *billKindOf(kind), docKindOf(kind)->id == entry::DocKindId::Purchase));
         sheet.rows.push_back(emptyRow(cells));
     }
     books::StatementRow total = emptyRow(cells);

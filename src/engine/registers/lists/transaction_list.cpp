@@ -199,19 +199,56 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
 
     // A minus line shows and counts negative; a document's net is the one its header stores.
     // The lines of one document come in their own order, whichever way the numbers run.
-    const QString sql =
+    const QString columns =
         QStringLiteral(
-            "SELECT l.%1, l.BILL_DT, l.BL_REM, l.WT_NAME, l.ITEM, l.SIGNED_QTY, l.DIST_unit, "
+            "l.%1, l.BILL_DT, l.BL_REM, l.WT_NAME, l.ITEM, l.SIGNED_QTY, l.DIST_unit, "
             "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
-            "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %4 h WHERE h.%1 = l.%1 "
-            "ORDER BY h.rowid LIMIT 1) FROM %2 l WHERE l.BILL_DT BETWEEN ? AND ? "
-            "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%1 %3, l.rowid")
-            .arg(number, lines, settings.ascending ? QString() : QStringLiteral("DESC"), header);
-    std::optional<db::Rows> q;
+            "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %2 h WHERE h.%1 = l.%1 "
+            "ORDER BY h.rowid LIMIT 1)")
+            .arg(number, header);
+    const QString rest =
+        QStringLiteral("FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
+                       "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
+            .arg(lines, number, settings.ascending ? QString() : QStringLiteral("DESC"));
+    // The lines as read, one value fetch a row; laid out below in the statement's order.
+    std::vector<Line> read;
+    std::vector<quint32> order;
     if (kind) {
-        q.emplace(db, sql, QVariantList{period.from, period.to, who, who});
-        if (!q->ok()) {
-            out.sheet.error = q->error();
+        QString lastDateText;
+        QDate lastDate;
+        const auto readLine = [&](db::Rows& row) {
+            Line& l = read.emplace_back();
+            l.number = row.integer(0);
+            const QString dateText = row.text(1);
+            if (dateText.isNull() || dateText != lastDateText) {
+                lastDate = QVariant(dateText).toDate();
+                lastDateText = dateText;
+            }
+            l.date = lastDate;
+            l.remark = row.text(2);
+            l.party = row.text(3);
+            l.item = row.text(4);
+            l.qty = row.number(5).value_or(0);
+            l.unit = row.text(6);
+            if (!row.isNull(7))
+                l.taxRate = row.number(7).value_or(0);
+            if (!row.isNull(8))
+                l.tax = row.number(8).value_or(0);
+            const double storedRate = row.number(9).value_or(0);
+            const double rateBefore = row.number(10).value_or(0);
+            l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
+            // A stored amount is already in paise; only the product is rounded.
+            l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
+                                                   : row.number(11).value_or(0);
+            l.lineDiscount = row.number(13).value_or(0);
+            // At the rate before discount every kind's discount is still to come off.
+            l.discount = settings.rateBeforeDiscount ? l.lineDiscount : row.number(12).value_or(0);
+            if (!row.isNull(14))
+                l.storedNet = row.number(14);
+        };
+        if (!db::Rows::readEach(db, columns, rest, QVariantList{period.from, period.to, who, who},
+                                readLine, order, &error)) {
+            out.sheet.error = error;
             return out;
         }
     }
@@ -287,39 +324,9 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         return true;
     };
 
-    QString lastDateText;
-    QDate lastDate;
-    while (q && q->next()) {
-        db::Rows& row = *q;
-        Line l;
-        l.number = row.integer(0);
-        const QString dateText = row.text(1);
-        if (dateText.isNull() || dateText != lastDateText) {
-            lastDate = QVariant(dateText).toDate();
-            lastDateText = dateText;
-        }
-        l.date = lastDate;
-        l.remark = row.text(2);
-        l.party = row.text(3);
-        l.item = row.text(4);
-        l.qty = row.number(5).value_or(0);
-        l.unit = row.text(6);
-        if (!row.isNull(7))
-            l.taxRate = row.number(7).value_or(0);
-        if (!row.isNull(8))
-            l.tax = row.number(8).value_or(0);
-        const double storedRate = row.number(9).value_or(0);
-        const double rateBefore = row.number(10).value_or(0);
-        l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
-        // A stored amount is already in paise; only the product is rounded.
-        l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
-                                               : row.number(11).value_or(0);
-        l.lineDiscount = row.number(13).value_or(0);
-        // At the rate before discount every kind's discount is still to come off.
-        l.discount = settings.rateBeforeDiscount ? l.lineDiscount : row.number(12).value_or(0);
-        if (!row.isNull(14))
-            l.storedNet = row.number(14);
-
+    const size_t count = order.empty() ? read.size() : order.size();
+    for (size_t i = 0; i < count; ++i) {
+        Line& l = read[order.empty() ? i : order[i]];
         bool first = false;
         if (!anyDocument || l.number != current) {
             if (anyDocument && !close(false))
@@ -339,8 +346,6 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         first = false;
         ++r;
     }
-    if (error.isEmpty() && q && !q->ok())
-        error = q->error();
     if (!error.isEmpty()) {
         out = {};
         out.sheet.error = error;

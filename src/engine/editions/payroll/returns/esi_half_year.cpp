@@ -1,13 +1,14 @@
 #include "engine/editions/payroll/returns/esi_half_year.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <optional>
 
 namespace lekha::payroll {
 
@@ -58,74 +59,75 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
     if (!tx.ok())
         return tx.error();
     QString error;
-    QSqlQuery people(db::connection());
-    people.setForwardOnly(true);
+    QSqlDatabase db = db::connection();
     // The register runs in the order of the insurance numbers read as numbers.
-    if (!db::run(people, QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM EMPMAST "
-                                        "WHERE esr > 0 ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE"),
-                 {}, &error))
-        return error;
+    db::Rows people(db, QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM EMPMAST "
+                                       "WHERE esr > 0 ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE"));
     QHash<qint64, size_t> byCode;
     while (people.next()) {
         EsiLine l;
-        l.code = people.value(0).toLongLong();
-        l.name = people.value(1).toString();
-        l.insurance = people.value(2).isNull() ? QStringLiteral("0") : people.value(2).toString();
+        l.code = people.valueInteger(0);
+        l.name = people.valueText(1);
+        l.insurance = people.isNull(2) ? QStringLiteral("0") : people.valueText(2);
         l.tin = int(lines.size()) + 1;
         byCode.insert(l.code, lines.size());
         lines.push_back(std::move(l));
     }
+    if (!people.ok())
+        return people.error();
     // One read of the half-year's salary rows; the first row of an employee's month counts.
-    QSqlQuery pay(db::connection());
-    pay.setForwardOnly(true);
     QVariantList values;
     QStringList months;
     for (int i = 0; i < 6; ++i) {
         months << QStringLiteral("(SYEAR = ? AND SMONTH = ?)");
         values << half.years[i] << half.months[i];
     }
-    if (!db::run(pay, QStringLiteral("SELECT EMP_CODE, SYEAR, SMONTH, WORK_DAY, EL, CL, SPCL, medl, "
-                                     "grand_total, esi_employer, esi_employee_share FROM PAY WHERE ") +
-                          months.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY rowid"),
-                 values, &error))
-        return error;
+    db::Rows pay(db, QStringLiteral("SELECT EMP_CODE, SYEAR, SMONTH, WORK_DAY, EL, CL, SPCL, medl, "
+                                    "grand_total, esi_employer, esi_employee_share FROM PAY WHERE ") +
+                         months.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY rowid"),
+                 values);
     std::vector<std::array<bool, 6>> taken(lines.size(), std::array<bool, 6>{});
     while (pay.next()) {
-        const auto at = byCode.constFind(pay.value(0).toLongLong());
+        const auto at = byCode.constFind(pay.valueInteger(0));
         if (at == byCode.constEnd())
             continue;
+        const QString year = pay.valueText(1);
+        const QString month = pay.valueText(2);
         for (int i = 0; i < 6; ++i) {
             // SYEAR and SMONTH compare without case in the table; a month is its exact name.
-            if (taken[*at][i] || pay.value(1).toString() != half.years[i] ||
-                pay.value(2).toString() != half.months[i])
+            if (taken[*at][i] || year != half.years[i] || month != half.months[i])
                 continue;
-            auto n = [&](int c) { return pay.value(c).toDouble(); };
+            auto n = [&](int c) { return pay.valueReal(c); };
             lines[*at].months[i] = esiMonth(n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10));
             taken[*at][i] = true;
         }
     }
-    if (!db::exec(QStringLiteral("DELETE FROM ESI"), {}, &error))
+    if (!pay.ok())
+        return pay.error();
+    if (!db::write(db, QStringLiteral("DELETE FROM ESI"), {}, &error))
         return error;
     QStringList columns = {"emp_code", "emp_name", "insurance_number", "tin"};
     for (const char* prefix : {"work_days", "total", "monthye", "monthyr"})
         for (int i = 1; i <= 6; ++i)
             columns << QString::fromLatin1(prefix) + QString::number(i);
     columns << "work_total" << "total_total" << "employee_total" << "employer_total" << "avg_work";
-    QSqlQuery insert(db::connection());
-    if (!insert.prepare(QStringLiteral("INSERT INTO ESI (%1) VALUES (%2)")
-                            .arg(columns.join(QStringLiteral(", ")), db::placeholders(columns.size()))))
-        return insert.lastError().text();
+    const QString insertSql = QStringLiteral("INSERT INTO ESI (%1) VALUES (%2)")
+                                  .arg(columns.join(QStringLiteral(", ")), db::placeholders(columns.size()));
+    std::optional<db::Rows> insert;
+    QVariantList row;
     for (EsiLine& l : lines) {
         completeLine(l);
-        QVariantList row = {l.code, l.name, l.insurance, l.tin};
+        row = {l.code, l.name, l.insurance, l.tin};
         for (int part = 0; part < 4; ++part)
             for (const EsiMonth& m : l.months)
                 row << (part == 0 ? m.days : part == 1 ? m.wages : part == 2 ? m.employeeShare : m.employerShare);
         row << l.workTotal << l.wagesTotal << l.employeeTotal << l.employerTotal << l.avgWork;
-        for (int i = 0; i < row.size(); ++i)
-            insert.bindValue(i, row[i]);
-        if (!insert.exec())
-            return insert.lastError().text();
+        if (!insert)
+            insert.emplace(db, insertSql, row);
+        else
+            insert->rebind(row);
+        if (!insert->run())
+            return insert->qtError();
     }
     if (!tx.commit())
         return tx.error();
