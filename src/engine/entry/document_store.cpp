@@ -8,6 +8,7 @@
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/totals.h"
@@ -15,6 +16,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/vouchers/voucher_store.h"
 #include "engine/years/stock_formula.h"
 
 #include <QSet>
@@ -228,15 +230,6 @@ std::vector<qint64> billedTickets(QSqlDatabase& db, const DocKind& kind, qint64 
     return tickets;
 }
 
-// A payment needs the account it was paid from.
-bool paymentWithoutAccount(const Document& doc)
-{
-    for (const PaymentRow& p : doc.payments)
-        if (p.isEmpty() && p.amount > 0)
-            return true;
-    return false;
-}
-
 bool isAccount(QSqlDatabase& db, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
@@ -244,6 +237,18 @@ bool isAccount(QSqlDatabase& db, const QString& name)
     db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
                {name});
     return r.next() && r.integer(0) > 0;
+}
+
+// A payment needs the account it was paid from, one of the master: it is posted there.
+std::optional<QString> refusedPayment(QSqlDatabase& db, const Document& doc)
+{
+    for (const PaymentRow& p : doc.payments)
+        if (p.isEmpty() && p.amount > 0)
+            return QString::fromLatin1(kPaymentNeedsAccount);
+    for (int i = 0; i < doc.paymentCount(); ++i)
+        if (!isAccount(db, doc.payments[size_t(i)].NAME))
+            return QStringLiteral("PAYMENT ") + vouchers::accountNotFound(i + 1);
+    return std::nullopt;
 }
 
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
@@ -382,6 +387,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QString::fromLatin1(kNumberNotValid);
         return result;
     }
+    if (auto refused = refusedLineCount(input)) {
+        result.message = *refused;
+        return result;
+    }
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
@@ -413,8 +422,8 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QString::fromLatin1(kMinusLineRefused);
         return result;
     }
-    if (paymentWithoutAccount(doc)) {
-        result.message = QString::fromLatin1(kPaymentNeedsAccount);
+    if (auto refused = refusedPayment(m_db, doc)) {
+        result.message = *refused;
         return result;
     }
 
@@ -448,6 +457,14 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
+    // The stock as it stands inside the transaction, the document's stored lines given back.
+    const bool checksStock = savesCheckStock(m_kind);
+    if (auto refused = checksStock ? refusedStock(m_db, m_kind, doc) : std::nullopt) {
+        result.message = *refused;
+        return result;
+    }
+    const auto stockBefore =
+        checksStock ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
     const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
                                               : std::optional<Movements>(Movements());
     const std::vector<books::Posting> postings =
@@ -460,13 +477,14 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     QString refusal;
     const bool ok =
-        movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
+        stockBefore && movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
         deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
         (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
         deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
         insertLines(m_db, m_kind, doc, time, &error) &&
         (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
         (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
+        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||
@@ -548,6 +566,13 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     }
     if (!settlements->empty()) {
         result.message = books::settledBy(*settlements);
+        return result;
+    }
+    // So do the documents that moved its serials on: they took them from this one.
+    const auto moved = m_kind.serialColumn ? serialsMovedLater(m_db, m_kind, number, &error)
+                                           : std::optional(QString());
+    if (!moved || !moved->isEmpty()) {
+        result.message = moved ? *moved : failed(error);
         return result;
     }
     const auto owner = postingOwner(m_kind, number);
