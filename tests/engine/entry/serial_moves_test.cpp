@@ -137,6 +137,11 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         {kPurchaseKind, 2, "SN3", movedBySale3, false, 100, Step::SaveAgain},
         {kPurchaseKind, 2, "SN1", movedBySale3, false, 100, Step::Delete},
         {kSaleKind, 3, "SN1", "", true, 101, Step::Cancel},
+        // So does any document whose serial a later one moved on.
+        {kSaleKind, 1, "SN1", "SERIAL IS MOVED BY SALES RETURN NO 1 : SN1", true, 101,
+         Step::Delete},
+        {kStockInKind, 1, "SN2", "SERIAL IS MOVED BY BREAKAGE/EXPIRY NO 1 : SN2", false, 101,
+         Step::Delete},
     };
     int at = 0;
     for (const auto& s : steps) {
