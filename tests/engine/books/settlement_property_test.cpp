@@ -320,9 +320,13 @@ public:
             onStoredLines(kSet, kPurchaseKind.lineTable) - onStoredLines(kSet, kSaleKind.lineTable);
         EXPECT_EQ(batchStock(kSet), double(kept.size()));
         EXPECT_EQ(setCounted, double(kept.size()));
-        // The sale checks stock: no sale took Ink below what there was.
+        // The sale checks stock: no sale took Ink below what there was, nor any batch below 0.
         EXPECT_GE(batchStock(kInk), 0);
         EXPECT_EQ(batchStock(kInk), inkLeft());
+        EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE STOCK < 0")
+                                    .arg(db::yt("SCHEEMS")))
+                      .toInt(),
+                  0);
     }
 
     // The serials the test keeps for a bill, by the book.
