@@ -465,6 +465,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     const auto stockBefore =
         checksStock ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
+    if (!stockBefore) {
+        result.message = failed(error);
+        return result;
+    }
     const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
                                               : std::optional<Movements>(Movements());
     const std::vector<books::Posting> postings =
@@ -477,14 +481,13 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     QString refusal;
     const bool ok =
-        stockBefore && movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
+        movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
         deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
         (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
         deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
         insertLines(m_db, m_kind, doc, time, &error) &&
         (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
         (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
-        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||
@@ -492,7 +495,9 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements), time) &&
         (!post || books::writePostings(m_db, *owner, postings, &error)) &&
         markOrder(m_db, m_kind, doc, &error) &&
-        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error));
+        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error)) &&
+        // The batches as the save left them: none it took from below 0.
+        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error));
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
