@@ -65,11 +65,10 @@ struct SettledBooks : SaleBooks {
         file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
                                  "VALUES ('Sales Account', 'Sales Account', 'D', 0, 0)")
                       .arg(db::yt("ACCOUNT")));
-        // Stock enough for every sale of a long run, in the batches and in the products.
+        // Stock enough for every sale of a long run.
         file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
                                  "STOCK = 1000000")
                       .arg(db::yt("SCHEEMS")));
-        file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000").arg(db::yt("SCHEEM")));
     }
 
     entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc)

@@ -16,14 +16,37 @@ namespace {
 
 constexpr double kNothing = 1e-9;  // what two stock figures may part by and still be equal
 
-QString rowRefusal(int index)
-{
-    return QStringLiteral("ROW %1: ").arg(index + 1) + QString::fromLatin1(kQtyOverStock);
-}
-
 QString lineKey(const Line& line)
 {
     return batchMatchKey(format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH));
+}
+
+double taken(const Line& line)
+{
+    const double quantity = line.QTY + line.FREE_QTY;
+    return line.QTY_SIN ? -quantity : quantity;  // goods taken back give stock
+}
+
+// The refusal for the batch `key` left at `after`: what the document's lines of it take in
+// all came out of `after` and that, so the first row whose lines up to it take more is named.
+QString overStock(const Document& doc, const QString& key, double after)
+{
+    double all = 0;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        if (lineKey(doc.lines[size_t(i)]) == key)
+            all += taken(doc.lines[size_t(i)]);
+    double upTo = 0;
+    int row = -1;
+    for (int i = 0; i < doc.lineCount() && row < 0; ++i) {
+        const Line& line = doc.lines[size_t(i)];
+        if (lineKey(line) != key)
+            continue;
+        upTo += taken(line);
+        if (!line.QTY_SIN && upTo > after + all + kNothing)
+            row = i;
+    }
+    const QString text = QString::fromLatin1(kQtyOverStock);
+    return row < 0 ? text : QStringLiteral("ROW %1: ").arg(row + 1) + text;
 }
 
 }  // namespace
@@ -32,20 +55,6 @@ bool savesCheckStock(const DocKind& kind)
 {
     return kind.batchStock.quantity && itemGridOf(kind.id).quantityStockTest &&
            G().d_n_stock_bill < 1;
-}
-
-std::optional<QString> refusedStock(QSqlDatabase& db, const DocKind& kind, const Document& doc)
-{
-    // Each line takes what the lines before it left, as it did when it was typed.
-    Document earlier = doc;
-    earlier.lines.clear();
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const Line& line = doc.lines[size_t(i)];
-        earlier.lines.push_back(line);
-        if (stockRefusal(line, availableStock(db, earlier, kind, line, i), G().d_n_stock_bill))
-            return rowRefusal(i);
-    }
-    return std::nullopt;
 }
 
 std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error)
@@ -91,14 +100,10 @@ bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
     while (r.next()) {
         const QString key =
             batchMatchKey(format::trimBlanks(r.text(0)), format::trimBlanks(r.text(1)));
-        if (!(r.real(2) < before.value(key, 0) - kNothing))
-            continue;
-        int row = 0;
-        while (row < doc.lineCount() &&
-               (doc.lines[size_t(row)].QTY_SIN || lineKey(doc.lines[size_t(row)]) != key))
-            ++row;
-        *refusal = row < doc.lineCount() ? rowRefusal(row) : QString::fromLatin1(kQtyOverStock);
-        return false;
+        if (r.real(2) < before.value(key, 0) - kNothing) {
+            *refusal = overStock(doc, key, r.real(2));
+            return false;
+        }
     }
     if (!r.ok()) {
         if (error)

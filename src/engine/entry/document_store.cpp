@@ -457,12 +457,8 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
-    // The stock as it stands inside the transaction, the document's stored lines given back.
+    // The batches as they stand inside the transaction: no other window sells from them now.
     const bool checksStock = savesCheckStock(m_kind);
-    if (auto refused = checksStock ? refusedStock(m_db, m_kind, doc) : std::nullopt) {
-        result.message = *refused;
-        return result;
-    }
     const auto stockBefore =
         checksStock ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
     if (!stockBefore) {

@@ -153,31 +153,39 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
     }
 }
 
-TEST(StoreGuards, EachBatchIsCheckedAsWellAsTheItemAndTheSettingLetsTheStockGoBelowZero)
+TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
 {
     GuardBooks b;
     ASSERT_TRUE(b.file.ok());
-    // Pen has 100 in B1 and nothing in B2: the item has stock, the batch has none.
+    // Pen has 100 in B1 and nothing in B2: the product has stock, the batch has none.
     test::addBatch(b.file, QStringLiteral("Pen"), QStringLiteral("B2"), 0);
-    Line fromB2 = test::saleLine(QStringLiteral("Pen"), 10, 10, 5, 0, QStringLiteral("B2"));
+    const Line fromB2 = test::saleLine(QStringLiteral("Pen"), 10, 10, 5, 0, QStringLiteral("B2"));
     const QStringList before = test::everyTableRows(b.file);
     const SaveResult refused = b.save(kSaleKind, test::saleBill(1, {fromB2}));
     EXPECT_FALSE(refused.saved);
     EXPECT_EQ(refused.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
     EXPECT_EQ(test::everyTableRows(b.file), before);
 
-    // A goods taken back (a minus line) never runs short.
-    Line back = test::saleLine(QStringLiteral("Pen"), 10, 10, 5, 0, QStringLiteral("B2"));
+    // Goods taken back (a minus line) never run short, and what they give back counts.
+    Line back = fromB2;
     back.QTY_SIN = true;
-    const SaveResult returned =
-        b.save(kSaleKind, test::saleBill(1, {test::saleLine(QStringLiteral("Ink"), 1, 10, 5), back}));
+    const SaveResult returned = b.save(kSaleKind, test::saleBill(1, {back, fromB2}));
     EXPECT_TRUE(returned.saved) << returned.message.toStdString();
-    EXPECT_DOUBLE_EQ(b.stock(QStringLiteral("B2")), 10);
+    EXPECT_DOUBLE_EQ(b.stock(QStringLiteral("B2")), 0);
 
+    // The setting lets a bill take the batch below 0; a save that takes no more keeps it there.
     G().d_n_stock_bill = 1;
-    const SaveResult allowed =
-        b.save(kSaleKind, test::saleBill(2, {test::saleLine(QStringLiteral("Pen"), 120, 10, 5)}));
+    const Line pens = test::saleLine(QStringLiteral("Pen"), 120, 10, 5);
+    const SaveResult allowed = b.save(kSaleKind, test::saleBill(2, {pens}));
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
     G().d_n_stock_bill = 0;
+    Document again = DocumentStore(kSaleKind).load(2).document;
+    const SaveResult unchanged = b.save(kSaleKind, again);
+    EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
+    again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);
+    const SaveResult more = b.save(kSaleKind, again);
+    EXPECT_FALSE(more.saved);
+    EXPECT_EQ(more.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
+    EXPECT_DOUBLE_EQ(b.stock(), -20);
 }
