@@ -230,6 +230,15 @@ std::vector<qint64> billedTickets(QSqlDatabase& db, const DocKind& kind, qint64 
     return tickets;
 }
 
+// A payment needs the account it was paid from.
+bool paymentWithoutAccount(const Document& doc)
+{
+    for (const PaymentRow& p : doc.payments)
+        if (p.isEmpty() && p.amount > 0)
+            return true;
+    return false;
+}
+
 bool isAccount(QSqlDatabase& db, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
@@ -239,12 +248,10 @@ bool isAccount(QSqlDatabase& db, const QString& name)
     return r.next() && r.integer(0) > 0;
 }
 
-// A payment needs the account it was paid from, one of the master: it is posted there.
-std::optional<QString> refusedPayment(QSqlDatabase& db, const Document& doc)
+// The payment posted to a name that is no account of the master would leave the books out by
+// its amount.
+std::optional<QString> paymentToNoAccount(QSqlDatabase& db, const Document& doc)
 {
-    for (const PaymentRow& p : doc.payments)
-        if (p.isEmpty() && p.amount > 0)
-            return QString::fromLatin1(kPaymentNeedsAccount);
     for (int i = 0; i < doc.paymentCount(); ++i)
         if (!isAccount(db, doc.payments[size_t(i)].NAME))
             return QStringLiteral("PAYMENT ") + vouchers::accountNotFound(i + 1);
@@ -422,7 +429,11 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QString::fromLatin1(kMinusLineRefused);
         return result;
     }
-    if (auto refused = refusedPayment(m_db, doc)) {
+    if (paymentWithoutAccount(doc)) {
+        result.message = QString::fromLatin1(kPaymentNeedsAccount);
+        return result;
+    }
+    if (auto refused = paymentToNoAccount(m_db, doc)) {
         result.message = *refused;
         return result;
     }
@@ -485,15 +496,15 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error)) &&
         (!movesStock(m_kind) || recountBatches(m_db, m_kind, number, *movements, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
+        // The batches as the save counted them: none it took from below 0.
+        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error)) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||
          saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error)) &&
         insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements), time) &&
         (!post || books::writePostings(m_db, *owner, postings, &error)) &&
         markOrder(m_db, m_kind, doc, &error) &&
-        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error)) &&
-        // The batches as the save left them: none it took from below 0.
-        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error));
+        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error));
     if (!ok) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
