@@ -56,6 +56,19 @@ inline QStringList tableRows(TestDataFile& file, std::initializer_list<const cha
     return rows;
 }
 
+// Every row of every table of the data file, as text, each table in stored order.
+inline QStringList everyTableRows(TestDataFile& file)
+{
+    QStringList rows;
+    const QStringList tables = queryRows(
+        file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QString& name : tables)
+        rows += queryRows(file.db(),
+                          QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoted(name)),
+                          {}, name);
+    return rows;
+}
+
 // How many rows of the year's table `base` meet `where`.
 inline int rowCount(TestDataFile& file, const char* base,
                     const QString& where = QStringLiteral("1 = 1"))

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -39,13 +40,67 @@ struct Mark {
     const char* number;
     const char* date;
     bool inward;
+    const char* words;  // how a refusal names such a document, before its number
 };
 
 // The number and date columns of the documents a serial row names, in the order a serial
 // lived them before movements were kept: brought in, sold, brought back, sent away.
-constexpr Mark kSerialMarks[] = {{"P_BILL_NO", "P_DT", true},    {"J_IN_NO", "J_DT", true},
-                                 {"S_BILL_NO", "S_DT", false},   {"SR_BILL_NO", "SR_DT", true},
-                                 {"PR_BILL_NO", "PR_DT", false}, {"J_OUT_NO", "J_OUT_DT", false}};
+constexpr Mark kSerialMarks[] = {{"P_BILL_NO", "P_DT", true, "PURCHASE BILL NO "},
+                                 {"J_IN_NO", "J_DT", true, "STOCK JOURNAL NO "},
+                                 {"S_BILL_NO", "S_DT", false, "SALE BILL NO "},
+                                 {"SR_BILL_NO", "SR_DT", true, "SALES RETURN NO "},
+                                 {"PR_BILL_NO", "PR_DT", false, "PURCHASE RETURN NO "},
+                                 {"J_OUT_NO", "J_OUT_DT", false, "BREAKAGE/EXPIRY NO "}};
+
+QString documentWords(const QString& kindColumn, qint64 number)
+{
+    for (const Mark& m : kSerialMarks)
+        if (kindColumn == QLatin1String(m.number))
+            return QString::fromLatin1(m.words) + QString::number(number);
+    return kindColumn + u' ' + QString::number(number);
+}
+
+// The serials of the document's movements that a later movement follows, each with the
+// document of the first such movement; nothing when the read failed (`error` set).
+struct LaterMove {
+    QString serial;
+    QString product;
+    QString by;  // "SALE BILL NO 4"
+};
+std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
+                                                 qint64 number, QString* error)
+{
+    db::Rows r(db,
+               QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
+                              "ON x.SL_NO = m.SL_NO AND x.MV_NO = (SELECT MIN(y.MV_NO) FROM %1 y "
+                              "WHERE y.SL_NO = m.SL_NO AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
+                              "AND m.DOC_NO = ? ORDER BY m.MV_NO")
+                   .arg(moveTable()),
+               {column(kind.serialColumn), number});
+    std::vector<LaterMove> moves;
+    while (r.next())
+        moves.push_back({r.text(0), r.text(1), documentWords(r.text(2), r.integer(3))});
+    if (!r.ok()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
+    return moves;
+}
+
+// "SERIAL IS MOVED BY SALE BILL NO 4, SALE BILL NO 6 : SN1, SN2", in the form a settled bill's
+// refusal takes: what holds the document, then the serials.
+QString movedRefusal(const std::vector<LaterMove>& moves)
+{
+    QStringList by, serials;
+    for (const LaterMove& m : moves) {
+        if (!by.contains(m.by))
+            by << m.by;
+        serials << m.serial;
+    }
+    return QStringLiteral("SERIAL IS MOVED BY ") + by.join(QStringLiteral(", ")) +
+           QStringLiteral(" : ") + serials.join(QStringLiteral(", "));
+}
 
 QString held(const DocKind& kind, qint64 number)
 {
@@ -319,6 +374,15 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                    {number}, error);
 }
 
+std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                         QString* error)
+{
+    const auto later = laterMoves(db, kind, number, error);
+    if (!later)
+        return std::nullopt;
+    return later->empty() ? QString() : movedRefusal(*later);
+}
+
 bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error)
 {
@@ -367,6 +431,20 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                 was != before.cend() && (kind.recordsSerials || same(was->first, line.ITEM));
             moves.push_back({i, serial, kept ? was->second : 0});
         }
+    }
+    // A serial a later document moved stays on this one: that movement follows from it.
+    const auto later = laterMoves(db, kind, number, error);
+    if (!later)
+        return false;
+    std::vector<LaterMove> dropped;
+    for (const LaterMove& l : *later)
+        if (std::none_of(moves.begin(), moves.end(), [&](const Move& m) {
+                return m.place > 0 && same(m.serial, l.serial);
+            }))
+            dropped.push_back(l);
+    if (!dropped.empty()) {
+        *refusal = movedRefusal(dropped);
+        return false;
     }
     // The serials the document held go back to their places first, so that a new one takes a
     // number after every place in the history.

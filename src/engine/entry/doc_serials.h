@@ -64,9 +64,16 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
 // moved ones stay on it) and their rows.
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
 
+// Why the document cannot give its serials back (a delete, a cancel): a later document moved
+// one of them, and that movement would follow none. The refusal names those documents and the
+// serials ("SERIAL IS MOVED BY SALE BILL NO 4 : SN1"), as a settled bill's names its vouchers;
+// empty when nothing holds the document; none when the read failed (`error` set).
+std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                         QString* error);
+
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
-// must pass the rule. A refused serial, or one listed twice: false with the text for the user in
+// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused serial, or one listed twice: false with the text for the user in
 // `refusal` (and `error` empty), and the caller rolls back.
 bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error);

@@ -3,6 +3,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/shell/money.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -55,6 +56,13 @@ std::optional<QString> refusedValue(const Document& doc)
             return r;
         if (l.SDISP > kMaxDiscountPercent)
             return QString::fromLatin1(kDiscountTooHigh);
+        for (const auto& [name, rate] : Values{{"TAX", l.TAXP},
+                                               {"IGST", l.IGST_RATE},
+                                               {"CGST", l.CGST_RATE},
+                                               {"SGST", l.SGST_RATE}})
+            if (rate > 100)
+                return row + QStringLiteral(": THE ") + QLatin1String(name) +
+                       QStringLiteral(" IS MORE THAN 100 %");
     }
     for (int i = 0; i < doc.sundryCount(); ++i) {
         const SundryRow& s = doc.sundries[size_t(i)];
@@ -69,6 +77,15 @@ std::optional<QString> refusedValue(const Document& doc)
                              {{"AMOUNT", doc.payments[size_t(i)].amount}}))
             return r;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> refusedLineCount(const Document& doc)
+{
+    const auto end = std::find_if(doc.lines.begin(), doc.lines.end(),
+                                  [](const Line& l) { return l.isEmpty(); });
+    if (end - doc.lines.begin() > Document::kMaxLines)
+        return QString::fromLatin1(kTooManyLines);
     return std::nullopt;
 }
 

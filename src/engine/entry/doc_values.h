@@ -10,8 +10,16 @@ namespace lekha::entry {
 
 // What the store takes of a document's typed values is what the windows' boxes and cells
 // take: amounts, rates and quantities finite, never negative (a line taken back says so with
-// its minus mark) and below money::kAmountLimit; a discount or a sundry's rate at most 100 %.
+// its minus mark) and below money::kAmountLimit; a discount, a tax rate (IGST, CGST, SGST
+// too) or a sundry's rate at most 100 %.
 // The first value refused comes back as the text to show, naming its row.
 std::optional<QString> refusedValue(const Document& doc);
+
+// An entry holds at most 104 lines (Document::kMaxLines, Order::kMaxLines): one more is refused
+// rather than left out.
+inline constexpr const char* kTooManyLines =
+    "ONLY 104 LINES CAN BE SAVED, MAKE A SEPARATE ENTRY FOR THE OTHERS";
+// The document's rows up to the first empty one, when they are more than it holds.
+std::optional<QString> refusedLineCount(const Document& doc);
 
 }  // namespace lekha::entry

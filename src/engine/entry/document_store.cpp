@@ -8,6 +8,7 @@
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/totals.h"
@@ -15,6 +16,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/vouchers/voucher_store.h"
 #include "engine/years/stock_formula.h"
 
 #include <QSet>
@@ -192,6 +194,16 @@ bool isAccount(QSqlDatabase& db, const QString& name)
     return r.next() && r.integer(0) > 0;
 }
 
+// The payment posted to a name that is no account of the master would leave the books out by
+// its amount.
+std::optional<QString> paymentToNoAccount(QSqlDatabase& db, const Document& doc)
+{
+    for (int i = 0; i < doc.paymentCount(); ++i)
+        if (!isAccount(db, doc.payments[size_t(i)].NAME))
+            return QStringLiteral("PAYMENT ") + vouchers::accountNotFound(i + 1);
+    return std::nullopt;
+}
+
 PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
@@ -328,6 +340,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QString::fromLatin1(kNumberNotValid);
         return result;
     }
+    if (auto refused = refusedLineCount(input)) {
+        result.message = *refused;
+        return result;
+    }
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
@@ -363,6 +379,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QString::fromLatin1(kPaymentNeedsAccount);
         return result;
     }
+    if (auto refused = paymentToNoAccount(m_db, doc)) {
+        result.message = *refused;
+        return result;
+    }
 
     db::Transaction t(m_db);
     if (!t.ok()) {
@@ -394,6 +414,14 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = *refused;
         return result;
     }
+    // The batches as they stand inside the transaction: no other window sells from them now.
+    const bool checksStock = savesCheckStock(m_kind);
+    const auto stockBefore =
+        checksStock ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
+    if (!stockBefore) {
+        result.message = failed(error);
+        return result;
+    }
     const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
                                               : std::optional<Movements>(Movements());
     const std::vector<books::Posting> postings =
@@ -416,6 +444,8 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         (!movesStock(m_kind) ||
          moveSavedBatches(m_db, m_kind, number, *movements, created, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&
+        // The batches as the save counted them: none it took from below 0.
+        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error)) &&
         (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
         (!m_kind.notes.base ||
          saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error)) &&
@@ -496,6 +526,13 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     }
     if (!settlements->empty()) {
         result.message = books::settledBy(*settlements);
+        return result;
+    }
+    // So do the documents that moved its serials on: they took them from this one.
+    const auto moved = m_kind.serialColumn ? serialsMovedLater(m_db, m_kind, number, &error)
+                                           : std::optional(QString());
+    if (!moved || !moved->isEmpty()) {
+        result.message = moved ? *moved : failed(error);
         return result;
     }
     const auto owner = postingOwner(m_kind, number);

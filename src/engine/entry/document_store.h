@@ -66,9 +66,12 @@ public:
     // batch stock of the old and the new lines' items, sundries, information, notes, header,
     // postings, order mark, serials. A new document never replaces a stored one: when its
     // number was taken meanwhile it takes the next free number and says so. Refuses a
-    // cancelled document, an invalid date or number, and what calculate() refuses. `time` is
-    // the time of the save stored with the lines. Without `post` the document's earlier
-    // postings go and none are written (a challan the user chose not to post).
+    // cancelled document, an invalid date or number, more lines than a document holds, what
+    // refusedValue() and calculate() refuse, a payment to no account of the master, a line
+    // beyond the stock (a kind whose grid checks it) and a serial left out that a later
+    // document moved. `time` is the time of the save stored with the lines. Without `post` the
+    // document's earlier postings go and none are written (a challan the user chose not to
+    // post).
     SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(),
                     bool post = true);
 
@@ -78,7 +81,8 @@ public:
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
     // (the sale only). Either takes its serials back (a purchase's unmoved ones are removed),
     // recounts the batch stock of its lines and takes back the billed mark of its orders; a
-    // purchase's delete removes its notes too. Who may: the user type "ADM" deletes and
+    // purchase's delete removes its notes too. Refused, naming them, while vouchers settle the
+    // bill or later documents moved its serials on. Who may: the user type "ADM" deletes and
     // "SUADM" cancels, unless the window that offers it names its own right.
     using Right = bool (*)(const QString& userType);
     StoreResult remove(qint64 number, const QString& userType,

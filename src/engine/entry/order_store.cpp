@@ -1,6 +1,7 @@
 #include "engine/entry/order_store.h"
 
 #include "engine/entry/doc_rows.h"
+#include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -135,6 +136,24 @@ OrderLine readLine(const QSqlQuery& q)
     return l;
 }
 
+// A filled row that the save would leave out: one past the rows an order holds, or, where the
+// order ends at its first empty row, one after that row.
+std::optional<QString> refusedRows(const Order& o, bool passesOverRows)
+{
+    int empty = -1;
+    for (int i = 0; i < int(o.lines.size()); ++i) {
+        if (o.lines[size_t(i)].isEmpty()) {
+            empty = empty < 0 ? i : empty;
+            continue;
+        }
+        if (i >= Order::kMaxLines)
+            return QString::fromLatin1(kTooManyLines);
+        if (empty >= 0 && !passesOverRows)
+            return QStringLiteral("ROW %1 IS EMPTY: DELETE THE ROW OR FILL IT").arg(empty + 1);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString orderColumn(const OrderKind& kind, const char* usual, const char* other)
@@ -263,6 +282,10 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
                         (input.date >= g.FDATE1 && input.date <= g.FDATE2);
     if (!input.date.isValid() || (m_kind.dateInYear && !inYear)) {
         result.message = QString::fromLatin1(kDateNotCorrect);
+        return result;
+    }
+    if (auto refused = refusedRows(input, m_kind.storesPricedLinesOnly)) {
+        result.message = *refused;
         return result;
     }
     Order o = input;

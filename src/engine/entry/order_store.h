@@ -58,7 +58,8 @@ public:
     // Replaces the rows under the order's number by its lines, numbered from 1, every row open.
     // A new order never replaces a stored one: when its number was taken meanwhile it takes
     // the next free one and says so. Refuses an order without lines, a billed or cancelled
-    // one, an invalid number or date. `user` is the login stored with the rows.
+    // one, an invalid number or date, a filled row it would leave out (after an empty row, or
+    // past Order::kMaxLines), naming it. `user` is the login stored with the rows.
     OrderSaveResult save(const Order& order, const QString& user,
                          const QTime& time = QTime::currentTime());
 

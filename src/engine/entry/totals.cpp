@@ -127,10 +127,10 @@ void calculateSundries(Document& doc, PricingSide side)
     const int count = doc.sundryCount();
     for (int i = 0; i < count; ++i) {
         SundryRow& row = doc.sundries[i];
+        // The type alone says whether an amount adds or subtracts: a rate's amount carries no
+        // sign, and a typed amount keeps its own for the save to refuse.
         if (row.sun_per > 0)
-            row.sun_amt = money::r2(row.sun_per * base / 100);
-        // the type alone says whether an amount adds or subtracts
-        row.sun_amt = std::fabs(row.sun_amt);
+            row.sun_amt = std::fabs(money::r2(row.sun_per * base / 100));
         if (row.adds()) {
             t.SNDNETTOT += row.sun_amt;
         } else {

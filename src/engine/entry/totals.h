@@ -26,7 +26,8 @@ inline constexpr const char* kFourthTaxRate =
 std::optional<QString> calculateLineTotals(Document& doc);
 
 // The bill sundries and the net total, after calculateLineTotals. A sundry with a rate is
-// rate x TOT / 100; "Additive" adds, any other type takes the amount off and lowers every
+// rate x TOT / 100, without a sign; a typed amount keeps its own, so that the save sees and
+// refuses one below 0. "Additive" adds, any other type takes the amount off and lowers every
 // tax of the bill by its rate (the reductions of a bill's sundries add up and start from the
 // lines' own tax each time, so repeated runs give the same figures; a deducting sundry with
 // no rate leaves the tax alone). NETTOT = SNDNETTOT + TOT + TOT1_TX + TOT2_TX - DIS_TOT on the

@@ -1,9 +1,11 @@
 // A long random day of bills and the vouchers that pay them: after every step the bills, the
-// vouchers and the ledger must still tell one story.
+// vouchers and the ledger must still tell one story, and so must the stock and the serials.
 
 #include "engine/books/balance.h"
 #include "engine/books/bills.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
 #include "engine/vouchers/voucher_store.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -45,6 +48,12 @@ const Book kBooks[] = {
      "SELECT PBILL_NO, CREDIT FROM %1 WHERE ETYPE = 'PURCHASE' AND NAME = 'CASH'"},
 };
 
+// Ink is never bought: only the sales move its stock, and a sale of more than is left is refused.
+// Set comes with its serials, one unit each: bought with new ones, sold from those in stock.
+constexpr double kInkOpening = 30;
+const QString kInk = QStringLiteral("Ink");
+const QString kSet = QStringLiteral("Set");
+
 qint64 paise(const QVariant& v)
 {
     return money::paise(v.toDouble());
@@ -76,6 +85,25 @@ public:
     int step = 0;
     // How often the paths that matter were taken, so the run is known to reach them.
     int settledResaves = 0, refusedChanges = 0, refusedRemovals = 0, vouchersTakenBack = 0;
+    int stockRefusals = 0, serialRefusals = 0, serialsSold = 0;
+    // Which document holds each serial of Set: the purchase that brought it, the sale that took it.
+    QHash<QString, qint64> boughtBy, soldBy;
+    int serialsMade = 0;
+
+    SettlementRun()
+    {
+        b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = ?, D_OP_STOCK = ?, STOCK = ? WHERE "
+                                   "SG_NAME = ?")
+                        .arg(db::yt("SCHEEMS")),
+                    {kInkOpening, kInkOpening, kInkOpening, kInk});
+        b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = ? WHERE SG_NAME = ?")
+                        .arg(db::yt("SCHEEM")),
+                    {kInkOpening, kInk});
+        b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 0, 'Y')")
+                        .arg(db::yt("SCHEEM")),
+                    {kSet});
+        test::addBatch(b.file, kSet, QStringLiteral("B1"), 0);
+    }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -156,7 +184,16 @@ public:
         EXPECT_EQ(debit, credit);
     }
 
-    // A bill of 1 to 3 lines; paid in part, in full or not at all, paise and all.
+    Line productLine(const DocKind& kind, const QString& product, double qty)
+    {
+        Line l = test::kindLine(kind, qty, (500 + pick(30000)) / 100.0);
+        l.ITEM = product;
+        l.ICODE = product.left(3).toUpper();
+        return l;
+    }
+
+    // A bill of 1 to 3 lines of Pen, perhaps with Ink (a sale) and Set with its serials; paid in
+    // part, in full or not at all, paise and all.
     Document newBill(const DocKind& kind, qint64 number)
     {
         std::vector<Line> lines;
@@ -167,6 +204,23 @@ public:
             l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
             priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
             lines.push_back(l);
+        }
+        if (!kind.tradeDebited && chance(20))
+            lines.push_back(productLine(kind, kInk, 1 + pick(8)));
+        QStringList serials;
+        if (kind.tradeDebited) {
+            for (int i = pick(3); i > 0; --i)
+                serials << QStringLiteral("SN%1").arg(++serialsMade);
+        } else {
+            const QStringList stocked = serialsInStock();
+            for (int i = std::min(pick(3), int(stocked.size())); i > 0; --i)
+                serials << stocked[pick(int(stocked.size()))];
+            serials.removeDuplicates();
+        }
+        if (!serials.isEmpty()) {
+            lines.push_back(productLine(kind, kSet, double(serials.size())));
+            lines.back().serials = serials;
+            lines.back().P_SL_NO = true;
         }
         Document doc = test::kindBill(kind, number, std::move(lines));
         calculate(doc, kind);
@@ -184,6 +238,108 @@ public:
 
     const Book& anyBook() { return kBooks[pick(2)]; }
 
+    // The serials of Set bought and not sold, as the test kept them.
+    QStringList serialsInStock()
+    {
+        QStringList in;
+        for (auto it = boughtBy.cbegin(); it != boughtBy.cend(); ++it)
+            if (!soldBy.contains(it.key()))
+                in << it.key();
+        in.sort();
+        return in;
+    }
+
+    // The quantity of a product on the stored lines of a table.
+    double onStoredLines(const QString& product, const char* lineTable)
+    {
+        return b.file
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(QTY + COALESCE(DIT_SL, 0)), 0) FROM %1 "
+                                   "WHERE ITEM = ?")
+                        .arg(db::yt(lineTable)),
+                    {product})
+            .toDouble();
+    }
+
+    double inkLeft() { return kInkOpening - onStoredLines(kInk, kSaleKind.lineTable); }
+
+    double onLines(const Document& doc, const QString& product)
+    {
+        double qty = 0;
+        for (int i = 0; i < doc.lineCount(); ++i)
+            if (doc.lines[size_t(i)].ITEM == product)
+                qty += doc.lines[size_t(i)].QTY;
+        return qty;
+    }
+
+    double batchStock(const QString& product)
+    {
+        return b.file
+            .scalar(QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = 'B1'")
+                        .arg(db::yt("SCHEEMS")),
+                    {product})
+            .toDouble();
+    }
+
+    // The serials in stock three ways: as the stores answer it, as the last movement of each
+    // serial whose document is stored says (every movement has its document), and as the test
+    // kept them; and as many as the batch stock of Set, which its lines count to.
+    void expectStockAgrees()
+    {
+        QSet<QString> documents;  // kind column, number, product
+        for (const auto& [column, table] :
+             {std::pair{"P_BILL_NO", kPurchaseKind.lineTable}, {"S_BILL_NO", kSaleKind.lineTable}})
+            for (const QString& row :
+                 select(QStringLiteral("SELECT DISTINCT BILL_NO, ITEM FROM %1 WHERE QTY > 0")
+                            .arg(db::yt(table)),
+                        {}))
+                documents.insert(QString::fromLatin1(column) + u'|' + row);
+        QHash<QString, bool> last;
+        for (const QString& row : select(QStringLiteral("SELECT MV_KIND, DOC_NO, SG_NAME, SL_NO, "
+                                                        "MV_IN FROM %1 ORDER BY MV_NO")
+                                             .arg(db::yt("SL_MOVE")),
+                                         {})) {
+            const QStringList cells = row.split(u'|');
+            EXPECT_TRUE(documents.contains(cells.mid(0, 3).join(u'|')))
+                << "a movement without its document: " << row.toStdString();
+            last[cells[3]] = cells[4] == u"1";
+        }
+        QStringList lastIn;
+        for (auto it = last.cbegin(); it != last.cend(); ++it)
+            if (it.value())
+                lastIn << it.key();
+        lastIn.sort();
+        QStringList answered = select(QStringLiteral("SELECT SL_NO FROM (%1) WHERE MV_IN > 0 "
+                                                     "ORDER BY SL_NO")
+                                          .arg(serialPlacesSql()),
+                                      {});
+        answered.sort();
+        const QStringList kept = serialsInStock();
+        EXPECT_EQ(answered, kept);
+        EXPECT_EQ(lastIn, kept);
+        const double setCounted =
+            onStoredLines(kSet, kPurchaseKind.lineTable) - onStoredLines(kSet, kSaleKind.lineTable);
+        EXPECT_EQ(batchStock(kSet), double(kept.size()));
+        EXPECT_EQ(setCounted, double(kept.size()));
+        // The sale checks stock: no sale took Ink below what there was, nor any batch below 0.
+        EXPECT_GE(batchStock(kInk), 0);
+        EXPECT_EQ(batchStock(kInk), inkLeft());
+        EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE STOCK < 0")
+                                    .arg(db::yt("SCHEEMS")))
+                      .toInt(),
+                  0);
+    }
+
+    // The serials the test keeps for a bill, by the book.
+    QStringList serialsOf(const Book& book, qint64 number)
+    {
+        const QHash<QString, qint64>& by = book.kind->tradeDebited ? boughtBy : soldBy;
+        QStringList serials;
+        for (auto it = by.cbegin(); it != by.cend(); ++it)
+            if (it.value() == number)
+                serials << it.key();
+        return serials;
+    }
+
     std::optional<StoredBill> anyBill(const Book& book, bool cancelledToo)
     {
         std::vector<StoredBill> all = bills(book);
@@ -198,17 +354,18 @@ public:
         return test::queryRows(b.file.db(), sql, values);
     }
 
-    // Done exactly when `allowed`; else refused naming the vouchers, and nothing changed.
+    // Done exactly when `allowed`; else refused naming what holds the bill (the vouchers, or
+    // `heldBy`), and nothing changed.
     void expectRefusedOnlyIfSettled(bool done, bool allowed, const QString& message,
                                     const Book& book, qint64 number, const QStringList& before,
-                                    int& refusals)
+                                    int& refusals,
+                                    const QString& heldBy = QStringLiteral("BILL IS SETTLED BY "))
     {
         EXPECT_EQ(done, allowed) << message.toStdString();
         if (done)
             return;
         ++refusals;
-        EXPECT_TRUE(message.startsWith(QStringLiteral("BILL IS SETTLED BY ")))
-            << message.toStdString();
+        EXPECT_TRUE(message.startsWith(heldBy)) << message.toStdString();
         EXPECT_EQ(rows(book, number), before);
     }
 
@@ -232,12 +389,27 @@ public:
         return all;
     }
 
+    // Saved, unless it sells more Ink than is left: then refused and no row changed.
     void save()
     {
         const Book& book = anyBook();
         DocumentStore store(*book.kind);
-        const SaveResult r = b.saveBill(*book.kind, newBill(*book.kind, store.nextNumber()));
-        EXPECT_TRUE(r.saved) << r.message.toStdString();
+        const Document doc = newBill(*book.kind, store.nextNumber());
+        const bool shortOfInk = onLines(doc, kInk) > inkLeft();
+        const QStringList before = shortOfInk ? test::everyTableRows(b.file) : QStringList();
+        const SaveResult r = b.saveBill(*book.kind, doc);
+        EXPECT_EQ(r.saved, !shortOfInk) << r.message.toStdString();
+        if (!r.saved) {
+            ++stockRefusals;
+            EXPECT_TRUE(r.message.endsWith(QString::fromLatin1(kQtyOverStock)))
+                << r.message.toStdString();
+            EXPECT_EQ(test::everyTableRows(b.file), before);
+            return;
+        }
+        for (int i = 0; i < doc.lineCount(); ++i)
+            for (const QString& serial : doc.lines[size_t(i)].serials)
+                (book.kind->tradeDebited ? boughtBy : soldBy)[serial] = r.document.header.number;
+        serialsSold += book.kind->tradeDebited ? 0 : int(onLines(doc, kSet));
     }
 
     void settle()
@@ -287,7 +459,13 @@ public:
         if (!bill)
             return;
         Document doc = DocumentStore(*book.kind).load(bill->number).document;
-        Line& l = doc.lines[size_t(pick(doc.lineCount()))];
+        // A line of Pen: the stock of Ink and the serials of Set have their own steps.
+        std::vector<int> pens;
+        for (int i = 0; i < doc.lineCount(); ++i)
+            if (doc.lines[size_t(i)].ITEM == u"Pen")
+                pens.push_back(i);
+        ASSERT_FALSE(pens.empty());
+        Line& l = doc.lines[size_t(pens[size_t(pick(int(pens.size())))])];
         l.QTY = 1 + pick(20);
         priceLine(l, pricingRules(*book.kind, QStringLiteral("SGST"), 0));
         calculate(doc, *book.kind);
@@ -338,19 +516,34 @@ public:
         vouchersTakenBack += r.ok;
     }
 
-    // Cancel (a sale) or delete: refused exactly when voucher lines settle the bill.
+    // Cancel (a sale) or delete: refused exactly when voucher lines settle the bill, or when it
+    // is a purchase whose serial a sale took.
     void cancelOrDelete(bool cancel)
     {
         const Book& book = cancel ? kBooks[0] : anyBook();
         const auto bill = anyBill(book, !cancel);
         if (!bill)
             return;
+        const QStringList serials = serialsOf(book, bill->number);
+        const bool serialSold =
+            book.kind->tradeDebited && std::any_of(serials.begin(), serials.end(), [&](auto& s) {
+                return soldBy.contains(s);
+            });
         const QStringList before = rows(book, bill->number);
         DocumentStore store(*book.kind);
         const StoreResult r =
             cancel ? store.cancel(bill->number, "SUADM") : store.remove(bill->number, "ADM");
+        if (bill->settled == 0 && serialSold) {
+            expectRefusedOnlyIfSettled(r.done, false, r.message, book, bill->number, before,
+                                       serialRefusals,
+                                       QStringLiteral("SERIAL IS MOVED BY SALE BILL NO "));
+            return;
+        }
         expectRefusedOnlyIfSettled(r.done, bill->settled == 0, r.message, book, bill->number,
                                    before, refusedRemovals);
+        if (r.done)
+            for (const QString& serial : serials)
+                (book.kind->tradeDebited ? boughtBy : soldBy).remove(serial);
     }
 
     void once()
@@ -383,6 +576,7 @@ TEST(SettlementProperty, AfterEveryStepOfALongRandomDayTheBillsVouchersAndLedger
         SCOPED_TRACE(run.step);
         run.once();
         run.expectBooksAgree();
+        run.expectStockAgrees();
         if (::testing::Test::HasFailure())
             return;
     }
@@ -390,4 +584,7 @@ TEST(SettlementProperty, AfterEveryStepOfALongRandomDayTheBillsVouchersAndLedger
     EXPECT_GT(run.refusedChanges, 20);
     EXPECT_GT(run.refusedRemovals, 20);
     EXPECT_GT(run.vouchersTakenBack, 20);
+    EXPECT_GT(run.stockRefusals, 5);
+    EXPECT_GT(run.serialRefusals, 5);
+    EXPECT_GT(run.serialsSold, 20);
 }

@@ -1,6 +1,7 @@
 // Customer orders as the order window saves, recalls, deletes and cancels them.
 #include "engine/entry/order_store.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_values.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/globals.h"
@@ -104,17 +105,34 @@ TEST(OrderSave, AFreshOrderStoresEveryLineOpenWithTheBlankRules)
     EXPECT_EQ(o.store.nextNumber(), 2);
 }
 
-TEST(OrderSave, EveryLineOfTheOrderIsSavedUpToTheFirstEmptyRow)
+TEST(OrderSave, EveryLineOfTheOrderIsSavedAndAFilledRowAfterAnEmptyOneIsRefusedNamingIt)
 {
     Orders o;
     ASSERT_TRUE(o.file.ok());
-    // An amount of 0 ends nothing; the empty fourth row ends the order.
-    const auto saved = o.save(order(4, {line("CROWN", 1, 0), line("BRIDGE", 1, 10),
-                                        line("CAP", 2, 5), OrderLine(), line("LOST", 1, 1)}));
-    ASSERT_TRUE(saved.saved);
+    // An amount of 0 ends nothing; a line after the empty fourth row would be left out.
+    std::vector<OrderLine> lines = {line("CROWN", 1, 0), line("BRIDGE", 1, 10),
+                                    line("CAP", 2, 5), OrderLine(), line("LOST", 1, 1)};
+    const auto refused = o.save(order(4, lines));
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, "ROW 4 IS EMPTY: DELETE THE ROW OR FILL IT");
+    EXPECT_EQ(rowCount(o.file, "KOT"), 0);
+
+    // Empty rows after the last line are the grid's own and end nothing.
+    lines.back() = OrderLine();
+    const auto saved = o.save(order(4, lines));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(rowCount(o.file, "KOT"), 3);
     EXPECT_EQ(column(o.file, "ITEM", 3, 1), QString());
     EXPECT_EQ(column(o.file, "ITEM", 4, 3), "CAP");
+
+    // Nor is a line past the 104th left out.
+    std::vector<OrderLine> many(Order::kMaxLines + 1, line("CROWN", 1, 10));
+    const auto tooMany = o.save(order(5, many));
+    EXPECT_FALSE(tooMany.saved);
+    EXPECT_EQ(tooMany.message, QString::fromLatin1(entry::kTooManyLines));
+    many.pop_back();
+    EXPECT_TRUE(o.save(order(5, many)).saved);
+    EXPECT_EQ(rowCount(o.file, "KOT", QStringLiteral("KOT_NO = 5")), Order::kMaxLines);
 }
 
 TEST(OrderSave, AnOrderWithoutLinesIsRefusedAndTheStoredOneStays)

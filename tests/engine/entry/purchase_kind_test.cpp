@@ -183,7 +183,8 @@ TEST(PurchaseSundries, EachPassStartsFromTheLinesTaxAndTheTypeAloneGivesTheDirec
         {"none", {}, 0, 90, 1180},
         {"additive absolute", {sundry("FREIGHT", "Additive", 0, 100)}, 100, 90, 1280},
         {"rebate", {sundry("REBATE", "Substractive", 0, 10)}, -10, 90, 1170},
-        {"minus typed on an additive row", {sundry("LOADING", "Additive", 0, -30)}, 30, 90, 1210},
+        // shown as typed, for the save to refuse (DocumentStoreRefuses)
+        {"minus typed on an additive row", {sundry("LOADING", "Additive", 0, -30)}, -30, 90, 1150},
         {"deducting 5 %", {sundry("CASH DISC", "Substractive", 5)}, -50, 85.5, 1121},
         {"two deducting rows add up",
          {sundry("CASH DISC", "Substractive", 5), sundry("SCHEME", "Substractive", 5)},

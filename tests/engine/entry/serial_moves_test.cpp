@@ -89,6 +89,9 @@ bool inStock(QSqlDatabase& db, const QString& serial)
     return place && place->inStock;
 }
 
+// What a step of the serial table does with its document.
+enum class Step { Save, SaveAgain, Delete, Cancel };
+
 }  // namespace
 
 TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
@@ -97,13 +100,15 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
     ASSERT_TRUE(b.file.ok());
     QSqlDatabase db = b.file.db();
     const QString notInStock = QString::fromLatin1(kSerialNotInStock);
+    const QString movedBySale3 = QStringLiteral("SERIAL IS MOVED BY SALE BILL NO 3 : SN1");
     const struct {
         const DocKind& kind;
         qint64 number;
-        const char* serial;
-        QString refusal;  // empty: accepted
+        const char* serial;  // of the saved line; of the step's last line for a delete or cancel
+        QString refusal;     // empty: accepted
         bool inStock;
         double stock;
+        Step step = Step::Save;
     } steps[] = {
         {kSaleKind, 1, "SN1", notInStock, false, 100},         // never bought
         {kSalesReturnKind, 1, "SN1", notInStock, false, 100},  // never sold
@@ -127,18 +132,49 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         {kPurchaseKind, 3, "SN2", held(kPurchaseKind, 1), true, 102},
         {kStockOutKind, 1, "SN2", "", false, 101},  // broken
         {kSaleKind, 3, "SN2", notInStock, false, 101},
+        {kSaleKind, 3, "SN1", "", false, 100},  // sold from the second purchase
+        // The purchase keeps the serial the sale took from it, until the sale gives it back.
+        {kPurchaseKind, 2, "SN3", movedBySale3, false, 100, Step::SaveAgain},
+        {kPurchaseKind, 2, "SN1", movedBySale3, false, 100, Step::Delete},
+        {kSaleKind, 3, "SN1", "", true, 101, Step::Cancel},
+        // So does any document whose serial a later one moved on.
+        {kSaleKind, 1, "SN1", "SERIAL IS MOVED BY SALES RETURN NO 1 : SN1", true, 101,
+         Step::Delete},
+        {kStockInKind, 1, "SN2", "SERIAL IS MOVED BY BREAKAGE/EXPIRY NO 1 : SN2", false, 101,
+         Step::Delete},
     };
     int at = 0;
     for (const auto& s : steps) {
         ++at;
         const QString serial = QString::fromLatin1(s.serial);
-        EXPECT_EQ(serialWarning(db, s.kind, QStringLiteral("Pen"), serial, s.number), s.refusal)
-            << "step " << at << ": the serial box says what the save says";
-        const SaveResult r =
-            b.store(s.kind).save(document(s.kind, s.number, {penLine(s.kind, {serial})}), kTime);
-        EXPECT_EQ(r.saved, s.refusal.isEmpty()) << "step " << at;
+        DocumentStore& store = b.store(s.kind);
+        bool done = false;
+        QString message;
+        if (s.step == Step::Delete || s.step == Step::Cancel) {
+            const StoreResult r = s.step == Step::Delete ? store.remove(s.number, "ADM")
+                                                         : store.cancel(s.number, "SUADM");
+            done = r.done;
+            message = r.message;
+        } else if (s.step == Step::SaveAgain) {
+            LoadResult loaded = store.load(s.number);
+            ASSERT_TRUE(loaded.found) << "step " << at;
+            loaded.document.lines = {penLine(s.kind, {serial})};
+            const SaveResult r = store.save(loaded.document, kTime);
+            done = r.saved;
+            message = r.message;
+        } else {
+            EXPECT_EQ(serialWarning(db, s.kind, QStringLiteral("Pen"), serial, s.number), s.refusal)
+                << "step " << at << ": the serial box says what the save says";
+            const SaveResult r =
+                store.save(document(s.kind, s.number, {penLine(s.kind, {serial})}), kTime);
+            done = r.saved;
+            message = r.message;
+        }
+        EXPECT_EQ(done, s.refusal.isEmpty()) << "step " << at << " " << message.toStdString();
         if (!s.refusal.isEmpty()) {
-            EXPECT_EQ(r.message, s.refusal + QStringLiteral(" : ") + serial) << "step " << at;
+            EXPECT_EQ(message, s.step == Step::Save ? s.refusal + QStringLiteral(" : ") + serial
+                                                    : s.refusal)
+                << "step " << at;
         }
         EXPECT_EQ(inStock(db, serial), s.inStock) << "step " << at;
         EXPECT_DOUBLE_EQ(b.stock(), s.stock) << "step " << at;

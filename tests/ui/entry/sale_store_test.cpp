@@ -240,6 +240,10 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
 
 TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
 {
+    // A payment is posted to its account: the bank is one of the master.
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+                             "('SBI', 'Bank Accounts', 'D', 0, 0)")
+                  .arg(db::yt("ACCOUNT")));
     Document bill = twoLines(7);
     bill.header.date = QDate(2024, 11, 5);
     bill.payments = {{"CASH", 20, "Cash in Hands"}, {"SBI", 10, "Bank Accounts"}};

@@ -1,0 +1,191 @@
+// What the entry windows refuse at the keys, the document store refuses at the save, whatever
+// way a document reaches it: an order loaded into a bill, a window that skipped a check, stock
+// sold in another window between typing and saving.
+#include "engine/entry/doc_values.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/globals.h"
+#include "support/settled_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+// The customer, the supplier, CASH and Pen, Book and Ink with 100 each in batch B1.
+struct GuardBooks {
+    test::TestDataFile file;
+    GuardBooks()
+    {
+        test::addSaleMasters(file);
+        test::addPurchaseAccounts(file);
+    }
+
+    SaveResult save(const DocKind& kind, Document doc)
+    {
+        calculate(doc, kind);
+        return DocumentStore(kind).save(doc, test::kSaleTime);
+    }
+
+    double stock(const QString& batch = QStringLiteral("B1"))
+    {
+        return test::batchColumn(file, QStringLiteral("Pen"), batch, "STOCK").toDouble();
+    }
+};
+
+const DocKind* const kEntryKinds[] = {&kSaleKind,           &kPurchaseKind,
+                                      &kSalesReturnKind,    &kPurchaseReturnKind,
+                                      &kStockInKind,        &kStockOutKind};
+
+bool takesStockOut(const DocKind& kind)
+{
+    return kind.id == DocKindId::Sale || kind.id == DocKindId::PurchaseReturn ||
+           kind.id == DocKindId::StockOut;
+}
+
+const QString kRow2OverStock =
+    QStringLiteral("ROW 2: ") + QString::fromLatin1(kQtyOverStock);
+
+// A fault put into an otherwise good document of 10 Pen, and what the store says of it.
+struct Fault {
+    const char* name;
+    void (*put)(const DocKind&, Document&);
+    QString refusal;  // empty: the store saves it (goods coming in have no stock to run short of)
+    bool onlyWhereStockIsChecked = false;
+};
+
+const Fault kFaults[] = {
+    {"stock short by the document's own two lines",
+     [](const DocKind& kind, Document& d) {
+         d.lines = {test::kindLine(kind, 60, 10), test::kindLine(kind, 60, 10)};
+     },
+     kRow2OverStock, true},
+    {"a negative sundry",
+     [](const DocKind&, Document& d) { d.sundries = {test::freight(-500)}; },
+     QStringLiteral("SUNDRY ROW 1: THE AMOUNT IS NOT CORRECT")},
+    {"a tax of 150 %",
+     [](const DocKind& kind, Document& d) {
+         Line& l = d.lines[0];
+         l.IGST_RATE = l.TAXP = 150;
+         l.CGST_RATE = l.SGST_RATE = 75;
+         priceLine(l, pricingRules(kind, test::saleTypeOf(kind), 0));
+     },
+     QStringLiteral("ROW 1: THE TAX IS MORE THAN 100 %")},
+    {"a payment row to a name that is no account",
+     [](const DocKind&, Document& d) {
+         d.payments = {{QStringLiteral("NOBODY"), 10, QStringLiteral("Cash in Hands")}};
+     },
+     QStringLiteral("PAYMENT ROW 1: ACCOUNT NOT FOUND")},
+    {"105 lines",
+     [](const DocKind& kind, Document& d) {
+         d.lines.assign(size_t(Document::kMaxLines + 1), test::kindLine(kind, 0.5, 10));
+     },
+     QString::fromLatin1(kTooManyLines)},
+};
+
+}  // namespace
+
+TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
+{
+    for (const DocKind* kind : kEntryKinds) {
+        for (const Fault& fault : kFaults) {
+            SCOPED_TRACE(std::string(kind->windowName) + ": " + fault.name);
+            GuardBooks b;
+            ASSERT_TRUE(b.file.ok());
+            // The same document without the fault is saved.
+            ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 10, 10)}))
+                            .saved);
+            Document doc = test::kindBill(*kind, 2, {test::kindLine(*kind, 10, 10)});
+            fault.put(*kind, doc);
+            const QStringList before = test::everyTableRows(b.file);
+            const SaveResult r = b.save(*kind, doc);
+            const bool refused = !fault.onlyWhereStockIsChecked || takesStockOut(*kind);
+            EXPECT_EQ(r.saved, !refused) << r.message.toStdString();
+            if (!refused)
+                continue;
+            EXPECT_EQ(r.message, fault.refusal);
+            EXPECT_EQ(test::everyTableRows(b.file), before);
+            // So is a stored document saved again with the fault.
+            doc.header.number = 1;
+            doc.state = DocState::Loaded;
+            const SaveResult again = b.save(*kind, doc);
+            EXPECT_FALSE(again.saved);
+            EXPECT_EQ(again.message, fault.refusal);
+            EXPECT_EQ(test::everyTableRows(b.file), before);
+        }
+    }
+}
+
+TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
+{
+    for (const DocKind* kind : kEntryKinds) {
+        if (!takesStockOut(*kind))
+            continue;
+        SCOPED_TRACE(kind->windowName);
+        GuardBooks b;
+        ASSERT_TRUE(b.file.ok());
+        ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);
+        EXPECT_DOUBLE_EQ(b.stock(), 40);
+        LoadResult loaded = DocumentStore(*kind).load(1);
+        ASSERT_TRUE(loaded.found);
+        Document doc = loaded.document;
+        // Its own 60 come back to it: 100 in two lines fit, 101 do not.
+        doc.lines = {test::kindLine(*kind, 50, 10), test::kindLine(*kind, 51, 10)};
+        const QStringList before = test::everyTableRows(b.file);
+        const SaveResult over = b.save(*kind, doc);
+        EXPECT_FALSE(over.saved);
+        EXPECT_EQ(over.message, kRow2OverStock);
+        EXPECT_EQ(test::everyTableRows(b.file), before);
+        doc.lines[1] = test::kindLine(*kind, 50, 10);
+        const SaveResult fits = b.save(*kind, doc);
+        EXPECT_TRUE(fits.saved) << fits.message.toStdString();
+        EXPECT_DOUBLE_EQ(b.stock(), 0);
+
+        // A second document typed while the stock was there finds it gone at its save.
+        const SaveResult late = b.save(*kind, test::kindBill(*kind, 2, {test::kindLine(*kind, 1, 10)}));
+        EXPECT_FALSE(late.saved);
+        EXPECT_EQ(late.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
+        EXPECT_DOUBLE_EQ(b.stock(), 0);
+    }
+}
+
+TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
+{
+    GuardBooks b;
+    ASSERT_TRUE(b.file.ok());
+    // Pen has 100 in B1 and nothing in B2: the product has stock, the batch has none.
+    test::addBatch(b.file, QStringLiteral("Pen"), QStringLiteral("B2"), 0);
+    const Line fromB2 = test::saleLine(QStringLiteral("Pen"), 10, 10, 5, 0, QStringLiteral("B2"));
+    const QStringList before = test::everyTableRows(b.file);
+    const SaveResult refused = b.save(kSaleKind, test::saleBill(1, {fromB2}));
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
+    EXPECT_EQ(test::everyTableRows(b.file), before);
+
+    // Goods taken back (a minus line) never run short, and what they give back counts.
+    Line back = fromB2;
+    back.QTY_SIN = true;
+    const SaveResult returned = b.save(kSaleKind, test::saleBill(1, {back, fromB2}));
+    EXPECT_TRUE(returned.saved) << returned.message.toStdString();
+    EXPECT_DOUBLE_EQ(b.stock(QStringLiteral("B2")), 0);
+
+    // The setting lets a bill take the batch below 0; a save that takes no more keeps it there.
+    G().d_n_stock_bill = 1;
+    const Line pens = test::saleLine(QStringLiteral("Pen"), 120, 10, 5);
+    const SaveResult allowed = b.save(kSaleKind, test::saleBill(2, {pens}));
+    EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
+    EXPECT_DOUBLE_EQ(b.stock(), -20);
+    G().d_n_stock_bill = 0;
+    Document again = DocumentStore(kSaleKind).load(2).document;
+    const SaveResult unchanged = b.save(kSaleKind, again);
+    EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
+    again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);
+    const SaveResult more = b.save(kSaleKind, again);
+    EXPECT_FALSE(more.saved);
+    EXPECT_EQ(more.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
+    EXPECT_DOUBLE_EQ(b.stock(), -20);
+}
