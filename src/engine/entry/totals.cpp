@@ -231,7 +231,9 @@ PrintTotals printTotals(const Totals& totals, PricingSide side)
 {
     if (side == PricingSide::Sale)
         return {totals.TOT, totals.DIS_TOT, money::r2(totals.TOT - totals.DIS_TOT)};
-    return {money::r2(totals.TOT + totals.DIS_TOT), totals.DIS_TOT, totals.TOT};
+    // The lines print their amounts after their discount: the gross is their sum, and the
+    // discount they show is not taken off again.
+    return {totals.TOT, 0, totals.TOT};
 }
 
 LineTaxTexts lineTaxTexts(const Line& line)

@@ -62,8 +62,8 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
 // What the prints take from the totals by the pricing side: the sale side shows the line
-// amounts before discount (sub-total TOT - DIS_TOT), the other sides after discount
-// (gross TOT + DIS_TOT, sub-total TOT).
+// amounts before discount (sub-total TOT - DIS_TOT), the other sides after discount (gross
+// and sub-total TOT, no discount below them).
 struct PrintTotals {
     double gross = 0;
     double lessDiscount = 0;

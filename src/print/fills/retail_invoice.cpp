@@ -69,11 +69,11 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         fullPage ? std::vector<int>{280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}
                  : std::vector<int>{225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920};
     // Under the lines' amounts their total, then what leads from it to the net, each line below
-    // the one before: the discount the amounts do not show yet (the sale side's, when its tax is
-    // reckoned before the discount), the tax, the total after tax. On the other sides the lines
-    // are after their discount and their total is the sub-total.
-    const bool saleSide = in.kind->pricing == entry::PricingSide::Sale;
-    const double lines = saleSide ? taxableLinesTotal(doc) : t.TOT;
+    // the one before: the discount the amounts do not show yet (when the tax is reckoned before
+    // the discount, as a sales return's may), the tax, the total after tax. On the purchase side
+    // the lines are after their discount and their total is the sub-total.
+    const bool purchaseSide = in.kind->pricing == entry::PricingSide::Purchase;
+    const double lines = purchaseSide ? t.TOT : taxableLinesTotal(doc);
     const double discount = money::r2(lines - entry::printTotals(t, in.kind->pricing).subTotal);
     int top = 300;
     if (money::paise(discount) != 0) {

@@ -9,6 +9,8 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_g_bill.h"
 
+#include <cmath>
+
 namespace lekha::print {
 
 namespace {
@@ -120,9 +122,14 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     set(l, "LBL_DIS_TOT",
         igst && style.discountTotalAsNumber ? money::plainText(t.DIS_TOT) : discount);
     const QString gross = format::amountText(shown.gross);
-    set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT", gross);
-    set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
+    // An IGST line put where the gross row stands (the purchase's) takes the row's place: the
+    // two would print over each other.
+    const Control* grossRow = l.control(QStringLiteral("LBL_G_TOT_C"));
+    const bool grossTaken = igst && t.TOT_TX > 0 && grossRow &&
+                            std::abs(grossRow->top - style.igstTop) < grossRow->height;
+    set(l, "LBL_G_TOT2", grossTaken ? QString() : gross);
+    set(l, "LBL_G_TOT_C", grossTaken ? QString() : QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
     // The hidden totals row, on the layouts that keep it. Beside "TOTAL", the amount column's
     // total: the gross on the sale side, the sub-total on the purchase side.

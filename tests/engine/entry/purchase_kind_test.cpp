@@ -92,9 +92,10 @@ TEST(PurchaseKind, PricesTheLineAfterDiscountAndNeverTakesTheDiscountOffTheNetAg
         EXPECT_EQ(doc.totals.TOT, 950.04);
         EXPECT_EQ(doc.totals.DIS_TOT, 50);
         EXPECT_EQ(doc.totals.NETTOT, 950.04);
+        // the print's gross is the lines' amounts after their discount, not taken off again
         const PrintTotals print = printTotals(doc.totals, kPurchaseKind.pricing);
-        EXPECT_EQ(print.gross, 1000.04);
-        EXPECT_EQ(print.lessDiscount, 50);
+        EXPECT_EQ(print.gross, 950.04);
+        EXPECT_EQ(print.lessDiscount, 0);
         EXPECT_EQ(print.subTotal, 950.04);
     }
 }

@@ -179,8 +179,10 @@ TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
         EXPECT_EQ(back.totals.DIS_TOT, 20) << "kept, not taken off again";
         EXPECT_EQ(back.totals.NETTOT, c.NETTOT);
         EXPECT_EQ(sale.totals.NETTOT, c.NETTOT) << "the sale it undoes";
+        // the print's gross is the line's 480 after its discount, nothing taken off it again
         const PrintTotals shown = printTotals(back.totals, kSalesReturnKind.pricing);
-        EXPECT_EQ(shown.gross, 500);
+        EXPECT_EQ(shown.gross, 480);
+        EXPECT_EQ(shown.lessDiscount, 0);
         EXPECT_EQ(shown.subTotal, 480);
     }
 }

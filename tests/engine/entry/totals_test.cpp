@@ -275,9 +275,10 @@ TEST(BillTotals, ThePurchaseSideNeverTakesTheDiscountOffTwice)
     Document doc = bill("SALE", {taxedLine("SOAP", 950, 0, 50)});
     calculate(doc, purchase);
     EXPECT_EQ(doc.totals.NETTOT, 950);
+    // the lines print 950 after their discount: the gross is their sum, nothing taken off it
     const PrintTotals p = printTotals(doc.totals, PricingSide::Purchase);
-    EXPECT_EQ(p.gross, 1000);
-    EXPECT_EQ(p.lessDiscount, 50);
+    EXPECT_EQ(p.gross, 950);
+    EXPECT_EQ(p.lessDiscount, 0);
     EXPECT_EQ(p.subTotal, 950);
 
     calculate(doc, kSaleKind);

@@ -3,6 +3,7 @@
 #include "bill_checks.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/money.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
@@ -16,13 +17,13 @@ using namespace lekha::print;
 namespace {
 
 entry::Line pricedLine(const char* item, double qty, double price, double tax, double discount,
-                       qint16 D_TAX_AFD)
+                       qint16 D_TAX_AFD, const entry::DocKind& kind = entry::kSaleKind)
 {
     entry::Line l = test::stockLine(QString::fromLatin1(item), qty, price);
     l.SDISP = discount;
     l.TAXP = l.IGST_RATE = tax;
     l.CGST_RATE = l.SGST_RATE = tax / 2;
-    entry::priceLine(l, entry::pricingRules(entry::kSaleKind, QStringLiteral("SGST"), D_TAX_AFD));
+    entry::priceLine(l, entry::pricingRules(kind, QStringLiteral("SGST"), D_TAX_AFD));
     return l;
 }
 
@@ -41,7 +42,50 @@ protected:
         test::addSundries(in, 1);
         return in;
     }
+    // The same two lines on a document of `kind`, priced and totalled by the kind's own side,
+    // with the sundry when `sundry`.
+    PrintInput kindInvoice(const entry::DocKind& kind, qint16 format, qint16 layout1,
+                           qint16 D_TAX_AFD, bool igst, bool sundry) const
+    {
+        PrintInput in = kindBill(kind, format, 0);
+        in.settings.D_ST_AD_SALE = layout1;
+        if (igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 12, 10, D_TAX_AFD, kind),
+                        pricedLine("SOAP BAR", 1, 150, 18, 0, D_TAX_AFD, kind)};
+        EXPECT_EQ(entry::calculate(in.doc, kind), std::nullopt);
+        if (sundry)
+            test::addSundries(in, 1);
+        return in;
+    }
 };
+
+// Where a word stands down the print: pages one after another.
+double downThePrint(const test::PdfWord& w)
+{
+    return w.page * 1e6 + w.top;
+}
+
+// The nearest word `text` below `above` (downThePrint).
+const test::PdfWord* wordBelow(const std::vector<test::PdfWord>& words, const QString& text,
+                               double above)
+{
+    const test::PdfWord* nearest = nullptr;
+    for (const test::PdfWord& w : words)
+        if (w.text == text && downThePrint(w) > above &&
+            (!nearest || downThePrint(w) < downThePrint(*nearest)))
+            nearest = &w;
+    return nearest;
+}
+
+QString wordsBelow(const std::vector<test::PdfWord>& words, double above)
+{
+    QString out;
+    for (const test::PdfWord& w : words)
+        if (downThePrint(w) > above)
+            out += w.text + u' ';
+    return out;
+}
 
 }  // namespace
 
@@ -80,5 +124,125 @@ TEST_F(InvoiceTotals, EachPrintedTotalIsTheSumOfTheFiguresAboveIt)
         }
         for (const char* word : c.absent)
             EXPECT_FALSE(test::printsWord(w, QString::fromLatin1(word))) << word;
+    }
+}
+
+
+TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
+{
+    // The amount column from the top down: "+" adds to what stands above it, "-" takes off, "="
+    // is the total of everything above it, "r" the round-off to the net and "~" the net in whole
+    // rupees, the stored net's. A purchase-side line prints its amount after its discount, so
+    // the discount is not taken off again below the lines; the sales return's layout 1 prints
+    // the taxable values, before discount when the tax is reckoned before it.
+    const std::vector<const char*> sgst = {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
+                                           "=265.70", "+10.00", "r.30", "~276.00"};
+    const std::vector<const char*> oneTax = {"+79.20", "+150.00", "=229.20", "+36.50",
+                                             "=265.70", "+10.00", "r.30", "~276.00"};
+    // layout D goes on to the sundries without a total after tax
+    const std::vector<const char*> d = {"+79.20", "+150.00", "=229.20", "+18.25",
+                                        "+18.25", "+10.00",  "r.30",    "~276.00"};
+    // the compact bills print no sundry and no round-off
+    const std::vector<const char*> compact = {"+79.20", "+150.00", "=229.20",
+                                              "+18.25", "+18.25",  "~266.00"};
+    const entry::DocKind& P = entry::kPurchaseKind;
+    const entry::DocKind& PR = entry::kPurchaseReturnKind;
+    const entry::DocKind& SI = entry::kStockInKind;
+    const entry::DocKind& SR = entry::kSalesReturnKind;
+    const struct {
+        const entry::DocKind* kind;
+        qint16 format, layout1, afd;
+        bool igst, sundry;
+        std::vector<const char*> column;
+    } cases[] = {
+        {&P, 0, 1, 1, false, true, oneTax},
+        {&P, 1, 1, 1, false, true, sgst},
+        {&P, 3, 1, 1, false, true, sgst},
+        {&P, 4, 1, 1, false, true, sgst},
+        // the purchase's IGST line stands where the gross would: no gross
+        {&P, 1, 1, 1, true, true, {"+79.20", "+150.00", "+36.50", "=265.70", "+10.00", "r.30",
+                                   "~276.00"}},
+        {&PR, 0, 1, 1, false, true, oneTax},
+        {&PR, 1, 1, 1, false, true, sgst},
+        {&PR, 4, 0, 1, false, true, sgst},
+        {&PR, 8, 1, 1, false, true, d},
+        {&PR, 5, 1, 1, false, false, compact},
+        {&PR, 1, 1, 1, true, true, oneTax},
+        {&PR, 1, 0, 1, true, true, oneTax},
+        {&PR, 8, 1, 1, true, true, oneTax},
+        {&SI, 1, 1, 1, false, true, sgst},
+        {&SI, 4, 1, 1, false, true, sgst},
+        {&SI, 4, 0, 1, false, true, sgst},
+        {&SI, 8, 1, 1, false, true, d},
+        {&SI, 1, 0, 1, true, true, oneTax},
+        {&SR, 0, 1, 1, false, true, oneTax},
+        {&SR, 4, 0, 1, false, true, sgst},
+        {&SR, 8, 1, 1, false, true, d},
+        {&SR, 5, 1, 1, false, false, compact},
+        {&SR, 3, 1, 1, false, false, compact},
+        {&SR, 6, 1, 1, false, false, compact},
+        {&SR, 1, 1, 1, true, true, oneTax},
+        {&SR, 8, 1, 1, true, true, oneTax},
+        // tax before discount: the return's taxable values are before it
+        {&SR, 1, 1, 0, false, true, {"+88.00", "+150.00", "=238.00", "-8.80", "+18.78", "+18.78",
+                                     "=266.76", "+10.00", "r.24", "~277.00"}},
+        {&SR, 4, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
+                                     "=266.76", "+10.00", "r.24", "~277.00"}},
+        {&SR, 8, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "+10.00",
+                                     "r.24", "~277.00"}},
+        {&SR, 5, 0, 0, false, false, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
+                                      "~267.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
+                                        << ", layout 1 " << c.layout1 << ", tax after discount "
+                                        << c.afd << (c.igst ? ", IGST" : ""));
+        const PrintInput in = kindInvoice(*c.kind, c.format, c.layout1, c.afd, c.igst, c.sundry);
+        const double net = in.doc.totals.NETTOT;
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok());
+        expectNothingSkipped(*p);
+        const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
+        double above = -1;
+        double sum = 0;
+        bool roundOff = false, netPrinted = false, discountBelow = false;
+        for (const char* figure : c.column) {
+            const QString text = QString::fromLatin1(figure + 1);
+            const test::PdfWord* at = wordBelow(w, text, above);
+            ASSERT_NE(at, nullptr) << figure << " is not printed below the figure before it: "
+                                   << wordsBelow(w, above).toStdString();
+            above = downThePrint(*at);
+            const double value = text.toDouble();
+            switch (figure[0]) {
+                case '+':
+                    sum += value;
+                    break;
+                case '-':
+                    sum -= value;
+                    discountBelow = true;
+                    break;
+                case '=':
+                    EXPECT_NEAR(value, sum, 0.001) << figure;
+                    break;
+                case 'r':
+                    EXPECT_NEAR(sum, net, 0.001) << "the figures above the round-off";
+                    EXPECT_NEAR(value, money::rupees(net) - net, 0.001) << figure;
+                    sum += value;
+                    roundOff = true;
+                    break;
+                case '~':
+                    if (!roundOff)
+                        EXPECT_NEAR(sum, net, 0.001) << "the figures above the net";
+                    EXPECT_NEAR(value, money::rupees(sum), 0.001) << figure;
+                    EXPECT_EQ(value, money::rupees(net)) << figure;
+                    netPrinted = true;
+                    break;
+            }
+        }
+        EXPECT_TRUE(netPrinted) << "the column ends in the net";
+        if (!discountBelow)
+            EXPECT_FALSE(test::printsWord(w, QStringLiteral("8.80"))) << "the discount taken again";
+        if (c.kind == &P && c.igst)
+            EXPECT_FALSE(test::printsWord(w, QStringLiteral("GROSS")));
     }
 }

@@ -293,7 +293,7 @@ TEST_F(PurchaseInvoice, TheIgstInvoicePlacesItsTaxLineAtTheTopOfTheFooter)
     expectNothingSkipped(taxed);
 }
 
-TEST_F(PurchaseInvoice, TheDotMatrixInvoiceHeadsByTypeAndShowsTheGrossBeforeDiscount)
+TEST_F(PurchaseInvoice, TheDotMatrixInvoiceHeadsByTypeAndShowsTheLinesSumAsTheGross)
 {
     const struct {
         const char* type;
@@ -316,10 +316,12 @@ TEST_F(PurchaseInvoice, TheDotMatrixInvoiceHeadsByTypeAndShowsTheGrossBeforeDisc
     in.doc.totals.DIS_TOT = 50;
     test::taxBill(in, 9);
     const BillPrint p = printed(in);
+    // The lines print their amounts after their discount: the gross is their sum and no
+    // discount is taken off it again.
     EXPECT_EQ(caption(p, "LBLSBV"), u"200.00");
-    EXPECT_EQ(caption(p, "LBL_G_TOT"), u"250.00");
-    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), u"50.00");
-    EXPECT_EQ(caption(p, "LBL_DIS_C"), u"LESS DISCOUNT");
+    EXPECT_EQ(caption(p, "LBL_G_TOT"), u"200.00");
+    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), u"");
+    EXPECT_EQ(caption(p, "LBL_DIS_C").trimmed(), u"");
     EXPECT_EQ(caption(p, "LBL_SGST_TOT"), u"9.00");
     EXPECT_EQ(caption(p, "LBLCHD4"), u"KERALA");
     EXPECT_EQ(caption(p, "LBLCHD6"), u"ganesh@example.in");

@@ -136,13 +136,15 @@ TEST_F(PurchaseReturnDG, LayoutDPlacesItsTaxTotalsAndSummaryOnThePurchaseSide)
          {{"LBL_TX_CGST_C", 900}, {"LBLTOT_ATXC", 1500}, {"LBLSUND1", 1800}},
          {{"LBLTOT_ATXV", "1,180.56"}, {"LBLSUND1", "Add FREIGHT  "}, {"LBLSUND11", "100.00"}},
          false},
+        // the lines print their amounts after their discount: the gross is their sum, and
+        // neither the discount nor a sub-total follows it
         {"IGST with a discount",
          true,
          false,
          50,
-         {{"LBL_TOT_AD_C", 940}, {"LBL_TX_CGST_C", 1200}, {"LBLSUND1", 1800}},
-         {{"LBL_G_TOT", "1,050.50"}, {"LBL_DIS_AMT", "50.00"}, {"LBL_TOT_AD_V", "1,000.50"}},
-         true},
+         {{"LBL_TX_CGST_C", 900}, {"LBLSUND1", 1500}},
+         {{"LBL_G_TOT", "1,000.50"}, {"LBL_DIS_AMT", ""}, {"LBL_TOT_AD_V", ""}},
+         false},
         {"CGST and SGST",
          false,
          false,

@@ -271,7 +271,8 @@ TEST_F(PurchaseReturnPrint, TheInvoicesAreHeadedAndShowTheCompanyAndSupplierAsTh
 
 TEST_F(PurchaseReturnPrint, LayoutOneFillsThePageCountAndKeepsThePurchaseSideTotals)
 {
-    // RPTZORMW: 30 less 1440 / 240 = 24 rows; gross TOT + DIS_TOT, then the discount, TOT after.
+    // RPTZORMW: 30 less 1440 / 240 = 24 rows; the gross is TOT, the lines' amounts after their
+    // discount, and no discount is taken off it again.
     PrintInput wide = goodsBack(3, 10);
     wide.settings.dbDl = 30;
     wide.settings.DFTM = 1440;
@@ -288,8 +289,8 @@ TEST_F(PurchaseReturnPrint, LayoutOneFillsThePageCountAndKeepsThePurchaseSideTot
         EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORMW"));
         EXPECT_EQ(p->lines.rowCount(), 24);
         EXPECT_EQ(p->KP, 24);
-        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,025.00"));
-        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QStringLiteral("25.00"));
+        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,000.00"));
+        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QString());
         EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QStringLiteral("1,090.00"));  // 1000 + 90
         EXPECT_EQ(caption(*p, "LBLSUND33"), QStringLiteral("1,100.00"));    // 1090 + 10
         EXPECT_EQ(caption(*p, "LBLBHD1"), QString()) << "no bill information";
@@ -351,8 +352,9 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         std::vector<int> tops;  // discount, sub-total, first tax, second tax, net; -1 hidden
         const char* firstTax;
     } cases[] = {
+        // the lines' amounts are after their discount: it is not taken off the total again
         {"no discount", 0, 9, false, {-1, -1, 300, 600, 900}, "ADD CGST "},
-        {"a discount", 50, 9, false, {300, 600, 900, 1200, 1500}, "ADD CGST "},
+        {"a discount", 50, 9, false, {-1, -1, 300, 600, 900}, "ADD CGST "},
         {"IGST", 0, 18, true, {-1, -1, 300, -1, 600}, "ADD IGST "},
         {"no tax", 0, 0, false, {-1, -1, -1, -1, 300}, nullptr},
     };
@@ -369,17 +371,12 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         ASSERT_TRUE(p.ok()) << p.error.toStdString();
         expectNothingSkipped(p);
         EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("PURCHASE RETURN")) << c.what;
-        EXPECT_EQ(caption(p, "lbltot"),
-                  c.discount > 0 ? QStringLiteral("1,050.00") : QStringLiteral("1,000.00"))
-            << c.what;
+        EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("1,000.00")) << c.what;
         std::vector<int> tops;
         for (const char* name :
              {"LBL_DIS_C", "LBL_TOT_AD_C", "LBL_TX_CGST_C", "LBL_TX_SGST_C", "LBL_NET_C"})
             tops.push_back(shown(p, name) ? top(p, name) : -1);
         EXPECT_EQ(tops, c.tops) << c.what;
-        if (c.discount > 0) {
-            EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("1,000.00")) << c.what;
-        }
         if (c.firstTax) {
             EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QString::fromLatin1(c.firstTax)) << c.what;
         }

@@ -140,7 +140,7 @@ TEST_F(StockInLayouts, LayoutDHeadsByTheTypeAndNamesThePartyByItsPrintName)
     EXPECT_EQ(rupeesOnly(QString()), QStringLiteral("Rupees  only."));
 }
 
-TEST_F(StockInLayouts, LayoutDPlacesItsTaxLinesGrossAndDiscountOnThePurchaseSide)
+TEST_F(StockInLayouts, LayoutDPlacesItsTaxLinesAndTheLinesSumAsItsGross)
 {
     // IGST, no discount or sundries.
     PrintInput igst = journal(8, 10);
@@ -175,7 +175,8 @@ TEST_F(StockInLayouts, LayoutDPlacesItsTaxLinesGrossAndDiscountOnThePurchaseSide
     EXPECT_EQ(top(p, "LBL_TX_SGST_C"), 1500);
     EXPECT_EQ(top(p, "LBLSUND1"), 1800);
 
-    // The gross adds the discount back; SUB TOTAL is the line total.
+    // The gross is the lines' total, their amounts after their discount: no discount and no
+    // sub-total below it.
     PrintInput discounted = journal(8, 10);
     discounted.doc.totals.TOT = 2500;
     discounted.doc.totals.DIS_TOT = 150;
@@ -184,10 +185,10 @@ TEST_F(StockInLayouts, LayoutDPlacesItsTaxLinesGrossAndDiscountOnThePurchaseSide
     discounted.company.comp_N.clear();
     p = printed(discounted);
     EXPECT_EQ(caption(p, "LBL_G_TOT_C"), QStringLiteral("GROSS AMOUNT"));
-    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("2,650.00"));
-    EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
-    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("150.00"));
-    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("2,500.00"));
+    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("2,500.00"));
+    EXPECT_EQ(caption(p, "LBL_DIS_C").trimmed(), QString());
+    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QString());
+    EXPECT_FALSE(shown(p, "LBL_TOT_AD_V"));
     EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to  Jurisdiction"));
     EXPECT_EQ(caption(p, "LBLFOR"), QStringLiteral("FOR "));
 }

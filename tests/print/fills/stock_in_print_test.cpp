@@ -296,7 +296,8 @@ TEST_F(StockInPrint, LayoutOnePlacesItsTaxTotalAndFootLines)
     EXPECT_EQ(top(half, "LBLTOT_ATXC"), 600);
     EXPECT_EQ(top(half, "LBLSUND1"), 900);
 
-    // RPTIGST, with the purchase side's gross and discount; the company's e-mail after line 4.
+    // RPTIGST, with the purchase side's gross: the lines' sum, their discount not taken off it
+    // again; the company's e-mail after line 4.
     PrintInput igst = journal(1, 3);
     igst.doc.totals.TOT = 2500;
     igst.doc.totals.DIS_TOT = 150;
@@ -309,8 +310,8 @@ TEST_F(StockInPrint, LayoutOnePlacesItsTaxTotalAndFootLines)
     EXPECT_EQ(caption(wide, "LBLCHD6"), igst.company.CMP_DIST_STATE);
     EXPECT_EQ(caption(wide, "LBL_P_GSTN"), QStringLiteral("32AAACG1234H1Z2"));  // no caption
     EXPECT_EQ(caption(wide, "LBL_P_MOB"), QStringLiteral("9447000000"));
-    EXPECT_EQ(caption(wide, "LBL_G_TOT2"), QStringLiteral("2,650.00"));
-    EXPECT_EQ(caption(wide, "LBL_DIS_AMT"), QStringLiteral("150.00"));
+    EXPECT_EQ(caption(wide, "LBL_G_TOT2"), QStringLiteral("2,500.00"));
+    EXPECT_EQ(caption(wide, "LBL_DIS_AMT"), QString());
     EXPECT_EQ(caption(wide, "LBL_TX_CGST_C"), QStringLiteral("ADD IGST "));
     EXPECT_EQ(top(wide, "LBL_TX_CGST_C"), 900);
     EXPECT_EQ(top(wide, "LBLSUND1"), 1500);

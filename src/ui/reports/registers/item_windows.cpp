@@ -127,11 +127,11 @@ void openPartyItemSale()
                  {"QTY", 1500}, {"AMOUNT", 1500},        {"AVG. PRICE", 1500}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
-    // The hub's period and type as they stand at each build.
-    auto filledFor = std::make_shared<dialogs::ReportPeriod>();
+    // The hub's period and type as they stand at each build; the export keeps the last build's.
+    auto filledFor = std::make_shared<registers::RegisterParams>();
     s.fill = [product, filledFor] {
         const registers::RegisterParams p = registers::registerParams(G());
-        *filledFor = p.period;
+        *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -155,7 +155,7 @@ void openPartyItemSale()
                    [product](const QString& name) { *product = name; });
     };
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
-        return partyItemExport(registers::registerParams(G()).kind, *filledFor);
+        return partyItemExport(filledFor->kind, filledFor->period);
     })};
     s.clearsPickText = true;
     ReportWindow::open(std::move(s));

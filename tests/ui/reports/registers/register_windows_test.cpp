@@ -384,6 +384,7 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
 
 TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOtherwise)
 {
+    // each export under the type its window was filled for, whatever the hub holds at the click
     Registers r;
     r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
                                "VALUES (3, ?, 'Gupta Traders', 'SOAP', 4, 100)")
@@ -402,6 +403,15 @@ TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOth
     EXPECT_EQ(sheet.cell(2, 3).text, "");
 
     choose(hub, "Option7");
+    w->button("Command1")->click();
+    EXPECT_EQ(exports.last().cell(10, 1).text, "List of Kerosene Oil sold on  01/04/2024")
+        << "filled for sale, it exports the sale";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = fromHub(hub, "Command9", "FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    choose(hub, "Option1");
     w->button("Command1")->click();
     sheet = exports.last();
     EXPECT_EQ(sheet.cell(1, 2).text, "");
