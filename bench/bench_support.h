@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,15 @@ struct KeptYear {
     KeptYear(const KeptYear&) = delete;
     KeptYear& operator=(const KeptYear&) = delete;
 };
+
+// This thread's CPU time in milliseconds, for the pairs timed one right after the other at
+// every iteration.
+inline double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The open data file's own SQLite connection, for the raw baselines beside our code.
 inline sqlite3* rawHandle()

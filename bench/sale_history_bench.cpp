@@ -117,7 +117,53 @@ void saveAgainAndAgain(benchmark::State& state, const char* prefix)
 void SaleSaveItemsWithHistory(benchmark::State& state) { saveAgainAndAgain(state, "Busy "); }
 void SaleSaveItemsWithoutHistory(benchmark::State& state) { saveAgainAndAgain(state, "Fresh "); }
 
+// Both saves one right after the other at every iteration, so they meet the machine at one
+// speed: `ratio` is the busy items' save's thread CPU over the fresh items'.
+void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
+{
+    const int postings = int(state.range(0));
+    bench::KeptYear year("sale history " + std::to_string(postings), [&] { makeYear(postings); });
+    entry::DocumentStore store(entry::kSaleKind);
+    entry::Document busy[] = {tenLines("Busy ", 1), tenLines("Busy ", 2)};
+    entry::Document fresh[] = {tenLines("Fresh ", 1), tenLines("Fresh ", 2)};
+    fresh[0].header.number = fresh[1].header.number = 2;
+    if (!store.save(busy[0]).saved || !store.save(fresh[0]).saved) {
+        state.SkipWithError("the bills were not saved");
+        return;
+    }
+    for (entry::Document* d : {&busy[0], &busy[1], &fresh[0], &fresh[1]})
+        d->state = entry::DocState::Loaded;
+    double withHistory = 0;
+    double without = 0;
+    int second = 0;
+    for (auto _ : state) {
+        second = 1 - second;
+        const double start = bench::threadCpuMs();
+        const bool one = store.save(busy[second]).saved;
+        const double between = bench::threadCpuMs();
+        const bool two = store.save(fresh[second]).saved;
+        const double end = bench::threadCpuMs();
+        if (!one || !two) {
+            state.SkipWithError("the bills were not saved again");
+            return;
+        }
+        withHistory += between - start;
+        without += end - between;
+    }
+    store.remove(1, QStringLiteral("ADM"));
+    store.remove(2, QStringLiteral("ADM"));
+    const auto times = double(state.iterations());
+    state.counters["with_history_ms"] = withHistory / times;
+    state.counters["without_ms"] = without / times;
+    state.counters["ratio"] = without > 0 ? withHistory / without : 0;
+}
+
 }  // namespace
 
 BENCHMARK(SaleSaveItemsWithHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleSaveItemsWithoutHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleSaveItemsWithHistoryBesideWithout)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);

@@ -127,13 +127,6 @@ void RawSqliteSaleLists(benchmark::State& state)
         benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
 }
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // The window's open and the raw reads of its lists, one right after the other at every
 // iteration, so both halves of the pair meet the machine at one speed: measured seconds apart,
 // as the two benchmarks above are, they can meet it at speeds twice apart. `ratio` is the
@@ -147,13 +140,13 @@ void openBesideRawLists(benchmark::State& state)
     double raw = 0;
     double open = 0;
     for (auto _ : state) {
-        const double start = threadCpuMs();
+        const double start = bench::threadCpuMs();
         benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
-        const double read = threadCpuMs();
+        const double read = bench::threadCpuMs();
         auto* w = new Window;
         w->show();
         QApplication::processEvents();
-        const double opened = threadCpuMs();
+        const double opened = bench::threadCpuMs();
         raw += read - start;
         open += opened - read;
         state.PauseTiming();
