@@ -7,11 +7,22 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "ui/kit/named_button.h"
+#include "ui/kit/twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lekha::ui {
+
+namespace {
+
+constexpr char kSecondDeleteDone[] = "BILL HASBEEN DELETED SUCCESSFULLY";
+
+}  // namespace
 
 void VoucherWindow::buildHeaderBoxes()
 {
@@ -44,6 +55,24 @@ void VoucherWindow::clearHeaderBoxes()
     for (QLabel* label : m_headerLabels)
         label->clear();
     m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
+}
+
+// The contra keeps a second DELETE in a frame along its foot, below the window's height, reached
+// by Tab after REPRINT. It acts only on a number typed above 0, as the window's own DELETE does
+// (the user's type and the question first), and says so in its own words.
+void VoucherWindow::buildSecondDelete()
+{
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(pxRect(240, 8400, 3375, 732));
+    QPushButton* button = namedButton(frame, "Command5", "DELETE");
+    button->setGeometry(pxRect(2280, 240, 852, 372));
+    button->setAutoDefault(true);
+    setTabOrder(m_reprint, button);
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (shell::leadingNumber(m_number->text()) > 0)
+            deleteVoucher(kSecondDeleteDone);
+    });
 }
 
 }  // namespace lekha::ui

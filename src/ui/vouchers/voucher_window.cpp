@@ -191,6 +191,8 @@ void VoucherWindow::build()
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         buildButtons();
         buildHeaderBoxes();
+        if (m_kind.id == VoucherKindId::Contra)
+            buildSecondDelete();
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);
@@ -633,10 +635,15 @@ void VoucherWindow::cancelVoucher()
 
 void VoucherWindow::deleteVoucher()
 {
+    deleteVoucher(nullptr);
+}
+
+void VoucherWindow::deleteVoucher(const char* done)
+{
     if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
         return;
     const vouchers::StoreResult result = m_store.remove(m_voucher.number, G().USER_TYPE);
-    tell(result.message);
+    tell(result.ok && done ? QString::fromLatin1(done) : result.message);
     if (result.ok)
         clearVoucher(m_voucher.number);
 }

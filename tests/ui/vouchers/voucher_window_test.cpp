@@ -336,6 +336,29 @@ TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
     }
 }
 
+TEST_F(VoucherWindowTest, TheContrasSecondDeleteActsOnlyOnATypedNumberAndSaysItsOwnWords)
+{
+    store(VoucherKindId::Contra, 7);
+    VoucherWindow* contra = open(VoucherKindId::Contra);
+    G().USER_TYPE = QStringLiteral("SUADM");
+    messages->clear();
+    box("txtkot")->clear();
+    click("Command5");
+    EXPECT_EQ(shown(), QStringList{}) << "no number typed: nothing happens";
+    EXPECT_EQ(storedLines(VoucherKindId::Contra, 7), 2);
+
+    typeNumber(QStringLiteral("7"));
+    messages->clear();
+    messages->answer(true);
+    click("Command5");
+    EXPECT_EQ(shown(), (QStringList{"DELETE CONTRA VOUCHER", "BILL HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(storedLines(VoucherKindId::Contra, 7), 0);
+    contra->close();
+
+    open(VoucherKindId::Journal);
+    EXPECT_EQ(button("Command5"), nullptr) << "the journal has no second DELETE";
+}
+
 TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNextFreeNumberFollows)
 {
     store(VoucherKindId::Contra, 9);

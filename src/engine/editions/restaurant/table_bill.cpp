@@ -4,6 +4,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
 #include "engine/shell/format.h"
+#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
 #include <QRegularExpression>
@@ -195,6 +196,20 @@ std::vector<qint64> tablesWithTickets(QSqlDatabase db)
         while (q.next())
             tables.push_back(q.value(0).toLongLong());
     return tables;
+}
+
+void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
+{
+    line.ICODE = G().PICKED_CODE;
+    nameBox = G().PICKED_NAME;
+}
+
+bool GRID_ADD_ROW(std::vector<entry::OrderLine>& lines, bool printed)
+{
+    if (printed || lines.empty() || !(lines.back().AMOUNT > 0))
+        return false;
+    lines.push_back(entry::OrderLine{});
+    return true;
 }
 
 }  // namespace lekha::restaurant

@@ -73,6 +73,14 @@ QString boxDateText(const QDate& date);
 std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid);
 std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines);
 
+// FILLFIELDS of the table-billing design: the code and name a master or the search handed back
+// (G().PICKED_CODE, G().PICKED_NAME) into the line's code and the name box; nothing else.
+void FILLFIELDS(entry::OrderLine& line, QString& nameBox);
+
+// GRID_ADD_ROW: a new empty line after the newest one once that one has an amount above 0,
+// never on a printed bill. True when a line was added (the grid then goes to its first column).
+bool GRID_ADD_ROW(std::vector<entry::OrderLine>& lines, bool printed);
+
 // The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());
 

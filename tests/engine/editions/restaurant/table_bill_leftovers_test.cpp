@@ -2,12 +2,14 @@
 // nothing that calls them are the restaurant's own, on its kitchen tickets: billcal is
 // openTableLines with billcal, TABLE_NO_CHECK and TBLREF read the code master, ITEM_NAME_FETCH
 // the products, KOT_VALIDATE_WT and KOT_VALIDATE_WT2 are ticketRefusal, ITEM_CODE_FETCH is
-// takeProduct and OLD_SALE_SAVE_D the table bill's save.
+// takeProduct, OLD_SALE_SAVE_D the table bill's save, and FILLFIELDS and GRID_ADD_ROW work on the
+// table bill's lines.
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
+#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +77,43 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsAtTheFirstLinesSerialAnd
         << "a table without tickets bills nothing";
     EXPECT_EQ(entry::TABLE_NO_CHECK(5, db), "T5");
     EXPECT_EQ(entry::TABLE_NO_CHECK(9, db), QString());
+}
+
+TEST(TableBillLeftovers, FillFieldsTakesThePickedCodeAndNameAndNothingElse)
+{
+    G().reset();
+    G().PICKED_CODE = QStringLiteral("12");
+    G().PICKED_NAME = QStringLiteral("Ramu");
+    entry::OrderLine line = ticketLine("TEA", 2, 10, 5);
+    QString nameBox = QStringLiteral("Somu");
+    restaurant::FILLFIELDS(line, nameBox);
+    EXPECT_EQ(line.ICODE, "12");
+    EXPECT_EQ(nameBox, "Ramu");
+    EXPECT_EQ(line.ITEM, "TEA");
+    EXPECT_EQ(line.AMOUNT, 20);
+}
+
+TEST(TableBillLeftovers, GridAddRowAddsALineOnlyAfterACompletedOneOnABillNotPrinted)
+{
+    struct Case {
+        const char* name;
+        std::vector<entry::OrderLine> lines;
+        bool printed;
+        bool added;
+    };
+    const Case cases[] = {
+        {"after a line with an amount", {ticketLine("TEA", 2, 10, 5)}, false, true},
+        {"the bill is printed", {ticketLine("TEA", 2, 10, 5)}, true, false},
+        {"the newest line has no amount", {ticketLine("TEA", 2, 10, 5), ticketLine("DOSA", 0, 40, 5)},
+         false, false},
+        {"no line at all", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<entry::OrderLine> lines = c.lines;
+        EXPECT_EQ(restaurant::GRID_ADD_ROW(lines, c.printed), c.added);
+        ASSERT_EQ(lines.size(), c.lines.size() + (c.added ? 1 : 0));
+        if (c.added)
+            EXPECT_TRUE(lines.back().isEmpty());
+    }
 }
