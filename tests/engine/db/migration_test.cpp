@@ -131,23 +131,6 @@ TEST(Migration, AnOlderFileGetsTheBusStopColumnAndKeepsItsStudents)
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = '7'").toString(), "RAVI");
 }
 
-TEST(Migration, AnOlderFileGetsTheTableBillsVatPerCentAndKeepsItsBills)
-{
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    file.exec("ALTER TABLE DSALE DROP COLUMN TX_PER");
-    file.exec("INSERT INTO DSALE (BILL_NO, GROSS, SV_AMT, NET_AMOUNT) VALUES (1, 30, 4, 34)");
-    file.exec("UPDATE schema_version SET version = 18");
-    db::close();
-
-    ASSERT_EQ(db::open(file.path()), QString());
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM pragma_table_info('DSALE') WHERE name = 'TX_PER'")
-                  .toInt(),
-              1);
-    EXPECT_EQ(file.scalar("SELECT NET_AMOUNT FROM DSALE WHERE BILL_NO = 1").toInt(), 34);
-    EXPECT_TRUE(file.scalar("SELECT TX_PER FROM DSALE WHERE BILL_NO = 1").isNull());
-}
-
 TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues)
 {
     TestDataFile file;

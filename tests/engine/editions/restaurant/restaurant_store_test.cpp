@@ -527,6 +527,24 @@ TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
     EXPECT_EQ(older.document.totals.NETTOT, 34);
 }
 
+TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 3, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5, 0, 12), QTime(20, 0), false).saved);
+    // The bill as an older build left it: its table had no per cent column.
+    r.file.exec("ALTER TABLE DSALE DROP COLUMN TX_PER");
+    r.file.exec("UPDATE schema_version SET version = 18");
+    db::close();
+
+    ASSERT_EQ(db::open(r.file.path()), QString());
+    EXPECT_EQ(r.file.scalar("SELECT COUNT(*) FROM pragma_table_info('DSALE') WHERE name = 'TX_PER'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(r.file.scalar("SELECT NET_AMOUNT FROM DSALE WHERE BILL_NO = 1").toInt(), 34);
+    EXPECT_TRUE(r.file.scalar("SELECT TX_PER FROM DSALE WHERE BILL_NO = 1").isNull());
+}
+
 TEST(KotCancel, ACancelledTicketLoadsAsCancelledAndIsNeitherSavedNorCancelledAgain)
 {
     Restaurant r;
