@@ -235,7 +235,14 @@ TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
     EXPECT_EQ(focusName(), "TXTDISP");
     for (int c = 1; c <= 4; ++c)
         EXPECT_EQ(grid()->text(1, c), (QStringList{"VADA", "2", "20", "40"})[c - 1]) << c;
-    EXPECT_TRUE(grid()->isEnabled());
+    // The grid still takes a line.
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    keys("T");
+    enter();  // TEA from the list
+    ASSERT_EQ(grid()->text(2, 1), "TEA");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
     messages->clear();
     enter();  // to the VAT box
     messages->answer(false);
@@ -244,10 +251,11 @@ TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, TBL_NO, WT_NAME, ITEM, QTY, "
                                                   "RATE, AMOUNT FROM SALES ORDER BY BILL_NO, SL")),
               (QStringList{"1|5|Ramu|TEA|1|10|10", "1|5|Ramu|TEA|1|12|12",
-                           "2|5|BALRAM|VADA|2|20|40"}));
+                           "2|5|BALRAM|VADA|2|20|40", "2|5|BALRAM|TEA|1|10|10"}));
+    // 5% VAT on the taxed 10 is 0.50, 1 in whole rupees.
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, GROSS, SV_AMT, NET_AMOUNT "
                                                   "FROM DSALE WHERE BILL_NO = 2")),
-              QStringList{"2|40|0|40"});
+              QStringList{"2|50|1|51"});
 
     // Every bill that marks ticket rows charges exactly their amounts.
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, SUM(AMOUNT) FROM SALES WHERE "
