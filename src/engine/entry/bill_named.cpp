@@ -4,18 +4,36 @@
 
 namespace lekha::entry {
 
+namespace {
+
+QString named(qint64 number, const QDate& date, const QString& partyName, double net)
+{
+    const QString party = partyName.trimmed();
+    return QStringLiteral("BILL NO %1  DATE %2  PARTY %3  NET %4")
+        .arg(QString::number(number), date.toString(QStringLiteral("dd/MM/yyyy")),
+             party.isEmpty() ? QStringLiteral("-") : party, format::amountText(net));
+}
+
+}  // namespace
+
 QString billNamed(const Document& doc)
 {
-    const QString party = doc.party.name.trimmed();
-    return QStringLiteral("BILL NO %1  DATE %2  PARTY %3  NET %4")
-        .arg(QString::number(doc.header.number),
-             doc.header.date.toString(QStringLiteral("dd/MM/yyyy")),
-             party.isEmpty() ? QStringLiteral("-") : party, format::amountText(doc.totals.NETTOT));
+    return named(doc.header.number, doc.header.date, doc.party.name, doc.totals.NETTOT);
+}
+
+QString billNamed(const FeeBill& bill)
+{
+    return named(bill.number, bill.date, bill.name, bill.figures().net);
 }
 
 QString questionNaming(const char* question, const Document& doc)
 {
     return QString::fromLatin1(question) + u'\n' + billNamed(doc);
+}
+
+QString questionNaming(const char* question, const FeeBill& bill)
+{
+    return QString::fromLatin1(question) + u'\n' + billNamed(bill);
 }
 
 }  // namespace lekha::entry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/document.h"
+#include "engine/entry/fee_bill_store.h"
 
 #include <QString>
 
@@ -10,8 +11,11 @@ namespace lekha::entry {
 // delete or a cancel acts on before saying Yes: "BILL NO 12  DATE 05/04/2026  PARTY RAVI
 // STORES  NET 1,180.00" (the party "-" when the bill has none).
 QString billNamed(const Document& doc);
+// A fee bill the same way, its student as the party.
+QString billNamed(const FeeBill& bill);
 
 // `question` with the document named on the line below it.
 QString questionNaming(const char* question, const Document& doc);
+QString questionNaming(const char* question, const FeeBill& bill);
 
 }  // namespace lekha::entry

@@ -35,16 +35,22 @@ TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& disco
     struct Merged {
         TableOrderLine first;
         double QTY = 0;
+        double AMOUNT = 0;
     };
+    // Lines of one item merge only at one rate, and a merged line charges what its tickets
+    // charged: the kitchen and the customer's bill never disagree.
     std::vector<Merged> merged;
     for (const TableOrderLine& l : lines) {
         auto same = std::find_if(merged.begin(), merged.end(), [&](const Merged& m) {
-            return m.first.ITEM.compare(l.ITEM, Qt::CaseInsensitive) == 0;
+            return m.first.ITEM.compare(l.ITEM, Qt::CaseInsensitive) == 0 &&
+                   m.first.RATE == l.RATE;
         });
-        if (same == merged.end())
-            merged.push_back({l, l.QTY});
-        else
+        if (same == merged.end()) {
+            merged.push_back({l, l.QTY, l.AMOUNT});
+        } else {
             same->QTY += l.QTY;
+            same->AMOUNT += l.AMOUNT;
+        }
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const Merged& a, const Merged& b) { return a.first.SL < b.first.SL; });
@@ -56,7 +62,7 @@ TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& disco
         static_cast<TableOrderLine&>(row) = m.first;
         row.SL = qint64(bill.rows.size()) + 1;
         row.QTY = m.QTY;
-        row.AMOUNT = money::r2(row.RATE * row.QTY);
+        row.AMOUNT = money::r2(m.AMOUNT);
         row.IR = row.TAX > 0 ? QStringLiteral("*") : QStringLiteral(" ");
         if (row.TAX > 0) {
             bill.vatp = row.TAX;

@@ -34,9 +34,9 @@ std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db =
                                            const OrderKind& kind = kOrderKind);
 
 // One merged row of a table bill: every line of one item (names compared without letter case)
-// as one row with the first line's serial, code, rate, tax, waiter and ticket, the quantities
-// added and the amount rate x quantity; listed in the first lines' serial order, SL numbered 1,
-// 2, 3. IR is "*" on a taxed row, else a blank.
+// at one rate as one row with the first line's serial, code, rate, tax, waiter and ticket, the
+// quantities and the stored amounts added; an item at another rate is a row of its own. Listed
+// in the first lines' serial order, SL numbered 1, 2, 3. IR is "*" on a taxed row, else a blank.
 struct TableBillRow : TableOrderLine {
     QString IR;
 };

@@ -27,6 +27,12 @@ std::optional<RegisterSettings> registerSettings()
     return RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()};
 }
 
+double defaultVatPercent()
+{
+    const std::optional<RegisterSettings> settings = registerSettings();
+    return settings ? settings->vat : 0;
+}
+
 bool isAdminPassword(const QString& typed)
 {
     QSqlQuery q(db::connection());

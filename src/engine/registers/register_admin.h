@@ -13,6 +13,8 @@ struct RegisterSettings {
     double vat = 0;       // VATP
 };
 std::optional<RegisterSettings> registerSettings();
+// The default VAT percentage the bills start from: VATP, 0 when there is no row.
+double defaultVatPercent();
 
 // Whether `typed` is the administrator's password, by the sign-in's hash rule, against the
 // value RPT holds now. No row, or a NULL or empty stored value, matches nothing.

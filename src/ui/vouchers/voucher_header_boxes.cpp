@@ -1,13 +1,15 @@
 // The header the payment, journal and contra windows keep from the table-billing design: the
 // counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
 // vouchers store none of them; the clearing empties them and the shared counter and salesman
-// texts behind the header, and puts the settings' VAT per cent back.
+// texts behind the header, and puts the settings' VAT per cent back. The contra alone shows its
+// Net Amount box, which takes typing and nothing else.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
 
@@ -39,8 +41,7 @@ void VoucherWindow::buildHeaderBoxes()
         label->hide();
         m_headerLabels.push_back(label);
     }
-    const std::optional<registers::RegisterSettings> settings = registers::registerSettings();
-    G().VAT_PERCENT = settings ? settings->vat : 0;
+    G().VAT_PERCENT = registers::defaultVatPercent();
 }
 
 void VoucherWindow::clearHeaderBoxes()
@@ -55,6 +56,24 @@ void VoucherWindow::clearHeaderBoxes()
     for (QLabel* label : m_headerLabels)
         label->clear();
     m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
+}
+
+// Along the contra's foot, below the window's height, reached by Tab after QUIT; nothing fills,
+// reads or empties it.
+void VoucherWindow::buildNetBox()
+{
+    auto* net = new QLineEdit(this);
+    net->setObjectName(QStringLiteral("txtnet"));
+    net->setGeometry(pxRect(7560, 8640, 1092, 420));
+    QFont bold = net->font();
+    bold.setBold(true);
+    net->setFont(bold);
+    FocusPaint::paint(net, QColor(255, 224, 192));
+    auto* caption = new QLabel(QStringLiteral("Net Amount"), this);
+    caption->setObjectName(QStringLiteral("Label8"));
+    caption->setGeometry(pxRect(5040, 8760, 1455, 255));
+    caption->setBuddy(net);
+    setTabOrder(m_quit, net);
 }
 
 // The contra keeps a second DELETE in a frame along its foot, below the window's height, reached

@@ -191,8 +191,10 @@ void VoucherWindow::build()
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         buildButtons();
         buildHeaderBoxes();
-        if (m_kind.id == VoucherKindId::Contra)
+        if (m_kind.id == VoucherKindId::Contra) {
             buildSecondDelete();
+            buildNetBox();
+        }
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);

@@ -115,6 +115,7 @@ private:
     void buildHeaderBoxes();
     void clearHeaderBoxes();
     void buildSecondDelete();  // the contra's bottom frame
+    void buildNetBox();        // the contra's Net Amount box
 
     const vouchers::VoucherKind& m_kind;
     vouchers::VoucherStore m_store;

@@ -8,34 +8,51 @@
 using namespace lekha;
 using namespace lekha::entry;
 
-TEST(TableMerge, LinesOfOneItemMergeIntoTheFirstLineAtItsRate)
+// A merged row charges what its tickets charged: an item at another rate is a row of its own,
+// and the stored amounts are added (two samosas at 2.50, each ticket 3 in whole rupees, are 6).
+TEST(TableMerge, LinesOfOneItemAtOneRateMergeAndChargeWhatTheirTicketsCharged)
 {
     const std::vector<TableOrderLine> lines = {
         {4, "T1", "Tea", 50, 2, 100, 5, "Raju", 11},
         {2, "C1", "Coffee", 30, 1, 30, 0, "Somu", 12},
         {5, "T2", "tea", 55, 1, 55, 12, "Anil", 13},
-        {6, "T3", "Tea", 60, 3, 180, 12, "Anil", 14},
+        {6, "T3", "TEA", 50, 3, 150, 12, "Anil", 14},
+        {7, "S1", "Samosa", 2.5, 1, 3, 0, "Anil", 14},
+        {8, "S1", "samosa", 2.5, 1, 3, 0, "Anil", 15},
     };
     const TableBill bill = billcal(lines, QString());
-    ASSERT_EQ(bill.rows.size(), 2u);
+    ASSERT_EQ(bill.rows.size(), 4u);
     EXPECT_EQ(bill.rows[0].ITEM, "Coffee") << "listed in the stored serial order";
     EXPECT_EQ(bill.rows[0].SL, 1);
     EXPECT_EQ(bill.rows[0].IR, " ");
     const TableBillRow& tea = bill.rows[1];
     EXPECT_EQ(tea.SL, 2);
-    EXPECT_EQ(tea.QTY, 6);
+    EXPECT_EQ(tea.QTY, 5);
     EXPECT_EQ(tea.RATE, 50);
-    EXPECT_EQ(tea.AMOUNT, 300);
+    EXPECT_EQ(tea.AMOUNT, 250);
     EXPECT_EQ(tea.ICODE, "T1");
     EXPECT_EQ(tea.TAX, 5);
     EXPECT_EQ(tea.WT_NAME, "Raju");
     EXPECT_EQ(tea.KOT_NO, 11);
     EXPECT_EQ(tea.IR, "*");
-    EXPECT_EQ(bill.TOT, 330);
-    EXPECT_EQ(bill.vaton, 300);
-    EXPECT_EQ(bill.vatam, 15);
-    EXPECT_EQ(bill.net, 345);
-    EXPECT_EQ(bill.txtnet, "345.00");
+    const TableBillRow& dearer = bill.rows[2];
+    EXPECT_EQ(dearer.ITEM, "tea") << "another rate, a row of its own";
+    EXPECT_EQ(dearer.QTY, 1);
+    EXPECT_EQ(dearer.RATE, 55);
+    EXPECT_EQ(dearer.AMOUNT, 55);
+    EXPECT_EQ(dearer.TAX, 12);
+    EXPECT_EQ(bill.rows[3].ITEM, "Samosa");
+    EXPECT_EQ(bill.rows[3].QTY, 2);
+    EXPECT_EQ(bill.rows[3].AMOUNT, 6);
+    double tickets = 0;
+    for (const TableOrderLine& l : lines)
+        tickets += l.AMOUNT;
+    EXPECT_EQ(bill.TOT, tickets);
+    EXPECT_EQ(bill.TOT, 341);
+    EXPECT_EQ(bill.vaton, 305);
+    EXPECT_DOUBLE_EQ(bill.vatam, 19.1);  // 5% of 250 and 12% of 55
+    EXPECT_EQ(bill.net, 360);
+    EXPECT_EQ(bill.txtnet, "360.00");
     EXPECT_EQ(bill.waiter, "Somu");
 }
 
@@ -148,20 +165,24 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
         const std::vector<TableOrderLine> open = openTableLines(3, db::connection(), *kind);
         ASSERT_EQ(open.size(), 4u) << kind->table;
         const TableBill bill = billcal(open, QStringLiteral("10"));
-        ASSERT_EQ(bill.rows.size(), 3u) << kind->table;
+        ASSERT_EQ(bill.rows.size(), 4u) << kind->table;
         EXPECT_EQ(bill.rows[0].ITEM, "Crown");
-        EXPECT_EQ(bill.rows[0].QTY, 3) << "both orders' quantities";
-        EXPECT_EQ(bill.rows[0].RATE, 10) << "at the first line's rate";
-        EXPECT_EQ(bill.rows[0].AMOUNT, 30);
+        EXPECT_EQ(bill.rows[0].QTY, 2);
+        EXPECT_EQ(bill.rows[0].RATE, 10);
+        EXPECT_EQ(bill.rows[0].AMOUNT, 20);
         EXPECT_EQ(bill.rows[0].KOT_NO, 1);
-        EXPECT_EQ(bill.rows[1].ITEM, "Bridge");
-        EXPECT_EQ(bill.rows[2].ITEM, "Filling");
-        EXPECT_EQ(bill.rows[2].KOT_NO, 2) << "the second order's own line";
-        EXPECT_EQ(bill.TOT, 180);
+        EXPECT_EQ(bill.rows[1].ITEM, "Crown");
+        EXPECT_EQ(bill.rows[1].RATE, 12) << "the other order's rate, a row of its own";
+        EXPECT_EQ(bill.rows[1].AMOUNT, 12);
+        EXPECT_EQ(bill.rows[1].KOT_NO, 2);
+        EXPECT_EQ(bill.rows[2].ITEM, "Bridge");
+        EXPECT_EQ(bill.rows[3].ITEM, "Filling");
+        EXPECT_EQ(bill.rows[3].KOT_NO, 2) << "the second order's own line";
+        EXPECT_EQ(bill.TOT, 182);
         EXPECT_EQ(bill.vatam, 5);
-        EXPECT_EQ(bill.DISPAM, 18);
-        EXPECT_EQ(bill.net, 167);
-        EXPECT_EQ(bill.txtnet, "167.00");
+        EXPECT_DOUBLE_EQ(bill.DISPAM, 18.2);
+        EXPECT_EQ(bill.net, 169);
+        EXPECT_EQ(bill.txtnet, "169.00");
 
         // A billed order is no longer merged.
         file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));

@@ -104,7 +104,7 @@ TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
         line.QTY = r.QTY;
         line.PR_A_F_S = line.BFD_RATE = r.RATE;
         line.IGST_RATE = line.TAXP = r.TAX;
-        line.AMOUNT = entry::wholeRupeeAmount(r.QTY, r.RATE).value_or(0);
+        line.AMOUNT = r.AMOUNT;
         merge.lines.push_back(std::move(line));
     }
     return merge;
@@ -204,11 +204,23 @@ void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
     nameBox = G().PICKED_NAME;
 }
 
-bool GRID_ADD_ROW(std::vector<entry::OrderLine>& lines, bool printed)
+bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column,
+                  bool printed)
 {
-    if (printed || lines.empty() || !(lines.back().AMOUNT > 0))
+    if (printed || current < 0 || current >= int(records.size()))
         return false;
-    lines.push_back(entry::OrderLine{});
+    const entry::TableBillRow& at = records[size_t(current)];
+    // Only the newest record may be followed, so the positions stay 1, 2, 3 without a gap.
+    const bool newest = current + 1 == int(records.size());
+    if (at.SL == 0 || !(at.AMOUNT > 0) || !newest) {
+        if (column == 6)
+            column = 0;
+        return false;
+    }
+    entry::TableBillRow added;
+    added.SL = qint64(records.size()) + 1;
+    records.push_back(std::move(added));
+    column = 0;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/order.h"
 #include "engine/entry/product_line.h"
+#include "engine/entry/unreached_routines.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -43,8 +44,9 @@ struct TableBillTexts {
 TableBillTexts tableBillTexts(const entry::OrderTotals& sums);
 
 // billcal of the table bill: the open ticket lines of the table (kot) as the bill's lines, one
-// line per item with the first line's code, rate and tax, the quantities added and the amount
-// again; the tickets and rows the lines came from, and the first line's waiter as the party.
+// line per item and rate with the first line's code and tax, the quantities and the tickets'
+// amounts added; the tickets and rows the lines came from, and the first line's waiter as the
+// party. No line: the table has no open ticket.
 struct TableMerge {
     std::vector<entry::Line> lines;
     std::vector<qint64> tickets;
@@ -52,6 +54,7 @@ struct TableMerge {
     QString waiter;
 };
 TableMerge mergeTableTickets(qint64 table, QSqlDatabase db = db::connection());
+inline constexpr const char* kNoOpenTicket = "THE TABLE HAS NO OPEN TICKET";
 // A new table bill from the merge: the table, its tickets and rows, the waiter and the lines.
 void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
 
@@ -77,9 +80,13 @@ std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines);
 // (G().PICKED_CODE, G().PICKED_NAME) into the line's code and the name box; nothing else.
 void FILLFIELDS(entry::OrderLine& line, QString& nameBox);
 
-// GRID_ADD_ROW: a new empty line after the newest one once that one has an amount above 0,
-// never on a printed bill. True when a line was added (the grid then goes to its first column).
-bool GRID_ADD_ROW(std::vector<entry::OrderLine>& lines, bool printed);
+// GRID_ADD_ROW on the bill's line set (each record's SL its position from 1): never on a
+// printed bill nor past the last record; when the current record (`current`, from 0) is the
+// newest, numbered and has an amount above 0, a record follows it with its position as SL and
+// nothing else, and the grid goes to `column` 0. Otherwise a grid on column 6 goes to column 0.
+// True when a record was added.
+bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column,
+                  bool printed);
 
 // The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());

@@ -89,9 +89,15 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
     const bool named = entry::validNumber(box);
     const bool resave = doc.state != entry::DocState::New;
     if (merged.empty()) {
-        // Typed lines under a table would leave its tickets open to be billed again.
-        if (named && !resave)
-            return refuse(refusal, QString::fromLatin1(kTableNotMerged));
+        // Lines typed by hand are billed as typed.
+        if (!named || resave)
+            return true;
+        const auto open = storedRows(
+            db, QStringLiteral("TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0"), {box}, error);
+        if (!open)
+            return false;
+        if (!open->empty())
+            return refuse(refusal, QString::fromLatin1(kTableHasOpenTickets));
         return true;
     }
     const qint64 table = merged.front().TBL_NO;

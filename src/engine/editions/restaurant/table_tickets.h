@@ -14,6 +14,8 @@ inline constexpr const char* kTicketsChanged =
 inline constexpr const char* kTableNotMerged =
     "THE TABLE NO IS NOT THE ONE WHOSE TICKETS WERE MERGED: PRESS ENTER IN THE TABLE BOX TO "
     "MERGE ITS TICKETS";
+inline constexpr const char* kTableHasOpenTickets =
+    "THE TABLE HAS OPEN TICKETS: PRESS ENTER IN THE TABLE BOX TO MERGE THEM";
 // Followed by the bill's number.
 inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY BY BILL NO ";
 
@@ -21,8 +23,8 @@ inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY 
 // exactly the rows it merged, billed by its number, when every row of the merged tickets is
 // still open and as merged and the table box holds the table they were merged from; a re-saved
 // bill marks nothing and needs the rows it took still billed by it and the same table. A bill
-// that merged nothing may not name a table. Refused: false with *refusal said and nothing
-// marked.
+// that merged nothing is billed as typed, but not under a table with open tickets, which would
+// stay open to be billed again. Refused: false with *refusal said and nothing marked.
 bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* refusal,
                       QString* error);
 // The rows a stored bill took (billed by its number), and the tickets of those it charges.

@@ -3,8 +3,10 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
@@ -148,6 +150,7 @@ void TableBillWindow::load()
     g.PICK_TEXT.clear();
     g.PICK_PREFIX.clear();
     m_parties->setText(QString());
+    g.VAT_PERCENT = registers::defaultVatPercent();
     m_vat->setText(money::plainText(g.VAT_PERCENT));
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
@@ -316,7 +319,16 @@ void TableBillWindow::remove()
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
-    if (!ask(QString::fromLatin1(kTableBillKind.deleteQuestion)))
+    // The bill a delete takes is on the screen as stored and named in the question: a number
+    // typed over after a recall never takes another bill unseen.
+    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
+    if (!stored.found) {
+        tell(stored.message);
+        return;
+    }
+    if (m_bill.state == entry::DocState::New || m_bill.header.number != number)
+        recall(number);
+    if (!ask(entry::questionNaming(kTableBillKind.deleteQuestion, stored.document)))
         return;
     const entry::StoreResult r = entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE);
     tell(r.message);
@@ -370,8 +382,15 @@ void TableBillWindow::billcal()
         m_discount->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table);
+    if (merge.lines.empty()) {
+        // Lines typed by hand stay to be billed as typed.
+        tell(QString::fromLatin1(restaurant::kNoOpenTicket));
+        m_discount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     entry::Document d = typedBill();
-    restaurant::takeMerge(d, table, restaurant::mergeTableTickets(table));
+    restaurant::takeMerge(d, table, merge);
     m_bill.header.tableNo = d.header.tableNo;
     m_bill.header.tickets = d.header.tickets;
     m_bill.header.ticketRows = d.header.ticketRows;

@@ -2,11 +2,13 @@
 
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
+#include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/rights.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/fills/sale_bill_print.h"
@@ -183,6 +185,7 @@ void FeeBillWindow::clear()
     m_lines.clear();
     m_adno.clear();
     m_stored = false;
+    m_storedNumber = 0;
     const qint64 next = entry::FeeBillStore().nextNumber();
     m_number->setText(next > 0 ? QString::number(next) : QStringLiteral("1"));
     m_date->setDateText(years::shortDateText(QDate::currentDate()));
@@ -199,21 +202,26 @@ void FeeBillWindow::numberEntered()
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
     if (!ok || number <= 0)
         return;
-    std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number);
-    if (!stored)
-        return;
+    if (const std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number))
+        showStored(*stored);
+}
+
+void FeeBillWindow::showStored(const entry::FeeBill& stored)
+{
     m_stored = true;
-    m_lines = stored->lines;
-    m_adno = stored->adno;
-    m_date->setDateText(years::shortDateText(stored->date));
-    m_code->setText(stored->adno);
-    m_name->setText(stored->name);
-    m_course->setText(stored->course);
-    m_discount->setText(stored->discountPercent > 0 ? figure(stored->discountPercent) : QString());
-    m_fine->setText(stored->fine != 0 ? figure(stored->fine) : QString());
-    m_cheque->setText(stored->chequeNo);
-    m_payMode->setText(stored->payMode);
-    m_payment->setText(stored->payment > 0 ? figure(stored->payment) : QString());
+    m_storedNumber = stored.number;
+    m_lines = stored.lines;
+    m_adno = stored.adno;
+    m_number->setText(QString::number(stored.number));
+    m_date->setDateText(years::shortDateText(stored.date));
+    m_code->setText(stored.adno);
+    m_name->setText(stored.name);
+    m_course->setText(stored.course);
+    m_discount->setText(stored.discountPercent > 0 ? figure(stored.discountPercent) : QString());
+    m_fine->setText(stored.fine != 0 ? figure(stored.fine) : QString());
+    m_cheque->setText(stored.chequeNo);
+    m_payMode->setText(stored.payMode);
+    m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
     showLines();
 }
 
@@ -332,8 +340,21 @@ void FeeBillWindow::save()
 
 void FeeBillWindow::deleteBill()
 {
+    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+        tell(QString::fromLatin1(entry::kDeleteRefused));
+        return;
+    }
+    // The bill a delete takes is on the screen as stored and named in the question: a number
+    // typed over after a recall never takes another bill unseen.
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (!ask(QString::fromLatin1(kDeleteQuestion)))
+    const std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number);
+    if (!stored) {
+        tell(QString::fromLatin1(entry::kFeeBillNotFound));
+        return;
+    }
+    if (!m_stored || m_storedNumber != number)
+        showStored(*stored);
+    if (!ask(entry::questionNaming(kDeleteQuestion, *stored)))
         return;
     const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, G().USER_TYPE);
     tell(r.message);

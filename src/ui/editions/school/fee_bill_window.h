@@ -43,6 +43,7 @@ protected:
 
 private:
     entry::FeeBill bill() const;
+    void showStored(const entry::FeeBill& stored);
     void showLines();
     void showFigures();
     void clear();
@@ -68,6 +69,7 @@ private:
     std::vector<entry::FeeLine> m_lines;
     QString m_adno;   // the student the lines are for
     bool m_stored = false;  // the bill on show was recalled
+    qint64 m_storedNumber = 0;  // and its number
     print::PrintOutput* m_output = nullptr;
 };
 

@@ -252,24 +252,48 @@ TEST(TableBill, TotalsTakeTheVatOnTaxedLinesBeforeTheDiscount)
         << "the rows after the first without an amount are not the bill's";
 }
 
-TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtItsFirstRate)
+TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtOneRateAndChargesWhatTheTicketsCharged)
 {
     Restaurant r;
-    ASSERT_TRUE(
-        r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20)})).saved);
+    ASSERT_TRUE(r.save(ticket(1, 5,
+                              {ticketLine("TEA", 2, 10, 5), ticketLine("VADA", 1, 20),
+                               ticketLine("SAMOSA", 1, 2.5)}))
+                    .saved);
     ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("tea", 3, 12, 5)})).saved);
     ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("COFFEE", 1, 15)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
     ASSERT_TRUE(r.save(ticket(4, 2, {ticketLine("TEA", 9, 10)})).saved);
+    ASSERT_TRUE(r.save(ticket(5, 5, {ticketLine("SAMOSA", 1, 2.5), ticketLine("TEA", 1, 10, 5)}))
+                    .saved);
     const auto m = restaurant::mergeTableTickets(5);
-    ASSERT_EQ(m.lines.size(), 2u) << "the cancelled and the other table's lines are left out";
-    EXPECT_EQ(m.lines[0].ITEM, "TEA");
-    EXPECT_EQ(m.lines[0].QTY, 5);
-    EXPECT_EQ(m.lines[0].AMOUNT, 50);
-    EXPECT_EQ(m.lines[0].IGST_RATE, 5);
-    EXPECT_EQ(m.lines[1].ITEM, "VADA");
-    EXPECT_EQ(m.tickets, (std::vector<qint64>{1, 2}));
+    ASSERT_EQ(m.lines.size(), 4u) << "the cancelled and the other table's lines are left out";
+    const struct {
+        const char* item;
+        double qty, rate, amount, tax;
+    } expected[] = {
+        {"TEA", 3, 10, 30, 5},
+        {"tea", 3, 12, 36, 5},  // another rate: a line of its own
+        {"VADA", 1, 20, 20, 0},
+        {"SAMOSA", 2, 2.5, 6, 0},  // each ticket 3 in whole rupees, not 2 x 2.50
+    };
+    for (size_t i = 0; i < m.lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].item);
+        EXPECT_EQ(m.lines[i].ITEM, expected[i].item);
+        EXPECT_EQ(m.lines[i].QTY, expected[i].qty);
+        EXPECT_EQ(m.lines[i].PR_A_F_S, expected[i].rate);
+        EXPECT_EQ(m.lines[i].AMOUNT, expected[i].amount);
+        EXPECT_EQ(m.lines[i].IGST_RATE, expected[i].tax);
+    }
+    EXPECT_EQ(m.tickets, (std::vector<qint64>{1, 2, 5}));
     EXPECT_EQ(m.waiter, "Ramu");
+    double charged = 0;
+    for (const entry::TicketRow& row : m.rows)
+        charged += row.AMOUNT;
+    EXPECT_EQ(charged, 92);
+    entry::Document bill = r.merged(1, 5);
+    ASSERT_TRUE(r.bills.save(bill, QTime(20, 0), false).saved);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM SALES")).toDouble(), charged);
+    EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT GROSS FROM DSALE")).toDouble(), charged);
 }
 
 TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
@@ -434,7 +458,7 @@ TEST(TableBillTickets, ABillChargesExactlyTheRowsItMarks)
              d.header.tickets.clear();
              d.header.ticketRows.clear();
          },
-         restaurant::kTableNotMerged},
+         restaurant::kTableHasOpenTickets},
         {"another ticket of the table saved after the merge",
          [](Restaurant& r, entry::Document&) {
              ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("DOSA", 1, 40)})).saved);
@@ -481,6 +505,46 @@ TEST(TableBillTickets, ABillChargesExactlyTheRowsItMarks)
         EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM kot WHERE BLR = 1")).toInt(),
                   3);
     }
+}
+
+// Lines typed by hand under a table that has no open ticket are billed as typed and take no
+// ticket; the tickets of another table stay open.
+TEST(TableBillTickets, ABillTypedUnderATableWithoutOpenTicketsIsSavedAsTyped)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 2, {ticketLine("TEA", 2, 10, 5)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("TEA", 1, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved) << "table 5 billed";
+    entry::Document typed;
+    typed.header.number = 2;
+    typed.header.date = kDay;
+    typed.header.tableNo = QStringLiteral("5");
+    typed.party.name = QStringLiteral("Ramu");
+    entry::Line tea;
+    tea.ITEM = QStringLiteral("TEA");
+    tea.QTY = 3;
+    tea.PR_A_F_S = tea.BFD_RATE = 10;
+    tea.AMOUNT = 30;
+    tea.IGST_RATE = tea.TAXP = 5;
+    typed.lines = {tea};
+    typed.footer = entry::BillFooter{};
+    const QStringList tickets = r.kot();
+    const auto saved = r.bills.save(typed, QTime(20, 30), false);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(queryRows(r.file.db(), QStringLiteral("SELECT BILL_NO, TBL_NO, ITEM, QTY, RATE, "
+                                                    "AMOUNT FROM SALES WHERE BILL_NO = 2")),
+              QStringList{"2|5|TEA|3|10|30"});
+    EXPECT_EQ(r.kot(), tickets) << "no ticket marked";
+    EXPECT_EQ(r.mark(2), 1) << "table 2's ticket still waits";
+
+    typed.header.number = 3;
+    typed.header.tableNo = QStringLiteral("2");
+    const QStringList before = r.rows();
+    const auto refused = r.bills.save(typed, QTime(20, 30), false);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, restaurant::kTableHasOpenTickets)
+        << "table 2's open ticket would be billed a second time";
+    EXPECT_EQ(r.rows(), before);
 }
 
 TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsRefusedOnceTheyAreReopened)

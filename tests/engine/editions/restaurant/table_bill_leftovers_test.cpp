@@ -43,7 +43,7 @@ entry::Order ticket(qint64 number, qint64 table, std::vector<entry::OrderLine> l
 
 }  // namespace
 
-TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsAtTheFirstLinesSerialAndRate)
+TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -64,12 +64,17 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsAtTheFirstLinesSerialAnd
     QSqlDatabase db = file.db();
     const entry::TableBill bill =
         entry::billcal(entry::openTableLines(5, db, restaurant::kKotKind), QString());
-    ASSERT_EQ(bill.rows.size(), 1u) << "the line of quantity 0 and the cancelled ticket are out";
-    EXPECT_EQ(bill.rows[0].ITEM, "TEA");
-    EXPECT_EQ(bill.rows[0].QTY, 5);
-    EXPECT_EQ(bill.rows[0].AMOUNT, 50) << "the first line's price times the quantities";
-    EXPECT_EQ(bill.rows[0].SL, 1);
-    EXPECT_EQ(bill.rows[0].IR, " ") << "no tax, no mark";
+    ASSERT_EQ(bill.rows.size(), 2u) << "the line of quantity 0 and the cancelled ticket are out";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bill.rows[i].ITEM, "TEA");
+        EXPECT_EQ(bill.rows[i].SL, qint64(i) + 1);
+        EXPECT_EQ(bill.rows[i].IR, " ") << "no tax, no mark";
+    }
+    EXPECT_EQ(bill.rows[0].QTY, 2);
+    EXPECT_EQ(bill.rows[0].AMOUNT, 20);
+    EXPECT_EQ(bill.rows[1].QTY, 3) << "the tea at 12 is a line of its own";
+    EXPECT_EQ(bill.rows[1].AMOUNT, 36);
     EXPECT_EQ(bill.waiter, "Ramu");
 
     EXPECT_TRUE(
@@ -93,27 +98,52 @@ TEST(TableBillLeftovers, FillFieldsTakesThePickedCodeAndNameAndNothingElse)
     EXPECT_EQ(line.AMOUNT, 20);
 }
 
-TEST(TableBillLeftovers, GridAddRowAddsALineOnlyAfterACompletedOneOnABillNotPrinted)
+// GRID_ADD_ROW follows only the newest record, numbered and charged, on a bill not printed; the
+// record it adds is numbered by its position, and a grid left on column 6 goes back to 0.
+TEST(TableBillLeftovers, GridAddRowAddsANumberedRecordOnlyAfterTheNewestCompletedOne)
 {
+    const auto record = [](qint64 sl, double amount) {
+        entry::TableBillRow r;
+        r.SL = sl;
+        r.ITEM = QStringLiteral("TEA");
+        r.QTY = amount > 0 ? 2 : 0;
+        r.RATE = 10;
+        r.AMOUNT = amount;
+        r.TAX = 5;
+        return r;
+    };
     struct Case {
         const char* name;
-        std::vector<entry::OrderLine> lines;
+        std::vector<entry::TableBillRow> records;
+        int current;
         bool printed;
+        int column;  // before
         bool added;
+        int columnAfter;
     };
     const Case cases[] = {
-        {"after a line with an amount", {ticketLine("TEA", 2, 10, 5)}, false, true},
-        {"the bill is printed", {ticketLine("TEA", 2, 10, 5)}, true, false},
-        {"the newest line has no amount", {ticketLine("TEA", 2, 10, 5), ticketLine("DOSA", 0, 40, 5)},
-         false, false},
-        {"no line at all", {}, false, false},
+        {"the newest with an amount", {record(1, 20)}, 0, false, 3, true, 0},
+        {"the third after two", {record(1, 20), record(2, 20)}, 1, false, 6, true, 0},
+        {"the bill is printed", {record(1, 20)}, 0, true, 6, false, 6},
+        {"past the last record", {record(1, 20)}, 1, false, 6, false, 6},
+        {"an older record is current", {record(1, 20), record(2, 20)}, 0, false, 6, false, 0},
+        {"an older record, another column", {record(1, 20), record(2, 20)}, 0, false, 3, false,
+         3},
+        {"the newest has no amount", {record(1, 20), record(2, 0)}, 1, false, 6, false, 0},
+        {"the newest has no number", {record(0, 20)}, 0, false, 2, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<entry::OrderLine> lines = c.lines;
-        EXPECT_EQ(restaurant::GRID_ADD_ROW(lines, c.printed), c.added);
-        ASSERT_EQ(lines.size(), c.lines.size() + (c.added ? 1 : 0));
-        if (c.added)
-            EXPECT_TRUE(lines.back().isEmpty());
+        std::vector<entry::TableBillRow> records = c.records;
+        int column = c.column;
+        EXPECT_EQ(restaurant::GRID_ADD_ROW(records, c.current, column, c.printed), c.added);
+        EXPECT_EQ(column, c.columnAfter);
+        ASSERT_EQ(records.size(), c.records.size() + (c.added ? 1 : 0));
+        if (!c.added)
+            continue;
+        const entry::TableBillRow& added = records.back();
+        EXPECT_EQ(added.SL, qint64(records.size())) << "numbered by its position";
+        EXPECT_TRUE(added.ITEM.isEmpty());
+        EXPECT_EQ(added.QTY + added.RATE + added.AMOUNT + added.TAX, 0);
     }
 }

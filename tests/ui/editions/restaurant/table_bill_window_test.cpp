@@ -3,11 +3,14 @@
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/restaurant/table_tickets.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "print/pdf_words.h"
+#include "support/cheap_passwords.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
@@ -25,12 +28,16 @@ using ui::TableBillWindow;
 
 class TableBillWindowTest : public MasterWindowTest {
 protected:
+    CheapPasswords cheap;
     TableBillWindow* bill = nullptr;
     RecordingOutput output;
 
     TableBillWindowTest()
     {
-        G().VAT_PERCENT = 5;
+        // A data file whose VAT per cent is 5, set where the shop sets it.
+        EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
+                                                    QStringLiteral("5")),
+                  QString());
         G().USER_TYPE = QStringLiteral("ADM");
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 10, 5), ('8', 'VADA', 20, 0)")
@@ -67,6 +74,14 @@ protected:
         box("txtkot")->setFocus();
         retype(QString::fromLatin1(number));
         enter();
+    }
+    // The delete's question, naming today's bill.
+    static QString deleteQuestion(qint64 number, const char* party, const char* net)
+    {
+        return QStringLiteral("ARE YOU SURE TO DELETE INVOICE\nBILL NO %1  DATE %2  PARTY %3  "
+                              "NET %4")
+            .arg(QString::number(number), QDate::currentDate().toString("dd/MM/yyyy"),
+                 QString::fromLatin1(party), QString::fromLatin1(net));
     }
     void ticket(qint64 number, const char* item, double qty, double rate, double tax)
     {
@@ -166,12 +181,119 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     enter();
     messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
     click("Command5");
-    EXPECT_EQ(shown(),
-              (QStringList{"ARE YOU SURE TO DELETE INVOICE", "BILL HASBEEN DELETED SUCCESSFULLY"}));
+    // 30 and 5% VAT on it, 2 in whole rupees.
+    EXPECT_EQ(shown(), (QStringList{deleteQuestion(1, "Ramu", "32.00"),
+                                    "BILL HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
               (QStringList{"1|0|0", "2|0|0"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 1);
     EXPECT_TRUE(stored("SALES").isEmpty());
+}
+
+// By keys on a data file whose VAT per cent is 5: the table's tickets of TEA at 10 and at 12
+// are billed on two lines at what they charged, a bill typed by hand under the table, which has
+// no open ticket left, is saved as typed, and the day's bills charge the ticket rows they mark.
+TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
+{
+    ticket(1, "TEA", 1, 10, 5);
+    ticket(2, "TEA", 1, 12, 5);
+    open();
+    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the data file's VAT per cent";
+    merge();
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(grid()->text(1, c), (QStringList{"TEA", "1", "10", "10", "5"})[c - 1]) << c;
+        EXPECT_EQ(grid()->text(2, c), (QStringList{"TEA", "1", "12", "12", "5"})[c - 1]) << c;
+    }
+    EXPECT_EQ(grid()->text(3, 1), QString());
+    EXPECT_EQ(label("lbltot"), "22");
+    enter();  // to the VAT box
+    ASSERT_EQ(focusName(), "TXTTXP");
+    EXPECT_EQ(box("TXTTXP")->text(), "5");
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    // 5% of 22 is 1.10, 1 in whole rupees.
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, TBL_NO, GROSS, SV_AMT, "
+                                                  "NET_AMOUNT, TX_PER FROM DSALE")),
+              QStringList{"1|5|22|1|23|5"});
+    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the next bill starts at the file's per cent";
+
+    // The next bill typed by hand, then put under table 5.
+    messages->clear();
+    box("TXTNAME")->setFocus();
+    enter();
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    keys("V");
+    enter();  // VADA from the list
+    keys("2");
+    enter();
+    ASSERT_EQ(grid()->text(1, 4), "40");
+    box("TXTTBL")->setFocus();
+    retype("5");
+    enter();
+    EXPECT_EQ(shown(), QStringList{restaurant::kNoOpenTicket});
+    EXPECT_EQ(focusName(), "TXTDISP");
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(grid()->text(1, c), (QStringList{"VADA", "2", "20", "40"})[c - 1]) << c;
+    // The grid still takes a line.
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    keys("T");
+    enter();  // TEA from the list
+    ASSERT_EQ(grid()->text(2, 1), "TEA");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
+    messages->clear();
+    enter();  // to the VAT box
+    messages->answer(false);
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, TBL_NO, WT_NAME, ITEM, QTY, "
+                                                  "RATE, AMOUNT FROM SALES ORDER BY BILL_NO, SL")),
+              (QStringList{"1|5|Ramu|TEA|1|10|10", "1|5|Ramu|TEA|1|12|12",
+                           "2|5|BALRAM|VADA|2|20|40", "2|5|BALRAM|TEA|1|10|10"}));
+    // 5% VAT on the taxed 10 is 0.50, 1 in whole rupees.
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, GROSS, SV_AMT, NET_AMOUNT "
+                                                  "FROM DSALE WHERE BILL_NO = 2")),
+              QStringList{"2|50|1|51"});
+
+    // Every bill that marks ticket rows charges exactly their amounts.
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, SUM(AMOUNT) FROM SALES WHERE "
+                                                  "BILL_NO IN (SELECT BILL_NO FROM kot WHERE "
+                                                  "BLR = 1) GROUP BY BILL_NO")),
+              queryRows(file.db(), QStringLiteral("SELECT BILL_NO, SUM(AMOUNT) FROM kot WHERE "
+                                                  "BLR = 1 GROUP BY BILL_NO")));
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+              (QStringList{"1|1|1", "2|1|1"}))
+        << "the typed bill takes no ticket";
+}
+
+// DELETE shows the stored bill it acts on and names it in the question; No keeps it.
+TEST_F(TableBillWindowTest, DeleteNamesTheStoredBillItActsOn)
+{
+    ticket(1, "TEA", 2, 10, 5);
+    open();
+    merge();
+    enter();
+    messages->answer(false);
+    enter();  // bill 1: 20 and 1 of VAT
+    ASSERT_EQ(box("txtkot")->text(), "2");
+    const QStringList before = all();
+
+    messages->clear();
+    box("txtkot")->setText("1");  // written, not left: the screen still holds the new bill
+    messages->answer(false);
+    bill->remove();
+    EXPECT_EQ(shown(), QStringList{deleteQuestion(1, "Ramu", "21.00")});
+    EXPECT_EQ(grid()->text(1, 1), "TEA") << "the bill is on the screen before the question";
+    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
+    EXPECT_EQ(all(), before);
+
+    messages->clear();
+    box("txtkot")->setText("7");
+    bill->remove();
+    EXPECT_EQ(shown(), QStringList{entry::kBillNotFound});
+    EXPECT_EQ(all(), before);
 }
 
 TEST_F(TableBillWindowTest, F3InTheOrderWindowsBoxesShowsTheTableBill)

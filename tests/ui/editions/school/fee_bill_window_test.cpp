@@ -70,6 +70,14 @@ struct FeeWindowTest : ::testing::Test {
     }
 };
 
+// The delete's question, naming today's bill of the student.
+QString deleteQuestion(qint64 number, const char* net)
+{
+    return QStringLiteral("DELETE THIS FEE BILL\nBILL NO %1  DATE %2  PARTY D'Souza Ravi  NET %3")
+        .arg(QString::number(number), QDate::currentDate().toString("dd/MM/yyyy"),
+             QString::fromLatin1(net));
+}
+
 QString printedText(const print::PageDocument& doc)
 {
     QStringList texts;
@@ -133,9 +141,42 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
     messages->clear();
     messages->answer(true);
     window->deleteBill();
-    EXPECT_EQ(messages->texts(),
-              (QStringList{"DELETE THIS FEE BILL", entry::kFeeBillDeleted}));
+    EXPECT_EQ(messages->texts(), (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL = 1"), 0);
+    G().USER_TYPE.clear();
+}
+
+// DELETE shows the stored bill it acts on and names it in the question; No keeps it, and a user
+// who may not delete is told so before anything is shown.
+TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
+{
+    typeInto("TXTCODE", "A12");
+    typeInto("TXTDISP", "10");
+    messages->answer(false);  // PRINT FEE RECEIPT
+    window->save();
+    ASSERT_EQ(count("FEESALE"), 1);
+    ASSERT_EQ(edit("txtkot")->text(), "2");
+
+    messages->clear();
+    edit("txtkot")->setText("1");  // typed over, not entered: the screen holds the new bill
+    window->deleteBill();
+    EXPECT_EQ(messages->texts(), QStringList{entry::kDeleteRefused});
+    EXPECT_EQ(edit("TXTCODE")->text(), "");
+
+    G().USER_TYPE = QStringLiteral("ADM");
+    messages->clear();
+    messages->answer(false);
+    window->deleteBill();
+    EXPECT_EQ(messages->texts(), QStringList{deleteQuestion(1, "900.00")});
+    EXPECT_EQ(edit("TXTCODE")->text(), "A12") << "the bill is on the screen before the question";
+    EXPECT_EQ(grid()->text(1, 1), "ADMISSION");
+    EXPECT_EQ(count("FEESALE"), 1);
+
+    messages->clear();
+    edit("txtkot")->setText("9");
+    window->deleteBill();
+    EXPECT_EQ(messages->texts(), QStringList{entry::kFeeBillNotFound});
+    EXPECT_EQ(count("FEESALE"), 1);
     G().USER_TYPE.clear();
 }
 
