@@ -42,6 +42,11 @@ std::optional<QString> stored(const QString& sql, const QString& name)
 
 }  // namespace
 
+QString feeAmountProblem(const QString& text)
+{
+    return shell::paiseAmountProblem(QStringLiteral("AMOUNT"), text);
+}
+
 bool feeRowUsed(const FeeRow& row)
 {
     for (const QString* cell : {&row.feeName, &row.oldNew, &row.amount, &row.mode, &row.category})
@@ -135,6 +140,8 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
             continue;
         if (!feeRowComplete(rows[i]))
             return QString::fromLatin1(kFeeRowIncomplete) + QString::number(i + 1);
+        if (const QString problem = feeAmountProblem(rows[i].amount); !problem.isEmpty())
+            return QStringLiteral("ROW %1: %2").arg(i + 1).arg(problem);
         written.push_back(&rows[i]);
     }
 

@@ -36,6 +36,10 @@ bool feeRowUsed(const FeeRow& row);
 // fee category.
 bool feeRowComplete(const FeeRow& row);
 
+// Why the text of an AMOUNT cell is no fee ("12,50", "12 days", "1.005"): one plain number with
+// its grouping commas in place and at most paise is. Empty when it is one; an empty cell is 0.
+QString feeAmountProblem(const QString& text);
+
 // The sum of the amounts of the rows, each read by the one number reader (0 when not above 0).
 double courseFeeTotal(const std::vector<FeeRow>& rows);
 
@@ -51,8 +55,8 @@ std::optional<QString> findCasteCategory(const QString& name); // the stored CC_
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
 std::vector<FeeRow> loadCourseFees(const QString& course);
 
-// Checks every row first: a used row that is not complete refuses the save naming its row,
-// and a blank course is refused; then, in one transaction, the course's heads are replaced by
+// Checks every row first: a used row that is not complete or whose amount is no fee refuses
+// the save naming its row, and a blank course is refused; then, in one transaction, the course's heads are replaced by
 // the used rows. Returns the text to show, empty when saved.
 QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
 

@@ -260,6 +260,10 @@ QString FeeGridKeys::editorKey(Key key, QChar c)
             m_list = own;
             message = pick(true);
         } else {
+            // An amount that would be read otherwise than it shows stays in the editor.
+            if (QString problem = m_col == 3 ? feeAmountProblem(m_editorText) : QString();
+                !problem.isEmpty())
+                return problem;
             setCellText(m_row, m_col, m_editorText);
         }
         nextCell();

@@ -25,7 +25,8 @@ public:
     FeeGridKeys(QStringList names, QStringList categories, Find findName, Find findCategory);
 
     // A key in the grid, in the editor, or Enter in the shown list. Each answers the message to
-    // show, empty for none.
+    // show, empty for none. Enter in the editor on an amount that is no fee (feeAmountProblem)
+    // answers why and leaves the editor open with the text.
     QString gridKey(Key key, QChar c = {});
     QString editorKey(Key key, QChar c = {});
     QString listEnter();

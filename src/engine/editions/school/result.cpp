@@ -165,7 +165,8 @@ std::vector<GradeBand> gradeBands()
 const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subject,
                         const QString& exam, double mark)
 {
-    const double m = money::rupees(mark);
+    // Marks are no money: a half goes to the even mark (32.5 is 32, 33.5 is 34).
+    const double m = shell::roundHalfEven(mark);
     for (const GradeBand& b : bands) {
         // Exact: the data file compares names without regard to case, the bands do not.
         if (b.subject != subject || b.exam != exam || !b.low || !b.high)

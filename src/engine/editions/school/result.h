@@ -89,8 +89,9 @@ struct GradeBand {
 };
 std::vector<GradeBand> gradeBands();  // FRMU, by subject
 
-// The band of the subject and exam (compared exactly) that holds the mark rounded half away
-// from zero, bounds inclusive; the first one read wins. None when no band holds it.
+// The band of the subject and exam (compared exactly) that holds the mark rounded to a whole
+// number, a half to the even one, bounds inclusive; the first one read wins. None when no band
+// holds it.
 const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subject,
                         const QString& exam, double mark);
 

@@ -85,11 +85,12 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
     test::masterRow(file, 3, "Bina", {{"esr", 1}, {"INSURANCE_NUMBER", "25"}});
     test::masterRow(file, 4, "Chitra", {{"esr", 0}, {"INSURANCE_NUMBER", "1"}});
     test::masterRow(file, 5, "Dev", {{"esr", 1}, {"INSURANCE_NUMBER", QVariant()}});
-    test::savedPayRow(file, 12, "2016", "May", {{"WORK_DAY", 24}, {"EL", 1}, {"CL", 1}, {"medl", 2},
-                                                {"grand_total", 12345}, {"esi_employer", 4.75},
-                                                {"esi_employee_share", 216.04}});
-    test::savedPayRow(file, 12, "2016", "May", {{"grand_total", 99999}});  // a second row: not counted
-    test::savedPayRow(file, 12, "2017", "May", {{"grand_total", 77777}});
+    test::savedPayRow(file, 12, "2016", "May", {{"esr", 1}, {"WORK_DAY", 24}, {"EL", 1}, {"CL", 1},
+                                                {"medl", 2}, {"grand_total", 12345},
+                                                {"esi_employer", 4.75}, {"esi_employee_share", 216.04}});
+    // A second row of the month is not counted, nor a month of another year.
+    test::savedPayRow(file, 12, "2016", "May", {{"esr", 1}, {"grand_total", 99999}});
+    test::savedPayRow(file, 12, "2017", "May", {{"esr", 1}, {"grand_total", 77777}});
     std::vector<EsiLine> lines;
     ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
     ASSERT_EQ(lines.size(), 3u);
@@ -112,4 +113,47 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
 
     ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3) << "a second run starts afresh";
+}
+
+TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 1, "Asha", {{"esr", 1}, {"INSURANCE_NUMBER", "300"}});
+    test::masterRow(file, 3, "Chitra", {{"esr", 0}, {"INSURANCE_NUMBER", "200"}});
+    auto month = [&](qint64 code, const char* name, const char* insurance, const char* year,
+                     const char* monthName, int esr, double wages) {
+        test::Figures f = {{"WORK_DAY", 30}, {"esi_employer", 4.75}, {"esr", esr}};
+        f.push_back({"EMP_NAME", name});
+        f.push_back({"INSURANCE_NUMBER", insurance});
+        f.push_back({"grand_total", wages});
+        test::savedPayRow(file, code, year, monthName, f);
+    };
+    month(1, "Asha", "300", "2024", "April", 1, 13112.46);
+    month(1, "Asha", "300", "2024", "May", 0, 5000);  // a month saved with her ESI off
+    // Binu left the master after May; his name was mended in May.
+    month(2, "Binu K", "100", "2024", "April", 1, 9250.75);
+    month(2, "Binu", "100", "2024", "May", 1, 9250.75);
+    // Chitra's ESI was turned off for June; it was on in April.
+    month(3, "Chitra", "200", "2024", "April", 1, 20500.5);
+    month(3, "Chitra", "200", "2024", "June", 0, 26400.4);
+    // Dev was insured only before the half.
+    month(4, "Dev", "50", "2024", "March", 1, 15000);
+    month(4, "Dev", "50", "2024", "April", 0, 15000);
+
+    std::vector<EsiLine> lines;
+    ASSERT_EQ(rebuildEsiRegister("2024", true, &lines), QString());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].code, 2);
+    EXPECT_EQ(lines[0].name, "Binu") << "as his last month of the half was saved";
+    EXPECT_EQ(lines[0].insurance, "100");
+    EXPECT_EQ(lines[0].tin, 1);
+    EXPECT_EQ(lines[0].wagesTotal, 18501.5);
+    EXPECT_EQ(lines[1].code, 3);
+    EXPECT_EQ(lines[1].wagesTotal, 20500.5) << "June was saved without her ESI";
+    EXPECT_EQ(lines[1].workTotal, 30);
+    EXPECT_EQ(lines[2].code, 1);
+    EXPECT_EQ(lines[2].wagesTotal, 13112.46) << "May was saved without her ESI";
+    EXPECT_EQ(lines[2].months[1].employeeShare + lines[2].months[1].employerShare, 0);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI WHERE emp_code = 4").toInt(), 0);
 }

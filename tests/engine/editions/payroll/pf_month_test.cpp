@@ -85,6 +85,40 @@ TEST(PfReturns, ChargesOnTheWagesAreWholeRupeesAHalfGoingUp)
     }
 }
 
+TEST(PfReturns, TheEsiChallanCountsOnlyTheRowsInTheEsi)
+{
+    // June: 45,626.92 of PF members' wages, of which 26,400 are of a member without ESI.
+    std::vector<PfRow> rows(3);
+    rows[0].grandTotal = 12000.46;
+    rows[0].esiEmployeeShare = 90.01;
+    rows[1].grandTotal = 7226.46;
+    rows[1].esiEmployeeShare = 54.2;
+    rows[2].grandTotal = 26400;
+    rows[2].esiEmployeeShare = 198;  // left in the master when his ESI was turned off
+    rows[0].esi = rows[1].esi = true;
+    const PfRates rates{3.67, 0.5, 4.75};
+    const PfTotals t = pfTotals(rows, rates);
+    EXPECT_EQ(t.grand, 45626.92) << "the statement's grand total keeps every member";
+    EXPECT_EQ(t.persons, 3);
+    EXPECT_EQ(t.esiPersons, 2);
+    EXPECT_EQ(t.esiWages, 19226.92);
+    EXPECT_EQ(t.esiEmployee, 144.21);
+    const auto record = pfReturnRecord("2024", "June", "12 %", {}, t, pfAccounts(t), rates);
+    EXPECT_EQ(field(record, "ESI_EMPLOYER").toDouble(), 913.28) << "4.75 % of 19,226.92";
+    EXPECT_EQ(field(record, "ESI_EMPLOYEE").toDouble(), 144.21);
+    EXPECT_EQ(field(record, "ESI_TOTAL").toDouble(), 1057);
+    EXPECT_EQ(field(record, "total_total").toDouble(), 19226.92);
+    EXPECT_EQ(field(record, "esi_person").toInt(), 2);
+    EXPECT_EQ(field(record, "tot_person").toInt(), 3) << "the PF challan and Form 12-A count all";
+
+    for (PfRow& r : rows)
+        r.esi = false;
+    const PfTotals none = pfTotals(rows, rates);
+    const auto nobody = pfReturnRecord("2024", "June", "12 %", {}, none, pfAccounts(none), rates);
+    EXPECT_EQ(field(nobody, "ESI_TOTAL").toDouble(), 0);
+    EXPECT_EQ(field(nobody, "esi_person").toInt(), 0);
+}
+
 TEST(PfReturns, TheRecordCarriesTheYearsTheCountsAndTheCompany)
 {
     std::vector<PfRow> rows(3);
@@ -116,34 +150,37 @@ TEST(PfReturns, TheRecordCarriesTheYearsTheCountsAndTheCompany)
     EXPECT_EQ(field(record, "statu").toString(), "12 %");
     const PfAccounts a = pfAccounts(t);
     EXPECT_EQ(a.grand, a.ac1 + a.admc + a.pension + a.insurance + a.eadmc);
-    EXPECT_EQ(record.size(), 35u);
+    EXPECT_EQ(record.size(), 36u);
     for (const auto& [name, value] : emptyPfReturnRecord())
         EXPECT_TRUE(value.isNull()) << name.toStdString();
 }
 
-TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstCodesEsiRate)
+TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
     struct Employee {
         qint64 code;
-        int pfr, workDays;
+        int pfr, workDays, esr;
         double esi;
     };
-    for (const Employee& e : {Employee{7, 1, 26, 4.75}, Employee{3, 1, 26, 3.25}, Employee{12, 1, 20, 4.75},
-                              Employee{5, 0, 26, 1}, Employee{6, 1, 0, 1}})
+    for (const Employee& e : {Employee{7, 1, 26, 1, 4.75}, Employee{3, 1, 26, 1, 3.25},
+                              Employee{12, 1, 20, 1, 4.75}, Employee{2, 1, 26, 0, 9},
+                              Employee{5, 0, 26, 1, 1}, Employee{6, 1, 0, 1, 1}})
         test::savedPayRow(file, e.code, "2024", "July",
-                          {{"pfr", e.pfr}, {"work_day", e.workDays}, {"esi_employer", e.esi},
+                          {{"pfr", e.pfr}, {"work_day", e.workDays}, {"esr", e.esr}, {"esi_employer", e.esi},
                            {"EMP_TYPE", e.code == 12 ? "Temp/Casual" : "Permanent"}});
     test::savedPayRow(file, 8, "2023", "July", {{"pfr", 1}, {"work_day", 26}});
     const PfMonth m = loadPfMonth("2024", "July");
     ASSERT_EQ(m.error, QString());
-    ASSERT_EQ(m.rows.size(), 3u);
-    EXPECT_EQ(m.rows[0].code, 3);
-    EXPECT_EQ(m.rates.esiEmployer, 3.25);
+    ASSERT_EQ(m.rows.size(), 4u);
+    EXPECT_EQ(m.rows[0].code, 2);
+    EXPECT_FALSE(m.rows[0].esi);
+    EXPECT_TRUE(m.rows[1].esi);
+    EXPECT_EQ(m.rates.esiEmployer, 3.25) << "the rate of the first code in the ESI, not of code 2";
     EXPECT_EQ(m.rates.epf, 3.67) << "a rate is read as typed";
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 3);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 4);
 
     const PfMonth none = loadPfMonth("2024", "March");
     EXPECT_EQ(none.error, kNoPfMonth);

@@ -70,6 +70,15 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
         {"BCA",
          {row("TUITION", "N", "100"), row("", "", ""), row("", "", "50")},
          QString::fromLatin1(kFeeRowIncomplete) + u'3'},
+        {"BCA",
+         {row("TUITION", "N", "100"), row("LAB", "N", "12,50")},
+         "ROW 2: The AMOUNT box holds \"12,50\", which is not a number."},
+        {"BCA",
+         {row("TUITION", "N", "1,2", "M")},
+         "ROW 1: The AMOUNT box holds \"1,2\", which is not a number."},
+        {"BCA",
+         {row("TUITION", "N", "10.005")},
+         "ROW 1: The AMOUNT box holds \"10.005\": an amount has at most two decimals (paise)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(saveCourseFees(QString::fromLatin1(c.course), c.rows), c.message);
@@ -82,7 +91,7 @@ TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     for (const auto& [typed, stored] : {std::pair{"1,500", "1500"}, std::pair{"1,50,000", "150000"},
-                                        std::pair{"1,234,567.5", "1234567.5"}, std::pair{"1,2", "1"}}) {
+                                        std::pair{"1,234,567.5", "1234567.5"}}) {
         ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), {row("TUITION", "N", typed)}), QString());
         const std::vector<FeeRow> back = loadCourseFees(QStringLiteral("BCA"));
         ASSERT_EQ(back.size(), 1u);

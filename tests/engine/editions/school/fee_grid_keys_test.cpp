@@ -134,3 +134,37 @@ TEST(FeeGridKeys, TheTotalCountsEveryFilledRow)
     g.setRows({{"A", "N", "1000", "M", ""}, {"B", "N", "0", "M", ""}, {"C", "N", "500", "M", ""}});
     EXPECT_EQ(g.total(), 1500);
 }
+
+TEST(FeeGridKeys, AnAmountWithCommasOutOfPlaceIsRefusedWhereItIsTypedAndStaysInTheEditor)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"12,50", false},   {"1,2", false},         {"12 days", false}, {"abc", false},
+                 {"10.005", false},  {"1,250", true},        {"1,50,000.50", true},
+                 {"1250", true},     {"", true}};
+    for (const auto& c : cases) {
+        FeeGridKeys g = grid();
+        g.setCellText(1, 1, "ADMISSION");
+        g.setCell(1, 3);
+        g.gridKey(Key::Character, u'x');
+        g.editorKey(Key::Backspace);
+        type(g, c.typed, true);
+        const QString said = g.editorKey(Key::Enter);
+        if (c.taken) {
+            EXPECT_EQ(said, "") << c.typed;
+            EXPECT_EQ(g.cell(1, 3), c.typed);
+            EXPECT_EQ(g.col(), 4) << c.typed;
+            EXPECT_FALSE(g.editorShown()) << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The AMOUNT box holds \"%1\"").arg(c.typed)))
+            << said.toStdString();
+        EXPECT_EQ(g.cell(1, 3), "") << "nothing stored for " << c.typed;
+        EXPECT_EQ(g.col(), 3) << c.typed;
+        EXPECT_TRUE(g.editorShown()) << c.typed;
+        EXPECT_EQ(g.editorText(), c.typed);
+        EXPECT_EQ(g.focus(), FeeGridKeys::Focus::Editor);
+        EXPECT_EQ(g.total(), 0);
+    }
+}

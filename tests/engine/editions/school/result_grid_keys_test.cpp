@@ -70,7 +70,8 @@ TEST(ResultGridKeys, EnterInTheEditorGradesTheMarkTotalsItsPartAndMovesToTheNext
     } cases[] = {
         {1, "32", "C", 0, 1, 3},        // a band's upper bound holds
         {1, "33", "B", 0, 1, 3},        // and its lower bound
-        {1, "32.5", "B", 0, 1, 3},      // halves go up
+        {1, "32.5", "C", 0, 1, 3},      // a half goes to the even mark, 32
+        {1, "33.5", "B", 0, 1, 3},      // and 34
         {1, "AB", "", 0, 1, 3},         // an absence mark clears the grade
         {1, "70", "", 1, 1, 3},         // no band holds it
         {3, "20", "", 1, 1, 5},         // no band for the exam at all

@@ -2,6 +2,7 @@
 // the bands of FRMU, the check before saving and the store of RESULT and RESULTA.
 
 #include "engine/editions/school/result.h"
+#include "engine/editions/school/result_grid_keys.h"
 #include "engine/db/database.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -116,15 +117,48 @@ TEST(ResultGrading, BandsHoldTheirBoundsAndTheFirstBandReadWins)
     const struct {
         double mark;
         const char* grade;
-    } cases[] = {{0, "D"}, {32, "D"}, {32.4, "D"}, {32.5, "B"}, {33, "B"},
-                 {59, "B"}, {59.5, "X"}, {60, "X"}, {100, "X"}};
+    } cases[] = {{0, "D"}, {32, "D"}, {32.4, "D"}, {32.5, "D"}, {33, "B"}, {33.5, "B"},
+                 {59, "B"}, {59.5, "X"}, {60, "X"}, {100, "X"}, {100.5, "X"}};
     for (const auto& c : cases) {
         const GradeBand* b = bandOf(bands, "MATHS", "UNIT 1", c.mark);
         ASSERT_NE(b, nullptr) << c.mark;
         EXPECT_EQ(*b->grade, c.grade) << c.mark;
     }
     EXPECT_EQ(bandOf(bands, "MATHS", "UNIT 1", 101), nullptr);
+    EXPECT_EQ(bandOf(bands, "MATHS", "UNIT 1", 100.6), nullptr);
     EXPECT_EQ(bandOf(bands, "MATHS ", "UNIT 1", 50), nullptr) << "subjects compare exactly";
+}
+
+TEST(ResultGrading, AMarkWithAHalfIsGradedAtTheEvenWholeMarkTypedOrTotalled)
+{
+    // Bands 0 to 32 D and 33 to 100 B for the typed mark, the part total and the TOTAL row.
+    std::vector<GradeBand> bands;
+    for (const char* subject : {"MATHS", "TOTAL"})
+        for (const char* exam : {"UNIT 1", "TOTAL A"}) {
+            bands.push_back({subject, exam, 0, 32, QString("D")});
+            bands.push_back({subject, exam, 33, 100, QString("B")});
+        }
+    const struct {
+        const char* mark;
+        const char* grade;
+    } cases[] = {{"32", "D"},   {"32.4", "D"}, {"32.5", "D"}, {"32.6", "B"}, {"33", "B"},
+                 {"33.5", "B"}, {"31.5", "D"}, {"99.5", "B"}, {"100.5", "B"}};
+    for (const auto& c : cases) {
+        Result r = marksOf({{"MATHS", {}}, {"TOTAL", {}}});
+        ResultGridKeys keys(r, bands);
+        keys.setCell(1, 1);
+        keys.gridCharacter(u' ');
+        EXPECT_TRUE(keys.editorEnter(QString::fromLatin1(c.mark)).isEmpty()) << c.mark;
+        EXPECT_EQ(r.rows[0].cell(1), c.mark) << "the mark is kept as typed";
+        EXPECT_EQ(r.rows[0].cell(2), c.grade) << "typed " << c.mark;
+        EXPECT_EQ(r.rows[0].cell(7), c.mark) << "the part total";
+
+        EXPECT_TRUE(generateTotalA(r, bands).isEmpty()) << c.mark;
+        EXPECT_EQ(r.rows[0].cell(8), c.grade) << "part total " << c.mark;
+        EXPECT_EQ(r.rows[1].cell(1), c.mark) << "the TOTAL row's sum";
+        EXPECT_EQ(r.rows[1].cell(2), c.grade) << "TOTAL row, exam " << c.mark;
+        EXPECT_EQ(r.rows[1].cell(8), c.grade) << "TOTAL row, part total " << c.mark;
+    }
 }
 
 TEST(ResultGrading, EverySubjectRowIsGradedAndAMissingMarkClearsItsGrade)

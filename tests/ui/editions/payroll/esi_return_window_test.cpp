@@ -24,7 +24,7 @@ TEST(EsiReturnWindow, TheYearBuildsTheRegisterAndBothPrintsShowIt)
     ui::EsiReturnWindow w;
     w.setPrintOutput(&output);
     test::masterRow(file, 1, "Asha", {{"esr", 1}, {"INSURANCE_NUMBER", "77"}});
-    test::savedPayRow(file, 1, "2017", "January", {{"WORK_DAY", 26}, {"grand_total", 5200},
+    test::savedPayRow(file, 1, "2017", "January", {{"esr", 1}, {"WORK_DAY", 26}, {"grand_total", 5200},
                                                    {"esi_employer", 4.75}, {"esi_employee_share", 91}});
     w.printDetails();
     EXPECT_EQ(messages->texts().last(), kEsiNoRegister) << "nothing worked out in this window yet";

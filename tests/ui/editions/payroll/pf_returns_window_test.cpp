@@ -60,7 +60,7 @@ struct PfWindowTest : ::testing::Test {
         file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
         for (int code : {1, 2})
             test::savedPayRow(file, code, "2024", "July",
-                              {{"pfr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000},
+                              {{"pfr", 1}, {"esr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000},
                                {"epf_employe", 1200}, {"epf_employer", 1200}, {"penf", 1},
                                {"fpf_amt", 833}, {"adm", 1.1}, {"ir", 0.01}, {"fpf", 8.33}});
     }
@@ -183,7 +183,7 @@ TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)
 {
     ui::PfReturnsWindow w;
     w.setPrintOutput(&output);
-    test::savedPayRow(file, 4, "2024", "July", {{"pfr", 1}, {"work_day", 20}, {"total", 1000},
+    test::savedPayRow(file, 4, "2024", "July", {{"pfr", 1}, {"esr", 1}, {"work_day", 20}, {"total", 1000},
                                                 {"EMP_TYPE", "Temp/Casual"}});
     choose(w, "2024", "July");
     w.printForm(1);

@@ -137,3 +137,43 @@ TEST_F(CourseFeeWindowTest, AFeeNameTakenOutOfItsTableMeanwhileIsNotFoundAndABla
     EXPECT_TRUE(box()->hasFocus());
 }
 
+
+TEST_F(CourseFeeWindowTest, AnAmountWithCommasOutOfPlaceIsRefusedWhereItIsTypedAndCanBeMended)
+{
+    open();
+    box()->setFocus();
+    keys("a");
+    enter();  // ARTS
+    keys("ad");
+    enter();
+    keys("N");
+    enter();
+    ASSERT_EQ(grid()->col(), 3);
+    keys("12,50");
+    enter();
+    EXPECT_EQ(messages->texts(),
+              QStringList{"The AMOUNT box holds \"12,50\", which is not a number."});
+    EXPECT_EQ(grid()->text(1, 3), "") << "nothing stored";
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(editor()->text(), "12,50");
+    EXPECT_EQ(grid()->col(), 3);
+    EXPECT_EQ(total(), "0");
+
+    messages->clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+    keys(",250");
+    enter();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(grid()->text(1, 3), "12,250");
+    EXPECT_EQ(total(), "12250");
+    keys("Y");
+    enter();
+    enter();  // the category list
+    enter();
+    window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(test::tableRows(file, {"FEED"}).filter("|ARTS|"),
+              QStringList{"FEED|ADMISSION|ARTS|N|12250|Y|GENERAL"});
+}

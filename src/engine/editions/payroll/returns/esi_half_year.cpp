@@ -60,9 +60,26 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
         return tx.error();
     QString error;
     QSqlDatabase db = db::connection();
-    // The register runs in the order of the insurance numbers read as numbers.
-    db::Rows people(db, QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM EMPMAST "
-                                       "WHERE esr > 0 ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE"));
+    QVariantList values;
+    QStringList months;
+    for (int i = 0; i < 6; ++i) {
+        months << QStringLiteral("(SYEAR = ? AND SMONTH = ?)");
+        values << half.years[i] << half.months[i];
+    }
+    const QString inHalf = months.join(QStringLiteral(" OR "));
+    // The insured of today, and whoever was insured in a month of the half and is not today (an
+    // employee who left, or whose insurance ended), by his last row of the half; in the order
+    // of the insurance numbers read as numbers.
+    db::Rows people(db, QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM ("
+                                       "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, 0 AS last "
+                                       "FROM EMPMAST WHERE esr > 0 UNION ALL "
+                                       "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, MAX(rowid) "
+                                       "FROM PAY WHERE esr > 0 AND (%1) AND EMP_CODE NOT IN "
+                                       "(SELECT EMP_CODE FROM EMPMAST WHERE esr > 0) "
+                                       "GROUP BY EMP_CODE) "
+                                       "ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE")
+                            .arg(inHalf),
+                    values);
     QHash<qint64, size_t> byCode;
     while (people.next()) {
         EsiLine l;
@@ -75,16 +92,12 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
     }
     if (!people.ok())
         return people.error();
-    // One read of the half-year's salary rows; the first row of an employee's month counts.
-    QVariantList values;
-    QStringList months;
-    for (int i = 0; i < 6; ++i) {
-        months << QStringLiteral("(SYEAR = ? AND SMONTH = ?)");
-        values << half.years[i] << half.months[i];
-    }
+    // One read of the half-year's salary rows; the first row of an employee's month counts, and
+    // only a month saved with his insurance on has ESI wages.
     db::Rows pay(db, QStringLiteral("SELECT EMP_CODE, SYEAR, SMONTH, WORK_DAY, EL, CL, SPCL, medl, "
-                                    "grand_total, esi_employer, esi_employee_share FROM PAY WHERE ") +
-                         months.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY rowid"),
+                                    "grand_total, esi_employer, esi_employee_share FROM PAY "
+                                    "WHERE esr > 0 AND (%1) ORDER BY rowid")
+                         .arg(inHalf),
                  values);
     std::vector<std::array<bool, 6>> taken(lines.size(), std::array<bool, 6>{});
     while (pay.next()) {

@@ -47,8 +47,9 @@ struct EsiLine {
 void completeLine(EsiLine& line);
 
 // Rebuilds the register ESI for the half-year in one transaction: one line for each employee in
-// the insurance (esr above 0), in the order of their insurance numbers ("0" for none), from one
-// read of the half-year's salary rows. Returns an error text, empty on success.
+// the insurance today (esr above 0) and for each who had a month of the half saved in it, in
+// the order of their insurance numbers ("0" for none). The months are the salary rows of the
+// half saved with the insurance on, read at once. Returns an error text, empty on success.
 QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<EsiLine>* lines);
 
 // The front page of the return, field by field in its order.

@@ -41,6 +41,7 @@ PfRow rowFrom(const QSqlRecord& r)
     row.grandTotal = figure(r, "grand_total");
     row.esiEmployeeShare = figure(r, "esi_employee_share");
     row.esiEmployer = figure(r, "esi_employer");
+    row.esi = r.value(QStringLiteral("esr")).toDouble() > 0;
     return row;
 }
 
@@ -118,7 +119,11 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
         out.error = QString::fromLatin1(kNoPfMonth);
         return out;
     }
-    out.rates.esiEmployer = out.rows.front().esiEmployer;
+    for (const PfRow& row : out.rows)
+        if (row.esi) {
+            out.rates.esiEmployer = row.esiEmployer;
+            break;
+        }
     const CompanyRates rates = companyRates();
     out.rates.epf = rates.epf;
     out.rates.ins = rates.ins;
@@ -139,7 +144,11 @@ PfTotals pfTotals(const std::vector<PfRow>& rows, const PfRates& rates)
         addTo(t.epfEmploye, row.epfEmploye, employeBroken);
         addTo(t.fpfAmt, row.fpfAmt, fpfBroken);
         addTo(t.epfEmployer, row.epfEmployer, employerBroken);
-        t.esiEmployee = money::r2(t.esiEmployee + row.esiEmployeeShare.value_or(0));
+        if (row.esi) {
+            ++t.esiPersons;
+            t.esiWages = money::r2(t.esiWages + row.grandTotal.value_or(0));
+            t.esiEmployee = money::r2(t.esiEmployee + row.esiEmployeeShare.value_or(0));
+        }
         ++t.persons;
         if (row.type == QLatin1String("Temp/Casual"))
             ++t.casual;
@@ -192,7 +201,7 @@ std::vector<std::pair<QString, QVariant>> pfReturnRecord(
     const PfRates& rates)
 {
     const double yy = shell::leadingNumber(yearText);
-    const double esiEmployer = money::r2(rates.esiEmployer.value_or(0) * t.grand / 100);
+    const double esiEmployer = money::r2(rates.esiEmployer.value_or(0) * t.esiWages / 100);
     const double esiEmployee = t.esiEmployee;
     return {{"comp_code", company.code},
             {"group_no", company.groupCode},
@@ -228,7 +237,8 @@ std::vector<std::pair<QString, QVariant>> pfReturnRecord(
             {"rest", t.persons - t.casual},
             {"Bank", QString()},
             {"statu", statutoryRate},
-            {"total_total", t.grand}};
+            {"total_total", t.esiWages},
+            {"esi_person", t.esiPersons}};
 }
 
 std::vector<std::pair<QString, QVariant>> emptyPfReturnRecord()

@@ -24,10 +24,11 @@ struct PfRow {
     std::optional<double> total, penf, epfEmploye, epfAmt, fpfAmt, epfEmployer, insAmt;
     std::optional<double> adm, ir, fpf;  // the rates of the charges and the pension, in percent
     std::optional<double> grandTotal, esiEmployeeShare, esiEmployer;
+    bool esi = false;  // esr of the saved month: the employee was in the ESI that month
 };
 
 // The month's rates: the employer's EPF and the insurance rate from the data file's COMPANY
-// row, the employer's ESI rate from the month's first row in code order.
+// row, the employer's ESI rate from the month's first row in code order that is in the ESI.
 struct PfRates {
     std::optional<double> epf, ins, esiEmployer;
 };
@@ -49,7 +50,10 @@ struct PfTotals {
     int casual = 0;           // rows whose type is "Temp/Casual" exactly
     double wages = 0;         // ttotal_total: the rows' total
     double grand = 0;         // tgrtot: the rows' grand total
-    double esiEmployee = 0;   // ttesi_employee
+    // The ESI challan's: only the rows in the ESI count, so that nobody is charged who owes none.
+    int esiPersons = 0;
+    double esiWages = 0;      // their grand total
+    double esiEmployee = 0;   // ttesi_employee: their employee's shares
     // Column sums; one blank value leaves its sum blank.
     std::optional<double> penf, epfEmploye, fpfAmt, epfEmployer;
     double epfTotal = 0;      // the employer's EPF: the EPF rate on the wages, whole rupees
