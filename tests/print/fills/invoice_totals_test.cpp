@@ -274,6 +274,7 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
         qint16 format;
         bool igst;
         std::vector<const char*> column;
+        bool taxed = true;
     } cases[] = {
         {&S, 5, false, sale},
         {&S, 6, false, sale},
@@ -293,11 +294,21 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
                          "~260.00"}},
         {&SR, 3, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
                          "~260.00"}},
+        // without tax: the counter bill without its tax lines
+        {&S, 6, false, {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
+         false},
+        {&S, 5, false, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44",
+                        "~224.00"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
                                         << (c.igst ? ", IGST" : ""));
         PrintInput in = kindInvoice(*c.kind, c.format, 1, 1, c.igst, false);
+        if (!c.taxed) {
+            in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 0, 10, 1, *c.kind),
+                            pricedLine("SOAP BAR", 1, 150, 0, 0, 1, *c.kind)};
+        }
         in.doc.sundries = {sundry("SPECIAL OFF", 2, "%", 0, false)};
         EXPECT_EQ(entry::calculate(in.doc, *c.kind), std::nullopt);
         const std::optional<BillPrint> p = saleBillPrint(in);
@@ -308,7 +319,7 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
         EXPECT_TRUE(test::printsWord(w, QStringLiteral("SPECIAL"))) << "the sundry's name";
         // Nothing prints over the lines moved down under the sundry: the words stay apart.
         const test::PdfWord* rupees = test::findWord(w, QStringLiteral("Rupees"));
-        const test::PdfWord* net = test::findWord(w, QStringLiteral("260.00"));
+        const test::PdfWord* net = test::findWord(w, QString::fromLatin1(c.column.back() + 1));
         ASSERT_TRUE(rupees && net);
         EXPECT_GT(rupees->top, net->bottom) << "the words stand under the net";
     }
