@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
@@ -123,6 +124,9 @@ BillPrint compactBill5(const PrintInput& in)
         footLine(l, "LBL_DUES_C", "LBL_DUES", QStringLiteral("DUES"), amount(dues), top + 600);
     else
         hideLine(l, "LBL_DUES_C", "LBL_DUES");
+    // The sundries and the round off stand above the net, which moves down under them.
+    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"),
+                       QStringLiteral("LBL_TX_SGST_V"));
     l.setCaption(QStringLiteral("lblnump"), words);
     return print;
 }
@@ -176,6 +180,10 @@ BillPrint compactBill3(const PrintInput& in)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
     l.setVisible(QStringLiteral("LBL_DUES_C"), dues > 0);
     l.setVisible(QStringLiteral("LBL_DUES"), dues > 0);
+    // The sundries and the round off stand above the net, which moves down under them.
+    if (const Control* net = l.control(QStringLiteral("LBL_NET_AMT")))
+        placeRollFootLines(l, in, net->top, QStringLiteral("LBL_TX_SGST_C"),
+                           QStringLiteral("LBL_TX_SGST_V"));
     return print;
 }
 

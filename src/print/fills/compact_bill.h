@@ -11,15 +11,17 @@ namespace lekha::print {
 
 // Print format 5: the company heading with the logo, bill number, date and time (the party's
 // name stays hidden), then the footer lines one under the other from the top of the footer:
-// "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), "NET AMOUNT"
+// "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), the bill's
+// sundries and round off (placeRollFootLines), "NET AMOUNT"
 // (always, in whole rupees beside its words), and "PAID" and "DUES" in their own places under the
 // net when above 0.
 BillPrint compactBill5(const PrintInput& input);
 
 // Print format 3: the heading with the party's name, first address line and mobile; the
 // body filled with blank rows up to dbDl; the item total, "ADD CGST "/"ADD SGST" (or
-// "ADD IGST ") with their amounts on a taxed bill, "Disc." with a discount, the net in whole
-// rupees (money::rupees) beside its words, and the paid amount and dues when above 0.
+// "ADD IGST ") with their amounts on a taxed bill, "Disc." with a discount, the sundries and
+// round off above the net (placeRollFootLines), the net in whole rupees (money::rupees) beside
+// its words, and the paid amount and dues when above 0.
 BillPrint compactBill3(const PrintInput& input);
 
 }  // namespace lekha::print

@@ -3,6 +3,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
@@ -116,6 +117,12 @@ BillPrint counterBill(const PrintInput& in)
     l.setCaption(QStringLiteral("lblnet"), amount(money::rupees(t.NETTOT)));
     l.setCaption(QStringLiteral("lblnump"), words);
     l.setCaption(QStringLiteral("LBL_TM1"), in.company.D_TM1);
+    // The sundries and the round off stand above the net, which moves down under them.
+    if (const Control* net = l.control(QStringLiteral("lblnet"))) {
+        placeRollFootLines(l, in, net->top,
+                           taxed ? QStringLiteral("LBL_CGST_P") : QStringLiteral("lbldisp"),
+                           taxed ? QStringLiteral("LBL_CGST_AMT") : QStringLiteral("lbldisam"));
+    }
     return print;
 }
 

@@ -11,7 +11,9 @@ namespace lekha::print {
 // "DISCOUNT" with a discount (empty captions otherwise, so nothing of an earlier bill shows),
 // the net amount in whole rupees (money::rupees) beside its words, and the terms line. The
 // taxed bill adds "TOTAL" after discount, "ADD CGST " and "ADD SGST " (or one "ADD IGST " line),
-// and moves the tax and net lines up into the discount rows when there is no discount.
+// and moves the tax and net lines up into the discount rows when there is no discount. The
+// bill's sundries and round off stand above the net line (placeRollFootLines), so each total
+// is the sum of the figures above it.
 BillPrint counterBill(const PrintInput& input);
 
 }  // namespace lekha::print

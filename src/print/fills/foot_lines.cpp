@@ -141,11 +141,9 @@ bool SUNDBOOLEAN(const PrintInput& input)
     return input.doc.sundryCount() > 0;
 }
 
-std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
+std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
 {
     const entry::Document& doc = input.doc;
-    const BillPrintSettings& s = input.settings;
-    const bool previous = invoiceStyle(*input.kind).previousDues && s.D_prv_bal_show > 0;
     std::vector<FootLine> lines;
     // Every named row: one left empty between two sundries loses neither.
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
@@ -153,8 +151,17 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
         if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
             lines.push_back(sundryLine(doc.sundries[i], upperWords));
     }
+    lines.push_back(roundOffLine(doc.totals.NETTOT));
+    return lines;
+}
+
+std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
+{
+    const entry::Document& doc = input.doc;
+    const BillPrintSettings& s = input.settings;
+    const bool previous = invoiceStyle(*input.kind).previousDues && s.D_prv_bal_show > 0;
+    std::vector<FootLine> lines = sundryLines(input, upperWords);
     const double net = doc.totals.NETTOT;
-    lines.push_back(roundOffLine(net));
     lines.push_back(
         {previous ? QStringLiteral("Current Bill Amount") : QStringLiteral("NET AMOUNT"),
          amount(money::rupees(net))});
@@ -210,6 +217,40 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
                             : top - step * (count - int(lines.size()));
     growFooter(layout.layout(), footer, places.front(), lastTop + step, captionLike.left,
                valueLike.left + valueLike.width);
+}
+
+void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
+                        const QString& captionLike, const QString& valueLike)
+{
+    std::vector<FootLine> lines = sundryLines(input);
+    if (money::paise(money::rupees(input.doc.totals.NETTOT) - input.doc.totals.NETTOT) == 0)
+        lines.pop_back();  // nothing to round off
+    Section& footer = layout.layout().section(SectionRole::ReportFooter);
+    const Control* caption = footerControl(footer, captionLike);
+    const Control* value = footerControl(footer, valueLike);
+    if (lines.empty() || !caption || !value)
+        return;
+    const Control likes[] = {*caption, *value};
+    constexpr int step = 300;
+    const int room = step * int(lines.size());
+    for (Control& c : footer.controls) {
+        if (c.top >= top)
+            c.top += room;
+    }
+    footer.height += room;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int n = int(i) + 1;
+        for (const auto& [like, name, text] :
+             {std::tuple{likes[0], footCaptionName(n), lines[i].caption},
+              std::tuple{likes[1], footValueName(n), lines[i].value}}) {
+            Control c = like;
+            c.name = name;
+            c.caption = text;
+            c.top = top + step * int(i);
+            c.visible = true;
+            footer.controls.push_back(c);
+        }
+    }
 }
 
 }  // namespace lekha::print

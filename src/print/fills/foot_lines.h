@@ -32,6 +32,9 @@ struct FootLine {
 // Every amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
 std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false);
 
+// The lines of footLines above the net: each bill sundry with a name, then the round off.
+std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords = false);
+
 // The round off of a net total to whole rupees by money::rupees, from the value itself: "Round
 // off (+)" and the paise added when the net rounds up, else "Round off (-)" and the paise taken
 // off (".00" for a whole-rupee net): 1234.56 gives "(+)" ".44", 1234.23 "(-)" ".23".
@@ -54,5 +57,12 @@ QString footValueName(int n);
 // lengthen and the footer grows with them, so nothing prints over a foot line.
 void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
                     const std::vector<int>& places, int step = 300);
+
+// The sundry lines and the round off (none when the net is in whole rupees) on a roll-paper
+// bill, whose layout has no foot labels: labels made like the footer's `captionLike` and
+// `valueLike` (shown, named as footCaptionName and footValueName), the first at `top` and each
+// next 300 twips lower; whatever the footer holds from `top` down moves down under them.
+void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
+                        const QString& captionLike, const QString& valueLike);
 
 }  // namespace lekha::print

@@ -290,7 +290,9 @@ PrintLines PRINTDATA(const PrintInput& input)
                 rows.addRow();
             pageLine += s.D_PG_BT_AD;
         }
-        if (style.carriedTotals && pageRows > s.dbDl)
+        // No lines per page (0, as a new file stores): the page holds what its paper holds, and
+        // the layout breaks it where the paper ends.
+        if (style.carriedTotals && s.dbDl > 0 && pageRows > s.dbDl)
             out.pageStart = addCarriedBreak(rows, carried, s, pageRows);
         const bool byCode = style.lineExtras && style.itemCodeRows && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);

@@ -53,8 +53,9 @@ RecordSet printLineSet();
 //   quantity, unit, rate or discount;
 // - serial rows of four numbers each, the first opening with D_SL_HD (or the kind's heading);
 // then one row for each bill note that is not empty. KP counts the line rows.
-// A kind whose InvoiceStyle carries totals breaks the page instead, before a line when more
-// than dbDl rows of the page are counted: a dash row, "Total C/f" with the total of the lines
+// A kind whose InvoiceStyle carries totals breaks the page instead, before a line when dbDl is
+// above 0 and more than dbDl rows of the page are counted (with no dbDl the layout breaks the
+// page where its paper ends): a dash row, "Total C/f" with the total of the lines
 // so far (PR_EX_TX_AMT, plain decimal text), a dash row, "Continued", blank rows while the
 // page's count is not above DTCU, and "Total b/f" with the same total, the new page's first row.
 // The kind's InvoiceStyle decides the free quantity in QTY, the scheme, serial and continuation

@@ -26,6 +26,19 @@ std::vector<int> steps(int first, int count)
     return tops;
 }
 
+// A kind whose lines are after their discount prints each line's stored rate and amount, the
+// ones its first total adds up, never the taxable value: that is worked out from the rate before
+// discount and may differ from the amount by a paisa.
+void printStoredAmounts(LayoutInstance& l)
+{
+    for (Control& c : l.layout().section(SectionRole::Detail).controls) {
+        if (c.field.compare(u"PR_EX_TX_AMT", Qt::CaseInsensitive) == 0)
+            c.field = QStringLiteral("AMT_A_F_S");
+        else if (c.field.compare(u"PR_EX_TX", Qt::CaseInsensitive) == 0)
+            c.field = QStringLiteral("PR_A_F_S");
+    }
+}
+
 BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind,
                               Family family = Family::One)
 {
@@ -69,11 +82,13 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         fullPage ? std::vector<int>{280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}
                  : std::vector<int>{225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920};
     // Under the lines' amounts their total, then what leads from it to the net, each line below
-    // the one before: the discount the amounts do not show yet (when the tax is reckoned before
-    // the discount, as a sales return's may), the tax, the total after tax. On the purchase side
-    // the lines are after their discount and their total is the sub-total.
-    const bool purchaseSide = in.kind->pricing == entry::PricingSide::Purchase;
-    const double lines = purchaseSide ? t.TOT : taxableLinesTotal(doc);
+    // the one before: the discount the amounts do not show yet (when a sale's tax is reckoned
+    // before the discount), the tax, the total after tax. Off the sale side the lines are after
+    // their discount and their total is the sub-total.
+    const bool linesAfterDiscount = in.kind->pricing != entry::PricingSide::Sale;
+    if (linesAfterDiscount)
+        printStoredAmounts(l);
+    const double lines = linesAfterDiscount ? t.TOT : taxableLinesTotal(doc);
     const double discount = money::r2(lines - entry::printTotals(t, in.kind->pricing).subTotal);
     int top = 300;
     if (money::paise(discount) != 0) {

@@ -1,5 +1,6 @@
 // The compact roll-paper bills of print formats 5 and 3.
 #include "print/fills/compact_bill.h"
+#include "print/fills/counter_bill.h"
 
 #include "engine/shell/format.h"
 #include "print/engine/paginator.h"
@@ -225,4 +226,42 @@ TEST_F(CompactBill, EveryPrintStartsFromTheStoredLayout)
     const BillPrint plain = compactBill3(bill());
     EXPECT_EQ(caption(plain, "LBL_DIS_C"), QStringLiteral(" "));
     EXPECT_EQ(caption(plain, "LBL_DIS_AMT"), QString());
+}
+
+TEST_F(CompactBill, TheSundriesAndTheRoundOffTakeTheNetsPlaceAndMoveTheRestDown)
+{
+    // 200.00 less SPECIAL OFF of 2 % (4.76 as its bill reckoned it): a net of 195.24.
+    const struct {
+        const char* what;
+        BillPrint (*fill)(const PrintInput&);
+        const char* net;  // the net's value label
+        int netTop;       // where the net stands on a bill without sundries
+    } cases[] = {
+        {"format 5", compactBill5, "LBL_NET_AMT", 300},
+        {"format 3", compactBill3, "LBL_NET_AMT", 1300},
+        {"the counter bill", counterBill, "lblnet", 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintInput in = bill();
+        in.doc.sundries = {sundry("SPECIAL OFF", 2, "%", 4.76, false)};
+        in.doc.totals.NETTOT = 195.24;
+        const BillPrint plain = c.fill(bill());
+        const BillPrint p = c.fill(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        expectNothingSkipped(p);
+        EXPECT_EQ(caption(p, "LBLSUND1"), "less SPECIAL OFF  @ 2 % ");
+        EXPECT_EQ(caption(p, "LBLSUND11"), "4.76");
+        EXPECT_EQ(top(p, "LBLSUND1"), c.netTop);
+        EXPECT_EQ(caption(p, "LBLSUND2"), "Round off (-)");
+        EXPECT_EQ(caption(p, "LBLSUND22"), ".24");
+        EXPECT_EQ(top(p, "LBLSUND22"), c.netTop + 300);
+        EXPECT_TRUE(shown(p, "LBLSUND1") && shown(p, "LBLSUND22"));
+        EXPECT_EQ(caption(p, c.net), "195.00");
+        EXPECT_EQ(top(p, c.net), c.netTop + 600);
+        EXPECT_EQ(top(p, "lblnump"), top(plain, "lblnump") + 600) << "the words move down too";
+        // A net in whole rupees without sundries has no line to add.
+        EXPECT_EQ(plain.layout.control(QStringLiteral("LBLSUND1")), nullptr);
+        EXPECT_EQ(top(plain, c.net), c.netTop);
+    }
 }

@@ -87,6 +87,56 @@ QString wordsBelow(const std::vector<test::PdfWord>& words, double above)
     return out;
 }
 
+// The amount column of a print from the top down: "+" adds to what stands above it, "-" takes
+// off, "=" is the total of everything above it, "r" the round-off to the net ("r-" taken off)
+// and "~" the net in whole rupees, the stored net's. Returns whether a figure was taken off.
+bool expectColumn(const std::vector<test::PdfWord>& w, const std::vector<const char*>& column,
+                  double net)
+{
+    double above = -1;
+    double sum = 0;
+    bool roundOff = false, netPrinted = false, takenOff = false;
+    for (const char* figure : column) {
+        const bool down = figure[0] == 'r' && figure[1] == '-';
+        const QString text = QString::fromLatin1(figure + (down ? 2 : 1));
+        const test::PdfWord* at = wordBelow(w, text, above);
+        if (!at) {
+            ADD_FAILURE() << figure << " is not printed below the figure before it: "
+                          << wordsBelow(w, above).toStdString();
+            return takenOff;
+        }
+        above = downThePrint(*at);
+        const double value = text.toDouble();
+        switch (figure[0]) {
+            case '+':
+                sum += value;
+                break;
+            case '-':
+                sum -= value;
+                takenOff = true;
+                break;
+            case '=':
+                EXPECT_NEAR(value, sum, 0.001) << figure;
+                break;
+            case 'r':
+                EXPECT_NEAR(sum, net, 0.001) << "the figures above the round-off";
+                EXPECT_NEAR(down ? -value : value, money::rupees(net) - net, 0.001) << figure;
+                sum += down ? -value : value;
+                roundOff = true;
+                break;
+            case '~':
+                if (!roundOff)
+                    EXPECT_NEAR(sum, net, 0.001) << "the figures above the net";
+                EXPECT_NEAR(value, money::rupees(sum), 0.001) << figure;
+                EXPECT_EQ(value, money::rupees(net)) << figure;
+                netPrinted = true;
+                break;
+        }
+    }
+    EXPECT_TRUE(netPrinted) << "the column ends in the net";
+    return takenOff;
+}
+
 }  // namespace
 
 TEST_F(InvoiceTotals, EachPrintedTotalIsTheSumOfTheFiguresAboveIt)
@@ -142,9 +192,9 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
     // layout D goes on to the sundries without a total after tax
     const std::vector<const char*> d = {"+79.20", "+150.00", "=229.20", "+18.25",
                                         "+18.25", "+10.00",  "r.30",    "~276.00"};
-    // the compact bills print no sundry and no round-off
-    const std::vector<const char*> compact = {"+79.20", "+150.00", "=229.20",
-                                              "+18.25", "+18.25",  "~266.00"};
+    // the compact bills, without a sundry, round off to the net
+    const std::vector<const char*> compact = {"+79.20", "+150.00", "=229.20", "+18.25",
+                                              "+18.25", "r.30",    "~266.00"};
     const entry::DocKind& P = entry::kPurchaseKind;
     const entry::DocKind& PR = entry::kPurchaseReturnKind;
     const entry::DocKind& SI = entry::kStockInKind;
@@ -183,66 +233,139 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&SR, 6, 1, 1, false, false, compact},
         {&SR, 1, 1, 1, true, true, oneTax},
         {&SR, 8, 1, 1, true, true, oneTax},
-        // tax before discount: the return's taxable values are before it
-        {&SR, 1, 1, 0, false, true, {"+88.00", "+150.00", "=238.00", "-8.80", "+18.78", "+18.78",
+        // tax before discount: the return's lines are still its stored amounts, after discount
+        {&SR, 1, 1, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
                                      "=266.76", "+10.00", "r.24", "~277.00"}},
         {&SR, 4, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
                                      "=266.76", "+10.00", "r.24", "~277.00"}},
         {&SR, 8, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "+10.00",
                                      "r.24", "~277.00"}},
         {&SR, 5, 0, 0, false, false, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
-                                      "~267.00"}},
+                                      "r.24", "~267.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
                                         << ", layout 1 " << c.layout1 << ", tax after discount "
                                         << c.afd << (c.igst ? ", IGST" : ""));
         const PrintInput in = kindInvoice(*c.kind, c.format, c.layout1, c.afd, c.igst, c.sundry);
-        const double net = in.doc.totals.NETTOT;
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok());
         expectNothingSkipped(*p);
         const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
-        double above = -1;
-        double sum = 0;
-        bool roundOff = false, netPrinted = false, discountBelow = false;
-        for (const char* figure : c.column) {
-            const QString text = QString::fromLatin1(figure + 1);
-            const test::PdfWord* at = wordBelow(w, text, above);
-            ASSERT_NE(at, nullptr) << figure << " is not printed below the figure before it: "
-                                   << wordsBelow(w, above).toStdString();
-            above = downThePrint(*at);
-            const double value = text.toDouble();
-            switch (figure[0]) {
-                case '+':
-                    sum += value;
-                    break;
-                case '-':
-                    sum -= value;
-                    discountBelow = true;
-                    break;
-                case '=':
-                    EXPECT_NEAR(value, sum, 0.001) << figure;
-                    break;
-                case 'r':
-                    EXPECT_NEAR(sum, net, 0.001) << "the figures above the round-off";
-                    EXPECT_NEAR(value, money::rupees(net) - net, 0.001) << figure;
-                    sum += value;
-                    roundOff = true;
-                    break;
-                case '~':
-                    if (!roundOff)
-                        EXPECT_NEAR(sum, net, 0.001) << "the figures above the net";
-                    EXPECT_NEAR(value, money::rupees(sum), 0.001) << figure;
-                    EXPECT_EQ(value, money::rupees(net)) << figure;
-                    netPrinted = true;
-                    break;
-            }
-        }
-        EXPECT_TRUE(netPrinted) << "the column ends in the net";
+        const bool discountBelow = expectColumn(w, c.column, in.doc.totals.NETTOT);
         if (!discountBelow)
             EXPECT_FALSE(test::printsWord(w, QStringLiteral("8.80"))) << "the discount taken again";
         if (c.kind == &P && c.igst)
             EXPECT_FALSE(test::printsWord(w, QStringLiteral("GROSS")));
+    }
+}
+
+TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOffAboveTheNet)
+{
+    // The two lines less "SPECIAL OFF" of 2 %, which takes 4.76 off the bill and 2 % off its tax
+    // (18.252 less 2 % is 17.89 a half, 36.504 less 2 % 35.77 as IGST).
+    const entry::DocKind& S = entry::kSaleKind;
+    const entry::DocKind& SR = entry::kSalesReturnKind;
+    // The sale's lines print before their discount, the return's after it.
+    const std::vector<const char*> sale = {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20",
+                                           "+17.89", "+17.89",  "-4.76",   "r-.22", "~260.00"};
+    const struct {
+        const entry::DocKind* kind;
+        qint16 format;
+        bool igst;
+        std::vector<const char*> column;
+        bool taxed = true;
+    } cases[] = {
+        {&S, 5, false, sale},
+        {&S, 6, false, sale},
+        // format 3 prints no sub-total
+        {&S, 3, false, {"+88.00", "+150.00", "=238.00", "-8.80", "+17.89", "+17.89", "-4.76",
+                        "r-.22", "~260.00"}},
+        {&S, 5, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
+                       "r-.21", "~260.00"}},
+        {&S, 6, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
+                       "r-.21", "~260.00"}},
+        {&S, 3, true, {"+88.00", "+150.00", "=238.00", "-8.80", "+35.77", "-4.76", "r-.21",
+                       "~260.00"}},
+        // the return's sundry works on its total before discount, as its sale's did
+        {&SR, 5, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
+        {&SR, 6, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
+        {&SR, 3, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
+        // without tax: the counter bill without its tax lines
+        {&S, 6, false, {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
+         false},
+        {&S, 5, false, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44",
+                        "~224.00"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
+                                        << (c.igst ? ", IGST" : ""));
+        PrintInput in = kindInvoice(*c.kind, c.format, 1, 1, c.igst, false);
+        if (!c.taxed) {
+            in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 0, 10, 1, *c.kind),
+                            pricedLine("SOAP BAR", 1, 150, 0, 0, 1, *c.kind)};
+        }
+        in.doc.sundries = {sundry("SPECIAL OFF", 2, "%", 0, false)};
+        EXPECT_EQ(entry::calculate(in.doc, *c.kind), std::nullopt);
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok());
+        expectNothingSkipped(*p);
+        const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
+        expectColumn(w, c.column, in.doc.totals.NETTOT);
+        EXPECT_TRUE(test::printsWord(w, QStringLiteral("SPECIAL"))) << "the sundry's name";
+        // Nothing prints over the lines moved down under the sundry: the words stay apart.
+        const test::PdfWord* rupees = test::findWord(w, QStringLiteral("Rupees"));
+        const test::PdfWord* net = test::findWord(w, QString::fromLatin1(c.column.back() + 1));
+        ASSERT_TRUE(rupees && net);
+        EXPECT_GT(rupees->top, net->bottom) << "the words stand under the net";
+    }
+}
+
+TEST_F(InvoiceTotals, ASalesReturnWhoseLineRatesRoundPrintsItsStoredAmountsAndNoDiscountOfPaise)
+{
+    // 8 x 11.00 less 10 % at 12 % and 3 x 60.33 less 5 % at 18 %: the rates after discount, 9.90
+    // and 57.31, give the stored amounts 79.20 and 171.93, and the lines' own discounts (8.80 and
+    // 9.05) are in them. With the sundry of 10.00 the total after tax prints too.
+    const struct {
+        qint16 format, afd;
+        std::vector<const char*> column;
+    } cases[] = {
+        // CGST and SGST each 6 % of 79.20 and 9 % of 171.94 (after discount) = 20.23
+        {1, 1, {"+79.20", "+171.93", "=251.13", "+20.23", "+20.23", "=291.59", "+10.00", "r.41",
+                "~302.00"}},
+        // before discount: 6 % of 88.00 and 9 % of 180.99 = 21.57
+        {1, 0, {"+79.20", "+171.93", "=251.13", "+21.57", "+21.57", "=294.27", "+10.00", "r-.27",
+                "~304.00"}},
+        // the half sheet's one tax line
+        {0, 1, {"+79.20", "+171.93", "=251.13", "+40.46", "=291.59", "+10.00", "r.41",
+                "~302.00"}},
+        {0, 0, {"+79.20", "+171.93", "=251.13", "+43.14", "=294.27", "+10.00", "r-.27",
+                "~304.00"}},
+    };
+    for (const auto& c : cases) {
+        for (const qint16 layout1 : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "format " << c.format << ", layout 1 " << layout1
+                                            << ", tax after discount " << c.afd);
+            const entry::DocKind& SR = entry::kSalesReturnKind;
+            PrintInput in = kindBill(SR, c.format, 0);
+            in.settings.D_ST_AD_SALE = layout1;
+            in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 12, 10, c.afd, SR),
+                            pricedLine("COUGH SYRUP", 3, 60.33, 18, 5, c.afd, SR)};
+            EXPECT_EQ(entry::calculate(in.doc, SR), std::nullopt);
+            test::addSundries(in, 1);
+            const std::optional<BillPrint> p = saleBillPrint(in);
+            ASSERT_TRUE(p && p->ok());
+            expectNothingSkipped(*p);
+            const std::vector<test::PdfWord> w =
+                test::printedWords(paginate(p->layout, p->lines));
+            EXPECT_FALSE(expectColumn(w, c.column, in.doc.totals.NETTOT));
+            // The tax line names the taxable values (171.94 at 18 %), never their total.
+            for (const char* word : {"DISCOUNT", "0.01", "17.85", "17.86", "251.14", "268.99"})
+                EXPECT_FALSE(test::printsWord(w, QString::fromLatin1(word))) << word;
+        }
     }
 }
