@@ -40,6 +40,29 @@ protected:
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
     }
     ui::DateBox* dateBox() const { return find<ui::DateBox>("txtdt"); }
+    // `typed` and Enter in cell (1, col) of the item grid: `told` there and the cell kept with
+    // the text as typed (`refused` checks more); then 3 typed over it is taken, shown as
+    // `retyped`, and the cursor goes on.
+    void typeRefusedFigure(int col, const char* typed, const char* told, const char* retyped,
+                           const std::function<void()>& refused = {})
+    {
+        onItems(1, col);
+        messages->clear();
+        keys(QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(told)});
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->col(), col) << "the cell stays to be put right";
+        EXPECT_EQ(cell(1, col), QString::fromLatin1(typed)) << "what was typed stays";
+        if (refused)
+            refused();
+
+        messages->clear();
+        keys(QStringLiteral("3\n"));
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(cell(1, col), QString::fromLatin1(retyped));
+        EXPECT_NE(items()->col(), col);
+    }
     // `date` typed into the cleared date box, as the clerk types it.
     void typeDate(const QDate& date)
     {
@@ -117,21 +140,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         onItems(1, 1);
         scan(w, QStringLiteral("2"));
         ASSERT_EQ(cell(1, 1), "SOAP BAR");
-        onItems(1, c.col);
-        messages->clear();
-        keys(QString::fromLatin1(c.typed));
-        enter();
-        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.told)});
-        EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(items()->col(), c.col) << "the cell stays to be put right";
-        EXPECT_EQ(cell(1, c.col), QString::fromLatin1(c.typed)) << "what was typed stays";
-
-        // Typed again as a figure, it is taken and the cursor goes on.
-        messages->clear();
-        keys(QStringLiteral("3\n"));
-        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
-        EXPECT_EQ(cell(1, c.col), "3.00");
-        EXPECT_NE(items()->col(), c.col);
+        typeRefusedFigure(c.col, c.typed, c.told, "3.00");
         ui::Windows::closeAll();
     }
 }
@@ -167,22 +176,9 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
         enter();
         ASSERT_EQ(cell(1, 1), "SOAP BAR");
         const entry::Line before = w->document().lines.at(0);
-        onItems(1, c.col);
-        messages->clear();
-        keys(QString::fromLatin1(c.typed));
-        enter();
-        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.told)});
-        EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(items()->col(), c.col) << "the cell stays to be put right";
-        EXPECT_EQ(cell(1, c.col), QString::fromLatin1(c.typed)) << "what was typed stays";
-        EXPECT_TRUE(w->document().lines.at(0) == before) << "the line took nothing of it";
-
-        // Typed again as a figure, it is taken and the cursor goes on.
-        messages->clear();
-        keys(QStringLiteral("3\n"));
-        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
-        EXPECT_EQ(cell(1, c.col), QString::fromLatin1(c.retyped));
-        EXPECT_NE(items()->col(), c.col);
+        typeRefusedFigure(c.col, c.typed, c.told, c.retyped, [&] {
+            EXPECT_TRUE(w->document().lines.at(0) == before) << "the line took nothing of it";
+        });
         ui::Windows::closeAll();
     }
 }
