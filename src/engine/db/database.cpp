@@ -150,6 +150,15 @@ Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
         m_error = driverError(sqlite ? q.lastError() : m_db.lastError());
 }
 
+QString noCaseKey(const QString& text)
+{
+    QString key = text;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
 Transaction::~Transaction()
 {
     rollback();

@@ -26,6 +26,11 @@ QString yt(const QString& base);                // the working year, G().YEAR_CO
 QString yt(const QString& base, int yearCode);  // another year (creation, transfer)
 QString quoted(const QString& table);           // an unprefixed table name, quoted
 
+// A text as the text columns (COLLATE NOCASE) compare it: the letters A to Z folded to lower
+// case and nothing else, so "É" and "é" stay two letters. Two texts the data file holds equal
+// have one key.
+QString noCaseKey(const QString& text);
+
 // "?, ?, ?": `count` placeholders for the values of an INSERT.
 QString placeholders(qsizetype count);
 

@@ -1,6 +1,7 @@
 #include "engine/entry/edit_grid.h"
 
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/product.h"
 #include "engine/shell/format.h"
@@ -93,6 +94,14 @@ LineGridProfile editGridProfile(const EditMode& mode)
             .nameStaysOnItem = true,
             .saveKey = false,
             .f2Leaves = true};
+}
+
+std::optional<QString> editCellRefusal(EditColumn col, const QString& text)
+{
+    if (col == EditColumn::Description || col == EditColumn::Serial)
+        return std::nullopt;
+    const char* caption = kEditGridHeadings[size_t(col) - 1];
+    return typedCellRefusal(QString::fromLatin1(caption), text, false, col == EditColumn::Quantity);
 }
 
 }  // namespace lekha::entry

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lekha::entry {
 
@@ -32,5 +33,10 @@ struct EditMode;
 // line finished in SERIAL; a product not found is said with the mode's text; F2 leads to the
 // footer and F5 saves nothing (the save is Enter in the payment box).
 LineGridProfile editGridProfile(const EditMode& mode);
+
+// Why a figure typed into QTY., RATE, AMOUNT or TAX cannot be taken, as the sale window's grid
+// tells it (typedCellRefusal): no number in it, or a minus, which the edit lines never keep.
+// None for the other columns and for an empty text.
+std::optional<QString> editCellRefusal(EditColumn col, const QString& text);
 
 }  // namespace lekha::entry

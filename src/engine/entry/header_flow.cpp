@@ -1,5 +1,6 @@
 #include "engine/entry/header_flow.h"
 
+#include "engine/entry/document_store.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_totals.h"
 
@@ -22,8 +23,9 @@ HeaderField afterDate(const HeaderFixes& fixes)
 
 QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& yearEnd)
 {
-    if (!date.isValid() || !yearStart.isValid() || !yearEnd.isValid() ||
-        (date >= yearStart && date <= yearEnd))
+    if (!date.isValid())
+        return QString::fromLatin1(kDateNotCorrect);
+    if (!yearStart.isValid() || !yearEnd.isValid() || (date >= yearStart && date <= yearEnd))
         return {};
     return vouchers::dateOutsideYear(yearStart, yearEnd);
 }

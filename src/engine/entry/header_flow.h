@@ -28,10 +28,10 @@ HeaderFixes saleHeaderFixes();
 // items. The date itself plays no part.
 HeaderField afterDate(const HeaderFixes& fixes);
 
-// Why the date box's date cannot stand, told as the user leaves the box: a date outside the
-// working year from `yearStart` to `yearEnd` (any date stands while either is unknown), which
-// the save would refuse only at the end. A text that is no date is the save's to refuse.
-// Empty when it stands.
+// Why the date box's date cannot stand, told as the user leaves the box, where the save would
+// refuse it only at the end: no date at all (an impossible one such as 31/02, or a box not
+// filled in; `date` null), kDateNotCorrect; a date outside the working year from `yearStart`
+// to `yearEnd` (any date stands while either is unknown). Empty when it stands.
 QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& yearEnd);
 
 // Where the focus goes once a party account is taken: the bill information when the window

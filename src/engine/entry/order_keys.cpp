@@ -178,7 +178,11 @@ bool OrderKeys::editorKey(const ItemKey& key)
                 m_col = std::min(m_col + 1, lastCol());
                 return true;
             }
-            m_host.takeCell(m_row, m_col, m_editorText);
+            if (const auto refused = m_host.takeCell(m_row, m_col, m_editorText)) {
+                closeAll();
+                m_host.tell(*refused);
+                return true;  // the cell stays to be put right
+            }
             closeAll();
             enter(m_col);
             return true;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 namespace lekha::entry {
@@ -45,8 +46,9 @@ public:
     virtual bool takeProduct(int row) = 0;
     // The product takeProduct took last was found by its name (not its code).
     virtual bool tookByName() const { return false; }
-    // The cell editor's text into the row's line.
-    virtual void takeCell(int row, int col, const QString& text) = 0;
+    // The cell editor's text into the row's line; or why it cannot be taken, told where it is
+    // typed: the cell then shows the text as typed and the cursor stays on it.
+    virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;
     // The row's line was finished on the kind's finishing column: its piece joins the message.
     virtual void lineEntered(int row) = 0;
     virtual void recalculate() = 0;

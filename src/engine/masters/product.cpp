@@ -25,7 +25,8 @@ QString table()
 
 ProductResult failed(const QString& description)
 {
-    return {Outcome::Failed, QStringLiteral("ERROR") + description};
+    return {Outcome::Failed, QStringLiteral("ERROR") + description, ProductBox::Name, false,
+            description};
 }
 
 ProductResult refused(const char* text, ProductBox focus, bool information = true)
@@ -313,7 +314,7 @@ ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes)
             if (const QString problem = shell::amountLimitProblem(
                     QString::fromLatin1(caption), QString::number(amount, 'f', 2), amount);
                 !problem.isEmpty())
-                return failed(QStringLiteral(": ") + problem);
+                return failed(problem);
         rows.push_back({c.group, money::r2(c.price), money::r2(c.mrp), c.name});
     }
     return runForEach(

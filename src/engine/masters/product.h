@@ -42,6 +42,7 @@ struct ProductResult {
     QString message;
     ProductBox focus = ProductBox::Name;
     bool information = false;  // a refused check shows the information icon
+    QString error{};           // a failure's own text, without the "ERROR" before it
 };
 
 // The check before SAVE, UPDATE and DELETE. Refuses an empty code, name, unit, brand, group or

@@ -49,12 +49,19 @@ QString notANumber(Cell c, const QString& text)
     return QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(QString::fromLatin1(kCaptions[c]), text);
 }
 
+// Why nothing was written, with the data file's own text.
+QString nothingImported(const QString& error)
+{
+    return QStringLiteral("NOTHING WAS IMPORTED: ERROR: ") + error;
+}
+
 QString decimal(double n)
 {
     return QString::number(n, 'g', 15);
 }
 
-// What the data file holds now: the stored names and codes, letter case not counting.
+// What the data file holds now: the stored names and codes, each by the key under which the
+// data file's own look-ups, and so the writes, find it.
 struct Stored {
     QSet<QString> names;
     QSet<QString> codes;
@@ -69,8 +76,8 @@ Stored storedProducts()
                  &s.error))
         return s;
     while (q.next()) {
-        s.names.insert(q.value(0).toString().toCaseFolded());
-        s.codes.insert(q.value(1).toString().toCaseFolded());
+        s.names.insert(db::noCaseKey(q.value(0).toString()));
+        s.codes.insert(db::noCaseKey(q.value(1).toString()));
     }
     return s;
 }
@@ -182,12 +189,12 @@ ImportReport importProducts(const ImportRange& range,
     }
     db::Transaction tx;
     if (!tx.ok()) {
-        report.message = QStringLiteral("ERROR") + tx.error();
+        report.message = nothingImported(tx.error());
         return report;
     }
     Stored stored = storedProducts();
     if (!stored.error.isEmpty()) {
-        report.message = QStringLiteral("ERROR") + stored.error;
+        report.message = nothingImported(stored.error);
         return report;
     }
 
@@ -198,9 +205,9 @@ ImportReport importProducts(const ImportRange& range,
         if (endsImport(cells))
             break;
         ImportProduct p = importProduct(cells);
-        const QString name = p.entry.name.toCaseFolded();
+        const QString name = db::noCaseKey(p.entry.name);
         const bool isNew = p.refusal.isEmpty() && !stored.names.contains(name);
-        if (isNew && stored.codes.contains(p.entry.code.toCaseFolded()))
+        if (isNew && stored.codes.contains(db::noCaseKey(p.entry.code)))
             p.refusal = QStringLiteral("CODE \"%1\" IS HELD BY ANOTHER PRODUCT").arg(p.entry.code);
         if (!p.refusal.isEmpty()) {
             report.refused << QStringLiteral("ROW %1: %2").arg(row).arg(p.refusal);
@@ -208,7 +215,7 @@ ImportReport importProducts(const ImportRange& range,
         }
         if (isNew) {
             stored.names.insert(name);
-            stored.codes.insert(p.entry.code.toCaseFolded());
+            stored.codes.insert(db::noCaseKey(p.entry.code));
         }
         accepted.push_back({std::move(p), isNew});
     }
@@ -228,13 +235,13 @@ ImportReport importProducts(const ImportRange& range,
     if (r.outcome == Outcome::Done)
         r = updateProductPricesStep(changed);
     if (r.outcome != Outcome::Done) {
-        report.message = QStringLiteral("NOTHING WAS IMPORTED: ") + r.message;
+        report.message = nothingImported(r.error);
         return report;
     }
     report.added = int(added.size());
     report.updated = int(changed.size());
     if (!tx.commit()) {
-        report.message = QStringLiteral("NOTHING WAS IMPORTED: ERROR") + tx.error();
+        report.message = nothingImported(tx.error());
         return report;
     }
     report.ok = true;

@@ -64,11 +64,6 @@ const char* titleOf(ReportType type)
     }
 }
 
-QString columnOrNull(const char* column)
-{
-    return column ? QString::fromLatin1(column) : QStringLiteral("NULL");
-}
-
 QString rateText(double rate)
 {
     return QString::number(rate, 'g', 15);
@@ -85,20 +80,20 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
         {"DTX11_AMT", "TXP1_AMT"}, {"DTX22_AMT", "TXP2_AMT"}, {"DTX33_AMT", "TXP3_AMT"}};
     QString slotColumns;
     for (int n = 1; n <= kSlots; ++n)
-        slotColumns += QStringLiteral(", DTX%1_PER, DTX%1_ON, DTX%1_AMT, %2")
-                           .arg(n)
-                           .arg(columnOrNull(
-                               headerColumn(kind, {kSecondTax[n - 1][0], kSecondTax[n - 1][1]})));
+        slotColumns +=
+            QStringLiteral(", DTX%1_PER, DTX%1_ON, DTX%1_AMT, %2")
+                .arg(n)
+                .arg(headerColumnOrNull(kind, {kSecondTax[n - 1][0], kSecondTax[n - 1][1]}));
     const QString number = QString::fromLatin1(kind.numberColumn);
     const QString columns =
-        QStringLiteral("%1, BILL_DT, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
-                       "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END")
+        QStringLiteral(
+            "%1, BILL_DT, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
+            "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END")
             .arg(number,
-                 purchase ? columnOrNull(headerColumn(kind, {"d_pty_bill"}))
-                          : QStringLiteral("BREMARK"),
-                 columnOrNull(headerColumn(kind, {"D_GSTIN", "LST"})),
-                 columnOrNull(headerColumn(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
-                 columnOrNull(headerColumn(kind, {"D_SALES_TY", "DCLASS"})), slotColumns);
+                 purchase ? headerColumnOrNull(kind, {"d_pty_bill"}) : QStringLiteral("BREMARK"),
+                 headerColumnOrNull(kind, {"D_GSTIN", "LST"}),
+                 headerColumnOrNull(kind, {"D_OTHER_AMT", "D_SUND_TOT"}),
+                 headerColumnOrNull(kind, {"D_SALES_TY", "DCLASS"}), slotColumns);
     const QString rest = QStringLiteral("FROM %1 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %2")
                              .arg(db::yt(QString::fromLatin1(kind.headerTable)), number);
     ReadBills read{{}, std::make_shared<db::TextPool>()};

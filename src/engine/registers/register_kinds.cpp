@@ -62,6 +62,12 @@ const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const
     return nullptr;
 }
 
+QString headerColumnOrNull(const entry::DocKind& kind, std::initializer_list<const char*> columns)
+{
+    const char* column = headerColumn(kind, columns);
+    return column ? QString::fromLatin1(column) : QStringLiteral("NULL");
+}
+
 QStringList hubParties(QSqlDatabase& db, QString* error)
 {
     QStringList names{QStringLiteral("  ")};

@@ -24,6 +24,8 @@ std::optional<books::DocumentKind> billKindOf(ReportType type);
 // The first of `columns` that the kind's header table stores (the sale keeps its sale type in
 // DCLASS where the others have D_SALES_TY); nullptr when it stores none of them.
 const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const char*> columns);
+// The same as a statement's column: NULL when the kind stores none of them.
+QString headerColumnOrNull(const entry::DocKind& kind, std::initializer_list<const char*> columns);
 
 // The hub's party list: an entry of two blanks (all parties), then the names of the debtors
 // and creditors in the order the account table holds them; when the read fails, the blank

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "engine/years/typed_date.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kRateColumns[4] = {5, 7, 9, 14};  // each rate's % column; its amount follows
 constexpr int kFixedCells = 15;                 // grid columns 1 to 15
+constexpr int kNetColumn = 16;                  // NET_AMOUNT, after the slots' four values each
 
 QString table(const char* base)
 {
@@ -61,13 +63,26 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
     if (docKind) {
         const QString name = format::trimBlanks(party);
         const QString number = QString::fromLatin1(docKind->numberColumn);
+        // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
+        // and on in the purchase return); an IGST bill keeps 0 there.
+        static const char* const kSecondHalf[3][4] = {
+            {"DTX11_PER", "TXP1_PER", "DTX11_AMT", "TXP1_AMT"},
+            {"DTX22_PER", "TXP2_PER", "DTX22_AMT", "TXP2_AMT"},
+            {"DTX33_PER", "TXP3_PER", "DTX33_AMT", "TXP3_AMT"}};
+        QString slotColumns;
+        for (int n = 1; n <= 3; ++n) {
+            const char* const* second = kSecondHalf[n - 1];
+            slotColumns +=
+                QStringLiteral("DTX%1_PER, DTX%1_AMT, %2, %3, ")
+                    .arg(QString::number(n), headerColumnOrNull(*docKind, {second[0], second[1]}),
+                         headerColumnOrNull(*docKind, {second[2], second[3]}));
+        }
         db::Rows r(db,
                    QStringLiteral(
-                       "SELECT %1, BILL_DT, WT_NAME, GROSS, DTX1_PER, DTX1_AMT, "
-                       "DTX2_PER, DTX2_AMT, DTX3_PER, DTX3_AMT, NET_AMOUNT FROM %2 "
+                       "SELECT %1, BILL_DT, WT_NAME, GROSS, %3NET_AMOUNT FROM %2 "
                        "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                        "ORDER BY %1")
-                       .arg(number, table(docKind->headerTable)),
+                       .arg(number, table(docKind->headerTable), slotColumns),
                    {period.from, period.to, name, name});
         std::optional<qint64> last;
         while (r.next()) {
@@ -80,7 +95,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
             row.cells[1] = r.text(2);
             row.cells[2] = QString::number(billNo);
             const double gross = r.number(3).value_or(0);
-            const double net = r.number(10).value_or(0);
+            const double net = r.number(kNetColumn).value_or(0);
             row.cells[3] = plainAmount(gross);
             row.cells[10] = plainAmount(net);
             totals[4] += gross;
@@ -88,13 +103,19 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
             // Two slots at one rate show together, as the rate's total takes both.
             std::array<std::optional<double>, 4> atRate;
             for (int slot = 0; slot < 3; ++slot) {
-                const std::optional<double> rate = r.number(4 + 2 * slot);
-                const auto found =
-                    rate ? std::find(rates.begin(), rates.end(), *rate) : rates.end();
+                const int c = 4 + 4 * slot;
+                const std::optional<double> first = r.number(c);
+                if (!first)
+                    continue;
+                // A slot stands at its whole rate with its whole tax, both halves together
+                // (two equal halves add up to the rate exactly).
+                const double rate = *first + r.number(c + 2).value_or(0);
+                const auto found = std::find(rates.begin(), rates.end(), rate);
                 if (found == rates.end())
                     continue;
                 const size_t i = size_t(found - rates.begin());
-                const double amount = r.number(5 + 2 * slot).value_or(0);
+                const double amount =
+                    money::r2(r.number(c + 1).value_or(0) + r.number(c + 3).value_or(0));
                 atRate[i] = atRate[i].value_or(0) + amount;
                 totals[kRateColumns[i] + 1] += amount;
             }

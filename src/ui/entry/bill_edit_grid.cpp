@@ -83,11 +83,16 @@ bool BillEditGrid::takeProduct(int row)
     return true;
 }
 
-void BillEditGrid::takeCell(int row, int col, const QString& text)
+std::optional<QString> BillEditGrid::takeCell(int row, int col, const QString& text)
 {
+    if (auto refused = entry::editCellRefusal(entry::EditColumn(col), text)) {
+        m_grid->setText(row, col, text);  // the typed text stays to be put right
+        return refused;
+    }
     entry::takeEditCell(m_doc, row, entry::EditColumn(col), text);
     showRow(row);
     m_side.changed();
+    return std::nullopt;
 }
 
 void BillEditGrid::recalculate()

@@ -39,7 +39,7 @@ public:
     bool described(int row) const override;
     bool takeProduct(int row) override;
     bool tookByName() const override { return m_byName; }
-    void takeCell(int row, int col, const QString& text) override;
+    std::optional<QString> takeCell(int row, int col, const QString& text) override;
     void lineEntered(int) override {}
     void recalculate() override;
     void openProductMaster(int row) override;

@@ -25,11 +25,11 @@ void DateFlow::takeDate()
 bool DateFlow::dateStands()
 {
     takeDate();
-    if (!m_side.withinYear)
-        return true;
+    // Without the working year's bounds only a date that is none is refused.
     const auto& g = G();
-    const QString refusal = entry::dateRefusal(
-        QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy")), g.FDATE1, g.FDATE2);
+    const QDate date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+    const QString refusal = m_side.withinYear ? entry::dateRefusal(date, g.FDATE1, g.FDATE2)
+                                              : entry::dateRefusal(date, QDate(), QDate());
     if (refusal.isEmpty())
         return true;
     tell(refusal);

@@ -16,8 +16,8 @@ class DateBox;
 // The date box of an entry window's header: Up, F2 and F11 enable the bill-number box and
 // put the focus there (the way to a recall; nothing recalls here); Enter, and leaving the box
 // by the user's own move, go on to the first header field the kind's settings leave open.
-// A date outside the working year is told there and the box keeps the focus to put it right;
-// an impossible one stays null and the save refuses it.
+// A date that is none (31/02) or lies outside the working year is told there and the box keeps
+// the focus to put it right.
 class DateFlow : public QObject {
     Q_OBJECT
 public:

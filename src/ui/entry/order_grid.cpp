@@ -102,7 +102,7 @@ bool OrderGrid::takeProduct(int row)
     return true;
 }
 
-void OrderGrid::takeCell(int row, int col, const QString& text)
+std::optional<QString> OrderGrid::takeCell(int row, int col, const QString& text)
 {
     const entry::OrderColumn column = m_kind.gridColumns[size_t(col - 1)];
     entry::typeOrderCell(line(row), m_kind, column, text);
@@ -110,6 +110,7 @@ void OrderGrid::takeCell(int row, int col, const QString& text)
         m_side.codeTyped(row);
     showRow(row);
     m_side.changed();
+    return std::nullopt;
 }
 
 void OrderGrid::lineEntered(int row)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace lekha::ui {
@@ -36,6 +37,15 @@ bool DesktopFiles::open(const QString& path)
     if (opener())
         return opener()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString DesktopFiles::openOrWhyNot(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("FILE NOT FOUND ") + path;
+    if (!open(path))
+        return QStringLiteral("NO PROGRAM CAN OPEN ") + path;
+    return {};
 }
 
 void DesktopFiles::setChooser(Chooser c)

@@ -19,6 +19,10 @@ public:
     static QString chooseToOpen(const QString& title, const QString& proposed,
                                 const QString& filter);
     static bool open(const QString& path);
+    // The same for a file the user asked to see; what to tell when it does not open: "FILE NOT
+    // FOUND " and the path when it is not there, "NO PROGRAM CAN OPEN " and the path when it
+    // is there and no program opens it. Empty when it opened.
+    static QString openOrWhyNot(const QString& path);
 
     // Replaces the dialog or the program; an empty function puts the desktop's back.
     static void setChooser(Chooser chooser);

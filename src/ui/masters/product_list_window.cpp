@@ -189,7 +189,8 @@ void ProductListWindow::importProducts()
     QString error;
     const std::optional<exchange::Sheet> sheet = exchange::readFirstSheet(path, &error);
     if (!sheet) {
-        tell(QStringLiteral("FILE NOT FOUND ") + error);
+        // Only a file that is not there is not found; one that is says what it holds.
+        tell(QFileInfo::exists(path) ? error : QStringLiteral("FILE NOT FOUND ") + error);
         return;
     }
     const masters::ImportReport report = masters::importProducts(range, [&](int row) {
@@ -208,8 +209,8 @@ void ProductListWindow::viewImportBook()
     const QString path = m_importBook.isEmpty() ? chooseImportBook() : m_importBook;
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path) || !DesktopFiles::open(path))
-        tell(QStringLiteral("FILE NOT FOUND ") + path);
+    if (const QString problem = DesktopFiles::openOrWhyNot(path); !problem.isEmpty())
+        tell(problem);
 }
 
 void ProductListWindow::changeEvent(QEvent* event)

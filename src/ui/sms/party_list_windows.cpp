@@ -14,7 +14,6 @@
 #include "ui/reports/report_window.h"
 #include "ui/sms/message_panel.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -127,8 +126,8 @@ void openDebtorList()
 void openNumbersBook()
 {
     const QString path = db::dataPath(QString::fromLatin1(kNumbersBook));
-    if (!QFileInfo::exists(path) || !DesktopFiles::open(path))
-        tell(QStringLiteral("FILE NOT FOUND ") + path);
+    if (const QString problem = DesktopFiles::openOrWhyNot(path); !problem.isEmpty())
+        tell(problem);
 }
 
 void openCreditorList()

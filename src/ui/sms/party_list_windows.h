@@ -7,7 +7,7 @@ namespace lekha::ui {
 void openDebtorList();
 
 // The debtor list's numbers workbook QV356.xlsx, from the data folder, in the desktop's program
-// for it (no button offers it); "FILE NOT FOUND " and the path when it is not there.
+// for it (no button offers it); told why not when it does not open (DesktopFiles::openOrWhyNot).
 inline constexpr const char* kNumbersBook = "QV356.xlsx";
 void openNumbersBook();
 

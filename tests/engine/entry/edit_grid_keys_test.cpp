@@ -31,9 +31,10 @@ public:
         return true;
     }
     bool tookByName() const override { return byName; }
-    void takeCell(int row, int col, const QString& text) override
+    std::optional<QString> takeCell(int row, int col, const QString& text) override
     {
         log << QStringLiteral("cell %1,%2 %3").arg(row).arg(col).arg(text);
+        return editCellRefusal(EditColumn(col), text);
     }
     void lineEntered(int) override {}
     void recalculate() override { log << QStringLiteral("total"); }
@@ -141,4 +142,41 @@ TEST(EditGridKeys, F2LeadsToTheFooterF5SavesNothingF7Deletes)
     EXPECT_FALSE(k.press(ItemKey::F5));
     EXPECT_TRUE(k.press(ItemKey::F7));
     EXPECT_EQ(k.host.log, QStringList({"footer", "delete 3"}));
+}
+
+TEST(EditGridKeys, AFigureTheCellCannotTakeIsToldAndTheCursorStaysOnIt)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* told;  // nothing: taken, the cursor goes on
+    };
+    const Case cases[] = {
+        {2, "abc", "The QTY. box holds \"abc\", which is not a number."},
+        {2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
+        {3, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
+        {3, "x", "The RATE box holds \"x\", which is not a number."},
+        {4, "-100", "The AMOUNT box holds \"-100\": it cannot be below 0."},
+        {5, "nil", "The TAX box holds \"nil\", which is not a number."},
+        {3, "1,234.50", nullptr},
+        {5, "12", nullptr},
+        {6, "-S1 x", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Keys k;
+        k.host.rows[0] = QStringLiteral("BOLT");
+        k.keys.setCell(1, c.col);
+        k.type(QString::fromLatin1(c.typed));
+        k.press(ItemKey::Enter);
+        EXPECT_FALSE(k.keys.editorShown());
+        if (c.told) {
+            EXPECT_EQ(k.host.told, QStringList{QString::fromLatin1(c.told)});
+            EXPECT_EQ(k.keys.col(), c.col) << "the cell stays to be put right";
+            EXPECT_EQ(k.keys.focus(), ItemPlace::Grid);
+        } else {
+            EXPECT_TRUE(k.host.told.isEmpty()) << k.host.told.join(u'|').toStdString();
+            EXPECT_TRUE(k.keys.col() != c.col || k.keys.row() == 2);
+        }
+    }
 }

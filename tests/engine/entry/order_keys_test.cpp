@@ -64,9 +64,10 @@ public:
             takeOrderProduct(line(row), *found, kind.pickTakesMrp);
         return found != nullptr;
     }
-    void takeCell(int row, int col, const QString& text) override
+    std::optional<QString> takeCell(int row, int col, const QString& text) override
     {
         typeOrderCell(line(row), kind.gridColumns[size_t(col - 1)], text);
+        return std::nullopt;
     }
     void lineEntered(int row) override
     {

@@ -56,7 +56,7 @@ void addProduct(TestDataFile& file, const char* code, const char* name)
     file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, GR_NAME, PRICE, D_MRP, TAX, DUN) "
                              "VALUES (?, ?, 'OLD', 10, 12, 5, 'BOX')")
                   .arg(db::yt("SCHEEM")),
-              {QString::fromLatin1(code), QString::fromLatin1(name)});
+              {QString::fromLatin1(code), QString::fromUtf8(name)});
 }
 
 }  // namespace
@@ -175,6 +175,39 @@ TEST(ProductImport, AStoredNameChangesOnlyItsGroupPriceAndMrp)
         EXPECT_EQ(stored(file, "O'NEIL TEA", column), value) << column;
 }
 
+TEST(ProductImport, ANameMatchesAStoredOneAsTheDataFileComparesThemAndEveryUpdateChangesIt)
+{
+    // The stored products beside the row's name: an update whenever the data file finds the
+    // stored name, which folds the letters A to Z only; otherwise a product of its own.
+    struct Case {
+        const char* storedName;
+        const char* rowName;
+        bool updates;
+    };
+    const Case cases[] = {
+        {"CAFE LATTE", "cafe latte", true},
+        {"CAFÉ MOCHA", "CAFÉ MOCHA", true},
+        {"CAFÉ MOCHA", "cafÉ mocha", true},
+        {"CAFÉ MOCHA", "café mocha", false},
+        {"ÇAY", "çay", false},
+    };
+    for (const Case& c : cases) {
+        const QString storedName = QString::fromUtf8(c.storedName);
+        const QString rowName = QString::fromUtf8(c.rowName);
+        SCOPED_TRACE(rowName.toStdString());
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        addProduct(file, "1", c.storedName);
+        const ImportReport r = import({{2, {rowName, "2", "99"}}}, 2, 3);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(r.updated, c.updates ? 1 : 0);
+        EXPECT_EQ(r.added, c.updates ? 0 : 1);
+        EXPECT_EQ(stored(file, storedName, "PRICE"), c.updates ? "99" : "10")
+            << "counted as updated exactly when the stored product changed";
+        EXPECT_EQ(products(file), c.updates ? 1 : 2);
+    }
+}
+
 TEST(ProductImport, RowsAreCheckedFirstAndARefusedRowChangesNothing)
 {
     TestDataFile file;
@@ -230,8 +263,19 @@ TEST(ProductImport, AFailureInTheThirdInsertLeavesTheTableAsItWas)
                                    {4, {"C", "4", "1"}}},
                                   1, 9);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.startsWith("NOTHING WAS IMPORTED: ERROR")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("NOTHING WAS IMPORTED: ERROR: ")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("disk full"));
     EXPECT_EQ(products(file), 1);
     EXPECT_EQ(stored(file, "STAYS", "PRICE"), "10");
+}
+
+TEST(ProductImport, EveryFailureSaysNothingWasImportedAndTheDataFilesText)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SCHEEM")));
+    const ImportReport r = import({{1, {"A", "1", "1"}}, {2, {"B", "2", "1"}}}, 1, 2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith("NOTHING WAS IMPORTED: ERROR: ")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("no such table")) << r.message.toStdString();
 }

@@ -92,6 +92,58 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
         << "the 3 % bill's tax is in the net and in no rate's total";
 }
 
+TEST(FixedRateRegister, ALocalBillStandsAtItsWholeRateWithBothHalvesOfItsTax)
+{
+    // A bill of one line at `tax` %, local (CGST and SGST) or IGST, under the four fixed
+    // rates: the pair of columns it is shown in (0: none) and the tax shown, the bill's whole.
+    struct Case {
+        const entry::DocKind& kind;
+        ReportType type;
+        const char* saleType;
+        double tax;
+        std::array<double, 4> rates;
+        int column;
+    };
+    const std::array<double, 4> whole{5, 12, 18, 28};
+    const std::array<double, 4> halves{2.5, 6, 9, 14};
+    const Case cases[] = {
+        {entry::kSaleKind, ReportType::Sale, "SGST", 18, whole, 9},
+        {entry::kSaleKind, ReportType::Sale, "SGST", 5, whole, 5},
+        {entry::kSaleKind, ReportType::Sale, "SGST", 28, whole, 14},
+        {entry::kSaleKind, ReportType::Sale, "IGST", 12, whole, 7},
+        {entry::kSaleKind, ReportType::Sale, "SGST", 18, halves, 0},
+        {entry::kSaleKind, ReportType::Sale, "IGST", 9, halves, 9},
+        {entry::kSalesReturnKind, ReportType::SaleReturn, "SGST", 12, whole, 7},
+        {entry::kPurchaseKind, ReportType::Purchase, "SGST", 18, whole, 9},
+        {entry::kPurchaseReturnKind, ReportType::PurchaseReturn, "SGST", 5, whole, 5},
+        {entry::kPurchaseReturnKind, ReportType::PurchaseReturn, "IGST", 28, whole, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.headerTable) + " " + c.saleType + " " +
+                     std::to_string(c.tax));
+        Books b;
+        const entry::Document d =
+            b.save(c.kind, 1, kSaleDate, {{"Pen", 2, 100, c.tax}}, c.saleType);
+        const entry::TaxSlot& slot = d.totals.summary.rates[0];
+        const double billTax = slot.DTX_AMT + slot.TXP_AMT;
+        ASSERT_GT(billTax, 0);
+        ASSERT_EQ(slot.TXP_AMT > 0, std::string(c.saleType) == "SGST") << "the bill's halves";
+        QSqlDatabase db = b.file.db();
+        const auto s = registers::fixedRateRegister(db, c.type, kJune, {}, c.rates);
+        ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+        ASSERT_EQ(cell(s, 2, 3), "1");
+        for (const int col : {5, 7, 9, 14}) {
+            const bool shown = col == c.column;
+            EXPECT_EQ(cell(s, 2, col), shown ? registers::plainAmount(c.tax) : QString())
+                << "column " << col;
+            EXPECT_EQ(cell(s, 2, col + 1), shown ? registers::plainAmount(billTax) : QString())
+                << "column " << col + 1;
+            EXPECT_EQ(cell(s, 4, col + 1), registers::plainAmount(shown ? billTax : 0))
+                << "the TOTAL of column " << col + 1;
+        }
+    }
+}
+
 TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
 {
     Books b;

@@ -1,13 +1,16 @@
-// The entry windows at the keys on a data file the program made at its own first start: each
-// figure or date that cannot stand is told where it is typed and its box kept to put it
-// right, an empty party name stays empty, a DELETE names the bill it takes, and the previous
+// The entry and bill edit windows at the keys on a data file the program made at its own first
+// start: each figure or date that cannot stand is told where it is typed and its box kept to
+// put it right, an empty party name stays empty, a DELETE names the bill it takes, and the previous
 // balance of a bill is the one its reprint prints.
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/document_store.h"
 #include "engine/masters/product.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/products.h"
+#include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/date_box.h"
@@ -37,6 +40,29 @@ protected:
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
     }
     ui::DateBox* dateBox() const { return find<ui::DateBox>("txtdt"); }
+    // `typed` and Enter in cell (1, col) of the item grid: `told` there and the cell kept with
+    // the text as typed (`refused` checks more); then 3 typed over it is taken, shown as
+    // `retyped`, and the cursor goes on.
+    void typeRefusedFigure(int col, const char* typed, const char* told, const char* retyped,
+                           const std::function<void()>& refused = {})
+    {
+        onItems(1, col);
+        messages->clear();
+        keys(QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(told)});
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->col(), col) << "the cell stays to be put right";
+        EXPECT_EQ(cell(1, col), QString::fromLatin1(typed)) << "what was typed stays";
+        if (refused)
+            refused();
+
+        messages->clear();
+        keys(QStringLiteral("3\n"));
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(cell(1, col), QString::fromLatin1(retyped));
+        EXPECT_NE(items()->col(), col);
+    }
     // `date` typed into the cleared date box, as the clerk types it.
     void typeDate(const QDate& date)
     {
@@ -46,16 +72,25 @@ protected:
     }
 };
 
-TEST_F(NewFileKeys, ADateOutsideTheWorkingYearIsToldInTheDateBoxAndKeptThereToPutRight)
+TEST_F(NewFileKeys, ADateThatCannotStandIsToldInTheDateBoxAndKeptThereToPutRight)
 {
     const auto& g = G();
     ASSERT_TRUE(g.FDATE1.isValid() && g.FDATE2.isValid()) << "the new file's working year";
-    const QString told = vouchers::dateOutsideYear(g.FDATE1, g.FDATE2);
+    const QString outside = vouchers::dateOutsideYear(g.FDATE1, g.FDATE2);
+    const QString form = QStringLiteral("ddMMyyyy");
+    const QString february = QStringLiteral("3102") + QString::number(g.FDATE2.year());
+    const std::pair<QString, QString> cases[] = {
+        {g.FDATE1.addDays(-1).toString(form), outside},
+        {g.FDATE2.addDays(1).toString(form), outside},
+        {february, QString::fromLatin1(entry::kDateNotCorrect)},
+    };
     for (const EntryWindow& w : kEntryWindows) {
-        for (const QDate& outside : {g.FDATE1.addDays(-1), g.FDATE2.addDays(1)}) {
-            SCOPED_TRACE(std::string(w.window) + " " + outside.toString().toStdString());
+        for (const auto& [typed, told] : cases) {
+            SCOPED_TRACE(std::string(w.window) + " " + typed.toStdString());
             activate(w.open());
-            typeDate(outside);
+            dateBox()->setFocus();
+            dateBox()->clearDate();
+            keys(typed);
             messages->clear();
             enter();
             EXPECT_EQ(shown(), QStringList{told});
@@ -105,21 +140,45 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         onItems(1, 1);
         scan(w, QStringLiteral("2"));
         ASSERT_EQ(cell(1, 1), "SOAP BAR");
-        onItems(1, c.col);
-        messages->clear();
-        keys(QString::fromLatin1(c.typed));
-        enter();
-        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.told)});
-        EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(items()->col(), c.col) << "the cell stays to be put right";
-        EXPECT_EQ(cell(1, c.col), QString::fromLatin1(c.typed)) << "what was typed stays";
+        typeRefusedFigure(c.col, c.typed, c.told, "3.00");
+        ui::Windows::closeAll();
+    }
+}
 
-        // Typed again as a figure, it is taken and the cursor goes on.
-        messages->clear();
-        keys(QStringLiteral("3\n"));
-        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
-        EXPECT_EQ(cell(1, c.col), "3.00");
-        EXPECT_NE(items()->col(), c.col);
+TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
+{
+    struct Case {
+        const entry::EditMode& mode;
+        int col;
+        const char* typed;
+        const char* told;
+        const char* retyped;  // the cell once 3 is typed over it
+    };
+    const Case cases[] = {
+        {entry::kPurchaseEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
+         "3.00"},
+        {entry::kPurchaseEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3.00"},
+        {entry::kPurchaseEdit, 5, "x", "The TAX box holds \"x\", which is not a number.", "3"},
+        {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3.00"},
+        {entry::kSalesReturnEdit, 4, "-50", "The AMOUNT box holds \"-50\": it cannot be below 0.",
+         "3.00"},
+        {entry::kPurchaseReturnEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
+         "3.00"},
+        {entry::kPurchaseReturnEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.",
+         "3.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode.windowName) + " " + c.typed);
+        ui::BillEditWindow* w = ui::BillEditWindow::open(c.mode);
+        activate(w);
+        onItems(1, 1);
+        keys(QStringLiteral("2"));
+        enter();
+        ASSERT_EQ(cell(1, 1), "SOAP BAR");
+        const entry::Line before = w->document().lines.at(0);
+        typeRefusedFigure(c.col, c.typed, c.told, c.retyped, [&] {
+            EXPECT_TRUE(w->document().lines.at(0) == before) << "the line took nothing of it";
+        });
         ui::Windows::closeAll();
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -118,6 +119,28 @@ TEST_F(ProductImportWindow, AMissingWorkbookIsToldAndViewOpensTheChosenOne)
     rows("2", "9");
     click("Command5");
     EXPECT_EQ(shown(), QStringList{"FILE NOT FOUND " + book});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
+}
+
+TEST_F(ProductImportWindow, AWorkbookThatIsThereButCannotBeOpenedIsNotToldMissing)
+{
+    openFrame();
+    DesktopFiles::setOpener([](const QString&) { return false; });
+    click("Command6");
+    EXPECT_EQ(shown(), QStringList{"NO PROGRAM CAN OPEN " + book});
+
+    // A file of that name that is no workbook: the import says what it holds.
+    book = dir.filePath("notes.xlsx");
+    QFile text(book);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a workbook");
+    text.close();
+    messages->clear();
+    rows("2", "9");
+    click("Command5");
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_FALSE(shown()[0].startsWith("FILE NOT FOUND")) << shown()[0].toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(book)) << shown()[0].toStdString();
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
 }
 

@@ -195,7 +195,7 @@ TEST(RegisterRoutines, TheFeeRegisterCarriesTheItemSheetAndTheTextFilePrintSaysW
     EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR "));
 }
 
-TEST(DebtorList, TheNumbersWorkbookOpensFromTheDataFolderOrIsToldMissing)
+TEST(DebtorList, TheNumbersWorkbookOpensFromTheDataFolderOrIsToldMissingOrUnopened)
 {
     Routines r;
     QStringList opened;
@@ -213,6 +213,12 @@ TEST(DebtorList, TheNumbersWorkbookOpensFromTheDataFolderOrIsToldMissing)
     book.close();
     openNumbersBook();
     EXPECT_EQ(opened, QStringList({path}));
+
+    // There, but no program opens it: told so, not that it is missing.
+    r.messages->clear();
+    DesktopFiles::setOpener([](const QString&) { return false; });
+    openNumbersBook();
+    EXPECT_EQ(r.messages->texts(), QStringList({"NO PROGRAM CAN OPEN " + path}));
     DesktopFiles::setOpener({});
     QFile::remove(path);
 }
