@@ -182,6 +182,38 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
             photo->setPixmap(picture.scaled(photo->size(), Qt::KeepAspectRatio));
     });
 
+    // Enter walks the boxes from the admission date on. The chain comes before the pick boxes'
+    // own keys, which take their Enter first and move on only after a pick.
+    for (const Field& f : fields()) {
+        if (f.kind == Kind::Hidden || f.name == std::string_view("TXTCODE"))
+            continue;
+        QLineEdit* edit = box(f.name);
+        if (edit == m_admitted)
+            chain->add(edit, [this] {
+                if (years::readDate(m_admitted->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                return false;
+            });
+        else if (edit == m_born)
+            chain->add(edit, [this] {
+                if (blankIsEmpty(m_born->dateText()).isEmpty() ||
+                    years::readDate(m_born->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kBirthDateInvalid));
+                return false;
+            });
+        else if (f.member == &Student::NAME)
+            chain->add(edit, [edit] {
+                if (!edit->text().isEmpty())
+                    return true;
+                tell(QString::fromLatin1(school::kStudentNameBlank), {}, Messages::Icon::Critical);
+                return false;
+            });
+        else
+            chain->add(edit);
+    }
+
     auto pick = [this](const char* name, const char* list, QString* buffer, QString* prefix,
                        const QStringList& entries) {
         auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, buffer,
@@ -237,30 +269,6 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    // Enter walks the boxes from the admission date on; the pick boxes move on themselves.
-    for (const Field& f : fields()) {
-        if (f.kind == Kind::Hidden || f.kind == Kind::Pick ||
-            f.name == std::string_view("TXTCODE"))
-            continue;
-        QLineEdit* edit = box(f.name);
-        if (edit == m_admitted)
-            chain->add(edit, [this] {
-                if (years::readDate(m_admitted->dateText()))
-                    return true;
-                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
-                return false;
-            });
-        else if (edit == m_born)
-            chain->add(edit, [this] {
-                if (blankIsEmpty(m_born->dateText()).isEmpty() ||
-                    years::readDate(m_born->dateText()))
-                    return true;
-                tell(QString::fromLatin1(school::kBirthDateInvalid));
-                return false;
-            });
-        else
-            chain->add(edit);
-    }
     chain->add(m_save);
 
     box("txtadty")->setText(QStringLiteral("N"));
