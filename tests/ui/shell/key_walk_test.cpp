@@ -1,0 +1,285 @@
+// Every window a clerk works by Enter alone, walked from its first box by the keys its design
+// gives, on a data file in use: the pick lists are filled, and a pick box is entered and picked
+// from, never skipped. Each step is what is typed, the key pressed, and the box the focus must
+// land in; a box the design hides is passed over by the walk itself.
+#include "engine/masters/product.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/startup.h"
+#include "support/ledger_fixture.h"
+#include "support/products.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/entry_windows.h"
+#include "ui/entry/order_window.h"
+#include "ui/masters/product_master_window.h"
+#include "ui/vouchers/voucher_window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lekha::test {
+namespace {
+
+using vouchers::VoucherKindId;
+
+// The keys a step ends on; what comes before it is typed.
+constexpr char kEnter = '\n';
+constexpr char kUp = '\x01';
+constexpr char kDown = '\x02';
+constexpr char kF2 = '\x03';
+
+struct Step {
+    const char* keys;   // typed text, then one of the keys above
+    const char* lands;  // the box's name; a grid as "MF2 r,c" with its current cell
+};
+
+struct Walk {
+    const char* window;
+    std::function<QWidget*()> open;
+    const char* first;  // where the focus is when the window opens
+    std::vector<Step> steps;
+};
+
+// The header of the six entry windows, each by its own road from the date to the items.
+std::vector<Walk> entryWalks()
+{
+    const std::vector<Step> sale = {
+        {"\n", "txtclp"},           // the date
+        {"\n", "txtclp"},           // the empty sale type offers its list ...
+        {"\n", "TXTCODE"},          // ... and the second Enter takes its first type
+        {"\x02", "txtclp"},         // Down in the order box: back to the sale type
+        {"\x01", "TXTCODE"},        // Up in the sale type: the order box
+        {"\n", "TXTNAME"},          // no order to bill
+        {"\x01", "txtclp"},         // Up from the customer: past the order box
+        {"\n", "TXTCODE"},          // the type taken stays
+        {"\n", "TXTNAME"},
+        {"ravi\n", "MF2 1,1"},      // a customer
+        {"\x01", "Txtad3"},         // Up in the grid's first row: the last address line
+    };
+    const std::vector<Step> walkIn = {
+        {"\n", "txtclp"},  {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"cash\n", "TXTAD1"},
+        {"\n", "TXtad2"},  {"\n", "Txtad3"},     {"\n", "MF2 1,1"},
+        {"\x01", "Txtad3"}, {"\x01", "TXtad2"},   {"\x01", "TXTAD1"}, {"\x01", "TXTNAME"},
+    };
+    const std::vector<Step> purchase = {
+        {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"}, {"aaa\n", "MF2 1,1"},
+    };
+    // The returns ask for the party's code first; a code that names no account leads on.
+    const std::vector<Step> returns = {
+        {"\n", "TXTCODE"}, {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"},
+        {"ravi\n", "MF2 1,1"},
+    };
+    const std::vector<Step> stockIn = {
+        {"\n", "txtclp"}, {"gst\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
+    };
+    const std::vector<Step> stockOut = {
+        {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
+    };
+    return {
+        {"sale", kEntryWindows[0].open, "txtdt", sale},
+        {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
+        {"purchase", kEntryWindows[1].open, "txtdt", purchase},
+        {"sales return", kEntryWindows[2].open, "txtdt", returns},
+        {"purchase return", kEntryWindows[3].open, "txtdt", returns},
+        {"stock journal in", kEntryWindows[4].open, "txtdt", stockIn},
+        {"stock out", kEntryWindows[5].open, "txtdt", stockOut},
+    };
+}
+
+// The order family: number, date, customer, staff, then a line typed to its end.
+std::vector<Walk> orderWalks()
+{
+    const std::vector<Step> header = {
+        {"\n", "txtdt"},           {"\n", "TXT_CU_NAME"},
+        {"ravi\n", "TXTNAME"},     // the customer; the staff box follows
+        {"\x01", "TXTNAME"},       // Up leads to the customer number box, never shown
+        {"\x02", "TXTNAME"},       // Down steps in only into a shown list
+        {"\n", "wlist"},           // the empty staff box offers its list
+        {"\n", "MF2 1,1"},         // the list's Enter takes the staff
+    };
+    std::vector<Step> order = header;
+    for (const Step& s : std::initializer_list<Step>{{"so\n", "MF2 1,2"},  // the product
+                                                     {"\n", "MF2 1,3"},    // M R P
+                                                     {"\n", "MF2 1,4"},    // SERIAL NO
+                                                     {"2\n", "MF2 2,1"}})  // the quantity
+        order.push_back(s);
+    std::vector<Step> claim = header;
+    for (const Step& s : std::initializer_list<Step>{{"so\n", "MF2 1,2"},   // the product
+                                                     {"11\n", "MF2 1,3"},   // TOOTH NO.
+                                                     {"a2\n", "MF2 1,4"},   // SHADE
+                                                     {"2\n", "MF2 2,1"}})   // the quantity
+        claim.push_back(s);
+    const std::vector<Step> cancel = {
+        {"\n", "txtdt"}, {"\n", "TXT_CU_NAME"}, {"ravi\n", "TXTNAME"}, {"\x01", "TXTNAME"},
+        {"\x02", "TXTNAME"}, {"\n", "wlist"}, {"\n", "MF2 1,1"},
+    };
+    return {
+        {"order", [] { return ui::OrderWindow::open(); }, "txtkot", order},
+        {"warranty claim", [] { return ui::OrderWindow::open(entry::kClaimKind); }, "txtkot",
+         claim},
+        {"order cancel", [] { return ui::OrderWindow::openCancel(); }, "txtkot", cancel},
+    };
+}
+
+std::vector<Walk> voucherWalks()
+{
+    auto voucher = [](VoucherKindId kind) {
+        return [kind] { return static_cast<QWidget*>(ui::VoucherWindow::open(kind)); };
+    };
+    const std::vector<Step> header = {{"\n", "txtdt"}, {"\n", "MF2 1,1"}};
+    // A line by its columns: side, account, amount, bill number, narration; the clearing date
+    // is reached only by the arrows.
+    std::vector<Step> payment = header;
+    for (const Step& s : std::initializer_list<Step>{{"d\n", "MF2 1,2"},
+                                                     {"moh\n", "MF2 1,3"},
+                                                     {"1000\n", "MF2 1,5"},
+                                                     {"\n", "MF2 1,6"},
+                                                     {"\n", "MF2 2,1"}})  // the row ends
+        payment.push_back(s);
+    // The receipt's party, one line, and F2 on to the payment panel.
+    const std::vector<Step> receipt = {
+        {"\n", "TXTCODE"},    {"\n", "TXTNAME"},  {"ravi\n", "MF2 1,1"},
+        {"\n", "Text2"},      // the empty description offers the payment types ...
+        {"\n", "MF2 1,2"},    // ... and the second Enter takes the first
+        {"1500\n", "MF2 1,3"}, {"\n", "MF2 2,1"},  // the bill number ends the line
+        {"\x03", "TXTBANK"},     {"\n", "TXTCHQDD"}, {"\n", "TXTBKDT"},
+        {"\n", "TXTPAYMOD"},     {"\n", "TXTPAYMOD"},  // the empty mode offers its list ...
+        {"\n", "TXTPAYMENT"},                           // ... and the second Enter takes it
+    };
+    return {
+        {"payment", voucher(VoucherKindId::Payment), "txtkot", payment},
+        {"journal", voucher(VoucherKindId::Journal), "txtkot", header},
+        {"contra", voucher(VoucherKindId::Contra), "txtkot", header},
+        {"receipt", voucher(VoucherKindId::Receipt), "txtdt", receipt},
+    };
+}
+
+// The product master's table of Enter, Up and Down, box by box.
+Walk productMasterWalk()
+{
+    return {"product master",
+            [] { return static_cast<QWidget*>(ui::ProductMasterWindow::open()); },
+            "TXTCODE",
+            {
+                {"\x01", "TXTCODE"},          {"\n", "TXTNAME"},
+                {"COMB\n", "TXTOPBAL"},       {"\x01", "TXTNAME"},
+                {"\x02", "TXTOPBAL"},         {"\n", "TXT_OP_AMT"},
+                {"\n", "txtpr"},              {"\n", "TXT_MRP"},
+                {"\n", "TXTHSN"},             {"\x01", "txtpr"},
+                {"\x02", "TXT_MRP"},          {"\x02", "TXTHSN"},
+                {"\n", "txttx"},              {"\n", "TXTDISP"},
+                {"\n", "TXTUN"},              {"\n", "TXTUN"},  // the empty unit offers its list
+                {"\n", "TXTAL_YN"},           {"\n", "TXTBRAND"},  // no alternate unit
+                {"\n", "TXTBRAND"},           {"\n", "TXTGROUP"},
+                {"\n", "TXTGROUP"},           {"\n", "TXTREOD"},
+                {"\x01", "TXTGROUP"},         {"\n", "TXTREOD"},
+                {"\x02", "TXT_PD_TY"},        {"\x01", "TXTREOD"},
+                {"\n", "TXT_PD_TY"},          {"\x02", "Command1"},
+            }};
+}
+
+class KeyWalk : public EntryWindowTest {
+protected:
+    KeyWalk()
+    {
+        QSqlDatabase db = file.db();
+        shell::runStartUp(db, G());
+        G().USER_TYPE = QStringLiteral("ADM");
+        masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
+        soap.price = QStringLiteral("50");
+        const masters::ProductResult saved = masters::saveProduct(soap);
+        EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+        addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
+        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        if (!file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'CASH'")
+                             .arg(db::yt("ACCOUNT")))
+                 .toInt())
+            addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+        file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('GST SALE'), ('IGST SALE')")
+                      .arg(db::yt("CCAT")));
+        file.exec(QStringLiteral("DELETE FROM TBL"));
+        file.exec(QStringLiteral(
+            "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
+        for (const char* unit : {"NOS", "KGS"})
+            file.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(db::yt("SAMPS")),
+                      {QString::fromLatin1(unit)});
+        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('LUX')").arg(db::yt("FCAT")));
+    }
+
+    // Where the focus is, with the grid's current cell when a grid has it.
+    static std::string landed()
+    {
+        std::string at = focusName().toStdString();
+        if (auto* grid = qobject_cast<ui::Grid*>(focus()))
+            at += " " + std::to_string(grid->row()) + "," + std::to_string(grid->col());
+        return at;
+    }
+    // What a step's expectation reads as `landed` does: a grid named without its cell takes
+    // the cell the focus shows.
+    static std::string expected(const char* lands) { return lands; }
+
+    void walk(const Walk& w)
+    {
+        SCOPED_TRACE(w.window);
+        messages->answer(false);
+        activate(w.open());
+        ASSERT_EQ(focusName(), w.first);
+        int n = 0;
+        for (const Step& s : w.steps) {
+            ++n;
+            const std::string keys(s.keys);
+            for (char c : keys.substr(0, keys.size() - 1))
+                QTest::keyClicks(focus(), QString(QChar::fromLatin1(c)));
+            switch (keys.back()) {
+                case kUp:
+                    key(Qt::Key_Up);
+                    break;
+                case kDown:
+                    key(Qt::Key_Down);
+                    break;
+                case kF2:
+                    key(Qt::Key_F2);
+                    break;
+                default:
+                    enter();
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(landed(), expected(s.lands))
+                << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
+            if (!shown().isEmpty())
+                ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();
+            messages->clear();
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(KeyWalk, TheEntryWindowsHeadersLeadToTheItemsByEnter)
+{
+    for (const Walk& w : entryWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheOrderWindowsLeadFromTheNumberToTheEndOfALine)
+{
+    for (const Walk& w : orderWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheVouchersLeadFromTheNumberToTheirLines)
+{
+    addVoucherAccounts(file);
+    addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+    G().SD_V_PAY_YN = QStringLiteral("N");  // the payment lists all but the debtors
+    for (const Walk& w : voucherWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheProductMasterFollowsItsTableOfEnterUpAndDown)
+{
+    walk(productMasterWalk());
+}
+
+}  // namespace
+}  // namespace lekha::test
