@@ -9,7 +9,11 @@
 #include "support/products.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
+#include "ui/config/company_details_window.h"
+#include "ui/config/configuration_window.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/entry/order_window.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -29,7 +33,7 @@ constexpr char kDown = '\x02';
 constexpr char kF2 = '\x03';
 
 struct Step {
-    const char* keys;   // typed text, then one of the keys above
+    std::string keys;   // typed text, then one of the keys above
     const char* lands;  // the box's name; a grid as "MF2 r,c" with its current cell
 };
 
@@ -178,6 +182,90 @@ Walk productMasterWalk()
             }};
 }
 
+// The account master by Enter and Down, which move alike; its district and product group boxes
+// offer their lists on an empty Enter and take the first name on the next.
+Walk accountMasterWalk()
+{
+    // The group is typed: the flag an empty Enter offers the list by is the one every pick
+    // box of the program shares, and another window may have left it set.
+    std::vector<Step> steps = {{"NEW TRADERS\n", "TXTCODE"}, {"\n", "TXTGROUP"},
+                               {"sun\n", "TXTOPBAL"}};
+    const char* chain[] = {"TXTDC", "TXTAD1", "TXTAD2", "TXTAD3"};
+    for (const char* next : chain)
+        steps.push_back({"\n", next});
+    steps.push_back({"\x02", "TXTAD4"});  // Down in the district: the state box ...
+    steps.push_back({"\n", "TXTTEL"});    // ... which Enter leaves for the telephone
+    const char* rest[] = {"TXTFAX", "TXTMOBILE", "TXTEMAIL", "TXTCP",       "TXTIT",
+                          "TXTLST", "TXTCST",    "TXTTIN",   "TXT_P_GROUP"};
+    for (const char* next : rest)
+        steps.push_back({"\x02", next});
+    steps.push_back({"\n", "TXT_P_GROUP"});  // the empty product group offers its list ...
+    steps.push_back({"\n", "Command1"});     // ... and the next Enter takes it
+    return {"account master",
+            [] { return static_cast<QWidget*>(ui::AccountMasterWindow::open()); }, "TXTCNAME",
+            steps};
+}
+
+// The settings windows: Enter along their tables to the button that saves.
+std::vector<Walk> settingsWalks()
+{
+    std::vector<Step> configuration;
+    for (const char* next :
+         {"TXT_TP_M", "TXT_BT_M", "TXT_LF_M", "TXT_RT_M", "TXT_BD_LN", "TXT_PG_LN",
+          "TXT_MAX_IT_LN", "TXT_LOGO", "TXT_CODE_YN", "TXT_LN_H", "TXT_RPT_NO", "TXT_SD_P_YN",
+          "TXT_SC_R_YN", "TXT_WTH", "TXT_H", "txt_exp_mn", "TXT_PRV_BAL", "Command7"})
+        configuration.push_back({"\n", next});
+    std::vector<Step> company = {{"MEERA STORES\n", "TXTAD1"}, {"MG ROAD\n", "TXTAD2"}};
+    const char* chain[] = {"TXTAD3", "TXTAD4",  "txt_dist_state", "TXTMOBILE", "TXTEMAIL",
+                           "TXTIT",  "TXTLST",  "TXTCST",         "TXTTIN",    "TXT_LOGO"};
+    // Each box of the chain is left by Up for the one before, and Enter comes back.
+    const char* before = "TXTAD2";
+    for (const char* next : chain) {
+        company.push_back({"\n", next});
+        if (std::string_view(next) != "TXT_LOGO") {
+            company.push_back({"\x01", before});
+            company.push_back({"\n", next});
+        }
+        before = next;
+    }
+    company.push_back({"\x01", "TXT_LOGO"});  // the logo box takes no Up
+    for (const char* next : {"TXT_INV_SER", "TXT_TM1", "TXT_TM2", "TXT_TM3", "TXT_TM4",
+                             "Command1"})
+        company.push_back({"\n", next});
+    return {
+        {"configuration", [] { return static_cast<QWidget*>(ui::ConfigurationWindow::open()); },
+         "TXT_PP", configuration},
+        {"company details",
+         [] { return static_cast<QWidget*>(ui::CompanyDetailsWindow::open()); }, "TXT_COMP",
+         company},
+    };
+}
+
+// The student master from the admission number to SAVE, its three pick boxes entered.
+Walk studentMasterWalk()
+{
+    std::vector<Step> steps = {{"7\n", "txtdtA"}, {"05032024\n", "TXTALTADM"}};
+    const std::pair<const char*, const char*> chain[] = {
+        {"", "txtadty"},       {"", "TXTBDT"},        {"", "txtsex"},
+        {"M", "txtclp"},       {"c", "TXTSECTION"},   {"", "TXTROLL"},
+        {"", "txtname"},       {"MEERA K", "txtfname"}, {"", "txtmname"},
+        {"", "txtccateg"},     {"g", "txtfcateg"},    {"l", "txtfree"},
+        {"", "txtreason"},     {"", "txttc"},         {"", "txttcn"},
+        {"", "txttcdt"},       {"", "txtstruck"},     {"", "txtstruckdt"},
+        {"", "txtbus"},        {"", "txtstpg"},       {"", "txthsub"},
+        {"", "txthper"},       {"", "txtpg"},         {"", "txtpgper"},
+        {"", "TXTADM_SUB"},    {"", "TXTAD1"},        {"", "TXtad2"},
+        {"", "Txtad3"},        {"", "TXTAD4"},        {"", "TXTTEL"},
+        {"", "TXTFAX"},        {"", "TXTMOBILE"},     {"", "TXTEMAIL"},
+        {"", "TXTCP"},         {"", "txtfocu"},       {"", "txtmocu"},
+        {"", "txtbs"},         {"", "txtrem"},        {"", "Command1"},
+    };
+    for (const auto& [typed, lands] : chain)
+        steps.push_back({std::string(typed) + kEnter, lands});
+    return {"student master", [] { return static_cast<QWidget*>(ui::StudentWindow::open()); },
+            "TXTCODE", steps};
+}
+
 class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
@@ -227,7 +315,7 @@ protected:
         int n = 0;
         for (const Step& s : w.steps) {
             ++n;
-            const std::string keys(s.keys);
+            const std::string& keys = s.keys;
             for (char c : keys.substr(0, keys.size() - 1))
                 QTest::keyClicks(focus(), QString(QChar::fromLatin1(c)));
             switch (keys.back()) {
@@ -276,9 +364,22 @@ TEST_F(KeyWalk, TheVouchersLeadFromTheNumberToTheirLines)
         walk(w);
 }
 
-TEST_F(KeyWalk, TheProductMasterFollowsItsTableOfEnterUpAndDown)
+TEST_F(KeyWalk, TheMastersFollowTheirTablesOfEnterUpAndDown)
 {
     walk(productMasterWalk());
+    walk(accountMasterWalk());
+}
+
+TEST_F(KeyWalk, TheSettingsWindowsLeadToTheirSaveButtons)
+{
+    G().USER_TYPE = QStringLiteral("SADM");
+    for (const Walk& w : settingsWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheStudentMasterLeadsThroughItsPickBoxesToSave)
+{
+    walk(studentMasterWalk());
 }
 
 }  // namespace

@@ -271,6 +271,22 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
 
     chain->add(m_save);
 
+    // Tab takes the boxes in their Enter order, the admission taken in last, after the
+    // buttons and the photo; the window opens in the admission number.
+    QWidget* tabbed = nullptr;
+    auto tabTo = [&tabbed](QWidget* w) {
+        if (tabbed)
+            setTabOrder(tabbed, w);
+        tabbed = w;
+    };
+    for (const Field& f : fields())
+        if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
+            tabTo(box(f.name));
+    for (const char* name : {"Command1", "Command3", "Command7", "cmdphoto"})
+        tabTo(findChild<QPushButton*>(QString::fromLatin1(name)));
+    tabTo(box("TXTADM_SUB"));
+    box("TXTCODE")->setFocus();
+
     box("txtadty")->setText(QStringLiteral("N"));
     if (!G().SELECTED_ACCOUNT.isEmpty()) {
         if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {

@@ -313,7 +313,9 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
 TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
 {
     open();
-    box("TXTCODE")->setText("7");
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    QTest::keyClicks(box("txtdtA"), "05032024");
     box("txtname")->setFocus();
     enter();
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
