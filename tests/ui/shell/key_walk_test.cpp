@@ -14,6 +14,7 @@
 #include "ui/editions/school/student_window.h"
 #include "ui/entry/order_window.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -47,6 +48,9 @@ struct Walk {
 // The header of the six entry windows, each by its own road from the date to the items.
 std::vector<Walk> entryWalks()
 {
+    const std::vector<Step> saleToRavi = {
+        {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
+    };
     const std::vector<Step> sale = {
         {"\n", "txtclp"},           // the date
         {"\n", "txtclp"},           // the empty sale type offers its list ...
@@ -79,7 +83,25 @@ std::vector<Walk> entryWalks()
     const std::vector<Step> stockOut = {
         {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
     };
+    // A line of each: the product box, the quantity, the line dialogs from UNIT, the next row.
+    const std::vector<Step> line = {
+        {"\n", "TXT_PRODUCT"}, {"so\n", "MF2 1,2"}, {"\n", "MF2 1,3"}, {"\n", "MF2 1,4"},
+        {"2\n", "MF2 1,5"},    {"\n", "TXTPRICE"},  {"\n", "TXT_SCH1"}, {"\n", "TXT_SCH2"},
+        {"\n", "TXTDIS"},
+        {"\n", "MF2"},      // the dialogs write RATE and AMOUNT and give the grid back
+        {"\n", "MF2 2,1"},  // Enter past UNIT: the totals, then the next row
+    };
+    auto withLine = [&line](std::vector<Step> steps) {
+        steps.insert(steps.end(), line.begin(), line.end());
+        return steps;
+    };
     return {
+        {"sale line", kEntryWindows[0].open, "txtdt", withLine(saleToRavi)},
+        {"purchase line", kEntryWindows[1].open, "txtdt", withLine(purchase)},
+        {"sales return line", kEntryWindows[2].open, "txtdt", withLine(returns)},
+        {"purchase return line", kEntryWindows[3].open, "txtdt", withLine(returns)},
+        {"stock journal in line", kEntryWindows[4].open, "txtdt", withLine(stockIn)},
+        {"stock out line", kEntryWindows[5].open, "txtdt", withLine(stockOut)},
         {"sale", kEntryWindows[0].open, "txtdt", sale},
         {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
@@ -150,7 +172,11 @@ std::vector<Walk> voucherWalks()
         {"\n", "TXTPAYMOD"},     {"\n", "TXTPAYMOD"},  // the empty mode offers its list ...
         {"\n", "TXTPAYMENT"},                           // ... and the second Enter takes it
     };
+    // The notes open in the party, the number being drawn.
+    const std::vector<Step> note = {{"ravi\n", "MF2 1,1"}};
     return {
+        {"debit note", voucher(VoucherKindId::DebitNote), "TXTNAME", note},
+        {"credit note", voucher(VoucherKindId::CreditNote), "TXTNAME", note},
         {"payment", voucher(VoucherKindId::Payment), "txtkot", payment},
         {"journal", voucher(VoucherKindId::Journal), "txtkot", header},
         {"contra", voucher(VoucherKindId::Contra), "txtkot", header},
@@ -266,6 +292,21 @@ Walk studentMasterWalk()
             "TXTCODE", steps};
 }
 
+// The code masters: code, name, then SAVE; the district's state box between, with its list.
+std::vector<Walk> codeMasterWalks()
+{
+    using masters::CodeMaster;
+    auto master = [](CodeMaster kind) {
+        return [kind] { return static_cast<QWidget*>(ui::CodeMasterWindow::open(kind)); };
+    };
+    return {
+        {"unit master", master(CodeMaster::Unit), "TXTCODE",
+         {{"\n", "TXTNAME"}, {"PCS\n", "Command1"}}},
+        {"district master", master(CodeMaster::District), "TXTCODE",
+         {{"\n", "TXTNAME"}, {"HASSAN\n", "TXT_STATE"}, {"\n", "TXT_STATE"}, {"\n", "Command1"}}},
+    };
+}
+
 class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
@@ -302,9 +343,6 @@ protected:
             at += " " + std::to_string(grid->row()) + "," + std::to_string(grid->col());
         return at;
     }
-    // What a step's expectation reads as `landed` does: a grid named without its cell takes
-    // the cell the focus shows.
-    static std::string expected(const char* lands) { return lands; }
 
     void walk(const Walk& w)
     {
@@ -332,7 +370,9 @@ protected:
                     enter();
             }
             QCoreApplication::processEvents();
-            EXPECT_EQ(landed(), expected(s.lands))
+            // A grid named without its cell: a cell the design leaves open.
+            const bool cellNamed = std::string_view(s.lands).find(' ') != std::string_view::npos;
+            EXPECT_EQ(cellNamed ? landed() : focusName().toStdString(), s.lands)
                 << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
             if (!shown().isEmpty())
                 ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();
@@ -368,6 +408,8 @@ TEST_F(KeyWalk, TheMastersFollowTheirTablesOfEnterUpAndDown)
 {
     walk(productMasterWalk());
     walk(accountMasterWalk());
+    for (const Walk& w : codeMasterWalks())
+        walk(w);
 }
 
 TEST_F(KeyWalk, TheSettingsWindowsLeadToTheirSaveButtons)
