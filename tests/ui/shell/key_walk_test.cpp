@@ -11,6 +11,8 @@
 #include "ui/entry/entry_windows.h"
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
+#include "ui/editions/restaurant/table_bill_window.h"
+#include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/entry/order_window.h"
 #include "ui/masters/account_master_window.h"
@@ -307,6 +309,23 @@ std::vector<Walk> codeMasterWalks()
     };
 }
 
+// The table bill from its number to the grid, and the course fee window from its course.
+std::vector<Walk> editionWalks()
+{
+    return {
+        {"table bill", [] { return static_cast<QWidget*>(ui::TableBillWindow::open()); },
+         "txtkot",
+         {{"\n", "txtdt"},
+          {"\n", "TXTNAME"},
+          {"\x01", "TXTNAME"},  // the table box before it is never shown
+          {"\x02", "TXTNAME"},  // Down steps only into a shown list
+          {"ravi\n", "MF2 1,1"}}},
+        {"course fee", [] { return static_cast<QWidget*>(ui::CourseFeeWindow::open()); },
+         "TXTNAME",
+         {{"ch\n", "MF2 1,1"}}},  // a course without fee heads: the grid from its first row
+    };
+}
+
 class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
@@ -416,6 +435,12 @@ TEST_F(KeyWalk, TheSettingsWindowsLeadToTheirSaveButtons)
 {
     G().USER_TYPE = QStringLiteral("SADM");
     for (const Walk& w : settingsWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheEditionsWindowsLeadToTheirGrids)
+{
+    for (const Walk& w : editionWalks())
         walk(w);
 }
 
