@@ -18,6 +18,7 @@
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
+#include "ui/reminders/reminder_entry_window.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include <functional>
@@ -326,6 +327,25 @@ std::vector<Walk> editionWalks()
     };
 }
 
+// The reminder's schedule entry along its chain to SAVE; the reschedule opens in the
+// representative.
+std::vector<Walk> reminderWalks()
+{
+    using ui::ReminderEntryWindow;
+    auto entry = [](ReminderEntryWindow::Mode mode) {
+        return [mode] { return static_cast<QWidget*>(ReminderEntryWindow::open(mode)); };
+    };
+    std::vector<Step> schedule;
+    for (const char* next : {"TXTTM", "TXTTM2", "TXTNAME", "txtmob", "TXT_REP", "TXTDES",
+                             "Command1"})
+        schedule.push_back({"\n", next});
+    return {
+        {"reminder schedule", entry(ReminderEntryWindow::Mode::Schedule), "TXTRDT", schedule},
+        {"reminder reschedule", entry(ReminderEntryWindow::Mode::Reschedule), "TXT_REP",
+         {{"\n", "TXTDES"}}},
+    };
+}
+
 class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
@@ -431,10 +451,12 @@ TEST_F(KeyWalk, TheMastersFollowTheirTablesOfEnterUpAndDown)
         walk(w);
 }
 
-TEST_F(KeyWalk, TheSettingsWindowsLeadToTheirSaveButtons)
+TEST_F(KeyWalk, TheSettingsAndReminderWindowsLeadToTheirSaveButtons)
 {
     G().USER_TYPE = QStringLiteral("SADM");
     for (const Walk& w : settingsWalks())
+        walk(w);
+    for (const Walk& w : reminderWalks())
         walk(w);
 }
 
