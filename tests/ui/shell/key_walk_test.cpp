@@ -80,9 +80,13 @@ std::vector<Walk> entryWalks()
         {"\n", "TXTCODE"}, {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"},
         {"ravi\n", "MF2 1,1"},
     };
+    // A code that names an account takes the party and goes straight to the items.
+    const std::vector<Step> returnsByCode = {{"\n", "TXTCODE"}, {"RAVI STORES\n", "MF2 1,1"}};
     const std::vector<Step> stockIn = {
         {"\n", "txtclp"}, {"gst\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
     };
+    // Up in the entry type goes on to the party, as its Enter does.
+    const std::vector<Step> stockInUp = {{"\n", "txtclp"}, {"\x01", "TXTNAME"}};
     const std::vector<Step> stockOut = {
         {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
     };
@@ -110,6 +114,9 @@ std::vector<Walk> entryWalks()
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
         {"sales return", kEntryWindows[2].open, "txtdt", returns},
         {"purchase return", kEntryWindows[3].open, "txtdt", returns},
+        {"sales return by code", kEntryWindows[2].open, "txtdt", returnsByCode},
+        {"purchase return by code", kEntryWindows[3].open, "txtdt", returnsByCode},
+        {"stock journal in, Up", kEntryWindows[4].open, "txtdt", stockInUp},
         {"stock journal in", kEntryWindows[4].open, "txtdt", stockIn},
         {"stock out", kEntryWindows[5].open, "txtdt", stockOut},
     };
