@@ -2,11 +2,8 @@
 // gives, on a data file in use: the pick lists are filled, and a pick box is entered and picked
 // from, never skipped. Each step is what is typed, the key pressed, and the box the focus must
 // land in; a box the design hides is passed over by the walk itself.
-#include "engine/masters/product.h"
 #include "engine/shell/globals.h"
-#include "engine/shell/startup.h"
 #include "support/ledger_fixture.h"
-#include "support/products.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/config/company_details_window.h"
@@ -357,15 +354,7 @@ class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
     {
-        QSqlDatabase db = file.db();
-        shell::runStartUp(db, G());
-        G().USER_TYPE = QStringLiteral("ADM");
-        masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
-        soap.price = QStringLiteral("50");
-        const masters::ProductResult saved = masters::saveProduct(soap);
-        EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
-        addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
-        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        startAsNewShop();
         if (!file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'CASH'")
                              .arg(db::yt("ACCOUNT")))
                  .toInt())
