@@ -169,6 +169,16 @@ std::vector<Walk> voucherWalks()
                                                      {"\n", "MF2 1,6"},
                                                      {"\n", "MF2 2,1"}})  // the row ends
         payment.push_back(s);
+    // A journal line: an amount goes on to the reference, the narration ends the row, and the
+    // next row's proposed side is taken.
+    std::vector<Step> journal = header;
+    for (const Step& s : std::initializer_list<Step>{{"d\n", "MF2 1,2"},
+                                                     {"ren\n", "MF2 1,3"},
+                                                     {"1000\n", "MF2 1,5"},
+                                                     {"\n", "MF2 1,6"},
+                                                     {"\n", "MF2 2,1"},
+                                                     {"\n", "MF2 2,2"}})
+        journal.push_back(s);
     // The receipt's party, one line, and F2 on to the payment panel.
     const std::vector<Step> receipt = {
         {"\n", "TXTCODE"},    {"\n", "TXTNAME"},  {"ravi\n", "MF2 1,1"},
@@ -185,7 +195,7 @@ std::vector<Walk> voucherWalks()
         {"debit note", voucher(VoucherKindId::DebitNote), "TXTNAME", note},
         {"credit note", voucher(VoucherKindId::CreditNote), "TXTNAME", note},
         {"payment", voucher(VoucherKindId::Payment), "txtkot", payment},
-        {"journal", voucher(VoucherKindId::Journal), "txtkot", header},
+        {"journal", voucher(VoucherKindId::Journal), "txtkot", journal},
         {"contra", voucher(VoucherKindId::Contra), "txtkot", header},
         {"receipt", voucher(VoucherKindId::Receipt), "txtdt", receipt},
     };
