@@ -99,8 +99,13 @@ std::vector<Walk> entryWalks()
         steps.insert(steps.end(), line.begin(), line.end());
         return steps;
     };
+    // F2 leaves a sale's items for its payment grid, the file keeping no bill sundries in the
+    // sale; an empty mode offers the list under the editor.
+    std::vector<Step> saleLine = withLine(saleToRavi);
+    saleLine.push_back({"\x03", "MF10 1,1"});
+    saleLine.push_back({"\n", "TEXT10"});
     return {
-        {"sale line", kEntryWindows[0].open, "txtdt", withLine(saleToRavi)},
+        {"sale line", kEntryWindows[0].open, "txtdt", saleLine},
         {"purchase line", kEntryWindows[1].open, "txtdt", withLine(purchase)},
         {"sales return line", kEntryWindows[2].open, "txtdt", withLine(returns)},
         {"purchase return line", kEntryWindows[3].open, "txtdt", withLine(returns)},
