@@ -104,13 +104,34 @@ std::vector<Walk> entryWalks()
     std::vector<Step> saleLine = withLine(saleToRavi);
     saleLine.push_back({"\x03", "MF10 1,1"});
     saleLine.push_back({"\n", "TEXT10"});
+    // A purchase, a stock journal in and a stock out go on by F2 to their sundries, by F2 to
+    // the party's bill number (the remarks), and by Enter through the payment mode to the
+    // payment; the returns by F2 from their sundries to the payment mode.
+    const std::vector<Step> billNumberTail = {{"\x03", "MF6 1,1"},
+                                              {"\x03", "TXTCHQDD"},
+                                              {"\n", "TXTPAYMOD"},
+                                              {"\n", "TXTPAYMOD"},
+                                              {"\n", "TXTPAYMENT"}};
+    const std::vector<Step> returnTail = {{"\x03", "MF6 1,1"},
+                                          {"\x03", "TXTPAYMOD"},
+                                          {"\n", "TXTPAYMOD"},
+                                          {"\n", "TXTPAYMENT"}};
+    auto withTail = [](std::vector<Step> steps, const std::vector<Step>& tail) {
+        steps.insert(steps.end(), tail.begin(), tail.end());
+        return steps;
+    };
     return {
         {"sale line", kEntryWindows[0].open, "txtdt", saleLine},
-        {"purchase line", kEntryWindows[1].open, "txtdt", withLine(purchase)},
-        {"sales return line", kEntryWindows[2].open, "txtdt", withLine(returns)},
-        {"purchase return line", kEntryWindows[3].open, "txtdt", withLine(returns)},
-        {"stock journal in line", kEntryWindows[4].open, "txtdt", withLine(stockIn)},
-        {"stock out line", kEntryWindows[5].open, "txtdt", withLine(stockOut)},
+        {"purchase line", kEntryWindows[1].open, "txtdt",
+         withTail(withLine(purchase), billNumberTail)},
+        {"sales return line", kEntryWindows[2].open, "txtdt",
+         withTail(withLine(returns), returnTail)},
+        {"purchase return line", kEntryWindows[3].open, "txtdt",
+         withTail(withLine(returns), returnTail)},
+        {"stock journal in line", kEntryWindows[4].open, "txtdt",
+         withTail(withLine(stockIn), billNumberTail)},
+        {"stock out line", kEntryWindows[5].open, "txtdt",
+         withTail(withLine(stockOut), billNumberTail)},
         {"sale", kEntryWindows[0].open, "txtdt", sale},
         {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
