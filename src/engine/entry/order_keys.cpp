@@ -151,6 +151,15 @@ void OrderKeys::enter(int col)
         m_col = col + 1;
         return;
     }
+    if (m_profile.walksOnTo) {
+        int last = finish;
+        while (last < lastCol() && column(last) != *m_profile.walksOnTo)
+            ++last;
+        if (col < last) {
+            m_col = col + 1;
+            return;
+        }
+    }
     finishLine();
 }
 

@@ -16,6 +16,7 @@ struct LineGridProfile {
     std::span<const OrderColumn> columns;  // grid columns 1, 2, ... by what they hold
     // Enter on this column finishes the line; before it Enter moves right.
     OrderColumn finishColumn;
+    std::optional<OrderColumn> walksOnTo = std::nullopt;  // as the order kind's
     // Said when Enter in the item editor or the list finds no product: the row stays as it
     // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
     // and the list's says "BARCODE NOT FOUND".
@@ -66,7 +67,7 @@ public:
 class OrderKeys {
 public:
     OrderKeys(OrderGridHost& host, const OrderKind& kind)
-        : OrderKeys(host, LineGridProfile{kind.gridColumns, kind.finishColumn})
+        : OrderKeys(host, LineGridProfile{kind.gridColumns, kind.finishColumn, kind.walksOnTo})
     {
     }
     OrderKeys(OrderGridHost& host, const LineGridProfile& profile)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 namespace lekha::entry {
@@ -39,6 +40,9 @@ struct OrderKind {
     // Enter on this column finishes the line and adds its piece to the SMS message; Enter on a
     // column before it moves right, on one after it finishes the line without a piece.
     OrderColumn finishColumn;
+    // Past the finishing column Enter still moves right up to this column, which then goes on
+    // to the next line; none: every column after the finishing one goes to the next line.
+    std::optional<OrderColumn> walksOnTo = std::nullopt;
     // The open list's headings from column 0, and whether its columns 9 on hold the claim's
     // lab, warranty number and verification code (else column 9 the staff).
     std::span<const char* const> listHeadings;

@@ -49,7 +49,10 @@ const OrderKind kClaimKind{
     .gridColumns = kGrid,
     .gridHeadings = kHeadings,
     .gridWidths = kWidths,
-    .finishColumn = OrderColumn::VerificationNo,
+    // The quantity finishes the line and adds its piece; Enter walks on from the rate to the
+    // verification code.
+    .finishColumn = OrderColumn::Quantity,
+    .walksOnTo = OrderColumn::VerificationNo,
     .listHeadings = kListHeadings,
     .listWidths = kListWidths,
     .listsClaimColumns = true,

@@ -123,6 +123,9 @@ void OrderWindow::buildHeader()
                            TextRestore::OnFocusAndChange);
     m_staffs->setPrefixIn(&G().ORDER_CUSTOMER_PREFIX);
     m_staffs->setMiss(PickBox::Miss::BackToPrefix);
+    // Down moves the highlight; a hidden list stays hidden and the focus in the box.
+    m_staffs->setDownStepsIn(true);
+    m_staffs->setDownLeavesHiddenList(true);
 }
 
 void OrderWindow::buildCustomer()
@@ -208,7 +211,7 @@ void OrderWindow::wire()
     connect(m_customers, &PickBox::characterTyped, this, [] { G().PICK_LIST_OPEN = false; });
     connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
     connect(m_staffs, &PickBox::enterInList, this, [this] {
-        m_staffs->take(m_staffs->highlightedText());
+        takeStaff(m_staffs->highlightedText());
         G().LIST_PICKED = true;
         goItems();
     });
@@ -301,10 +304,8 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
         goItems();
         return true;
     }
-    if (watched == m_staff && key->key() == Qt::Key_Up) {
-        m_date->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
+    if (watched == m_staff && key->key() == Qt::Key_Up)
+        return true;  // Up goes to the customer number box, never shown: the focus stays
     if (watched == m_tax && isEnterKey(key)) {
         showTotals();
         save();
@@ -418,33 +419,38 @@ void OrderWindow::takeAccount(const masters::Account& account)
 void OrderWindow::staffEnter()
 {
     auto& g = G();
+    // Only a name of the staff master is taken; the typed text is never looked up.
     const auto inStaff = [](const QString& name) -> std::optional<QString> {
         for (const QString& s : entry::staffEntries())
             if (s.compare(name, Qt::CaseInsensitive) == 0)
                 return s;
         return std::nullopt;
     };
-    const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
-    if (blank && !g.PICK_LIST_OPEN) {
-        m_staffs->showList();
-        m_staffs->highlight(0);
-        g.PICK_LIST_OPEN = true;
-        m_staffs->list()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (const auto name = inStaff(m_staffs->highlightedText())) {
-        m_staffs->take(*name);
+    if (!m_staffs->text().isEmpty() && g.PICK_LIST_OPEN) {
+        if (const auto name = inStaff(m_staffs->highlightedText()))
+            takeStaff(*name);
         goItems();
         return;
     }
-    if (!blank) {
-        goItems();  // a staff name typed as it stands
-        return;
+    const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
+    if (!blank || g.PICK_LIST_OPEN) {
+        if (const auto name = inStaff(m_staffs->highlightedText())) {
+            takeStaff(*name);
+            goItems();
+            return;
+        }
     }
     m_staffs->showList();
     m_staffs->highlight(0);
     g.PICK_LIST_OPEN = true;
     m_staffs->list()->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::takeStaff(const QString& name)
+{
+    // The typed prefix stays: a refused key after the pick goes back to it.
+    m_staffs->setTextKeepingPrefix(name);
+    m_staffs->hideList();
 }
 
 void OrderWindow::goItems()

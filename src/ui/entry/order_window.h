@@ -67,6 +67,7 @@ private:
     void showPartyBoxes();
     void previousDues();
     void staffEnter();
+    void takeStaff(const QString& name);  // ORDER_CUSTOMER and the box take a staff name
     void goItems();
 
     // the lines and totals

@@ -69,8 +69,9 @@ void VoucherWindow::buildReceipt()
     m_balance = box("TXTDUE_AMT", pxRect(7200, 900, 1800, 372));
     label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
     m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
-    // A school takes fees on the receipt too: the student found by admission number.
-    if (m_kind.id == vouchers::VoucherKindId::Receipt) {
+    // A school takes fees on the receipt too: the student found by admission number. Only a
+    // school's data file, one that holds students, offers the box.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt && school::hasStudents()) {
         m_admission = box("txtadno", pxRect(9100, 1400, 1800, 372));
         label("Label24", "ADMISSION NO", pxRect(7200, 1400, 1800, 375), m_admission);
     }
@@ -111,7 +112,7 @@ void VoucherWindow::buildReceipt()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     if (m_admission)
-        setTabOrder(m_mobile, m_admission);
+        setTabOrder(static_cast<QWidget*>(m_date), m_admission);
 }
 
 void VoucherWindow::wireReceipt()

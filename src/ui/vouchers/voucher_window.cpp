@@ -417,7 +417,10 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
         case Qt::Key_Enter:
             if (!dateInYear())
                 return true;
-            if (m_kind.againstPayMode)
+            // A school's receipt asks for the admission number before the grid.
+            if (m_admission)
+                m_admission->setFocus(Qt::OtherFocusReason);
+            else if (m_kind.againstPayMode)
                 (m_kind.keepsMobile ? m_mobile : m_name)->setFocus(Qt::OtherFocusReason);
             else
                 goGrid();

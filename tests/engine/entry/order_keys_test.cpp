@@ -208,7 +208,7 @@ TEST(OrderLines, EnterMovesRightUpToTheQuantityAndThenToTheNextRow)
     EXPECT_EQ(k.host.log.mid(3), (QStringList{"delete 1", "save", "master 1"}));
 }
 
-TEST(ClaimLines, APickKeepsWhatWasTypedAndEnterWalksToTheVerificationCode)
+TEST(ClaimLines, APickKeepsWhatWasTypedAndTheQuantityFinishesTheLine)
 {
     ProductForLine crown = product("9", "CROWN", 99.5);
     crown.D_PD_TY = QStringLiteral("S");
@@ -245,22 +245,24 @@ TEST(ClaimLines, APickKeepsWhatWasTypedAndEnterWalksToTheVerificationCode)
     }
     k.keys.setCell(1, 4);
     k.type("1");
-    k.press(ItemKey::Enter);
+    k.press(ItemKey::Enter);  // the quantity finishes the line, as an order's does
     EXPECT_EQ(orderCellText(k.host.order.lines[0], OrderColumn::Amount), "100");
-    EXPECT_EQ(k.keys.col(), 5) << "a claim walks on past the quantity";
-    EXPECT_EQ(k.host.message, QString());
+    EXPECT_EQ(k.keys.row(), 2);
+    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2");
+    // From the rate on Enter walks right to the verification code, which goes to the next line.
+    k.keys.setCell(1, 5);
     for (int col = 5; col < 12; ++col) {
         k.press(ItemKey::Enter);
         EXPECT_EQ(k.keys.row(), 1) << col;
         EXPECT_EQ(k.keys.col(), col + 1) << col;
     }
-    k.press(ItemKey::Enter);  // the verification code finishes the line
+    k.press(ItemKey::Enter);
     EXPECT_EQ(k.keys.row(), 2);
     EXPECT_EQ(k.keys.col(), 1);
-    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2");
     k.keys.setCell(1, 13);
     k.press(ItemKey::Enter);
-    EXPECT_EQ(k.keys.row(), 2) << "the product type finishes the line too";
+    EXPECT_EQ(k.keys.row(), 2) << "the product type goes to the next line too";
     EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2") << "without a second piece";
 }
 

@@ -24,15 +24,7 @@ class NewFileKeys : public EntryWindowTest {
 protected:
     NewFileKeys()
     {
-        QSqlDatabase db = file.db();
-        shell::runStartUp(db, G());
-        G().USER_TYPE = QStringLiteral("ADM");
-        masters::ProductEntry e = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
-        e.price = QStringLiteral("50");
-        const masters::ProductResult r = masters::saveProduct(e);
-        EXPECT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
-        addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
-        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        startAsNewShop();
         addAccount(QStringLiteral("ASHA TRADERS"), QStringLiteral("Sundry Debtors"));
         // Stock to sell: twenty bars bought.
         storeDocument(entry::kPurchaseKind,

@@ -5,7 +5,10 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "engine/masters/product.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/startup.h"
+#include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -178,6 +181,21 @@ protected:
     }
 
     // A party's account with its address, mobile, GST number and debit opening balance.
+    // The data file as the program makes it at its own first start, an administrator at the
+    // keys, the product SOAP BAR (code 2, price 50), the supplier AAA SUPPLIERS and the
+    // customer RAVI STORES.
+    void startAsNewShop()
+    {
+        QSqlDatabase db = file.db();
+        shell::runStartUp(db, G());
+        G().USER_TYPE = QStringLiteral("ADM");
+        masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
+        soap.price = QStringLiteral("50");
+        const masters::ProductResult saved = masters::saveProduct(soap);
+        EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+        addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
+        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+    }
     void addAccount(const QString& name, const QString& group,
                     const QString& mobile = QStringLiteral("98450"), double opening = 0)
     {

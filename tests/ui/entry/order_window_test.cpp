@@ -244,6 +244,43 @@ TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
     EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
 }
 
+TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
+{
+    file.exec(QStringLiteral("DELETE FROM WTM"));
+    for (const char* staff : {"ANIL", "ANITA", "BALU"})
+        file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES (?)"),
+                  {QString::fromLatin1(staff)});
+    G().PICK_LIST_OPEN = false;
+    open(OrderWindow::Mode::Cancel);
+    box("TXTNAME")->setFocus();
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTNAME") << "Up leads to the customer number box, never shown";
+    key(Qt::Key_Down);
+    EXPECT_FALSE(list("wlist")->isVisible()) << "Down does not show the list";
+    EXPECT_EQ(focusName(), "TXTNAME");
+
+    type("ani");
+    EXPECT_EQ(highlighted(list("wlist")), "ANIL");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "ANIL");
+    EXPECT_EQ(focusName(), "MF2");
+    box("TXTNAME")->setFocus();
+    type("z");
+    EXPECT_EQ(box("TXTNAME")->text(), "ani") << "a refused key goes back to the typed prefix";
+
+    // A name taken out of the staff master since the window opened is not taken.
+    file.exec(QStringLiteral("DELETE FROM WTM WHERE WT_NAME = 'BALU'"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace);
+    type("b");
+    ASSERT_EQ(highlighted(list("wlist")), "BALU");
+    enter();
+    EXPECT_EQ(focusName(), "wlist") << "the list is offered again";
+    EXPECT_EQ(highlighted(list("wlist")), "ANIL");
+    EXPECT_TRUE(G().PICK_LIST_OPEN);
+    EXPECT_EQ(box("TXTNAME")->text(), "b");
+}
+
 TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
 {
     FakeGateway gateway("OK");
@@ -391,7 +428,18 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
     keys("ZI");
     enter();
     EXPECT_EQ(grid()->col(), 2) << "on TOOTH NO.";
-    for (const char* typed : {"11", "A2", "1", "", "", "", "", "", "Smile Lab", "W-77"}) {
+    for (const char* typed : {"11", "A2", "1"}) {
+        keys(QString::fromLatin1(typed));
+        enter();
+    }
+    EXPECT_EQ(grid()->row(), 2) << "the quantity finishes the line";
+    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2");
+    // Back up to the line's LAB, then Enter walks on to the verification code.
+    key(Qt::Key_Up);
+    for (int col = 1; col < 10; ++col)
+        key(Qt::Key_Right);
+    ASSERT_EQ(grid()->col(), 10);
+    for (const char* typed : {"Smile Lab", "W-77"}) {
         keys(QString::fromLatin1(typed));
         enter();
     }
@@ -399,7 +447,7 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
     keys("V9");
     enter();
     EXPECT_EQ(grid()->row(), 2);
-    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2");
+    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2") << "one piece a line";
     key(Qt::Key_F5);
     EXPECT_EQ(shown(), QStringList()) << "no line has an amount: no receipt is offered";
     EXPECT_TRUE(output.previewed.empty());
@@ -414,6 +462,20 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
     EXPECT_EQ(cell(1, 4, "MF3"), "ZIRCONIA");
     EXPECT_EQ(cell(1, 9, "MF3"), "Smile Lab");
     EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
+}
+
+TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMessage)
+{
+    openClaims();
+    header("bal");
+    typeLine("CR", "11", "A2", "2");
+    EXPECT_EQ(cell(1, 1), "CROWN");
+    EXPECT_EQ(cell(1, 6), "25");
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
+    key(Qt::Key_Down);
+    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
 }
 
 TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)

@@ -551,7 +551,10 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60", s.ADD1 = "CHURCH ROAD";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
     open(VoucherKindId::Receipt);
-    box("txtadno")->setFocus();
+    box("txtdt")->setFocus();
+    retype(QStringLiteral("10062024"));
+    enter();
+    ASSERT_EQ(focusName(), "txtadno") << "a school's receipt asks for the student first";
     keys(QStringLiteral("a12\n"));
     EXPECT_EQ(box("txtadno")->text(), "A12") << "the number as stored";
     EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph");
@@ -567,6 +570,17 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph") << "nothing else changes";
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->col(), 1);
+}
+
+TEST_F(VoucherWindowTest, AReceiptOnAFileWithoutStudentsOffersNoAdmissionNumber)
+{
+    auto* w = open(VoucherKindId::Receipt);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtadno"), nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>("Label24"), nullptr);
+    box("txtdt")->setFocus();
+    retype(QStringLiteral("10062024"));
+    enter();
+    EXPECT_EQ(focusName(), "TXTCODE");
 }
 
 TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)

@@ -364,6 +364,12 @@ qint64 nextAdmissionNumber()
     return highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
 }
 
+bool hasStudents()
+{
+    QSqlQuery q(db::connection());
+    return db::run(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::yt("AGEN"))) && q.next();
+}
+
 StudentDelete deleteStudent(const QString& adno)
 {
     StudentDelete result;

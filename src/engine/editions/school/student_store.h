@@ -115,6 +115,9 @@ std::optional<Student> loadStudent(const QString& adno);
 // The highest leading number of the stored admission numbers plus one (1 for the first).
 qint64 nextAdmissionNumber();
 
+// A school's data file: the working year holds at least one student.
+bool hasStudents();
+
 // Removes the student's rows and its account in one transaction, unless its name has postings.
 // Returns the text to show (kStudentDeleted on success).
 struct StudentDelete {

@@ -182,6 +182,38 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
             photo->setPixmap(picture.scaled(photo->size(), Qt::KeepAspectRatio));
     });
 
+    // Enter walks the boxes from the admission date on. The chain comes before the pick boxes'
+    // own keys, which take their Enter first and move on only after a pick.
+    for (const Field& f : fields()) {
+        if (f.kind == Kind::Hidden || f.name == std::string_view("TXTCODE"))
+            continue;
+        QLineEdit* edit = box(f.name);
+        if (edit == m_admitted)
+            chain->add(edit, [this] {
+                if (years::readDate(m_admitted->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                return false;
+            });
+        else if (edit == m_born)
+            chain->add(edit, [this] {
+                if (blankIsEmpty(m_born->dateText()).isEmpty() ||
+                    years::readDate(m_born->dateText()))
+                    return true;
+                tell(QString::fromLatin1(school::kBirthDateInvalid));
+                return false;
+            });
+        else if (f.member == &Student::NAME)
+            chain->add(edit, [edit] {
+                if (!edit->text().isEmpty())
+                    return true;
+                tell(QString::fromLatin1(school::kStudentNameBlank), {}, Messages::Icon::Critical);
+                return false;
+            });
+        else
+            chain->add(edit);
+    }
+
     auto pick = [this](const char* name, const char* list, QString* buffer, QString* prefix,
                        const QStringList& entries) {
         auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, buffer,
@@ -237,31 +269,23 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    // Enter walks the boxes from the admission date on; the pick boxes move on themselves.
-    for (const Field& f : fields()) {
-        if (f.kind == Kind::Hidden || f.kind == Kind::Pick ||
-            f.name == std::string_view("TXTCODE"))
-            continue;
-        QLineEdit* edit = box(f.name);
-        if (edit == m_admitted)
-            chain->add(edit, [this] {
-                if (years::readDate(m_admitted->dateText()))
-                    return true;
-                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
-                return false;
-            });
-        else if (edit == m_born)
-            chain->add(edit, [this] {
-                if (blankIsEmpty(m_born->dateText()).isEmpty() ||
-                    years::readDate(m_born->dateText()))
-                    return true;
-                tell(QString::fromLatin1(school::kBirthDateInvalid));
-                return false;
-            });
-        else
-            chain->add(edit);
-    }
     chain->add(m_save);
+
+    // Tab takes the boxes in their Enter order, the admission taken in last, after the
+    // buttons and the photo; the window opens in the admission number.
+    QWidget* tabbed = nullptr;
+    auto tabTo = [&tabbed](QWidget* w) {
+        if (tabbed)
+            setTabOrder(tabbed, w);
+        tabbed = w;
+    };
+    for (const Field& f : fields())
+        if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
+            tabTo(box(f.name));
+    for (const char* name : {"Command1", "Command3", "Command7", "cmdphoto"})
+        tabTo(findChild<QPushButton*>(QString::fromLatin1(name)));
+    tabTo(box("TXTADM_SUB"));
+    box("TXTCODE")->setFocus();
 
     box("txtadty")->setText(QStringLiteral("N"));
     if (!G().SELECTED_ACCOUNT.isEmpty()) {

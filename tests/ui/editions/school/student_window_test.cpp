@@ -248,3 +248,76 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
     EXPECT_EQ(box("TXTPI")->text(), picture) << "a cancelled choice keeps the picture";
     ui::DesktopFiles::setChooser({});
 }
+
+// A clerk fills the whole record by Enter alone: each pick box is entered and picked from, the
+// course and the fee category by their typed letters, the caste category by the list Enter
+// offers.
+TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxInItsOrder)
+{
+    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
+    for (const char* category : {"HOSTEL", "DAY"})
+        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
+                  {QString::fromLatin1(category)});
+    open();
+    box("TXTCODE")->setText("7");  // a new admission
+    box("txtdtA")->setFocus();
+    const struct {
+        const char* in;
+        const char* keys;  // typed before the Enter; "\n" an Enter of its own
+        const char* lands;
+    } steps[] = {
+        {"txtdtA", "05032024", "TXTALTADM"}, {"TXTALTADM", "", "txtadty"},
+        {"txtadty", "", "TXTBDT"},           {"TXTBDT", "", "txtsex"},
+        {"txtsex", "M", "txtclp"},           {"txtclp", "bc", "TXTSECTION"},
+        {"TXTSECTION", "", "TXTROLL"},       {"TXTROLL", "", "txtname"},
+        {"txtname", "Meera K", "txtfname"},  {"txtfname", "", "txtmname"},
+        {"txtmname", "", "txtccateg"},       {"txtccateg", "\n", "txtfcateg"},
+        {"txtfcateg", "d", "txtfree"},       {"txtfree", "", "txtreason"},
+        {"txtreason", "", "txttc"},          {"txttc", "", "txttcn"},
+        {"txttcn", "", "txttcdt"},           {"txttcdt", "", "txtstruck"},
+        {"txtstruck", "", "txtstruckdt"},    {"txtstruckdt", "", "txtbus"},
+        {"txtbus", "", "txtstpg"},           {"txtstpg", "", "txthsub"},
+        {"txthsub", "", "txthper"},          {"txthper", "", "txtpg"},
+        {"txtpg", "", "txtpgper"},           {"txtpgper", "", "TXTADM_SUB"},
+        {"TXTADM_SUB", "", "TXTAD1"},        {"TXTAD1", "", "TXtad2"},
+        {"TXtad2", "", "Txtad3"},            {"Txtad3", "", "TXTAD4"},
+        {"TXTAD4", "", "TXTTEL"},            {"TXTTEL", "", "TXTFAX"},
+        {"TXTFAX", "", "TXTMOBILE"},         {"TXTMOBILE", "", "TXTEMAIL"},
+        {"TXTEMAIL", "", "TXTCP"},           {"TXTCP", "", "txtfocu"},
+        {"txtfocu", "", "txtmocu"},          {"txtmocu", "", "txtbs"},
+        {"txtbs", "", "txtrem"},
+    };
+    for (const auto& s : steps) {
+        ASSERT_TRUE(box(s.in)->hasFocus()) << s.in;
+        for (const char* k = s.keys; *k; ++k) {
+            QWidget* at = QApplication::focusWidget();
+            if (*k == '\n')
+                QTest::keyClick(at, Qt::Key_Return);
+            else
+                QTest::keyClicks(at, QString(QChar::fromLatin1(*k)));
+        }
+        enter();
+        EXPECT_TRUE(box(s.lands)->hasFocus())
+            << s.in << " -> " << s.lands << ", but in "
+            << qPrintable(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(box("txtclp")->text(), "BCA");
+    EXPECT_EQ(box("txtccateg")->text(), "GENERAL") << "the list's first name, offered by Enter";
+    EXPECT_EQ(box("txtfcateg")->text(), "DAY");
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QPushButton*>("Command1"))
+        << "the remarks' Enter ends on SAVE";
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
+{
+    open();
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    QTest::keyClicks(box("txtdtA"), "05032024");
+    box("txtname")->setFocus();
+    enter();
+    EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
+    EXPECT_TRUE(box("txtname")->hasFocus());
+}
