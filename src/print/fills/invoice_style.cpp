@@ -7,6 +7,8 @@ namespace lekha::print {
 
 namespace {
 
+using LineFour = InvoiceStyle::LineFour;
+
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
     .lineExtras = true,
@@ -87,6 +89,10 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGstTitle = "SALES RETURN INVOICE";
     s.igstDTitle = "SALE RETURN INVOICE";
     s.billInformation = false;
+    s.pagesNameAndAddress = true;
+    s.gPagesLineFour = LineFour::AddressAndEmail;
+    s.igstGPagesWithoutBillHead = true;
+    s.sgstGPagesBillInformationAlways = true;
     return s;
 }();
 
@@ -102,6 +108,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.licenceAloneOnG = true;
+    s.mobileCaptionOnG = "Ph. No.  : ";
     return s;
 }();
 
@@ -125,6 +133,9 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.upperSundryWordsOnD = true;
     s.barePartyNumbers = true;
     s.duesOwedToParty = true;  // a supplier's credit balance
+    s.pagesNameAndAddress = true;
+    s.dPagesLineFour = LineFour::Email;
+    s.gPagesWithoutBillHead = true;
     return s;
 }();
 
@@ -149,6 +160,11 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.duesOwedToParty = true;
     s.plainLineFourOnD = true;
     s.gPagesAsOnePage = true;
+    s.pagesNameAndAddress = false;
+    s.gPagesLineFour = LineFour::AsOnePage;
+    s.igstGPagesWithoutBillHead = false;
+    s.sgstGPagesBillInformationAlways = false;
+    s.layout1PaymentField = 10;
     return s;
 }();
 

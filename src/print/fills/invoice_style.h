@@ -96,6 +96,24 @@ struct InvoiceStyle {
     // The page-by-page G prints (RPTIGST_G, RPTZORMW_DIS) fill their page header as the one-page
     // G prints of their tax path do (RPTIGST_G, format 4's RPTZORMW).
     bool gPagesAsOnePage = false;
+    // The page-by-page G and D prints show the party's name and two address lines alone (the
+    // layout keeps its LBLPHD4 and LBLPHD5), with LBLCHD4 as the LineFour says.
+    bool pagesNameAndAddress = false;
+    enum class LineFour { AsOnePage, Email, AddressAndEmail };
+    LineFour gPagesLineFour = LineFour::AsOnePage;
+    LineFour dPagesLineFour = LineFour::AsOnePage;
+    // ... and no bill-head field on the page-by-page G prints, or on the IGST one; on the CGST/SGST
+    // one the ten fields whatever D_BILL_INFO_SHOW holds.
+    bool gPagesWithoutBillHead = false;
+    bool igstGPagesWithoutBillHead = false;
+    bool sgstGPagesBillInformationAlways = false;
+    // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
+    // second address line), and this text before the mobile number in LBLPHD4.
+    bool licenceAloneOnG = false;
+    const char* mobileCaptionOnG = "Ph. No. : ";
+    // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
+    // format 3 in the fourth).
+    int layout1PaymentField = 4;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
