@@ -66,6 +66,10 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .barePartyNumbers = true,
+    .numberWithoutSeries = true,
+    .igstMobileUnderAddress = true,
+    .dotMatrixOwnCaptions = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -89,6 +93,13 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGstTitle = "SALES RETURN INVOICE";
     s.igstDTitle = "SALE RETURN INVOICE";
     s.billInformation = false;
+    s.emailAfterLine4 = true;
+    s.plainLineFourOnD = true;
+    s.licenceAloneOnG = true;
+    s.mobileCaption = "Ph. No.  : ";
+    s.igstGLineFour = LineFour::AddressAndPhone;
+    s.wideGLineFour = LineFour::AddressAndPhone;
+    s.gOnePageOnlyPaymentWord = true;
     s.pagesNameAndAddress = true;
     s.gPagesLineFour = LineFour::AddressAndEmail;
     s.igstGPagesWithoutBillHead = true;
@@ -109,7 +120,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
     s.licenceAloneOnG = true;
-    s.mobileCaptionOnG = "Ph. No.  : ";
+    s.mobileCaption = "Ph. No.  : ";
     return s;
 }();
 
@@ -164,7 +175,11 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.gPagesLineFour = LineFour::AsOnePage;
     s.igstGPagesWithoutBillHead = false;
     s.sgstGPagesBillInformationAlways = false;
+    s.licenceAloneOnG = false;
+    s.mobileCaption = "Ph. No. : ";
+    s.wideGLineFour = LineFour::AsOnePage;
     s.layout1PaymentField = 10;
+    s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     return s;
 }();
 

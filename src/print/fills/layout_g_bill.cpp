@@ -37,6 +37,17 @@ void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFou
         case InvoiceStyle::LineFour::AddressAndEmail:
             set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD6);
             return;
+        case InvoiceStyle::LineFour::UntrimmedAddressAndEmail:
+            set(l, QStringLiteral("LBLCHD4"), c.CADD4 + u' ' + c.CADD6);
+            return;
+        case InvoiceStyle::LineFour::AddressAndPhone: {
+            set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD5);
+            // The phone line stands in the fourth: the fifth keeps what the layout holds.
+            const LayoutInstance stored = LayoutInstance::open(l.layout().name);
+            if (const Control* fifth = stored.control(QStringLiteral("LBLCHD5")))
+                set(l, QStringLiteral("LBLCHD5"), fifth->caption);
+            return;
+        }
     }
 }
 
@@ -74,7 +85,8 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     setMarginsFromSettings(l, in.settings);
     QString title = igst ? wideGstTitle(in) : wideTitle(in);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    const bool family1 = onePage && style.family1WideHeader && !igst;
+    // Format 3's RPTZORMW, for a kind headed there as family 1 heads it.
+    const bool family1 = onePage && style.family1WideHeader && !igst && in.settings.RPT_NO == 3;
     if (family1)
         title =
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
@@ -84,17 +96,22 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         header = *pages;
     } else if (family1) {
         header.party = PartyBlock::Family1;
-        if (family == Family::One)
+        if (family == Family::One) {
             header.paymentField = style.layout1PaymentField;
+            header.lineFour = style.layout1WideLineFour;
+        }
+    } else if (onePage) {
+        header.lineFour = igst ? style.igstGLineFour : style.wideGLineFour;
+        if (style.gOnePageOnlyPaymentWord)
+            header.billHead = BillHead::None;
     }
     fillWidePageHeader(l, in, title, header);
     // Format 3's RPTZORMW keeps the family-1 party lines of a kind that has them.
-    const bool format3 = family1 && in.settings.RPT_NO == 3;
-    if (onePage && !format3) {
+    if (onePage && !family1) {
         if (style.bareLicenceLines)
             fillBareLicenceLines(l, in);
         // Format 4's payment line reads CASH or CREDIT, never the payment mode's own name.
-        if (!igst && (style.bareLicenceLines || family1))
+        if (!igst && (style.bareLicenceLines || style.gOnePageOnlyPaymentWord))
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);
@@ -106,8 +123,12 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
 {
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
-    if (!style.pagesNameAndAddress)
+    if (!style.pagesNameAndAddress) {
+        // As the kind's one-page prints, their bill head too (the payment word their own step).
+        if (!layoutD && style.gOnePageOnlyPaymentWord)
+            header.billHead = BillHead::None;
         return header;
+    }
     header.party = PartyBlock::NameAndAddress;
     header.lineFour = layoutD ? style.dPagesLineFour : style.gPagesLineFour;
     if (!layoutD) {
@@ -180,7 +201,7 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
             set(l, QStringLiteral("LBLPHD3"),
                 style.licenceAloneOnG ? party.PARTY_DL_NO : addressAndLicence(party));
             set(l, QStringLiteral("LBLPHD4"),
-                QString::fromLatin1(style.mobileCaptionOnG) + party.PARTY_MOBILE);
+                QString::fromLatin1(style.mobileCaption) + party.PARTY_MOBILE);
             set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
             break;
         case PartyBlock::NameAndAddress:

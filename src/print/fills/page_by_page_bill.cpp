@@ -37,7 +37,7 @@ BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
     const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
     const WideHeader header = pagesHeader(input, true, false);
     return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {}, onePage,
-                        Family::G, onePage ? nullptr : &header);
+                        Family::G, &header);
 }
 
 BillPrint PRT_IGST_PG_D(const PrintInput& in)
@@ -84,7 +84,7 @@ BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
     const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
     const WideHeader header = pagesHeader(input, false, false);
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {},
-                        onePage, Family::G, onePage ? nullptr : &header);
+                        onePage, Family::G, &header);
 }
 
 BillPrint PRT_SGST_PG_D(const PrintInput& input)
