@@ -36,6 +36,8 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .pagesNameAndAddress = true,
+    .licenceAloneOnG = true,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -95,12 +97,10 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.billInformation = false;
     s.emailAfterLine4 = true;
     s.plainLineFourOnD = true;
-    s.licenceAloneOnG = true;
     s.mobileCaption = "Ph. No.  : ";
     s.igstGLineFour = LineFour::AddressAndPhone;
     s.wideGLineFour = LineFour::AddressAndPhone;
     s.gOnePageOnlyPaymentWord = true;
-    s.pagesNameAndAddress = true;
     s.gPagesLineFour = LineFour::AddressAndEmail;
     s.igstGPagesWithoutBillHead = true;
     s.sgstGPagesBillInformationAlways = true;
@@ -119,7 +119,6 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
-    s.licenceAloneOnG = true;
     s.mobileCaption = "Ph. No.  : ";
     return s;
 }();
@@ -144,7 +143,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.upperSundryWordsOnD = true;
     s.barePartyNumbers = true;
     s.duesOwedToParty = true;  // a supplier's credit balance
-    s.pagesNameAndAddress = true;
+    s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
     s.gPagesWithoutBillHead = true;
     return s;

@@ -48,7 +48,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
     if (!print.ok())
         return print;
     setMarginsFromSettings(print.layout, in.settings);
-    fillWidePageHeader(print.layout, in, wideGstTitle(in));
+    fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
     fillFooterD(print.layout, in, frame, true, words);
     return print;
 }

@@ -131,6 +131,26 @@ Labels oneGPage(const char* title, bool bare, const QString& line4, bool payment
     return l;
 }
 
+// The sale's one-page G party block: the licence number in place of the second address line,
+// the mobile and the GSTIN after their captions; and the bill head by the settings.
+Labels saleGPage()
+{
+    Labels l = joined({companyBlock(kEmail), billInformationFields()});
+    l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+    l["LBLPHD1"] = kPrintName;
+    l["LBLPHD2"] = kAddress1;
+    l["LBLPHD3"] = kLicence;
+    l["LBLPHD4"] = QStringLiteral("Ph. No. : ") + kMobile;
+    l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+    return l;
+}
+// The sale's page-by-page G and D prints: the name and address lines alone.
+Labels salePages()
+{
+    return titled(joined({companyBlock(kEmail), partyNameAndAddress(), billInformationFields()}),
+                  "TAX INVOICE");
+}
+
 Labels joined(std::initializer_list<Labels> parts)
 {
     Labels all;
@@ -155,7 +175,11 @@ class LayoutLabels : public ::testing::Test {
 protected:
     test::SaleBooks books;
 
-    void SetUp() override { ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
+        books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);  // for every row's sale
+    }
 
     // The document saved through the kind's store, read back from it as the prints read it.
     PrintInput stored(const Case& c, qint64 number)
@@ -163,7 +187,7 @@ protected:
         std::vector<entry::Line> lines;
         const QString type = c.igst ? QStringLiteral("IGST") : QStringLiteral("SGST");
         for (int n = 0; n < c.lines; ++n)
-            lines.push_back(test::saleLine("Pen", 1, 50, 12, 0, "B1", type));
+            lines.push_back(test::saleLine("Pen", 1, 50, 12, 0, "B9", type));
         entry::Document doc = test::saleBill(number, std::move(lines), type);
         doc.party.PARTY_FAX = kPrintName;
         doc.party.address = {kAddress1, kAddress2, QStringLiteral("Mysuru")};
@@ -206,6 +230,10 @@ Route pagesSgstG()
 {
     return [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); };
 }
+Route pagesIgstD()
+{
+    return [](const PrintInput& in) { return PRT_IGST_PG_D(in); };
+}
 Route pagesSgstD()
 {
     return [](const PrintInput& in) { return PRT_SGST_PG_D(in); };
@@ -224,6 +252,22 @@ std::vector<Case> cases()
          viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false)},
         {"purchase return, G, format 4", &entry::kPurchaseReturnKind, false, 4, 2, "RPTZORMW",
          viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true)},
+        {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(), saleGPage()},
+        {"sale, G, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORMW", viaLayoutG(),
+         saleGPage()},
+        {"stock journal in, G, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
+         oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
+        {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
+         viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true)},
+        // Page by page.
+        {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
+         salePages()},
+        {"sale, page by page, CGST/SGST, G", &entry::kSaleKind, false, 4, 25, "RPTZORMW_DIS",
+         pagesSgstG(), salePages()},
+        {"sale, page by page, IGST, D", &entry::kSaleKind, true, 8, 25, "RPTIGST_D", pagesIgstD(),
+         salePages()},
+        {"sale, page by page, CGST/SGST, D", &entry::kSaleKind, false, 8, 25, "RPTZORMW_DIS_D",
+         pagesSgstD(), salePages()},
         // Layout 1: RPTIGST and, by format 4, RPTZORM_DMP.
         {"sale, layout 1, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST", viaLayout1(),
          titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}),

@@ -104,16 +104,15 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
         const char* what;
         Route route;
         const char* type;
-        // The one-page IGST G invoice writes no bill-head field; it and the IGST D invoices print
-        // the licence number in place of the second address line.
+        // The one-page IGST G invoice writes no bill-head field; it and RPTIGST_D print the
+        // licence number in place of the second address line.
         bool billHead = true;
         bool secondAddress = true;
     } routes[] = {
         {"D IGST", [](const PrintInput& in) { return PRT_D(in); }, "IGST", true, false},
         {"D SGST", [](const PrintInput& in) { return PRT_D(in); }, "SGST"},
         {"G IGST", [](const PrintInput& in) { return *PRT_G(in); }, "IGST", false, false},
-        {"page D IGST", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }, "IGST", true,
-         false},
+        {"page D IGST", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }, "IGST"},
         {"page D SGST", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }, "SGST"},
         {"page G SGST", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); },
          "SGST"},
