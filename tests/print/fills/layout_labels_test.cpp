@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "invoice_checks.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/stored_bill_input.h"
@@ -144,6 +145,21 @@ Labels saleGPage()
     l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
     return l;
 }
+// Layout D's one-page invoices: on RPTIGST_D the licence number in place of the second address
+// line, the mobile and the GSTIN after their captions; on RPTZORMW_D the second address line, the
+// licence number after a blank and the GSTIN line.
+Labels onePageD(const char* title, bool igst, const char* mobilePrefix)
+{
+    Labels l = joined({companyBlock(kEmail), billInformationFields()});
+    l["LBLBLHD"] = QString::fromLatin1(title);
+    l["LBLPHD1"] = kPrintName;
+    l["LBLPHD2"] = kAddress1;
+    l["LBLPHD3"] = igst ? kLicence : kAddress2;
+    l["LBLPHD4"] = igst ? QString::fromLatin1(mobilePrefix) + kMobile : u' ' + kLicence;
+    l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+    return l;
+}
+
 // The sale's page-by-page G and D prints: the name and address lines alone.
 Labels salePages()
 {
@@ -230,6 +246,10 @@ Route pagesSgstG()
 {
     return [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); };
 }
+Route viaLayoutD()
+{
+    return [](const PrintInput& in) { return PRT_D(in); };
+}
 Route pagesIgstD()
 {
     return [](const PrintInput& in) { return PRT_IGST_PG_D(in); };
@@ -259,6 +279,15 @@ std::vector<Case> cases()
          oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
         {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
          viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true)},
+        // Layout D, one page (format 8).
+        {"sale, D, IGST", &entry::kSaleKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
+         onePageD("TAX INVOICE", true, "Ph. No. : ")},
+        {"sale, D, CGST/SGST", &entry::kSaleKind, false, 8, 2, "RPTZORMW_D", viaLayoutD(),
+         onePageD("TAX INVOICE", false, "")},
+        {"sales return, D, IGST", &entry::kSalesReturnKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
+         onePageD("SALE RETURN INVOICE", true, "Ph. No.  : ")},
+        {"sales return, D, CGST/SGST", &entry::kSalesReturnKind, false, 8, 2, "RPTZORMW_D",
+         viaLayoutD(), onePageD("SALES RETURN INVOICE", false, "")},
         // Page by page.
         {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
          salePages()},
