@@ -8,12 +8,12 @@ namespace lekha::print {
 
 // What the older journal and contra form prints of its voucher on the compact bill.
 struct OlderVoucherFields {
-    QString number;  // the voucher-number box
-    QString date;    // the date box, as shown
-    QString table;   // the table box (the form keeps it hidden)
-    QString time;    // the time of the form's last save; empty before one
-    QString name;    // the name box (hidden as well)
-    double total = 0;   // the debit total
+    QString number;        // the voucher-number box
+    QString date;          // the date box, as shown
+    QString table;         // the table box (the form keeps it hidden)
+    QString time;          // the time of the form's last save; empty before one
+    QString name;          // the name box (hidden as well)
+    double total = 0;      // the debit total
     double netAmount = 0;  // what the words spell
 };
 

@@ -83,8 +83,8 @@ BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
     const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
     const WideHeader header = pagesHeader(input, false, false);
-    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {},
-                        onePage, Family::G, &header);
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {}, onePage,
+                        Family::G, &header);
 }
 
 BillPrint PRT_SGST_PG_D(const PrintInput& input)

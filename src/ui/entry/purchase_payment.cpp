@@ -17,9 +17,9 @@
 #include "ui/kit/select_on_entry.h"
 
 #include <QKeyEvent>
-#include <cmath>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cmath>
 
 namespace lekha::ui {
 

@@ -61,9 +61,8 @@ const QString kPartyGstin = QStringLiteral("29AAACR1111A1Z1");
 // The company block of the wide invoices, with its fourth line as the layout's fill makes it.
 Labels companyBlock(const QString& line4)
 {
-    return {{"LBLCHD1", kName},  {"LBLCHD2", kLine2}, {"LBLCHD3", kLine3},
-            {"LBLCHD4", line4},  {"LBLCHD5", kPhone}, {"LBLCHD6", kState},
-            {"LBLCHD7", kGstinLine}};
+    return {{"LBLCHD1", kName},  {"LBLCHD2", kLine2}, {"LBLCHD3", kLine3},    {"LBLCHD4", line4},
+            {"LBLCHD5", kPhone}, {"LBLCHD6", kState}, {"LBLCHD7", kGstinLine}};
 }
 const QString kTrimmedFourAndEmail = QStringLiteral("NEAR BUS STAND Email : shop@example.in");
 const QString kUntrimmedFourAndEmail = QStringLiteral(" NEAR BUS STAND  Email : shop@example.in");
@@ -259,7 +258,6 @@ Route pagesSgstD()
     return [](const PrintInput& in) { return PRT_SGST_PG_D(in); };
 }
 
-
 std::vector<Case> cases()
 {
     return {
@@ -299,8 +297,7 @@ std::vector<Case> cases()
          pagesSgstD(), salePages()},
         // Layout 1: RPTIGST and, by format 4, RPTZORM_DMP.
         {"sale, layout 1, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST", viaLayout1(),
-         titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}),
-                "TAX INVOICE"),
+         titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}), "TAX INVOICE"),
          true},
         {"sale, layout 1, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
          with(titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}),
@@ -336,9 +333,9 @@ std::vector<Case> cases()
          true},
         {"stock journal in, layout 1, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORM_DMP",
          viaLayout1(),
-         with(titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}),
-                     "TAX INVOICE"),
-              "LBL_PAY_MOD", "CASH"),
+         with(
+             titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}), "TAX INVOICE"),
+             "LBL_PAY_MOD", "CASH"),
          true},
         {"breakage and expiry, layout 1, IGST", &entry::kStockOutKind, true, 4, 2, "RPTIGST",
          viaLayout1(),
@@ -353,9 +350,9 @@ std::vector<Case> cases()
          true},
         {"purchase, layout 1, IGST", &entry::kPurchaseKind, true, 4, 2, "RPTIGST", viaLayout1(),
          [] {
-             Labels l = titled(joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")),
-                                       partyNameAndAddress()}),
-                               "TAX INVOICE");
+             Labels l = titled(
+                 joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}),
+                 "TAX INVOICE");
              l["LBLCHD5"] = kPhone;
              l["LBLCHD6"] = kEmail;
              l["LBLPHD4"] = kMobile;
@@ -366,9 +363,9 @@ std::vector<Case> cases()
         {"purchase, layout 1, format 4", &entry::kPurchaseKind, false, 4, 2, "RPTZORM_DMP",
          viaLayout1(),
          [] {
-             Labels l = titled(joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")),
-                                       partyNameAndAddress()}),
-                               "PURCHASE INVOICE");
+             Labels l = titled(
+                 joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}),
+                 "PURCHASE INVOICE");
              l["LBLCHD6"] = kEmail;
              l["LBL_P_GSTN"] = kPartyGstin;
              l["LBL_P_DL"] = kLicence;
@@ -377,16 +374,10 @@ std::vector<Case> cases()
              return l;
          }(),
          true},
-        {"purchase return, layout 1, format 3",
-         &entry::kPurchaseReturnKind,
-         false,
-         3,
-         2,
-         "RPTZORMW",
-         viaLayout1(),
+        {"purchase return, layout 1, format 3", &entry::kPurchaseReturnKind, false, 3, 2,
+         "RPTZORMW", viaLayout1(),
          [] {
-             Labels l = joined({companyBlock(kUntrimmedFourAndEmail),
-                                partyNameAndAddress()});
+             Labels l = joined({companyBlock(kUntrimmedFourAndEmail), partyNameAndAddress()});
              l["LBLBLHD"] = QStringLiteral("PURCHASE RETURN INVOICE");
              l["LBLPHD4"] = QStringLiteral("D.L.No ") + kLicence;
              l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
@@ -396,104 +387,64 @@ std::vector<Case> cases()
              return l;
          }(),
          true},
-        {"sales return, page by page, IGST, G",
-         &entry::kSalesReturnKind,
-         true,
-         4,
-         25,
-         "RPTIGST_G",
+        {"sales return, page by page, IGST, G", &entry::kSalesReturnKind, true, 4, 25, "RPTIGST_G",
          pagesIgstG(),
          [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail),
-                                partyNameAndAddress()});
+             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
              l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
              return l;
          }()},
-        {"sales return, page by page, CGST/SGST, G",
-         &entry::kSalesReturnKind,
-         false,
-         4,
-         25,
-         "RPTZORMW_DIS",
-         pagesSgstG(),
+        {"sales return, page by page, CGST/SGST, G", &entry::kSalesReturnKind, false, 4, 25,
+         "RPTZORMW_DIS", pagesSgstG(),
          [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail),
-                                partyNameAndAddress(), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
-             return l;
-         }()},
-        {"breakage and expiry, IGST, G",
-         &entry::kStockOutKind,
-         true,
-         4,
-         2,
-         "RPTIGST_G",
-         viaLayoutG(),
-         [] {
-             Labels l =
-                 joined({companyBlock(kEmail), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             l["LBLPHD1"] = kPrintName;
-             l["LBLPHD2"] = kAddress1;
-             l["LBLPHD3"] = kLicence;
-             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
-             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-             return l;
-         }()},
-        {"breakage and expiry, format 4, G",
-         &entry::kStockOutKind,
-         false,
-         4,
-         2,
-         "RPTZORMW",
-         viaLayoutG(),
-         [] {
-             Labels l =
-                 joined({companyBlock(kEmail), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             l["LBLPHD1"] = kPrintName;
-             l["LBLPHD2"] = kAddress1;
-             l["LBLPHD3"] = kLicence;
-             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
-             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-             return l;
-         }()},
-        {"stock journal in, page by page, CGST/SGST, D",
-         &entry::kStockInKind,
-         false,
-         8,
-         2,
-         "RPTZORMW_DIS_D",
-         pagesSgstD(),
-         [] {
-             Labels l = joined({companyBlock(kEmail), partyNameAndAddress(),
+             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress(),
                                 billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+             l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
              return l;
          }()},
-        {"stock journal in, page by page, CGST/SGST, G",
-         &entry::kStockInKind,
-         false,
-         4,
-         25,
-         "RPTZORMW_DIS",
-         pagesSgstG(),
+        {"breakage and expiry, IGST, G", &entry::kStockOutKind, true, 4, 2, "RPTIGST_G",
+         viaLayoutG(),
          [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail),
-                                partyNameAndAddress()});
+             Labels l = joined({companyBlock(kEmail), billInformationFields()});
+             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+             l["LBLPHD1"] = kPrintName;
+             l["LBLPHD2"] = kAddress1;
+             l["LBLPHD3"] = kLicence;
+             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
+             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+             return l;
+         }()},
+        {"breakage and expiry, format 4, G", &entry::kStockOutKind, false, 4, 2, "RPTZORMW",
+         viaLayoutG(),
+         [] {
+             Labels l = joined({companyBlock(kEmail), billInformationFields()});
+             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+             l["LBLPHD1"] = kPrintName;
+             l["LBLPHD2"] = kAddress1;
+             l["LBLPHD3"] = kLicence;
+             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
+             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+             return l;
+         }()},
+        {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 2,
+         "RPTZORMW_DIS_D", pagesSgstD(),
+         [] {
+             Labels l =
+                 joined({companyBlock(kEmail), partyNameAndAddress(), billInformationFields()});
              l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
              return l;
          }()},
-        {"stock journal in, page by page, IGST, G",
-         &entry::kStockInKind,
-         true,
-         4,
-         25,
-         "RPTIGST_G",
+        {"stock journal in, page by page, CGST/SGST, G", &entry::kStockInKind, false, 4, 25,
+         "RPTZORMW_DIS", pagesSgstG(),
+         [] {
+             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
+             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+             return l;
+         }()},
+        {"stock journal in, page by page, IGST, G", &entry::kStockInKind, true, 4, 25, "RPTIGST_G",
          pagesIgstG(),
          [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail),
-                                partyNameAndAddress()});
+             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
              l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
              return l;
          }()},
@@ -516,8 +467,7 @@ TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
         ASSERT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "no print");
         ASSERT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
         const LayoutInstance fresh = LayoutInstance::open(QString::fromLatin1(c.layout));
-        for (const Control& stored :
-             fresh.layout().section(SectionRole::PageHeader).controls) {
+        for (const Control& stored : fresh.layout().section(SectionRole::PageHeader).controls) {
             if (stored.kind != ControlKind::Label)
                 continue;
             const Control* printed = p->layout.control(stored.name);

@@ -531,10 +531,11 @@ TEST_F(PageByPageBill, ALongBillAfterAShortOneShowsOnlyItsOwnParty)
         // Family G's pages show no mobile or GSTIN line, the earlier bill's neither.
         const char* phone = family ? "LBL_P_MOB" : "LBLPHD4";
         const char* gstin = family ? "LBL_P_GSTN" : "LBLPHD5";
-        EXPECT_EQ(caption(*p, phone),
-                  family ? QStringLiteral("Ph. No. : 9895000000") : QString()) << family;
+        EXPECT_EQ(caption(*p, phone), family ? QStringLiteral("Ph. No. : 9895000000") : QString())
+            << family;
         EXPECT_EQ(caption(*p, gstin),
-                  family ? QStringLiteral("GSTIN : 32BBBCR9999B1Z2") : QString()) << family;
+                  family ? QStringLiteral("GSTIN : 32BBBCR9999B1Z2") : QString())
+            << family;
         EXPECT_EQ(caption(*p, "LBL_DIS_C").trimmed(), QString()) << family;
         EXPECT_FALSE(shown(*p, "Image1")) << family;
     }

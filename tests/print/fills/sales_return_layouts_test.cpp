@@ -129,8 +129,8 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
         if (!r.billHead) {
             const LayoutInstance stored = LayoutInstance::open(p.layout.layout().name);
             for (int n = 1; n <= 10; ++n) {
-                for (const QString& name : {QStringLiteral("LBLBHD%1").arg(n),
-                                            QStringLiteral("LBL_BL_HD%1_C").arg(n)})
+                for (const QString& name :
+                     {QStringLiteral("LBLBHD%1").arg(n), QStringLiteral("LBL_BL_HD%1_C").arg(n)})
                     EXPECT_EQ(p.layout.control(name)->caption, stored.control(name)->caption)
                         << r.what << " " << name.toStdString();
             }

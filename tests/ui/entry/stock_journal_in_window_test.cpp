@@ -771,8 +771,9 @@ TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
     storeDocument(entry::kStockInKind, todays(1, QStringLiteral("CITY MART"), {l}));
     storeDocument(entry::kStockInKind, todays(2, QStringLiteral("CITY MART"), {l}));
     // An older file's payment in paise: the box rounds it to the rupee, as the dues beside it.
-    file.exec("UPDATE \"4ST_DPUR\" SET PAYMENT = 9999.6, DUES = 90000, PAY_MODE = 'CASH' "
-              "WHERE BILL_NO = 2");
+    file.exec(
+        "UPDATE \"4ST_DPUR\" SET PAYMENT = 9999.6, DUES = 90000, PAY_MODE = 'CASH' "
+        "WHERE BILL_NO = 2");
     const struct {
         qint64 number;
         const char* payment;
