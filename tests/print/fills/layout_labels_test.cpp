@@ -131,19 +131,31 @@ Labels oneGPage(const char* title, bool bare, const QString& line4, bool payment
     return l;
 }
 
-// The sale's one-page G party block: the licence number in place of the second address line,
-// the mobile and the GSTIN after their captions; and the bill head by the settings.
-Labels saleGPage()
+// The one-page G party block of the sale and the breakage entry: the licence number in place of
+// the second address line, the mobile and the GSTIN after their captions; the bill head by the
+// settings.
+Labels gPageWithBillHead(const char* mobilePrefix)
 {
     Labels l = joined({companyBlock(kEmail), billInformationFields()});
     l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
     l["LBLPHD1"] = kPrintName;
     l["LBLPHD2"] = kAddress1;
     l["LBLPHD3"] = kLicence;
-    l["LBLPHD4"] = QStringLiteral("Ph. No. : ") + kMobile;
+    l["LBLPHD4"] = QString::fromLatin1(mobilePrefix) + kMobile;
     l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
     return l;
 }
+// The purchase's family-1 invoices: the company's lines 2 to 6 as they stand, the name and
+// address lines, and the bill's number without the series.
+Labels purchaseHead(const char* title)
+{
+    Labels l = titled(
+        joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}), title);
+    l["LBLCHD6"] = kEmail;
+    l["lblkot"] = QStringLiteral("NUMBER");
+    return l;
+}
+
 // Layout D's one-page invoices: on RPTIGST_D the licence number in place of the second address
 // line, the mobile and the GSTIN after their captions; on RPTZORMW_D the second address line, the
 // licence number after a blank and the GSTIN line.
@@ -159,11 +171,12 @@ Labels onePageD(const char* title, bool igst, const char* mobilePrefix)
     return l;
 }
 
-// The sale's page-by-page G and D prints: the name and address lines alone.
-Labels salePages()
+// The page-by-page G and D prints: the name and address lines alone, the bill head by the
+// settings or none.
+Labels pages(const QString& line4, const char* title, bool billHead)
 {
-    return titled(joined({companyBlock(kEmail), partyNameAndAddress(), billInformationFields()}),
-                  "TAX INVOICE");
+    Labels l = titled(joined({companyBlock(line4), partyNameAndAddress()}), title);
+    return billHead ? joined({l, billInformationFields()}) : l;
 }
 
 Labels joined(std::initializer_list<Labels> parts)
@@ -258,9 +271,40 @@ Route pagesSgstD()
     return [](const PrintInput& in) { return PRT_SGST_PG_D(in); };
 }
 
+// Layout 1's RPTIGST and, by format 4, RPTZORM_DMP (with its cash-or-credit word) of a kind
+// whose party numbers print after the prefixes given (empty: bare).
+struct Layout1Kind {
+    const char* what;
+    const entry::DocKind* kind;
+    const char* title;
+    QString line4;
+    const char* gstinPrefix;
+    const char* mobilePrefix;
+};
+void addLayout1Rows(std::vector<Case>& rows)
+{
+    const Layout1Kind kinds[] = {
+        {"sale", &entry::kSaleKind, "TAX INVOICE", kEmail, "GSTIN : ", "Ph. No. : "},
+        {"sales return", &entry::kSalesReturnKind, "SALES RETURN INVOICE", kTrimmedFourAndEmail,
+         "GSTIN : ", "Ph. No.  : "},
+        {"purchase return", &entry::kPurchaseReturnKind, "PURCHASE RETURN INVOICE",
+         kTrimmedFourAndEmail, "", ""},
+        {"stock journal in", &entry::kStockInKind, "TAX INVOICE", kTrimmedFourAndEmail, "", ""},
+        {"breakage and expiry", &entry::kStockOutKind, "TAX INVOICE", kEmail,
+         "GSTIN : ", "Ph. No.  : "},
+    };
+    for (const Layout1Kind& k : kinds) {
+        const Labels labels = titled(
+            joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
+        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true});
+        rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
+                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true});
+    }
+}
+
 std::vector<Case> cases()
 {
-    return {
+    std::vector<Case> rows = {
         // Layout G, one page: RPTIGST_G and format 4's RPTZORMW.
         {"sales return, G, IGST", &entry::kSalesReturnKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
          oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, false)},
@@ -270,9 +314,10 @@ std::vector<Case> cases()
          viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false)},
         {"purchase return, G, format 4", &entry::kPurchaseReturnKind, false, 4, 2, "RPTZORMW",
          viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true)},
-        {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(), saleGPage()},
+        {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
+         gPageWithBillHead("Ph. No. : ")},
         {"sale, G, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORMW", viaLayoutG(),
-         saleGPage()},
+         gPageWithBillHead("Ph. No. : ")},
         {"stock journal in, G, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
          oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
         {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
@@ -288,91 +333,20 @@ std::vector<Case> cases()
          viaLayoutD(), onePageD("SALES RETURN INVOICE", false, "")},
         // Page by page.
         {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
-         salePages()},
+         pages(kEmail, "TAX INVOICE", true)},
         {"sale, page by page, CGST/SGST, G", &entry::kSaleKind, false, 4, 25, "RPTZORMW_DIS",
-         pagesSgstG(), salePages()},
+         pagesSgstG(), pages(kEmail, "TAX INVOICE", true)},
         {"sale, page by page, IGST, D", &entry::kSaleKind, true, 8, 25, "RPTIGST_D", pagesIgstD(),
-         salePages()},
+         pages(kEmail, "TAX INVOICE", true)},
         {"sale, page by page, CGST/SGST, D", &entry::kSaleKind, false, 8, 25, "RPTZORMW_DIS_D",
-         pagesSgstD(), salePages()},
-        // Layout 1: RPTIGST and, by format 4, RPTZORM_DMP.
-        {"sale, layout 1, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST", viaLayout1(),
-         titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}), "TAX INVOICE"),
-         true},
-        {"sale, layout 1, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
-         with(titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No. : ")}),
-                     "TAX INVOICE"),
-              "LBL_PAY_MOD", "CASH"),
-         true},
-        {"sales return, layout 1, IGST", &entry::kSalesReturnKind, true, 4, 2, "RPTIGST",
-         viaLayout1(),
-         titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("GSTIN : ", "Ph. No.  : ")}),
-                "SALES RETURN INVOICE"),
-         true},
-        {"sales return, layout 1, format 4", &entry::kSalesReturnKind, false, 4, 2, "RPTZORM_DMP",
-         viaLayout1(),
-         with(titled(joined({companyBlock(kTrimmedFourAndEmail),
-                             wideParty("GSTIN : ", "Ph. No.  : ")}),
-                     "SALES RETURN INVOICE"),
-              "LBL_PAY_MOD", "CASH"),
-         true},
-        {"purchase return, layout 1, IGST", &entry::kPurchaseReturnKind, true, 4, 2, "RPTIGST",
-         viaLayout1(),
-         titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}),
-                "PURCHASE RETURN INVOICE"),
-         true},
-        {"purchase return, layout 1, format 4", &entry::kPurchaseReturnKind, false, 4, 2,
-         "RPTZORM_DMP", viaLayout1(),
-         with(titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}),
-                     "PURCHASE RETURN INVOICE"),
-              "LBL_PAY_MOD", "CASH"),
-         true},
-        {"stock journal in, layout 1, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST",
-         viaLayout1(),
-         titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}), "TAX INVOICE"),
-         true},
-        {"stock journal in, layout 1, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORM_DMP",
-         viaLayout1(),
-         with(
-             titled(joined({companyBlock(kTrimmedFourAndEmail), wideParty("", "")}), "TAX INVOICE"),
-             "LBL_PAY_MOD", "CASH"),
-         true},
-        {"breakage and expiry, layout 1, IGST", &entry::kStockOutKind, true, 4, 2, "RPTIGST",
-         viaLayout1(),
-         titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No.  : ")}),
-                "TAX INVOICE"),
-         true},
-        {"breakage and expiry, layout 1, format 4", &entry::kStockOutKind, false, 4, 2,
-         "RPTZORM_DMP", viaLayout1(),
-         with(titled(joined({companyBlock(kEmail), wideParty("GSTIN : ", "Ph. No.  : ")}),
-                     "TAX INVOICE"),
-              "LBL_PAY_MOD", "CASH"),
-         true},
+         pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
         {"purchase, layout 1, IGST", &entry::kPurchaseKind, true, 4, 2, "RPTIGST", viaLayout1(),
-         [] {
-             Labels l = titled(
-                 joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}),
-                 "TAX INVOICE");
-             l["LBLCHD5"] = kPhone;
-             l["LBLCHD6"] = kEmail;
-             l["LBLPHD4"] = kMobile;
-             l["lblkot"] = QStringLiteral("NUMBER");
-             return l;
-         }(),
-         true},
+         with(purchaseHead("TAX INVOICE"), "LBLPHD4", kMobile), true},
         {"purchase, layout 1, format 4", &entry::kPurchaseKind, false, 4, 2, "RPTZORM_DMP",
          viaLayout1(),
-         [] {
-             Labels l = titled(
-                 joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}),
-                 "PURCHASE INVOICE");
-             l["LBLCHD6"] = kEmail;
-             l["LBL_P_GSTN"] = kPartyGstin;
-             l["LBL_P_DL"] = kLicence;
-             l["LBL_P_MOB"] = kMobile;
-             l["lblkot"] = QStringLiteral("NUMBER");
-             return l;
-         }(),
+         with(with(with(purchaseHead("PURCHASE INVOICE"), "LBL_P_GSTN", kPartyGstin), "LBL_P_DL",
+                   kLicence),
+              "LBL_P_MOB", kMobile),
          true},
         {"purchase return, layout 1, format 3", &entry::kPurchaseReturnKind, false, 3, 2,
          "RPTZORMW", viaLayout1(),
@@ -388,74 +362,29 @@ std::vector<Case> cases()
          }(),
          true},
         {"sales return, page by page, IGST, G", &entry::kSalesReturnKind, true, 4, 25, "RPTIGST_G",
-         pagesIgstG(),
-         [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
-             l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
-             return l;
-         }()},
+         pagesIgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", false)},
         {"sales return, page by page, CGST/SGST, G", &entry::kSalesReturnKind, false, 4, 25,
-         "RPTZORMW_DIS", pagesSgstG(),
-         [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress(),
-                                billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
-             return l;
-         }()},
+         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", true)},
         {"breakage and expiry, IGST, G", &entry::kStockOutKind, true, 4, 2, "RPTIGST_G",
-         viaLayoutG(),
-         [] {
-             Labels l = joined({companyBlock(kEmail), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             l["LBLPHD1"] = kPrintName;
-             l["LBLPHD2"] = kAddress1;
-             l["LBLPHD3"] = kLicence;
-             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
-             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-             return l;
-         }()},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
         {"breakage and expiry, format 4, G", &entry::kStockOutKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(),
-         [] {
-             Labels l = joined({companyBlock(kEmail), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             l["LBLPHD1"] = kPrintName;
-             l["LBLPHD2"] = kAddress1;
-             l["LBLPHD3"] = kLicence;
-             l["LBLPHD4"] = QStringLiteral("Ph. No.  : ") + kMobile;
-             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-             return l;
-         }()},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
         {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 2,
-         "RPTZORMW_DIS_D", pagesSgstD(),
-         [] {
-             Labels l =
-                 joined({companyBlock(kEmail), partyNameAndAddress(), billInformationFields()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             return l;
-         }()},
+         "RPTZORMW_DIS_D", pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
         {"stock journal in, page by page, CGST/SGST, G", &entry::kStockInKind, false, 4, 25,
-         "RPTZORMW_DIS", pagesSgstG(),
-         [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             return l;
-         }()},
+         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
         {"stock journal in, page by page, IGST, G", &entry::kStockInKind, true, 4, 25, "RPTIGST_G",
-         pagesIgstG(),
-         [] {
-             Labels l = joined({companyBlock(kTrimmedFourAndEmail), partyNameAndAddress()});
-             l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-             return l;
-         }()},
+         pagesIgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
     };
+    addLayout1Rows(rows);
+    return rows;
 }
 
 TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
 {
     qint64 number = 6;
     for (Case c : cases()) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : ""));
         // Each row a number of its own; the series before it loses its trailing blank.
         ++number;
         if (const auto kot = c.labels.find(QStringLiteral("lblkot")); kot != c.labels.end())
