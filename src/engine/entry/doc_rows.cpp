@@ -534,6 +534,7 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     };
     if (doc.lines.empty())
         doc.party.name = shownText(v("WT_NAME"));
+    doc.stored = Document::StoredPayment{v("PAYMENT").toDouble(), v("DUES").toDouble()};
     if (has("d_prv_bal")) {
         doc.party.previousBalance = v("d_prv_bal").toDouble();
         doc.party.previousBalanceSide =

@@ -252,6 +252,14 @@ struct Document {
     Totals totals;          // left by calculate()
     PaymentTotals payment;  // left by calculatePayments()
 
+    // PAYMENT and DUES as the document's stored header row holds them, for the recalls to
+    // show; none on a document not read from the file, or read without a header row.
+    struct StoredPayment {
+        double payment = 0;
+        double dues = 0;
+    };
+    std::optional<StoredPayment> stored;
+
     // The lines the document consists of: from the first up to the first without an item.
     // Totals, saving and printing all take exactly these; a line typed below an empty one
     // is not part of the document.

@@ -7,6 +7,8 @@ namespace lekha::print {
 
 namespace {
 
+using LineFour = InvoiceStyle::LineFour;
+
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
     .lineExtras = true,
@@ -34,6 +36,8 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .pagesNameAndAddress = true,
+    .licenceAloneOnG = true,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -64,6 +68,10 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .barePartyNumbers = true,
+    .numberWithoutSeries = true,
+    .igstMobileUnderAddress = true,
+    .dotMatrixOwnCaptions = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -87,6 +95,15 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGstTitle = "SALES RETURN INVOICE";
     s.igstDTitle = "SALE RETURN INVOICE";
     s.billInformation = false;
+    s.emailAfterLine4 = true;
+    s.plainLineFourOnD = true;
+    s.mobileCaption = "Ph. No.  : ";
+    s.igstGLineFour = LineFour::AddressAndPhone;
+    s.wideGLineFour = LineFour::AddressAndPhone;
+    s.gOnePageOnlyPaymentWord = true;
+    s.gPagesLineFour = LineFour::AddressAndEmail;
+    s.igstGPagesWithoutBillHead = true;
+    s.sgstGPagesBillInformationAlways = true;
     return s;
 }();
 
@@ -102,6 +119,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.mobileCaption = "Ph. No.  : ";
     return s;
 }();
 
@@ -125,6 +143,9 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.upperSundryWordsOnD = true;
     s.barePartyNumbers = true;
     s.duesOwedToParty = true;  // a supplier's credit balance
+    s.gOnePageOnlyPaymentWord = true;
+    s.dPagesLineFour = LineFour::Email;
+    s.gPagesWithoutBillHead = true;
     return s;
 }();
 
@@ -149,6 +170,15 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.duesOwedToParty = true;
     s.plainLineFourOnD = true;
     s.gPagesAsOnePage = true;
+    s.pagesNameAndAddress = false;
+    s.gPagesLineFour = LineFour::AsOnePage;
+    s.igstGPagesWithoutBillHead = false;
+    s.sgstGPagesBillInformationAlways = false;
+    s.licenceAloneOnG = false;
+    s.mobileCaption = "Ph. No. : ";
+    s.wideGLineFour = LineFour::AsOnePage;
+    s.layout1PaymentField = 10;
+    s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     return s;
 }();
 

@@ -96,6 +96,45 @@ struct InvoiceStyle {
     // The page-by-page G prints (RPTIGST_G, RPTZORMW_DIS) fill their page header as the one-page
     // G prints of their tax path do (RPTIGST_G, format 4's RPTZORMW).
     bool gPagesAsOnePage = false;
+    // The page-by-page G and D prints show the party's name and two address lines alone (the
+    // layout keeps its LBLPHD4 and LBLPHD5), with LBLCHD4 as the LineFour says.
+    bool pagesNameAndAddress = false;
+    // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
+    // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's.
+    enum class LineFour {
+        AsOnePage,
+        Email,
+        AddressAndEmail,
+        UntrimmedAddressAndEmail,
+        AddressAndPhone
+    };
+    LineFour gPagesLineFour = LineFour::AsOnePage;
+    LineFour dPagesLineFour = LineFour::AsOnePage;
+    // ... and no bill-head field on the page-by-page G prints, or on the IGST one; on the CGST/SGST
+    // one the ten fields whatever D_BILL_INFO_SHOW holds.
+    bool gPagesWithoutBillHead = false;
+    bool igstGPagesWithoutBillHead = false;
+    bool sgstGPagesBillInformationAlways = false;
+    // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
+    // second address line).
+    bool licenceAloneOnG = false;
+    // The text before the party's mobile number on the full-width invoices.
+    const char* mobileCaption = "Ph. No. : ";
+    // The one-page G invoices' LBLCHD4: RPTIGST_G's, and format 4's RPTZORMW's.
+    LineFour igstGLineFour = LineFour::AsOnePage;
+    LineFour wideGLineFour = LineFour::AsOnePage;
+    // ... and they write no bill-head field but, on RPTZORMW, "CASH" or "CREDIT" in LBLBHD4.
+    bool gOnePageOnlyPaymentWord = false;
+    // The bill's number prints without the invoice series (D_INV_SER) before it.
+    bool numberWithoutSeries = false;
+    // RPTIGST prints the party's mobile in LBLPHD4 and none of the GSTIN, licence and mobile
+    // labels beside the address; RPTZORM_DMP keeps its own licence caption and payment line.
+    bool igstMobileUnderAddress = false;
+    bool dotMatrixOwnCaptions = false;
+    // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
+    // format 3 in the fourth).
+    int layout1PaymentField = 4;
+    LineFour layout1WideLineFour = LineFour::AsOnePage;  // and its LBLCHD4
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

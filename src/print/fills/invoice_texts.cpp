@@ -30,6 +30,8 @@ void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const Q
 
 QString invoiceNumberText(const PrintInput& input)
 {
+    if (invoiceStyle(*input.kind).numberWithoutSeries)
+        return input.numberText();
     return format::trimTrailingBlanks(input.company.D_INV_SER) + input.numberText();
 }
 
@@ -59,8 +61,8 @@ QString partyPhoneLine(const entry::Party& party)
 QString partyMobileLine(const PrintInput& input)
 {
     const QString& mobile = input.doc.party.PARTY_MOBILE;
-    return invoiceStyle(*input.kind).barePartyNumbers ? mobile
-                                                      : QStringLiteral("Ph. No. : ") + mobile;
+    const InvoiceStyle& style = invoiceStyle(*input.kind);
+    return style.barePartyNumbers ? mobile : QString::fromLatin1(style.mobileCaption) + mobile;
 }
 
 QString retailPhoneLine(const PrintInput& input)

@@ -18,7 +18,8 @@ std::optional<QString> invoiceHeading(const QString& saleType, const QString& gs
 // LBLBLHD by kindHeading, left as the layout has it when there is none.
 void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const QString& gstHeading);
 
-// The series, its trailing blanks dropped, directly before the number: "A/ " and 12 give "A/12".
+// The series, its trailing blanks dropped, directly before the number: "A/ " and 12 give "A/12";
+// the number alone for a kind numbered without it (InvoiceStyle::numberWithoutSeries).
 QString invoiceNumberText(const PrintInput& input);
 // The company's GSTIN line: "GSTIN NO : " and CADD8.
 QString gstinLine(const CompanyLines& company);
@@ -29,7 +30,7 @@ QString partyPrintName(const entry::Party& party);
 // "Ph. No. : " and the party's mobile number, or its telephone when it has no mobile; empty
 // when it has neither.
 QString partyPhoneLine(const entry::Party& party);
-// The party's mobile line of the full-width invoices: "Ph. No. : " and the mobile number, the
+// The party's mobile line of the full-width invoices: the kind's mobileCaption and the number, the
 // number alone for a kind that prints the party's numbers bare (InvoiceStyle::barePartyNumbers).
 QString partyMobileLine(const PrintInput& input);
 // The party's phone line of the retail invoices: partyPhoneLine, or the mobile number alone for

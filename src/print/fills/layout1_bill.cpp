@@ -97,7 +97,7 @@ std::optional<BillPrint> PRT1(const PrintInput& input)
                 input, std::move(frame),
                 invoiceStyle(*input.kind).retailTaxLines ? Family::G : Family::One);
         case Layout1::Wide:
-            return wideInvoiceG(input, std::move(frame));
+            return wideInvoiceG(input, std::move(frame), Family::One);
         case Layout1::DotMatrix:
             return dotMatrixInvoice(input, std::move(frame));
         case Layout1::A5:

@@ -1,5 +1,6 @@
 #include "print/fills/layout_g_bill.h"
 
+#include "engine/shell/format.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/page_by_page_bill.h"
@@ -22,6 +23,32 @@ QString addressAndLicence(const entry::Party& party)
             parts << part;
     }
     return parts.join(QStringLiteral("  "));
+}
+
+void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFour lineFour)
+{
+    const CompanyLines& c = in.company;
+    switch (lineFour) {
+        case InvoiceStyle::LineFour::AsOnePage:
+            return;
+        case InvoiceStyle::LineFour::Email:
+            set(l, QStringLiteral("LBLCHD4"), c.CADD6);
+            return;
+        case InvoiceStyle::LineFour::AddressAndEmail:
+            set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD6);
+            return;
+        case InvoiceStyle::LineFour::UntrimmedAddressAndEmail:
+            set(l, QStringLiteral("LBLCHD4"), c.CADD4 + u' ' + c.CADD6);
+            return;
+        case InvoiceStyle::LineFour::AddressAndPhone: {
+            set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD5);
+            // The phone line stands in the fourth: the fifth keeps what the layout holds.
+            const LayoutInstance stored = LayoutInstance::open(l.layout().name);
+            if (const Control* fifth = stored.control(QStringLiteral("LBLCHD5")))
+                set(l, QStringLiteral("LBLCHD5"), fifth->caption);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -47,7 +74,8 @@ QString wideTitle(const PrintInput& in)
 }
 
 BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame frame, bool igst,
-                       const WideFooterRows& rows, bool onePage)
+                       const WideFooterRows& rows, bool onePage, Family family,
+                       const WideHeader* pages)
 {
     QString words;
     BillPrint print = startInvoice(name, in, frame, &words);
@@ -57,19 +85,33 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     setMarginsFromSettings(l, in.settings);
     QString title = igst ? wideGstTitle(in) : wideTitle(in);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    const bool family1 = onePage && style.family1WideHeader && !igst;
+    // Format 3's RPTZORMW, for a kind headed there as family 1 heads it.
+    const bool family1 = onePage && style.family1WideHeader && !igst && in.settings.RPT_NO == 3;
     if (family1)
         title =
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
                 .value_or(QString());
-    fillWidePageHeader(l, in, title, family1);
+    WideHeader header;
+    if (pages) {
+        header = *pages;
+    } else if (family1) {
+        header.party = PartyBlock::Family1;
+        if (family == Family::One) {
+            header.paymentField = style.layout1PaymentField;
+            header.lineFour = style.layout1WideLineFour;
+        }
+    } else if (onePage) {
+        header.lineFour = igst ? style.igstGLineFour : style.wideGLineFour;
+        if (style.gOnePageOnlyPaymentWord)
+            header.billHead = BillHead::None;
+    }
+    fillWidePageHeader(l, in, title, header);
     // Format 3's RPTZORMW keeps the family-1 party lines of a kind that has them.
-    const bool format3 = family1 && in.settings.RPT_NO == 3;
-    if (onePage && !format3) {
+    if (onePage && !family1) {
         if (style.bareLicenceLines)
             fillBareLicenceLines(l, in);
         // Format 4's payment line reads CASH or CREDIT, never the payment mode's own name.
-        if (!igst && (style.bareLicenceLines || family1))
+        if (!igst && (style.bareLicenceLines || style.gOnePageOnlyPaymentWord))
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);
@@ -77,13 +119,34 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     return print;
 }
 
-void fillBillHeadFields(LayoutInstance& l, const PrintInput& in)
+WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
+{
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    WideHeader header;
+    if (!style.pagesNameAndAddress) {
+        // As the kind's one-page prints, their bill head too (the payment word their own step).
+        if (!layoutD && style.gOnePageOnlyPaymentWord)
+            header.billHead = BillHead::None;
+        return header;
+    }
+    header.party = PartyBlock::NameAndAddress;
+    header.lineFour = layoutD ? style.dPagesLineFour : style.gPagesLineFour;
+    if (!layoutD) {
+        if (style.gPagesWithoutBillHead || (igst && style.igstGPagesWithoutBillHead))
+            header.billHead = BillHead::None;
+        else if (!igst && style.sgstGPagesBillInformationAlways)
+            header.billHead = BillHead::Always;
+    }
+    return header;
+}
+
+void fillBillHeadFields(LayoutInstance& l, const PrintInput& in, bool always)
 {
     const BillPrintSettings& s = in.settings;
     const entry::Document& doc = in.doc;
     QString captions[10];
     QString values[10];
-    if (s.D_BILL_INFO_SHOW > 0) {
+    if (always || s.D_BILL_INFO_SHOW > 0) {
         for (int n = 0; n < 10; ++n)
             captions[n] = s.D_bl_OTH_FLD[n];
         for (int n = 0; n < 9 && invoiceStyle(*in.kind).billInformation; ++n)
@@ -111,28 +174,42 @@ void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& 
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
 }
 
-void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title, bool family1)
+void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title,
+                        const WideHeader& header)
 {
     fillCompanyHeading(l, in, title);
+    fillLineFour(l, in, header.lineFour);
     const entry::Party& party = in.doc.party;
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
     set(l, QStringLiteral("LBLPHD1"), partyPrintName(party));
     set(l, QStringLiteral("LBLPHD2"), party.address[0]);
-    if (family1) {
-        set(l, QStringLiteral("LBLPHD3"), party.address[1]);
-        set(l, QStringLiteral("LBLPHD4"), QStringLiteral("D.L.No ") + party.PARTY_DL_NO);
-        set(l, QStringLiteral("LBLPHD5"),
-            party.PARTY_GSTIN.isEmpty() ? QString()
-                                        : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
-        // No bill information: the values empty but the payment mode, the captions the layout's.
-        for (int n = 1; n <= 10; ++n) {
-            set(l, QStringLiteral("LBLBHD%1").arg(n), n == 4 ? in.doc.payment.PAY_NAR : QString());
-        }
-    } else {
-        set(l, QStringLiteral("LBLPHD3"), addressAndLicence(party));
-        set(l, QStringLiteral("LBLPHD4"), QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE);
-        set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
-        fillBillHeadFields(l, in);
+    switch (header.party) {
+        case PartyBlock::Family1:
+            set(l, QStringLiteral("LBLPHD3"), party.address[1]);
+            set(l, QStringLiteral("LBLPHD4"), QStringLiteral("D.L.No ") + party.PARTY_DL_NO);
+            set(l, QStringLiteral("LBLPHD5"),
+                party.PARTY_GSTIN.isEmpty() ? QString()
+                                            : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+            // No bill information: the values empty but the payment mode, the captions the
+            // layout's.
+            for (int n = 1; n <= 10; ++n) {
+                set(l, QStringLiteral("LBLBHD%1").arg(n),
+                    n == header.paymentField ? in.doc.payment.PAY_NAR : QString());
+            }
+            break;
+        case PartyBlock::Wide:
+            set(l, QStringLiteral("LBLPHD3"),
+                style.licenceAloneOnG ? party.PARTY_DL_NO : addressAndLicence(party));
+            set(l, QStringLiteral("LBLPHD4"),
+                QString::fromLatin1(style.mobileCaption) + party.PARTY_MOBILE);
+            set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);
+            break;
+        case PartyBlock::NameAndAddress:
+            set(l, QStringLiteral("LBLPHD3"), party.address[1]);
+            break;
     }
+    if (header.party != PartyBlock::Family1 && header.billHead != BillHead::None)
+        fillBillHeadFields(l, in, header.billHead == BillHead::Always);
     set(l, QStringLiteral("lblkot"), invoiceNumberText(in));
     set(l, QStringLiteral("lbldt"), in.dateText());
 }
@@ -142,9 +219,10 @@ BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame)
     return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {}, true);
 }
 
-BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame)
+BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame, Family family)
 {
-    return wideInvoiceG(QStringLiteral("RPTZORMW"), input, std::move(frame), false, {}, true);
+    return wideInvoiceG(QStringLiteral("RPTZORMW"), input, std::move(frame), false, {}, true,
+                        family);
 }
 
 std::optional<BillPrint> PRT_G(const PrintInput& input)

@@ -2,6 +2,7 @@
 
 #include "print/engine/layout_instance.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/print_input.h"
 
@@ -11,6 +12,25 @@
 
 namespace lekha::print {
 
+// What the page header of a full-width G or D invoice shows of the party and the bill head.
+enum class PartyBlock {
+    // The print name, the second address line with the licence number after it (the licence
+    // alone for a kind whose InvoiceStyle::licenceAloneOnG is set), the mobile and GSTIN lines.
+    Wide,
+    // As family 1 fills RPTZORMW: a "D.L.No " line, a GSTIN line only when there is one, and of
+    // the bill-head values only the payment mode, in `paymentField` (the captions the layout's).
+    Family1,
+    // The print name and the two address lines; LBLPHD4 and LBLPHD5 keep the layout's.
+    NameAndAddress,
+};
+enum class BillHead { None, BySettings, Always };  // Always: as D_BILL_INFO_SHOW above 0
+struct WideHeader {
+    PartyBlock party = PartyBlock::Wide;
+    BillHead billHead = BillHead::BySettings;  // Wide and NameAndAddress (fillBillHeadFields)
+    int paymentField = 4;                      // Family1
+    InvoiceStyle::LineFour lineFour = InvoiceStyle::LineFour::AsOnePage;  // LBLCHD4
+};
+
 // PRT_G: the sale bill on layout family G, chosen as family 1 chooses (chooseLayout1): an IGST
 // bill on RPTIGST_G filled to dbDl rows, format 1 on RPTZOR and any other format on RPTZORA5
 // filled to 15 rows, format 4 on RPTZORMW filled to the page's rows (dotMatrixRows). A long bill
@@ -19,16 +39,20 @@ std::optional<BillPrint> PRT_G(const PrintInput& input);
 
 // The fills of the two full-width G invoices, each on a fresh instance of its layout.
 BillPrint igstInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTIGST_G
-BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame);  // RPTZORMW
+BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame,
+                       Family family = Family::G);  // RPTZORMW
 
 // The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
 // words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
 // wideTitle. `onePage`: the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for
 // a kind whose InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of
 // a kind whose InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or
-// "CREDIT" (cashOrCredit) for either kind, but on family 1's format 3.
+// "CREDIT" (cashOrCredit) for either kind, but on format 3 (`family` says whose format 3 it is:
+// the payment mode's field is InvoiceStyle::layout1PaymentField on family 1's). `pages`: the
+// page header of a page-by-page print (pagesHeader) in place of the one-page prints'.
 BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
-                       const WideFooterRows& rows = {}, bool onePage = false);
+                       const WideFooterRows& rows = {}, bool onePage = false,
+                       Family family = Family::G, const WideHeader* pages = nullptr);
 
 // "CASH" when the payment mode is exactly "CASH", else "CREDIT".
 QString cashOrCredit(const entry::PaymentTotals& payment);
@@ -44,19 +68,19 @@ QString wideTitle(const PrintInput& input);
 void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title);
 
 // The page header the full-width G and D invoices share: the title, the logo, the company block
-// (its name in D_HD_FNT_SZ points when that is set), the party block (the print name; the
-// second address line with the licence number after it; the mobile and GSTIN lines), the
-// bill-head fields and the bill's number and date. A null title keeps the layout's heading.
-// `family1`: the party and bill-head lines as family 1 fills RPTZORMW (a "D.L.No " line, a
-// GSTIN line only when there is one, of the bill-head values only the payment mode in the fourth).
+// (its name in D_HD_FNT_SZ points when that is set), the party block and bill head as `header`
+// says, and the bill's number and date. A null title keeps the layout's heading.
 void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title,
-                        bool family1 = false);
+                        const WideHeader& header = {});
+
+// The page header of the kind's page-by-page G or D print (`layoutD`), IGST or CGST/SGST.
+WideHeader pagesHeader(const PrintInput& input, bool igst, bool layoutD);
 
 // The twenty bill-head labels (LBL_BL_HDn_C captions, LBLBHDn values), every one set on every
 // print: with D_BILL_INFO_SHOW above 0 the ten captions, the bill's nine information values (empty
 // for a kind without bill information, InvoiceStyle::billInformation) and its payment modes as
 // the tenth; else with D_OD_NO_P 1 or more "Order No." and "Order Date"
 // over the bill's order number and date and the rest empty; else all empty.
-void fillBillHeadFields(LayoutInstance& layout, const PrintInput& input);
+void fillBillHeadFields(LayoutInstance& layout, const PrintInput& input, bool always = false);
 
 }  // namespace lekha::print

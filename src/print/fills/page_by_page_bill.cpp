@@ -34,8 +34,10 @@ BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {},
-                        invoiceStyle(*input.kind).gPagesAsOnePage);
+    const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
+    const WideHeader header = pagesHeader(input, true, false);
+    return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {}, onePage,
+                        Family::G, &header);
 }
 
 BillPrint PRT_IGST_PG_D(const PrintInput& in)
@@ -46,7 +48,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
     if (!print.ok())
         return print;
     setMarginsFromSettings(print.layout, in.settings);
-    fillWidePageHeader(print.layout, in, wideGstTitle(in));
+    fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
     fillFooterD(print.layout, in, frame, true, words);
     return print;
 }
@@ -79,14 +81,17 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 
 BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {},
-                        invoiceStyle(*input.kind).gPagesAsOnePage);
+    const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
+    const WideHeader header = pagesHeader(input, false, false);
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {}, onePage,
+                        Family::G, &header);
 }
 
 BillPrint PRT_SGST_PG_D(const PrintInput& input)
 {
+    const WideHeader header = pagesHeader(input, false, true);
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false,
-                        WideFooterRows{.wordsAmongLines = true});
+                        WideFooterRows{.wordsAmongLines = true}, false, Family::G, &header);
 }
 
 }  // namespace lekha::print

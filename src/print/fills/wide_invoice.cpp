@@ -47,13 +47,17 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
     const bool bare = style.barePartyNumbers;
-    set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);
-    set(l, "LBL_DL", in.settings.D_INDS);
-    set(l, "LBL_P_DL", party.PARTY_DL_NO);
-    set(l, "LBL_P_MOB", partyMobileLine(in));
-    if (wide == Wide::DotMatrix) {
-        set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
+    if (wide == Wide::Igst && style.igstMobileUnderAddress) {
+        set(l, "LBLPHD4", party.PARTY_MOBILE);
+    } else {
+        set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);
+        if (wide == Wide::Igst || !style.dotMatrixOwnCaptions)
+            set(l, "LBL_DL", in.settings.D_INDS);
+        set(l, "LBL_P_DL", party.PARTY_DL_NO);
+        set(l, "LBL_P_MOB", partyMobileLine(in));
     }
+    if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
+        set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
     fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cmath>
 
 namespace lekha::ui {
 
@@ -146,14 +147,22 @@ void PurchaseWindow::showPayment()
     m_payModes->setText(QString());
     m_paid->clear();
     m_dues->clear();
-    if (m_doc.payments.empty())
+    double own = 0;  // the bill's own payment, without what vouchers settled on it
+    if (!m_doc.payments.empty()) {
+        const entry::PaymentRow& pay = m_doc.payments.front();
+        m_payAccount = pay.NAME;
+        m_payGroup = pay.AC_GROUP;
+        m_payModes->setText(pay.NAME);
+        own = pay.amount;
+    }
+    // A document read from its stored header shows its payment, nothing paid included, in
+    // whole rupees (a half to the even rupee) and its dues as stored.
+    if (!m_doc.stored)
         return;
-    const entry::PaymentRow& pay = m_doc.payments.front();
-    m_payAccount = pay.NAME;
-    m_payGroup = pay.AC_GROUP;
-    m_payModes->setText(pay.NAME);
-    m_paid->setText(entry::paycal(QString::number(qint64(pay.amount))).text);
-    m_dues->setText(QString::number(qint64(m_doc.payment.dues)));
+    const qint64 paid = qint64(std::nearbyint(own));
+    if (paid >= 0)
+        m_paid->setText(entry::paidAmountText(QString::number(paid)).value_or(QString()));
+    m_dues->setText(QString::number(qint64(m_doc.stored->dues)));
 }
 
 }  // namespace lekha::ui

@@ -36,7 +36,10 @@ std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
         {DocumentKind::CreditNote, VoucherKindId::CreditNote},
     };
     for (const auto& [document, voucher] : vouchers)
-        openers.emplace(document, [kind = voucher](qint64 number) { openVoucher(kind, number); });
+        openers.emplace(document, [kind = voucher](qint64 number) {
+            // The ledgers reach the contra as its older form.
+            openVoucher(kind, number, kind == VoucherKindId::Contra);
+        });
     return openers;
 }
 

@@ -75,4 +75,16 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
     tellError(error);
 }
 
+void printOlderVoucher(const print::OlderVoucherFields& fields, print::PrintOutput& output)
+{
+    const print::BillPrint p = print::olderVoucherPrint(fields);
+    if (!p.ok()) {
+        tell(p.error);  // already "ERROR " and the reason
+        return;
+    }
+    const QString error = output.print(print::paginate(p.layout, p.lines));
+    if (!error.isEmpty())
+        tellError(error);
+}
+
 }  // namespace lekha::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vouchers/voucher.h"
+#include "print/fills/older_voucher_print.h"
 #include "print/fills/sale_bill_print.h"
 
 namespace lekha::ui {
@@ -12,5 +13,10 @@ namespace lekha::ui {
 // is shown.
 void printVoucher(const vouchers::Voucher& voucher,
                   print::PrintOutput& output = print::programOutput());
+
+// The older contra form's print: the compact bill of `fields` straight to `output`'s printer. A
+// failure is told.
+void printOlderVoucher(const print::OlderVoucherFields& fields,
+                       print::PrintOutput& output = print::programOutput());
 
 }  // namespace lekha::ui

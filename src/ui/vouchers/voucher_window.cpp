@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 
 namespace lekha::ui {
@@ -611,6 +612,7 @@ void VoucherWindow::save()
     }
     if (!result.message.isEmpty())
         tell(result.message);
+    m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     const vouchers::Voucher saved = m_voucher;
     if (ask(m_kind.printQuestion))
         printVoucher(saved);
@@ -659,10 +661,26 @@ void VoucherWindow::reprint()
         tell(QString::fromLatin1(kNotSavedForReprint));
         return;
     }
-    printVoucher(m_voucher);
+    if (!m_olderForm) {
+        printVoucher(m_voucher);
+        return;
+    }
+    // The older form spells its total as the net amount it leaves without discount or VAT.
+    const double total = vouchers::voucherTotals(m_voucher).debit();
+    printOlderVoucher({.number = m_number->text(),
+                       .date = m_date->text(),
+                       .table = m_headerBoxes.empty() ? QString() : m_headerBoxes[0]->text(),
+                       .time = m_savedAt,
+                       .name = QString(),
+                       .total = total,
+                       .netAmount = money::rupees(total)},
+                      m_output ? *m_output : print::programOutput());
+    // Printed or not, the form goes on with the next voucher.
+    startNew();
+    m_date->setFocus(Qt::OtherFocusReason);
 }
 
-void openVoucher(VoucherKindId kind, qint64 number)
+void openVoucher(VoucherKindId kind, qint64 number, bool olderForm)
 {
     auto& g = G();
     bool shell::Globals::*flag = lookOf(kind).arrivalFlag;
@@ -682,6 +700,7 @@ void openVoucher(VoucherKindId kind, qint64 number)
     } else {
         VoucherWindow::open(kind);
     }
+    open->setOlderForm(olderForm);
     open->arrive(number);
     // The flag stays raised as the callers leave it; the receipt's recall lowers its own.
     if (kind != VoucherKindId::Receipt)

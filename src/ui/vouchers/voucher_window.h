@@ -2,6 +2,7 @@
 
 #include "engine/vouchers/voucher.h"
 #include "engine/vouchers/voucher_store.h"
+#include "print/fills/sale_bill_print.h"
 #include "ui/masters/account_taker.h"
 #include "ui/vouchers/voucher_grid.h"
 
@@ -37,6 +38,11 @@ public:
     static VoucherWindow* find(vouchers::VoucherKindId kind);
 
     const vouchers::Voucher& voucher() const { return m_voucher; }
+    // The older contra form, as the ledgers open the contra: its REPRINT prints the compact
+    // bill with the amount in words, then clears for the next voucher.
+    void setOlderForm(bool older) { m_olderForm = older; }
+    // Where that print goes; none: the program's printer.
+    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     // Lines typed or changed and not saved.
     bool hasUnsavedLines() const;
     // A stored voucher handed over by a list or a ledger: shown at once, after asking when
@@ -121,6 +127,9 @@ private:
     vouchers::VoucherStore m_store;
     vouchers::Voucher m_voucher;
     bool m_dirty = false;
+    bool m_olderForm = false;
+    print::PrintOutput* m_output = nullptr;
+    QString m_savedAt;  // the time of day of the window's last save
     bool m_leavingNumber = false;
     bool m_checkingDate = false;
 
@@ -158,8 +167,8 @@ private:
     std::vector<QLabel*> m_headerLabels;
 };
 
-// Opens the kind's window on stored voucher `number`: the entry of the ledgers and the
-// voucher lists.
-void openVoucher(vouchers::VoucherKindId kind, qint64 number);
+// Opens the kind's window on stored voucher `number`: the entry of the ledgers (`olderForm`:
+// the contra as its older form, see VoucherWindow::setOlderForm) and the voucher lists.
+void openVoucher(vouchers::VoucherKindId kind, qint64 number, bool olderForm = false);
 
 }  // namespace lekha::ui

@@ -206,7 +206,8 @@ TEST_F(LayoutGBill, TheWideInvoicesHeadWithTheCompanyAndEveryPartyLine)
         EXPECT_EQ(caption(p, "LBLCHD7"), QStringLiteral("GSTIN NO : 32ABCDE1234F1Z5"));
         EXPECT_EQ(caption(p, "LBLPHD1"), QStringLiteral("RAJAN STORES"));
         EXPECT_EQ(caption(p, "LBLPHD2"), QStringLiteral("MARKET ROAD"));
-        EXPECT_EQ(caption(p, "LBLPHD3"), QStringLiteral("KOTTAYAM  DL-20B-123"));
+        // The licence number takes the second address line's place.
+        EXPECT_EQ(caption(p, "LBLPHD3"), QStringLiteral("DL-20B-123"));
         EXPECT_EQ(caption(p, "LBLPHD4"), QStringLiteral("Ph. No. : 9447000000"));
         EXPECT_EQ(caption(p, "LBLPHD5"), QStringLiteral("GSTIN : 32AAACR1234A1Z1"));
         EXPECT_EQ(caption(p, "lblkot"), QStringLiteral("A/1042"));

@@ -367,9 +367,10 @@ TEST_F(PageByPageBill, ThePageHeaderShowsTheBillsOwnPartyTitleAndCompany)
     p = on("RPTZORM_DMP_DIS", longBill("RPTZORM_DMP_DIS"));
     EXPECT_EQ(caption(p, "LBL_P_GSTN"), QStringLiteral("32AAACR1234A1Z1"));
     EXPECT_EQ(caption(p, "LBL_P_MOB"), QStringLiteral("Ph. No. : 9447000000"));
+    // The G and D pages show the name and the two address lines alone.
     p = on("RPTZORMW_DIS", longBill("RPTZORMW_DIS"));
-    EXPECT_EQ(caption(p, "LBLPHD4"), QStringLiteral("Ph. No. : 9447000000"));
-    EXPECT_EQ(caption(p, "LBLPHD5"), QStringLiteral("GSTIN : 32AAACR1234A1Z1"));
+    EXPECT_EQ(caption(p, "LBLPHD4"), QString());
+    EXPECT_EQ(caption(p, "LBLPHD5"), QString());
 }
 
 TEST_F(PageByPageBill, TheBillHeadFieldsAreTheSameOnGAndD)
@@ -527,10 +528,14 @@ TEST_F(PageByPageBill, ALongBillAfterAShortOneShowsOnlyItsOwnParty)
         const std::optional<BillPrint> p = saleBillPrint(next);
         ASSERT_TRUE(p.has_value());
         EXPECT_EQ(caption(*p, "LBLPHD1"), QStringLiteral("MOHAN K"));
+        // Family G's pages show no mobile or GSTIN line, the earlier bill's neither.
         const char* phone = family ? "LBL_P_MOB" : "LBLPHD4";
         const char* gstin = family ? "LBL_P_GSTN" : "LBLPHD5";
-        EXPECT_EQ(caption(*p, phone), QStringLiteral("Ph. No. : 9895000000")) << family;
-        EXPECT_EQ(caption(*p, gstin), QStringLiteral("GSTIN : 32BBBCR9999B1Z2")) << family;
+        EXPECT_EQ(caption(*p, phone), family ? QStringLiteral("Ph. No. : 9895000000") : QString())
+            << family;
+        EXPECT_EQ(caption(*p, gstin),
+                  family ? QStringLiteral("GSTIN : 32BBBCR9999B1Z2") : QString())
+            << family;
         EXPECT_EQ(caption(*p, "LBL_DIS_C").trimmed(), QString()) << family;
         EXPECT_FALSE(shown(*p, "Image1")) << family;
     }

@@ -288,7 +288,11 @@ TEST_F(PurchaseReturnDG, EachGPrintHeadsTheReturnWithItsOwnPartyLines)
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok()) << c.what;
         EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("PURCHASE RETURN INVOICE")) << c.what;
-        EXPECT_EQ(caption(*p, "LBLCHD4"), QStringLiteral("KERALA ganesh@example.in")) << c.what;
+        // The one-page IGST invoice puts the phone line in the fourth company line.
+        const bool phoneInFour = c.isIgst && c.lines < 20;
+        EXPECT_EQ(caption(*p, "LBLCHD4"), phoneInFour ? QStringLiteral("KERALA 0481 2560000")
+                                                      : QStringLiteral("KERALA ganesh@example.in"))
+            << c.what;
         EXPECT_EQ(caption(*p, "LBLPHD1"), QStringLiteral("STAR AGENCY (P) LTD")) << c.what;
         for (const auto& [label, text] : c.captions)
             EXPECT_EQ(caption(*p, label), QString::fromLatin1(text)) << c.what << " " << label;

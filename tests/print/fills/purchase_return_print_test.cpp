@@ -294,7 +294,9 @@ TEST_F(PurchaseReturnPrint, LayoutOneFillsThePageCountAndKeepsThePurchaseSideTot
         EXPECT_EQ(caption(*p, "LBLTOT_ATXV"), QStringLiteral("1,090.00"));  // 1000 + 90
         EXPECT_EQ(caption(*p, "LBLSUND33"), QStringLiteral("1,100.00"));    // 1090 + 10
         EXPECT_EQ(caption(*p, "LBLBHD1"), QString()) << "no bill information";
-        EXPECT_EQ(caption(*p, "LBLBHD4"), QStringLiteral("CASH"));
+        // Layout 1's format 3 shows the payment mode under "Payment Mode", not under "Date".
+        EXPECT_EQ(caption(*p, "LBLBHD10"), QStringLiteral("CASH"));
+        EXPECT_EQ(caption(*p, "LBLBHD4"), QString());
     }
     EXPECT_EQ(wide.settings.dbDl, 30);
 }

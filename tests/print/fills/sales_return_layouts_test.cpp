@@ -104,10 +104,14 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
         const char* what;
         Route route;
         const char* type;
+        // The one-page IGST G invoice writes no bill-head field; it and RPTIGST_D print the
+        // licence number in place of the second address line.
+        bool billHead = true;
+        bool secondAddress = true;
     } routes[] = {
-        {"D IGST", [](const PrintInput& in) { return PRT_D(in); }, "IGST"},
+        {"D IGST", [](const PrintInput& in) { return PRT_D(in); }, "IGST", true, false},
         {"D SGST", [](const PrintInput& in) { return PRT_D(in); }, "SGST"},
-        {"G IGST", [](const PrintInput& in) { return *PRT_G(in); }, "IGST"},
+        {"G IGST", [](const PrintInput& in) { return *PRT_G(in); }, "IGST", false, false},
         {"page D IGST", [](const PrintInput& in) { return PRT_IGST_PG_D(in); }, "IGST"},
         {"page D SGST", [](const PrintInput& in) { return PRT_SGST_PG_D(in); }, "SGST"},
         {"page G SGST", [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); },
@@ -122,6 +126,17 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
             in.doc.information.values[n] = QStringLiteral("SALE VALUE %1").arg(n + 1);
         const BillPrint p = r.route(in);
         ASSERT_TRUE(p.ok()) << r.what;
+        if (!r.billHead) {
+            const LayoutInstance stored = LayoutInstance::open(p.layout.layout().name);
+            for (int n = 1; n <= 10; ++n) {
+                for (const QString& name :
+                     {QStringLiteral("LBLBHD%1").arg(n), QStringLiteral("LBL_BL_HD%1_C").arg(n)})
+                    EXPECT_EQ(p.layout.control(name)->caption, stored.control(name)->caption)
+                        << r.what << " " << name.toStdString();
+            }
+            EXPECT_EQ(caption(p, "LBLPHD3"), in.doc.party.PARTY_DL_NO) << r.what;
+            continue;
+        }
         for (int n = 1; n <= 10; ++n) {
             const QByteArray value = QStringLiteral("LBLBHD%1").arg(n).toLatin1();
             const QByteArray label = QStringLiteral("LBL_BL_HD%1_C").arg(n).toLatin1();
@@ -130,12 +145,12 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
             EXPECT_EQ(caption(p, label.constData()), QStringLiteral("FIELD %1").arg(n)) << r.what;
         }
         const QString third = caption(p, "LBLPHD3");
-        EXPECT_TRUE(third.contains(u"NEAR BUS STAND")) << r.what << " " << third.toStdString();
+        EXPECT_EQ(third.contains(u"NEAR BUS STAND"), r.secondAddress)
+            << r.what << " " << third.toStdString();
 
         // As printed: the captions and the payment mode, none of a sale's values.
         const std::vector<test::PdfWord> words = test::printedWords(paginate(p.layout, p.lines));
-        EXPECT_EQ(test::missingWords(words, {"FIELD", "CASH", "NEAR", "BUS"}), QStringList())
-            << r.what;
+        EXPECT_EQ(test::missingWords(words, {"FIELD", "CASH"}), QStringList()) << r.what;
         EXPECT_FALSE(test::printsWord(words, QStringLiteral("VALUE"))) << r.what;
     }
 }

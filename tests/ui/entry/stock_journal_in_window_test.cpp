@@ -761,6 +761,32 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
     EXPECT_EQ(rows(print::stockJournalSimplePrint(in, *words)), 18) << "no padding past 15";
 }
 
+TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
+{
+    // 1,000 Rice at 100 with nothing paid: the header holds payment 0 and dues 1,00,000.
+    addProduct("Rice", 100);
+    entry::Line l = typedLine(QStringLiteral("Rice"), 1000, 100);
+    l.BATCH = QStringLiteral("R1");
+    l.IST_UNIT = QStringLiteral("KG");
+    storeDocument(entry::kStockInKind, todays(1, QStringLiteral("CITY MART"), {l}));
+    storeDocument(entry::kStockInKind, todays(2, QStringLiteral("CITY MART"), {l}));
+    // An older file's payment in paise: the box rounds it to the rupee, as the dues beside it.
+    file.exec(
+        "UPDATE \"4ST_DPUR\" SET PAYMENT = 9999.6, DUES = 90000, PAY_MODE = 'CASH' "
+        "WHERE BILL_NO = 2");
+    const struct {
+        qint64 number;
+        const char* payment;
+        const char* dues;
+    } cases[] = {{1, "0.00", "100000"}, {2, "10,000.00", "90000"}};
+    for (const auto& c : cases) {
+        recall(c.number);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.payment)) << c.number;
+        EXPECT_EQ(box("TXTDUES")->text(), QString::fromLatin1(c.dues)) << c.number;
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 {
     openJournal();

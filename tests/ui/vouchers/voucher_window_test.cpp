@@ -8,7 +8,9 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"
+#include "print/pdf_words.h"
 #include "support/ledger_fixture.h"
+#include "support/recording_output.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -258,6 +260,44 @@ TEST_F(VoucherWindowTest, ALedgerRowOpensItsVoucherOfEachKind)
     }
     EXPECT_TRUE(ui::DocumentOpeners::has(books::DocumentKind::Receipt));
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithTheWords)
+{
+    store(VoucherKindId::Contra, 4);
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
+    auto* w = VoucherWindow::find(VoucherKindId::Contra);
+    ASSERT_NE(w, nullptr);
+    RecordingOutput out;
+    w->setPrintOutput(&out);
+    activate(w);
+    ASSERT_EQ(number(), "4");
+    click("Command9");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    ASSERT_EQ(out.printed.size(), 1u) << "straight to the printer";
+    EXPECT_TRUE(out.previewed.empty());
+    EXPECT_TRUE(shownTrail().isEmpty()) << "not the text voucher";
+    QStringList words;
+    for (const PdfWord& word : printedWords(out.printed[0]))
+        words << word.text;
+    const QString text = words.join(u' ');
+    EXPECT_TRUE(text.contains("Rupees One Thousand only.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1000")) << "the total as a plain number";
+    EXPECT_TRUE(text.contains("10/06/2024")) << text.toStdString();
+    EXPECT_EQ(number(), "5") << "the form goes on with the next voucher";
+    EXPECT_TRUE(w->voucher().lines.empty());
+
+    // The contra window opened from its list keeps the text voucher.
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::openVoucher(VoucherKindId::Contra, 4);
+    w = VoucherWindow::find(VoucherKindId::Contra);
+    ASSERT_NE(w, nullptr);
+    w->setPrintOutput(&out);
+    activate(w);
+    click("Command9");
+    EXPECT_EQ(out.printed.size(), 1u);
+    EXPECT_TRUE(shownTrail().contains("CONTRA")) << shownTrail().toStdString();
 }
 
 TEST_F(VoucherWindowTest, UnsavedLinesAreDroppedOnlyAfterTheDiscardQuestion)
