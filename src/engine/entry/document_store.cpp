@@ -276,12 +276,13 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
                                                 Qt::CaseInsensitive) != 0)
             return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
     // Paid beyond the net by the bill's own rule of dues: what the vouchers paid, or that and
-    // the own payment (which would leave them paying more than was due).
+    // the own payment (which would leave them paying more than was due). The vouchers paid to
+    // the paisa.
     const double settled = books::settledTotal(settlements);
     const double net = doc.totals.NETTOT;
-    if (books::billDues(net, settled) < 0)
+    if (books::billOwing(net, settled, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (books::billDues(net, money::rupees(doc.payment.PAY_TOT_VL) + settled) < 0)
+    if (books::billOwing(net, money::rupees(doc.payment.PAY_TOT_VL) + settled, settled) < 0)
         return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
                                                                 : kSettledOverPaid);
     return std::nullopt;

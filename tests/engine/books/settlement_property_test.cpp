@@ -159,7 +159,8 @@ public:
                 }
                 // the own part in whole rupees, as the bill's dues posting counts it
                 EXPECT_EQ(s.payment, printed(s.own) + s.settled);
-                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own) - s.settled));
+                // and what the vouchers settled off them to the paisa
+                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own)) - s.settled);
                 dues += s.dues;
             }
             // Every voucher line pays a bill that is there; the party owes what its bills owe.
