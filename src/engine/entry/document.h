@@ -251,6 +251,9 @@ struct Document {
 
     Totals totals;          // left by calculate()
     PaymentTotals payment;  // left by calculatePayments()
+    // What vouchers settled on the stored bill, as its load found it: it still owes its dues
+    // less this.
+    double settled = 0;
 
     // The lines the document consists of: from the first up to the first without an item.
     // Totals, saving and printing all take exactly these; a line typed below an empty one

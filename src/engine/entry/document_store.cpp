@@ -488,9 +488,9 @@ LoadResult DocumentStore::load(qint64 number)
         doc.information = loadBillInformation(number);
     if (m_kind.notes.base)
         doc.notes = loadNotes(m_kind.notes, number);
-    const auto settlements = m_kind.paymentGrid ? std::optional(std::vector<books::Settlement>())
-                                                : settlementsOf(m_db, m_kind, number, nullptr);
-    readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
+    const auto settlements = settlementsOf(m_db, m_kind, number, nullptr);
+    doc.settled = settlements ? books::settledTotal(*settlements) : 0;
+    readHeader(m_db, m_kind, number, doc, doc.settled);
     if (m_kind.sundryTable)
         readSundries(m_db, m_kind, number, doc);
     if (m_kind.serialColumn)
