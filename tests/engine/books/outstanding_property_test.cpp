@@ -134,13 +134,10 @@ struct OutstandingRun {
         const auto id =
             pick(2) == 0 ? vouchers::VoucherKindId::Receipt : vouchers::VoucherKindId::Payment;
         vouchers::VoucherStore store(id);
-        const qint64 highest = *store.nextNumber() - 1;
-        if (highest <= 0)
+        auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
+        if (!picked)
             return;
-        const auto loaded = store.load(1 + pick(int(highest)));
-        if (!loaded || !loaded->found)
-            return;
-        vouchers::Voucher v = loaded->voucher;
+        vouchers::Voucher& v = *picked;
         if (chance(50)) {
             const vouchers::StoreResult r =
                 store.remove(v.number, QString::fromLatin1(store.kind().deleteType));

@@ -490,13 +490,10 @@ public:
         const Book& book = anyBook();
         const vouchers::VoucherKindId id = book.settledBy;
         vouchers::VoucherStore store(id);
-        const qint64 highest = *store.nextNumber() - 1;
-        if (highest <= 0)
+        auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
+        if (!picked)
             return;
-        const auto loaded = store.load(1 + pick(int(highest)));
-        if (!loaded || !loaded->found)
-            return;
-        vouchers::Voucher v = loaded->voucher;
+        vouchers::Voucher& v = *picked;
         // the payment's last line is the cash it was paid from
         const int billLines =
             int(v.lines.size()) - (id == vouchers::VoucherKindId::Payment ? 1 : 0);
