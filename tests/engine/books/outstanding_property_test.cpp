@@ -5,6 +5,7 @@
 // bill-wise outstanding and payment-details dues are its ledger balance.
 
 #include "engine/books/bills.h"
+#include "engine/books/party_list.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -221,6 +222,16 @@ struct OutstandingRun {
         return sum;
     }
 
+    // What the debtor or creditor list shows for the party: 0 when it is not listed.
+    double listed(const books::PartyList& list, const QString& party)
+    {
+        EXPECT_TRUE(list.error.isEmpty()) << list.error.toStdString();
+        for (const books::PartyBalance& p : list.parties)
+            if (p.name == party)
+                return p.balance.signedAmount();
+        return 0;
+    }
+
     static QString duesText(double balance)
     {
         return money::paise(balance) > 0 ? format::amountText(balance) : QString();
@@ -228,6 +239,9 @@ struct OutstandingRun {
 
     void expectListsAreTheLedger()
     {
+        QSqlDatabase db = b.file.db();
+        const books::PartyList debtorList = books::debtors(db);
+        const books::PartyList creditorList = books::creditors(db);
         double debtors = 0;
         for (const char* name : kCustomers) {
             const QString party = QString::fromLatin1(name);
@@ -237,6 +251,7 @@ struct OutstandingRun {
             EXPECT_EQ(expectStoredDuesAreTheLedgers(entry::kSaleKind, party),
                       money::paise(balance));
             EXPECT_EQ(outstanding(party), balance);
+            EXPECT_EQ(listed(debtorList, party), balance) << "DEBTOR LIST";
             EXPECT_EQ(totalDues(books::DetailsMode::Sale, party), duesText(balance));
             debtors += balance;
         }
@@ -249,6 +264,7 @@ struct OutstandingRun {
             money::paise(owed));
         EXPECT_EQ(totalDues(books::DetailsMode::Purchase, QString::fromLatin1(kSupplier)),
                   duesText(owed));
+        EXPECT_EQ(-listed(creditorList, QString::fromLatin1(kSupplier)), owed) << "CREDITOR LIST";
     }
 };
 
