@@ -110,42 +110,81 @@ void RawPaymentDetailsRows(benchmark::State& state)
         benchmark::DoNotOptimize(bench::rawRowBytes(bench::rawHandle(), statements, true));
 }
 
+// The debtors with their openings and credits to the year's end, and their bills with what
+// vouchers settled on each, as the list reads them.
+struct RawOutstandingReads {
+    sqlite3_stmt* parties = nullptr;
+    sqlite3_stmt* bills = nullptr;
+
+    explicit RawOutstandingReads(sqlite3* h)
+    {
+        sqlite3_prepare_v2(h,
+                           "SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
+                           "COALESCE(SUM(L.CREDIT), 0) FROM \"4ACCOUNT\" A LEFT JOIN \"4LEDGER\" L "
+                           "ON L.NAME = A.NAME AND L.LRDATE <= '2025-03-31' WHERE A.AC_GROUP = "
+                           "'Sundry Debtors' GROUP BY A.rowid ORDER BY A.NAME, A.rowid",
+                           -1, &parties, nullptr);
+        sqlite3_prepare_v2(h,
+                           "SELECT D.WT_NAME, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
+                           "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM \"4DSALE\" D "
+                           "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM "
+                           "\"4RECEIVE\" WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = "
+                           "D.BILL_NO JOIN \"4ACCOUNT\" A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= "
+                           "'2025-03-31' AND A.AC_GROUP = 'Sundry Debtors' ORDER BY D.BILL_NO",
+                           -1, &bills, nullptr);
+    }
+    ~RawOutstandingReads()
+    {
+        sqlite3_finalize(parties);
+        sqlite3_finalize(bills);
+    }
+    size_t touch() { return bench::rawTouchRows(parties) + bench::rawTouchRows(bills); }
+};
+
+size_t outstandingOfEveryDebtor(QSqlDatabase& db)
+{
+    const books::OwingParties p = books::readOwingParties(db, kYear, QString());
+    return books::outstandingRows(p.parties, kYear, 0).size();
+}
+
 void BillOutstanding1000Debtors(benchmark::State& state)
 {
     SalesYear file;
     QSqlDatabase db = db::connection();
-    for (auto _ : state) {
-        const books::OwingParties p = books::readOwingParties(db, kYear, QString());
-        benchmark::DoNotOptimize(books::outstandingRows(p.parties, kYear, 0).size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(outstandingOfEveryDebtor(db));
 }
 
-// The debtors with their openings and credits to the year's end, and their bills with what
-// vouchers settled on each, as the list reads them.
 void RawBillOutstanding1000Debtors(benchmark::State& state)
 {
     SalesYear file;
-    sqlite3* h = bench::rawHandle();
-    sqlite3_stmt* parties = nullptr;
-    sqlite3_prepare_v2(h,
-                       "SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
-                       "COALESCE(SUM(L.CREDIT), 0) FROM \"4ACCOUNT\" A LEFT JOIN \"4LEDGER\" L "
-                       "ON L.NAME = A.NAME AND L.LRDATE <= '2025-03-31' WHERE A.AC_GROUP = "
-                       "'Sundry Debtors' GROUP BY A.rowid ORDER BY A.NAME, A.rowid",
-                       -1, &parties, nullptr);
-    sqlite3_stmt* bills = nullptr;
-    sqlite3_prepare_v2(h,
-                       "SELECT D.WT_NAME, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
-                       "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM \"4DSALE\" D "
-                       "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM "
-                       "\"4RECEIVE\" WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = "
-                       "D.BILL_NO JOIN \"4ACCOUNT\" A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= "
-                       "'2025-03-31' AND A.AC_GROUP = 'Sundry Debtors' ORDER BY D.BILL_NO",
-                       -1, &bills, nullptr);
+    RawOutstandingReads raw(bench::rawHandle());
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawTouchRows(parties) + bench::rawTouchRows(bills));
-    sqlite3_finalize(parties);
-    sqlite3_finalize(bills);
+        benchmark::DoNotOptimize(raw.touch());
+}
+
+// The two above one right after the other at every iteration, so both meet the machine at one
+// speed: `ratio` is the list's thread CPU over the raw reads'.
+void BillOutstandingBesideRaw(benchmark::State& state)
+{
+    SalesYear file;
+    QSqlDatabase db = db::connection();
+    RawOutstandingReads raw(bench::rawHandle());
+    double listed = 0;
+    double read = 0;
+    for (auto _ : state) {
+        const double start = bench::threadCpuMs();
+        benchmark::DoNotOptimize(raw.touch());
+        const double between = bench::threadCpuMs();
+        benchmark::DoNotOptimize(outstandingOfEveryDebtor(db));
+        const double end = bench::threadCpuMs();
+        read += between - start;
+        listed += end - between;
+    }
+    const auto times = double(state.iterations());
+    state.counters["list_ms"] = listed / times;
+    state.counters["raw_ms"] = read / times;
+    state.counters["ratio"] = read > 0 ? listed / read : 0;
 }
 
 }  // namespace
@@ -154,3 +193,4 @@ BENCHMARK(PaymentDetailsYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawPaymentDetailsRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BillOutstanding1000Debtors)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawBillOutstanding1000Debtors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BillOutstandingBesideRaw)->Unit(benchmark::kMillisecond);

@@ -118,6 +118,20 @@ struct SettledBooks : SaleBooks {
         return store.remove(number, QString::fromLatin1(store.kind().deleteType));
     }
 
+    // The stored voucher of `store` whose number `pick(n)` picks out of the n drawn so far (it
+    // gives 0 to n - 1); none when there is none, or that number holds none.
+    template <class Pick>
+    static std::optional<vouchers::Voucher> pickVoucher(vouchers::VoucherStore& store, Pick pick)
+    {
+        const qint64 highest = *store.nextNumber() - 1;
+        if (highest <= 0)
+            return std::nullopt;
+        const auto loaded = store.load(1 + pick(int(highest)));
+        if (!loaded || !loaded->found)
+            return std::nullopt;
+        return loaded->voucher;
+    }
+
     // "PAYMENT|DUES" of a stored header, as stored.
     QString paid(const entry::DocKind& kind, qint64 number)
     {

@@ -94,6 +94,7 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
 {
     double credits = party.credits - party.opening;
     std::vector<OutstandingBill> listed;
+    listed.reserve(party.bills.size());
     for (const OwingBill& b : party.bills) {
         const qint64 age = std::abs(b.date.daysTo(period.to));
         const bool inPeriod = b.date >= period.from;
@@ -167,6 +168,10 @@ StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Peri
                               double minimumAge)
 {
     auto source = std::make_shared<OutstandingRows>();
+    size_t bills = 0;
+    for (const OwingParty& p : parties)
+        bills += p.bills.size() + 2;
+    source->rows.reserve(bills);
     for (const OwingParty& p : parties) {
         const std::vector<OutstandingBill> bills = outstandingBills(p, period, minimumAge);
         if (bills.empty())

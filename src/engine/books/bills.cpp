@@ -16,14 +16,16 @@ QString table(BillBook book)
     return db::yt(book == BillBook::Purchase ? QStringLiteral("DPUR") : QStringLiteral("DSALE"));
 }
 
-// PAYMENT grows by `amount` and DUES follows it. A bill that is not there changes nothing, and
-// neither does a cancelled one: its amounts stay 0.
+// PAYMENT grows by `amount` and DUES falls by it, to the paisa: the whole-rupee rule is the
+// bill's own save's, and what settles it afterwards comes off exactly, as the ledger takes it.
+// A bill that is not there changes nothing, and neither does a cancelled one: its amounts
+// stay 0.
 bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(NET_AMOUNT, 0) FROM %1 "
+                 QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(DUES, 0) FROM %1 "
                                 "WHERE BILL_NO = ? AND COALESCE(BREMARK, '') <> 'CANCEL' LIMIT 1")
                      .arg(table(book)),
                  {number}, message))
@@ -31,7 +33,7 @@ bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, Q
     if (!q.next())
         return true;
     const double paid = money::r2(q.value(0).toDouble() + amount);
-    const double dues = billDues(q.value(1).toDouble(), paid);
+    const double dues = double(money::paise(q.value(1).toDouble()) - money::paise(amount)) / 100;
     q.finish();
     return db::run(
         q, QStringLiteral("UPDATE %1 SET PAYMENT = ?, DUES = ? WHERE BILL_NO = ?").arg(table(book)),

@@ -16,8 +16,10 @@ namespace lekha::books {
 //
 // One rule for what is paid on a bill, whoever writes the header: `PAYMENT` is the bill's own
 // payment in whole rupees (what its own save posted) plus what voucher lines settled against
-// it, and `DUES` is billDues(NET_AMOUNT, PAYMENT). A re-save of the bill rewrites its own part and
-// keeps the settled part; a bill that voucher lines settle is neither cancelled nor deleted.
+// it, and `DUES` is billOwing: the dues its own save posted less what was settled, to the
+// paisa, which is what the party's account holds for the bill. A re-save of the bill rewrites
+// its own part and keeps the settled part; a bill that voucher lines settle is neither
+// cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
 // The net in whole rupees (money::rupees) less PAYMENT, in whole rupees: the unit of dues on
@@ -75,8 +77,8 @@ std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
 // Settling runs inside the caller's transaction; on false the caller rolls back and shows
 // `message` (the refusal, or the driver's text).
 //
-// Pays `amount` on bill `number` of `party`: the bill must be the party's, have dues, and the
-// amount may not exceed them.
+// Pays `amount` on bill `number` of `party`: the bill must be the party's, owe more than 0.00,
+// and the amount may not exceed its dues to the paisa.
 bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
                 QString* message);
 // Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps

@@ -89,7 +89,9 @@ EditFooter editFooter(const Document& doc)
     for (int i = 0; i < doc.paymentCount(); ++i)
         f.payment += doc.payments[size_t(i)].amount;
     f.payment = f.payment > 0 ? money::rupees(f.payment) : 0;
-    f.dues = stored ? books::billDues(f.NETAMT, f.payment) : f.NETAMT - f.payment;
+    // A recalled bill owes less what vouchers settled on it, as its header stores it.
+    f.dues = money::r2((stored ? books::billDues(f.NETAMT, f.payment) : f.NETAMT - f.payment) -
+                       doc.settled);
 
     f.lbltot = format::threesMaskText(f.TOT);
     f.TXTDISP = f.DISP > 0 ? plain(f.DISP) : QStringLiteral("0");

@@ -43,7 +43,8 @@ struct EditFooter {
     double GOODS = 0;  // what the goods row posts, to the paisa: the net but the GST and rounding
     double NETAMT = 0;
     double payment = 0;  // the paid amount, 0 when nothing was paid
-    double dues = 0;     // NETAMT less the payment: below 0 when more was paid
+    double dues = 0;     // NETAMT less the payment and what vouchers settled: below 0 when
+                         // more was paid
 
     // What the footer's boxes and labels show.
     QString lbltot;      // "##,###.00"

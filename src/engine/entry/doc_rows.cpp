@@ -274,7 +274,7 @@ const Field kHeaderFields[] = {
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
     {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
     {"PAYMENT", [](const Source& s) -> QVariant { return billPaid(s); }},
-    {"DUES", [](const Source& s) -> QVariant { return books::billDues(T(s).NETTOT, billPaid(s)); }},
+    {"DUES", [](const Source& s) -> QVariant { return books::billOwing(T(s).NETTOT, billPaid(s), s.settled); }},
     {"BREMARK", [](const Source&) -> QVariant { return kSpace; }},
     {"DTX1_ON", taxValue<0, &TaxSlot::DTX_ON>}, {"DTX1_PER", taxValue<0, &TaxSlot::DTX_PER>},
     {"DTX1_AMT", taxValue<0, &TaxSlot::DTX_AMT>},

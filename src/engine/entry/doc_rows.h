@@ -19,8 +19,8 @@ namespace lekha::entry {
 bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
                  QString* error);
 // `settled` is what voucher lines settled on the bill: the header's PAYMENT is the document's
-// own payment plus it, and DUES follows (books::billDues). `time` is the save's, for a header
-// that stores it.
+// own payment plus it, and DUES is what it still owes (books::billOwing). `time` is the save's, for
+// a header that stores it.
 bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
                   double settled = 0, const QTime& time = {});
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);

@@ -251,6 +251,9 @@ struct Document {
 
     Totals totals;          // left by calculate()
     PaymentTotals payment;  // left by calculatePayments()
+    // What vouchers settled on the stored bill, as its load found it: it still owes its dues
+    // less this.
+    double settled = 0;
 
     // PAYMENT and DUES as the document's stored header row holds them, for the recalls to
     // show; none on a document not read from the file, or read without a header row.

@@ -276,12 +276,13 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
                                                 Qt::CaseInsensitive) != 0)
             return by + QStringLiteral("THE PARTY CANNOT BE CHANGED");
     // Paid beyond the net by the bill's own rule of dues: what the vouchers paid, or that and
-    // the own payment (which would leave them paying more than was due).
+    // the own payment (which would leave them paying more than was due). The vouchers paid to
+    // the paisa.
     const double settled = books::settledTotal(settlements);
     const double net = doc.totals.NETTOT;
-    if (books::billDues(net, settled) < 0)
+    if (books::billOwing(net, settled, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (books::billDues(net, money::rupees(doc.payment.PAY_TOT_VL) + settled) < 0)
+    if (books::billOwing(net, money::rupees(doc.payment.PAY_TOT_VL) + settled, settled) < 0)
         return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
                                                                 : kSettledOverPaid);
     return std::nullopt;
@@ -487,9 +488,9 @@ LoadResult DocumentStore::load(qint64 number)
         doc.information = loadBillInformation(number);
     if (m_kind.notes.base)
         doc.notes = loadNotes(m_kind.notes, number);
-    const auto settlements = m_kind.paymentGrid ? std::optional(std::vector<books::Settlement>())
-                                                : settlementsOf(m_db, m_kind, number, nullptr);
-    readHeader(m_db, m_kind, number, doc, settlements ? books::settledTotal(*settlements) : 0);
+    const auto settlements = settlementsOf(m_db, m_kind, number, nullptr);
+    doc.settled = settlements ? books::settledTotal(*settlements) : 0;
+    readHeader(m_db, m_kind, number, doc, doc.settled);
     if (m_kind.sundryTable)
         readSundries(m_db, m_kind, number, doc);
     if (m_kind.serialColumn)

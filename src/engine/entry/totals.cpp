@@ -176,6 +176,11 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
     return std::nullopt;
 }
 
+double owing(const Document& doc)
+{
+    return money::r2(doc.payment.dues - doc.settled);
+}
+
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind)
 {
     return checkDues(doc, kind, doc.party.hasAccount());

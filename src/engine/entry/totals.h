@@ -39,6 +39,9 @@ void calculateSundries(Document& doc, PricingSide side);
 // with the kind's message unless the kind accepts it; a refused run leaves doc.payment as it was.
 // Dues are the net less the payment, both in whole rupees (books::billDues).
 std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
+// What the bill still owes: its dues less what vouchers settled on it, to the paisa, as its
+// header stores it (books::billOwing).
+double owing(const Document& doc);
 
 // A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
 // dues, nor the excess of an over-payment: such a document must be paid exactly. The refusal

@@ -112,6 +112,14 @@ double rupees(double amount)
 {
     if (!std::isfinite(amount))
         return amount;
+    // Away from a half rupee the 15-digit normalisation cannot change the result: no text.
+    if (const double a = std::fabs(amount); a < 1e13) {
+        const double whole = std::trunc(a);
+        if (std::fabs(a - whole - 0.5) > 1e-9 + a * 1e-13) {
+            const double value = a - whole > 0.5 ? whole + 1 : whole;
+            return value == 0 ? 0 : amount < 0 ? -value : value;
+        }
+    }
     // the paise cut, never raised: rounding twice would take 0.495 to 0.50 and then to 1
     const Paise p = toPaise(amount, 10);
     double value = p.whole.toDouble();

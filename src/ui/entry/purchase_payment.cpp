@@ -8,6 +8,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/sundry_panel.h"
@@ -129,7 +130,7 @@ void PurchaseWindow::paymentEnter()
     if (box.PAYAMT > 0)
         m_doc.payments.push_back({m_payAccount, double(box.PAYAMT), m_payGroup});
     recalculate();
-    m_dues->setText(QString::number(qint64(m_doc.payment.dues)));
+    m_dues->setText(money::plainText(entry::owing(m_doc)));
     // A walk-in or typed supplier has no account to carry what is left unpaid or overpaid.
     if (const auto refused = entry::checkDues(m_doc, m_kind)) {
         tell(*refused);
@@ -162,7 +163,7 @@ void PurchaseWindow::showPayment()
     const qint64 paid = qint64(std::nearbyint(own));
     if (paid >= 0)
         m_paid->setText(entry::paidAmountText(QString::number(paid)).value_or(QString()));
-    m_dues->setText(QString::number(qint64(m_doc.stored->dues)));
+    m_dues->setText(money::plainText(m_doc.stored->dues));
 }
 
 }  // namespace lekha::ui

@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
@@ -22,9 +23,9 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
-#include "ui/kit/pick_list.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -385,6 +386,9 @@ void PurchaseWindow::showDocument(bool stored)
     m_sundries->clear();
     recalculate();
     showPayment();
+    // A stored bill shows what it still owes, also when nothing was paid at the counter.
+    if (stored)
+        m_dues->setText(money::plainText(entry::owing(m_doc)));
 }
 
 bool PurchaseWindow::escape(QWidget* w)

@@ -1,6 +1,7 @@
 // The sale window drawn again from its document after a recall or an order.
 #include "ui/entry/sale_window.h"
 
+#include "engine/entry/totals.h"
 #include "engine/shell/money.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
@@ -31,6 +32,9 @@ void SaleWindow::showDocument(bool stored)
     m_sundryPanel->clear();
     m_paymentKeys.clear();
     recalculate();
+    // A stored bill shows what it still owes, also when nothing was paid at the counter.
+    if (stored)
+        m_dues->setText(money::plainText(entry::owing(m_doc)));
 }
 
 }  // namespace lekha::ui

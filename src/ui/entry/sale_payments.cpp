@@ -123,7 +123,7 @@ void SaleWindow::showPayments()
     m_payTotal->setText(format::amountText(t.PAY_TOT_VL));
     m_paid->setText(format::amountText(t.PAY_TOT_VL));
     m_payModes->setText(t.PAY_NAR);
-    m_dues->setText(money::plainText(t.dues));
+    m_dues->setText(money::plainText(entry::owing(m_doc)));
 }
 
 void SaleWindow::showPaymentEditing()

@@ -2,7 +2,9 @@
 // whole rupees of their printed nets: a party whose account only its bills and their
 // settlements touch lists exactly its ledger balance.
 
+#include "engine/books/bills.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
 
@@ -87,6 +89,74 @@ TEST(BillDues, ABillOwingPaiseOnlyOwesItsWholeRupeesAndAPaidOneShowsNoSummary)
     EXPECT_EQ(b.balance(party), 251);
     EXPECT_EQ(outstanding(b, party), 251) << "the dues posting of the printed net";
     EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), "251.00");
+}
+
+// A bill of net 1,000 paid 333.33 at the counter, then settled in paise: its stored dues, the
+// voucher's list of due bills, the ledger and both dues windows hold one figure, and the last
+// paise settle it. The same on the purchase side.
+TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBill)
+{
+    struct Step {
+        double amount;  // one voucher on the bill; 0: the stored figures before any
+        bool accepted;
+        double dues;  // stored DUES after it, and the party's balance
+    };
+    const Step steps[] = {
+        {0, true, 667},      {250.55, true, 416.45}, {416, true, 0.45},
+        {0.46, false, 0.45}, {0.45, true, 0},
+    };
+    for (const entry::DocKind* kind : {&entry::kSaleKind, &entry::kPurchaseKind}) {
+        SCOPED_TRACE(kind->windowName);
+        SettledBooks b;
+        entry::Line line = kindLine(*kind, 1, 1000);
+        line.IGST_RATE = line.TAXP = line.CGST_RATE = line.SGST_RATE = 0;
+        entry::priceLine(line, entry::pricingRules(*kind, QStringLiteral("SGST"), 0));
+        entry::Document bill = kindBill(*kind, 1, {line}, 333.33);
+        entry::calculate(bill, *kind);
+        ASSERT_EQ(bill.totals.NETTOT, 1000);
+        ASSERT_TRUE(b.saveBill(*kind, bill).saved);
+        const QString party = partyOf(*kind);
+        const bool sale = !kind->tradeDebited;
+        const books::BillBook book = sale ? books::BillBook::Sale : books::BillBook::Purchase;
+        const books::DetailsMode mode =
+            sale ? books::DetailsMode::Sale : books::DetailsMode::Purchase;
+        qint64 voucher = 1;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.amount);
+            if (step.amount > 0) {
+                const vouchers::StoreResult r = b.settle(*kind, voucher, {{1, step.amount}});
+                EXPECT_EQ(r.ok, step.accepted) << r.message.toStdString();
+                if (!step.accepted)
+                    EXPECT_EQ(r.message, "AMOUNT MORE THAN DUES OF BILL NO 1");
+                voucher += r.ok;
+            }
+            EXPECT_EQ(b.paid(*kind, 1).section(u'|', 1).toDouble(), step.dues) << "stored DUES";
+            EXPECT_EQ(sale ? b.balance(party) : -b.balance(party), step.dues) << "the ledger";
+            QSqlDatabase db = b.file.db();
+            const auto due = books::billsWithDues(db, book, party);
+            ASSERT_TRUE(due);
+            ASSERT_EQ(due->size(), step.dues > 0 ? 1u : 0u) << "the voucher's list of due bills";
+            if (step.dues > 0)
+                EXPECT_EQ(due->front().dues, step.dues);
+            if (sale)
+                EXPECT_EQ(outstanding(b, party), step.dues) << "BILL WISE OUTSTANDING";
+            EXPECT_EQ(totalDues(b, mode, party),
+                      step.dues > 0 ? format::amountText(step.dues) : QString())
+                << "TOTAL DUES";
+        }
+        // Taken back, the last voucher restores the paise it settled.
+        ASSERT_TRUE(b.unsettle(*kind, voucher - 1).ok);
+        EXPECT_EQ(b.paid(*kind, 1), "999.55|0.45");
+        // Recalled and saved again unchanged, the bill keeps its figure and every row.
+        const QStringList before = b.rows(*kind);
+        const entry::LoadResult loaded = entry::DocumentStore(*kind).load(1);
+        ASSERT_TRUE(loaded.found);
+        ASSERT_EQ(loaded.document.payments.size(), 1u);
+        EXPECT_EQ(money::rupees(loaded.document.payments[0].amount), 333) << "the own payment";
+        ASSERT_TRUE(b.saveBill(*kind, loaded.document).saved);
+        EXPECT_EQ(b.rows(*kind), before);
+        EXPECT_EQ(b.paid(*kind, 1), "999.55|0.45");
+    }
 }
 
 TEST(BillDues, APurchasePaidInFullOwesNothingToItsSupplier)

@@ -109,7 +109,7 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
     EXPECT_TRUE(settleBill(db, BillBook::Purchase, 12, "MEHTA & CO", 400.5, &message))
         << message.toStdString();
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 400.5);
-    EXPECT_EQ(column(file, "DPUR", "DUES", 12), 600) << "dues are whole rupees";
+    EXPECT_EQ(column(file, "DPUR", "DUES", 12), 599.5) << "what settles a bill comes off exactly";
 
     struct Refusal {
         qint64 bill;
@@ -119,7 +119,7 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
     const Refusal refusals[] = {{13, 10, "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
                                 {14, 10, "BILL NO 14 IS NOT A DUE BILL OF THIS PARTY"},
                                 {99, 10, "BILL NO 99 IS NOT A DUE BILL OF THIS PARTY"},
-                                {12, 600.01, "AMOUNT MORE THAN DUES OF BILL NO 12"}};
+                                {12, 599.51, "AMOUNT MORE THAN DUES OF BILL NO 12"}};
     for (const Refusal& r : refusals) {
         EXPECT_FALSE(settleBill(db, BillBook::Purchase, r.bill, "MEHTA & CO", r.amount, &message));
         EXPECT_EQ(message, r.text);

@@ -1,9 +1,11 @@
 // A random run of bills with paise in their nets, paid at the counter in full, in part or not
-// at all, then settled by receipts and payments in full, in part and several at once, with a
-// cancel and a delete: every party's bill-wise outstanding and payment-details dues are its
-// ledger balance.
+// at all, then settled by receipts and payments in full, in part (whole rupees or paise) and
+// several at once, the settling vouchers cut and deleted, with a cancel and a delete: every
+// bill's stored dues are what the ledger holds for it, and every party's stored dues,
+// bill-wise outstanding and payment-details dues are its ledger balance.
 
 #include "engine/books/bills.h"
+#include "engine/books/party_list.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -29,7 +31,8 @@ struct OutstandingRun {
     std::mt19937 rng;
     std::set<std::pair<int, qint64>> settled;  // (book, bill) that voucher lines settle
     bool cancelledOne = false, deletedOne = false;
-    int partReceipts = 0, severalAtOnce = 0, paidInFull = 0;
+    int partReceipts = 0, severalAtOnce = 0, paidInFull = 0, paiseParts = 0;
+    int vouchersCut = 0, vouchersDeleted = 0;
 
     explicit OutstandingRun(unsigned seed) : rng(seed)
     {
@@ -94,10 +97,16 @@ struct OutstandingRun {
         for (const books::DueBill& bill : *due) {
             if (!paid.empty() && !chance(40))
                 continue;
-            const bool full = chance(50) || bill.dues < 2;
-            paid.push_back({bill.number, full ? bill.dues : double(1 + pick(int(bill.dues) - 1))});
+            const qint64 dues = money::paise(bill.dues);
+            const bool full = chance(50) || dues < 200;
+            const bool inPaise = !full && chance(50);
+            const double amount = full      ? bill.dues
+                                  : inPaise ? (1 + pick(int(dues) - 1)) / 100.0
+                                            : double(1 + pick(int(dues / 100) - 1));
+            paid.push_back({bill.number, amount});
             paidInFull += full;
             partReceipts += !full;
+            paiseParts += inPaise && money::paise(amount) % 100 != 0;
         }
         severalAtOnce += paid.size() > 1;
         vouchers::StoreResult r;
@@ -117,6 +126,42 @@ struct OutstandingRun {
         if (r.ok)
             for (const auto& p : paid)
                 settled.insert({book, p.first});
+    }
+
+    // A settling voucher deleted, or one of its bill lines cut to a smaller amount, paise and
+    // all, and the voucher saved again.
+    void cutOrDelete()
+    {
+        const auto id =
+            pick(2) == 0 ? vouchers::VoucherKindId::Receipt : vouchers::VoucherKindId::Payment;
+        vouchers::VoucherStore store(id);
+        auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
+        if (!picked)
+            return;
+        vouchers::Voucher& v = *picked;
+        if (chance(50)) {
+            const vouchers::StoreResult r =
+                store.remove(v.number, QString::fromLatin1(store.kind().deleteType));
+            EXPECT_TRUE(r.ok) << r.message.toStdString();
+            vouchersDeleted += r.ok;
+            return;
+        }
+        // the payment's last line is the cash it was paid from
+        const bool payment = id == vouchers::VoucherKindId::Payment;
+        vouchers::VoucherLine& line =
+            v.lines[size_t(pick(int(v.lines.size()) - (payment ? 1 : 0)))];
+        double& amount = payment ? line.debit : line.credit;
+        const qint64 was = money::paise(amount);
+        if (was < 2)
+            return;
+        const double cut = (1 + pick(int(was) - 1)) / 100.0;
+        if (payment)
+            v.lines.back().credit = money::r2(v.lines.back().credit - amount + cut);
+        amount = cut;
+        v.receipt.received.reset();
+        const vouchers::StoreResult r = store.save(v);
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        vouchersCut += r.ok;
     }
 
     // A bill no voucher settles: the first such sale cancelled, the first such bill deleted.
@@ -148,6 +193,45 @@ struct OutstandingRun {
         return listedTotalDues(db, mode, kYear, party);
     }
 
+    // Each bill's stored DUES beside what the ledger holds for it: the dues its own save posted
+    // to its party less what voucher lines settled on it, in paise; and the party's sum of them.
+    qint64 expectStoredDuesAreTheLedgers(const entry::DocKind& kind, const QString& party)
+    {
+        const bool sale = &kind == &entry::kSaleKind;
+        const QString sql =
+            QStringLiteral(
+                "SELECT D.BILL_NO, ROUND(COALESCE(D.DUES, 0) * 100), ROUND(100 * (COALESCE("
+                "(SELECT SUM(%1) FROM %2 L WHERE L.%3 = D.BILL_NO AND L.ETYPE = '%4' "
+                "AND L.NAME = D.WT_NAME), 0) - COALESCE((SELECT SUM(V.%5) FROM %6 V "
+                "WHERE V.%7 = D.BILL_NO AND V.%5 > 0), 0))) FROM %8 D WHERE D.WT_NAME = ? "
+                "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
+                .arg(sale ? "L.DEBIT - L.CREDIT" : "L.CREDIT - L.DEBIT", db::yt("LEDGER"),
+                     QString::fromLatin1(kind.ledgerKeyColumn), QString::fromLatin1(kind.ETYPE),
+                     sale ? "AMOUNT" : "debit", db::yt(sale ? "RECEIVE" : "PAYMENT"),
+                     sale ? "D_SALE_BILL" : "M_VOUCHER", db::yt(kind.headerTable));
+        QSqlQuery q(b.file.db());
+        q.prepare(sql);
+        q.addBindValue(party);
+        EXPECT_TRUE(q.exec()) << sql.toStdString();
+        qint64 sum = 0;
+        while (q.next()) {
+            EXPECT_EQ(q.value(1).toLongLong(), q.value(2).toLongLong())
+                << kind.windowName << " bill " << q.value(0).toLongLong();
+            sum += q.value(1).toLongLong();
+        }
+        return sum;
+    }
+
+    // What the debtor or creditor list shows for the party: 0 when it is not listed.
+    double listed(const books::PartyList& list, const QString& party)
+    {
+        EXPECT_TRUE(list.error.isEmpty()) << list.error.toStdString();
+        for (const books::PartyBalance& p : list.parties)
+            if (p.name == party)
+                return p.balance.signedAmount();
+        return 0;
+    }
+
     static QString duesText(double balance)
     {
         return money::paise(balance) > 0 ? format::amountText(balance) : QString();
@@ -155,21 +239,32 @@ struct OutstandingRun {
 
     void expectListsAreTheLedger()
     {
+        QSqlDatabase db = b.file.db();
+        const books::PartyList debtorList = books::debtors(db);
+        const books::PartyList creditorList = books::creditors(db);
         double debtors = 0;
         for (const char* name : kCustomers) {
             const QString party = QString::fromLatin1(name);
             const double balance = b.balance(party);
             SCOPED_TRACE(name);
             EXPECT_GE(balance, 0) << "nothing in this run pays a customer more than it owes";
+            EXPECT_EQ(expectStoredDuesAreTheLedgers(entry::kSaleKind, party),
+                      money::paise(balance));
             EXPECT_EQ(outstanding(party), balance);
+            EXPECT_EQ(listed(debtorList, party), balance) << "DEBTOR LIST";
             EXPECT_EQ(totalDues(books::DetailsMode::Sale, party), duesText(balance));
             debtors += balance;
         }
         EXPECT_EQ(outstanding({}), money::r2(debtors)) << "every debtor";
         EXPECT_EQ(totalDues(books::DetailsMode::Sale, {}), duesText(money::r2(debtors)));
         const double owed = -b.balance(QString::fromLatin1(kSupplier));
+        EXPECT_GE(owed, 0) << "nothing in this run pays the supplier more than it is owed";
+        EXPECT_EQ(
+            expectStoredDuesAreTheLedgers(entry::kPurchaseKind, QString::fromLatin1(kSupplier)),
+            money::paise(owed));
         EXPECT_EQ(totalDues(books::DetailsMode::Purchase, QString::fromLatin1(kSupplier)),
                   duesText(owed));
+        EXPECT_EQ(-listed(creditorList, QString::fromLatin1(kSupplier)), owed) << "CREDITOR LIST";
     }
 };
 
@@ -191,8 +286,10 @@ TEST(OutstandingDuesProperty, EveryPartysOutstandingAndDuesAreItsLedgerBalance)
         const int roll = run.pick(100);
         if (roll < 50)
             run.save();
-        else if (roll < 92)
+        else if (roll < 85)
             run.settle();
+        else if (roll < 92)
+            run.cutOrDelete();
         else if (!run.deletedOne)
             run.cancelOrDelete();
         if (step % 60 == 0) {
@@ -206,4 +303,7 @@ TEST(OutstandingDuesProperty, EveryPartysOutstandingAndDuesAreItsLedgerBalance)
     EXPECT_GT(run.partReceipts, 0);
     EXPECT_GT(run.paidInFull, 0);
     EXPECT_GT(run.severalAtOnce, 0);
+    EXPECT_GT(run.paiseParts, 0);
+    EXPECT_GT(run.vouchersCut, 0);
+    EXPECT_GT(run.vouchersDeleted, 0);
 }

@@ -159,7 +159,8 @@ public:
                 }
                 // the own part in whole rupees, as the bill's dues posting counts it
                 EXPECT_EQ(s.payment, printed(s.own) + s.settled);
-                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own) - s.settled));
+                // and what the vouchers settled off them to the paisa
+                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own)) - s.settled);
                 dues += s.dues;
             }
             // Every voucher line pays a bill that is there; the party owes what its bills owe.
@@ -489,13 +490,10 @@ public:
         const Book& book = anyBook();
         const vouchers::VoucherKindId id = book.settledBy;
         vouchers::VoucherStore store(id);
-        const qint64 highest = *store.nextNumber() - 1;
-        if (highest <= 0)
+        auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
+        if (!picked)
             return;
-        const auto loaded = store.load(1 + pick(int(highest)));
-        if (!loaded || !loaded->found)
-            return;
-        vouchers::Voucher v = loaded->voucher;
+        vouchers::Voucher& v = *picked;
         // the payment's last line is the cash it was paid from
         const int billLines =
             int(v.lines.size()) - (id == vouchers::VoucherKindId::Payment ? 1 : 0);

@@ -4,8 +4,10 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +305,37 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     EXPECT_FALSE(refused.found);
     EXPECT_EQ(refused.message, QString::fromLatin1(kTooManyLines));
     EXPECT_TRUE(refused.document.lines.empty());
+}
+
+TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    for (const bool withFooter : {true, false}) {
+        SCOPED_TRACE(withFooter);
+        Document bill = editBill(kPurchaseKind, {editLine("Rice", 10, 100, 0)});
+        bill.header.number = withFooter ? 3 : 4;
+        if (!withFooter)
+            bill.footer.reset();
+        bill.payments = {{"CASH", 400, "Cash in Hands"}};
+        calculate(bill, kPurchaseKind);
+        ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bill).saved);
+        vouchers::Voucher v = test::makeVoucher(
+            vouchers::VoucherKindId::Payment, bill.header.number, kBillDate,
+            {test::voucherLine("D", "Gupta Traders", 350.75, withFooter ? "3" : "4"),
+             test::voucherLine("C", "CASH", 350.75)});
+        ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
+        const LoadResult r = recallForEdit(kPurchaseEdit, bill.header.number);
+        ASSERT_TRUE(r.found);
+        EXPECT_EQ(editFooter(r.document).TXTDUES, "249.25");
+        EXPECT_EQ(
+            b.file
+                .scalar(QStringLiteral("SELECT DUES FROM %1 WHERE BILL_NO = ?").arg(db::yt("DPUR")),
+                        {bill.header.number})
+                .toDouble(),
+            249.25)
+            << "as the bill stores it";
+    }
 }
 
 TEST(BillEditNumbering, AHandedNumberFirstThenTheNextFreeOneAndNeverOneOnAFailedRead)

@@ -72,4 +72,21 @@ TEST(MoneyRounding, WholeRupeesRoundHalfAwayFromZeroOnce)
         {0.1 + 0.4, 1}, {1000.49, 1000}, {0, 0}};
     for (const auto& [amount, rounded] : cases)
         EXPECT_EQ(rupees(amount), rounded) << amount;
+
+    // The paise of the 15-digit text decide, half a rupee going up: the same over amounts of
+    // every size, near a half rupee and far from it.
+    const auto byText = [](double amount) {
+        const Paise p = toPaise(amount, 10);
+        const double value = p.whole.toDouble() + (p.paise >= 50 ? 1 : 0);
+        return value == 0 ? 0 : p.negative ? -value : value;
+    };
+    std::uint64_t seed = 777;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double scale = std::pow(10.0, double(seed >> 60) - 3);
+        for (double amount : {double(seed >> 11) / double(1ULL << 53) * scale * 100,
+                              std::round(double(seed >> 20) / 100.0) + 0.5,
+                              -(std::round(double(seed >> 24) / 100.0) + 0.49999999999)})
+            ASSERT_EQ(rupees(amount), byText(amount)) << std::setprecision(17) << amount;
+    }
 }

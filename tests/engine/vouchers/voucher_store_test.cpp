@@ -214,8 +214,8 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
         EXPECT_EQ(sales, dump("DSALE"));
         EXPECT_EQ(lines.size(), dump(kind.lineTable).size());
     }
-    EXPECT_EQ(dues("DPUR", 21), 449) << "dues are whole rupees";
-    EXPECT_EQ(dues("DSALE", 31), 500);
+    EXPECT_EQ(dues("DPUR", 21), 449.25) << "what a voucher settles comes off to the paisa";
+    EXPECT_EQ(dues("DSALE", 31), 499.5);
 }
 
 TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
@@ -366,7 +366,7 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     EXPECT_EQ(q.value(8).toString(), "4471");
     EXPECT_EQ(q.value(10).toString(), " ");
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(dues("DSALE", 31), 800) << "dues are whole rupees";
+    EXPECT_EQ(dues("DSALE", 31), 799.6) << "what a receipt settles comes off to the paisa";
 
     VoucherStore store(VoucherKindId::Receipt);
     ASSERT_TRUE(store.cancel(5, "SUADM").ok);

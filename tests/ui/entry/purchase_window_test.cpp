@@ -5,7 +5,9 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
+#include "support/vouchers.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/sale_window.h"
@@ -484,6 +486,20 @@ TEST_F(PurchaseSundries, SavingARecalledBillAgainLeavesOneSetOfRows)
         EXPECT_GT(postings, 0);
         ui::Windows::closeAll();
     }
+}
+
+TEST_F(PurchaseSundries, ARecalledBillShowsWhatItStillOwesAfterItsPaymentsToThePaisa)
+{
+    storeBill(1);  // 1,000, 400 of it paid with the bill
+    vouchers::Voucher v = makeVoucher(
+        vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
+        {voucherLine("D", "GUPTA TRADERS", 350.75, "1"), voucherLine("C", "CASH", 350.75)});
+    const vouchers::StoreResult r = vouchers::VoucherStore(v.kind).save(v);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    recall(1);
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00") << "what the bill paid itself";
+    EXPECT_EQ(box("TXTDUES")->text(), "249.25");
+    EXPECT_EQ(count("DPUR", "BILL_NO = 1 AND DUES = 249.25"), 1) << "as the bill stores it";
 }
 
 TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)

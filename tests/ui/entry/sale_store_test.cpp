@@ -7,13 +7,16 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/fake_gateway.h"
 #include "support/sale_books.h"
+#include "support/vouchers.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
@@ -268,6 +271,46 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     EXPECT_EQ(cell("MF10", 1, 1), "CASH");
     EXPECT_EQ(cell("MF10", 2, 1), "");
     EXPECT_EQ(cell("MF10", 2, 2), "");
+}
+
+TEST_F(SaleStore, ARecalledBillShowsWhatItStillOwesAfterItsReceiptsToThePaisa)
+{
+    struct Case {
+        qint64 bill;
+        double paidAtCounter;
+        double received;
+        const char* dues;
+    };
+    const Case cases[] = {{1, 0, 250.55, "749.45"}, {2, 333.33, 666.55, "0.45"}, {3, 0, 0, "1000"}};
+    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
+    for (const Case& c : cases) {
+        Document bill = saleBill(c.bill, {saleLine("Pen", 1, 1000, 0)});
+        if (c.paidAtCounter > 0)
+            bill.payments = {{"CASH", c.paidAtCounter, "Cash in Hands"}};
+        entry::calculate(bill, entry::kSaleKind);
+        store(bill);
+        if (c.received > 0) {
+            vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Receipt, c.bill, kSaleDate,
+                                              {vouchers::receiptLine("CASH", c.received, c.bill)});
+            v.receipt.party = "Ravi Stores";
+            v.receipt.payMode = "CASH";
+            const vouchers::StoreResult r = receipts.save(v);
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bill);
+        recall(c.bill);
+        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(
+            file.scalar(
+                    QStringLiteral("SELECT DUES FROM %1 WHERE BILL_NO = ?").arg(db::yt("DSALE")),
+                    {c.bill})
+                .toString(),
+            c.dues)
+            << "as the bill stores it";
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(SaleStore, ABillRecalledAfterALongerOneShowsItsOwnLinesAndNothingBelowThem)
