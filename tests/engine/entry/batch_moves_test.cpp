@@ -68,7 +68,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
     b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
                                "STOCK = 1000000")
                     .arg(db::yt("SCHEEMS")));
-    for (const char* item : {"Pen", "Book"})
+    for (const char* item : {"Pen", "Book", "Ink"})
         b.batch(QString::fromLatin1(item), QStringLiteral("B2"), 1000000);
     const quint32 seed = 20261228;
     QRandomGenerator random(seed);
@@ -91,8 +91,10 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 Line l = test::saleLine(items[random.bounded(3)], 0, 10, 5);
                 l.QTY = GetParam().quantities[random.bounded(int(GetParam().quantities.size()))];
                 l.FREE_QTY = random.bounded(3) == 0 ? GetParam().quantities.front() : 0;
-                // A purchase may bring a batch the year has no row of yet.
-                l.BATCH = random.bounded(6) == 0 ? QStringLiteral("N%1").arg(step)
+                // A purchase may bring a batch the year has no row of yet; the kinds that take
+                // stock out take it from a row there is.
+                l.BATCH = kind.createsBatchRows && random.bounded(6) == 0
+                              ? QStringLiteral("N%1").arg(step)
                                                  : QStringLiteral("B%1").arg(1 + random.bounded(2));
                 // Only the sale and the purchase take a minus line (as their return).
                 l.QTY_SIN = (&kind == &kSaleKind || &kind == &kPurchaseKind) &&
