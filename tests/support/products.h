@@ -60,10 +60,12 @@ inline void seedProductLines(TestDataFile& file, const QString& item, int billNo
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (?, ?, 1)")
                       .arg(db::yt(lines)),
                   {billNo, item});
+    // A product saved with an opening stock has its blank batch row from the master already.
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK, D_OP_STOCK) "
-                             "VALUES (?, ' ', 4, 4, 4)")
+                             "SELECT ?, ' ', 4, 4, 4 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE "
+                             "SG_NAME = ? AND BATCH = ' ')")
                   .arg(db::yt(QStringLiteral("SCHEEMS"))),
-              {item});
+              {item, item});
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) VALUES (?, ?, 0)")
                   .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
               {item, QStringLiteral("SN%1").arg(billNo)});
