@@ -89,11 +89,16 @@ std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const 
                      {name});
     if (!product.next())
         return std::nullopt;
-    db::Rows row(db,
-                 QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?")
-                     .arg(db::yt(QStringLiteral("SCHEEMS"))),
+    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    db::Rows row(db, QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
                  {name, storedText(format::trimBlanks(batch))});
-    return row.next() ? row.real(0) : 0.0;
+    if (row.next())
+        return row.real(0);
+    // No batch picked yet: what all of its batches hold, the figure the statement shows.
+    db::Rows all(db, QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?")
+                         .arg(table),
+                 {name});
+    return all.next() ? all.real(0) : 0.0;
 }
 
 std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error)

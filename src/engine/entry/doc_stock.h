@@ -28,8 +28,9 @@ inline constexpr double kStockAllowance = 1e-6;
 inline constexpr const char* kPickABatch = "PICK A BATCH OF ";
 
 // The stock of one product and batch as the save counts it: the STOCK of its batch row (the
-// names trimmed, letter case not counting); 0 for a stock item without that row; none for a
-// product that is no stock item.
+// names trimmed, letter case not counting); for a line that names no batch row yet (its batch
+// is picked after its quantity) what all the product's batch rows hold, 0 without any; none
+// for a product that is no stock item.
 std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const QString& batch);
 
 // The batch rows of the products the document's lines name, before the save: each batch's

@@ -166,7 +166,8 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     doc.state = DocState::Loaded;
     EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 8) << "bill 5's own 3 + 1 of B1 back";
     l.BATCH = QStringLiteral("B2");
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 1) << "no row: 0, and bill 5's own 1 back";
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 5)
+        << "no batch picked: all the batches' 4, and bill 5's own 1 back";
     l.ITEM = QStringLiteral("SERVICE");
     EXPECT_FALSE(availableStock(db, doc, kSaleKind, l));
     EXPECT_EQ(books::stockLabel(10), u"STOCK   10");

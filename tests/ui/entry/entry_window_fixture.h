@@ -6,6 +6,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/globals.h"
+#include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -37,6 +38,7 @@ protected:
     template <class W>
     W* openEntry()
     {
+        masterOpeningsInBatchRows();
         W* w = W::open();
         w->setPrintOutput(&printer);
         activate(w);
@@ -252,6 +254,7 @@ protected:
     {
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
+        masterOpeningsInBatchRows();
         const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }

@@ -43,6 +43,7 @@ protected:
     }
     void openSale()
     {
+        masterOpeningsInBatchRows();
         sale = SaleWindow::open();
         activate(sale);
         onItems(1, 1);
