@@ -25,11 +25,7 @@ struct RenameFile : bench::FreshYear {
     // Every `ownEvery`-th posting and sale line is the renamed account's.
     explicit RenameFile(int ownEvery)
     {
-        masters::AccountEntry e;
-        e.name = QStringLiteral("Name 0");
-        e.group = QStringLiteral("Sundry Debtors");
-        e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-        masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {});
+        bench::addAccount(QStringLiteral("Name 0"), QStringLiteral("Sundry Debtors"));
 
         db::Transaction t;
         QSqlQuery q(db::connection());

@@ -2,6 +2,8 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
 #include "engine/shell/globals.h"
 
 #include <sqlite3.h>
@@ -67,6 +69,17 @@ struct KeptYear {
 
 // This thread's CPU time in milliseconds, for the pairs timed one right after the other at
 // every iteration.
+// An account as the account master saves it; the store refuses a payment to any other name.
+inline bool addAccount(const QString& name, const QString& group)
+{
+    masters::AccountEntry e;
+    e.name = name;
+    e.group = group;
+    e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
+    return masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {})
+        .isEmpty();
+}
+
 inline double threadCpuMs()
 {
     timespec t{};

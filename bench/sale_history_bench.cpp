@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kItems = 10;
 
-void makeYear(int postings)
+// `earlier` is the quantity of each of the busy items' earlier lines.
+void makeYear(int postings, double earlier = 1)
 {
     sqlite3* h = bench::rawHandle();
     bench::rawExec(h, "BEGIN");
@@ -43,7 +44,7 @@ void makeYear(int postings)
     sqlite3_stmt* line = nullptr;
     sqlite3_prepare_v2(h,
                        "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL, "
-                       "AMOUNT) VALUES (?, ?, ?, 'B1', 1, 0, 10)",
+                       "AMOUNT) VALUES (?, ?, ?, 'B1', ?, 0, 10)",
                        -1, &line, nullptr);
     const int lines = postings + postings / 20;
     for (int i = 0; i < lines; ++i) {
@@ -53,6 +54,7 @@ void makeYear(int postings)
         sqlite3_bind_int(line, 1, 100 + i / kItems);
         sqlite3_bind_text(line, 2, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(line, 3, item.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(line, 4, earlier);
         sqlite3_step(line);
         sqlite3_reset(line);
     }
@@ -118,14 +120,16 @@ void SaleSaveItemsWithHistory(benchmark::State& state) { saveAgainAndAgain(state
 void SaleSaveItemsWithoutHistory(benchmark::State& state) { saveAgainAndAgain(state, "Fresh "); }
 
 // Both saves one right after the other at every iteration, so they meet the machine at one
-// speed: `ratio` is the busy items' save's thread CPU over the fresh items'.
-void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
+// speed: `ratio` is the busy items' save's thread CPU over the fresh items'. The bills sell
+// `one` and `two` of each item in turn, on a year whose busy items' lines sold `earlier` each.
+void saveBesideWithout(benchmark::State& state, double one, double two, double earlier)
 {
     const int postings = int(state.range(0));
-    bench::KeptYear year("sale history " + std::to_string(postings), [&] { makeYear(postings); });
+    const std::string name = earlier == 1 ? "sale history " : "sale history in tenths ";
+    bench::KeptYear year(name + std::to_string(postings), [&] { makeYear(postings, earlier); });
     entry::DocumentStore store(entry::kSaleKind);
-    entry::Document busy[] = {tenLines("Busy ", 1), tenLines("Busy ", 2)};
-    entry::Document fresh[] = {tenLines("Fresh ", 1), tenLines("Fresh ", 2)};
+    entry::Document busy[] = {tenLines("Busy ", one), tenLines("Busy ", two)};
+    entry::Document fresh[] = {tenLines("Fresh ", one), tenLines("Fresh ", two)};
     fresh[0].header.number = fresh[1].header.number = 2;
     if (!store.save(busy[0]).saved || !store.save(fresh[0]).saved) {
         state.SkipWithError("the bills were not saved");
@@ -139,11 +143,11 @@ void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
     for (auto _ : state) {
         second = 1 - second;
         const double start = bench::threadCpuMs();
-        const bool one = store.save(busy[second]).saved;
+        const bool first = store.save(busy[second]).saved;
         const double between = bench::threadCpuMs();
-        const bool two = store.save(fresh[second]).saved;
+        const bool other = store.save(fresh[second]).saved;
         const double end = bench::threadCpuMs();
-        if (!one || !two) {
+        if (!first || !other) {
             state.SkipWithError("the bills were not saved again");
             return;
         }
@@ -158,11 +162,27 @@ void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
     state.counters["ratio"] = without > 0 ? withHistory / without : 0;
 }
 
+void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
+{
+    saveBesideWithout(state, 1, 2, 1);
+}
+
+// Loose goods sold by weight: every batch holds tenths.
+void SaleSaveTenthsWithHistoryBesideWithout(benchmark::State& state)
+{
+    saveBesideWithout(state, 0.1, 0.3, 0.1);
+}
+
 }  // namespace
 
 BENCHMARK(SaleSaveItemsWithHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleSaveItemsWithoutHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleSaveItemsWithHistoryBesideWithout)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleSaveTenthsWithHistoryBesideWithout)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -43,11 +43,12 @@ struct StoredBill : bench::FreshYear {
                 q.addBindValue(QStringLiteral("Product %1").arg(i % kLines));
                 q.exec();
             }
-            db::exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Ravi Stores', "
-                                    "'Sundry Debtors')")
-                         .arg(db::yt("ACCOUNT")));
             t.commit();
         }
+        // The customer and the bank through the account master: the store posts to no other.
+        if (!bench::addAccount(QStringLiteral("Ravi Stores"), QStringLiteral("Sundry Debtors")) ||
+            !bench::addAccount(QStringLiteral("SBI"), QStringLiteral("Bank Accounts")))
+            return;
         entry::Document d;
         d.header.number = kBill;
         d.header.date = QDate(2024, 6, 15);

@@ -2,12 +2,14 @@
 
 #include "engine/db/database.h"
 #include "engine/masters/product.h"
+#include "engine/years/master_opening.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace lekha::test {
 
@@ -60,13 +62,33 @@ inline void seedProductLines(TestDataFile& file, const QString& item, int billNo
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (?, ?, 1)")
                       .arg(db::yt(lines)),
                   {billNo, item});
+    // A product saved with an opening stock has its blank batch row from the master already.
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK, D_OP_STOCK) "
-                             "VALUES (?, ' ', 4, 4, 4)")
+                             "SELECT ?, ' ', 4, 4, 4 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE "
+                             "SG_NAME = ? AND BATCH = ' ')")
                   .arg(db::yt(QStringLiteral("SCHEEMS"))),
-              {item});
+              {item, item});
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) VALUES (?, ?, 0)")
                   .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
               {item, QStringLiteral("SN%1").arg(billNo)});
+}
+
+// The opening stock of every product written into the master by SQL without batch rows,
+// carried into its blank batch row as the product master carries what it saves.
+inline void masterOpeningsInBatchRows()
+{
+    QSqlDatabase db = db::connection();
+    QSqlQuery q(db);
+    EXPECT_TRUE(db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 p WHERE NOT EXISTS (SELECT 1 "
+                                          "FROM %2 s WHERE s.SG_NAME = p.SG_NAME)")
+                               .arg(db::yt(QStringLiteral("SCHEEM")),
+                                    db::yt(QStringLiteral("SCHEEMS")))));
+    QStringList products;
+    while (q.next())
+        products << q.value(0).toString();
+    q.finish();
+    for (const QString& name : products)
+        EXPECT_TRUE(years::moveMasterOpening(db, name, 0));
 }
 
 // The names in the line, batch and serial tables, table by table: "SALES:A,B" ...

@@ -45,6 +45,14 @@ bool nothingToDo(QSqlDatabase& db, const QString& sql)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (const QRegularExpressionMatch m = createIndex.match(sql); m.hasMatch())
         return !tableExists(db, m.captured(1));
+    // A change of rows that reads a year table the year lacks: none of its rows to read.
+    static const QRegularExpression changeRows(QStringLiteral(R"re(^\s*(UPDATE|INSERT)\b)re"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression yearTable(QStringLiteral(R"re("(\d+[A-Za-z_]\w*)")re"));
+    if (changeRows.match(sql).hasMatch())
+        for (auto it = yearTable.globalMatch(sql); it.hasNext();)
+            if (!tableExists(db, it.next().captured(1)))
+                return true;
     const QRegularExpressionMatch m = addColumn.match(sql);
     if (!m.hasMatch())
         return false;

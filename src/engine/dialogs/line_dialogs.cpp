@@ -1,6 +1,7 @@
 #include "engine/dialogs/line_dialogs.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -210,6 +211,19 @@ void pickBatch(Line& line, const BatchRow& batch)
     line.EXP_DT = batch.EXPIRY;
     line.MFG_DT = batch.MFGDT;
     line.PACKING = batch.PACK;
+}
+
+bool takeOnlyBatch(QSqlDatabase& db, Line& line)
+{
+    const std::vector<BatchRow> rows = batchesInStock(db, format::trimBlanks(line.ITEM));
+    for (const BatchRow& r : rows)
+        if (r.BATCH.compare(entry::storedText(format::trimBlanks(line.BATCH)),
+                            Qt::CaseInsensitive) == 0)
+            return true;
+    if (rows.size() != 1)
+        return false;
+    pickBatch(line, rows.front());
+    return true;
 }
 
 bool nearReorder(double stock, double reorderLevel)

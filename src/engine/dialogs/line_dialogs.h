@@ -81,6 +81,9 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
 // The picked batch into the line: MRP, sale price (also the price before discount), batch,
 // expiry, manufacturing date and packing. A batch without a sale price leaves the line's price.
 void pickBatch(entry::Line& line, const BatchRow& batch);
+// A line that names no batch row of its product takes the product's only batch in stock at
+// once, as the batch pick would (true); with none or several in stock the clerk picks (false).
+bool takeOnlyBatch(QSqlDatabase& db, entry::Line& line);
 
 inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";
 inline constexpr const char* kShortExpiry = " THIS PRODUCT IS SHORT EXPIRY";

@@ -64,6 +64,22 @@ bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
         {number}, error);
 }
 
+// The empty rows of the stock items the stored lines of a document name without their product
+// having any row: a kind that takes stock out brings no prices for them.
+bool makeStockItemRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+{
+    return db::write(
+        db,
+        QStringLiteral(
+            "INSERT INTO %1 (%3) SELECT DISTINCT l.ITEM, 0, 0, 0, 0, 0, ' ', l.D_batch, ' ', 0, "
+            "' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM %2 AS l WHERE l.BILL_NO = ? "
+            "AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM) AND EXISTS "
+            "(SELECT 1 FROM %4 AS p WHERE p.SG_NAME = l.ITEM AND p.D_PD_TY = 'Y')")
+            .arg(db::yt(QStringLiteral("SCHEEMS")), db::yt(QString::fromLatin1(kind.lineTable)),
+                 QLatin1String(kRowColumns), db::yt(QStringLiteral("SCHEEM"))),
+        {number}, error);
+}
+
 }  // namespace
 
 namespace {
@@ -227,10 +243,14 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
                       Batches* created)
 {
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
-    // takes every kind's lines, not only the saving kind's.
+    // takes every kind's lines, not only the saving kind's. A kind that takes stock out makes
+    // only the row of a stock item that has none (lineWithoutBatch refused the others).
     std::optional<Batches> made =
         storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
-    const bool ok = made && makeRows(db, kind, doc, error) &&
+    const bool ok = made &&
+                    (kind.createsBatchRows
+                         ? makeRows(db, kind, doc, error)
+                         : makeStockItemRows(db, kind, doc.header.number, error)) &&
                     years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);
     if (ok && created)
         *created = std::move(*made);

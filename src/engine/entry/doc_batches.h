@@ -52,8 +52,9 @@ Batches changedBatches(const Movements& before, const Movements& after);
 // the recount: a row it makes is counted at once from all six line tables, since lines of the
 // kinds that take stock out may name it already). On the purchase side a plain line (not a minus
 // line) also gives an existing row its sale price, MRP, expiry, manufacturing date and packing, so
-// the row carries those of the last line bought, and a new row its purchase price. Runs in the
-// caller's transaction; false with the driver's text on failure.
+// the row carries those of the last line bought, and a new row its purchase price. A kind that
+// takes stock out makes only the rows of stock items that have none, with nothing in them. Runs
+// in the caller's transaction; false with the driver's text on failure.
 // `created` gets the batches whose rows it made, counted already with the document's lines.
 bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
                       Batches* created = nullptr);

@@ -179,9 +179,11 @@ QString blankIfEmpty(const QString& s)
 
 // The serial row shows the latest document of each kind: a kind that takes serials writes its
 // number, date (and the sale's customer) on it; one that records them makes the row of a serial
-// new to the table and leaves an existing row as it is.
+// new to the table and leaves an existing row as it is. With `onlyWhereBlank` the kind's
+// columns are written only where no document of the kind stands there.
 bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
-                   const QString& product, const QString& serial, QString* error)
+                   const QString& product, const QString& serial, QString* error,
+                   bool onlyWhereBlank = false)
 {
     const Party& p = doc.party;
     QSqlQuery q(db);
@@ -194,10 +196,13 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
         return db::run(
             q,
             QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
-                           "SL_NO = ?")
+                           "SL_NO = ?%5")
                 .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
                      kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
-                                           : QString()),
+                                           : QString(),
+                     onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
+                                          .arg(column(kind.serialColumn))
+                                    : QString()),
             values, error);
     }
     q.setForwardOnly(true);
@@ -463,8 +468,12 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                 }
             }
             bool latest = true;
-            if (!writeMovement(db, kind, doc, m.line, m.serial, m.place, &latest, error) ||
-                (latest && !markSerialRow(db, kind, doc, product, m.serial, error)))
+            if (!writeMovement(db, kind, doc, m.line, m.serial, m.place, &latest, error))
+                return false;
+            // A serial kept that a later document moved on keeps this document on its row,
+            // unless a later one of the kind stands there.
+            if ((latest || m.place > 0) &&
+                !markSerialRow(db, kind, doc, product, m.serial, error, !latest))
                 return false;
         }
     }

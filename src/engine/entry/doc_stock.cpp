@@ -3,22 +3,30 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_batches.h"
+#include "engine/entry/doc_rows.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 
-#include <QSet>
-
 namespace lekha::entry {
 
 namespace {
 
-constexpr double kNothing = 1e-9;  // what two stock figures may part by and still be equal
+// A batch row as the lines name it: a blank for no batch, as it is stored.
+QString rowKey(const QString& item, const QString& batch)
+{
+    return batchMatchKey(item, storedText(batch));
+}
 
 QString lineKey(const Line& line)
 {
-    return batchMatchKey(format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH));
+    return rowKey(format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH));
+}
+
+QString itemKey(const QString& item)
+{
+    return batchMatchKey(format::trimBlanks(item), QString());
 }
 
 double taken(const Line& line)
@@ -42,11 +50,18 @@ QString overStock(const Document& doc, const QString& key, double after)
         if (lineKey(line) != key)
             continue;
         upTo += taken(line);
-        if (!line.QTY_SIN && upTo > after + all + kNothing)
+        if (!line.QTY_SIN && upTo > after + all + kStockAllowance)
             row = i;
     }
     const QString text = QString::fromLatin1(kQtyOverStock);
     return row < 0 ? text : QStringLiteral("ROW %1: ").arg(row + 1) + text;
+}
+
+bool failed(const db::Rows& r, QString* error)
+{
+    if (error)
+        *error = r.error();
+    return false;
 }
 
 }  // namespace
@@ -57,60 +72,112 @@ bool savesCheckStock(const DocKind& kind)
            G().d_n_stock_bill < 1;
 }
 
+void trimLineNames(Document& doc)
+{
+    for (Line& line : doc.lines) {
+        line.ITEM = format::trimBlanks(line.ITEM);
+        line.BATCH = format::trimBlanks(line.BATCH);
+    }
+}
+
+std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const QString& batch)
+{
+    const QString name = format::trimBlanks(item);
+    db::Rows product(db,
+                     QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND D_PD_TY = 'Y'")
+                         .arg(db::yt(QStringLiteral("SCHEEM"))),
+                     {name});
+    if (!product.next())
+        return std::nullopt;
+    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    db::Rows row(db, QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
+                 {name, storedText(format::trimBlanks(batch))});
+    if (row.next())
+        return row.real(0);
+    // No batch picked yet: what all of its batches hold, the figure the statement shows.
+    db::Rows all(db, QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?")
+                         .arg(table),
+                 {name});
+    return all.next() ? all.real(0) : 0.0;
+}
+
 std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error)
 {
     QSet<QString> seen;
     QVariantList items;
     for (int i = 0; i < doc.lineCount(); ++i) {
-        const QString& item = doc.lines[size_t(i)].ITEM;
-        if (!seen.contains(item.toCaseFolded())) {
-            seen.insert(item.toCaseFolded());
+        const QString item = format::trimBlanks(doc.lines[size_t(i)].ITEM);
+        if (!seen.contains(itemKey(item))) {
+            seen.insert(itemKey(item));
             items << item;
         }
     }
     BatchStocks stocks;
     if (items.isEmpty())
         return stocks;
+    db::Rows products(db,
+                      QStringLiteral("SELECT SG_NAME FROM %1 WHERE D_PD_TY = 'Y' AND SG_NAME IN "
+                                     "(%2)")
+                          .arg(db::yt(QStringLiteral("SCHEEM")),
+                               db::placeholders(int(items.size()))),
+                      items);
+    while (products.next())
+        stocks.stockItems.insert(itemKey(products.text(0)));
+    if (!products.ok()) {
+        failed(products, error);
+        return std::nullopt;
+    }
     db::Rows r(db,
                QStringLiteral("SELECT SG_NAME, BATCH, STOCK FROM %1 WHERE SG_NAME IN (%2)")
                    .arg(db::yt(QStringLiteral("SCHEEMS")), db::placeholders(int(items.size()))),
                items);
-    while (r.next())
-        stocks.insert(batchMatchKey(format::trimBlanks(r.text(0)), format::trimBlanks(r.text(1))),
-                      r.real(2));
+    while (r.next()) {
+        stocks.stock.insert(rowKey(r.text(0), r.text(1)), r.real(2));
+        stocks.itemsWithBatches.insert(itemKey(r.text(0)));
+    }
     if (!r.ok()) {
-        if (error)
-            *error = r.error();
+        failed(r, error);
         return std::nullopt;
     }
     return stocks;
+}
+
+std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc,
+                                        const BatchStocks& before)
+{
+    if (kind.createsBatchRows || !kind.batchStock.quantity)
+        return std::nullopt;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& line = doc.lines[size_t(i)];
+        const QString item = itemKey(line.ITEM);
+        if (before.stockItems.contains(item) && before.itemsWithBatches.contains(item) &&
+            !before.stock.contains(lineKey(line)))
+            return QStringLiteral("ROW %1: ").arg(i + 1) + QString::fromLatin1(kPickABatch) +
+                   format::trimBlanks(line.ITEM).toUpper();
+    }
+    return std::nullopt;
 }
 
 bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error)
 {
     db::Rows r(db,
-               QStringLiteral("SELECT s.SG_NAME, s.BATCH, s.STOCK FROM %1 s WHERE s.STOCK < 0 AND "
+               QStringLiteral("SELECT s.SG_NAME, s.BATCH, s.STOCK FROM %1 s WHERE s.STOCK < ? AND "
                               "(s.SG_NAME, s.BATCH) IN (SELECT ITEM, D_batch FROM %2 WHERE "
                               "BILL_NO = ?) AND EXISTS (SELECT 1 FROM %3 p WHERE p.SG_NAME = "
                               "s.SG_NAME AND p.D_PD_TY = 'Y')")
                    .arg(db::yt(QStringLiteral("SCHEEMS")), kindTable(kind, kind.lineTable),
                         db::yt(QStringLiteral("SCHEEM"))),
-               {doc.header.number});
+               {-kStockAllowance, doc.header.number});
     while (r.next()) {
-        const QString key =
-            batchMatchKey(format::trimBlanks(r.text(0)), format::trimBlanks(r.text(1)));
-        if (r.real(2) < before.value(key, 0) - kNothing) {
+        const QString key = rowKey(r.text(0), r.text(1));
+        // A batch the save made starts from nothing.
+        if (r.real(2) < before.stock.value(key, 0) - kStockAllowance) {
             *refusal = overStock(doc, key, r.real(2));
             return false;
         }
     }
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return false;
-    }
-    return true;
+    return r.ok() || failed(r, error);
 }
 
 }  // namespace lekha::entry

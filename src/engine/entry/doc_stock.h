@@ -4,6 +4,7 @@
 #include "engine/entry/document.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,16 +12,41 @@
 
 namespace lekha::entry {
 
-// The save checks the stock where the kind's item grid does (the sale, the purchase return, the
-// stock out), unless the settings allow billing beyond the stock: whatever way the lines came,
-// an order loaded into a bill or stock sold in another window meanwhile, no batch the document
-// takes from goes below 0. Both steps run in the save's transaction; the refusal is the grid's
+// One stock figure: the batch rows. The save checks the stock where the kind's item grid does
+// (the sale, the purchase return, the stock out), unless the settings allow billing beyond the
+// stock: whatever way the lines came, an order loaded into a bill or stock sold in another
+// window meanwhile, no batch the document takes from goes below 0. The grid asks the same
+// figure (batchStockOf). The steps run in the save's transaction; the refusal is the grid's
 // text (kQtyOverStock) after the row that goes beyond the stock.
 bool savesCheckStock(const DocKind& kind);
 
-// The batch stock of the products the document's lines name, by batchMatchKey, before the save.
-using BatchStocks = QHash<QString, double>;
+// What one stock figure allows two sums of the same quantities to part by.
+inline constexpr double kStockAllowance = 1e-6;
+
+// "PICK A BATCH OF ", then the product's name in capitals: a line of a kind that makes no
+// batch rows names none of its product's.
+inline constexpr const char* kPickABatch = "PICK A BATCH OF ";
+
+// The stock of one product and batch as the save counts it: the STOCK of its batch row (the
+// names trimmed, letter case not counting); for a line that names no batch row yet (its batch
+// is picked after its quantity) what all the product's batch rows hold, 0 without any; none
+// for a product that is no stock item.
+std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const QString& batch);
+
+// The batch rows of the products the document's lines name, before the save: each batch's
+// STOCK by batchMatchKey, and the stock items among those products with the batches they have.
+struct BatchStocks {
+    QHash<QString, double> stock;
+    QSet<QString> stockItems;       // batchMatchKey(item, {}) of each stock item
+    QSet<QString> itemsWithBatches;  // the same, of those that have a batch row
+};
 std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error);
+
+// A kind that makes no batch rows takes a line of a stock item only from a batch row of its
+// product: the first line whose batch has none, where the product has some, is refused
+// (kPickABatch). A product without any batch row gets one at the save and counts from 0.
+std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc,
+                                        const BatchStocks& before);
 
 // After the save has counted its batches again: a batch of a stock item that the document's
 // stored lines name, below 0 and lower than `before` (a batch below 0 already may stay so). The
@@ -29,5 +55,8 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
 // empty), or with `error` when the read failed.
 bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error);
+
+// The line's product and batch as the store keeps them: trimmed as the masters trim names.
+void trimLineNames(Document& doc);
 
 }  // namespace lekha::entry

@@ -82,10 +82,19 @@ std::optional<QString> refusedValue(const Document& doc)
 
 std::optional<QString> refusedLineCount(const Document& doc)
 {
-    const auto end = std::find_if(doc.lines.begin(), doc.lines.end(),
-                                  [](const Line& l) { return l.isEmpty(); });
-    if (end - doc.lines.begin() > Document::kMaxLines)
+    // Rows up to the first empty one are the document's; what the fixed counts cannot hold
+    // would be left out without a word.
+    auto filled = [](const auto& rows, auto empty) {
+        return std::find_if(rows.begin(), rows.end(), empty) - rows.begin();
+    };
+    if (filled(doc.lines, [](const Line& l) { return l.isEmpty(); }) > Document::kMaxLines)
         return QString::fromLatin1(kTooManyLines);
+    if (filled(doc.sundries, [](const SundryRow& s) { return s.isEmpty(); }) >
+        Document::kMaxSundries)
+        return QString::fromLatin1(kTooManySundries);
+    if (filled(doc.payments, [](const PaymentRow& p) { return p.isEmpty() || !(p.amount > 0); }) >
+        Document::kMaxPayments)
+        return QString::fromLatin1(kTooManyPayments);
     return std::nullopt;
 }
 

@@ -19,7 +19,13 @@ std::optional<QString> refusedValue(const Document& doc);
 // rather than left out.
 inline constexpr const char* kTooManyLines =
     "ONLY 104 LINES CAN BE SAVED, MAKE A SEPARATE ENTRY FOR THE OTHERS";
-// The document's rows up to the first empty one, when they are more than it holds.
+// So are sundry rows past the 104th (Document::kMaxSundries) and payment rows past the fifth
+// (Document::kMaxPayments).
+inline constexpr const char* kTooManySundries =
+    "ONLY 104 SUNDRY ROWS CAN BE SAVED, MAKE A SEPARATE ENTRY FOR THE OTHERS";
+inline constexpr const char* kTooManyPayments = "ONLY 5 PAYMENT ROWS CAN BE SAVED";
+// The document's lines, sundries or payments up to the first empty row, when they are more
+// than it holds.
 std::optional<QString> refusedLineCount(const Document& doc);
 
 }  // namespace lekha::entry

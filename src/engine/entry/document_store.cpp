@@ -348,6 +348,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
+    trimLineNames(doc);
     // Without an item line the document could never be recalled or printed.
     if (m_kind.noLinesMessage && doc.lineCount() == 0) {
         result.message = QString::fromLatin1(m_kind.noLinesMessage);
@@ -418,9 +419,13 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     // The batches as they stand inside the transaction: no other window sells from them now.
     const bool checksStock = savesCheckStock(m_kind);
     const auto stockBefore =
-        checksStock ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
+        movesStock(m_kind) ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
     if (!stockBefore) {
         result.message = failed(error);
+        return result;
+    }
+    if (auto refused = lineWithoutBatch(m_kind, doc, *stockBefore)) {
+        result.message = *refused;
         return result;
     }
     const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
@@ -441,7 +446,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
         deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
         insertLines(m_db, m_kind, doc, time, &error) &&
-        (!m_kind.createsBatchRows || prepareBatchRows(m_db, m_kind, doc, &error, &created)) &&
+        (!movesStock(m_kind) || prepareBatchRows(m_db, m_kind, doc, &error, &created)) &&
         (!movesStock(m_kind) ||
          moveSavedBatches(m_db, m_kind, number, *movements, created, &error)) &&
         insertSundries(m_db, m_kind, doc, &error) &&

@@ -1,5 +1,7 @@
 #include "engine/entry/edit_grid.h"
 
+#include "engine/db/database.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
@@ -57,7 +59,8 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
     return shown;
 }
 
-bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName)
+bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
+                     const DocKind* kind)
 {
     std::optional<masters::ProductEntry> product = masters::productByCode(entry);
     const bool named = !product;
@@ -77,6 +80,12 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName)
     fresh.IST_UNIT = product->unit;
     const double price = filteredNumber(product->price);
     const double rate = price > 0 ? price : l.PR_A_F_S;
+    // A kind that takes stock out takes it from the product's only batch in stock; the rate
+    // stays the line's.
+    if (kind && !kind->createsBatchRows && kind->batchStock.quantity) {
+        QSqlDatabase db = db::connection();
+        dialogs::takeOnlyBatch(db, fresh);
+    }
     setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
                 doc.header.saleType);
     l = fresh;

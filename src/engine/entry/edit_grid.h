@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/order_keys.h"
 
@@ -25,8 +26,10 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // A product typed or picked into row `row`: looked up as a code first, then as a name (a text
 // that is one product's name and another's code takes the code's product); its code, name,
 // price and tax go into the line, and the amount follows the quantity. False when no product
-// is found: the row is left as it was. `byName` says whether the name found it.
-bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr);
+// is found: the row is left as it was. `byName` says whether the name found it. A line of a
+// `kind` that takes stock out names the product's only batch in stock (dialogs::takeOnlyBatch).
+bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,
+                     const DocKind* kind = nullptr);
 
 struct EditMode;
 // The grid keys of the edit windows: the order grid's state machine on the six columns, the

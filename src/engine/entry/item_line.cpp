@@ -1,7 +1,7 @@
 #include "engine/entry/item_line.h"
 
-#include "engine/books/item_stock.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/shell/format.h"
@@ -132,7 +132,9 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
                             "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
-    if (!db::run(q, sql, {doc.header.number, line.ITEM, format::trimBlanks(line.BATCH)}) ||
+    if (!db::run(q, sql,
+                 {doc.header.number, format::trimBlanks(line.ITEM),
+                  format::trimBlanks(line.BATCH)}) ||
         !q.next())
         return 0;
     return q.value(0).toDouble();
@@ -182,7 +184,8 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index)
 {
-    std::optional<double> stock = books::stockOnDate(db, line.ITEM, doc.header.date);
+    // The figure the save checks: the batch row's stock.
+    std::optional<double> stock = batchStockOf(db, line.ITEM, line.BATCH);
     if (stock && doc.state != DocState::New)
         *stock += storedOnDocument(db, doc, kind, line);
     if (!stock)
@@ -191,7 +194,9 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     const QString batch = format::trimBlanks(line.BATCH);
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
-        if (i == index || other.ITEM.compare(line.ITEM, Qt::CaseInsensitive) != 0 ||
+        if (i == index ||
+            format::trimBlanks(other.ITEM).compare(format::trimBlanks(line.ITEM),
+                                                   Qt::CaseInsensitive) != 0 ||
             format::trimBlanks(other.BATCH).compare(batch, Qt::CaseInsensitive) != 0)
             continue;
         const double taken = other.QTY + other.FREE_QTY;

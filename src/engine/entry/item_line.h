@@ -95,11 +95,11 @@ std::optional<QString> typedCellRefusal(const QString& caption, const QString& t
 std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
                                     qint16 d_n_stock_bill);
 
-// The stock a line may take: the item's stock on the bill date, and on a document read back
-// from the data file its own stored quantity and free quantity of the item and batch (a minus
-// line counted the other way), less what the document's other lines of the item and batch
-// take (all but the line at `index`; a minus line gives back). None for a product that is no
-// stock item.
+// The stock a line may take: its batch's stock as the save counts it (batchStockOf), and on a
+// document read back from the data file its own stored quantity and free quantity of the item
+// and batch (a minus line counted the other way), less what the document's other lines of the
+// item and batch take (all but the line at `index`; a minus line gives back). None for a
+// product that is no stock item.
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index = -1);
 

@@ -1,6 +1,7 @@
 #include "engine/entry/order_to_bill.h"
 
 #include "engine/db/database.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/typed_number.h"
@@ -77,8 +78,14 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         l.shade = q.value(18).toString();
         load.lines.push_back(std::move(l));
     }
-    for (Line& l : load.lines)
+    for (Line& l : load.lines) {
+        // The line moves a batch as a line the grid took: the product's only batch in stock
+        // at once (the order's rate stays); with several the clerk picks one before the save.
+        const double rate = l.BFD_RATE;
+        if (dialogs::takeOnlyBatch(db, l))
+            l.BFD_RATE = l.BFD_SCHEME = rate;
         priceLine(l, rules);
+    }
     if (!load.lines.empty()) {
         load.status = OrderLoad::Loaded;
         load.message.clear();

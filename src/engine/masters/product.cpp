@@ -5,6 +5,7 @@
 #include "engine/shell/money.h"
 #include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
+#include "engine/years/master_opening.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -271,10 +272,19 @@ ProductResult insertProductsStep(const std::vector<ProductEntry>& entries, Price
         columns << QString::fromLatin1(c.column);
         marks << QStringLiteral("?");
     }
-    return runForEach(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        rows);
+    if (ProductResult r = runForEach(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(table(), columns.join(QStringLiteral(", ")),
+                                              marks.join(QStringLiteral(", "))),
+                                     rows);
+        r.outcome != Outcome::Done)
+        return r;
+    // The opening stock typed for a new product is stock its batch rows hold.
+    QSqlDatabase db = db::connection();
+    QString error;
+    for (const ProductEntry& e : entries)
+        if (!years::moveMasterOpening(db, e.name, 0, &error))
+            return failed(error);
+    return {};
 }
 
 ProductResult saveProduct(const ProductEntry& entry)
@@ -346,6 +356,8 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     if (*nameTaken)
         return result(Outcome::Duplicate, kProductNameTaken);
 
+    QSqlDatabase db = db::connection();
+    const double openingBefore = years::masterOpening(db, loadedName);
     // Every column but the code: a product keeps its code.
     QStringList sets;
     QVariantList values;
@@ -372,6 +384,8 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
             if (!db::exec(sql, {entry.name, loadedName}, &error))
                 return failed(error);
     }
+    if (!years::moveMasterOpening(db, entry.name, openingBefore, &error))
+        return failed(error);
     if (!tx.commit())
         return failed(tx.error());
     return result(Outcome::Done, "DATA UPDATED");

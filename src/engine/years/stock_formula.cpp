@@ -97,9 +97,29 @@ std::vector<KindSource> kindSources(const QStringList& tables, qint16 yearCode, 
     return sources;
 }
 
-// The two statements that set the batch rows `rowsWhere` names from their own lines, each
-// column a correlated sum read from the line index: the movement columns of `lines`, then STOCK
-// (apart: within one UPDATE the formula would read the columns as they were).
+// The movement columns of a batch row.
+constexpr const char* kMovementColumns[] = {"OP_BAL",        "PUR",     "PUR_FREE",
+                                            "SALE",          "SALE_FREE", "SALE_RET",
+                                            "SALE_RET_FREE", "PUR_RET", "PUR_RET_FREE",
+                                            "D_QTY_OUT"};
+
+// A sum of quantities in thousandths stands as the double nearest its decimal value, however
+// its lines were added up: a move and a recount then leave the same value.
+QString thousandthsStatement(const QString& table, const QString& rowsWhere)
+{
+    QStringList sets;
+    for (const char* c : kMovementColumns)
+        sets << QStringLiteral("%1 = CASE WHEN %1 = ROUND(%1) OR ABS(%1 * 1000 - ROUND(%1 * 1000)) "
+                               ">= 1e-6 THEN %1 ELSE ROUND(%1, 3) END")
+                    .arg(QString::fromLatin1(c));
+    return QStringLiteral("UPDATE %1 SET %2%3")
+        .arg(table, sets.join(QStringLiteral(", ")),
+             rowsWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rowsWhere);
+}
+
+// The statements that set the batch rows `rowsWhere` names from their own lines, each column a
+// correlated sum read from the line index: the movement columns of `lines`, their thousandths,
+// then STOCK (apart: within one UPDATE the formula would read the columns as they were).
 QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& lines,
                               const QString& rowsWhere)
 {
@@ -148,7 +168,8 @@ QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& l
     QStringList statements;
     if (!sets.isEmpty())
         statements << QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                          .arg(scheems, sets.join(QStringLiteral(", ")), rowsWhere);
+                          .arg(scheems, sets.join(QStringLiteral(", ")), rowsWhere)
+                   << thousandthsStatement(scheems, rowsWhere);
     statements << QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE %3")
                       .arg(scheems, QString::fromLatin1(kStockFormula), rowsWhere);
     return statements;
@@ -345,7 +366,7 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
 
 bool exactQuantity(double x)
 {
-    return std::fabs(x) < 1e9 && x * 1024 == std::round(x * 1024);
+    return std::fabs(x) < 1e9 && std::fabs(x * 1000 - std::round(x * 1000)) < 1e-6;
 }
 
 bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
@@ -361,7 +382,8 @@ bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
     };
     auto add = [&](const QString& column, double by) {
         sets << QStringLiteral("%1 = %1 + ?").arg(column);
-        exact << QStringLiteral("%1 * 1024 = ROUND(%1 * 1024) AND ABS(%1) < 1e9").arg(column);
+        exact << QStringLiteral("ABS(%1 * 1000 - ROUND(%1 * 1000)) < 1e-6 AND ABS(%1) < 1e9")
+                     .arg(column);
         values << value(by);
     };
     for (const BatchMove& m : moves) {
@@ -388,6 +410,11 @@ bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
     if (update.changes() == 0)
         return true;
     *moved = true;
+    db::Rows thousandths(
+        db, thousandthsStatement(db::yt("SCHEEMS"), QStringLiteral("SG_NAME = ? AND BATCH = ?")),
+        {item, batch});
+    if (!thousandths.run())
+        return fail(error, thousandths.qtError());
     db::Rows stock(db,
                    QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
                        .arg(db::yt("SCHEEMS"), QString::fromLatin1(kStockFormula)),
@@ -462,7 +489,8 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
                                sums.join(QStringLiteral(", ")),
                                kinds.join(QStringLiteral(" UNION ALL ")));
     }
-    statements << QStringLiteral("UPDATE %1 SET STOCK = %2")
+    statements << thousandthsStatement(scheems, QString())
+               << QStringLiteral("UPDATE %1 SET STOCK = %2")
                       .arg(scheems, QString::fromLatin1(kStockFormula));
 
     QSqlQuery q(db);

@@ -114,13 +114,14 @@ struct BatchMove {
     double free = 0;
 };
 
-// Whether sums of `x` and of values like it come out exact in a double: a multiple of 1/1024
-// below a billion. Then taking a document's old quantities back and adding its new ones leaves
-// a batch row exactly as a recount of all its lines would.
+// Whether `x` is a quantity the grid takes, in thousandths, below a billion. The batch rows keep
+// a sum of such quantities as the double nearest its decimal value (a recount as a move), so
+// taking a document's old quantities back and adding its new ones leaves a batch row exactly as
+// a recount of all its lines would, whatever order they were saved in.
 bool exactQuantity(double x);
 
 // Adds `moves` to the columns their kinds feed on the batch row of `item` and `batch`, then
-// sets its STOCK by the stock formula, when every column moved holds an exact quantity
+// sets its STOCK by the stock formula, when every column moved holds a quantity in thousandths
 // (exactQuantity); the caller has checked the moves. `moved` tells whether a row took them:
 // false for a batch without a row, or whose columns are not exact (the caller recounts it).
 bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,

@@ -76,7 +76,7 @@ void BillEditGrid::showRow(int row)
 bool BillEditGrid::takeProduct(int row)
 {
     m_byName = false;
-    if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName))
+    if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind))
         return false;
     showRow(row);
     m_side.changed();
@@ -132,7 +132,7 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     const int row = m_masterRow;
     m_masterRow = 0;
     G().GRID_KEY_DOWN = false;
-    if (row < 1 || !entry::takeEditProduct(m_doc, row, name))
+    if (row < 1 || !entry::takeEditProduct(m_doc, row, name, nullptr, &m_mode.kind))
         return;
     entry::takeEditCell(m_doc, row, entry::EditColumn::Quantity, QStringLiteral("1"));
     showRow(row);

@@ -20,6 +20,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/windows.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
@@ -71,8 +72,14 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
          std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
-        if (!m_showing && row > 0 && col > 0)
-            m_keys.setCell(row, col);
+        if (m_showing || row <= 0 || col <= 0)
+            return;
+        const int fromRow = m_keys.row();
+        const bool leftUnit = m_keys.col() == entry::itemGridOf(m_kind.id).unit &&
+                              (row != fromRow || col != m_keys.col());
+        m_keys.setCell(row, col);
+        if (leftUnit)
+            leaveUnit(fromRow);
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
@@ -341,6 +348,18 @@ void ItemGrid::showStock(const entry::Line& line)
     auto& g = G();
     g.FROM_DATE_TEXT = g.FDATE1.toString(QStringLiteral("dd/MM/yyyy"));
     g.TO_DATE_TEXT = m_doc.header.date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void ItemGrid::leaveUnit(int row)
+{
+    entry::Line* line = lineAt(row);
+    if (!line || line->isEmpty() || G().D_batch_w_s < 1 || Windows::find<PickBatchDialog>())
+        return;
+    QSqlDatabase db = db::connection();
+    if (dialogs::takeOnlyBatch(db, *line))
+        recalculate();
+    else
+        openLineDialog(entry::LineDialog::PickBatch, row);
 }
 
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)

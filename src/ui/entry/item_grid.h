@@ -97,6 +97,8 @@ private:
     void show();
     void layEditor();
     void showStock(const entry::Line& line);
+    // A key that leaves the unit cell moves the line's batch as Enter there would.
+    void leaveUnit(int row);
     bool historyKey(QKeyEvent* key);
     Grid* history();
     void hideHistory();

@@ -48,9 +48,6 @@ std::vector<std::pair<QString, std::vector<double>>> batchRows(test::TestDataFil
 struct Case {
     const char* name;
     std::vector<double> quantities;
-    // Tenths add up with an error of their own, which the two recounts (the save's, from the
-    // line index, and the full one, in stored order) make in their own orders.
-    double tolerance = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -68,7 +65,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
     b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
                                "STOCK = 1000000")
                     .arg(db::yt("SCHEEMS")));
-    for (const char* item : {"Pen", "Book"})
+    for (const char* item : {"Pen", "Book", "Ink"})
         b.batch(QString::fromLatin1(item), QStringLiteral("B2"), 1000000);
     const quint32 seed = 20261228;
     QRandomGenerator random(seed);
@@ -91,8 +88,10 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 Line l = test::saleLine(items[random.bounded(3)], 0, 10, 5);
                 l.QTY = GetParam().quantities[random.bounded(int(GetParam().quantities.size()))];
                 l.FREE_QTY = random.bounded(3) == 0 ? GetParam().quantities.front() : 0;
-                // A purchase may bring a batch the year has no row of yet.
-                l.BATCH = random.bounded(6) == 0 ? QStringLiteral("N%1").arg(step)
+                // A purchase may bring a batch the year has no row of yet; the kinds that take
+                // stock out take it from a row there is.
+                l.BATCH = kind.createsBatchRows && random.bounded(6) == 0
+                              ? QStringLiteral("N%1").arg(step)
                                                  : QStringLiteral("B%1").arg(1 + random.bounded(2));
                 // Only the sale and the purchase take a minus line (as their return).
                 l.QTY_SIN = (&kind == &kSaleKind || &kind == &kPurchaseKind) &&
@@ -113,7 +112,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
         for (size_t r = 0; r < moved.size(); ++r) {
             ASSERT_EQ(moved[r].first, recounted[r].first);
             for (size_t c = 0; c < moved[r].second.size(); ++c)
-                ASSERT_NEAR(moved[r].second[c], recounted[r].second[c], GetParam().tolerance)
+                ASSERT_EQ(moved[r].second[c], recounted[r].second[c])
                     << moved[r].first.toStdString() << " column " << c << " seed " << seed
                     << " step " << step << " " << kind.lineTable;
         }
@@ -123,15 +122,16 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
 INSTANTIATE_TEST_SUITE_P(
     Quantities, BatchMoves,
     testing::Values(Case{"Whole", {1, 2, 5, 12}}, Case{"Halves", {0.5, 1.25, 2.75}},
-                    Case{"Tenths", {0.1, 0.2, 0.7, 1.3}, 1e-9}),
+                    Case{"Tenths", {0.1, 0.2, 0.7, 1.3}},
+                    Case{"Thousandths", {0.001, 0.125, 2.333, 0.3}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(BatchMoves, ARowWhoseColumnsAreNoExactQuantityIsRecountedFromItsLines)
 {
     test::SaleBooks b;
     ASSERT_TRUE(b.save(test::saleBill(1, {test::saleLine("Pen", 4, 10, 5)})).saved);
-    // A row left inexact by an older program: the next save counts it afresh.
-    b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.1 WHERE SG_NAME = 'Pen'")
+    // A row left off the thousandths by an older program: the next save counts it afresh.
+    b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.0001 WHERE SG_NAME = 'Pen'")
                     .arg(db::yt("SCHEEMS")));
     Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
     again.state = DocState::Loaded;

@@ -362,3 +362,38 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
         EXPECT_EQ(entered[i].credit, rows[i].credit) << rows[i].account.toStdString();
     }
 }
+
+TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheStockFollows)
+{
+    EditBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DHSN, DUN, D_PD_TY) "
+                               "VALUES ('OIL', 'Oil', 150, 5, '1508', 'LTR', 'Y')")
+                    .arg(db::yt("SCHEEM")));
+    Line oil = boughtLine("Oil", 3000, 150, 5);
+    oil.FREE_QTY = 0;
+    oil.BATCH = QStringLiteral("O1");
+    Document bought = bill(8, "Gupta Traders", {oil});
+    bought.footer.reset();
+    calculate(bought, kPurchaseKind);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bought, kTime).saved);
+
+    Document back = bill(1, "Gupta Traders", {});
+    ASSERT_TRUE(takeEditProduct(back, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind));
+    takeEditCell(back, 1, EditColumn::Quantity, QStringLiteral("4"));
+    EXPECT_EQ(back.lines[0].BATCH, "O1");
+    EXPECT_EQ(back.lines[0].AMOUNT, 600) << "the master's rate stays the line's";
+    const SaveResult saved = saveEditedBill(kPurchaseReturnEdit, back, kTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(b.stock("Oil", "STOCK", "O1"), 2996);
+
+    // With two batches in stock there is no batch to take: the save names the row.
+    test::addBatch(b.file, QStringLiteral("Oil"), QStringLiteral("O2"), 50);
+    Document again = bill(2, "Gupta Traders", {});
+    ASSERT_TRUE(takeEditProduct(again, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind));
+    takeEditCell(again, 1, EditColumn::Quantity, QStringLiteral("4"));
+    EXPECT_EQ(again.lines[0].BATCH, "");
+    const SaveResult refused = saveEditedBill(kPurchaseReturnEdit, again, kTime);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.message.contains("ROW 1: PICK A BATCH OF OIL")) << refused.message.toStdString();
+}

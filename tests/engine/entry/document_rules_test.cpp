@@ -384,17 +384,28 @@ TEST(LineStockCheck, AMinusLineIsNeverCheckedAndTheDocumentsOtherLinesCount)
     EXPECT_FALSE(stockRefusal(doc.lines[1], 0.0, 0)) << "a return when the shop has none";
 }
 
-TEST(BatchStock, ARowMadeByALaterSaveCountsTheEarlierLinesOfEveryKind)
+TEST(BatchStock, ALineTakesStockOnlyFromABatchRowOfItsProduct)
 {
     Books b;
     ASSERT_TRUE(b.file.ok());
+    // B9 has no row yet: the kinds that take stock out refuse it, naming the row.
+    const QStringList before = test::everyTableRows(b.file);
+    for (const DocKind* kind : {&kSaleKind, &kStockOutKind, &kPurchaseReturnKind}) {
+        const SaveResult r =
+            b.put(*kind, document(1, {kindLine(*kind, "Pen", 1, 10), kindLine(*kind, "Pen", 5, 10,
+                                                                            0, false, "B9")}));
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN")) << kind->windowName;
+    }
+    EXPECT_EQ(test::everyTableRows(b.file), before);
+    // A purchase makes it; then it is sold from and written off like any other.
+    ASSERT_TRUE(
+        b.put(kPurchaseKind, document(1, {kindLine(kPurchaseKind, "Pen", 20, 8, 0, false, "B9")}))
+            .saved);
     ASSERT_TRUE(
         b.put(kSaleKind, document(1, {kindLine(kSaleKind, "Pen", 5, 10, 0, false, "B9")})).saved);
     ASSERT_TRUE(
         b.put(kStockOutKind, document(1, {kindLine(kStockOutKind, "Pen", 2, 10, 0, false, "B9")}))
-            .saved);
-    ASSERT_TRUE(
-        b.put(kPurchaseKind, document(1, {kindLine(kPurchaseKind, "Pen", 20, 8, 0, false, "B9")}))
             .saved);
     EXPECT_EQ(b.stock("Pen", "SALE", "B9"), 5);
     EXPECT_EQ(b.stock("Pen", "D_QTY_OUT", "B9"), 2);
@@ -412,6 +423,9 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     const QString items[] = {"Pen", "Book", "Ink"};
     const QString batches[] = {"B1", "B2", "B3"};
     std::map<const DocKind*, qint64> numbers;
+    for (const QString& item : items)
+        for (const char* batch : {"B2", "B3"})
+            test::addBatch(b.file, item, QString::fromLatin1(batch), 0);
     for (int i = 0; i < 60; ++i) {
         const DocKind* kind = kKinds[random() % 6];
         std::vector<Line> lines;

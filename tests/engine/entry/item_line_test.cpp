@@ -2,6 +2,8 @@
 
 #include "engine/books/item_stock.h"
 #include "engine/entry/pricing.h"
+#include "engine/years/stock_formula.h"
+#include "support/sale_books.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -150,16 +152,22 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
         "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) VALUES "
         "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1), (5, '2026-11-01', 'PENCIL', 'B2', 1, 0), "
         "(6, '2026-11-02', 'PENCIL', 'B1', 2, 0)");
+    // The opening of 10 stands in batch B1, which the sales took 6 of.
+    test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
     QSqlDatabase db = file.db();
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
     Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);
     Line l;
     l.ITEM = QStringLiteral("PENCIL");
     l.BATCH = QStringLiteral("B1");
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 3) << "a new bill: the stock on its date";
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 4) << "a new bill: the batch's stock";
     doc.state = DocState::Loaded;
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 7) << "bill 5's own 3 + 1 of B1 back";
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 8) << "bill 5's own 3 + 1 of B1 back";
+    l.BATCH = QStringLiteral("B2");
+    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 5)
+        << "no batch picked: all the batches' 4, and bill 5's own 1 back";
     l.ITEM = QStringLiteral("SERVICE");
     EXPECT_FALSE(availableStock(db, doc, kSaleKind, l));
     EXPECT_EQ(books::stockLabel(10), u"STOCK   10");

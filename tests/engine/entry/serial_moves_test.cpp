@@ -345,3 +345,27 @@ TEST(SerialMoves, ARecalledBillSavedWithANewSerialBeforeItsOwnKeepsBoth)
     EXPECT_FALSE(inStock(db, "SN2"));
     EXPECT_DOUBLE_EQ(b.stock(), 100);
 }
+
+TEST(SerialMoves, AnUnchangedSaveOfASaleWhoseSerialCameBackKeepsTheSaleOnTheSerialsRow)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(
+        b.purchase.save(document(kPurchaseKind, 1, {penLine(kPurchaseKind, {"SN1"})}), kTime)
+            .saved);
+    ASSERT_TRUE(b.sale.save(document(kSaleKind, 7, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
+    ASSERT_TRUE(
+        b.salesReturn.save(document(kSalesReturnKind, 1, {penLine(kSalesReturnKind, {"SN1"})}),
+                           kTime)
+            .saved);
+    const QStringList before = test::tableRows(b.file, {"SCHEEM_SL", "SL_MOVE"});
+    const SaveResult again = b.sale.save(b.sale.load(7).document, kTime);
+    ASSERT_TRUE(again.saved) << again.message.toStdString();
+    EXPECT_EQ(test::tableRows(b.file, {"SCHEEM_SL", "SL_MOVE"}), before);
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT S_BILL_NO || '|' || D_SALE_DES1 FROM %1 WHERE "
+                                         "SL_NO = 'SN1'")
+                              .arg(db::yt("SCHEEM_SL")))
+                  .toString(),
+              "7|Ravi Stores");
+}

@@ -5,6 +5,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
@@ -47,6 +48,8 @@ bool takesStockOut(const DocKind& kind)
            kind.id == DocKindId::StockOut;
 }
 
+const QString kRow1OverStock =
+    QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock);
 const QString kRow2OverStock =
     QStringLiteral("ROW 2: ") + QString::fromLatin1(kQtyOverStock);
 
@@ -80,6 +83,34 @@ const Fault kFaults[] = {
          d.payments = {{QStringLiteral("NOBODY"), 10, QStringLiteral("Cash in Hands")}};
      },
      QStringLiteral("PAYMENT ROW 1: ACCOUNT NOT FOUND")},
+    {"150 Pen from batch \"B1 \", against its 100",
+     [](const DocKind& kind, Document& d) {
+         d.lines = {test::kindLine(kind, 150, 10)};
+         d.lines[0].BATCH = QStringLiteral("B1 ");
+     },
+     kRow1OverStock, true},
+    {"150 \"Pen \" from batch B1, against its 100",
+     [](const DocKind& kind, Document& d) {
+         d.lines = {test::kindLine(kind, 150, 10)};
+         d.lines[0].ITEM = QStringLiteral("Pen ");
+     },
+     kRow1OverStock, true},
+    {"a line from a batch with no row",
+     [](const DocKind& kind, Document& d) {
+         d.lines.push_back(test::kindLine(kind, 150, 10));
+         d.lines[1].BATCH = QStringLiteral("B9");
+     },
+     QStringLiteral("ROW 2: PICK A BATCH OF PEN"), true},
+    {"6 payment rows",
+     [](const DocKind&, Document& d) {
+         d.payments.assign(6, {QStringLiteral("CASH"), 1, QStringLiteral("Cash in Hands")});
+     },
+     QString::fromLatin1(kTooManyPayments)},
+    {"105 sundries",
+     [](const DocKind&, Document& d) {
+         d.sundries.assign(size_t(Document::kMaxSundries + 1), test::freight(1));
+     },
+     QString::fromLatin1(kTooManySundries)},
     {"105 lines",
      [](const DocKind& kind, Document& d) {
          d.lines.assign(size_t(Document::kMaxLines + 1), test::kindLine(kind, 0.5, 10));
@@ -105,8 +136,13 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
             const SaveResult r = b.save(*kind, doc);
             const bool refused = !fault.onlyWhereStockIsChecked || takesStockOut(*kind);
             EXPECT_EQ(r.saved, !refused) << r.message.toStdString();
-            if (!refused)
+            if (!refused) {
+                // A name saved with its blanks trimmed, as the masters keep names.
+                for (const Line& l : r.document.lines)
+                    EXPECT_EQ(l.ITEM + u'|' + l.BATCH, format::trimBlanks(l.ITEM) + u'|' +
+                                                           format::trimBlanks(l.BATCH));
                 continue;
+            }
             EXPECT_EQ(r.message, fault.refusal);
             EXPECT_EQ(test::everyTableRows(b.file), before);
             // So is a stored document saved again with the fault.
@@ -188,4 +224,35 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_FALSE(more.saved);
     EXPECT_EQ(more.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
     EXPECT_DOUBLE_EQ(b.stock(), -20);
+}
+
+TEST(StoreGuards, ABatchSoldToItsLastTenthIsSavedAndLeftAtNothing)
+{
+    GuardBooks b;
+    ASSERT_TRUE(b.file.ok());
+    // 0.3 and then 0.6 kg bought into batches of their own, sold in tenths to the last.
+    Line bought = test::kindLine(kPurchaseKind, 0.3, 10);
+    bought.BATCH = QStringLiteral("T1");
+    Line more = test::kindLine(kPurchaseKind, 0.6, 10);
+    more.BATCH = QStringLiteral("T2");
+    ASSERT_TRUE(b.save(kPurchaseKind, test::kindBill(kPurchaseKind, 1, {bought, more})).saved);
+    auto tenths = [](const char* batch, std::initializer_list<double> quantities) {
+        std::vector<Line> lines;
+        for (double q : quantities) {
+            lines.push_back(test::kindLine(kSaleKind, q, 10));
+            lines.back().BATCH = QString::fromLatin1(batch);
+        }
+        return lines;
+    };
+    const SaveResult first = b.save(kSaleKind, test::kindBill(kSaleKind, 1, tenths("T1", {0.1, 0.2})));
+    EXPECT_TRUE(first.saved) << first.message.toStdString();
+    const SaveResult second =
+        b.save(kSaleKind, test::kindBill(kSaleKind, 2, tenths("T2", {0.1, 0.2, 0.3})));
+    EXPECT_TRUE(second.saved) << second.message.toStdString();
+    EXPECT_NEAR(b.stock(QStringLiteral("T1")), 0, 1e-12);
+    EXPECT_NEAR(b.stock(QStringLiteral("T2")), 0, 1e-12);
+    // Not a tenth more.
+    const SaveResult over = b.save(kSaleKind, test::kindBill(kSaleKind, 3, tenths("T1", {0.1})));
+    EXPECT_FALSE(over.saved);
+    EXPECT_EQ(over.message, kRow1OverStock);
 }

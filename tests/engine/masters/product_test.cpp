@@ -251,7 +251,10 @@ TEST(ProductUpdate, AnotherProductsNameIsRefusedAndItsOwnInOtherCaseIsNot)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
-    ASSERT_EQ(saveProduct(product("2", "Sugar")).outcome, Outcome::Done);
+    // Sugar without an opening stock: no batch row of its own beside Rice's.
+    ProductEntry sugar = product("2", "Sugar");
+    sugar.opStock = "0";
+    ASSERT_EQ(saveProduct(sugar).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
     const QStringList before = productRows();
 
@@ -301,7 +304,10 @@ TEST(ProductDelete, RemovesOnlyTheProductShownAndKeepsItsLines)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
-    ASSERT_EQ(saveProduct(product("2", "Sugar")).outcome, Outcome::Done);
+    // Sugar without an opening stock: no batch row of its own beside Rice's.
+    ProductEntry sugar = product("2", "Sugar");
+    sugar.opStock = "0";
+    ASSERT_EQ(saveProduct(sugar).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
 
     const ProductResult r = deleteProduct("Rice");

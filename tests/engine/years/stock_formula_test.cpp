@@ -242,10 +242,10 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
 {
     const QVariant none;
     const QString minus = QStringLiteral("-");
-    // Fractions are added in the order the lines were stored, a table's lines after those of
-    // the table read before it: 0.1 + 0.7 + 0.3 is not 0.1 + 0.3 + 0.7 in doubles.
-    const double inStoredOrder = 0.1 + 0.7 + 0.3;
-    ASSERT_NE(inStoredOrder, 0.1 + 0.3 + 0.7);
+    // Tenths come to the decimal's own double whatever order they are added in: 0.1 + 0.7 +
+    // 0.3 and 0.1 + 0.3 + 0.7 part in doubles, and both are 1.1.
+    const double tenths = 1.1;
+    ASSERT_NE(0.1 + 0.7 + 0.3, 0.1 + 0.3 + 0.7);
     const std::vector<RecountCase> cases = {
         {"every kind",
          25,
@@ -273,7 +273,7 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
           {"PUR", QStringLiteral("abc"), 2, none},
           {"SALES", QStringLiteral("4"), none, none}},
          {3, 0, 2, 4, 0, 0, 0, 0, 0, 2}},
-        {"fractions in stored order",
+        {"tenths in any order",
          0,
          {{"SALES", 0.1, 0, none},
           {"SALES", 0.7, 0, none},
@@ -281,7 +281,7 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
           {"PRR", 0.7, 0, none},
           {"PRR", 0.3, 0, none},
           {"PUR", 0.1, 0, minus}},
-         {0, 0, 0, inStoredOrder, 0, inStoredOrder, 0, 0, 0, 0}},
+         {0, 0, 0, tenths, 0, tenths, 0, 0, 0, 0}},
     };
 
     TestDataFile file;

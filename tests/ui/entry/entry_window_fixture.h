@@ -40,6 +40,7 @@ protected:
     template <class W>
     W* openEntry()
     {
+        masterOpeningsInBatchRows();
         W* w = W::open();
         w->setPrintOutput(&printer);
         activate(w);
@@ -270,6 +271,7 @@ protected:
     {
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
+        masterOpeningsInBatchRows();
         const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }

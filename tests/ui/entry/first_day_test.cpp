@@ -214,9 +214,14 @@ TEST_F(FirstDay, AReceiptPicksACustomerAndAsksForAPaymentTypeByName)
 
 TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
 {
+    // A product without opening stock has no batch row to pick; billed beyond the stock.
+    masters::ProductEntry e = product(QStringLiteral("3"), QStringLiteral("NOTE BOOK"));
+    e.opStock = QStringLiteral("0");
+    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    G().d_n_stock_bill = 1;
     auto* sale = openEntry<ui::SaleWindow>();
     onItems(1, 1);
-    scan(sale, QStringLiteral("2"));
+    scan(sale, QStringLiteral("3"));
     G().D_batch_w_s = 1;
     onItems(1, 4);
     keys(QStringLiteral("1\n\n"));  // no batch yet: the batch dialog itself

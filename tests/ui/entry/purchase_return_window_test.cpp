@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
+#include "engine/years/master_opening.h"
 #include "print/pdf_words.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
@@ -174,6 +175,8 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
     file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
+    QSqlDatabase db = file.db();
+    ASSERT_TRUE(years::moveMasterOpening(db, QStringLiteral("Rice"), 20));
     onItems(1, 4);
     messages->clear();
     enter();

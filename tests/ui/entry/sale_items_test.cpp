@@ -43,6 +43,7 @@ protected:
     }
     void openSale()
     {
+        masterOpeningsInBatchRows();
         sale = SaleWindow::open();
         activate(sale);
         onItems(1, 1);
@@ -435,6 +436,41 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
     enter();
     enter();
     EXPECT_EQ(cell(1, 7), "264.00");
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+TEST_F(SaleItems, RightFromTheUnitTakesTheOnlyBatchOrOpensTheBatchList)
+{
+    G().D_batch_w_s = 1;
+    addProduct("1", "PARACETAMOL 500", 10, 0);
+    addProduct("2", "ALPHA", 10, 0);
+    for (const auto& [item, batch] : {std::pair{"PARACETAMOL 500", "B12"}, std::pair{"ALPHA", "A1"},
+                                      std::pair{"ALPHA", "A2"}})
+        file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
+                  "VALUES (?, ?, 20, 15, 12, '12/40')",
+                  {QString::fromLatin1(item), QString::fromLatin1(batch)});
+    openSale();
+    takeThroughBox("pa");
+    keys("2");
+    enter();
+    ASSERT_EQ(items()->col(), 5);
+    QTest::keyClick(items(), Qt::Key_Right);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "B12");
+    EXPECT_EQ(sale->document().lines[0].BFD_RATE, 12) << "the batch's rate, not the master's";
+    EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
+
+    onItems(2, 1);
+    takeThroughBox("al");
+    keys("2");
+    enter();
+    ASSERT_EQ(items()->col(), 5);
+    QTest::keyClick(items(), Qt::Key_Right);
+    EXPECT_NE(ui::Windows::find<ui::PickBatchDialog>(), nullptr) << "two batches: the clerk picks";
 }
 
 }  // namespace

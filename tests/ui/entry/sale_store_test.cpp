@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
+#include "engine/masters/product.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/sms/sms_gateway.h"
@@ -15,6 +16,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/fake_gateway.h"
+#include "support/products.h"
 #include "support/sale_books.h"
 #include "support/vouchers.h"
 #include "ui/entry/document_flow.h"
@@ -94,6 +96,51 @@ TEST_F(SaleStore, AFailedSaveChangesNothingAndKeepsTheBillOnScreen)
     EXPECT_EQ(cell("MF2", 2, 1), "Book");
     EXPECT_EQ(file.scalar("SELECT NET_AMOUNT FROM \"4DSALE\""), storedNet);
     EXPECT_EQ(count("SALES"), 2);
+}
+
+TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSavedByKeys)
+{
+    // SOAP BAR made with 20 in the master and 40 bought without a batch, 50 of it sold on one
+    // bill: more than the purchase alone; COMB with 60.
+    for (const auto& [code, name, opening] :
+         {std::tuple{"7", "SOAP BAR", "20"}, std::tuple{"8", "COMB", "60"}}) {
+        masters::ProductEntry e = product(QString::fromLatin1(code), QString::fromLatin1(name));
+        e.opStock = QString::fromLatin1(opening);
+        ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    }
+    addPurchaseAccounts(file);
+    entry::Line bought = saleLine(QStringLiteral("SOAP BAR"), 40, 8, 5, 0, QString());
+    Document purchase = saleBill(1, {bought});
+    purchase.party.name = QStringLiteral("Gupta Traders");
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    G().d_n_stock_bill = 0;
+    G().D_flex = 4;
+    G().D_BL_TX_SHOW = 1;
+    openSale();
+    onItems(1, 1);
+    for (int row = 1; row <= 100; ++row) {
+        ASSERT_EQ(items()->row(), row);
+        takeThroughBox(row % 2 ? QStringLiteral("so") : QStringLiteral("co"));
+        keys("1");
+        enter();  // QTY. to UNIT, within the stock
+        ASSERT_TRUE(shown().isEmpty()) << row << ": " << shown().join(u'|').toStdString();
+        for (int c = 5; c <= 11; ++c)
+            key(Qt::Key_Right);
+        enter();
+    }
+    find<QRadioButton>("Option3")->setChecked(true);
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    saveKey();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("SALES"), 100);
+    EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'")
+                  .toDouble(),
+              10);
 }
 
 TEST_F(SaleStore, RefusedBillsStayOnScreen)

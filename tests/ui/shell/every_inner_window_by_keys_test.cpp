@@ -103,7 +103,8 @@ void saveFewDocuments(test::TestDataFile& file)
         d.header.date = QDate::currentDate();
         d.header.saleType = QStringLiteral("SGST");
         d.party.name = party;
-        d.lines = {test::saleLine(QString::fromLatin1(item), qty, rate, 5)};
+        // From the blank batch that holds the opening stock typed in the master.
+        d.lines = {test::saleLine(QString::fromLatin1(item), qty, rate, 5, 0, QString())};
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
         const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));

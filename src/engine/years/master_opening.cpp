@@ -1,0 +1,63 @@
+#include "engine/years/master_opening.h"
+
+#include "engine/db/database.h"
+#include "engine/db/rows.h"
+#include "engine/years/stock_formula.h"
+
+namespace lekha::years {
+
+namespace {
+
+const QString kNoBatch = QStringLiteral(" ");
+
+bool fail(const db::Rows& r, QString* error)
+{
+    if (error)
+        *error = r.qtError();
+    return false;
+}
+
+}  // namespace
+
+double masterOpening(QSqlDatabase& db, const QString& product)
+{
+    db::Rows r(db,
+               QStringLiteral("SELECT COALESCE(OP_BAL, 0) FROM %1 WHERE SG_NAME = ?")
+                   .arg(db::yt(QStringLiteral("SCHEEM"))),
+               {product});
+    return r.next() ? r.real(0) : 0;
+}
+
+bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, QString* error)
+{
+    const double change = masterOpening(db, product) - before;
+    if (change == 0)
+        return true;
+    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    db::Rows update(db,
+                    QStringLiteral("UPDATE %1 SET D_OP_STOCK = COALESCE(D_OP_STOCK, 0) + ? WHERE "
+                                   "rowid = (SELECT MIN(rowid) FROM %1 WHERE SG_NAME = ? AND "
+                                   "BATCH = ?)")
+                        .arg(table),
+                    {change, product, kNoBatch});
+    if (!update.run())
+        return fail(update, error);
+    if (update.changes() == 0) {
+        db::Rows insert(
+            db,
+            QStringLiteral(
+                "INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, "
+                "EXPIRY, STOCK, PACK, MFGDT, PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, "
+                "SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, "
+                "D_SCH_QTY, D_OP_STOCK) VALUES (?, ?, 0, 0, 0, 0, 0, ' ', ' ', 0, ' ', ' ', 0, 0, "
+                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
+                .arg(table),
+            {product, kNoBatch, change});
+        if (!insert.run())
+            return fail(insert, error);
+    }
+    // The row counted from its lines: a new one may have been sold from already.
+    return updateBatchStocks(db, {{product, kNoBatch}}, std::vector(kAllStockLines), error);
+}
+
+}  // namespace lekha::years

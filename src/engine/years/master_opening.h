@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace lekha::years {
+
+// The opening stock typed in the product master stands in the product's batch rows, so that
+// they add up to the stock the statement counts: its blank batch row (" ", made when it has
+// none, counted from every kind's lines) keeps the typed opening in D_OP_STOCK, which every
+// recount keeps. `before` is the master's opening before the change (0 for a new product); the
+// row takes the difference. Runs in the caller's transaction; false with the error text.
+bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before,
+                       QString* error = nullptr);
+
+// The master's stored opening stock of `product`; 0 when it has none.
+double masterOpening(QSqlDatabase& db, const QString& product);
+
+}  // namespace lekha::years

@@ -1,0 +1,171 @@
+// One stock figure: what the item grid lets a line take is what the save lets it take, and the
+// batch rows hold the opening stock typed in the product master as the stock statement does.
+#include "engine/books/item_stock.h"
+#include "engine/db/database.h"
+#include "engine/db/schema.h"
+#include "engine/entry/doc_stock.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/product.h"
+#include "engine/years/stock_formula.h"
+#include "support/products.h"
+#include "support/settled_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const QString kSoap = QStringLiteral("SOAP BAR");
+
+// SOAP BAR made in the product master with `opening`, `bought` of it purchased without a batch.
+struct SoapBooks {
+    test::TestDataFile file;
+    explicit SoapBooks(double opening, double bought)
+    {
+        test::addSaleMasters(file);
+        test::addPurchaseAccounts(file);
+        masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
+        soap.opStock = QString::number(opening);
+        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        if (bought > 0)
+            EXPECT_TRUE(save(kPurchaseKind, 1, {line(kPurchaseKind, bought)}).saved);
+    }
+
+    static Line line(const DocKind& kind, double qty)
+    {
+        Line l = test::kindLine(kind, qty, 10);
+        l.ITEM = kSoap;
+        l.BATCH.clear();
+        return l;
+    }
+
+    Document bill(const DocKind& kind, qint64 number, std::vector<Line> lines)
+    {
+        Document d = test::kindBill(kind, number, std::move(lines));
+        calculate(d, kind);
+        return d;
+    }
+
+    SaveResult save(const DocKind& kind, qint64 number, std::vector<Line> lines)
+    {
+        return DocumentStore(kind).save(bill(kind, number, std::move(lines)), test::kSaleTime);
+    }
+
+    double rows(const char* column = "STOCK")
+    {
+        return file
+            .scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE SG_NAME = ?")
+                        .arg(QString::fromLatin1(column), db::yt("SCHEEMS")),
+                    {kSoap})
+            .toDouble();
+    }
+};
+
+struct Case {
+    double opening, bought, sold;
+    bool taken;
+};
+
+}  // namespace
+
+TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
+{
+    const Case cases[] = {
+        {20, 50, 55, true}, {20, 50, 70, true}, {20, 50, 71, false},
+        {20, 0, 20, true},  {0, 50, 50, true},  {0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "opening " << c.opening << ", bought " << c.bought
+                                        << ", sold " << c.sold);
+        SoapBooks b(c.opening, c.bought);
+        QSqlDatabase db = b.file.db();
+        // The batch rows hold what the statement counts.
+        EXPECT_EQ(b.rows(), c.opening + c.bought);
+        EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), c.opening + c.bought);
+        for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
+            SCOPED_TRACE(kind->windowName);
+            const Document doc = b.bill(*kind, 1, {SoapBooks::line(*kind, c.sold)});
+            const auto grid =
+                stockRefusal(doc.lines[0], availableStock(db, doc, *kind, doc.lines[0], 0), 0);
+            const QStringList before = test::everyTableRows(b.file);
+            const SaveResult saved = DocumentStore(*kind).save(doc, test::kSaleTime);
+            EXPECT_EQ(!grid.has_value(), c.taken);
+            EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
+            if (c.taken) {
+                EXPECT_EQ(b.rows(), c.opening + c.bought - c.sold);
+                EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), b.rows());
+                ASSERT_TRUE(DocumentStore(*kind).remove(1, QStringLiteral("ADM")).done);
+            } else {
+                EXPECT_EQ(*grid, QString::fromLatin1(kQtyOverStock));
+                EXPECT_EQ(saved.message, QStringLiteral("ROW 1: ") + *grid);
+                EXPECT_EQ(test::everyTableRows(b.file), before);
+            }
+        }
+    }
+}
+
+TEST(OneStockFigure, FiftyLinesOfOneProductOnAHundredLineBillAreSavedFromItsOpeningStock)
+{
+    SoapBooks b(20, 50);
+    std::vector<Line> lines;
+    for (int i = 0; i < 100; ++i) {
+        Line l = i % 2 == 0 ? SoapBooks::line(kSaleKind, 1) : test::kindLine(kSaleKind, 1, 10);
+        lines.push_back(l);
+    }
+    const SaveResult r = b.save(kSaleKind, 1, lines);
+    EXPECT_TRUE(r.saved) << r.message.toStdString();
+    EXPECT_EQ(b.rows(), 20);
+}
+
+TEST(OneStockFigure, TheMastersChangedOpeningMovesTheBlankBatchAndARecountKeepsIt)
+{
+    SoapBooks b(20, 50);
+    ASSERT_TRUE(b.save(kSaleKind, 1, {SoapBooks::line(kSaleKind, 5)}).saved);
+    masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
+    soap.opStock = QStringLiteral("12");
+    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    EXPECT_EQ(b.rows(), 12 + 50 - 5);
+    EXPECT_EQ(b.rows("D_OP_STOCK"), 12);
+    QSqlDatabase db = b.file.db();
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    EXPECT_EQ(b.rows(), 12 + 50 - 5);
+    EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), 12 + 50 - 5);
+}
+
+TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    // SOAP with 20 typed in the master, no batch row, 5 sold already from its blank batch;
+    // Pen whose batch row holds its opening already, as a year carried over leaves it.
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('SOAP', 20, 'Y'), "
+                             "('Pen', 100, 'Y')")
+                  .arg(db::yt("SCHEEM")));
+    test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 100);
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) "
+                             "VALUES (1, '2024-06-14', 'SOAP', ' ', 4, 1)")
+                  .arg(db::yt("SALES")));
+    file.exec("UPDATE schema_version SET version = 19");
+    db::close();
+    ASSERT_EQ(db::open(file.path()), QString());
+    auto soap = [&](const char* column) {
+        return file
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = 'SOAP' AND BATCH = ' '")
+                        .arg(QString::fromLatin1(column), db::yt("SCHEEMS")))
+            .toDouble();
+    };
+    EXPECT_EQ(soap("D_OP_STOCK"), 20);
+    EXPECT_EQ(soap("SALE"), 4);
+    EXPECT_EQ(soap("SALE_FREE"), 1);
+    EXPECT_EQ(soap("STOCK"), 15);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'Pen'")
+                              .arg(db::yt("SCHEEMS")))
+                  .toInt(),
+              1);
+    QSqlDatabase db = file.db();
+    EXPECT_EQ(books::stockOnDate(db, QStringLiteral("SOAP"), test::kSaleDate), 15);
+}
