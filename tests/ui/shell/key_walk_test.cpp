@@ -26,15 +26,44 @@ namespace {
 
 using vouchers::VoucherKindId;
 
+// A line of each entry window: the product box, the quantity, the line dialogs from UNIT,
+// the next row.
+std::vector<Step> lineAt(int row)
+{
+    auto at = [row](int r, int c) { return "MF2 " + std::to_string(r) + "," + std::to_string(c); };
+    return {
+        {"\n", "TXT_PRODUCT"},  {"so\n", at(row, 2)}, {"\n", at(row, 3)}, {"\n", at(row, 4)},
+        {"2\n", at(row, 5)},    {"\n", "TXTPRICE"},   {"\n", "TXT_SCH1"}, {"\n", "TXT_SCH2"},
+        {"\n", "TXTDIS"},       {"\n", "MF2"},  // the dialogs write RATE and AMOUNT and give the
+                                                // grid back
+        {"\n", at(row + 1, 1)},                 // Enter past UNIT: the totals, then the next row
+    };
+}
+
+std::vector<Step> withLine(std::vector<Step> steps, int lines = 1)
+{
+    for (int row = 1; row <= lines; ++row) {
+        const std::vector<Step> line = lineAt(row);
+        steps.insert(steps.end(), line.begin(), line.end());
+    }
+    return steps;
+}
+
+std::vector<Step> then(std::vector<Step> steps, const std::vector<Step>& tail)
+{
+    steps.insert(steps.end(), tail.begin(), tail.end());
+    return steps;
+}
+
+const std::vector<Step> kSaleToRavi = {
+    {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"}};
+const std::vector<Step> kPurchaseFromAaa = {
+    {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"}, {"aaa\n", "MF2 1,1"}};
+
 // The header of the six entry windows, each by its own road from the date to the items.
 std::vector<Walk> entryWalks()
 {
-    const std::vector<Step> saleToRavi = {
-        {"\n", "txtclp"},
-        {"gst\n", "TXTCODE"},
-        {"\n", "TXTNAME"},
-        {"ravi\n", "MF2 1,1"},
-    };
+    const std::vector<Step>& saleToRavi = kSaleToRavi;
     const std::vector<Step> sale = {
         {"\n", "txtclp"},     // the date
         {"\n", "txtclp"},     // the empty sale type offers its list ...
@@ -52,12 +81,7 @@ std::vector<Walk> entryWalks()
         {"\n", "TXtad2"},   {"\n", "Txtad3"},     {"\n", "MF2 1,1"},   {"\x01", "Txtad3"},
         {"\x01", "TXtad2"}, {"\x01", "TXTAD1"},   {"\x01", "TXTNAME"},
     };
-    const std::vector<Step> purchase = {
-        {"\n", "txtclp"},
-        {"\n", "txtclp"},
-        {"\n", "TXTNAME"},
-        {"aaa\n", "MF2 1,1"},
-    };
+    const std::vector<Step>& purchase = kPurchaseFromAaa;
     // The returns ask for the party's code first; a code that names no account leads on.
     const std::vector<Step> returns = {
         {"\n", "TXTCODE"}, {"\n", "txtclp"},      {"\n", "txtclp"},
@@ -77,27 +101,6 @@ std::vector<Walk> entryWalks()
         {"gst\n", "TXTCODE"},
         {"\n", "TXTNAME"},
         {"ravi\n", "MF2 1,1"},
-    };
-    // A line of each: the product box, the quantity, the line dialogs from UNIT, the next row.
-    auto lineAt =
-        [](int row) {
-            auto at = [row](int r, int c) {
-                return "MF2 " + std::to_string(r) + "," + std::to_string(c);
-            };
-            return std::vector<Step>{
-                {"\n", "TXT_PRODUCT"},  {"so\n", at(row, 2)}, {"\n", at(row, 3)},
-                {"\n", at(row, 4)},     {"2\n", at(row, 5)},  {"\n", "TXTPRICE"},
-                {"\n", "TXT_SCH1"},     {"\n", "TXT_SCH2"},   {"\n", "TXTDIS"},
-                {"\n", "MF2"},           // the dialogs write RATE and AMOUNT and give the grid back
-                {"\n", at(row + 1, 1)},  // Enter past UNIT: the totals, then the next row
-            };
-        };
-    auto withLine = [&lineAt](std::vector<Step> steps, int lines = 1) {
-        for (int row = 1; row <= lines; ++row) {
-            const std::vector<Step> line = lineAt(row);
-            steps.insert(steps.end(), line.begin(), line.end());
-        }
-        return steps;
     };
     // F2 leaves a sale's items for its payment grid, the file keeping no bill sundries in the
     // sale; an empty mode offers the list under the editor.
@@ -121,25 +124,19 @@ std::vector<Walk> entryWalks()
                                               {"\n", "TXTPAYMENT"}};
     const std::vector<Step> returnTail = {
         {"\x03", "MF6 1,1"}, {"\x03", "TXTPAYMOD"}, {"\n", "TXTPAYMOD"}, {"\n", "TXTPAYMENT"}};
-    auto withTail = [](std::vector<Step> steps, const std::vector<Step>& tail) {
-        steps.insert(steps.end(), tail.begin(), tail.end());
-        return steps;
-    };
     return {
         {"sale line", kEntryWindows[0].open, "txtdt", saleLine},
         {"sale, two lines", kEntryWindows[0].open, "txtdt", withLine(saleToRavi, 2)},
         {"purchase, two lines", kEntryWindows[1].open, "txtdt", withLine(purchase, 2)},
         {"stock out, two lines", kEntryWindows[5].open, "txtdt", withLine(stockOut, 2)},
-        {"purchase line", kEntryWindows[1].open, "txtdt",
-         withTail(withLine(purchase), billNumberTail)},
-        {"sales return line", kEntryWindows[2].open, "txtdt",
-         withTail(withLine(returns), returnTail)},
+        {"purchase line", kEntryWindows[1].open, "txtdt", then(withLine(purchase), billNumberTail)},
+        {"sales return line", kEntryWindows[2].open, "txtdt", then(withLine(returns), returnTail)},
         {"purchase return line", kEntryWindows[3].open, "txtdt",
-         withTail(withLine(returns), returnTail)},
+         then(withLine(returns), returnTail)},
         {"stock journal in line", kEntryWindows[4].open, "txtdt",
-         withTail(withLine(stockIn), billNumberTail)},
+         then(withLine(stockIn), billNumberTail)},
         {"stock out line", kEntryWindows[5].open, "txtdt",
-         withTail(withLine(stockOut), billNumberTail)},
+         then(withLine(stockOut), billNumberTail)},
         {"sale", kEntryWindows[0].open, "txtdt", sale},
         {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
@@ -150,6 +147,23 @@ std::vector<Walk> entryWalks()
         {"stock journal in, Up", kEntryWindows[4].open, "txtdt", stockInUp},
         {"stock journal in", kEntryWindows[4].open, "txtdt", stockIn},
         {"stock out", kEntryWindows[5].open, "txtdt", stockOut},
+    };
+}
+
+// With bill sundries kept, F2 leaves the items for the sundry grid: an empty name offers the
+// list under its box, a name typed is taken and the cursor comes back to the row, whose Enter
+// walks its columns to the next row; F2 goes on to the sale's payment grid.
+std::vector<Walk> sundryWalks()
+{
+    const std::vector<Step> sundryRow = {
+        {"\x03", "MF6 1,1"}, {"\n", "TEXT6"},   {"fr\n", "MF6 1,1"}, {"\n", "MF6 1,2"},
+        {"\n", "MF6 1,3"},   {"\n", "MF6 1,4"}, {"\n", "MF6 2,1"},
+    };
+    return {
+        {"sale sundries", kEntryWindows[0].open, "txtdt",
+         then(then(withLine(kSaleToRavi), sundryRow), {{"\x03", "MF10 1,1"}})},
+        {"purchase sundries", kEntryWindows[1].open, "txtdt",
+         then(then(withLine(kPurchaseFromAaa), sundryRow), {{"\x03", "TXTCHQDD"}})},
     };
 }
 
@@ -447,6 +461,14 @@ std::vector<Walk> reminderWalks()
 TEST_F(KeyWalk, TheEntryWindowsHeadersLeadToTheItemsByEnter)
 {
     for (const Walk& w : entryWalks())
+        walk(w);
+}
+
+TEST_F(KeyWalk, TheBillSundryRowsAreWalkedByEnterAndLeftByF2)
+{
+    addSundry("Freight", "Additive", "Absolute", 30);
+    G().D_BILL_SUNDRY_SALE = 1;  // the sale keeps its sundries too
+    for (const Walk& w : sundryWalks())
         walk(w);
 }
 
