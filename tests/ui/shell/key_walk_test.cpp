@@ -32,11 +32,18 @@ std::vector<Step> lineAt(int row)
 {
     auto at = [row](int r, int c) { return "MF2 " + std::to_string(r) + "," + std::to_string(c); };
     return {
-        {"\n", "TXT_PRODUCT"},  {"so\n", at(row, 2)}, {"\n", at(row, 3)}, {"\n", at(row, 4)},
-        {"2\n", at(row, 5)},    {"\n", "TXTPRICE"},   {"\n", "TXT_SCH1"}, {"\n", "TXT_SCH2"},
-        {"\n", "TXTDIS"},       {"\n", "MF2"},  // the dialogs write RATE and AMOUNT and give the
-                                                // grid back
-        {"\n", at(row + 1, 1)},                 // Enter past UNIT: the totals, then the next row
+        {"\n", "TXT_PRODUCT"},
+        {"so\n", at(row, 2)},
+        {"\n", at(row, 3)},
+        {"\n", at(row, 4)},
+        {"2\n", at(row, 5)},
+        {"\n", "TXTPRICE"},
+        {"\n", "TXT_SCH1"},
+        {"\n", "TXT_SCH2"},
+        {"\n", "TXTDIS"},
+        {"\n", "MF2"},           // the dialogs write RATE and AMOUNT and give the
+                                 // grid back
+        {"\n", at(row + 1, 1)},  // Enter past UNIT: the totals, then the next row
     };
 }
 
@@ -165,6 +172,29 @@ std::vector<Walk> sundryWalks()
         {"purchase sundries", kEntryWindows[1].open, "txtdt",
          then(then(withLine(kPurchaseFromAaa), sundryRow), {{"\x03", "TXTCHQDD"}})},
     };
+}
+
+// A product in two units with a batch: UNIT leads through the batch pick, the second unit's
+// quantity dialog and the price dialog back to the grid.
+Walk batchAndSecondUnitWalk()
+{
+    return {"sale, batch and second unit", kEntryWindows[0].open, "txtdt",
+            then(kSaleToRavi, {
+                                  {"\n", "TXT_PRODUCT"},
+                                  {"pe\n", "MF2 1,2"},
+                                  {"\n", "MF2 1,3"},
+                                  {"\n", "MF2 1,4"},
+                                  {"2\n", "MF2 1,5"},
+                                  {"\n", "MF2 1,1"},
+                                  {"\n", "TXTCNVF"},
+                                  {"\n", "TXTAQTY"},
+                                  {"\n", "TXTAPR"},
+                                  {"11\n", "TXTPRICE"},
+                                  {"\n", "TXT_SCH1"},
+                                  {"\n", "TXT_SCH2"},
+                                  {"\n", "TXTDIS"},
+                                  {"\n", "MF2"},
+                              })};
 }
 
 // The order family: number, date, customer, staff, then a line typed to its end.
@@ -470,6 +500,18 @@ TEST_F(KeyWalk, TheBillSundryRowsAreWalkedByEnterAndLeftByF2)
     G().D_BILL_SUNDRY_SALE = 1;  // the sale keeps its sundries too
     for (const Walk& w : sundryWalks())
         walk(w);
+}
+
+TEST_F(KeyWalk, ALineThroughTheBatchAndTheSecondUnitDialogs)
+{
+    G().D_batch_w_s = 1;
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, 'Y')");
+    file.exec(
+        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
+        "('PENCIL', 'P1', 6, 150, 130)");
+    walk(batchAndSecondUnitWalk());
 }
 
 TEST_F(KeyWalk, TheOrderWindowsLeadFromTheNumberToTheEndOfALine)
