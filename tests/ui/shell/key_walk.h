@@ -22,6 +22,7 @@ constexpr char kTab = '\t';
 constexpr char kEsc = '\x1b';
 constexpr char kClick = '\x04';  // the box named by the text is clicked, as no key leads there
 constexpr char kType = '\x05';   // the text alone is typed, no key after it
+constexpr char kF12 = '\x06';
 
 // Where a step lands when its key closes the window.
 constexpr const char* kClosed = "(closed)";
@@ -99,6 +100,9 @@ protected:
                     break;
                 case kTab:
                     key(Qt::Key_Tab);
+                    break;
+                case kF12:
+                    key(Qt::Key_F12);
                     break;
                 case kEsc:
                     key(Qt::Key_Escape);

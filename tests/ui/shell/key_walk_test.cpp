@@ -197,6 +197,25 @@ Walk batchAndSecondUnitWalk()
                               })};
 }
 
+// The bill information after the customer, each of its boxes by Enter to the items; and the
+// notes, F12 on a line, each line by Enter back to the grid.
+std::vector<Walk> billDialogWalks()
+{
+    std::vector<Step> information = {kSaleToRavi.begin(), kSaleToRavi.end() - 1};
+    information.push_back({"ravi\n", "TXTCHALLAN"});
+    for (const char* next : {"TXTCH_DT", "TXTSALES_PER", "TXTPAY_MODE", "TXTCHQ", "TXT_TRPT",
+                             "TXTDOCKET", "TXT_GR_DT", "TXT_PLACE", "MF2 1,1"})
+        information.push_back({"\n", next});
+    std::vector<Step> notes = then(kSaleToRavi, {{"\x06", "TXTNT1"}});
+    for (int line = 2; line <= 10; ++line)
+        notes.push_back({"\n", "TXTNT" + std::to_string(line)});
+    notes.push_back({"\n", "MF2 1,1"});
+    return {
+        {"sale, bill information", kEntryWindows[0].open, "txtdt", information},
+        {"sale, notes", kEntryWindows[0].open, "txtdt", notes},
+    };
+}
+
 // The order family: number, date, customer, staff, then a line typed to its end.
 std::vector<Walk> orderWalks()
 {
@@ -512,6 +531,15 @@ TEST_F(KeyWalk, ALineThroughTheBatchAndTheSecondUnitDialogs)
         "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
         "('PENCIL', 'P1', 6, 150, 130)");
     walk(batchAndSecondUnitWalk());
+}
+
+TEST_F(KeyWalk, TheBillInformationAndTheNotesLeadBackToTheItems)
+{
+    const std::vector<Walk> walks = billDialogWalks();
+    G().D_BILL_INFO_SHOW = 1;
+    walk(walks[0]);
+    G().D_BILL_INFO_SHOW = 0;
+    walk(walks[1]);
 }
 
 TEST_F(KeyWalk, TheOrderWindowsLeadFromTheNumberToTheEndOfALine)
