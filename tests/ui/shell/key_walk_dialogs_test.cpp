@@ -5,6 +5,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/shell/key_walk.h"
 #include "ui/shell/login_window.h"
+#include "ui/years/select_year_window.h"
 
 #include <memory>
 
@@ -35,6 +36,20 @@ TEST_F(KeyWalk, TheLoginLeadsFromTheNameThroughThePasswordToOk)
           },
           "TXTUSER",
           {{"Ravi\n", "TXTPASS"}, {"counter\n", "Command1"}}});
+}
+
+// The year's selection: an empty Enter offers the years, the next one closes the window on the
+// year shown.
+TEST_F(KeyWalk, TheYearSelectionOffersItsListAndClosesOnTheNextEnter)
+{
+    auto window = std::make_unique<ui::SelectYearWindow>();
+    walk({"year selection",
+          [&window] {
+              window->show();
+              return static_cast<QWidget*>(window.get());
+          },
+          "txtfr",
+          {{"\n", "txtfr"}, {"\n", kClosed}}});
 }
 
 }  // namespace
