@@ -12,6 +12,15 @@
 namespace lekha::test {
 namespace {
 
+// A window the test owns, shown as the walk opens it.
+std::function<QWidget*()> showing(QWidget* window)
+{
+    return [window] {
+        window->show();
+        return window;
+    };
+}
+
 std::function<QWidget*()> reportOptions()
 {
     return [] { return static_cast<QWidget*>(ui::ReportOptionDialog::open()); };
@@ -30,10 +39,7 @@ TEST_F(KeyWalk, TheLoginLeadsFromTheNameThroughThePasswordToOk)
     ASSERT_TRUE(shell::createUser("Ravi", "counter").ok());
     auto login = std::make_unique<ui::LoginWindow>();
     walk({"login",
-          [&login] {
-              login->show();
-              return static_cast<QWidget*>(login.get());
-          },
+          showing(login.get()),
           "TXTUSER",
           {{"Ravi\n", "TXTPASS"}, {"counter\n", "Command1"}}});
 }
@@ -43,13 +49,7 @@ TEST_F(KeyWalk, TheLoginLeadsFromTheNameThroughThePasswordToOk)
 TEST_F(KeyWalk, TheYearSelectionOffersItsListAndClosesOnTheNextEnter)
 {
     auto window = std::make_unique<ui::SelectYearWindow>();
-    walk({"year selection",
-          [&window] {
-              window->show();
-              return static_cast<QWidget*>(window.get());
-          },
-          "txtfr",
-          {{"\n", "txtfr"}, {"\n", kClosed}}});
+    walk({"year selection", showing(window.get()), "txtfr", {{"\n", "txtfr"}, {"\n", kClosed}}});
 }
 
 }  // namespace
