@@ -156,7 +156,9 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         return;
     }
     if (key.kind == EditKey::Enter) {
-        if (col() < kLineEnd)
+        // The contra's grid walks on from the narration to the clearing date.
+        const int end = m_voucher.kind == VoucherKindId::Contra ? col::kSeventh : kLineEnd;
+        if (col() < end)
             moveTo(row(), col() + 1);
         else
             endOfLine();
@@ -469,7 +471,10 @@ void VoucherGridKeys::endOfLine()
     moveTo(last ? row() : row() + 1, col::kSide);
     const VoucherTotals t = voucherTotals(m_voucher);
     if (t.balanced()) {
-        m_reaction.kind = GridReaction::Save;
+        // The contra's SAVE keeps the focus; the other kinds' SAVE gives it back to the grid,
+        // whose cursor waits on the new line until F2.
+        if (m_voucher.kind == VoucherKindId::Contra)
+            m_reaction.kind = GridReaction::Save;
         return;
     }
     const QString side = finished.isEmpty() ? m_sideKey : finished;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/bill_information_dialog.h"
 
 #include "engine/shell/globals.h"
+#include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/on_activation.h"
@@ -125,10 +126,7 @@ void BillInformationDialog::showCaptions()
 void BillInformationDialog::finish()
 {
     store(entry::BillInformation::kValues - 1);
-    HandBack back = m_handBack;
-    close();
-    if (back)
-        back();
+    closeAndHandBack(this, m_handBack);
 }
 
 bool BillInformationDialog::eventFilter(QObject* watched, QEvent* event)

@@ -70,4 +70,15 @@ void installOvertype(QLineEdit* box)
     new Overtype(box);
 }
 
+void closeAndHandBack(QWidget* dialog, const std::function<void()>& handBack)
+{
+    const std::function<void()> back = handBack;  // the dialog may go with its members
+    QWidget* owner = dialog->parentWidget();
+    dialog->close();
+    if (owner)
+        owner->activateWindow();
+    if (back)
+        back();
+}
+
 }  // namespace lekha::ui

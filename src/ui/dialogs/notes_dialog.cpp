@@ -1,5 +1,6 @@
 #include "ui/dialogs/notes_dialog.h"
 
+#include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/on_activation.h"
@@ -72,10 +73,7 @@ bool NotesDialog::finish()
 {
     store(entry::BillNotes::kLines - 1);
     // The hand-back may show the owner's grid, so it runs after the dialog is gone.
-    HandBack back = m_backToGrid;
-    close();
-    if (back)
-        back();
+    closeAndHandBack(this, m_backToGrid);
     return false;
 }
 

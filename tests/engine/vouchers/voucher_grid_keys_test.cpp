@@ -230,18 +230,27 @@ TEST(VoucherGridKeys, TheEndOfALineProposesTheSideThatBalances)
     }
 }
 
-TEST(VoucherGridKeys, EqualTotalsAtTheEndOfALineSendTheFocusToSave)
+// Equal totals at the end of a line: the contra's SAVE takes the focus and keeps it; the
+// payment's and the journal's give it back, and the cursor waits on the new line.
+TEST(VoucherGridKeys, EqualTotalsAtTheEndOfALineGoToSaveOnlyOnTheContra)
 {
     for (VoucherKindId kind : kSideKinds) {
+        SCOPED_TRACE(int(kind));
+        const bool contra = kind == VoucherKindId::Contra;
+        const R::Kind ending = contra ? R::Save : R::None;
         Rig rig(kind);
         rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 100)});
         rig.keys->setCell(2, col::kNarration);
-        EXPECT_EQ(press(*rig.keys, "\n").kind, R::Save);  // the grid's Enter
+        EXPECT_EQ(press(*rig.keys, "\n").kind, R::None);  // the grid's Enter
+        if (contra) {
+            EXPECT_EQ(rig.keys->col(), col::kSeventh) << "on to the clearing date";
+            EXPECT_EQ(press(*rig.keys, "\n").kind, ending);
+        }
         EXPECT_EQ(rig.keys->row(), 3);
         EXPECT_EQ(rig.keys->col(), col::kSide);
         EXPECT_EQ(rig.cell(3, col::kSide), "") << "no side proposed";
         rig.keys->setCell(2, col::kNarration);
-        EXPECT_EQ(press(*rig.keys, "y\n").kind, R::Save);  // the editor's Enter
+        EXPECT_EQ(press(*rig.keys, "y\n").kind, ending);  // the editor's Enter
         EXPECT_EQ(rig.keys->row(), 3);
     }
 }

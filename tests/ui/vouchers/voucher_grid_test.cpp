@@ -90,8 +90,11 @@ TEST_F(VoucherGridWindow, AThreeLineJournalIsTypedByKeysAlone)
     keys(QStringLiteral("600\n\n\n"));  // the credit, past the reference, ending the line
     EXPECT_EQ(w->grid->text(3, 1), "C");
     keys(QStringLiteral("\nmo\n\n\n\n"));  // Mohan Traders takes the 400 left
-    EXPECT_EQ(focusName(), "Command1") << "the voucher balances";
+    EXPECT_EQ(focusName(), "MF2") << "the voucher balances: the cursor waits on the next line";
     EXPECT_EQ(w->grid->row(), 4);
+    EXPECT_EQ(w->grid->col(), 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(focusName(), "Command1") << "F2 goes on to SAVE";
     ASSERT_EQ(w->voucher.lines.size(), 3u);
     EXPECT_EQ(w->voucher.lines[0].narration, "monthly rent");
     EXPECT_EQ(w->voucher.lines[2].account, "Mohan Traders");

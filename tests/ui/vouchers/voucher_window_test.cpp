@@ -75,6 +75,7 @@ protected:
         grid()->setFocus();
         grid()->setCurrentCell(1, 1);
         keys(QStringLiteral("d\nren\n1000\n\n\n\ns\n\n\n\n"));
+        key(Qt::Key_F2);  // the cursor waits on the next line; F2 goes on to SAVE
     }
     void store(VoucherKindId kind, qint64 number, const QDate& date = kDay)
     {
