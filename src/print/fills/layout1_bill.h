@@ -86,6 +86,6 @@ BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame,
                       const QString& name = QStringLiteral("RPTIGST"));
 BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame);
-BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 
 }  // namespace lekha::print

@@ -239,7 +239,7 @@ std::optional<BillPrint> PRT_G(const PrintInput& input)
         case Layout1::Wide:
             return wideInvoiceG(input, std::move(frame));
         case Layout1::A5:
-            return a5Invoice(input, std::move(frame));
+            return a5Invoice(input, std::move(frame), Family::G);
         case Layout1::PageByPageIgst:
             return PRT_IGST_PG_G(input, std::move(frame));
         case Layout1::PageByPageSgst:

@@ -187,6 +187,21 @@ Labels joined(std::initializer_list<Labels> parts)
     return all;
 }
 
+// RPTZOR (format 1) and RPTZORA5: the company's lines as they stand with CADD7 the seventh, the
+// party's name and address lines, the payment mode in the fourth of the cells (the others the
+// bill's information values, none here), the phone line as the kind's Part gives it.
+Labels retailHead(const QString& phone, int cells)
+{
+    Labels l = joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()});
+    l["LBLCHD7"] = QStringLiteral("PAN AAAPG1234C");
+    l["LBLPHD1"] = QStringLiteral("Ravi Stores");
+    l["LBLPHD4"] = phone;
+    l["LBLPHD5"] = QString();
+    for (int n = 1; n <= cells; ++n)
+        l[QStringLiteral("LBLBHD%1").arg(n)] = n == 4 ? QStringLiteral("CASH") : QString();
+    return l;
+}
+
 struct Case {
     const char* what;
     const entry::DocKind* kind;
@@ -302,6 +317,44 @@ void addLayout1Rows(std::vector<Case>& rows)
     }
 }
 
+// RPTZOR by format 1 and RPTZORA5 by format 2, on layout 1 and on layout G, of a kind whose phone
+// line on each is given.
+struct RetailKind {
+    const char* what;  // on layout 1, and on layout G
+    const char* whatOnG;
+    const entry::DocKind* kind;
+    QString phoneOnOne;
+    QString phoneOnG;  // null: the kind prints on layout 1 alone
+    bool numberAlone = false;
+};
+void addRetailRows(std::vector<Case>& rows)
+{
+    const QString captioned = QStringLiteral("Ph. No. : ") + kMobile;
+    const RetailKind kinds[] = {
+        {"sale, layout 1", "sale, G", &entry::kSaleKind, QString(), captioned},
+        {"sales return, layout 1", "sales return, G", &entry::kSalesReturnKind,
+         QStringLiteral("Ph. No.  : ") + kMobile, QStringLiteral("Ph. No.  : ") + kMobile},
+        {"purchase, layout 1", nullptr, &entry::kPurchaseKind, kMobile, QString(), true},
+        {"stock journal in, layout 1", nullptr, &entry::kStockInKind, kMobile, QString()},
+        {"purchase return, layout 1", nullptr, &entry::kPurchaseReturnKind, kMobile, QString()},
+    };
+    for (const RetailKind& k : kinds) {
+        for (const bool g : {false, true}) {
+            const QString& phone = g ? k.phoneOnG : k.phoneOnOne;
+            if (g && phone.isNull())
+                continue;
+            for (const qint16 format : {1, 2}) {
+                Labels l = retailHead(phone, format == 1 ? 9 : 5);
+                if (k.numberAlone)
+                    l["lblkot"] = QStringLiteral("NUMBER");
+                rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
+                                format == 1 ? "RPTZOR" : "RPTZORA5",
+                                g ? viaLayoutG() : viaLayout1(), l, !g});
+            }
+        }
+    }
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> rows = {
@@ -377,6 +430,7 @@ std::vector<Case> cases()
          pagesIgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
     };
     addLayout1Rows(rows);
+    addRetailRows(rows);
     return rows;
 }
 
@@ -384,7 +438,8 @@ TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
 {
     qint64 number = 6;
     for (Case c : cases()) {
-        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : "") +
+                     ", format " + std::to_string(c.format));
         // Each row a number of its own; the series before it loses its trailing blank.
         ++number;
         if (const auto kot = c.labels.find(QStringLiteral("lblkot")); kot != c.labels.end())
