@@ -41,6 +41,7 @@ constexpr InvoiceStyle kSaleStyle{
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
+    .oneWideTaxTotals = false,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -109,6 +110,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.sgstGPagesBillInformationAlways = true;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
+    s.oneWideTaxTotals = true;
     return s;
 }();
 
@@ -127,6 +129,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::AnyNumber;
     s.retailPhoneOnG = RetailPhone::AnyNumber;
+    s.oneWideTaxTotals = true;
     return s;
 }();
 

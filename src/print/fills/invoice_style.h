@@ -141,6 +141,8 @@ struct InvoiceStyle {
     enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };
     RetailPhone retailPhoneOnOne = RetailPhone::AnyNumber;  // on layout 1
     RetailPhone retailPhoneOnG = RetailPhone::AnyNumber;    // on layout G
+    // The one-page RPTIGST and RPTZORM_DMP write the hidden LBL_SGST_TOT (it never prints).
+    bool oneWideTaxTotals = true;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

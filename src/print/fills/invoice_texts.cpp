@@ -110,7 +110,7 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c)
 
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
 {
-    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
+    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
     const bool declared = !c.DECLARATION_LABEL.isEmpty();
     layout.setCaption(QStringLiteral("LBLSVC"), declared ? c.DECLARATION_LABEL : QString());
     layout.setCaption(QStringLiteral("LBLSVN"), QString());

@@ -275,10 +275,11 @@ TEST_F(Layout1Bill, TheRetailInvoiceHeadsByTheSaleTypeAndPrintsTheCompanysNumber
         const BillPrint p = printed(in);
         // The seventh company line is CADD7 as it stands, without the GSTIN line.
         EXPECT_EQ(caption(p, "LBLCHD7"), QStringLiteral("ABCDE1234F"));
+        // The bank line's value is CADD8 and the PAN's CADD9, whatever those lines hold.
         EXPECT_EQ(caption(p, "LBLPANC"), QStringLiteral("PAN"));
-        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("ABCDE1234F"));
+        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("SBI KOTTAYAM 12345"));
         EXPECT_EQ(caption(p, "LBLCSTC"), QStringLiteral("Bank Details : "));
-        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("SBI KOTTAYAM 12345"));
+        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("32ABCDE1234F1Z5"));
         EXPECT_EQ(caption(p, "LBLSVC"), QStringLiteral("Declaration :-"));
         EXPECT_EQ(caption(p, "Label11"), QStringLiteral("Subject to KOTTAYAM Jurisdiction"));
         EXPECT_EQ(caption(p, "LBLBHD1"), QStringLiteral("CH-7"));

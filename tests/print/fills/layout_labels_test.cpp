@@ -202,6 +202,69 @@ Labels retailHead(const QString& phone, int cells)
     return l;
 }
 
+// The report footer of the sale's invoices on layout 1: two lines of 50 at 12 % tax, no discount
+// or sundry, no terms; the company's tax number and bank line.
+Labels saleFooter()
+{
+    Labels l = {{"lblnump", "Rupees One Hundred Twelve only."},
+                {"LBLSBV", "100.00"},
+                {"LBLTINC", "TIN NO"},
+                {"LBLTIN", "TIN 3200"},
+                {"LBLCSTC", "BANK"},
+                {"LBLCST", "SBI 0001"},
+                {"LBLTAX", "Sale @ 12 % on 100. GST = 12."},
+                {"LBLSUND1", "Round off (-)"},
+                {"LBLSUND11", ".00"},
+                {"LBLSUND2", "NET AMOUNT"},
+                {"LBLSUND22", "112.00"},
+                {"LBLFOR", "FOR GANESH TRADERS"}};
+    for (int n = 1; n <= 4; ++n)
+        l[QStringLiteral("LBLTM%1").arg(n)] = QString();
+    return l;
+}
+// RPTIGST's and RPTZORM_DMP's: the gross amount, no discount, the tax lines, the jurisdiction.
+Labels wideSaleFooter(bool igst)
+{
+    Labels l = saleFooter();
+    for (const char* gross : {"LBL_G_TOT", "LBL_G_TOT2"})
+        l[QString::fromLatin1(gross)] = QStringLiteral("100.00");
+    l["LBL_G_TOT_C"] = QStringLiteral("GROSS AMOUNT");
+    l["LBL_DIS_AMT"] = QString();
+    l["LBL_DIS_TOT"] = QString();
+    l["LBLJUR"] = QStringLiteral("Subject to KERALA Jurisdiction");
+    l["LBL_TX_CGST_C"] = igst ? QStringLiteral("ADD IGST ") : QStringLiteral("ADD CGST ");
+    l["LBL_TX_CGST_V"] = igst ? QStringLiteral("12.00") : QStringLiteral("6.00");
+    if (!igst) {
+        l["LBL_TX_SGST_C"] = QStringLiteral("ADD SGST");
+        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
+    }
+    return l;
+}
+// RPTZOR's and RPTZORA5's: the bank line from CADD8 and the PAN from CADD9 (without a caption,
+// as the company has no PAN caption), no declaration; the CGST and SGST lines, so that the
+// figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
+// the company's district.
+Labels retailSaleFooter(bool a5)
+{
+    Labels l = saleFooter();
+    l["LBLCST"] = QStringLiteral("32AAAPG1234C1Z5");
+    l["LBLPANC"] = QString();
+    l["LBLPAN"] = QStringLiteral("SBI 0001");
+    l["LBLSVC"] = QString();
+    l["LBLSVN"] = QString();
+    l["Label11"] = QStringLiteral("Subject to KERALA Jurisdiction");
+    if (a5) {
+        l["LBLTXC"] = QStringLiteral("VAT AMOUNT");
+        l["LBLTXV"] = QStringLiteral("12.00");
+    } else {
+        l["LBL_TX_CGST_C"] = QStringLiteral("CGST TAX AMOUNT");
+        l["LBL_TX_CGST_V"] = QStringLiteral("6.00");
+        l["LBL_TX_SGST_C"] = QStringLiteral("SGST TAX AMOUNT");
+        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
+    }
+    return l;
+}
+
 struct Case {
     const char* what;
     const entry::DocKind* kind;
@@ -212,6 +275,7 @@ struct Case {
     Route route;
     Labels labels;  // the page header's labels the fill writes; every other keeps the layout's
     bool layout1 = false;  // D_ST_AD_SALE: family 1 for the formats that are not 8
+    Labels footer;         // likewise the report footer's; none: the footer is not read
 };
 
 class LayoutLabels : public ::testing::Test {
@@ -295,11 +359,12 @@ struct Layout1Kind {
     QString line4;
     const char* gstinPrefix;
     const char* mobilePrefix;
+    bool footer = false;  // the report footer is read (the sale's)
 };
 void addLayout1Rows(std::vector<Case>& rows)
 {
     const Layout1Kind kinds[] = {
-        {"sale", &entry::kSaleKind, "TAX INVOICE", kEmail, "GSTIN : ", "Ph. No. : "},
+        {"sale", &entry::kSaleKind, "TAX INVOICE", kEmail, "GSTIN : ", "Ph. No. : ", true},
         {"sales return", &entry::kSalesReturnKind, "SALES RETURN INVOICE", kTrimmedFourAndEmail,
          "GSTIN : ", "Ph. No.  : "},
         {"purchase return", &entry::kPurchaseReturnKind, "PURCHASE RETURN INVOICE",
@@ -311,9 +376,11 @@ void addLayout1Rows(std::vector<Case>& rows)
     for (const Layout1Kind& k : kinds) {
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
-        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true});
+        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true,
+                        k.footer ? wideSaleFooter(true) : Labels{}});
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
-                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true});
+                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
+                        k.footer ? wideSaleFooter(false) : Labels{}});
     }
 }
 
@@ -347,9 +414,11 @@ void addRetailRows(std::vector<Case>& rows)
                 Labels l = retailHead(phone, format == 1 ? 9 : 5);
                 if (k.numberAlone)
                     l["lblkot"] = QStringLiteral("NUMBER");
+                const bool saleOnOne = k.kind == &entry::kSaleKind && !g;
                 rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
                                 format == 1 ? "RPTZOR" : "RPTZORA5",
-                                g ? viaLayoutG() : viaLayout1(), l, !g});
+                                g ? viaLayoutG() : viaLayout1(), l, !g,
+                                saleOnOne ? retailSaleFooter(format == 2) : Labels{}});
             }
         }
     }
@@ -467,9 +536,19 @@ TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
                 << stored.name.toStdString()
                 << (named != c.labels.end() ? " (the fill's)" : " (the layout's own)");
         }
+        for (const Control& stored : fresh.layout().section(SectionRole::ReportFooter).controls) {
+            if (c.footer.empty() || stored.kind != ControlKind::Label)
+                continue;
+            const auto named = c.footer.find(stored.name);
+            EXPECT_EQ(p->layout.control(stored.name)->caption,
+                      named != c.footer.end() ? named->second : stored.caption)
+                << stored.name.toStdString()
+                << (named != c.footer.end() ? " (the fill's)" : " (the layout's own)");
+        }
         // Every label the row names is one the layout has.
-        for (const auto& [name, text] : c.labels)
-            EXPECT_NE(fresh.control(name), nullptr) << name.toStdString();
+        for (const Labels* named : {&c.labels, &c.footer})
+            for (const auto& [name, text] : *named)
+                EXPECT_NE(fresh.control(name), nullptr) << name.toStdString();
     }
 }
 
