@@ -141,7 +141,8 @@ struct InvoiceStyle {
     enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };
     RetailPhone retailPhoneOnOne = RetailPhone::AnyNumber;  // on layout 1
     RetailPhone retailPhoneOnG = RetailPhone::AnyNumber;    // on layout G
-    // The one-page RPTIGST and RPTZORM_DMP write the hidden LBL_SGST_TOT (it never prints).
+    // The one-page wide invoices of layouts 1 and G write the hidden LBL_CGST_TOT and
+    // LBL_SGST_TOT where the layout has them (they never print).
     bool oneWideTaxTotals = true;
 };
 

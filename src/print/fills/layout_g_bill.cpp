@@ -115,7 +115,10 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);
-    fillWideFooter(l, in, frame, igst, rows);
+    WideFooterRows footerRows = rows;
+    if (!pages)
+        footerRows.taxTotals = style.oneWideTaxTotals;
+    fillWideFooter(l, in, frame, igst, footerRows);
     return print;
 }
 

@@ -202,7 +202,7 @@ Labels retailHead(const QString& phone, int cells)
     return l;
 }
 
-// The report footer of the sale's invoices on layout 1: two lines of 50 at 12 % tax, no discount
+// The report footer of the sale's invoices: two lines of 50 at 12 % tax, no discount
 // or sundry, no terms; the company's tax number and bank line.
 Labels saleFooter()
 {
@@ -240,11 +240,11 @@ Labels wideSaleFooter(bool igst)
     }
     return l;
 }
-// RPTZOR's and RPTZORA5's: the bank line from CADD8 and the PAN from CADD9 (without a caption,
-// as the company has no PAN caption), no declaration; the CGST and SGST lines, so that the
-// figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
+// RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
+// a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
+// the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
 // the company's district.
-Labels retailSaleFooter(bool a5)
+Labels retailFooter(bool a5)
 {
     Labels l = saleFooter();
     l["LBLCST"] = QStringLiteral("32AAAPG1234C1Z5");
@@ -414,11 +414,9 @@ void addRetailRows(std::vector<Case>& rows)
                 Labels l = retailHead(phone, format == 1 ? 9 : 5);
                 if (k.numberAlone)
                     l["lblkot"] = QStringLiteral("NUMBER");
-                const bool saleOnOne = k.kind == &entry::kSaleKind && !g;
                 rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
                                 format == 1 ? "RPTZOR" : "RPTZORA5",
-                                g ? viaLayoutG() : viaLayout1(), l, !g,
-                                saleOnOne ? retailSaleFooter(format == 2) : Labels{}});
+                                g ? viaLayoutG() : viaLayout1(), l, !g, retailFooter(format == 2)});
             }
         }
     }
@@ -437,9 +435,14 @@ std::vector<Case> cases()
         {"purchase return, G, format 4", &entry::kPurchaseReturnKind, false, 4, 2, "RPTZORMW",
          viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true)},
         {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : ")},
+         gPageWithBillHead("Ph. No. : "), false,
+         [] {
+             Labels l = wideSaleFooter(true);
+             l.erase(QStringLiteral("LBLSBV"));  // RPTIGST_G has no hidden totals row
+             return l;
+         }()},
         {"sale, G, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORMW", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : ")},
+         gPageWithBillHead("Ph. No. : "), false, wideSaleFooter(false)},
         {"stock journal in, G, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
          oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
         {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
