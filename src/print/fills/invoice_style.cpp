@@ -110,7 +110,6 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.sgstGPagesBillInformationAlways = true;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
-    s.oneWideTaxTotals = true;
     return s;
 }();
 
@@ -129,7 +128,6 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::AnyNumber;
     s.retailPhoneOnG = RetailPhone::AnyNumber;
-    s.oneWideTaxTotals = true;
     return s;
 }();
 

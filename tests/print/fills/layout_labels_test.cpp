@@ -359,12 +359,11 @@ struct Layout1Kind {
     QString line4;
     const char* gstinPrefix;
     const char* mobilePrefix;
-    bool footer = false;  // the report footer is read (the sale's)
 };
 void addLayout1Rows(std::vector<Case>& rows)
 {
     const Layout1Kind kinds[] = {
-        {"sale", &entry::kSaleKind, "TAX INVOICE", kEmail, "GSTIN : ", "Ph. No. : ", true},
+        {"sale", &entry::kSaleKind, "TAX INVOICE", kEmail, "GSTIN : ", "Ph. No. : "},
         {"sales return", &entry::kSalesReturnKind, "SALES RETURN INVOICE", kTrimmedFourAndEmail,
          "GSTIN : ", "Ph. No.  : "},
         {"purchase return", &entry::kPurchaseReturnKind, "PURCHASE RETURN INVOICE",
@@ -377,10 +376,10 @@ void addLayout1Rows(std::vector<Case>& rows)
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
         rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true,
-                        k.footer ? wideSaleFooter(true) : Labels{}});
+                        wideSaleFooter(true)});
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
                         with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
-                        k.footer ? wideSaleFooter(false) : Labels{}});
+                        wideSaleFooter(false)});
     }
 }
 
