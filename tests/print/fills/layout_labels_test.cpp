@@ -240,6 +240,14 @@ Labels wideSaleFooter(bool igst)
     }
     return l;
 }
+// The one-page G invoices': RPTIGST_G has no hidden totals row.
+Labels gFooter(bool igst)
+{
+    Labels l = wideSaleFooter(igst);
+    if (igst)
+        l.erase(QStringLiteral("LBLSBV"));
+    return l;
+}
 // RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
 // a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
 // the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
@@ -426,26 +434,25 @@ std::vector<Case> cases()
     std::vector<Case> rows = {
         // Layout G, one page: RPTIGST_G and format 4's RPTZORMW.
         {"sales return, G, IGST", &entry::kSalesReturnKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, false)},
+         oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, false), false, gFooter(true)},
         {"sales return, G, format 4", &entry::kSalesReturnKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, true)},
+         viaLayoutG(), oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, true), false,
+         gFooter(false)},
         {"purchase return, G, IGST", &entry::kPurchaseReturnKind, true, 4, 2, "RPTIGST_G",
-         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false)},
+         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false), false,
+         gFooter(true)},
         {"purchase return, G, format 4", &entry::kPurchaseReturnKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true)},
+         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true), false,
+         gFooter(false)},
         {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : "), false,
-         [] {
-             Labels l = wideSaleFooter(true);
-             l.erase(QStringLiteral("LBLSBV"));  // RPTIGST_G has no hidden totals row
-             return l;
-         }()},
+         gPageWithBillHead("Ph. No. : "), false, gFooter(true)},
         {"sale, G, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORMW", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : "), false, wideSaleFooter(false)},
+         gPageWithBillHead("Ph. No. : "), false, gFooter(false)},
         {"stock journal in, G, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
+         oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false), false, gFooter(true)},
         {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true)},
+         viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true), false,
+         gFooter(false)},
         // Layout D, one page (format 8).
         {"sale, D, IGST", &entry::kSaleKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
          onePageD("TAX INVOICE", true, "Ph. No. : ")},
@@ -490,9 +497,9 @@ std::vector<Case> cases()
         {"sales return, page by page, CGST/SGST, G", &entry::kSalesReturnKind, false, 4, 25,
          "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", true)},
         {"breakage and expiry, IGST, G", &entry::kStockOutKind, true, 4, 2, "RPTIGST_G",
-         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(true)},
         {"breakage and expiry, format 4, G", &entry::kStockOutKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(false)},
         {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 2,
          "RPTZORMW_DIS_D", pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
         {"stock journal in, page by page, CGST/SGST, G", &entry::kStockInKind, false, 4, 25,
