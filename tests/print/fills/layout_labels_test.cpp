@@ -455,13 +455,13 @@ std::vector<Case> cases()
          gFooter(false)},
         // Layout D, one page (format 8).
         {"sale, D, IGST", &entry::kSaleKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
-         onePageD("TAX INVOICE", true, "Ph. No. : ")},
+         onePageD("TAX INVOICE", true, "Ph. No. : "), false, wideSaleFooter(true)},
         {"sale, D, CGST/SGST", &entry::kSaleKind, false, 8, 2, "RPTZORMW_D", viaLayoutD(),
-         onePageD("TAX INVOICE", false, "")},
+         onePageD("TAX INVOICE", false, ""), false, wideSaleFooter(false)},
         {"sales return, D, IGST", &entry::kSalesReturnKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
-         onePageD("SALE RETURN INVOICE", true, "Ph. No.  : ")},
+         onePageD("SALE RETURN INVOICE", true, "Ph. No.  : "), false, wideSaleFooter(true)},
         {"sales return, D, CGST/SGST", &entry::kSalesReturnKind, false, 8, 2, "RPTZORMW_D",
-         viaLayoutD(), onePageD("SALES RETURN INVOICE", false, "")},
+         viaLayoutD(), onePageD("SALES RETURN INVOICE", false, ""), false, wideSaleFooter(false)},
         // Page by page.
         {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
          pages(kEmail, "TAX INVOICE", true)},
