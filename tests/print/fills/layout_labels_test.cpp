@@ -1,6 +1,7 @@
-// Every label of a print's page header, read back from a document saved through its store with a
-// full company and party: the labels a layout's fill writes hold their texts, and every other
-// label keeps the layout's own caption. One row per layout, kind and tax path.
+// Every label of a print's page header, and of its report footer where the row gives it, read
+// back from a document saved through its store with a full company and party: the labels a
+// layout's fill writes hold their texts, and every other label keeps the layout's own caption.
+// One row per layout, kind and tax path.
 #include "engine/entry/doc_kind.h"
 #include "invoice_checks.h"
 #include "print/fills/layout1_bill.h"
@@ -512,7 +513,7 @@ std::vector<Case> cases()
     return rows;
 }
 
-TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
+TEST_F(LayoutLabels, EveryHeaderAndFooterLabelHoldsWhatItsLayoutsFillGivesIt)
 {
     qint64 number = 6;
     for (Case c : cases()) {
