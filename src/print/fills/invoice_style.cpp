@@ -8,6 +8,7 @@ namespace lekha::print {
 namespace {
 
 using LineFour = InvoiceStyle::LineFour;
+using RetailPhone = InvoiceStyle::RetailPhone;
 
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
@@ -38,6 +39,9 @@ constexpr InvoiceStyle kSaleStyle{
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
     .pagesNameAndAddress = true,
     .licenceAloneOnG = true,
+    .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
+    .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
+    .oneWideTaxTotals = false,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -104,6 +108,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.gPagesLineFour = LineFour::AddressAndEmail;
     s.igstGPagesWithoutBillHead = true;
     s.sgstGPagesBillInformationAlways = true;
+    s.retailPhoneOnOne = RetailPhone::MobileAlways;
+    s.retailPhoneOnG = RetailPhone::MobileAlways;
     return s;
 }();
 
@@ -120,6 +126,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
     s.mobileCaption = "Ph. No.  : ";
+    s.retailPhoneOnOne = RetailPhone::AnyNumber;
+    s.retailPhoneOnG = RetailPhone::AnyNumber;
     return s;
 }();
 

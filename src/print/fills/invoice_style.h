@@ -135,6 +135,15 @@ struct InvoiceStyle {
     // format 3 in the fourth).
     int layout1PaymentField = 4;
     LineFour layout1WideLineFour = LineFour::AsOnePage;  // and its LBLCHD4
+    // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
+    // else the telephone; the mobile only when the party has a telephone, or a mobile; or the
+    // mobile after mobileCaption, also when there is none.
+    enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };
+    RetailPhone retailPhoneOnOne = RetailPhone::AnyNumber;  // on layout 1
+    RetailPhone retailPhoneOnG = RetailPhone::AnyNumber;    // on layout G
+    // The one-page wide invoices of layouts 1 and G write the hidden LBL_CGST_TOT and
+    // LBL_SGST_TOT where the layout has them (they never print).
+    bool oneWideTaxTotals = true;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

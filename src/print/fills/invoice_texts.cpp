@@ -65,10 +65,24 @@ QString partyMobileLine(const PrintInput& input)
     return style.barePartyNumbers ? mobile : QString::fromLatin1(style.mobileCaption) + mobile;
 }
 
-QString retailPhoneLine(const PrintInput& input)
+QString retailPhoneLine(const PrintInput& input, bool onLayoutG)
 {
     const entry::Party& party = input.doc.party;
-    return invoiceStyle(*input.kind).barePartyNumbers ? party.PARTY_MOBILE : partyPhoneLine(party);
+    const InvoiceStyle& style = invoiceStyle(*input.kind);
+    if (style.barePartyNumbers)
+        return party.PARTY_MOBILE;
+    const QString mobile = QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE;
+    switch (onLayoutG ? style.retailPhoneOnG : style.retailPhoneOnOne) {
+        case InvoiceStyle::RetailPhone::AnyNumber:
+            return partyPhoneLine(party);
+        case InvoiceStyle::RetailPhone::MobileWhenTelephone:
+            return format::trimBlanks(party.PARTY_TEL).isEmpty() ? QString() : mobile;
+        case InvoiceStyle::RetailPhone::MobileWhenMobile:
+            return format::trimBlanks(party.PARTY_MOBILE).isEmpty() ? QString() : mobile;
+        case InvoiceStyle::RetailPhone::MobileAlways:
+            return QString::fromLatin1(style.mobileCaption) + party.PARTY_MOBILE;
+    }
+    return QString();
 }
 
 void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& s)
@@ -96,7 +110,7 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c)
 
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
 {
-    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
+    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
     const bool declared = !c.DECLARATION_LABEL.isEmpty();
     layout.setCaption(QStringLiteral("LBLSVC"), declared ? c.DECLARATION_LABEL : QString());
     layout.setCaption(QStringLiteral("LBLSVN"), QString());

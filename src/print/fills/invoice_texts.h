@@ -33,9 +33,9 @@ QString partyPhoneLine(const entry::Party& party);
 // The party's mobile line of the full-width invoices: the kind's mobileCaption and the number, the
 // number alone for a kind that prints the party's numbers bare (InvoiceStyle::barePartyNumbers).
 QString partyMobileLine(const PrintInput& input);
-// The party's phone line of the retail invoices: partyPhoneLine, or the mobile number alone for
-// a kind that prints the party's numbers bare.
-QString retailPhoneLine(const PrintInput& input);
+// The party's phone line of the retail invoices on layout 1 or G, by the kind's retailPhone rule,
+// or the mobile number alone for a kind that prints the party's numbers bare.
+QString retailPhoneLine(const PrintInput& input, bool onLayoutG);
 
 // The layout's four margins from the settings, each to whole twips (a half to the even one).
 void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& settings);

@@ -63,6 +63,7 @@ BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFram
 struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
+    bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines
@@ -86,6 +87,6 @@ BillPrint igstInvoice(const PrintInput& input, InvoiceFrame frame,
                       const QString& name = QStringLiteral("RPTIGST"));
 BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 BillPrint dotMatrixInvoice(const PrintInput& input, InvoiceFrame frame);
-BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame);
+BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame, Family family = Family::One);
 
 }  // namespace lekha::print

@@ -115,7 +115,10 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);
-    fillWideFooter(l, in, frame, igst, rows);
+    WideFooterRows footerRows = rows;
+    if (!pages)
+        footerRows.taxTotals = style.oneWideTaxTotals;
+    fillWideFooter(l, in, frame, igst, footerRows);
     return print;
 }
 
@@ -239,7 +242,7 @@ std::optional<BillPrint> PRT_G(const PrintInput& input)
         case Layout1::Wide:
             return wideInvoiceG(input, std::move(frame));
         case Layout1::A5:
-            return a5Invoice(input, std::move(frame));
+            return a5Invoice(input, std::move(frame), Family::G);
         case Layout1::PageByPageIgst:
             return PRT_IGST_PG_G(input, std::move(frame));
         case Layout1::PageByPageSgst:

@@ -53,8 +53,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     const CompanyLines& c = in.company;
 
     fillInvoiceHeading(l, in, QStringLiteral("TAX/RETAIL INVOICE"));
-    const QString company[] = {c.comp_N, c.CADD2,          c.CADD3,     c.CADD4,
-                               c.CADD5,  c.CMP_DIST_STATE, gstinLine(c)};
+    const QString company[] = {c.comp_N, c.CADD2,          c.CADD3, c.CADD4,
+                               c.CADD5,  c.CMP_DIST_STATE, c.CADD7};
     for (int i = 0; i < 7; ++i)
         set(l, QStringLiteral("LBLCHD%1").arg(i + 1), company[i]);
     const entry::Party& party = doc.party;
@@ -70,7 +70,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
             : information ? doc.information.values[n - 1]
                           : QString());
     }
-    set(l, QStringLiteral("LBLPHD4"), retailPhoneLine(in));
+    set(l, QStringLiteral("LBLPHD4"), retailPhoneLine(in, family == Family::G));
     set(l, QStringLiteral("LBLPHD5"),
         party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + party.PARTY_TIN);
     set(l, QStringLiteral("lblkot"), invoiceNumberText(in));
@@ -123,6 +123,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     }
     set(l, QStringLiteral("lblnump"), words);
     fillCompanyFooter(l, c);
+    // These layouts take the bank line from CADD8 and the PAN from CADD9.
+    fillCaptionPair(l, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD8);
     fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
     set(l, QStringLiteral("LBLSBV"), format::amountText(lines));
@@ -139,9 +141,9 @@ BillPrint retailInvoice(const PrintInput& input, InvoiceFrame frame, Family fami
     return retailLayoutInvoice(input, std::move(frame), Retail::FullPage, family);
 }
 
-BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame)
+BillPrint a5Invoice(const PrintInput& input, InvoiceFrame frame, Family family)
 {
-    return retailLayoutInvoice(input, std::move(frame), Retail::A5);
+    return retailLayoutInvoice(input, std::move(frame), Retail::A5, family);
 }
 
 }  // namespace lekha::print

@@ -63,7 +63,10 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
 
-    fillWideFooter(l, in, frame, wide == Wide::Igst);
+    // The page-by-page IGST print writes the hidden tax totals whatever the kind.
+    const bool pageByPage = name == QStringLiteral("RPTIGST_DMP");
+    fillWideFooter(l, in, frame, wide == Wide::Igst,
+                   {.taxTotals = style.oneWideTaxTotals || pageByPage});
     return print;
 }
 
@@ -141,7 +144,7 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBLSBV", format::amountText(t.TOT));
     for (const auto& [name, tax] :
          {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
-        if (l.control(QString::fromLatin1(name)))
+        if (rows.taxTotals && l.control(QString::fromLatin1(name)))
             set(l, name, format::amountText(tax));
     }
     set(l, "LBLTAX", frame.TAXPRINT);

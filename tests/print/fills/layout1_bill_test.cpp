@@ -1,5 +1,6 @@
 // The invoices of layout family 1: the choice of layout, its fills and what they print.
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_g_bill.h"
 
 #include "bill_checks.h"
 #include "engine/shell/format.h"
@@ -272,11 +273,13 @@ TEST_F(Layout1Bill, TheRetailInvoiceHeadsByTheSaleTypeAndPrintsTheCompanysNumber
         in.doc.payment.PAY_NAR = QStringLiteral("CASH + HDFC BANK");
         in.doc.party.PARTY_TIN = QStringLiteral("32");
         const BillPrint p = printed(in);
-        EXPECT_EQ(caption(p, "LBLCHD7"), QStringLiteral("GSTIN NO : 32ABCDE1234F1Z5"));
+        // The seventh company line is CADD7 as it stands, without the GSTIN line.
+        EXPECT_EQ(caption(p, "LBLCHD7"), QStringLiteral("ABCDE1234F"));
+        // The bank line's value is CADD8 and the PAN's CADD9, whatever those lines hold.
         EXPECT_EQ(caption(p, "LBLPANC"), QStringLiteral("PAN"));
-        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("ABCDE1234F"));
+        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("SBI KOTTAYAM 12345"));
         EXPECT_EQ(caption(p, "LBLCSTC"), QStringLiteral("Bank Details : "));
-        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("SBI KOTTAYAM 12345"));
+        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("32ABCDE1234F1Z5"));
         EXPECT_EQ(caption(p, "LBLSVC"), QStringLiteral("Declaration :-"));
         EXPECT_EQ(caption(p, "Label11"), QStringLiteral("Subject to KOTTAYAM Jurisdiction"));
         EXPECT_EQ(caption(p, "LBLBHD1"), QStringLiteral("CH-7"));
@@ -293,17 +296,19 @@ TEST_F(Layout1Bill, TheRetailInvoiceHeadsByTheSaleTypeAndPrintsTheCompanysNumber
     }
 }
 
-TEST_F(Layout1Bill, APartysPhoneLinePrintsTheNumberItHas)
+TEST_F(Layout1Bill, APartysPhoneLinePrintsTheMobileOnlyWhenThePartyHasATelephone)
 {
     const struct {
         const char* mobile;
         const char* tel;
         const char* line;
+        const char* lineOnG;  // layout G asks for a mobile instead
     } cases[] = {
-        {"9447000000", "", "Ph. No. : 9447000000"},
-        {"9447000000", "0481 256", "Ph. No. : 9447000000"},
-        {"", "0481 256", "Ph. No. : 0481 256"},
-        {"  ", "   ", ""},
+        {"9447000000", "", "", "Ph. No. : 9447000000"},
+        {"9447000000", "  ", "", "Ph. No. : 9447000000"},
+        {"9447000000", "0481 256", "Ph. No. : 9447000000", "Ph. No. : 9447000000"},
+        {"", "0481 256", "Ph. No. : ", ""},
+        {"  ", "   ", "", ""},
     };
     for (const auto& c : cases) {
         for (qint16 format : {1, 0}) {
@@ -311,6 +316,9 @@ TEST_F(Layout1Bill, APartysPhoneLinePrintsTheNumberItHas)
             in.doc.party.PARTY_MOBILE = QString::fromLatin1(c.mobile);
             in.doc.party.PARTY_TEL = QString::fromLatin1(c.tel);
             EXPECT_EQ(caption(printed(in), "LBLPHD4"), QString::fromLatin1(c.line)) << c.tel;
+            const std::optional<BillPrint> g = PRT_G(in);
+            ASSERT_TRUE(g && g->ok());
+            EXPECT_EQ(caption(*g, "LBLPHD4"), QString::fromLatin1(c.lineOnG)) << c.mobile;
         }
     }
 }

@@ -1,6 +1,7 @@
-// Every label of a print's page header, read back from a document saved through its store with a
-// full company and party: the labels a layout's fill writes hold their texts, and every other
-// label keeps the layout's own caption. One row per layout, kind and tax path.
+// Every label of a print's page header, and of its report footer where the row gives it, read
+// back from a document saved through its store with a full company and party: the labels a
+// layout's fill writes hold their texts, and every other label keeps the layout's own caption.
+// One row per layout, kind and tax path.
 #include "engine/entry/doc_kind.h"
 #include "invoice_checks.h"
 #include "print/fills/layout1_bill.h"
@@ -187,6 +188,92 @@ Labels joined(std::initializer_list<Labels> parts)
     return all;
 }
 
+// RPTZOR (format 1) and RPTZORA5: the company's lines as they stand with CADD7 the seventh, the
+// party's name and address lines, the payment mode in the fourth of the cells (the others the
+// bill's information values, none here), the phone line as the kind's Part gives it.
+Labels retailHead(const QString& phone, int cells)
+{
+    Labels l = joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()});
+    l["LBLCHD7"] = QStringLiteral("PAN AAAPG1234C");
+    l["LBLPHD1"] = QStringLiteral("Ravi Stores");
+    l["LBLPHD4"] = phone;
+    l["LBLPHD5"] = QString();
+    for (int n = 1; n <= cells; ++n)
+        l[QStringLiteral("LBLBHD%1").arg(n)] = n == 4 ? QStringLiteral("CASH") : QString();
+    return l;
+}
+
+// The report footer of the sale's invoices: two lines of 50 at 12 % tax, no discount
+// or sundry, no terms; the company's tax number and bank line.
+Labels saleFooter()
+{
+    Labels l = {{"lblnump", "Rupees One Hundred Twelve only."},
+                {"LBLSBV", "100.00"},
+                {"LBLTINC", "TIN NO"},
+                {"LBLTIN", "TIN 3200"},
+                {"LBLCSTC", "BANK"},
+                {"LBLCST", "SBI 0001"},
+                {"LBLTAX", "Sale @ 12 % on 100. GST = 12."},
+                {"LBLSUND1", "Round off (-)"},
+                {"LBLSUND11", ".00"},
+                {"LBLSUND2", "NET AMOUNT"},
+                {"LBLSUND22", "112.00"},
+                {"LBLFOR", "FOR GANESH TRADERS"}};
+    for (int n = 1; n <= 4; ++n)
+        l[QStringLiteral("LBLTM%1").arg(n)] = QString();
+    return l;
+}
+// RPTIGST's and RPTZORM_DMP's: the gross amount, no discount, the tax lines, the jurisdiction.
+Labels wideSaleFooter(bool igst)
+{
+    Labels l = saleFooter();
+    for (const char* gross : {"LBL_G_TOT", "LBL_G_TOT2"})
+        l[QString::fromLatin1(gross)] = QStringLiteral("100.00");
+    l["LBL_G_TOT_C"] = QStringLiteral("GROSS AMOUNT");
+    l["LBL_DIS_AMT"] = QString();
+    l["LBL_DIS_TOT"] = QString();
+    l["LBLJUR"] = QStringLiteral("Subject to KERALA Jurisdiction");
+    l["LBL_TX_CGST_C"] = igst ? QStringLiteral("ADD IGST ") : QStringLiteral("ADD CGST ");
+    l["LBL_TX_CGST_V"] = igst ? QStringLiteral("12.00") : QStringLiteral("6.00");
+    if (!igst) {
+        l["LBL_TX_SGST_C"] = QStringLiteral("ADD SGST");
+        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
+    }
+    return l;
+}
+// The one-page G invoices': RPTIGST_G has no hidden totals row.
+Labels gFooter(bool igst)
+{
+    Labels l = wideSaleFooter(igst);
+    if (igst)
+        l.erase(QStringLiteral("LBLSBV"));
+    return l;
+}
+// RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
+// a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
+// the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
+// the company's district.
+Labels retailFooter(bool a5)
+{
+    Labels l = saleFooter();
+    l["LBLCST"] = QStringLiteral("32AAAPG1234C1Z5");
+    l["LBLPANC"] = QString();
+    l["LBLPAN"] = QStringLiteral("SBI 0001");
+    l["LBLSVC"] = QString();
+    l["LBLSVN"] = QString();
+    l["Label11"] = QStringLiteral("Subject to KERALA Jurisdiction");
+    if (a5) {
+        l["LBLTXC"] = QStringLiteral("VAT AMOUNT");
+        l["LBLTXV"] = QStringLiteral("12.00");
+    } else {
+        l["LBL_TX_CGST_C"] = QStringLiteral("CGST TAX AMOUNT");
+        l["LBL_TX_CGST_V"] = QStringLiteral("6.00");
+        l["LBL_TX_SGST_C"] = QStringLiteral("SGST TAX AMOUNT");
+        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
+    }
+    return l;
+}
+
 struct Case {
     const char* what;
     const entry::DocKind* kind;
@@ -197,6 +284,7 @@ struct Case {
     Route route;
     Labels labels;  // the page header's labels the fill writes; every other keeps the layout's
     bool layout1 = false;  // D_ST_AD_SALE: family 1 for the formats that are not 8
+    Labels footer;         // likewise the report footer's; none: the footer is not read
 };
 
 class LayoutLabels : public ::testing::Test {
@@ -296,9 +384,49 @@ void addLayout1Rows(std::vector<Case>& rows)
     for (const Layout1Kind& k : kinds) {
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
-        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true});
+        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true,
+                        wideSaleFooter(true)});
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
-                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true});
+                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
+                        wideSaleFooter(false)});
+    }
+}
+
+// RPTZOR by format 1 and RPTZORA5 by format 2, on layout 1 and on layout G, of a kind whose phone
+// line on each is given.
+struct RetailKind {
+    const char* what;  // on layout 1, and on layout G
+    const char* whatOnG;
+    const entry::DocKind* kind;
+    QString phoneOnOne;
+    QString phoneOnG;  // null: the kind prints on layout 1 alone
+    bool numberAlone = false;
+};
+void addRetailRows(std::vector<Case>& rows)
+{
+    const QString captioned = QStringLiteral("Ph. No. : ") + kMobile;
+    const RetailKind kinds[] = {
+        {"sale, layout 1", "sale, G", &entry::kSaleKind, QString(), captioned},
+        {"sales return, layout 1", "sales return, G", &entry::kSalesReturnKind,
+         QStringLiteral("Ph. No.  : ") + kMobile, QStringLiteral("Ph. No.  : ") + kMobile},
+        {"purchase, layout 1", nullptr, &entry::kPurchaseKind, kMobile, QString(), true},
+        {"stock journal in, layout 1", nullptr, &entry::kStockInKind, kMobile, QString()},
+        {"purchase return, layout 1", nullptr, &entry::kPurchaseReturnKind, kMobile, QString()},
+    };
+    for (const RetailKind& k : kinds) {
+        for (const bool g : {false, true}) {
+            const QString& phone = g ? k.phoneOnG : k.phoneOnOne;
+            if (g && phone.isNull())
+                continue;
+            for (const qint16 format : {1, 2}) {
+                Labels l = retailHead(phone, format == 1 ? 9 : 5);
+                if (k.numberAlone)
+                    l["lblkot"] = QStringLiteral("NUMBER");
+                rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
+                                format == 1 ? "RPTZOR" : "RPTZORA5",
+                                g ? viaLayoutG() : viaLayout1(), l, !g, retailFooter(format == 2)});
+            }
+        }
     }
 }
 
@@ -307,30 +435,34 @@ std::vector<Case> cases()
     std::vector<Case> rows = {
         // Layout G, one page: RPTIGST_G and format 4's RPTZORMW.
         {"sales return, G, IGST", &entry::kSalesReturnKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, false)},
+         oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, false), false, gFooter(true)},
         {"sales return, G, format 4", &entry::kSalesReturnKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, true)},
+         viaLayoutG(), oneGPage("SALES RETURN INVOICE", false, kAddressAndPhone, true), false,
+         gFooter(false)},
         {"purchase return, G, IGST", &entry::kPurchaseReturnKind, true, 4, 2, "RPTIGST_G",
-         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false)},
+         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kAddressAndPhone, false), false,
+         gFooter(true)},
         {"purchase return, G, format 4", &entry::kPurchaseReturnKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true)},
+         viaLayoutG(), oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true), false,
+         gFooter(false)},
         {"sale, G, IGST", &entry::kSaleKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : ")},
+         gPageWithBillHead("Ph. No. : "), false, gFooter(true)},
         {"sale, G, format 4", &entry::kSaleKind, false, 4, 2, "RPTZORMW", viaLayoutG(),
-         gPageWithBillHead("Ph. No. : ")},
+         gPageWithBillHead("Ph. No. : "), false, gFooter(false)},
         {"stock journal in, G, IGST", &entry::kStockInKind, true, 4, 2, "RPTIGST_G", viaLayoutG(),
-         oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false)},
+         oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, false), false, gFooter(true)},
         {"stock journal in, G, format 4", &entry::kStockInKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true)},
+         viaLayoutG(), oneGPage("TAX INVOICE", true, kTrimmedFourAndEmail, true), false,
+         gFooter(false)},
         // Layout D, one page (format 8).
         {"sale, D, IGST", &entry::kSaleKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
-         onePageD("TAX INVOICE", true, "Ph. No. : ")},
+         onePageD("TAX INVOICE", true, "Ph. No. : "), false, wideSaleFooter(true)},
         {"sale, D, CGST/SGST", &entry::kSaleKind, false, 8, 2, "RPTZORMW_D", viaLayoutD(),
-         onePageD("TAX INVOICE", false, "")},
+         onePageD("TAX INVOICE", false, ""), false, wideSaleFooter(false)},
         {"sales return, D, IGST", &entry::kSalesReturnKind, true, 8, 2, "RPTIGST_D", viaLayoutD(),
-         onePageD("SALE RETURN INVOICE", true, "Ph. No.  : ")},
+         onePageD("SALE RETURN INVOICE", true, "Ph. No.  : "), false, wideSaleFooter(true)},
         {"sales return, D, CGST/SGST", &entry::kSalesReturnKind, false, 8, 2, "RPTZORMW_D",
-         viaLayoutD(), onePageD("SALES RETURN INVOICE", false, "")},
+         viaLayoutD(), onePageD("SALES RETURN INVOICE", false, ""), false, wideSaleFooter(false)},
         // Page by page.
         {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
          pages(kEmail, "TAX INVOICE", true)},
@@ -366,9 +498,9 @@ std::vector<Case> cases()
         {"sales return, page by page, CGST/SGST, G", &entry::kSalesReturnKind, false, 4, 25,
          "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", true)},
         {"breakage and expiry, IGST, G", &entry::kStockOutKind, true, 4, 2, "RPTIGST_G",
-         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(true)},
         {"breakage and expiry, format 4, G", &entry::kStockOutKind, false, 4, 2, "RPTZORMW",
-         viaLayoutG(), gPageWithBillHead("Ph. No.  : ")},
+         viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(false)},
         {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 2,
          "RPTZORMW_DIS_D", pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
         {"stock journal in, page by page, CGST/SGST, G", &entry::kStockInKind, false, 4, 25,
@@ -377,14 +509,16 @@ std::vector<Case> cases()
          pagesIgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
     };
     addLayout1Rows(rows);
+    addRetailRows(rows);
     return rows;
 }
 
-TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
+TEST_F(LayoutLabels, EveryHeaderAndFooterLabelHoldsWhatItsLayoutsFillGivesIt)
 {
     qint64 number = 6;
     for (Case c : cases()) {
-        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : "") +
+                     ", format " + std::to_string(c.format));
         // Each row a number of its own; the series before it loses its trailing blank.
         ++number;
         if (const auto kot = c.labels.find(QStringLiteral("lblkot")); kot != c.labels.end())
@@ -412,9 +546,19 @@ TEST_F(LayoutLabels, EveryPageHeaderLabelHoldsWhatItsLayoutsFillGivesIt)
                 << stored.name.toStdString()
                 << (named != c.labels.end() ? " (the fill's)" : " (the layout's own)");
         }
+        for (const Control& stored : fresh.layout().section(SectionRole::ReportFooter).controls) {
+            if (c.footer.empty() || stored.kind != ControlKind::Label)
+                continue;
+            const auto named = c.footer.find(stored.name);
+            EXPECT_EQ(p->layout.control(stored.name)->caption,
+                      named != c.footer.end() ? named->second : stored.caption)
+                << stored.name.toStdString()
+                << (named != c.footer.end() ? " (the fill's)" : " (the layout's own)");
+        }
         // Every label the row names is one the layout has.
-        for (const auto& [name, text] : c.labels)
-            EXPECT_NE(fresh.control(name), nullptr) << name.toStdString();
+        for (const Labels* named : {&c.labels, &c.footer})
+            for (const auto& [name, text] : *named)
+                EXPECT_NE(fresh.control(name), nullptr) << name.toStdString();
     }
 }
 
