@@ -6,6 +6,7 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "engine/years/master_opening.h"
 #include "engine/years/stock_formula.h"
 
 #include <QSqlQuery>
@@ -226,6 +227,14 @@ bool takeOnlyBatch(QSqlDatabase& db, Line& line)
     return true;
 }
 
+bool batchToPick(QSqlDatabase& db, const entry::DocKind& kind, Line& line)
+{
+    if (kind.createsBatchRows || !kind.batchStock.quantity || line.isEmpty() ||
+        takeOnlyBatch(db, line))
+        return false;
+    return batchesInStock(db, format::trimBlanks(line.ITEM)).size() > 1;
+}
+
 bool nearReorder(double stock, double reorderLevel)
 {
     return reorderLevel > 0 && stock <= reorderLevel;
@@ -278,7 +287,8 @@ std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item, con
                          .arg(table),
                      {item, stock, salePrice, mrp, batch, f.EXP_DT, stock, f.PACKING, f.MFG_DT,
                       factor, stock},
-                     &error);
+                     &error) &&
+             years::addBatchOpening(db, item, stock, &error);
     } else if (!minusLine) {
         ok = db::run(q,
                      QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "

@@ -84,6 +84,10 @@ void pickBatch(entry::Line& line, const BatchRow& batch);
 // A line that names no batch row of its product takes the product's only batch in stock at
 // once, as the batch pick would (true); with none or several in stock the clerk picks (false).
 bool takeOnlyBatch(QSqlDatabase& db, entry::Line& line);
+// A line of `kind`, which takes stock from batch rows it does not make, built without the item
+// grid (an order, an edit row): the only batch in stock is taken (takeOnlyBatch); true when
+// several are in stock and the clerk is to pick one.
+bool batchToPick(QSqlDatabase& db, const entry::DocKind& kind, entry::Line& line);
 
 inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";
 inline constexpr const char* kShortExpiry = " THIS PRODUCT IS SHORT EXPIRY";
@@ -95,7 +99,8 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
 
 // The batch opening-stock window's save of a batch into the working year's batch stock, in one
 // transaction: a new batch is inserted with the typed stock as its opening stock (kept in
-// D_OP_STOCK as well); an existing one takes the typed prices, dates and packing and its
+// D_OP_STOCK as well) and the product master's opening rises by it, so that the batch rows
+// and the stock statement count the same opening; an existing one takes the typed prices, dates and packing and its
 // purchases (or, for a minus line, its purchase returns) counted again, then its stock by the
 // stock formula. The error text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";

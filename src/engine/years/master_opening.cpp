@@ -28,6 +28,18 @@ double masterOpening(QSqlDatabase& db, const QString& product)
     return r.next() ? r.real(0) : 0;
 }
 
+bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock, QString* error)
+{
+    if (stock == 0)
+        return true;
+    db::Rows update(db,
+                    QStringLiteral("UPDATE %1 SET OP_BAL = COALESCE(OP_BAL, 0) + ? WHERE "
+                                   "SG_NAME = ?")
+                        .arg(db::yt(QStringLiteral("SCHEEM"))),
+                    {stock, product});
+    return update.run() || fail(update, error);
+}
+
 bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, QString* error)
 {
     const double change = masterOpening(db, product) - before;

@@ -13,6 +13,12 @@ namespace lekha::years {
 bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before,
                        QString* error = nullptr);
 
+// A batch made with an opening stock of its own (the batch opening-stock window): the master's
+// opening rises by it, so that the master's opening stays the sum of its batch rows' openings.
+// Runs in the caller's transaction; false with the error text.
+bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
+                     QString* error = nullptr);
+
 // The master's stored opening stock of `product`; 0 when it has none.
 double masterOpening(QSqlDatabase& db, const QString& product);
 

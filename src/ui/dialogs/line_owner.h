@@ -19,6 +19,9 @@ public:
     // The price and discount dialog has written the row: the window shows it, works out the
     // totals and takes the focus on the row.
     virtual void lineFinished(int gridRow) = 0;
+    // False: a batch picked goes into the line with no price dialogs after it (the owner's own
+    // cells price its lines) and lineFinished follows at once.
+    virtual bool pricesPickedBatch() const { return true; }
 };
 
 struct LineTarget {

@@ -197,7 +197,10 @@ void PickBatchDialog::pick(int row)
         tell(QString::fromLatin1(dialogs::kShortExpiry));
     const LineTarget target = m_target;
     close();
-    openPriceDialogs(target, next);
+    if (!target.owner->pricesPickedBatch())
+        target.owner->lineFinished(target.gridRow);
+    else
+        openPriceDialogs(target, next);
 }
 
 void PickBatchDialog::addNewBatch()

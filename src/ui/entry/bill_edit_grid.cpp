@@ -1,8 +1,11 @@
 #include "ui/entry/bill_edit_grid.h"
 
+#include "engine/db/database.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/shell/globals.h"
+#include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/product_master_window.h"
 
@@ -80,7 +83,27 @@ bool BillEditGrid::takeProduct(int row)
         return false;
     showRow(row);
     m_side.changed();
+    pickBatch(row);
     return true;
+}
+
+void BillEditGrid::pickBatch(int row)
+{
+    QSqlDatabase db = db::connection();
+    entry::Line& line = m_doc.lines[size_t(row - 1)];
+    if (!dialogs::batchToPick(db, m_mode.kind, line))
+        return;
+    m_rateBeforePick = entry::editRowTexts(line).RATE;
+    PickBatchDialog::open({this, m_window, row}, dialogs::handOver(m_mode.kind, line, row));
+}
+
+void BillEditGrid::lineFinished(int gridRow)
+{
+    entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick);
+    showRow(gridRow);
+    m_side.changed();
+    m_window->activateWindow();
+    show();
 }
 
 std::optional<QString> BillEditGrid::takeCell(int row, int col, const QString& text)
@@ -140,6 +163,7 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     m_keys.productHandedBack(row);
     m_keys.setCell(row, 2);
     show();
+    pickBatch(row);
 }
 
 }  // namespace lekha::ui

@@ -2,6 +2,7 @@
 
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document.h"
+#include "ui/dialogs/line_owner.h"
 #include "ui/entry/keyed_line_grid.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace lekha::ui {
 // The six-column item grid of the bill edit windows (DESCRIPTION, QTY., RATE, AMOUNT, TAX,
 // SERIAL) on the window's own document, through the order grid's key state machine on the
 // edit mode's profile. F3's new product comes back to the row F3 was pressed on, once.
-class BillEditGrid : public KeyedLineGrid {
+class BillEditGrid : public KeyedLineGrid, public LineOwner {
     Q_OBJECT
 public:
     struct WindowSide {
@@ -47,14 +48,23 @@ public:
     void deleteLine(int row) override;
     void leaveLines() override;
 
+    // LineOwner: the batch pick of a row whose product has several batches in stock.
+    entry::Document& lineDocument() override { return m_doc; }
+    const entry::DocKind& lineKind() const override { return m_mode.kind; }
+    void lineFinished(int gridRow) override;
+    bool pricesPickedBatch() const override { return false; }
+
 private:
     void showRow(int row) override;
+    // A product taken into `row`: the batch pick opens when the clerk is to pick a batch.
+    void pickBatch(int row);
 
     const entry::EditMode& m_mode;
     entry::Document& m_doc;
     WindowSide m_side;
     bool m_byName = false;
     int m_masterRow = 0;  // the row the product master was opened for; 0 when none
+    QString m_rateBeforePick;  // the row's rate stays across the batch pick
 };
 
 }  // namespace lekha::ui

@@ -220,6 +220,8 @@ void DocumentFlow::takeOrder(const QString& typed)
     }
     m_side.showDocument(false);
     named<QWidget>("MF2")->setFocus(Qt::OtherFocusReason);
+    if (order.status == entry::OrderLoad::Loaded && m_side.orderTaken)
+        m_side.orderTaken();
 }
 
 void DocumentFlow::sendLater(const QString& mobile, const QString& text)

@@ -102,6 +102,7 @@ entry::ItemSettings ItemGrid::settings() const
 
 void ItemGrid::clear(bool stored)
 {
+    m_pickingBatches = false;
     m_keys.clear();
     m_keys.setRecalled(stored);
     m_stock.reset();
@@ -480,6 +481,20 @@ void ItemGrid::lineFinished(int gridRow)
     m_keys.lineDialogFinished(gridRow);
     m_window->activateWindow();
     show();
+    if (m_pickingBatches)
+        pickBatches(gridRow + 1);
+}
+
+void ItemGrid::pickBatches(int fromRow)
+{
+    m_pickingBatches = false;
+    QSqlDatabase db = db::connection();
+    for (int row = fromRow; row <= int(m_doc.lines.size()); ++row)
+        if (dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)])) {
+            m_pickingBatches = true;
+            openLineDialog(entry::LineDialog::PickBatch, row);
+            return;
+        }
 }
 
 void ItemGrid::openProductMaster(int row, bool clearFirst)

@@ -49,6 +49,9 @@ public:
     void showRows();
     // Back from a frame of the window: the grid's cursor on the cell, the grid focused.
     void returnTo(int row, int col);
+    // Lines that came in without the grid (an order): the batch pick opens on each line whose
+    // product has several batches in stock, one after the other from `fromRow`.
+    void pickBatches(int fromRow = 1);
 
     const entry::ItemKeys& keys() const { return m_keys; }
     double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK
@@ -114,6 +117,7 @@ private:
     bool m_upFromFirst = false;
     bool m_showing = false;
     bool m_away = false;  // the last key sent the focus to another control or window
+    bool m_pickingBatches = false;  // pickBatches goes on after each line's dialogs
 
     Grid* m_grid;
     QLineEdit* m_editor;

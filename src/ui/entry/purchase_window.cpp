@@ -107,7 +107,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
                                  [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
     m_flow = new DocumentFlow(
         this, m_doc, m_kind,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); }});
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
+         [this] { m_itemGrid->pickBatches(); }});
     load();
     onActivation(this, [this] { activated(); });
 }

@@ -78,7 +78,8 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
          [this](int row, QChar c) { openSerials(row, c); }});
     m_flow = new DocumentFlow(
         this, m_doc, entry::kSaleKind,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); }});
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
+         [this] { m_itemGrid->pickBatches(); }});
     m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
                                 {[this] {
                                      m_itemGrid->showRows();

@@ -3,11 +3,13 @@
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
+#include "engine/years/master_opening.h"
 #include "engine/years/stock_formula.h"
 #include "support/products.h"
 #include "support/settled_books.h"
@@ -168,4 +170,30 @@ TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
               1);
     QSqlDatabase db = file.db();
     EXPECT_EQ(books::stockOnDate(db, QStringLiteral("SOAP"), test::kSaleDate), 15);
+}
+
+TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecount)
+{
+    SoapBooks b(20, 50);
+    QSqlDatabase db = b.file.db();
+    dialogs::BatchFields n1;
+    n1.BATCH = QStringLiteral("N1");
+    n1.MRP = n1.SALE_PRICE = QStringLiteral("12");
+    ASSERT_EQ(dialogs::saveBatchStock(db, kSoap, n1, 7, 1, false), std::nullopt);
+    const auto agree = [&](double stock) {
+        EXPECT_EQ(b.rows(), stock);
+        EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), stock);
+        ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+        EXPECT_EQ(b.rows(), stock) << "STOCK UPDATION";
+        EXPECT_EQ(b.rows("D_OP_STOCK"), years::masterOpening(db, kSoap));
+    };
+    agree(20 + 7 + 50);
+    // The master shows 27 now; the clerk types 30 over it.
+    masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
+    soap.opStock = QStringLiteral("30");
+    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    agree(30 + 50);
+    // The same batch typed again is no new opening.
+    ASSERT_EQ(dialogs::saveBatchStock(db, kSoap, n1, 7, 1, false), std::nullopt);
+    agree(30 + 50);
 }

@@ -1,8 +1,10 @@
 // A long random day of every kind that moves stock, orders loaded into sales and stock outs,
-// products typed into purchase-return edit rows, names with trailing blanks and quantities in
-// tenths: after every step each product's batch rows add up to the stock the statement shows,
-// and that to a recount of the six line tables done here.
+// products typed into purchase-return edit rows, batches opened in the batch window, names
+// with trailing blanks and quantities in tenths: after every step each product's batch rows
+// add up to the stock the statement shows, and that to a recount of the six line tables done
+// here.
 #include "engine/books/item_stock.h"
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
@@ -58,7 +60,7 @@ struct StockDay {
     test::SettledBooks b;
     QRandomGenerator random{20261229};
     std::map<const DocKind*, std::map<qint64, Document>> stored;
-    int refused = 0, saved = 0, orders = 0, editRows = 0;
+    int refused = 0, saved = 0, orders = 0, editRows = 0, openings = 0;
 
     StockDay()
     {
@@ -104,8 +106,26 @@ struct StockDay {
         return loadOrder(db, QString::number(order), kind, test::saleTypeOf(kind), 0).lines;
     }
 
+    // A batch typed into the batch opening-stock window, a new one or one that exists.
+    SaveResult openBatch()
+    {
+        dialogs::BatchFields f;
+        const QString batches[] = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("B2"),
+                                   QStringLiteral("B1")};
+        f.BATCH = batches[pick(4)];
+        f.MRP = f.SALE_PRICE = QStringLiteral("12");
+        QSqlDatabase db = b.file.db();
+        const auto failed = dialogs::saveBatchStock(db, kItems[pick(int(kItems.size()))], f,
+                                                    0.1 * (1 + pick(50)), 1, false);
+        EXPECT_EQ(failed, std::nullopt);
+        ++openings;
+        return {true, {}, {}};
+    }
+
     SaveResult step()
     {
+        if (pick(20) == 0)
+            return openBatch();
         const DocKind& kind = *kKinds[pick(int(std::size(kKinds)))];
         const qint64 number = 1 + pick(6);
         auto& mine = stored[&kind];
@@ -184,4 +204,5 @@ TEST(StockFigureProperty, EveryProductsBatchRowsAreItsStatementAndARecountOfItsL
     EXPECT_GT(run.refused, 20);
     EXPECT_GT(run.orders, 50);
     EXPECT_GT(run.editRows, 50);
+    EXPECT_GT(run.openings, 30);
 }

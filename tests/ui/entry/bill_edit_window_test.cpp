@@ -2,6 +2,10 @@
 // register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/sale_books.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/kit/grid.h"
+
 namespace lekha::test {
 namespace {
 
@@ -384,6 +388,43 @@ TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
     onItems(3, 1);
     taker->takeProduct(QStringLiteral("NUT"), true);
     EXPECT_EQ(cell(3, 1), "") << "once";
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOpensTheBatchPick)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K2"), 6);
+    openEdit(entry::kPurchaseReturnEdit);
+    takeParty("gu");
+    onItems(1, 1);
+    keys("b1");
+    enter();
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr) << "two batches in stock: the clerk picks";
+    auto* batches = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
+    ASSERT_EQ(batches->text(2, 5), "K2");
+    QTest::keyClick(batches, Qt::Key_Down);
+    QTest::keyClick(batches, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
+    EXPECT_EQ(edit->document().lines[0].BATCH, "K2");
+    EXPECT_EQ(cell(1, 3), "40.00") << "the row's rate stays";
+    activate(edit);
+    onItems(1, 2);
+    keys("2\n40\n");
+    pay("", "0");
+    EXPECT_EQ(file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'BOLT' AND BATCH = 'K2'")
+                  .toDouble(),
+              4);
+    EXPECT_EQ(file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'BOLT' AND BATCH = 'K1'")
+                  .toDouble(),
+              10);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/vouchers.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
@@ -495,6 +497,50 @@ TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
     EXPECT_EQ(cell("MF2", 1, 6), "99.50");
     EXPECT_EQ(cell("MF2", 1, 7), "199.00");
     EXPECT_EQ(cell("MF2", 2, 1), "") << "the recalled bill's second line is gone";
+}
+
+TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSaveLowersThePicked)
+{
+    addPurchaseAccounts(file);
+    // Pen bought in B1 and in B2 (sold at 12)
+    entry::Line b2 = saleLine("Pen", 20, 9, 0, 0, "B2");
+    b2.sale_price = 12;
+    Document purchase = saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), b2});
+    purchase.party.name = QStringLiteral("Gupta Traders");
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    order(12, 1, "Pen", 5, 10);
+    const auto stockOf = [this](const char* batch) {
+        return file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'Pen' AND BATCH = ?",
+                           {QString::fromLatin1(batch)})
+            .toDouble();
+    };
+    const double b1 = stockOf("B1");
+    ASSERT_EQ(stockOf("B2"), 20);
+    openSale();
+    orderNo("12");
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr) << "two batches in stock: the clerk picks";
+    auto* batches = pick->findChild<Grid*>(QStringLiteral("MF2"));
+    ASSERT_EQ(batches->text(2, 5), "B2");
+    QTest::keyClick(batches, Qt::Key_Down);
+    QTest::keyClick(batches, Qt::Key_Return);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "B2");
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr) << "on to the price, as the grid goes";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "12") << "B2's sale price";
+    for (int i = 0; i < 6 && focus() && focus()->window() != sale; ++i)
+        enter();  // price, schemes, discount
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(sale);
+    ASSERT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
+    EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr) << "one line to pick";
+    find<QRadioButton>("Option3")->setChecked(true);
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    saveKey();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(stockOf("B1"), b1);
+    EXPECT_EQ(stockOf("B2"), 15);
 }
 
 class SaleSerials : public SaleStore {
