@@ -19,6 +19,8 @@ public:
     // The price and discount dialog has written the row: the window shows it, works out the
     // totals and takes the focus on the row.
     virtual void lineFinished(int gridRow) = 0;
+    // A dialog was left without writing: the window takes the focus back where it was.
+    virtual void lineLeft() = 0;
 };
 
 struct LineTarget {
@@ -33,6 +35,12 @@ struct LineTarget {
             return nullptr;
         auto& lines = owner->lineDocument().lines;
         return gridRow <= int(lines.size()) ? &lines[size_t(gridRow - 1)] : nullptr;
+    }
+    // Hands the focus back to a window still open, its line as it was.
+    void leave() const
+    {
+        if (window && owner)
+            owner->lineLeft();
     }
 };
 

@@ -482,6 +482,12 @@ void ItemGrid::lineFinished(int gridRow)
     show();
 }
 
+void ItemGrid::lineLeft()
+{
+    m_window->activateWindow();
+    show();
+}
+
 void ItemGrid::openProductMaster(int row, bool clearFirst)
 {
     m_away = true;
