@@ -81,6 +81,15 @@ inline const std::vector<Step> kSaleToRavi = {
 inline const std::vector<Step> kPurchaseFromAaa = {
     {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"}, {"aaa\n", "MF2 1,1"}};
 
+// A window the test owns, shown as the walk opens it.
+inline std::function<QWidget*()> showing(QWidget* window)
+{
+    return [window] {
+        window->show();
+        return window;
+    };
+}
+
 class KeyWalk : public EntryWindowTest {
 protected:
     KeyWalk()
