@@ -119,6 +119,9 @@ protected:
         return at;
     }
 
+    // A grid named without its cell: a cell the design leaves open.
+    static bool named(std::string_view lands) { return lands.find(' ') != lands.npos; }
+
     // A box of the window in front (a dialog the walked window opened), else of the walked one.
     static QWidget* clickable(QWidget* window, const std::string& name)
     {
@@ -141,7 +144,7 @@ protected:
         messages->answer(false);
         QPointer<QWidget> window = w.open();
         activate(window);
-        ASSERT_EQ(focusName(), w.first);
+        ASSERT_EQ(named(w.first) ? landed() : focusName().toStdString(), w.first);
         int n = 0;
         for (const Step& s : w.steps) {
             ++n;
@@ -187,9 +190,7 @@ protected:
                 EXPECT_TRUE(!window || !window->isVisible()) << "step " << n;
                 continue;
             }
-            // A grid named without its cell: a cell the design leaves open.
-            const bool cellNamed = std::string_view(s.lands).find(' ') != std::string_view::npos;
-            EXPECT_EQ(cellNamed ? landed() : focusName().toStdString(), s.lands)
+            EXPECT_EQ(named(s.lands) ? landed() : focusName().toStdString(), s.lands)
                 << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
             if (!shown().isEmpty())
                 ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();

@@ -1,6 +1,8 @@
 // The key walk over the code masters not walked with the unit and the district: each from its
 // first box (the name box where the code is kept hidden) by Enter to SAVE.
+#include "ui/masters/account_list_window.h"
 #include "ui/masters/code_master_window.h"
+#include "ui/masters/product_list_window.h"
 #include "ui/shell/key_walk.h"
 
 namespace lekha::test {
@@ -37,6 +39,17 @@ TEST_F(KeyWalk, TheCodeMastersLeadFromTheirFirstBoxToSave)
     };
     for (const Walk& w : walks)
         walk(w);
+}
+
+// The account and product lists open on their first row; Enter opens that row in its master,
+// in the master's first box; Esc closes the product list.
+TEST_F(KeyWalk, TheListsOpenTheirRowInTheMasterByEnter)
+{
+    auto accounts = [] { return static_cast<QWidget*>(ui::AccountListWindow::open()); };
+    auto products = [] { return static_cast<QWidget*>(ui::ProductListWindow::open()); };
+    walk({"account list", accounts, "MF2 1,1", {{"\n", "TXTCNAME"}}});
+    walk({"product list", products, "MF2 1,1", {{"\n", "TXTCODE"}}});
+    walk({"product list, Esc", products, "MF2 1,1", {{"\x1b", kClosed}}});
 }
 
 }  // namespace
