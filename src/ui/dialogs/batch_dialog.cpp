@@ -88,7 +88,9 @@ bool BatchDialog::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape && watched == m_pack && m_form == Form::OpeningStock) {
+        const LineTarget target = m_target;
         close();  // nothing written
+        target.leave();
         return true;
     }
     // Right moves on from any box but the last, wherever the caret stands.

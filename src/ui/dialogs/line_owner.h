@@ -22,6 +22,8 @@ public:
     // False: a batch picked goes into the line with no price dialogs after it (the owner's own
     // cells price its lines) and lineFinished follows at once.
     virtual bool pricesPickedBatch() const { return true; }
+    // A dialog was left without writing: the window takes the focus back where it was.
+    virtual void lineLeft() = 0;
 };
 
 struct LineTarget {
@@ -36,6 +38,12 @@ struct LineTarget {
             return nullptr;
         auto& lines = owner->lineDocument().lines;
         return gridRow <= int(lines.size()) ? &lines[size_t(gridRow - 1)] : nullptr;
+    }
+    // Hands the focus back to a window still open, its line as it was.
+    void leave() const
+    {
+        if (window && owner)
+            owner->lineLeft();
     }
 };
 

@@ -168,7 +168,9 @@ bool PickBatchDialog::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key == Qt::Key_Escape) {
+        const LineTarget target = m_target;
         close();
+        target.leave();
         return true;
     }
     return false;

@@ -106,6 +106,13 @@ void BillEditGrid::lineFinished(int gridRow)
     show();
 }
 
+// The pick left without a batch: the row keeps its product, and the save names it.
+void BillEditGrid::lineLeft()
+{
+    m_window->activateWindow();
+    show();
+}
+
 std::optional<QString> BillEditGrid::takeCell(int row, int col, const QString& text)
 {
     if (auto refused = entry::editCellRefusal(entry::EditColumn(col), text)) {

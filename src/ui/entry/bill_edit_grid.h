@@ -53,6 +53,7 @@ public:
     const entry::DocKind& lineKind() const override { return m_mode.kind; }
     void lineFinished(int gridRow) override;
     bool pricesPickedBatch() const override { return false; }
+    void lineLeft() override;
 
 private:
     void showRow(int row) override;

@@ -497,6 +497,12 @@ void ItemGrid::pickBatches(int fromRow)
         }
 }
 
+void ItemGrid::lineLeft()
+{
+    m_window->activateWindow();
+    show();
+}
+
 void ItemGrid::openProductMaster(int row, bool clearFirst)
 {
     m_away = true;

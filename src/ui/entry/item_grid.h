@@ -62,6 +62,7 @@ public:
     entry::Document& lineDocument() override { return m_doc; }
     const entry::DocKind& lineKind() const override { return m_kind; }
     void lineFinished(int gridRow) override;
+    void lineLeft() override;
 
     // ItemGridHost
     bool described(int row) const override;

@@ -23,6 +23,7 @@ constexpr char kEsc = '\x1b';
 constexpr char kClick = '\x04';  // the box named by the text is clicked, as no key leads there
 constexpr char kType = '\x05';   // the text alone is typed, no key after it
 constexpr char kF12 = '\x06';
+constexpr char kRight = '\x07';
 
 // Where a step lands when its key closes the window.
 constexpr const char* kClosed = "(closed)";
@@ -38,6 +39,56 @@ struct Walk {
     const char* first;  // where the focus is when the window opens
     std::vector<Step> steps;
 };
+
+// A line of each entry window: the product box, the quantity, the line dialogs from UNIT,
+// the next row.
+inline std::vector<Step> lineAt(int row)
+{
+    auto at = [row](int r, int c) { return "MF2 " + std::to_string(r) + "," + std::to_string(c); };
+    return {
+        {"\n", "TXT_PRODUCT"},
+        {"so\n", at(row, 2)},
+        {"\n", at(row, 3)},
+        {"\n", at(row, 4)},
+        {"2\n", at(row, 5)},
+        {"\n", "TXTPRICE"},
+        {"\n", "TXT_SCH1"},
+        {"\n", "TXT_SCH2"},
+        {"\n", "TXTDIS"},
+        {"\n", "MF2"},           // the dialogs write RATE and AMOUNT and give the
+                                 // grid back
+        {"\n", at(row + 1, 1)},  // Enter past UNIT: the totals, then the next row
+    };
+}
+
+inline std::vector<Step> withLine(std::vector<Step> steps, int lines = 1)
+{
+    for (int row = 1; row <= lines; ++row) {
+        const std::vector<Step> line = lineAt(row);
+        steps.insert(steps.end(), line.begin(), line.end());
+    }
+    return steps;
+}
+
+inline std::vector<Step> then(std::vector<Step> steps, const std::vector<Step>& tail)
+{
+    steps.insert(steps.end(), tail.begin(), tail.end());
+    return steps;
+}
+
+inline const std::vector<Step> kSaleToRavi = {
+    {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"}};
+inline const std::vector<Step> kPurchaseFromAaa = {
+    {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"}, {"aaa\n", "MF2 1,1"}};
+
+// A window the test owns, shown as the walk opens it.
+inline std::function<QWidget*()> showing(QWidget* window)
+{
+    return [window] {
+        window->show();
+        return window;
+    };
+}
 
 class KeyWalk : public EntryWindowTest {
 protected:
@@ -68,20 +119,38 @@ protected:
         return at;
     }
 
+    // A grid named without its cell: a cell the design leaves open.
+    static bool named(std::string_view lands) { return lands.find(' ') != lands.npos; }
+
+    // A box of the window in front (a dialog the walked window opened), else of the walked one.
+    static QWidget* clickable(QWidget* window, const std::string& name)
+    {
+        const QString n = QString::fromStdString(name);
+        if (QWidget* active = QApplication::activeWindow())
+            if (auto* box = active->findChild<QWidget*>(n))
+                return box;
+        if (auto* box = window->findChild<QWidget*>(n))
+            return box;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                if (auto* box = top->findChild<QWidget*>(n))
+                    return box;
+        return nullptr;
+    }
+
     void walk(const Walk& w)
     {
         SCOPED_TRACE(w.window);
         messages->answer(false);
         QPointer<QWidget> window = w.open();
         activate(window);
-        ASSERT_EQ(focusName(), w.first);
+        ASSERT_EQ(named(w.first) ? landed() : focusName().toStdString(), w.first);
         int n = 0;
         for (const Step& s : w.steps) {
             ++n;
             const std::string& keys = s.keys;
             if (keys.back() == kClick) {
-                auto* box = window->findChild<QWidget*>(
-                    QString::fromStdString(keys.substr(0, keys.size() - 1)));
+                auto* box = clickable(window, keys.substr(0, keys.size() - 1));
                 ASSERT_NE(box, nullptr) << keys;
                 QTest::mouseClick(box, Qt::LeftButton);
             } else {
@@ -104,6 +173,9 @@ protected:
                 case kF12:
                     key(Qt::Key_F12);
                     break;
+                case kRight:
+                    key(Qt::Key_Right);
+                    break;
                 case kEsc:
                     key(Qt::Key_Escape);
                     break;
@@ -118,9 +190,7 @@ protected:
                 EXPECT_TRUE(!window || !window->isVisible()) << "step " << n;
                 continue;
             }
-            // A grid named without its cell: a cell the design leaves open.
-            const bool cellNamed = std::string_view(s.lands).find(' ') != std::string_view::npos;
-            EXPECT_EQ(cellNamed ? landed() : focusName().toStdString(), s.lands)
+            EXPECT_EQ(named(s.lands) ? landed() : focusName().toStdString(), s.lands)
                 << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
             if (!shown().isEmpty())
                 ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();

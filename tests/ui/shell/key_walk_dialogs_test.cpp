@@ -12,15 +12,6 @@
 namespace lekha::test {
 namespace {
 
-// A window the test owns, shown as the walk opens it.
-std::function<QWidget*()> showing(QWidget* window)
-{
-    return [window] {
-        window->show();
-        return window;
-    };
-}
-
 std::function<QWidget*()> reportOptions()
 {
     return [] { return static_cast<QWidget*>(ui::ReportOptionDialog::open()); };

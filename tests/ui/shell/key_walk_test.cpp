@@ -26,47 +26,6 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-// A line of each entry window: the product box, the quantity, the line dialogs from UNIT,
-// the next row.
-std::vector<Step> lineAt(int row)
-{
-    auto at = [row](int r, int c) { return "MF2 " + std::to_string(r) + "," + std::to_string(c); };
-    return {
-        {"\n", "TXT_PRODUCT"},
-        {"so\n", at(row, 2)},
-        {"\n", at(row, 3)},
-        {"\n", at(row, 4)},
-        {"2\n", at(row, 5)},
-        {"\n", "TXTPRICE"},
-        {"\n", "TXT_SCH1"},
-        {"\n", "TXT_SCH2"},
-        {"\n", "TXTDIS"},
-        {"\n", "MF2"},           // the dialogs write RATE and AMOUNT and give the
-                                 // grid back
-        {"\n", at(row + 1, 1)},  // Enter past UNIT: the totals, then the next row
-    };
-}
-
-std::vector<Step> withLine(std::vector<Step> steps, int lines = 1)
-{
-    for (int row = 1; row <= lines; ++row) {
-        const std::vector<Step> line = lineAt(row);
-        steps.insert(steps.end(), line.begin(), line.end());
-    }
-    return steps;
-}
-
-std::vector<Step> then(std::vector<Step> steps, const std::vector<Step>& tail)
-{
-    steps.insert(steps.end(), tail.begin(), tail.end());
-    return steps;
-}
-
-const std::vector<Step> kSaleToRavi = {
-    {"\n", "txtclp"}, {"gst\n", "TXTCODE"}, {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"}};
-const std::vector<Step> kPurchaseFromAaa = {
-    {"\n", "txtclp"}, {"\n", "txtclp"}, {"\n", "TXTNAME"}, {"aaa\n", "MF2 1,1"}};
-
 // The header of the six entry windows, each by its own road from the date to the items.
 std::vector<Walk> entryWalks()
 {

@@ -1,0 +1,56 @@
+// The key walk over the code masters not walked with the unit and the district: each from its
+// first box (the name box where the code is kept hidden) by Enter to SAVE.
+#include "ui/masters/account_list_window.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/product_list_window.h"
+#include "ui/shell/key_walk.h"
+
+namespace lekha::test {
+namespace {
+
+using masters::CodeMaster;
+
+std::function<QWidget*()> master(CodeMaster kind)
+{
+    return [kind] { return static_cast<QWidget*>(ui::CodeMasterWindow::open(kind)); };
+}
+
+TEST_F(KeyWalk, TheCodeMastersLeadFromTheirFirstBoxToSave)
+{
+    const std::vector<Walk> walks = {
+        {"sale type master", master(CodeMaster::SaleType), "TXTNAME", {{"VAT SALE\n", "Command1"}}},
+        {"payment type master", master(CodeMaster::PaymentType), "TXTNAME",
+         {{"CARD\n", "Command1"}}},
+        {"brand master", master(CodeMaster::Brand), "TXTCODE",
+         {{"\n", "TXTNAME"}, {"ACME\n", "Command1"}}},
+        {"brand name master", master(CodeMaster::BrandName), "TXTNAME", {{"DOVE\n", "Command1"}}},
+        {"product group master", master(CodeMaster::ProductGroup), "TXTNAME",
+         {{"SOAPS\n", "Command1"}}},
+        {"state master", master(CodeMaster::State), "TXTCODE",
+         {{"\n", "TXTNAME"}, {"KERALA\n", "Command1"}}},
+        // The sundry's empty type offers its list, whose Enter gives the type back to the box.
+        {"bill sundry master", master(CodeMaster::BillSundry), "TXTCODE",
+         {{"\n", "TXTNAME"},
+          {"FREIGHT\n", "txtsnd_ty"},
+          {"\n", "LISTSUND"},
+          {"\n", "txtsnd_ty"},
+          {"\n", "TXTSNDAMT"},
+          {"10\n", "Command1"}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
+// The account and product lists open on their first row; Enter opens that row in its master,
+// in the master's first box; Esc closes the product list.
+TEST_F(KeyWalk, TheListsOpenTheirRowInTheMasterByEnter)
+{
+    auto accounts = [] { return static_cast<QWidget*>(ui::AccountListWindow::open()); };
+    auto products = [] { return static_cast<QWidget*>(ui::ProductListWindow::open()); };
+    walk({"account list", accounts, "MF2 1,1", {{"\n", "TXTCNAME"}}});
+    walk({"product list", products, "MF2 1,1", {{"\n", "TXTCODE"}}});
+    walk({"product list, Esc", products, "MF2 1,1", {{"\x1b", kClosed}}});
+}
+
+}  // namespace
+}  // namespace lekha::test
