@@ -427,5 +427,30 @@ TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOp
               10);
 }
 
+
+TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K2"), 6);
+    openEdit(entry::kPurchaseReturnEdit);
+    takeParty("gu");
+    onItems(1, 1);
+    keys("b1");
+    enter();
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
+    EXPECT_EQ(cell(1, 1), "BOLT") << "the row keeps its product";
+    EXPECT_TRUE(edit->document().lines[0].BATCH.trimmed().isEmpty());
+    activate(edit);
+    onItems(1, 2);
+    keys("2\n40\n");
+    pay("", "0");
+    EXPECT_TRUE(shown().contains(QStringLiteral("ROW 1: PICK A BATCH OF BOLT"))) << shown().join(" | ").toStdString();
+    EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'BOLT'").toDouble(), 16);
+}
+
 }  // namespace
 }  // namespace lekha::test
