@@ -70,6 +70,9 @@ struct WideFooterRows {
 // (InvoiceStyle::wideCompany) and the GSTIN line.
 void fillWideCompanyLines(LayoutInstance& layout, const PrintInput& input);
 
+// The hidden LBL_CGST_TOT and LBL_SGST_TOT (they never print), where the layout has them.
+void fillHiddenTaxTotals(LayoutInstance& layout, const entry::Totals& totals);
+
 // The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):
 // the tax lines (one IGST line, or CGST and SGST) and TOTAL with sundries, discount, gross,
 // company numbers, terms, tax line, jurisdiction, the FOR line and every foot line, placed under

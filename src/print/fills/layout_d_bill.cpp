@@ -43,7 +43,7 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
-                 const QString& words)
+                 const QString& words, bool taxTotals)
 {
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
@@ -93,6 +93,8 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, in.company);
+    if (taxTotals)
+        fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(in.company));
     set(l, "LBLFOR", QStringLiteral("FOR ") + in.company.comp_N);

@@ -84,6 +84,15 @@ void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
     set(l, "LBLCHD7", gstinLine(c));
 }
 
+void fillHiddenTaxTotals(LayoutInstance& l, const entry::Totals& t)
+{
+    for (const auto& [name, tax] :
+         {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
+        if (l.control(QString::fromLatin1(name)))
+            set(l, name, format::amountText(tax));
+    }
+}
+
 void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                     const WideFooterRows& rows)
 {
@@ -142,11 +151,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     // total: the gross on the sale side, the sub-total on the purchase side.
     if (l.control(QStringLiteral("LBLSBV")))
         set(l, "LBLSBV", format::amountText(t.TOT));
-    for (const auto& [name, tax] :
-         {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
-        if (rows.taxTotals && l.control(QString::fromLatin1(name)))
-            set(l, name, format::amountText(tax));
-    }
+    if (rows.taxTotals)
+        fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(c));
     set(l, "LBLFOR", QStringLiteral("FOR ") + c.comp_N);

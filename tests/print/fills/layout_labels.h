@@ -249,6 +249,28 @@ inline Labels gFooter(bool igst)
         l.erase(QStringLiteral("LBLSBV"));
     return l;
 }
+// The page-by-page prints' footer of a bill of 25 lines of 50 at 12 %: the gross amount, no
+// discount, the tax lines, and the hidden SGST total where the layout has it (IGST: on layout D
+// alone, and zero); layout G's IGST pages have no copy of the taxable total.
+inline Labels pagesFooter(bool igst, char layout)
+{
+    Labels l = wideSaleFooter(igst);
+    l["lblnump"] = QStringLiteral("Rupees One Thousand Four Hundred only.");
+    for (const char* gross : {"LBL_G_TOT", "LBL_G_TOT2", "LBLSBV"})
+        l[QString::fromLatin1(gross)] = QStringLiteral("1,250.00");
+    l["LBLTAX"] = QStringLiteral("Sale @ 12 % on 1250. GST = 150.");
+    l["LBL_TX_CGST_V"] = igst ? QStringLiteral("150.00") : QStringLiteral("75.00");
+    if (!igst)
+        l["LBL_TX_SGST_V"] = QStringLiteral("75.00");
+    l["LBLSUND22"] = QStringLiteral("1,400.00");
+    if (!igst)
+        l["LBL_SGST_TOT"] = QStringLiteral("75.00");
+    else if (layout == 'D')
+        l["LBL_SGST_TOT"] = QStringLiteral("0.00");
+    else
+        l.erase(QStringLiteral("LBLSBV"));
+    return l;
+}
 // RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
 // a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
 // the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
