@@ -126,8 +126,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
     s.mobileCaption = "Ph. No.  : ";
-    s.retailPhoneOnOne = RetailPhone::AnyNumber;
-    s.retailPhoneOnG = RetailPhone::AnyNumber;
+    s.retailPhoneOnOne = RetailPhone::MobileAlways;
+    s.retailPhoneOnG = RetailPhone::MobileAlways;
     return s;
 }();
 
