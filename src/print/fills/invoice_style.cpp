@@ -110,6 +110,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.sgstGPagesBillInformationAlways = true;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
+    s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
+    s.gFormat3HiddenTotals = true;
     return s;
 }();
 
@@ -125,6 +127,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.ownDHiddenTotals = true;
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;

@@ -64,6 +64,7 @@ struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
     bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
+    bool discountAsNumber = false;  // the hidden LBL_DIS_TOT as a plain number ("0")
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines

@@ -136,7 +136,9 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT",
-        igst && style.discountTotalAsNumber ? money::plainText(t.DIS_TOT) : discount);
+        (igst && style.discountTotalAsNumber) || (rows.discountAsNumber && t.TOT_TX > 0)
+            ? money::plainText(t.DIS_TOT)
+            : discount);
     const QString gross = format::amountText(shown.gross);
     set(l, "LBL_G_TOT", gross);
     // An IGST line put where the gross row stands (the purchase's) takes the row's place: the

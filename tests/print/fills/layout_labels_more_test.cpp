@@ -1,6 +1,8 @@
 // The label table's further rows: the retail layouts of the kinds the first table leaves out.
 #include "layout_labels.h"
 
+#include <tuple>
+
 using namespace lekha;
 using namespace lekha::print;
 using namespace lekha::print::labels;
@@ -40,6 +42,38 @@ std::vector<Case> cases()
                             retailFooter(format == 2)});
         }
     }
+    // Format 3's RPTZORMW on G of the returns: the family-1 party lines, the fourth company line
+    // as it stands with the e-mail, the payment mode in the fourth field; in the footer the
+    // hidden discount total as a plain number and the hidden SGST total.
+    for (const auto& [what, kind, title] :
+         {std::tuple{"sales return, G, format 3", &entry::kSalesReturnKind, "SALES RETURN INVOICE"},
+          {"purchase return, G, format 3", &entry::kPurchaseReturnKind,
+           "PURCHASE RETURN INVOICE"}}) {
+        Labels l = joined({companyBlock(kUntrimmedFourAndEmail), partyNameAndAddress()});
+        l["LBLBLHD"] = QString::fromLatin1(title);
+        l["LBLPHD4"] = QStringLiteral("D.L.No ") + kLicence;
+        l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+        for (int n = 1; n <= 9; ++n)
+            l[QStringLiteral("LBLBHD%1").arg(n)] = n == 4 ? QStringLiteral("CASH") : QString();
+        Labels footer = gFooter(false);
+        footer["LBL_DIS_TOT"] = QStringLiteral("0");
+        footer["LBL_SGST_TOT"] = QStringLiteral("6.00");
+        rows.push_back({what, kind, false, 3, 2, "RPTZORMW", viaLayoutG(), l, false, footer});
+    }
+    // The breakage entry's own layout D: the company's e-mail in the fourth line, the second
+    // address line, the licence number alone and the GSTIN line, the bill head by the settings;
+    // in the footer the hidden discount total as a plain number and the SGST total, no hidden
+    // gross.
+    Labels d = joined({companyBlock(kEmail), billInformationFields(), partyNameAndAddress()});
+    d["LBLBLHD"] = QStringLiteral("TAX INVOICE");
+    d["LBLPHD4"] = kLicence;
+    d["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+    Labels dFooter = wideSaleFooter(false);
+    dFooter["LBL_G_TOT"] = QString();
+    dFooter["LBL_DIS_TOT"] = QStringLiteral("0");
+    dFooter["LBL_SGST_TOT"] = QStringLiteral("6.00");
+    rows.push_back({"breakage and expiry, D", &entry::kStockOutKind, false, 8, 2, "RPTEST",
+                    viaLayoutD(), d, false, dFooter});
     return rows;
 }
 
