@@ -74,6 +74,18 @@ std::vector<Case> cases()
     dFooter["LBL_SGST_TOT"] = QStringLiteral("6.00");
     rows.push_back({"breakage and expiry, D", &entry::kStockOutKind, false, 8, 2, "RPTEST",
                     viaLayoutD(), d, false, dFooter});
+    // The purchase return's layout D: the e-mail in the fourth company line, the bill head by the
+    // settings; on RPTIGST_D the licence number, the mobile and the GSTIN bare, on RPTZORMW_D the
+    // second address line, the licence number after a blank and the GSTIN after its caption.
+    for (const bool igst : {true, false}) {
+        Labels l = joined({companyBlock(kEmail), billInformationFields(), partyNameAndAddress()});
+        l["LBLBLHD"] = QStringLiteral("PURCHASE RETURN INVOICE");
+        l["LBLPHD3"] = igst ? kLicence : kAddress2;
+        l["LBLPHD4"] = igst ? kMobile : u' ' + kLicence;
+        l["LBLPHD5"] = igst ? kPartyGstin : QStringLiteral("GSTIN : ") + kPartyGstin;
+        rows.push_back({"purchase return, D", &entry::kPurchaseReturnKind, igst, 8, 2,
+                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l});
+    }
     return rows;
 }
 
