@@ -50,11 +50,9 @@ std::optional<QString> retailHeadingByType(const QString& saleType, bool fullPag
         return retail;
     if (family != Family::G)
         return saleType;
-    if (saleType == u"STOCK TRANSFER")
-        return saleType;
-    if (saleType == u"CST")
-        return QStringLiteral("SALE AGAINST FORM C");
-    return std::nullopt;
+    // The stock transfer's and the form-C sale's own headings; no other.
+    const std::optional<QString> own = invoiceHeading(saleType, QString());
+    return own && !own->isEmpty() ? own : std::nullopt;
 }
 
 BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind,

@@ -351,6 +351,14 @@ protected:
         return in;
     }
 
+    // Every row, each as a number of its own.
+    void checkAll(const std::vector<Case>& rows)
+    {
+        qint64 number = 6;
+        for (const Case& c : rows)
+            check(c, ++number);
+    }
+
     // Prints the row's document as number `number` and reads back every label of its page
     // header, and of its report footer where the row names any.
     void check(Case c, qint64 number)

@@ -91,9 +91,7 @@ std::vector<Case> cases()
 
 TEST_F(LayoutLabels, EveryRetailLabelOfTheFurtherKindsHoldsWhatItsFillGivesIt)
 {
-    qint64 number = 6;
-    for (const Case& c : cases())
-        check(c, ++number);  // each row a number of its own
+    checkAll(cases());
 }
 
 }  // namespace

@@ -171,9 +171,7 @@ std::vector<Case> cases()
 
 TEST_F(LayoutLabels, EveryHeaderAndFooterLabelHoldsWhatItsLayoutsFillGivesIt)
 {
-    qint64 number = 6;
-    for (const Case& c : cases())
-        check(c, ++number);  // each row a number of its own
+    checkAll(cases());
 }
 
 }  // namespace
