@@ -156,6 +156,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.duesOwedToParty = true;  // a supplier's credit balance
     s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
+    s.oneDAsPages = true;
     s.gPagesWithoutBillHead = true;
     return s;
 }();

@@ -94,6 +94,8 @@ struct InvoiceStyle {
     // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
     // the licence number alone.
     bool ownDHiddenTotals = false;
+    // Layout D's one-page invoices head as its page-by-page ones (pagesHeader).
+    bool oneDAsPages = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;

@@ -137,13 +137,17 @@ BillPrint PRT_D(const PrintInput& in)
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    fillWidePageHeader(l, in, igst ? igstDTitle(in) : wideTitle(in));
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    if (style.plainLineFourOnD)
+    const QString title = igst ? igstDTitle(in) : wideTitle(in);
+    if (style.oneDAsPages)
+        fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
+    else
+        fillWidePageHeader(l, in, title);
+    if (style.plainLineFourOnD && !style.oneDAsPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
-    if (igst && style.bareLicenceLines)
+    if (igst && style.bareLicenceLines && !style.oneDAsPages)
         fillBareLicenceLines(l, in);
-    if (!igst) {
+    if (!igst && !style.oneDAsPages) {
         const entry::Party& party = in.doc.party;
         set(l, "LBLPHD3", party.address[1]);
         set(l, "LBLPHD4", style.ownDHiddenTotals ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);

@@ -86,6 +86,13 @@ std::vector<Case> cases()
         rows.push_back({"purchase return, D", &entry::kPurchaseReturnKind, igst, 8, 2,
                         igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l});
     }
+    // The stock journal in's layout D: the e-mail in the fourth company line, the party's name
+    // and address lines alone, the bill head by the settings.
+    for (const bool igst : {true, false}) {
+        rows.push_back({"stock journal in, D", &entry::kStockInKind, igst, 8, 2,
+                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(),
+                        pages(kEmail, "TAX INVOICE", true)});
+    }
     return rows;
 }
 
