@@ -110,6 +110,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.sgstGPagesBillInformationAlways = true;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
+    s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
+    s.gFormat3HiddenTotals = true;
     return s;
 }();
 
@@ -125,9 +127,10 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.ownDHiddenTotals = true;
     s.mobileCaption = "Ph. No.  : ";
-    s.retailPhoneOnOne = RetailPhone::AnyNumber;
-    s.retailPhoneOnG = RetailPhone::AnyNumber;
+    s.retailPhoneOnOne = RetailPhone::MobileAlways;
+    s.retailPhoneOnG = RetailPhone::MobileAlways;
     return s;
 }();
 
@@ -153,6 +156,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.duesOwedToParty = true;  // a supplier's credit balance
     s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
+    s.oneDAsPages = true;
     s.gPagesWithoutBillHead = true;
     return s;
 }();

@@ -90,6 +90,12 @@ struct InvoiceStyle {
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
     const char* layoutDWide = nullptr;
+    // Layout D writes the hidden LBL_DIS_TOT under tax as a plain number ("0"); on the kind's own
+    // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
+    // the licence number alone.
+    bool ownDHiddenTotals = false;
+    // Layout D's one-page invoices head as its page-by-page ones (pagesHeader).
+    bool oneDAsPages = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;
@@ -134,7 +140,9 @@ struct InvoiceStyle {
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
     int layout1PaymentField = 4;
-    LineFour layout1WideLineFour = LineFour::AsOnePage;  // and its LBLCHD4
+    LineFour layout1WideLineFour = LineFour::AsOnePage;  // and format 3's LBLCHD4, on 1 and G
+    // Format 3's RPTZORMW on G writes the hidden LBL_SGST_TOT, and LBL_DIS_TOT as a plain number.
+    bool gFormat3HiddenTotals = false;
     // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
     // else the telephone; the mobile only when the party has a telephone, or a mobile; or the
     // mobile after mobileCaption, also when there is none.

@@ -64,11 +64,15 @@ struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
     bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
+    bool discountAsNumber = false;  // the hidden LBL_DIS_TOT as a plain number ("0")
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines
 // (InvoiceStyle::wideCompany) and the GSTIN line.
 void fillWideCompanyLines(LayoutInstance& layout, const PrintInput& input);
+
+// The hidden LBL_CGST_TOT and LBL_SGST_TOT (they never print), where the layout has them.
+void fillHiddenTaxTotals(LayoutInstance& layout, const entry::Totals& totals);
 
 // The report footer of the full-width GST invoices (RPTIGST, RPTZORM_DMP, RPTIGST_G, RPTZORMW):
 // the tax lines (one IGST line, or CGST and SGST) and TOTAL with sundries, discount, gross,

@@ -43,7 +43,7 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
-                 const QString& words)
+                 const QString& words, bool taxTotals)
 {
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
@@ -55,7 +55,11 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    const bool ownWide = style.ownDHiddenTotals && !igst;
     if (t.TOT_TX > 0) {
+        if (style.ownDHiddenTotals)
+            set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
                           format::amountText(t.TOT_TX), discount ? 1200 : 900);
@@ -89,10 +93,13 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const QString gross = format::amountText(shown.gross);
     set(l, "LBLSBV", gross);
-    set(l, "LBL_G_TOT", gross);
+    if (!ownWide)
+        set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, in.company);
+    if (taxTotals || ownWide)
+        fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(in.company));
     set(l, "LBLFOR", QStringLiteral("FOR ") + in.company.comp_N);
@@ -130,16 +137,20 @@ BillPrint PRT_D(const PrintInput& in)
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    fillWidePageHeader(l, in, igst ? igstDTitle(in) : wideTitle(in));
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    if (style.plainLineFourOnD)
+    const QString title = igst ? igstDTitle(in) : wideTitle(in);
+    if (style.oneDAsPages)
+        fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
+    else
+        fillWidePageHeader(l, in, title);
+    if (style.plainLineFourOnD && !style.oneDAsPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
-    if (igst && style.bareLicenceLines)
+    if (igst && style.bareLicenceLines && !style.oneDAsPages)
         fillBareLicenceLines(l, in);
-    if (!igst) {
+    if (!igst && !style.oneDAsPages) {
         const entry::Party& party = in.doc.party;
         set(l, "LBLPHD3", party.address[1]);
-        set(l, "LBLPHD4", u' ' + party.PARTY_DL_NO);
+        set(l, "LBLPHD4", style.ownDHiddenTotals ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
         set(l, "LBLPHD5",
             party.PARTY_GSTIN.isEmpty() ? QString()
                                         : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);

@@ -22,8 +22,9 @@ LayoutDRows layoutDRows(const BillPrintSettings& settings, int rows);
 // amount in words between the third and the fourth foot line, and every foot line.
 BillPrint PRT_D(const PrintInput& input);
 
-// The footer of layout D (RPTIGST_D, RPTZORMW_D) as PRT_D fills it, `words` the amount in words.
+// The footer of layout D (RPTIGST_D, RPTZORMW_D) as PRT_D fills it, `words` the amount in words;
+// the page-by-page print also writes the hidden tax totals (`taxTotals`).
 void fillFooterD(LayoutInstance& layout, const PrintInput& input, const InvoiceFrame& frame,
-                 bool igst, const QString& words);
+                 bool igst, const QString& words, bool taxTotals = false);
 
 }  // namespace lekha::print

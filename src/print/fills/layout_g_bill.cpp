@@ -96,10 +96,9 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         header = *pages;
     } else if (family1) {
         header.party = PartyBlock::Family1;
-        if (family == Family::One) {
+        header.lineFour = style.layout1WideLineFour;
+        if (family == Family::One)
             header.paymentField = style.layout1PaymentField;
-            header.lineFour = style.layout1WideLineFour;
-        }
     } else if (onePage) {
         header.lineFour = igst ? style.igstGLineFour : style.wideGLineFour;
         if (style.gOnePageOnlyPaymentWord)
@@ -118,6 +117,10 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     WideFooterRows footerRows = rows;
     if (!pages)
         footerRows.taxTotals = style.oneWideTaxTotals;
+    if (family1 && family == Family::G && style.gFormat3HiddenTotals) {
+        footerRows.taxTotals = true;
+        footerRows.discountAsNumber = true;
+    }
     fillWideFooter(l, in, frame, igst, footerRows);
     return print;
 }

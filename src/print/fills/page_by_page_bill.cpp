@@ -49,7 +49,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
         return print;
     setMarginsFromSettings(print.layout, in.settings);
     fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
-    fillFooterD(print.layout, in, frame, true, words);
+    fillFooterD(print.layout, in, frame, true, words, true);
     return print;
 }
 

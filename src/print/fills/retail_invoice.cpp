@@ -39,6 +39,22 @@ void printStoredAmounts(LayoutInstance& l)
     }
 }
 
+// The heading of a kind that heads by its type (the stock-out's) on the retail layouts: layout 1
+// prints any type but the GST ones (the full page) or "VAT" (the half sheet) as it stands; layout G
+// keeps the layout's own heading for a type it does not know.
+std::optional<QString> retailHeadingByType(const QString& saleType, bool fullPage, Family family)
+{
+    const QString retail = QStringLiteral("TAX/RETAIL INVOICE");
+    if (fullPage ? saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST")
+                 : saleType == u"VAT")
+        return retail;
+    if (family != Family::G)
+        return saleType;
+    // The stock transfer's and the form-C sale's own headings; no other.
+    const std::optional<QString> own = invoiceHeading(saleType, QString());
+    return own && !own->isEmpty() ? own : std::nullopt;
+}
+
 BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail kind,
                               Family family = Family::One)
 {
@@ -52,7 +68,12 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     const entry::Document& doc = in.doc;
     const CompanyLines& c = in.company;
 
-    fillInvoiceHeading(l, in, QStringLiteral("TAX/RETAIL INVOICE"));
+    if (!invoiceStyle(*in.kind).headingByType) {
+        fillInvoiceHeading(l, in, QStringLiteral("TAX/RETAIL INVOICE"));
+    } else if (const std::optional<QString> heading =
+                   retailHeadingByType(doc.header.saleType, kind == Retail::FullPage, family)) {
+        set(l, QStringLiteral("LBLBLHD"), *heading);
+    }
     const QString company[] = {c.comp_N, c.CADD2,          c.CADD3, c.CADD4,
                                c.CADD5,  c.CMP_DIST_STATE, c.CADD7};
     for (int i = 0; i < 7; ++i)

@@ -84,6 +84,15 @@ void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
     set(l, "LBLCHD7", gstinLine(c));
 }
 
+void fillHiddenTaxTotals(LayoutInstance& l, const entry::Totals& t)
+{
+    for (const auto& [name, tax] :
+         {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
+        if (l.control(QString::fromLatin1(name)))
+            set(l, name, format::amountText(tax));
+    }
+}
+
 void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                     const WideFooterRows& rows)
 {
@@ -127,7 +136,9 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT",
-        igst && style.discountTotalAsNumber ? money::plainText(t.DIS_TOT) : discount);
+        (igst && style.discountTotalAsNumber) || (rows.discountAsNumber && t.TOT_TX > 0)
+            ? money::plainText(t.DIS_TOT)
+            : discount);
     const QString gross = format::amountText(shown.gross);
     set(l, "LBL_G_TOT", gross);
     // An IGST line put where the gross row stands (the purchase's) takes the row's place: the
@@ -142,11 +153,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     // total: the gross on the sale side, the sub-total on the purchase side.
     if (l.control(QStringLiteral("LBLSBV")))
         set(l, "LBLSBV", format::amountText(t.TOT));
-    for (const auto& [name, tax] :
-         {std::pair{"LBL_CGST_TOT", t.TOT1_TX}, {"LBL_SGST_TOT", t.TOT2_TX}}) {
-        if (rows.taxTotals && l.control(QString::fromLatin1(name)))
-            set(l, name, format::amountText(tax));
-    }
+    if (rows.taxTotals)
+        fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(c));
     set(l, "LBLFOR", QStringLiteral("FOR ") + c.comp_N);

@@ -2,362 +2,13 @@
 // back from a document saved through its store with a full company and party: the labels a
 // layout's fill writes hold their texts, and every other label keeps the layout's own caption.
 // One row per layout, kind and tax path.
-#include "engine/entry/doc_kind.h"
-#include "invoice_checks.h"
-#include "print/fills/layout1_bill.h"
-#include "print/fills/layout_d_bill.h"
-#include "print/fills/layout_g_bill.h"
-#include "print/fills/page_by_page_bill.h"
-#include "print/fills/stored_bill_input.h"
-#include "support/sale_books.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
+#include "layout_labels.h"
 
 using namespace lekha;
 using namespace lekha::print;
+using namespace lekha::print::labels;
 
 namespace {
-
-using Labels = std::map<QString, QString>;
-using Route = std::function<std::optional<BillPrint>(const PrintInput&)>;
-
-// The company: six address lines (the fourth with blanks around it), e-mail, licence, GSTIN.
-CompanyLines fullCompany()
-{
-    CompanyLines c;
-    c.comp_N = QStringLiteral("GANESH TRADERS");
-    c.CADD2 = QStringLiteral("12 MG ROAD");
-    c.CADD3 = QStringLiteral("KOTTAYAM");
-    c.CADD4 = QStringLiteral(" NEAR BUS STAND ");
-    c.CADD5 = QStringLiteral("Ph. No. : 0481-2222");
-    c.CADD6 = QStringLiteral("Email : shop@example.in");
-    c.CADD7 = QStringLiteral("PAN AAAPG1234C");
-    c.CADD8 = QStringLiteral("32AAAPG1234C1Z5");
-    c.CADD9 = QStringLiteral("SBI 0001");
-    c.CADD10 = QStringLiteral("TIN 3200");
-    c.CMP_DIST_STATE = QStringLiteral("KERALA");
-    c.D_INV_SER = QStringLiteral("A/ ");
-    c.TAX_NO_LABEL = QStringLiteral("TIN NO");
-    c.BANK_LABEL = QStringLiteral("BANK");
-    return c;
-}
-
-const QString kName = QStringLiteral("GANESH TRADERS");
-const QString kLine2 = QStringLiteral("12 MG ROAD");
-const QString kLine3 = QStringLiteral("KOTTAYAM");
-const QString kPhone = QStringLiteral("Ph. No. : 0481-2222");
-const QString kEmail = QStringLiteral("Email : shop@example.in");
-const QString kState = QStringLiteral("KERALA");
-const QString kGstinLine = QStringLiteral("GSTIN NO : 32AAAPG1234C1Z5");
-const QString kPrintName = QStringLiteral("RAVI STORES (P) LTD");
-const QString kAddress1 = QStringLiteral("12 Market Road");
-const QString kAddress2 = QStringLiteral("Near Temple");
-const QString kLicence = QStringLiteral("DL-777");
-const QString kMobile = QStringLiteral("9876543210");
-const QString kPartyGstin = QStringLiteral("29AAACR1111A1Z1");
-
-// The company block of the wide invoices, with its fourth line as the layout's fill makes it.
-Labels companyBlock(const QString& line4)
-{
-    return {{"LBLCHD1", kName},  {"LBLCHD2", kLine2}, {"LBLCHD3", kLine3},    {"LBLCHD4", line4},
-            {"LBLCHD5", kPhone}, {"LBLCHD6", kState}, {"LBLCHD7", kGstinLine}};
-}
-const QString kTrimmedFourAndEmail = QStringLiteral("NEAR BUS STAND Email : shop@example.in");
-const QString kUntrimmedFourAndEmail = QStringLiteral(" NEAR BUS STAND  Email : shop@example.in");
-
-Labels partyNameAndAddress()
-{
-    return {{"LBLPHD1", kPrintName}, {"LBLPHD2", kAddress1}, {"LBLPHD3", kAddress2}};
-}
-
-const QString kIndustry = QStringLiteral("D.L.NO");
-
-// The party block of family 1's full-width layouts: the name and address lines, and beside them
-// the GSTIN, the licence caption with the number, and the mobile, each after its prefix.
-Labels wideParty(const char* gstinPrefix, const char* mobilePrefix)
-{
-    Labels l = partyNameAndAddress();
-    l["LBL_P_GSTN"] = QString::fromLatin1(gstinPrefix) + kPartyGstin;
-    l["LBL_DL"] = kIndustry;
-    l["LBL_P_DL"] = kLicence;
-    l["LBL_P_MOB"] = QString::fromLatin1(mobilePrefix) + kMobile;
-    return l;
-}
-Labels titled(Labels l, const char* title)
-{
-    l["LBLBLHD"] = QString::fromLatin1(title);
-    return l;
-}
-Labels with(Labels l, const char* name, const QString& text)
-{
-    l[QString::fromLatin1(name)] = text;
-    return l;
-}
-
-// The ten bill-head fields with D_BILL_INFO_SHOW above 0: the caption settings over no
-// information values, the payment mode in the tenth.
-Labels billInformationFields()
-{
-    Labels l;
-    for (int n = 1; n <= 10; ++n) {
-        l[QStringLiteral("LBL_BL_HD%1_C").arg(n)] = QStringLiteral("F%1").arg(n);
-        l[QStringLiteral("LBLBHD%1").arg(n)] = n == 10 ? QStringLiteral("CASH") : QString();
-    }
-    return l;
-}
-
-const QString kAddressAndPhone = QStringLiteral("NEAR BUS STAND Ph. No. : 0481-2222");
-
-Labels joined(std::initializer_list<Labels> parts);
-
-// The one-page G invoices of the returns: the licence number in place of the second address line,
-// the mobile and the GSTIN (bare, or after their captions), no bill-head field but format 4's
-// CASH or CREDIT; a fourth company line with the phone line in it leaves the fifth the layout's.
-Labels oneGPage(const char* title, bool bare, const QString& line4, bool paymentWord)
-{
-    Labels l = joined({companyBlock(line4)});
-    if (line4 == kAddressAndPhone)
-        l.erase(QStringLiteral("LBLCHD5"));
-    l["LBLBLHD"] = QString::fromLatin1(title);
-    l["LBLPHD1"] = kPrintName;
-    l["LBLPHD2"] = kAddress1;
-    l["LBLPHD3"] = kLicence;
-    l["LBLPHD4"] = bare ? kMobile : QStringLiteral("Ph. No.  : ") + kMobile;
-    l["LBLPHD5"] = bare ? kPartyGstin : QStringLiteral("GSTIN : ") + kPartyGstin;
-    if (paymentWord)
-        l["LBLBHD4"] = QStringLiteral("CASH");
-    return l;
-}
-
-// The one-page G party block of the sale and the breakage entry: the licence number in place of
-// the second address line, the mobile and the GSTIN after their captions; the bill head by the
-// settings.
-Labels gPageWithBillHead(const char* mobilePrefix)
-{
-    Labels l = joined({companyBlock(kEmail), billInformationFields()});
-    l["LBLBLHD"] = QStringLiteral("TAX INVOICE");
-    l["LBLPHD1"] = kPrintName;
-    l["LBLPHD2"] = kAddress1;
-    l["LBLPHD3"] = kLicence;
-    l["LBLPHD4"] = QString::fromLatin1(mobilePrefix) + kMobile;
-    l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-    return l;
-}
-// The purchase's family-1 invoices: the company's lines 2 to 6 as they stand, the name and
-// address lines, and the bill's number without the series.
-Labels purchaseHead(const char* title)
-{
-    Labels l = titled(
-        joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()}), title);
-    l["LBLCHD6"] = kEmail;
-    l["lblkot"] = QStringLiteral("NUMBER");
-    return l;
-}
-
-// Layout D's one-page invoices: on RPTIGST_D the licence number in place of the second address
-// line, the mobile and the GSTIN after their captions; on RPTZORMW_D the second address line, the
-// licence number after a blank and the GSTIN line.
-Labels onePageD(const char* title, bool igst, const char* mobilePrefix)
-{
-    Labels l = joined({companyBlock(kEmail), billInformationFields()});
-    l["LBLBLHD"] = QString::fromLatin1(title);
-    l["LBLPHD1"] = kPrintName;
-    l["LBLPHD2"] = kAddress1;
-    l["LBLPHD3"] = igst ? kLicence : kAddress2;
-    l["LBLPHD4"] = igst ? QString::fromLatin1(mobilePrefix) + kMobile : u' ' + kLicence;
-    l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
-    return l;
-}
-
-// The page-by-page G and D prints: the name and address lines alone, the bill head by the
-// settings or none.
-Labels pages(const QString& line4, const char* title, bool billHead)
-{
-    Labels l = titled(joined({companyBlock(line4), partyNameAndAddress()}), title);
-    return billHead ? joined({l, billInformationFields()}) : l;
-}
-
-Labels joined(std::initializer_list<Labels> parts)
-{
-    Labels all;
-    for (const Labels& part : parts)
-        all.insert(part.begin(), part.end());
-    return all;
-}
-
-// RPTZOR (format 1) and RPTZORA5: the company's lines as they stand with CADD7 the seventh, the
-// party's name and address lines, the payment mode in the fourth of the cells (the others the
-// bill's information values, none here), the phone line as the kind's Part gives it.
-Labels retailHead(const QString& phone, int cells)
-{
-    Labels l = joined({companyBlock(QStringLiteral(" NEAR BUS STAND ")), partyNameAndAddress()});
-    l["LBLCHD7"] = QStringLiteral("PAN AAAPG1234C");
-    l["LBLPHD1"] = QStringLiteral("Ravi Stores");
-    l["LBLPHD4"] = phone;
-    l["LBLPHD5"] = QString();
-    for (int n = 1; n <= cells; ++n)
-        l[QStringLiteral("LBLBHD%1").arg(n)] = n == 4 ? QStringLiteral("CASH") : QString();
-    return l;
-}
-
-// The report footer of the sale's invoices: two lines of 50 at 12 % tax, no discount
-// or sundry, no terms; the company's tax number and bank line.
-Labels saleFooter()
-{
-    Labels l = {{"lblnump", "Rupees One Hundred Twelve only."},
-                {"LBLSBV", "100.00"},
-                {"LBLTINC", "TIN NO"},
-                {"LBLTIN", "TIN 3200"},
-                {"LBLCSTC", "BANK"},
-                {"LBLCST", "SBI 0001"},
-                {"LBLTAX", "Sale @ 12 % on 100. GST = 12."},
-                {"LBLSUND1", "Round off (-)"},
-                {"LBLSUND11", ".00"},
-                {"LBLSUND2", "NET AMOUNT"},
-                {"LBLSUND22", "112.00"},
-                {"LBLFOR", "FOR GANESH TRADERS"}};
-    for (int n = 1; n <= 4; ++n)
-        l[QStringLiteral("LBLTM%1").arg(n)] = QString();
-    return l;
-}
-// RPTIGST's and RPTZORM_DMP's: the gross amount, no discount, the tax lines, the jurisdiction.
-Labels wideSaleFooter(bool igst)
-{
-    Labels l = saleFooter();
-    for (const char* gross : {"LBL_G_TOT", "LBL_G_TOT2"})
-        l[QString::fromLatin1(gross)] = QStringLiteral("100.00");
-    l["LBL_G_TOT_C"] = QStringLiteral("GROSS AMOUNT");
-    l["LBL_DIS_AMT"] = QString();
-    l["LBL_DIS_TOT"] = QString();
-    l["LBLJUR"] = QStringLiteral("Subject to KERALA Jurisdiction");
-    l["LBL_TX_CGST_C"] = igst ? QStringLiteral("ADD IGST ") : QStringLiteral("ADD CGST ");
-    l["LBL_TX_CGST_V"] = igst ? QStringLiteral("12.00") : QStringLiteral("6.00");
-    if (!igst) {
-        l["LBL_TX_SGST_C"] = QStringLiteral("ADD SGST");
-        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
-    }
-    return l;
-}
-// The one-page G invoices': RPTIGST_G has no hidden totals row.
-Labels gFooter(bool igst)
-{
-    Labels l = wideSaleFooter(igst);
-    if (igst)
-        l.erase(QStringLiteral("LBLSBV"));
-    return l;
-}
-// RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
-// a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
-// the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
-// the company's district.
-Labels retailFooter(bool a5)
-{
-    Labels l = saleFooter();
-    l["LBLCST"] = QStringLiteral("32AAAPG1234C1Z5");
-    l["LBLPANC"] = QString();
-    l["LBLPAN"] = QStringLiteral("SBI 0001");
-    l["LBLSVC"] = QString();
-    l["LBLSVN"] = QString();
-    l["Label11"] = QStringLiteral("Subject to KERALA Jurisdiction");
-    if (a5) {
-        l["LBLTXC"] = QStringLiteral("VAT AMOUNT");
-        l["LBLTXV"] = QStringLiteral("12.00");
-    } else {
-        l["LBL_TX_CGST_C"] = QStringLiteral("CGST TAX AMOUNT");
-        l["LBL_TX_CGST_V"] = QStringLiteral("6.00");
-        l["LBL_TX_SGST_C"] = QStringLiteral("SGST TAX AMOUNT");
-        l["LBL_TX_SGST_V"] = QStringLiteral("6.00");
-    }
-    return l;
-}
-
-struct Case {
-    const char* what;
-    const entry::DocKind* kind;
-    bool igst;
-    qint16 format;
-    int lines;
-    const char* layout;
-    Route route;
-    Labels labels;  // the page header's labels the fill writes; every other keeps the layout's
-    bool layout1 = false;  // D_ST_AD_SALE: family 1 for the formats that are not 8
-    Labels footer;         // likewise the report footer's; none: the footer is not read
-};
-
-class LayoutLabels : public ::testing::Test {
-protected:
-    test::SaleBooks books;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
-        books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);  // for every row's sale
-    }
-
-    // The document saved through the kind's store, read back from it as the prints read it.
-    PrintInput stored(const Case& c, qint64 number)
-    {
-        std::vector<entry::Line> lines;
-        const QString type = c.igst ? QStringLiteral("IGST") : QStringLiteral("SGST");
-        for (int n = 0; n < c.lines; ++n)
-            lines.push_back(test::saleLine("Pen", 1, 50, 12, 0, "B9", type));
-        entry::Document doc = test::saleBill(number, std::move(lines), type);
-        doc.party.PARTY_FAX = kPrintName;
-        doc.party.address = {kAddress1, kAddress2, QStringLiteral("Mysuru")};
-        doc.party.PARTY_DL_NO = kLicence;
-        doc.party.PARTY_GSTIN = kPartyGstin;
-        doc.party.PARTY_MOBILE = kMobile;
-        doc.payments = {{QStringLiteral("CASH"), 10, QStringLiteral("Cash in Hands")}};
-        const entry::SaveResult saved = test::storeAs(*c.kind, doc);
-        EXPECT_TRUE(saved.saved) << c.what << " " << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(*c.kind, number);
-        EXPECT_TRUE(read.input) << c.what;
-        PrintInput in = read.input.value_or(PrintInput{});
-        in.company = fullCompany();
-        in.pictureFolder = books.file.folder();
-        in.settings.RPT_NO = c.format;
-        in.settings.dbDl = 20;
-        in.settings.D_PG_BT_AD = 0;
-        in.settings.D_BILL_INFO_SHOW = 1;
-        in.settings.D_INDS = kIndustry;
-        in.settings.D_ST_AD_SALE = c.layout1 ? 1 : 0;
-        for (int n = 0; n < 10; ++n)
-            in.settings.D_bl_OTH_FLD[n] = QStringLiteral("F%1").arg(n + 1);
-        return in;
-    }
-};
-
-Route viaLayout1()
-{
-    return [](const PrintInput& in) { return PRT1(in); };
-}
-Route viaLayoutG()
-{
-    return [](const PrintInput& in) { return PRT_G(in); };
-}
-Route pagesIgstG()
-{
-    return [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); };
-}
-Route pagesSgstG()
-{
-    return [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); };
-}
-Route viaLayoutD()
-{
-    return [](const PrintInput& in) { return PRT_D(in); };
-}
-Route pagesIgstD()
-{
-    return [](const PrintInput& in) { return PRT_IGST_PG_D(in); };
-}
-Route pagesSgstD()
-{
-    return [](const PrintInput& in) { return PRT_SGST_PG_D(in); };
-}
 
 // Layout 1's RPTIGST and, by format 4, RPTZORM_DMP (with its cash-or-credit word) of a kind
 // whose party numbers print after the prefixes given (empty: bare).
@@ -465,13 +116,13 @@ std::vector<Case> cases()
          viaLayoutD(), onePageD("SALES RETURN INVOICE", false, ""), false, wideSaleFooter(false)},
         // Page by page.
         {"sale, page by page, IGST, G", &entry::kSaleKind, true, 4, 25, "RPTIGST_G", pagesIgstG(),
-         pages(kEmail, "TAX INVOICE", true)},
+         pages(kEmail, "TAX INVOICE", true), false, pagesFooter(true, 'G')},
         {"sale, page by page, CGST/SGST, G", &entry::kSaleKind, false, 4, 25, "RPTZORMW_DIS",
-         pagesSgstG(), pages(kEmail, "TAX INVOICE", true)},
+         pagesSgstG(), pages(kEmail, "TAX INVOICE", true), false, pagesFooter(false, 'G')},
         {"sale, page by page, IGST, D", &entry::kSaleKind, true, 8, 25, "RPTIGST_D", pagesIgstD(),
-         pages(kEmail, "TAX INVOICE", true)},
+         pages(kEmail, "TAX INVOICE", true), false, pagesFooter(true, 'D')},
         {"sale, page by page, CGST/SGST, D", &entry::kSaleKind, false, 8, 25, "RPTZORMW_DIS_D",
-         pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
+         pagesSgstD(), pages(kEmail, "TAX INVOICE", true), false, pagesFooter(false, 'D')},
         {"purchase, layout 1, IGST", &entry::kPurchaseKind, true, 4, 2, "RPTIGST", viaLayout1(),
          with(purchaseHead("TAX INVOICE"), "LBLPHD4", kMobile), true},
         {"purchase, layout 1, format 4", &entry::kPurchaseKind, false, 4, 2, "RPTZORM_DMP",
@@ -492,21 +143,26 @@ std::vector<Case> cases()
              l["LBLBHD10"] = QStringLiteral("CASH");
              return l;
          }(),
-         true},
+         true, gFooter(false)},
         {"sales return, page by page, IGST, G", &entry::kSalesReturnKind, true, 4, 25, "RPTIGST_G",
-         pagesIgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", false)},
+         pagesIgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", false), false,
+         pagesFooter(true, 'G')},
         {"sales return, page by page, CGST/SGST, G", &entry::kSalesReturnKind, false, 4, 25,
-         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", true)},
+         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", true),
+         false, pagesFooter(false, 'G')},
         {"breakage and expiry, IGST, G", &entry::kStockOutKind, true, 4, 2, "RPTIGST_G",
          viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(true)},
         {"breakage and expiry, format 4, G", &entry::kStockOutKind, false, 4, 2, "RPTZORMW",
          viaLayoutG(), gPageWithBillHead("Ph. No.  : "), false, gFooter(false)},
-        {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 2,
-         "RPTZORMW_DIS_D", pagesSgstD(), pages(kEmail, "TAX INVOICE", true)},
+        {"stock journal in, page by page, CGST/SGST, D", &entry::kStockInKind, false, 8, 25,
+         "RPTZORMW_DIS_D", pagesSgstD(), pages(kEmail, "TAX INVOICE", true), false,
+         pagesFooter(false, 'D')},
         {"stock journal in, page by page, CGST/SGST, G", &entry::kStockInKind, false, 4, 25,
-         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
+         "RPTZORMW_DIS", pagesSgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false), false,
+         pagesFooter(false, 'G')},
         {"stock journal in, page by page, IGST, G", &entry::kStockInKind, true, 4, 25, "RPTIGST_G",
-         pagesIgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false)},
+         pagesIgstG(), pages(kTrimmedFourAndEmail, "TAX INVOICE", false), false,
+         pagesFooter(true, 'G')},
     };
     addLayout1Rows(rows);
     addRetailRows(rows);
@@ -515,51 +171,7 @@ std::vector<Case> cases()
 
 TEST_F(LayoutLabels, EveryHeaderAndFooterLabelHoldsWhatItsLayoutsFillGivesIt)
 {
-    qint64 number = 6;
-    for (Case c : cases()) {
-        SCOPED_TRACE(std::string(c.what) + " on " + c.layout + (c.igst ? ", IGST" : "") +
-                     ", format " + std::to_string(c.format));
-        // Each row a number of its own; the series before it loses its trailing blank.
-        ++number;
-        if (const auto kot = c.labels.find(QStringLiteral("lblkot")); kot != c.labels.end())
-            kot->second = QString::number(number);  // the number alone, without the series
-        c.labels.insert({QStringLiteral("lblkot"), QStringLiteral("A/%1").arg(number)});
-        c.labels.insert({QStringLiteral("lbldt"), QStringLiteral("15/06/2024")});
-        const PrintInput in = stored(c, number);
-        const std::optional<BillPrint> p = c.route(in);
-        ASSERT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "no print");
-        ASSERT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
-        const LayoutInstance fresh = LayoutInstance::open(QString::fromLatin1(c.layout));
-        for (const Control& stored : fresh.layout().section(SectionRole::PageHeader).controls) {
-            if (stored.kind != ControlKind::Label)
-                continue;
-            const Control* printed = p->layout.control(stored.name);
-            ASSERT_NE(printed, nullptr) << stored.name.toStdString();
-            auto named = c.labels.find(stored.name);
-            // No extra item field is switched on: the fill empties every free heading slot.
-            static const QStringList extraHeadings = {"LBL_COMP", "LBL_PACK", "LBL_BATCH",
-                                                      "LBL_EXP"};
-            if (named == c.labels.end() && extraHeadings.contains(stored.name))
-                named = c.labels.insert({stored.name, QString()}).first;
-            const QString expected = named != c.labels.end() ? named->second : stored.caption;
-            EXPECT_EQ(printed->caption, expected)
-                << stored.name.toStdString()
-                << (named != c.labels.end() ? " (the fill's)" : " (the layout's own)");
-        }
-        for (const Control& stored : fresh.layout().section(SectionRole::ReportFooter).controls) {
-            if (c.footer.empty() || stored.kind != ControlKind::Label)
-                continue;
-            const auto named = c.footer.find(stored.name);
-            EXPECT_EQ(p->layout.control(stored.name)->caption,
-                      named != c.footer.end() ? named->second : stored.caption)
-                << stored.name.toStdString()
-                << (named != c.footer.end() ? " (the fill's)" : " (the layout's own)");
-        }
-        // Every label the row names is one the layout has.
-        for (const Labels* named : {&c.labels, &c.footer})
-            for (const auto& [name, text] : *named)
-                EXPECT_NE(fresh.control(name), nullptr) << name.toStdString();
-    }
+    checkAll(cases());
 }
 
 }  // namespace

@@ -311,7 +311,9 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
     for (qint16 format : {8, 1, 4, 2}) {
         G().RPT_NO = format;
         const auto first = test::storedPrintedTwice(entry::kStockOutKind, 5);
-        for (const char* word : {"BREAKAGE", "Pen", "Ravi", "SHREE"})
+        // The retail layouts of G keep their own heading for a type they do not know.
+        const char* heading = format == 1 || format == 2 ? "TAX/RETAIL" : "BREAKAGE";
+        for (const char* word : {heading, "Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << format << word;
         if (format == 8)  // the order as stored, in the bill head
             EXPECT_EQ(test::missingWords(first, {"Order", "77", "10/07/2025"}), QStringList());

@@ -179,7 +179,7 @@ TEST_F(StockOutPrint, LayoutOneFillsItsRowsAndHeadsByTheType)
     } cases[] = {
         {"IGST", 1, 20, "RPTIGST_DMP", 20, "TAX INVOICE"},
         {"IGST", 1, 19, "RPTIGST", 20, "TAX INVOICE"},
-        {"SGST", 1, 3, "RPTZOR", 15, "TAX INVOICE"},
+        {"SGST", 1, 3, "RPTZOR", 15, "TAX/RETAIL INVOICE"},
         {"STOCK TRANSFER", 1, 3, "RPTZOR", 15, "STOCK TRANSFER"},
         {"BREAKAGE", 2, 3, "RPTZORA5", 15, "BREAKAGE"},
         {"SGST", 4, 3, "RPTZORM_DMP", 24, "TAX INVOICE"},
