@@ -4,6 +4,7 @@
 // hand-over, the keys of a line and of the footer's way to the save, and stored bills.
 #include "ui/entry/bill_edit_mode.h"
 
+#include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/masters/product_master_window.h"
 
@@ -12,6 +13,7 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
+#include "support/sale_books.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
@@ -60,6 +62,19 @@ protected:
         box("TXTNAME")->setFocus();
         keys(typed);
         enter();
+    }
+    // BOLT in stock in K1 (10) and K2 (6), typed into a purchase return's first row: the batch
+    // pick that opens for it.
+    ui::PickBatchDialog* typeBoltWithTwoBatches()
+    {
+        addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
+        addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K2"), 6);
+        openEdit(entry::kPurchaseReturnEdit);
+        takeParty("gu");
+        onItems(1, 1);
+        keys("b1");
+        enter();
+        return ui::Windows::find<ui::PickBatchDialog>();
     }
     // On the grid's row `row`: a product typed in the editor and taken, then `qty` and `rate`.
     void typeLine(int row, const QString& product, const QString& qty, const QString& rate)

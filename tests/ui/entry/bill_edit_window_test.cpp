@@ -398,14 +398,7 @@ namespace {
 
 TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOpensTheBatchPick)
 {
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K2"), 6);
-    openEdit(entry::kPurchaseReturnEdit);
-    takeParty("gu");
-    onItems(1, 1);
-    keys("b1");
-    enter();
-    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    auto* pick = typeBoltWithTwoBatches();
     ASSERT_NE(pick, nullptr) << "two batches in stock: the clerk picks";
     auto* batches = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
     ASSERT_EQ(batches->text(2, 5), "K2");
@@ -430,14 +423,7 @@ TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOp
 
 TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch)
 {
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K2"), 6);
-    openEdit(entry::kPurchaseReturnEdit);
-    takeParty("gu");
-    onItems(1, 1);
-    keys("b1");
-    enter();
-    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    auto* pick = typeBoltWithTwoBatches();
     ASSERT_NE(pick, nullptr);
     QTest::keyClick(pick->findChild<ui::Grid*>(QStringLiteral("MF2")), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
