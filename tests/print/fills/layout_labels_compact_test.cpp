@@ -1,7 +1,13 @@
-// The label table's rows of the roll-paper bills: the compact layout of formats 5 and 3.
+// The label table's rows of the roll-paper bills (formats 5, 3 and 6) and of the notes' print.
 #include "layout_labels.h"
 
+#include "engine/db/database.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "print/fills/note_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "support/test_data_file.h"
+#include "support/vouchers.h"
 
 #include <tuple>
 
@@ -111,5 +117,86 @@ TEST_F(LayoutLabels, EveryCompactBillLabelHoldsWhatItsFillGivesIt)
 {
     checkAll(cases());
 }
+
+}  // namespace
+
+namespace {
+
+// The debit and credit notes' print, from a note saved through its store with a full party and
+// its three note lines: every label of the page header and the report footer.
+class NoteLabels : public ::testing::TestWithParam<vouchers::VoucherKindId> {
+protected:
+    test::TestDataFile file;
+};
+
+TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
+{
+    ASSERT_TRUE(file.ok()) << file.error().toStdString();
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    for (const auto& [name, group] : {std::pair{"Discount Allowed", "Expence(Indirect)"},
+                                      {"MEHTA & CO", "Sundry Creditors"},
+                                      {"RAVI TRADERS", "Sundry Debtors"}})
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                 "VALUES (?, ?, 0, 0)")
+                      .arg(db::yt("ACCOUNT")),
+                  {name, group});
+    const QString party = QString::fromLatin1(
+        GetParam() == vouchers::VoucherKindId::DebitNote ? "MEHTA & CO" : "RAVI TRADERS");
+    vouchers::Voucher v = test::makeVoucher(
+        GetParam(), 1, QDate(2024, 6, 15),
+        {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 1000, 5),
+         vouchers::receiptLine(QStringLiteral("RATE DIFFERENCE"), 250, 6)});
+    v.receipt.party = party;
+    v.receipt.address1 = kAddress1;
+    v.receipt.address2 = kAddress2;
+    v.receipt.address3 = QStringLiteral("Mysuru");
+    v.receipt.payMode = QStringLiteral("Discount Allowed");
+    v.receipt.bank = QStringLiteral("RATE");
+    v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
+    v.receipt.bankDate = QStringLiteral("JUNE");
+    vouchers::VoucherStore store(GetParam());
+    const vouchers::StoreResult saved = store.save(v);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    const std::optional<vouchers::LoadResult> stored = store.load(saved.number);
+    ASSERT_TRUE(stored && stored->found);
+    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    const NotePrint p = fillNote(stored->voucher, *words);
+
+    // "Bill No." keeps its caption and is hidden; the code box is hidden in the window and empty.
+    const Labels expected = {{"lblkot", QString::number(saved.number)},
+                             {"lbldt", "15/06/2024"},
+                             {"lbLN", party},
+                             {"lblpaymod", "Discount Allowed"},
+                             {"LBLBI", "Bill No."},
+                             {"LBLADNO", ""},
+                             {"lbltot", "1,250.00"},
+                             {"lblnump", "Rupees One Thousand Two Hundred Fifty only."},
+                             {"lblpayment", "1,250.00"},
+                             {"LBLFN", kAddress1},
+                             {"lblad1", kAddress2},
+                             {"LBLAD3", "Mysuru"},
+                             {"LBLBANK", "RATE"},
+                             {"lblchqdd", "DIFFERENCE"},
+                             {"LBLBKDT", "JUNE"}};
+    int read = 0;
+    for (const SectionRole role : {SectionRole::PageHeader, SectionRole::ReportFooter}) {
+        for (const Control& c : p.layout.layout().section(role).controls) {
+            if (c.kind != ControlKind::Label)
+                continue;
+            const auto named = expected.find(c.name);
+            ASSERT_NE(named, expected.end()) << c.name.toStdString();
+            EXPECT_EQ(c.caption, named->second) << c.name.toStdString();
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, int(expected.size()));
+    EXPECT_FALSE(p.layout.control(QStringLiteral("LBLBI"))->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothNotes, NoteLabels,
+                         ::testing::Values(vouchers::VoucherKindId::DebitNote,
+                                           vouchers::VoucherKindId::CreditNote));
 
 }  // namespace
