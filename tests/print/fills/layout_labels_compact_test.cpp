@@ -1,7 +1,6 @@
 // The label table's rows of the roll-paper bills (formats 5, 3 and 6) and of the notes' print.
 #include "layout_labels.h"
 
-#include "engine/db/database.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/fills/note_print.h"
@@ -134,13 +133,9 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
     G().FDATE1 = QDate(2024, 4, 1);
     G().FDATE2 = QDate(2025, 3, 31);
-    for (const auto& [name, group] : {std::pair{"Discount Allowed", "Expence(Indirect)"},
-                                      {"MEHTA & CO", "Sundry Creditors"},
-                                      {"RAVI TRADERS", "Sundry Debtors"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                 "VALUES (?, ?, 0, 0)")
-                      .arg(db::yt("ACCOUNT")),
-                  {name, group});
+    test::addAccounts(file, {{"Discount Allowed", "Expence(Indirect)"},
+                             {"MEHTA & CO", "Sundry Creditors"},
+                             {"RAVI TRADERS", "Sundry Debtors"}});
     const QString party = QString::fromLatin1(
         GetParam() == vouchers::VoucherKindId::DebitNote ? "MEHTA & CO" : "RAVI TRADERS");
     vouchers::Voucher v = test::makeVoucher(
