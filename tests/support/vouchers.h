@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/db/database.h"
 #include "engine/vouchers/voucher.h"
+#include "support/test_data_file.h"
 
+#include <utility>
 #include <vector>
 
 namespace lekha::test {
@@ -28,6 +31,17 @@ inline vouchers::Voucher makeVoucher(vouchers::VoucherKindId kind, qint64 number
     v.date = date;
     v.lines = std::move(lines);
     return v;
+}
+
+// Accounts by name and group, with no opening balance.
+inline void addAccounts(TestDataFile& file,
+                        const std::vector<std::pair<const char*, const char*>>& accounts)
+{
+    for (const auto& [name, group] : accounts)
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                 "VALUES (?, ?, 0, 0)")
+                      .arg(db::yt("ACCOUNT")),
+                  {name, group});
 }
 
 }  // namespace lekha::test

@@ -181,6 +181,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.barePartyNumbers = true;
     s.duesOwedToParty = true;
     s.plainLineFourOnD = true;
+    s.wideDPlainDiscount = true;
     s.gPagesAsOnePage = true;
     s.pagesNameAndAddress = false;
     s.gPagesLineFour = LineFour::AsOnePage;

@@ -94,6 +94,9 @@ struct InvoiceStyle {
     // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
     // the licence number alone.
     bool ownDHiddenTotals = false;
+    // On layout D's wide layout: LBL_DIS_TOT under tax as a plain number ("0"), and the hidden
+    // gross (LBL_G_TOT) left as the layout has it; on RPTIGST_D the column total (LBLSBV) so.
+    bool wideDPlainDiscount = false;
     // Layout D's one-page invoices head as its page-by-page ones (pagesHeader).
     bool oneDAsPages = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not

@@ -57,8 +57,9 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     const bool ownWide = style.ownDHiddenTotals && !igst;
+    const bool plainWide = style.wideDPlainDiscount && !igst;
     if (t.TOT_TX > 0) {
-        if (style.ownDHiddenTotals)
+        if (style.ownDHiddenTotals || plainWide)
             set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
@@ -92,8 +93,9 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_DIS_AMT", amount);
     }
     const QString gross = format::amountText(shown.gross);
-    set(l, "LBLSBV", gross);
-    if (!ownWide)
+    if (!(style.wideDPlainDiscount && igst))
+        set(l, "LBLSBV", gross);
+    if (!ownWide && !plainWide)
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));

@@ -45,16 +45,11 @@ protected:
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         G().FDATE1 = QDate(2024, 4, 1);
         G().FDATE2 = QDate(2025, 3, 31);
-        for (const auto& [name, group] :
-             std::vector<std::pair<const char*, const char*>>{{"Rent", "Expence(Indirect)"},
-                                                              {"Expenses", "Expence(Indirect)"},
-                                                              {"SBI", "Bank Accounts"},
-                                                              {"MEHTA & CO", "Sundry Creditors"},
-                                                              {"RAVI TRADERS", "Sundry Debtors"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {name, group});
+        test::addAccounts(file, {{"Rent", "Expence(Indirect)"},
+                                 {"Expenses", "Expence(Indirect)"},
+                                 {"SBI", "Bank Accounts"},
+                                 {"MEHTA & CO", "Sundry Creditors"},
+                                 {"RAVI TRADERS", "Sundry Debtors"}});
     }
 
     void addBill(const char* table, qint64 number, const char* party, double net)

@@ -83,8 +83,17 @@ std::vector<Case> cases()
         l["LBLPHD3"] = igst ? kLicence : kAddress2;
         l["LBLPHD4"] = igst ? kMobile : u' ' + kLicence;
         l["LBLPHD5"] = igst ? kPartyGstin : QStringLiteral("GSTIN : ") + kPartyGstin;
+        // In the footer the IGST layout leaves the column total as the layout has it; the
+        // CGST/SGST one leaves the hidden gross so and shows the discount cell as "0".
+        Labels footer = wideSaleFooter(igst);
+        if (igst) {
+            footer.erase(QStringLiteral("LBLSBV"));
+        } else {
+            footer.erase(QStringLiteral("LBL_G_TOT"));
+            footer["LBL_DIS_TOT"] = QStringLiteral("0");
+        }
         rows.push_back({"purchase return, D", &entry::kPurchaseReturnKind, igst, 8, 2,
-                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l});
+                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l, false, footer});
     }
     // The stock journal in's layout D: the e-mail in the fourth company line, the party's name
     // and address lines alone, the bill head by the settings.
