@@ -1,0 +1,58 @@
+// The key walk over the report windows that list and open: from the grid's first row, Enter
+// opens the row in the next window, on its grid, and Esc closes a window and gives the one
+// under it back. The grids are named with their windows, as they share the name MF2.
+#include "support/ledger_fixture.h"
+#include "ui/kit/windows.h"
+#include "ui/reports/final_account_windows.h"
+#include "ui/reports/trial_windows.h"
+#include "ui/shell/key_walk.h"
+
+namespace lekha::test {
+namespace {
+
+// The report a menu opener shows, as the walk's window.
+std::function<QWidget*()> report(void (*opener)(), const char* name)
+{
+    return [opener, name] {
+        opener();
+        return ui::Windows::findNamed<QWidget>(QString::fromLatin1(name));
+    };
+}
+
+class ListKeyWalk : public KeyWalk {
+protected:
+    ListKeyWalk()
+    {
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2000", "31/12/2099"};
+        post(file, {"RAVI STORES", QDate::currentDate(), "SALES", 1, 500, 0});
+        post(file, {"CASH", QDate::currentDate(), "SALES", 1, 0, 500, "RAVI STORES"});
+    }
+};
+
+TEST_F(ListKeyWalk, TheTrialBalancesAndDayBooksOpenTheirRowsByEnterAndCloseByEsc)
+{
+    const std::vector<Walk> walks = {
+        {"trial balance", report(ui::openTrialBalance, "FRMTRIAL"), "FRMTRIAL/MF2 1,1",
+         {{"\n", "FRMTRIALEN/MF2 1,1"},
+          {"\n", "FRMOLED/MF2 1,1"},
+          {"\x1b", "FRMTRIALEN/MF2 1,1"},
+          {"\x1b", "FRMTRIAL/MF2 1,1"}}},
+        {"trial balance by accounts", report(ui::openTrialBalanceByAccounts, "FRMTRIALDET"),
+         "FRMTRIALDET/MF2 1,1",
+         {{"\n", "FRMTRIALEN/MF2 1,1"}, {"\x1b", "FRMTRIALDET/MF2 1,1"}}},
+        {"day book", report(ui::openDayBook, "FRMDB"), "FRMDB/MF2 1,1",
+         {{"\n", "FRMDBEN/MF2 1,1"},
+          {"\n", "FRMOLED/MF2 1,1"},
+          {"\x1b", "FRMDBEN/MF2 1,1"},
+          {"\x1b", "FRMDB/MF2 1,1"},
+          {"\x1b", kClosed}}},
+        {"day book by accounts", report(ui::openDayBookByAccounts, "FRMDBDET"),
+         "FRMDBDET/MF2 1,1",
+         {{"\n", "FRMTRIALEN/MF2 1,1"}, {"\x1b", "FRMDBDET/MF2 1,1"}, {"\x1b", kClosed}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
+}  // namespace
+}  // namespace lekha::test
