@@ -4,6 +4,7 @@
 #include "support/ledger_fixture.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/final_account_windows.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/key_walk.h"
 
@@ -49,6 +50,27 @@ TEST_F(ListKeyWalk, TheTrialBalancesAndDayBooksOpenTheirRowsByEnterAndCloseByEsc
         {"day book by accounts", report(ui::openDayBookByAccounts, "FRMDBDET"),
          "FRMDBDET/MF2 1,1",
          {{"\n", "FRMTRIALEN/MF2 1,1"}, {"\x1b", "FRMDBDET/MF2 1,1"}, {"\x1b", kClosed}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
+// The final accounts open a group's amount in the group balance; the balance sheet's first cell
+// opens the profit and loss account. The stock statement opens a product's stock ledger.
+TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
+{
+    const std::vector<Walk> walks = {
+        {"profit and loss", report(ui::openProfitAndLoss, "FRMPL"), "FRMPL/MF2 1,1",
+         {{"\x02", "FRMPL/MF2 2,1"},
+          {"\n", "FRMTRIALEN/MF2 1,1"},
+          {"\x1b", "FRMPL/MF2 1,1"},  // refilled at its activation
+          {"\x1b", kClosed}}},
+        {"balance sheet", report(ui::openBalanceSheet, "FRMABL"), "FRMABL/MF2 1,1",
+         {{"\n", "FRMPL/MF2 1,1"}, {"\x1b", "FRMABL/MF2 1,1"}, {"\x1b", kClosed}}},
+        {"stock statement", report(ui::openStockStatement, "FRMSTOCK"), "FRMSTOCK/MF2 1,1",
+         // The product has no movement: the ledger has no row. Enter reads the row's cells
+         // up to column 3, which it leaves current.
+         {{"\n", "FRMSTLED/MF2"}, {"\x1b", "FRMSTOCK/MF2 1,3"}, {"\x1b", kClosed}}},
     };
     for (const Walk& w : walks)
         walk(w);
