@@ -1,9 +1,14 @@
 // The key walk over the report windows that list and open: from the grid's first row, Enter
 // opens the row in the next window, on its grid, and Esc closes a window and gives the one
 // under it back. The grids are named with their windows, as they share the name MF2.
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
 #include "support/ledger_fixture.h"
+#include "support/sale_books.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/final_account_windows.h"
+#include "ui/reports/lists/list_windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/key_walk.h"
@@ -74,6 +79,27 @@ TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
     };
     for (const Walk& w : walks)
         walk(w);
+}
+
+// The sale list opens a bill's first row in the sale window, on its date box (the number box
+// locked); Esc closes the list.
+TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
+{
+    entry::Document d;
+    d.header.number = 1;
+    d.header.date = QDate::currentDate();
+    d.header.saleType = QStringLiteral("GST SALE");
+    d.party.name = QStringLiteral("RAVI STORES");
+    d.lines = {saleLine(QStringLiteral("SOAP BAR"), 2, 50, 0, 0, QString())};
+    for (entry::Line& l : d.lines)
+        entry::priceLine(l, entry::pricingRules(entry::kSaleKind, d.header.saleType, 0));
+    const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    G().D_FNY_DT = 1;
+    const auto list = report(ui::openTransactionList, "FRMSLLIST");
+    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtdt"}}});
+    walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", kClosed}}});
 }
 
 }  // namespace
