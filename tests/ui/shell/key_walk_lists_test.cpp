@@ -61,7 +61,7 @@ TEST_F(ListKeyWalk, TheTrialBalancesAndDayBooksOpenTheirRowsByEnterAndCloseByEsc
 }
 
 // The final accounts open a group's amount in the group balance; the balance sheet's first cell
-// opens the profit and loss account. The stock statement opens a product's stock ledger.
+// opens the profit and loss account. The stock statements open a product's stock ledger.
 TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
 {
     const std::vector<Walk> walks = {
@@ -76,6 +76,9 @@ TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
          // The product has no movement: the ledger has no row. Enter reads the row's cells
          // up to column 3, which it leaves current.
          {{"\n", "FRMSTLED/MF2"}, {"\x1b", "FRMSTOCK/MF2 1,3"}, {"\x1b", kClosed}}},
+        {"stock status with price", report(ui::openStockWithPrice, "FRMSTOCKV"),
+         "FRMSTOCKV/MF2 1,1",
+         {{"\n", "FRMSTLED/MF2"}, {"\x1b", "FRMSTOCKV/MF2 1,3"}, {"\x1b", kClosed}}},
     };
     for (const Walk& w : walks)
         walk(w);
