@@ -12,6 +12,7 @@
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +58,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
       m_spec(std::move(reportSpec)),
       m_grid(new ReportGrid(int(m_spec.columns.size()), this))
 {
+    m_opener = QApplication::activeWindow();
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
     for (const ReportSpec::Label& l : m_spec.labels) {
@@ -258,6 +260,12 @@ bool ReportWindow::openRowDocument()
 
 bool ReportWindow::event(QEvent* event)
 {
+    // Closing the active window leaves the clerk's keys with no window unless it hands them on.
+    if (event->type() == QEvent::Close && isActiveWindow() && m_opener && m_opener != this &&
+        m_opener->isVisible()) {
+        m_opener->raise();
+        m_opener->activateWindow();
+    }
     if (event->type() == QEvent::WindowActivate) {
         setGeometry(px(m_spec.place));
         if (m_spec.fillOnActivation) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -142,6 +143,8 @@ private:
     ReportContent m_content;
     QMap<QString, QLabel*> m_labels;
     bool m_skipActivation = false;
+    // The window it was opened from, given the keys back when this one closes.
+    QPointer<QWidget> m_opener;
 };
 
 }  // namespace lekha::ui

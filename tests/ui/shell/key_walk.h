@@ -4,6 +4,7 @@
 
 #include "engine/shell/globals.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/kit/grid_cursor.h"
 
 #include <QPointer>
 
@@ -114,13 +115,25 @@ protected:
     static std::string landed()
     {
         std::string at = focusName().toStdString();
-        if (auto* grid = qobject_cast<ui::Grid*>(focus()))
+        if (auto* grid = dynamic_cast<ui::GridCursor*>(focus()))
             at += " " + std::to_string(grid->row()) + "," + std::to_string(grid->col());
         return at;
     }
 
     // A grid named without its cell: a cell the design leaves open.
     static bool named(std::string_view lands) { return lands.find(' ') != lands.npos; }
+
+    // The focus read as the step names it: with the grid's cell, with the window ("FRMDBEN/MF2
+    // 1,1") where windows share a grid's name.
+    static std::string reading(std::string_view lands)
+    {
+        const std::size_t slash = lands.find('/');
+        const std::string_view box = slash == lands.npos ? lands : lands.substr(slash + 1);
+        std::string at = named(box) ? landed() : focusName().toStdString();
+        if (slash != lands.npos && focus())
+            at = focus()->window()->objectName().toStdString() + "/" + at;
+        return at;
+    }
 
     // A box of the window in front (a dialog the walked window opened), else of the walked one.
     static QWidget* clickable(QWidget* window, const std::string& name)
@@ -144,7 +157,7 @@ protected:
         messages->answer(false);
         QPointer<QWidget> window = w.open();
         activate(window);
-        ASSERT_EQ(named(w.first) ? landed() : focusName().toStdString(), w.first);
+        ASSERT_EQ(reading(w.first), w.first);
         int n = 0;
         for (const Step& s : w.steps) {
             ++n;
@@ -190,7 +203,7 @@ protected:
                 EXPECT_TRUE(!window || !window->isVisible()) << "step " << n;
                 continue;
             }
-            EXPECT_EQ(named(s.lands) ? landed() : focusName().toStdString(), s.lands)
+            EXPECT_EQ(reading(s.lands), s.lands)
                 << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
             if (!shown().isEmpty())
                 ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();
