@@ -543,6 +543,32 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     EXPECT_EQ(stockOf("B2"), 15);
 }
 
+TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWords)
+{
+    addPurchaseAccounts(file);
+    Document purchase =
+        saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), saleLine("Pen", 20, 9, 0, 0, "B2")});
+    purchase.party.name = QStringLiteral("Gupta Traders");
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    order(12, 1, "Pen", 5, 10);
+    openSale();
+    orderNo("12");
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::keyClick(pick->findChild<Grid*>(QStringLiteral("MF2")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(sale);
+    find<QRadioButton>("Option3")->setChecked(true);
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    saveKey();
+    EXPECT_TRUE(shown().contains(QStringLiteral("ROW 1: PICK A BATCH OF PEN")))
+        << shown().join(" | ").toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("PRINT INVOICE"))) << "nothing was saved";
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SALES\"").toInt(), 0);
+}
+
 class SaleSerials : public SaleStore {
 protected:
     void serial(const char* number, qint64 soldOn = 0)
