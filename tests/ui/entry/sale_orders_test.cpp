@@ -1,0 +1,166 @@
+#include "ui/entry/sale_store_fixture.h"
+
+#include "engine/books/ledger.h"
+#include "engine/db/data_folder.h"
+#include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/product.h"
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "exchange/sms/sms_gateway.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "print/pdf_words.h"
+#include "support/fake_gateway.h"
+#include "support/products.h"
+#include "support/sale_books.h"
+#include "support/vouchers.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/open_document.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace lekha::test {
+namespace {
+
+class SaleOrders : public SaleStore {
+protected:
+    void order(int number, int sl, const char* item, double qty, double rate, int billed = 0,
+               int billNo = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, SL, ITEM, QTY, RATE, TAX, BLR, BILL_NO, "
+                                 "P_NAME, D_MOB, BILL_DT) VALUES (?, ?, ?, ?, ?, 0, ?, ?, "
+                                 "'Ravi Stores', '9876543210', '01-06-2024')")
+                      .arg(db::yt("KOT")),
+                  {number, sl, QString::fromLatin1(item), qty, rate, billed, billNo});
+    }
+    void orderNo(const char* typed)
+    {
+        box("TXTCODE")->setFocus();
+        retype(QString::fromLatin1(typed));
+        messages->clear();
+        enter();
+    }
+};
+
+TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
+{
+    order(12, 1, "Pen", 2, 99.5);
+    order(12, 2, "Book", 1, 50, 1, 40);  // billed before
+    order(12, 3, "PEN", 3, 12);
+    order(57, 1, "Ink", 1, 5, 1, 57);
+    openSale();
+    orderNo("12abc");
+    EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
+    EXPECT_EQ(focusName(), "MF2");
+    orderNo("57");
+    EXPECT_EQ(shown(), QStringList({QString(entry::kOrderBilled) + " BILL NO IS 57"}));
+    EXPECT_EQ(focusName(), "TXTCODE");
+
+    orderNo("12");
+    EXPECT_EQ(shown(), QStringList());
+    const Document& d = sale->document();
+    ASSERT_EQ(d.lineCount(), 1) << "only the open lines, one line per item";
+    EXPECT_EQ(d.lines[0].QTY, 5);
+    EXPECT_EQ(d.lines[0].PR_A_F_S, 99.5) << "the first line's rate";
+    EXPECT_EQ(cell("MF2", 1, 7), "497.50");
+    EXPECT_EQ(cell("MF2", 2, 1), "");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_TRUE(d.header.fromOrder);
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
+{
+    order(12, 1, "Pen", 2, 99.5);
+    store(twoLines(3));
+    recall(3);
+    orderNo("12");
+    EXPECT_EQ(sale->document().lineCount(), 1);
+    EXPECT_EQ(cell("MF2", 1, 6), "99.50");
+    EXPECT_EQ(cell("MF2", 1, 7), "199.00");
+    EXPECT_EQ(cell("MF2", 2, 1), "") << "the recalled bill's second line is gone";
+}
+
+TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSaveLowersThePicked)
+{
+    addPurchaseAccounts(file);
+    // Pen bought in B1 and in B2 (sold at 12)
+    entry::Line b2 = saleLine("Pen", 20, 9, 0, 0, "B2");
+    b2.sale_price = 12;
+    Document purchase = saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), b2});
+    purchase.party.name = QStringLiteral("Gupta Traders");
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    order(12, 1, "Pen", 5, 10);
+    const auto stockOf = [this](const char* batch) {
+        return file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'Pen' AND BATCH = ?",
+                           {QString::fromLatin1(batch)})
+            .toDouble();
+    };
+    const double b1 = stockOf("B1");
+    ASSERT_EQ(stockOf("B2"), 20);
+    openSale();
+    orderNo("12");
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr) << "two batches in stock: the clerk picks";
+    auto* batches = pick->findChild<Grid*>(QStringLiteral("MF2"));
+    ASSERT_EQ(batches->text(2, 5), "B2");
+    QTest::keyClick(batches, Qt::Key_Down);
+    QTest::keyClick(batches, Qt::Key_Return);
+    EXPECT_EQ(sale->document().lines[0].BATCH, "B2");
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr) << "on to the price, as the grid goes";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus())->text(), "12") << "B2's sale price";
+    for (int i = 0; i < 6 && focus() && focus()->window() != sale; ++i)
+        enter();  // price, schemes, discount
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(sale);
+    ASSERT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
+    EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr) << "one line to pick";
+    find<QRadioButton>("Option3")->setChecked(true);
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    saveKey();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(stockOf("B1"), b1);
+    EXPECT_EQ(stockOf("B2"), 15);
+}
+
+TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWords)
+{
+    addPurchaseAccounts(file);
+    Document purchase =
+        saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), saleLine("Pen", 20, 9, 0, 0, "B2")});
+    purchase.party.name = QStringLiteral("Gupta Traders");
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    order(12, 1, "Pen", 5, 10);
+    openSale();
+    orderNo("12");
+    auto* pick = ui::Windows::find<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::keyClick(pick->findChild<Grid*>(QStringLiteral("MF2")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(sale);
+    find<QRadioButton>("Option3")->setChecked(true);
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(false);  // PRINT INVOICE
+    saveKey();
+    EXPECT_TRUE(shown().contains(QStringLiteral("ROW 1: PICK A BATCH OF PEN")))
+        << shown().join(" | ").toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("PRINT INVOICE"))) << "nothing was saved";
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SALES\"").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace lekha::test

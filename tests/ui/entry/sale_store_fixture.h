@@ -1,0 +1,61 @@
+#pragma once
+
+// The sale window over a data file with the sale masters: a bill stored through its store, the
+// window opened or recalled, and the key that saves.
+#include "ui/entry/sale_window.h"
+
+#include "engine/db/data_folder.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/globals.h"
+#include "support/sale_books.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/kit/date_box.h"
+
+namespace lekha::test {
+
+using entry::Document;
+using ui::Grid;
+using ui::SaleWindow;
+
+class SaleStore : public EntryWindowTest {
+protected:
+    SaleWindow* sale = nullptr;
+
+    SaleStore()
+    {
+        addSaleMasters(file);
+        G().USER_TYPE = QStringLiteral("ADM");
+        G().COMP_N = QStringLiteral("LEKHA TRADERS");
+    }
+
+    void store(const Document& bill)
+    {
+        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    // Bill `number`: 2 Pen at 10 and 1 Book at 50, paid 20 in cash.
+    Document twoLines(qint64 number)
+    {
+        Document d = saleBill(number, {saleLine("Pen", 2, 10, 0), saleLine("Book", 1, 50, 0)});
+        d.payments = {{"CASH", 20, "Cash in Hands"}};
+        return d;
+    }
+    void openSale() { sale = openEntry<SaleWindow>(); }
+    void recall(qint64 number) { sale = recallEntry<SaleWindow>(number); }
+    // F2 in the payment grid saves.
+    void saveKey()
+    {
+        onCell("MF10", 1, 1);
+        key(Qt::Key_F2);
+    }
+    QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    void failLedgerWrites()
+    {
+        file.exec(QStringLiteral("CREATE TRIGGER no_postings BEFORE INSERT ON %1 BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk is full'); END")
+                      .arg(db::yt("LEDGER")));
+    }
+};
+
+
+}  // namespace lekha::test
