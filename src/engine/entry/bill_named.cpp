@@ -7,13 +7,12 @@ namespace lekha::entry {
 namespace {
 
 QString named(qint64 number, const QDate& date, const QString& partyName, double net,
-             const char* form = "BILL NO %1  DATE %2  PARTY %3  NET %4")
+              const char* form = "BILL NO %1  DATE %2  PARTY %3  NET %4")
 {
     const QString party = partyName.trimmed();
-    return QString::fromLatin1(form).arg(QString::number(number),
-                                         date.toString(QStringLiteral("dd/MM/yyyy")),
-                                         party.isEmpty() ? QStringLiteral("-") : party,
-                                         format::amountText(net));
+    return QString::fromLatin1(form).arg(
+        QString::number(number), date.toString(QStringLiteral("dd/MM/yyyy")),
+        party.isEmpty() ? QStringLiteral("-") : party, format::amountText(net));
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ void OrderWindow::buildHiddenBoxes()
         w->hide();
         return w;
     };
-    m_table = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 1920, 840, 1400, 405)));
+    m_table =
+        static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 1920, 840, 1400, 405)));
     hidden(label(this, "Label3", "CUSTOMER NO", 30, 840, 1335, m_table));
     // The customer number is header state: whatever is written into the box, it shows TABLE_NO.
     connect(m_table, &QLineEdit::textChanged, this, [this] {

@@ -212,8 +212,7 @@ QStringList feeHeadNames(const QString& course, const QString& oldNew)
     return names;
 }
 
-std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew,
-                                 const QString& name)
+std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name)
 {
     QSqlQuery q(db::connection());
     if (!db::run(q,

@@ -77,7 +77,6 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
 QStringList feeHeadNames(const QString& course, const QString& oldNew);
 // The fee head of that name for the course and mark, looked up as the fee list's entry
 // stands; none when the course keeps no such head for the mark.
-std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew,
-                                 const QString& name);
+std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name);
 
 }  // namespace lekha::school

@@ -5,12 +5,12 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/fee_bill.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/typed_number.h"
-#include "engine/entry/fee_bill.h"
 #include "engine/years/typed_date.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
@@ -105,7 +105,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         w->installEventFilter(this);
     }
     m_grid->installEventFilter(this);
-    connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) { m_keys.setCell(row, col); });
+    connect(m_grid, &Grid::cellEntered, this,
+            [this](int row, int col) { m_keys.setCell(row, col); });
     connect(m_fees, &QListWidget::currentRowChanged, this,
             [this](int row) { m_keys.setHighlighted(row); });
 
@@ -253,8 +254,7 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
 
 void FeeBillWindow::takeFee(int row, const QString& name)
 {
-    const std::optional<school::FeeHead> head =
-        school::feeHeadOf(m_course->text(), m_oldNew, name);
+    const std::optional<school::FeeHead> head = school::feeHeadOf(m_course->text(), m_oldNew, name);
     if (!head) {
         tell(QString::fromLatin1(school::kFeeDetailsNotFound));
         m_keys.taken(false);

@@ -87,8 +87,8 @@ private:
     school::ChargeGridKeys m_keys;
 
     std::vector<entry::FeeLine> m_lines;
-    QString m_adno;    // the student the lines are for
-    QString m_oldNew;  // and the student's new or old mark, which picks the course's heads
+    QString m_adno;         // the student the lines are for
+    QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
     bool m_stored = false;  // the bill on show was recalled
     qint64 m_storedNumber = 0;  // and its number
     print::PrintOutput* m_output = nullptr;

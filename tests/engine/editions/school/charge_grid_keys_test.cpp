@@ -43,8 +43,12 @@ TEST(ChargeGridKeys, TheFeeListIsSearchedFromItsSecondEntryByTheTypedBeginning)
         int highlighted;
         const char* kept;
     } cases[] = {
-        {"t", 1, "t"},         {"tr", 2, "tr"},        {"trx", 2, "tr"},
-        {"h", -1, ""},         {"TUITION ", 1, "TUITION "}, {"tuitionx", 1, "tuition"},
+        {"t", 1, "t"},
+        {"tr", 2, "tr"},
+        {"trx", 2, "tr"},
+        {"h", -1, ""},
+        {"TUITION ", 1, "TUITION "},
+        {"tuitionx", 1, "tuition"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -107,7 +111,8 @@ TEST(ChargeGridKeys, ALineGrowsFromItsHeadThroughItsDateAndMonthsToTheNextRow)
     EXPECT_EQ(g.text(), "1");
     g.key(EditPlace::Box, {EditKey::Backspace, {}}, 3);
     typeInto(g, EditPlace::Box, "2.5", 3);
-    EXPECT_EQ(g.key(EditPlace::Box, kEnter, 3), (EditCommand{EditCommand::TakeAmount, 3, 5, "2.5"}));
+    EXPECT_EQ(g.key(EditPlace::Box, kEnter, 3),
+              (EditCommand{EditCommand::TakeAmount, 3, 5, "2.5"}));
     g.monthsTaken(3);
     EXPECT_EQ(g.row() * 10 + g.col(), 41) << "row 4, column 1";
     EXPECT_EQ(g.focus(), EditPlace::Grid);

@@ -289,11 +289,10 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"),
-                                     {{"ADMISSION", "N", "1000", "Y", ""},
-                                      {"LIBRARY", "N", "200", "M", ""},
-                                      {"LAB", "N", "300", "M", ""},
-                                      {"TUITION", "O", "500", "M", ""}}),
+    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
+                                                             {"LIBRARY", "N", "200", "M", ""},
+                                                             {"LAB", "N", "300", "M", ""},
+                                                             {"TUITION", "O", "500", "M", ""}}),
               QString());
     typeInto("TXTCODE", "A12");
     ASSERT_EQ(window->lines().size(), 3u) << "the new student's heads";

@@ -107,8 +107,8 @@ TEST(ResultWindow, TheHeadingsFollowTheExamMastersRowsUpToATenthInColumnNineteen
         for (int col = 1; col <= 21; ++col) {
             const int k = (col + 1) / 2;
             const QString heading = col > c.lastHeaded ? QString()
-                                    : col % 2         ? QStringLiteral("EXAM %1").arg(k)
-                                                      : QStringLiteral("GR.");
+                                    : col % 2          ? QStringLiteral("EXAM %1").arg(k)
+                                                       : QStringLiteral("GR.");
             EXPECT_EQ(grid->text(0, col), heading) << col;
         }
     }

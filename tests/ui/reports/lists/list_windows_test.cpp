@@ -371,8 +371,8 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
     waitActive(w);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVE VOUCHER");
     EXPECT_EQ(column(w, 2), QStringList({"7", "", "", "", "8", ""}));
-    EXPECT_EQ(column(w, 3), QStringList({"CASH", "Ravi Stores", "Ravi Stores", "", "CASH",
-                                         "Ravi Stores"}));
+    EXPECT_EQ(column(w, 3),
+              QStringList({"CASH", "Ravi Stores", "Ravi Stores", "", "CASH", "Ravi Stores"}));
     EXPECT_EQ(w->grid()->text(1, 4), "350.50");
     EXPECT_EQ(w->grid()->text(3, 5), "250.50");
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "390.50");
