@@ -108,6 +108,9 @@ struct DocKind {
                                      // when the kind accepts an over-payment
     const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
     const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
+    // What a number a list or ledger handed over says when nothing is stored under it, where
+    // the window words it otherwise; nullptr: notFoundMessage.
+    const char* handedOverNotFound = nullptr;
     const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage;      // why a document without item lines is not saved
     const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"

@@ -73,6 +73,7 @@ const DocKind kPurchaseReturnKind{
     .overPaymentMessage = nullptr,
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
+    .handedOverNotFound = "PURCASE RETURN BILL_NO NOT FOUND  ",
     .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
     .noLinesMessage = "A PURCHASE RETURN NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",

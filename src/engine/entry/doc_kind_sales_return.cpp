@@ -73,6 +73,7 @@ const DocKind kSalesReturnKind{
     .overPaymentMessage = nullptr,
     .duesNeedAccount = kDuesWithoutAccount,
     .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
+    .handedOverNotFound = "SALES RETURN BILL_NO NOT FOUND  ",
     .deletedMessage = "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
     .noLinesMessage = "A SALES RETURN NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",

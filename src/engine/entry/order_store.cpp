@@ -5,7 +5,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
-#include "engine/shell/rights.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -374,10 +373,8 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     return result;
 }
 
-StoreResult OrderStore::remove(qint64 number, const QString& userType)
+StoreResult OrderStore::remove(qint64 number)
 {
-    if (!shell::isAdmin(userType))
-        return {false, QString::fromLatin1(shell::kNotAuthorised)};
     return change(number, "DELETE FROM %1 WHERE KOT_NO = ?", kBillDeleted);
 }
 

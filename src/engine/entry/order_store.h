@@ -63,8 +63,8 @@ public:
     OrderSaveResult save(const Order& order, const QString& user,
                          const QTime& time = QTime::currentTime());
 
-    // Removes an open order's rows (the user type "SADM" only).
-    StoreResult remove(qint64 number, const QString& userType);
+    // Removes an open order's rows; a billed or cancelled one stays.
+    StoreResult remove(qint64 number);
     // Marks every line of an open order cancelled, with quantity, rate and amount 0.
     StoreResult cancel(qint64 number);
 

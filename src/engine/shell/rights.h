@@ -40,6 +40,12 @@ inline bool mayCancelSaleBills(const QString& userType)
     return isAdmin(userType) || isSuperAdmin(userType);
 }
 
+// A command open to every user: its window names no right.
+inline bool anyUser(const QString&)
+{
+    return true;
+}
+
 // A rights gate: the one user type that passes and the text shown to everybody else.
 struct Gate {
     QString requiredType;

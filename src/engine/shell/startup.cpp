@@ -3,7 +3,6 @@
 #include "engine/config/settings_row.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
-#include "engine/shell/rights.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -224,9 +223,8 @@ bool opensReorderList(const Globals& g)
 
 bool opensReminderList(const Globals& g)
 {
-    // Only the administrator's login brings the list up; for others it stays shut, unsaid.
-    return g.D_REMI > 0 && g.D_REMI_AUTO > 0 && g.JUST_LOGGED_IN &&
-           isType(g.USER_TYPE, kAdmin);
+    // Whoever logs in sees the day's reminders; the menu's gate is for opening it later.
+    return g.D_REMI > 0 && g.D_REMI_AUTO > 0 && g.JUST_LOGGED_IN;
 }
 
 }  // namespace lekha::shell

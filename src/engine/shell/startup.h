@@ -51,6 +51,6 @@ bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, Globals& g);
 bool showsGstReport(const Globals& g);     // the GST REPORT menu item
 bool showsWarranty(const Globals& g);      // the WARRANTY menu
 bool opensReorderList(const Globals& g);   // the reorder list at start
-bool opensReminderList(const Globals& g);  // the reminder list, once after an SADM login
+bool opensReminderList(const Globals& g);  // the reminder list, once after any login
 
 }  // namespace lekha::shell

@@ -75,6 +75,11 @@ std::optional<double> groupedNumber(const QString& text)
     return value;
 }
 
+double typedFigure(const QString& text)
+{
+    return groupedNumber(text).value_or(leadingNumber(text));
+}
+
 QString amountProblem(const QString& box, const QString& text)
 {
     if (text.trimmed().isEmpty())

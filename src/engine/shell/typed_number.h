@@ -30,6 +30,10 @@ std::optional<double> wholeTextNumber(const QString& text);
 // the digits ("5-"), commas out of place ("1,2"), blanks inside.
 std::optional<double> groupedNumber(const QString& text);
 
+// A typed figure: one with its grouping commas in place is read whole ("1,250" is 1250), any
+// other text by the number it begins with.
+double typedFigure(const QString& text);
+
 // Why the text typed into the box captioned `box` is no amount the program takes: not one
 // plain number (groupedNumber), or not below 10^13 either way. Empty when it is one; an empty
 // box is 0.

@@ -24,8 +24,7 @@ constexpr int kLineEnd = col::kNarration;
 
 double typedAmount(const QString& text)
 {
-    const double n = shell::groupedNumber(text).value_or(shell::leadingNumber(text));
-    return money::r2(n);
+    return money::r2(shell::typedFigure(text));
 }
 
 VoucherGridKeys::VoucherGridKeys(Voucher& voucher, VoucherGridSource& source)

@@ -109,8 +109,10 @@ QByteArray formBody(const SmsSettings& settings, const QString& mobiles, const Q
 
 }  // namespace
 
-QByteArray SmsGateway::body(const QString& mobile, const QString& text) const
+QByteArray SmsGateway::body(const QString& mobile, const QString& text, NumberForm form) const
 {
+    if (form == NumberForm::AsTyped)
+        return formBody(m_settings, mobile.trimmed(), text);
     return formBody(m_settings,
                     QStringLiteral("91") + mobileDigits(mobile).value_or(digitsOnly(mobile.trimmed())),
                     text);
@@ -146,13 +148,13 @@ SmsResult SmsGateway::send(const QString& mobile, const QString& text) const
 }
 
 void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* context,
-                           std::function<void(const SmsResult&)> done) const
+                           std::function<void(const SmsResult&)> done, NumberForm form) const
 {
     if (!isValidMobile(mobile)) {
         done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
         return;
     }
-    post(body(mobile, text), context, std::move(done));
+    post(body(mobile, text, form), context, std::move(done));
 }
 
 void SmsGateway::post(const QByteArray& body, QObject* context,

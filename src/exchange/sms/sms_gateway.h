@@ -53,6 +53,10 @@ struct SmsResult {
     QString message;
 };
 
+// How one number goes out: "91" and its ten digits, or as the user typed it (the blanks around
+// it taken off, nothing put in front). Either way it must stand for a mobile number.
+enum class NumberForm { WithCountryCode, AsTyped };
+
 // One form-encoded POST to <address>/api/sendhttp.php? with the keys authkey, mobiles ("91"
 // and the number), message, sender and route, in that order, answered within the time-out.
 // Nothing about a message is stored or logged.
@@ -61,7 +65,8 @@ public:
     explicit SmsGateway(SmsSettings settings = installedSmsSettings());
 
     // The request body; every value is encoded, so a value cannot add a key of its own.
-    QByteArray body(const QString& mobile, const QString& text) const;
+    QByteArray body(const QString& mobile, const QString& text,
+                    NumberForm form = NumberForm::WithCountryCode) const;
     // One request for several numbers: `mobiles` holds "91" and each number's digits, each
     // followed by ",", in the order given.
     QByteArray body(const QStringList& mobiles, const QString& text) const;
@@ -71,7 +76,8 @@ public:
     // Returns at once; `done` runs when the answer, a failure or the time-out comes, unless
     // `context` is gone by then (the message is sent all the same).
     void sendLater(const QString& mobile, const QString& text, QObject* context,
-                   std::function<void(const SmsResult&)> done) const;
+                   std::function<void(const SmsResult&)> done,
+                   NumberForm form = NumberForm::WithCountryCode) const;
     // The same message to several numbers in one request; nothing goes out when one of them
     // is no mobile number (the caller leaves those out first).
     SmsResult send(const QStringList& mobiles, const QString& text) const;

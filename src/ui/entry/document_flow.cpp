@@ -125,14 +125,14 @@ void DocumentFlow::recall(const QString& typed)
         open(number);
 }
 
-bool DocumentFlow::open(qint64 number)
+bool DocumentFlow::open(qint64 number, const char* notFound)
 {
     if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
         return false;
     entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
     if (!loaded.found) {
-        tell(loaded.message);
+        tell(notFound ? QString::fromLatin1(notFound) : loaded.message);
         return false;
     }
     if (!loaded.message.isEmpty())
@@ -154,7 +154,7 @@ void DocumentFlow::openHandedOver(qint64 number)
     box->setText(QString::number(number));
     // Still on the screen after a No: the box goes on naming it, so a REPRINT or DELETE
     // never reaches the other bill.
-    if (!open(number) && hasUnsavedChanges()) {
+    if (!open(number, m_edit ? nullptr : m_kind.handedOverNotFound) && hasUnsavedChanges()) {
         box->setText(shown);
         box->setEnabled(enabled);
     }

@@ -49,7 +49,8 @@ public:
     void recall(const QString& typed);
     // A stored document into the window, asked first when the one on screen has unsaved
     // changes. False when it stays as it was.
-    bool open(qint64 number);
+    // `notFound`: the text for a number with nothing stored, instead of the kind's own.
+    bool open(qint64 number, const char* notFound = nullptr);
     // A drill-down's hand-over: the number box enabled and showing `number`, then open().
     void openHandedOver(qint64 number);
     void reprint();

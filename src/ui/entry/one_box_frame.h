@@ -45,6 +45,8 @@ struct OneBoxFrame {
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
     bool clearingKeepsCode = false;                  // the code box stays for the next document
+    // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
+    bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
     const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
     const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
@@ -52,6 +54,8 @@ struct OneBoxFrame {
     // next one (else digits insert, as anywhere).
     bool paidDigitsOverwrite = true;
     int width = 20000;  // the window's width in twips, put back on every activation
+    // The help frame's first line, Label19, as the kind's window words it.
+    const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
 };
 
 // The fixed name when the kind has the setting and it is on.

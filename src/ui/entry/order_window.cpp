@@ -56,7 +56,11 @@ OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* paren
     build();
     wire();
     load();
-    onActivation(this, [this] { move(1, 1); });
+    // Every activation puts the window back to its own size and place.
+    onActivation(this, [this] {
+        resize(pxSize(20500, 11000));
+        move(1, 1);
+    });
 }
 
 OrderWindow::~OrderWindow() = default;
@@ -161,7 +165,9 @@ void OrderWindow::buildHiddenBoxes()
         w->hide();
         return w;
     };
-    m_table = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 0, 840, 1400, 405)));
+    m_table =
+        static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 1920, 840, 1400, 405)));
+    hidden(label(this, "Label3", "CUSTOMER NO", 30, 840, 1335, m_table));
     // The customer number is header state: whatever is written into the box, it shows TABLE_NO.
     connect(m_table, &QLineEdit::textChanged, this, [this] {
         if (m_table->text() != G().TABLE_NO)

@@ -78,7 +78,9 @@ private:
     // the store, the slip, the list
     entry::Order typedOrder() const;
     void save();
-    void recall(qint64 number);
+    // The stored order shown; false when there is none or the user keeps the typed lines.
+    // `offerSlip`: a recall asks whether to print the order's slip.
+    bool recall(qint64 number, bool offerSlip = true);
     void askCancel(qint64 number);
     void remove();
     void reprint();

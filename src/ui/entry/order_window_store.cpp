@@ -2,8 +2,10 @@
 #include "ui/entry/order_window.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/bill_named.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
+#include "engine/entry/order_to_bill.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "exchange/sms/sms_gateway.h"
@@ -25,6 +27,7 @@ namespace {
 
 const QColor kTotalColour(239, 228, 170);
 const QString kDiscardQuestion = QStringLiteral("DISCARD THE UNSAVED LINES");
+const char* const kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
 }  // namespace
 
@@ -112,14 +115,14 @@ void OrderWindow::numberLeft()
     recall(number);
 }
 
-void OrderWindow::recall(qint64 number)
+bool OrderWindow::recall(qint64 number, bool offerSlip)
 {
     const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
     if (!stored.found)
-        return;
+        return false;
     // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
     if (m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion))
-        return;
+        return false;
     const QString date = m_date->dateText();
     clearForNext();
     m_order = stored.order;
@@ -135,9 +138,10 @@ void OrderWindow::recall(qint64 number)
     showTotals();
     m_dirty = false;
     m_lastPrinted = m_order;
-    if (m_mode == Mode::Entry && stored.firstMark && *stored.firstMark >= 0 &&
+    if (offerSlip && m_mode == Mode::Entry && stored.firstMark && *stored.firstMark >= 0 &&
         ask(QString::fromLatin1(m_kind.recallQuestion)))
         printSlip(number);
+    return true;
 }
 
 void OrderWindow::askCancel(qint64 number)
@@ -165,9 +169,20 @@ void OrderWindow::remove()
     const qint64 number = entry::parseNumber(m_number->text());
     if (!entry::validNumber(number) || m_mode == Mode::Cancel)
         return;
-    if (!ask(QStringLiteral("ARE YOU SURE TO DELETE ORDER")))
+    // The order a delete takes is on the screen as stored and named in the question: a number
+    // typed over after a recall never takes another order unseen.
+    entry::OrderStore store(m_kind);
+    const entry::StoredOrder stored = store.load(number);
+    if (!stored.found) {
+        tell(QString::fromLatin1(entry::kOrderNotFound));
         return;
-    const entry::StoreResult r = entry::OrderStore(m_kind).remove(number, G().USER_TYPE);
+    }
+    const bool onScreen = m_order.recalled && m_order.number == number && !m_dirty;
+    if (!onScreen && !recall(number, /*offerSlip=*/false))
+        return;
+    if (!ask(entry::questionNaming(kDeleteOrderQuestion, stored.order)))
+        return;
+    const entry::StoreResult r = store.remove(number);
     tell(r.message);
     if (r.done) {
         clearForNext();
@@ -207,11 +222,17 @@ void OrderWindow::sendSms()
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    exchange::SmsGateway().sendLater(mobile, m_message->text(), this,
-                                     [](const exchange::SmsResult& r) {
-                                         if (!r.message.isEmpty())
-                                             tell(r.message);
-                                     });
+    // The cancel window sends the number as typed; the order window puts 91 in front.
+    const exchange::NumberForm form = m_mode == Mode::Cancel
+                                          ? exchange::NumberForm::AsTyped
+                                          : exchange::NumberForm::WithCountryCode;
+    exchange::SmsGateway().sendLater(
+        mobile, m_message->text(), this,
+        [](const exchange::SmsResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        form);
 }
 
 void OrderWindow::fillOpenList()

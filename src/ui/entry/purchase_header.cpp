@@ -1,6 +1,7 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
 #include "ui/entry/purchase_window.h"
 
+#include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/sale_type.h"
@@ -195,6 +196,10 @@ void PurchaseWindow::codeEnter()
         m_flow->takeOrder(m_code->text());
         return;
     }
+    if (m_frame.codeFindsStudents && !m_barcode->isChecked()) {
+        codeEnterManual();
+        return;
+    }
     const auto found = masters::loadAccount(m_code->text());
     if (!found) {
         m_type->setFocus(Qt::OtherFocusReason);
@@ -204,6 +209,23 @@ void PurchaseWindow::codeEnter()
     m_doc.party = entry::partyOf(found->row);
     showSupplier();
     m_supplierListOpened = true;
+    goItems();
+}
+
+void PurchaseWindow::codeEnterManual()
+{
+    if (!findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) {
+        m_name->setFocus(Qt::OtherFocusReason);  // neither way of looking up is chosen
+        return;
+    }
+    // A student's admission number: AGEN gives the name and two address lines, AGENO the
+    // third. The lines follow whether or not the number is found.
+    if (entry::takeCodeParty(m_doc, entry::CodeTable::Student, m_code->text())) {
+        if (m_doc.party.kind == entry::PartyKind::Account)
+            m_account->setChecked(true);
+        showSupplier();
+        m_supplierListOpened = !m_doc.party.name.isEmpty();
+    }
     goItems();
 }
 

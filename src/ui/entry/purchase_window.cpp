@@ -199,7 +199,7 @@ void PurchaseWindow::build()
     button(this, "Command5", "DELETE", 17750, 10300, 1000);
     QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
     const char* lines[][2] = {
-        {"Label19", "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY "},
+        {"Label19", m_frame.sundryHelp},
         {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
         {"Label16", "PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD"},
         {"Label14", "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY"},

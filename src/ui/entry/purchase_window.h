@@ -102,6 +102,7 @@ private:
     void othersChosen();
     void clearParty();
     void codeEnter();
+    void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
     bool headerKey(QWidget* w, QKeyEvent* key);
     void openAccountMaster(AccountFor forWhat);
 

@@ -19,6 +19,7 @@ const OneBoxFrame kSalesReturnFrame{
     .dateToCode = true,
     .fixedParty = {},
     .fixedType = {},
+    .codeFindsStudents = true,
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ const OneBoxFrame kStockOutFrame{
     .sundryCaller = "FRMST_J_OUT",
     .paidDigitsOverwrite = false,
     .width = 20500,
+    .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
 };
 
 }  // namespace

@@ -113,12 +113,6 @@ void AccountMasterWindow::deleteAccount()
 
 void AccountMasterWindow::schedule()
 {
-    // The schedule entry is the administrator's, by whichever way it is reached.
-    if (const QString refused = shell::menuRefusal(QStringLiteral("REMI"), G().USER_TYPE);
-        !refused.isEmpty()) {
-        tell(refused);
-        return;
-    }
     const QString name = m_name->text();
     const QString mobile = m_mobile->text();
     if (!WindowOpeners::openOrSay(QStringLiteral("FRMREMI")))

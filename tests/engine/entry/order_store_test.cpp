@@ -248,16 +248,15 @@ TEST(OrderRecall, LinesComeBackInSerialOrderWhateverOrderTheyWereStored)
     EXPECT_FALSE(o.store.load(8).found);
 }
 
-TEST(OrderDelete, OnlyAnAdministratorRemovesAnOpenOrder)
+TEST(OrderDelete, AnOpenOrderIsRemovedByItsNumber)
 {
     Orders o;
     ASSERT_TRUE(o.file.ok());
     ASSERT_TRUE(o.save(order(1, {line("CROWN", 1, 10)})).saved);
-    EXPECT_EQ(o.store.remove(1, "SUADM").message, QString::fromLatin1(shell::kNotAuthorised));
-    EXPECT_EQ(o.store.remove(9, "SADM").message, QString::fromLatin1(entry::kOrderNotFound));
-    EXPECT_FALSE(o.store.remove(9, "SADM").done);
+    EXPECT_EQ(o.store.remove(9).message, QString::fromLatin1(entry::kOrderNotFound));
+    EXPECT_FALSE(o.store.remove(9).done);
     EXPECT_EQ(rowCount(o.file, "KOT"), 1);
-    const entry::StoreResult removed = o.store.remove(1, "SADM");
+    const entry::StoreResult removed = o.store.remove(1);
     EXPECT_TRUE(removed.done);
     EXPECT_EQ(removed.message, QString::fromLatin1(entry::kBillDeleted));
     EXPECT_EQ(rowCount(o.file, "KOT"), 0);
@@ -280,11 +279,11 @@ TEST(OrderDelete, OnlyAnOpenOrderIsRemovedOrCancelledAndNoBillIsTouched)
                         {n});
     const QStringList bills = tableRows(o.file, {"SALES", "DSALE"});
 
-    const entry::StoreResult billed = o.store.remove(2, "SADM");
+    const entry::StoreResult billed = o.store.remove(2);
     EXPECT_FALSE(billed.done);
     EXPECT_EQ(billed.message, entry::orderBilledMessage("1"));
     EXPECT_EQ(rowCount(o.file, "KOT", "KOT_NO = 2"), 1);
-    ASSERT_TRUE(o.store.remove(1, "SADM").done);
+    ASSERT_TRUE(o.store.remove(1).done);
     EXPECT_EQ(rowCount(o.file, "KOT", "KOT_NO = 1"), 0);
     EXPECT_EQ(tableRows(o.file, {"SALES", "DSALE"}), bills);
 
@@ -294,7 +293,7 @@ TEST(OrderDelete, OnlyAnOpenOrderIsRemovedOrCancelledAndNoBillIsTouched)
         o.file.exec(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %1 ON %2 "
                                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                         .arg(QString::fromLatin1(when), db::yt("KOT")));
-    for (const entry::StoreResult& r : {o.store.remove(3, "SADM"), o.store.cancel(3)}) {
+    for (const entry::StoreResult& r : {o.store.remove(3), o.store.cancel(3)}) {
         EXPECT_FALSE(r.done);
         EXPECT_TRUE(r.message.contains("disk full")) << r.message.toStdString();
     }

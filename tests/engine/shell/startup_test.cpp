@@ -264,8 +264,9 @@ TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)
                      {0, 1, true, "SADM", false},
                      {1, 1, false, "SADM", false},
                      {2, 3, true, "SADM", true},
-                     {1, 1, true, "ADM", false},
-                     {1, 1, true, "SUADM", false}};
+                     {1, 1, true, "ADM", true},
+                     {1, 1, true, "SUADM", true},
+                     {1, 1, true, "", true}};
     for (const auto& r : reminders) {
         g.D_REMI = qint16(r.remi);
         g.D_REMI_AUTO = qint16(r.automatic);

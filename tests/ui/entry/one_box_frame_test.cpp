@@ -4,6 +4,7 @@
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_out_window.h"
 
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
@@ -82,6 +83,52 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
         ASSERT_EQ(focusName(), "txtdt");
         enter();
         EXPECT_EQ(focusName(), c.afterDate) << "Enter in the date box";
+        ui::Windows::closeAll();
+    }
+}
+
+// The help frame's first line, as each window words it: the breakage and expiry entry with
+// one blank after ADD, the others with two.
+TEST_F(OneBoxFrames, TheHelpFrameTellsTheSundryKeyInEachWindowsOwnWords)
+{
+    const struct {
+        QWidget* (*open)();
+        const char* help;
+    } cases[] = {
+        {[] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); },
+         "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY "},
+        {[] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
+         "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY "},
+        {[] { return static_cast<QWidget*>(ui::StockOutWindow::open()); },
+         "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY "},
+    };
+    for (const auto& c : cases) {
+        window = c.open();
+        activate(window);
+        EXPECT_EQ(caption("Label19"), c.help) << window->objectName().toStdString();
+        EXPECT_EQ(find<QGroupBox>("FRAME5")->title(), "HELP");
+        ui::Windows::closeAll();
+    }
+}
+
+// A list or ledger hands a return's number over that nothing is stored under (deleted since):
+// each return window says so in the words of its recall on being shown.
+TEST_F(OneBoxFrames, AReturnHandedOverThatIsNotStoredIsToldInTheWindowsOwnWords)
+{
+    const struct {
+        QWidget* (*open)();
+        const char* told;
+    } cases[] = {
+        {[] { return static_cast<QWidget*>(ui::SalesReturnWindow::open(99)); },
+         "SALES RETURN BILL_NO NOT FOUND  "},
+        {[] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open(99)); },
+         "PURCASE RETURN BILL_NO NOT FOUND  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        messages->clear();
+        window = c.open();
+        EXPECT_EQ(shown(), QStringList{c.told});
         ui::Windows::closeAll();
     }
 }

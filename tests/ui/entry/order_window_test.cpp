@@ -14,6 +14,7 @@
 #include "support/store_rows.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QLabel>
@@ -314,6 +315,35 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     db::installSettings().remove("sms");
 }
 
+// The cancel window's SEND SMS puts nothing in front of the number: it goes as typed, the
+// blanks around it taken off.
+TEST_F(OrderWindowTest, TheCancelWindowSendsTheMobileAsTyped)
+{
+    FakeGateway gateway("OK");
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    open(OrderWindow::Mode::Cancel);
+    const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {{"9876543210", "&mobiles=9876543210&message=Sorry&"},
+                 {"  9876543210 ", "&mobiles=9876543210&message=Sorry&"},
+                 {"09876543210", "&mobiles=09876543210&message=Sorry&"},
+                 {"919876543210", "&mobiles=919876543210&message=Sorry&"},
+                 {"98765 43210", "&mobiles=98765+43210&message=Sorry&"}};
+    for (const auto& c : cases) {
+        messages->clear();
+        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        box("TXT_MSG")->setText("Sorry");
+        click("SEND");
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+        EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
+            << c.typed << " " << gateway.bodies().last().data();
+        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+    }
+    db::installSettings().remove("sms");
+}
+
 TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
 {
     // 2600 one-line orders: 5200 list rows with their totals.
@@ -327,38 +357,90 @@ TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
     EXPECT_EQ(cell(5200, 4, "MF3"), "TOTAL ITEM = 1");
 }
 
-TEST_F(OrderWindowTest, DeleteRemovesTheShownOrderOnlyWhenAnAdministratorSaysYes)
+// DELETE asks nobody's type. The order it takes is the stored one of the number box, shown and
+// named in the question before anything goes.
+TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeverAsks)
 {
-    storeOrder(5, {1, 2});
+    for (const auto& [number, customer, item] :
+         {std::tuple{5, "RAMESH", "CROWN"}, std::tuple{6, "BALRAM", "BRIDGE"}}) {
+        entry::Order o;
+        o.number = number;
+        o.date = QDate(2024, 6, 15);
+        o.staff = QStringLiteral("Mysuru");
+        o.party.name = QString::fromLatin1(customer);
+        entry::OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = 2;
+        l.RATE = 75;
+        l.AMOUNT = 150;
+        o.lines = {l, l};
+        ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(o, "admin").saved);
+    }
     open();
+    box("txtkot")->setFocus();
+    retype("5");
+    messages->answer(false);  // PRINT ORDER
+    enter();
+    ASSERT_EQ(cell(1, 1), "CROWN");
+    const QString question = QStringLiteral(
+        "ARE YOU SURE TO DELETE ORDER\nORDER NO %1  DATE 15/06/2024  PARTY %2  TOTAL 300.00");
+
+    // A number written over the recalled one: that order comes up first, unprinted.
+    G().USER_TYPE = QStringLiteral("SADM");
+    box("txtkot")->setText("6");
+    messages->clear();
+    messages->answer(false);
+    button("Command5")->click();  // on the hidden frame
+    EXPECT_EQ(shown(), QStringList{question.arg("6", "BALRAM")});
+    EXPECT_EQ(cell(1, 1), "BRIDGE") << "the order is on the screen before the question";
+    EXPECT_EQ(box("TXT_CU_NAME")->text(), "BALRAM");
+    EXPECT_TRUE(output.previewed.empty());
+    EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 6"), 2);
+
     const struct {
         const char* userType;
-        bool yes;
-        QStringList told;
-        int rowsLeft;
-    } cases[] = {
-        {"SADM", false, {"ARE YOU SURE TO DELETE ORDER"}, 2},
-        {"SUADM", true, {"ARE YOU SURE TO DELETE ORDER", shell::kNotAuthorised}, 2},
-        {"SADM", true, {"ARE YOU SURE TO DELETE ORDER", entry::kBillDeleted}, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.userType);
+        const char* number;
+        const char* customer;
+    } deletes[] = {{"", "6", "BALRAM"}, {"ADM", "5", "RAMESH"}};
+    for (const auto& d : deletes) {
+        SCOPED_TRACE(d.userType);
+        G().USER_TYPE = QString::fromLatin1(d.userType);
+        box("txtkot")->setText(QString::fromLatin1(d.number));
         messages->clear();
-        box("txtkot")->setFocus();
-        retype("5");
-        messages->answer(false);  // PRINT ORDER
-        enter();
-        ASSERT_EQ(cell(2, 1), "L2");
-        G().USER_TYPE = QString::fromLatin1(c.userType);
-        messages->clear();
-        messages->answer(c.yes);
-        button("Command5")->click();  // on the hidden frame
-        EXPECT_EQ(shown(), c.told);
-        EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 5"), c.rowsLeft);
+        messages->answer(true);
+        button("Command5")->click();
+        EXPECT_EQ(shown(), QStringList({question.arg(d.number, d.customer), entry::kBillDeleted}));
+        EXPECT_EQ(rowCount(file, "KOT", QStringLiteral("KOT_NO = %1").arg(d.number)), 0);
     }
     EXPECT_EQ(cell(1, 1), QString()) << "the deleted order leaves the window";
     EXPECT_EQ(cell(1, 3, "MF3"), QString()) << "and the open list";
     EXPECT_EQ(box("txtkot")->text(), "1") << "the next number, of an empty table";
+
+    messages->clear();
+    box("txtkot")->setText("9");
+    button("Command5")->click();
+    EXPECT_EQ(shown(), QStringList{entry::kOrderNotFound});
+    for (const char* nothing : {"0", "", "ab"}) {
+        messages->clear();
+        box("txtkot")->setText(QString::fromLatin1(nothing));
+        button("Command5")->click();
+        EXPECT_EQ(shown(), QStringList()) << nothing;
+    }
+}
+
+// Coming back to the window gives it its own size and place again, however it was left.
+TEST_F(OrderWindowTest, EveryActivationGivesTheWindowItsSizeAndPlace)
+{
+    open();
+    order->resize(400, 300);
+    order->move(200, 150);
+    QWidget other;
+    other.show();
+    activate(&other);
+    activate(order);
+    EXPECT_EQ(order->size(), ui::pxSize(20500, 11000));
+    EXPECT_LE(order->pos().x(), 1);
+    EXPECT_LE(order->pos().y(), 1);
 }
 
 TEST_F(OrderWindowTest, TheOpenListRefilledShorterKeepsNothingOfTheLongerOne)

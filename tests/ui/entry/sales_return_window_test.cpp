@@ -2,6 +2,7 @@
 // saved again, deleted and opened by a drill-down.
 #include "ui/entry/sales_return_window.h"
 
+#include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -11,6 +12,8 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 
 namespace lekha::test {
 namespace {
@@ -112,6 +115,47 @@ TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
     EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
+}
+
+// "Manual" looks the code up as a student's admission number: a known one fills the name and
+// address, and the focus goes on to the lines whether or not it is known. "Barcode" looks up an
+// account's name and leads an unknown one to the return's type.
+TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
+{
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi Kumar", s.ADATE = "05/03/2019", s.CLASS = "BCA";
+    s.ROLL = "7", s.SECTION = "A", s.ADD1 = "12 MG Road", s.ADD2 = "Mysuru", s.ADD3 = "570001";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    openWindow();
+    auto* grid = find<ui::Grid>("MF2");
+    const struct {
+        const char* option;
+        const char* code;
+        const char* name;  // TXTNAME after Enter
+        const char* address1;
+        const char* focus;
+    } cases[] = {
+        {"Option2", "A12", "Ravi Kumar", "12 MG Road", "MF2"},
+        {"Option2", "Z9", "Ravi Kumar", "12 MG Road", "MF2"},  // unknown: the lines all the same
+        {"Option1", "NOBODY", "Ravi Kumar", "12 MG Road", "txtclp"},
+        {"Option1", "RAVI STORES", "RAVI STORES", "RAVI HOUSE", "MF2"},
+        {"Option2", "RAVI STORES", "RAVI STORES", "RAVI HOUSE", "MF2"},  // no such student
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.code);
+        QTest::mouseClick(find<QRadioButton>(c.option), Qt::LeftButton);
+        grid->setCurrentCell(3, 2);
+        box("TXTCODE")->setFocus();
+        box("TXTCODE")->clear();
+        type(QString::fromLatin1(c.code));
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), c.name);
+        EXPECT_EQ(box("TXTAD1")->text(), c.address1);
+        EXPECT_EQ(focusName(), c.focus);
+        if (QLatin1String(c.focus) == QLatin1String("MF2"))
+            EXPECT_EQ(grid->row() * 10 + grid->col(), 11) << "row 1, column 1";
+    }
+    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
 }
 
 }  // namespace

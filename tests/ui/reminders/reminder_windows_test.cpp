@@ -146,26 +146,28 @@ TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
     EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001&message=Visit+tomorrow"));
 }
 
-TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForTheAdministratorOnly)
+// SHEDULE asks nobody's type: whoever keeps the accounts hands the contact over.
+TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
 {
     file.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
                              "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
     G().EDIT_ACCOUNT_NAME = QStringLiteral("Ravi Stores");
     auto* master = ui::AccountMasterWindow::open();
-    activate(master);
-    box("TXTMOBILE")->setText("9800000009");
-    G().USER_TYPE = QStringLiteral("ADM");
-    click("Command6");
-    EXPECT_EQ(shown(), QStringList{"You are not Authorised"});
-    EXPECT_EQ(ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule), nullptr);
-    G().USER_TYPE = QStringLiteral("SADM");
-    click("Command6");
-    ReminderEntryWindow* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule);
-    ASSERT_NE(w, nullptr);
-    activate(w);
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("txtmob")->text(), "9800000009");
-    EXPECT_EQ(focusName(), "TXT_REP");
+    for (const char* type : {"ADM", "", "sadm", "SADM"}) {
+        activate(master);
+        const QString mobile = QStringLiteral("98000000%1").arg(qstrlen(type), 2, 10, QChar(u'0'));
+        box("TXTMOBILE")->setText(mobile);
+        G().USER_TYPE = QString::fromLatin1(type);
+        messages->clear();
+        click("Command6");
+        EXPECT_EQ(shown(), QStringList()) << type;
+        ReminderEntryWindow* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule);
+        ASSERT_NE(w, nullptr) << type;
+        activate(w);
+        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << type;
+        EXPECT_EQ(box("txtmob")->text(), mobile) << type;
+        EXPECT_EQ(focusName(), "TXT_REP") << type;
+    }
 }
 
 TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber)

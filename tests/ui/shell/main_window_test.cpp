@@ -402,7 +402,8 @@ TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
                  {0, 1, 1, false, 0, 0},
                  {1, 1, 0, true, 1, 0},
                  {0, 0, 1, true, 0, 0},
-                 {0, 1, 1, true, 0, 0, "ADM"}};
+                 {0, 1, 1, true, 0, 1, "ADM"},
+                 {0, 1, 1, true, 0, 1, ""}};
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());

@@ -12,7 +12,7 @@ namespace {
 // A grouped amount ("1,500") is read whole; any other text by the number it begins with.
 double amountOf(const QString& text)
 {
-    const double amount = shell::groupedNumber(text).value_or(shell::leadingNumber(text));
+    const double amount = shell::typedFigure(text);
     return amount > 0 ? amount : 0;
 }
 
@@ -194,6 +194,35 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
         lines.push_back(line);
     }
     return lines;
+}
+
+QStringList feeHeadNames(const QString& course, const QString& oldNew)
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? "
+                                "ORDER BY rowid")
+                     .arg(db::yt("FEED")),
+                 {course, oldNew.trimmed()}))
+        return names;
+    while (q.next())
+        if (const QString name = q.value(0).toString(); !names.contains(name))
+            names << name;
+    return names;
+}
+
+std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name)
+{
+    QSqlQuery q(db::connection());
+    if (!db::run(q,
+                 QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 WHERE FEENAME = ? AND "
+                                "CCODE = ? AND TRIM(FP) = ? ORDER BY rowid LIMIT 1")
+                     .arg(db::yt("FEED")),
+                 {name, course, oldNew.trimmed()}) ||
+        !q.next())
+        return std::nullopt;
+    return FeeHead{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString()};
 }
 
 }  // namespace lekha::school

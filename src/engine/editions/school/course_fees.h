@@ -22,6 +22,13 @@ inline constexpr char kFeeCategoryNotFound[] = "FEE CATEGORY NOT FOUND";
 inline constexpr char kFeeRowIncomplete[] = "FEE DETAILS ARE INCOMPLETE IN ROW ";
 
 // One grid row as typed.
+// A fee head as a fee bill line takes it: its name, amount and remark ("Y": once a year).
+struct FeeHead {
+    QString name;
+    double amount = 0;
+    QString remark;
+};
+
 struct FeeRow {
     QString feeName;
     QString oldNew;  // O or N
@@ -64,5 +71,12 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
 // `from`: a yearly head (FEEREM "Y") for twelve months, any other for one.
 std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QString& oldNew,
                                              const QDate& from);
+
+// The fee heads the fee list offers a student of that course and mark, in the order stored,
+// each name once.
+QStringList feeHeadNames(const QString& course, const QString& oldNew);
+// The fee head of that name for the course and mark, looked up as the fee list's entry
+// stands; none when the course keeps no such head for the mark.
+std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name);
 
 }  // namespace lekha::school

@@ -80,6 +80,16 @@ QString Result::exam(int markCol) const
     return k >= 1 && k <= exams.size() ? exams[k - 1] : QString();
 }
 
+QString Result::heading(int col) const
+{
+    const int k = (col + 1) / 2;
+    if (k < 1 || k > exams.size() + laterExams.size())
+        return {};
+    if (col % 2 == 0)
+        return QStringLiteral("GR.");
+    return k <= exams.size() ? exams[k - 1] : laterExams[k - exams.size() - 1];
+}
+
 Result resultLayout()
 {
     Result r;
@@ -92,9 +102,14 @@ Result resultLayout()
     if (db::run(q, QStringLiteral("SELECT * FROM WTM ORDER BY WT_NO"))) {
         const int name = q.record().indexOf(QStringLiteral("WT_NAME"));
         const int marks = q.record().indexOf(QStringLiteral("dmarks"));
-        while (q.next() && r.exams.size() < kResultColumns / 2) {
-            r.exams << q.value(name).toString();
-            r.maxMarks << (marks < 0 ? QString() : q.value(marks).toString());
+        // Exam k heads column 2k - 1 of the 21 after the subject.
+        while (q.next() && r.exams.size() + r.laterExams.size() < (kGridColumns + 1) / 2) {
+            if (r.exams.size() < kResultColumns / 2) {
+                r.exams << q.value(name).toString();
+                r.maxMarks << (marks < 0 ? QString() : q.value(marks).toString());
+            } else {
+                r.laterExams << q.value(name).toString();
+            }
         }
     }
     return r;

@@ -53,6 +53,9 @@ struct Result {
     std::array<QString, 8> terms;
     QStringList exams;            // the heading of each mark column, exam k at k - 1
     QStringList maxMarks;         // WTM's dmarks beside each exam, empty when it keeps none
+    // Exams past the ninth that the grid still has columns for (the tenth heads column 19):
+    // headed there only, never saved, graded or printed.
+    QStringList laterExams;
     std::vector<ResultRow> rows;  // the subjects, then the "END" row
     // The rows as last saved or recalled, in SL order, each under its layout subject: what
     // the result card prints.
@@ -62,6 +65,9 @@ struct Result {
     QString section2Adno;
     QStringList section2;
     QString exam(int markCol) const;
+    // Row 0 of grid column `col` (1 to 21): exam k's name over column 2k - 1 and "GR." over
+    // 2k while the exam master has a k-th row, else nothing.
+    QString heading(int col) const;
 };
 
 // The subjects of the year's SUBM in SU_NO order, then "END"; the exams of WTM in WT_NO order.

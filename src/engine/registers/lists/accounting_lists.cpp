@@ -17,6 +17,7 @@ const AccountListKind kVoucherLists[] = {
     {VoucherKindId::Payment, "FRMPAYLIST", "LIST OF PAYMENT VOUCHER", ""},
     {VoucherKindId::Journal, "FRMJVMLIST", "LIST OF JOURNAL VOUCHER", ""},
     {VoucherKindId::Contra, "FRMCNLIST", "LIST OF CONTRA VOUCHER", ""},
+    {VoucherKindId::Receipt, "FRMRECLIST", "LIST OF RECEIVE VOUCHER", ""},
 };
 
 const AccountListKind kSettlementLists[] = {
@@ -85,12 +86,27 @@ GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& k
     QSqlQuery q(db);
     q.setForwardOnly(true);
     QString error;
+    // A receipt keeps its lines by party and its cash or bank side in the header: as a voucher
+    // it is the payment mode debited with the lines' total, then the party credited line by line
+    // against the bills they settle.
+    const QString receipts = QStringLiteral(
+        "SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, sh_nar FROM ("
+        "SELECT d.BILL_NO, d.BILL_DT, d.PAY_MODE AS ac_name, (SELECT TOTAL(r.AMOUNT) FROM %1 r "
+        "WHERE r.BILL_NO = d.BILL_NO) AS debit, 0 AS credit, NULL AS M_VOUCHER, ' ' AS sh_nar, "
+        "0 AS part, 0 AS sl FROM %2 d WHERE d.BILL_DT BETWEEN ? AND ? "
+        "UNION ALL SELECT BILL_NO, BILL_DT, WT_NAME, 0, AMOUNT, D_SALE_BILL, ITEM, 1, SL "
+        "FROM %1 WHERE BILL_DT BETWEEN ? AND ?) ORDER BY BILL_NO, part, sl");
+    const QString vouchers = QStringLiteral(
+        "SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, sh_nar FROM %1 WHERE "
+        "BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, credit, rowid");
+    const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
+    const bool receipt = kind.id == VoucherKindId::Receipt;
     if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, "
-                                "sh_nar FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
-                                "ORDER BY BILL_NO, credit, rowid")
-                     .arg(db::yt(QString::fromLatin1(kind.lineTable))),
-                 {period.from, period.to}, &error))
+                 receipt ? receipts.arg(lines, db::yt(QString::fromLatin1(kind.headerTable)))
+                         : vouchers.arg(lines),
+                 receipt ? QVariantList{period.from, period.to, period.from, period.to}
+                         : QVariantList{period.from, period.to},
+                 &error))
         return failed(error);
     GroupedRows rows(out, 7, [](GroupedRows& g, const GroupedRows::Group& group) {
         if (!group.last) {

@@ -315,10 +315,6 @@ void TableBillWindow::remove()
     const qint64 number = entry::parseNumber(m_number->text());
     if (!entry::validNumber(number))
         return;
-    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
-        tell(QString::fromLatin1(entry::kDeleteRefused));
-        return;
-    }
     // The bill a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another bill unseen.
     const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
@@ -330,7 +326,9 @@ void TableBillWindow::remove()
         recall(number);
     if (!ask(entry::questionNaming(kTableBillKind.deleteQuestion, stored.document)))
         return;
-    const entry::StoreResult r = entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE);
+    // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
+    const entry::StoreResult r =
+        entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE, shell::anyUser);
     tell(r.message);
     if (!r.done)
         return;

@@ -5,6 +5,7 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/fee_bill.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/pick_box.h"
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +37,8 @@ namespace lekha::ui {
 namespace {
 
 constexpr int kGridRows = 105;  // the heading row and 104 lines
+const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
+const QColor kLeaveColour(255, 255, 200);  // a cell it left
 
 inline constexpr char kCaption[] = "FEE ENTRY";
 inline constexpr char kPrintQuestion[] = "PRINT FEE RECEIPT";
@@ -83,8 +88,27 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         m_grid->setColumnWidthTwips(c, widths[c]);
     }
     m_grid->numberRows();
-    m_grid->installEventFilter(this);
+    m_grid->setCellColours(kEnterColour, kLeaveColour);
     layout->addWidget(m_grid, 1);
+    // Laid over the grid's cells as the keys need them, outside the layout.
+    m_editor = new QLineEdit(this);
+    m_editor->setObjectName(QStringLiteral("Text2"));
+    m_editor->setReadOnly(true);  // the keys write what it shows
+    FocusPaint::paint(m_editor, kEnterColour);
+    m_fees = new QListWidget(this);
+    m_fees->setObjectName(QStringLiteral("List1"));
+    m_fees->resize(m_fees->width(), 200);
+    m_fromBox = new DateBox(this);
+    m_fromBox->setObjectName(QStringLiteral("txtdt1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_editor, m_fees, m_fromBox}) {
+        w->hide();
+        w->installEventFilter(this);
+    }
+    m_grid->installEventFilter(this);
+    connect(m_grid, &Grid::cellEntered, this,
+            [this](int row, int col) { m_keys.setCell(row, col); });
+    connect(m_fees, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_keys.setHighlighted(row); });
 
     auto* foot = new QGridLayout;
     m_total = new QLabel(this);
@@ -106,6 +130,10 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_payMode = new PickBox(m_payModeBox, QStringLiteral("tlist"));
     m_payMode->setParent(this);
     m_payMode->setItems(entry::paymentEntries());
+    // Typing never finds the blank first entry; a letter no account goes on with is refused.
+    m_payMode->setSearchFromSecond(true);
+    m_payMode->setMiss(PickBox::Miss::BackToPrefix);
+    m_payMode->setBackspace(PickBox::Backspace::CutTrimmed);
     connect(m_payMode, &PickBox::enterInBox, this, [this] {
         if (payModeEntered())
             m_payment->setFocus();
@@ -140,14 +168,15 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         return false;
     });
     chain->add(m_code, [this] { return studentEntered(); });
-    chain->add(m_discount);
-    chain->add(m_fine);
+    chain->add(m_discount, [this] { return figureTaken(m_discount); });
+    chain->add(m_fine, [this] { return figureTaken(m_fine); });
     chain->add(m_cheque, [this] {
         m_payModeBox->setFocus();
         return false;
     });
     chain->add(m_payment, [this] {
-        save();
+        if (figureTaken(m_payment))
+            save();
         return false;
     });
     chain->add(saveButton);
@@ -172,12 +201,145 @@ print::PrintOutput& FeeBillWindow::output() const
 
 bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F7) {
-        removeLine(m_grid->row());
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_grid)
+        return chargeKey(entry::EditPlace::Grid, key);
+    if (watched == m_editor)
+        return chargeKey(entry::EditPlace::Box, key);
+    if (watched == m_fees)
+        return chargeKey(entry::EditPlace::List, key);
+    if (watched == m_fromBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        fromDateEntered();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
+{
+    const auto k = gridEditKey(key);
+    // The arrows move the grid and the list themselves.
+    if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
+        return where == entry::EditPlace::Box;
+    if (where == entry::EditPlace::Grid)
+        m_keys.setCell(m_grid->row(), m_grid->col());
+    const entry::EditCommand command = m_keys.key(where, *k, int(m_lines.size()));
+    using C = entry::EditCommand;
+    switch (command.kind) {
+        case C::Quit:
+            close();
+            return true;
+        case C::Next:
+            m_discount->setFocus();
+            return true;
+        case C::DeleteRow:
+            removeLine(command.row);
+            return true;
+        case C::Take:
+            takeFee(command.row, command.first);
+            break;
+        case C::TakeAmount:
+            takeMonths(command.row, command.first);
+            break;
+        default:
+            break;
+    }
+    if (const QString said = m_keys.takeMessage(); !said.isEmpty())
+        tell(said);
+    showCharges();
+    return true;
+}
+
+void FeeBillWindow::takeFee(int row, const QString& name)
+{
+    const std::optional<school::FeeHead> head = school::feeHeadOf(m_course->text(), m_oldNew, name);
+    if (!head) {
+        tell(QString::fromLatin1(school::kFeeDetailsNotFound));
+        m_keys.taken(false);
+        return;
+    }
+    entry::FeeLine line;
+    line.feeName = head->name;
+    line.fm = head->remark;
+    line.months = entry::feeMonthsOf(head->remark);
+    line.fee = head->amount;
+    if (row <= int(m_lines.size()))
+        m_lines[size_t(row - 1)] = line;
+    else
+        m_lines.push_back(line);
+    showLines();
+    m_keys.taken(true);
+}
+
+void FeeBillWindow::fromDateEntered()
+{
+    const int row = m_keys.row();
+    if (row < 1 || row > int(m_lines.size()))
+        return;
+    const std::optional<QDate> from = years::readDate(m_fromBox->dateText());
+    entry::FeeLine& line = m_lines[size_t(row - 1)];
+    if (!from) {
+        tell(QString::fromLatin1(entry::kDateNotCorrect));
+        m_keys.dateTaken(false, false, QString(), int(m_lines.size()));
+        return;
+    }
+    line.from = *from;
+    // A yearly head is charged once for twelve months from the date; a monthly one asks its
+    // months next.
+    const bool yearly = line.fm == QLatin1String("Y");
+    if (yearly) {
+        line.months = 12;
+        line.to = entry::feePeriodEnd(line.from, 12);
+        line.total = entry::feeLineTotal(line.fee, 12, line.fm);
+    }
+    showLines();
+    m_keys.dateTaken(true, yearly, figure(line.months), int(m_lines.size()));
+    showCharges();
+}
+
+void FeeBillWindow::takeMonths(int row, const QString& typed)
+{
+    if (row < 1 || row > int(m_lines.size()))
+        return;
+    entry::FeeLine& line = m_lines[size_t(row - 1)];
+    // 2.5 stands in the cell; the period and the fee count two months, a half to the even one.
+    line.months = shell::leadingNumber(typed);
+    const int months = int(shell::roundHalfEven(line.months));
+    line.to = line.from.isValid() ? entry::feePeriodEnd(line.from, months) : QDate();
+    line.total = entry::feeLineTotal(line.fee, months, line.fm);
+    showLines();
+    m_keys.monthsTaken(int(m_lines.size()));
+}
+
+void FeeBillWindow::showCharges()
+{
+    layGridEditor(this, m_grid, m_keys, m_editor, m_fees);
+    if (!m_keys.dateBoxShown()) {
+        m_fromBox->hide();
+        return;
+    }
+    QRect cell = m_grid->visualRect(
+        m_grid->model()->index(m_keys.row() - 1, school::ChargeGridKeys::kFromCol));
+    cell.moveTopLeft(m_grid->viewport()->mapTo(this, cell.topLeft()));
+    m_fromBox->setGeometry(cell);
+    m_fromBox->clearDate();
+    m_fromBox->show();
+    m_fromBox->raise();
+    m_fromBox->setFocus();
+}
+
+void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
+{
+    m_oldNew = format::trimBlanks(oldNew);
+    m_fees->clear();
+    m_fees->addItem(QStringLiteral("  "));
+    m_fees->addItems(school::feeHeadNames(course, m_oldNew));
+    QStringList entries;
+    for (int i = 0; i < m_fees->count(); ++i)
+        entries << m_fees->item(i)->text();
+    m_keys.setEntries(entries);
 }
 
 void FeeBillWindow::clear()
@@ -192,7 +354,10 @@ void FeeBillWindow::clear()
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
     m_payMode->setText(QString());
+    m_keys.reset();
+    offerFees(QString(), QString());
     showLines();
+    showCharges();
     m_date->setFocus();
 }
 
@@ -222,7 +387,11 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     m_cheque->setText(stored.chequeNo);
     m_payMode->setText(stored.payMode);
     m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
+    const std::optional<school::Student> student = school::loadStudent(stored.adno);
+    offerFees(stored.course, student ? student->DAD_TY : QString());
+    m_keys.reset();
     showLines();
+    showCharges();
 }
 
 bool FeeBillWindow::studentEntered()
@@ -243,6 +412,8 @@ bool FeeBillWindow::studentEntered()
     m_course->setText(student->CLASS);
     const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
     m_lines = school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    offerFees(student->CLASS, student->DAD_TY);
+    m_keys.reset();
     showLines();
     if (m_lines.empty())
         tell(QString::fromLatin1(kNoFeeHeads) + student->CLASS);
@@ -268,11 +439,11 @@ void FeeBillWindow::showLines()
         const int r = i + 1;
         m_grid->setText(r, 1, l.feeName);
         m_grid->setText(r, 2, years::shortDateText(l.from));
-        m_grid->setText(r, 3, years::shortDateText(l.to));
+        m_grid->setText(r, 3, l.to.isValid() ? years::shortDateText(l.to) : QString());
         m_grid->setText(r, 4, l.fm);
         m_grid->setText(r, 5, figure(l.months));
         m_grid->setText(r, 6, figure(l.fee));
-        m_grid->setText(r, 7, figure(l.total));
+        m_grid->setText(r, 7, l.to.isValid() ? figure(l.total) : QString());  // no period yet
     }
     showFigures();
 }
@@ -287,11 +458,11 @@ entry::FeeBill FeeBillWindow::bill() const
     b.adno = m_adno;
     b.course = m_course->text();
     b.lines = m_lines;
-    b.discountPercent = shell::leadingNumber(m_discount->text());
-    b.fine = shell::leadingNumber(m_fine->text());
+    b.discountPercent = shell::typedFigure(m_discount->text());
+    b.fine = shell::typedFigure(m_fine->text());
     b.chequeNo = m_cheque->text();
     b.payMode = format::trimBlanks(m_payMode->text());
-    b.payment = shell::leadingNumber(m_payment->text());
+    b.payment = shell::typedFigure(m_payment->text());
     return b;
 }
 
@@ -317,6 +488,26 @@ bool FeeBillWindow::payModeEntered()
     return true;
 }
 
+QString FeeBillWindow::figureProblem(QLineEdit* box) const
+{
+    const QString caption = box == m_discount ? QStringLiteral("DISCOUNT %")
+                            : box == m_fine   ? QStringLiteral("FINE")
+                                              : QStringLiteral("PAYMENT");
+    return box == m_discount ? shell::amountProblem(caption, box->text())
+                             : shell::paiseAmountProblem(caption, box->text());
+}
+
+bool FeeBillWindow::figureTaken(QLineEdit* box)
+{
+    // "12,50" would be read as 12: a figure is taken only as it shows, and stays to be mended.
+    const QString problem = figureProblem(box);
+    if (problem.isEmpty())
+        return true;
+    tell(problem);
+    box->setFocus();
+    return false;
+}
+
 void FeeBillWindow::save()
 {
     if (m_adno.isEmpty() && !m_stored) {
@@ -324,6 +515,9 @@ void FeeBillWindow::save()
         m_code->setFocus();
         return;
     }
+    for (QLineEdit* box : {m_discount, m_fine, m_payment})
+        if (!figureTaken(box))
+            return;
     const entry::FeeSaveResult r = entry::FeeBillStore().save(bill());
     if (!r.saved) {
         tell(r.message);

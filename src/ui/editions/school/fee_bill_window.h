@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/editions/school/charge_grid_keys.h"
 #include "engine/entry/fee_bill_store.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace lekha::print {
 class PrintOutput;
@@ -45,9 +48,21 @@ private:
     entry::FeeBill bill() const;
     void showStored(const entry::FeeBill& stored);
     void showLines();
+    // The charges grid: a fee head of the student's course typed or picked into a line, its
+    // from date and months.
+    bool chargeKey(entry::EditPlace where, QKeyEvent* key);
+    void takeFee(int row, const QString& name);
+    void fromDateEntered();
+    void takeMonths(int row, const QString& typed);
+    void showCharges();
+    void offerFees(const QString& course, const QString& oldNew);
     void showFigures();
     void clear();
     bool payModeEntered();
+    // DISCOUNT %, FINE and PAYMENT take one plain number, grouping commas in place: why the
+    // box's text is none (empty when it is one), and the refusal told with the focus kept there.
+    QString figureProblem(QLineEdit* box) const;
+    bool figureTaken(QLineEdit* box);
     print::PrintOutput& output() const;
 
     QLineEdit* m_number;
@@ -66,8 +81,14 @@ private:
     QLineEdit* m_payment;
     QLineEdit* m_dues;
 
+    QLineEdit* m_editor;  // Text2, over the current cell
+    QListWidget* m_fees;  // List1, the fee heads under the fee name cell
+    DateBox* m_fromBox;   // txtdt1, over the from cell
+    school::ChargeGridKeys m_keys;
+
     std::vector<entry::FeeLine> m_lines;
-    QString m_adno;   // the student the lines are for
+    QString m_adno;         // the student the lines are for
+    QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
     bool m_stored = false;  // the bill on show was recalled
     qint64 m_storedNumber = 0;  // and its number
     print::PrintOutput* m_output = nullptr;

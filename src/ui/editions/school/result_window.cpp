@@ -477,8 +477,8 @@ void ResultWindow::showCells()
             m_grid->setText(row, col, text);
     };
     put(0, 0, QString());
-    for (int c = 1; c <= school::kResultColumns; ++c)
-        put(0, c, c % 2 ? m_result.exam(c) : QStringLiteral("GR."));
+    for (int c = 1; c <= school::kGridColumns; ++c)
+        put(0, c, m_result.heading(c));
     for (int r = 1; r <= school::kResultRows; ++r) {
         const bool held = r <= int(m_result.rows.size());
         put(r, 0, held ? m_result.rows[r - 1].subject : QString());

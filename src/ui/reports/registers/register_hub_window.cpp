@@ -373,6 +373,9 @@ void RegisterHubWindow::setFirstPassword()
         tell(problem);
         return;
     }
+    // The box holds the password that opened the controls, as a typed one does: UPDATE
+    // writes it again unless a new one is typed over it.
+    m_password->setText(first);
     showAdministration(true);
     m_discount->setFocus();
 }

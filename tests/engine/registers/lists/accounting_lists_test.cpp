@@ -68,7 +68,10 @@ TEST(AccountVoucherList, TagsNameTheirKindExactly)
     ASSERT_NE(journal, nullptr);
     EXPECT_EQ(journal->kind, VoucherKindId::Journal);
     EXPECT_STREQ(journal->caption, "LIST OF JOURNAL VOUCHER");
-    EXPECT_EQ(registers::voucherListKindOf("FRMRECLIST"), nullptr);
+    const auto* receipts = registers::voucherListKindOf("FRMRECLIST");
+    ASSERT_NE(receipts, nullptr);
+    EXPECT_EQ(receipts->kind, VoucherKindId::Receipt);
+    EXPECT_STREQ(receipts->caption, "LIST OF RECEIVE VOUCHER");
     EXPECT_EQ(registers::voucherListKindOf("frmpaylist"), nullptr);
     const auto* credit = registers::settlementListKindOf("CREDIT NOTE LIST");
     ASSERT_NE(credit, nullptr);

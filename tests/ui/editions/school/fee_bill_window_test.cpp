@@ -5,6 +5,7 @@
 #include "ui/editions/school/fee_bill_window.h"
 
 #include "engine/db/database.h"
+#include "engine/editions/school/charge_grid_keys.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/document_store.h"
@@ -13,11 +14,14 @@
 #include "support/test_data_file.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -203,4 +207,185 @@ TEST_F(FeeWindowTest, F7TakesTheLineOutAndAnEmptyAdmissionNumberIsRefused)
     EXPECT_TRUE(window->lines().empty());
     EXPECT_EQ(grid()->text(1, 1), "");
     EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "0");
+}
+
+// DISCOUNT %, FINE and PAYMENT read a figure with its grouping commas in place whole; one with
+// commas out of place is refused on Enter in its box, which keeps it to be mended, and nothing
+// is saved until it is.
+TEST_F(FeeWindowTest, DiscountFineAndPaymentTakeGroupedFiguresWholeAndRefuseCommasOutOfPlace)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeInto("TXTCODE", "A12");  // ADMISSION, 1000
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* wrong;
+        const char* right;
+        const char* next;  // where Enter in the mended box goes
+    } boxes[] = {{"TXTDISP", "DISCOUNT %", "12,50", "10", "TXTTXP"},
+                 {"TXTTXP", "FINE", "1,2,50", "1,250", "TXTCHQDD"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        messages->clear();
+        typeInto(b.box, QString::fromLatin1(b.wrong));
+        EXPECT_EQ(messages->texts(),
+                  QStringList{QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+                                  .arg(b.caption, b.wrong)});
+        EXPECT_EQ(QApplication::focusWidget(), edit(b.box));
+        EXPECT_EQ(edit(b.box)->text(), b.wrong);
+        messages->clear();
+        typeInto(b.box, QString::fromLatin1(b.right));
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), edit(b.next));
+    }
+    EXPECT_EQ(edit("TXTNET")->text(), "2150") << "1000 less 10 %, and 1,250 of fine";
+
+    edit("TXTPAYMOD")->setFocus();
+    QTest::keyClicks(edit("TXTPAYMOD"), "CASH");
+    QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+    messages->clear();
+    typeInto("TXTPAYMENT", "21,50");
+    EXPECT_EQ(messages->texts(),
+              QStringList{"The PAYMENT box holds \"21,50\", which is not a number."});
+    EXPECT_EQ(QApplication::focusWidget(), edit("TXTPAYMENT"));
+    EXPECT_EQ(count("FEESALE"), 0);
+
+    // Left by a click with commas still out of place: SAVE refuses it in the same words.
+    edit("TXTTXP")->setText("12,50");
+    edit("TXTPAYMENT")->setText("2,150");
+    messages->clear();
+    window->save();
+    EXPECT_EQ(messages->texts(),
+              QStringList{"The FINE box holds \"12,50\", which is not a number."});
+    EXPECT_EQ(QApplication::focusWidget(), edit("TXTTXP"));
+    EXPECT_EQ(count("FEESALE"), 0);
+
+    edit("TXTTXP")->setText("1,250");
+    messages->clear();
+    messages->answer(false);  // PRINT FEE RECEIPT
+    typeInto("TXTPAYMENT", "2,150");
+    EXPECT_EQ(messages->texts(), QStringList{"PRINT FEE RECEIPT"});
+    EXPECT_EQ(count("FEESALE", "discp = 10 AND FINE = 1250 AND payment = 2150 AND dues = 0"), 1);
+}
+
+namespace {
+
+void keysTo(QWidget* w, const QString& text)
+{
+    QTest::keyClicks(w, text);
+}
+
+void keyTo(QWidget* w, Qt::Key key)
+{
+    QTest::keyClick(w, key);
+}
+
+}  // namespace
+
+// The charges grid by keys: a fee head of the student's course typed or picked into a line,
+// its from date, then for a monthly head its months; the cursor then waits on the next row.
+TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
+                                                             {"LIBRARY", "N", "200", "M", ""},
+                                                             {"LAB", "N", "300", "M", ""},
+                                                             {"TUITION", "O", "500", "M", ""}}),
+              QString());
+    typeInto("TXTCODE", "A12");
+    ASSERT_EQ(window->lines().size(), 3u) << "the new student's heads";
+    auto* list = window->findChild<QListWidget*>("List1");
+    ASSERT_NE(list, nullptr);
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i)
+        offered << list->item(i)->text();
+    EXPECT_EQ(offered, (QStringList{"  ", "ADMISSION", "LIBRARY", "LAB"}));
+
+    grid()->setFocus();
+    grid()->setCurrentCell(4, 1);
+    QLineEdit* editor = edit("Text2");
+    keysTo(grid(), "l");  // LIBRARY
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    keysTo(editor, "ax");  // LAB; no head goes on with an x
+    EXPECT_EQ(editor->text(), "la");
+    EXPECT_EQ(list->currentItem()->text(), "LAB");
+    keyTo(editor, Qt::Key_Return);
+    EXPECT_EQ(grid()->text(4, 1), "LAB");
+    EXPECT_EQ(grid()->text(4, 4), "M");
+    EXPECT_EQ(grid()->text(4, 5), "1");
+    EXPECT_EQ(grid()->text(4, 6), "300");
+    EXPECT_EQ(grid()->text(4, 7), "") << "no period yet";
+    auto* from = window->findChild<QLineEdit*>("txtdt1");
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    keysTo(from, "31022024");
+    messages->clear();
+    keyTo(from, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{entry::kDateNotCorrect});
+    EXPECT_EQ(QApplication::focusWidget(), from) << "kept to be put right";
+    from->clear();
+    from->setCursorPosition(0);
+    keysTo(from, "15042024");
+    keyTo(from, Qt::Key_Return);
+    EXPECT_EQ(grid()->text(4, 2), "15/04/2024");
+    ASSERT_EQ(QApplication::focusWidget(), editor) << "the months come next";
+    EXPECT_EQ(editor->text(), "1");
+    keyTo(editor, Qt::Key_Backspace);
+    keysTo(editor, "2.5");
+    keyTo(editor, Qt::Key_Return);
+    EXPECT_EQ(grid()->text(4, 5), "2.5");
+    EXPECT_EQ(grid()->text(4, 3), "31/05/2024") << "two months, the half to the even one";
+    EXPECT_EQ(grid()->text(4, 7), "600");
+    EXPECT_EQ(grid()->row(), 5);
+    EXPECT_EQ(grid()->col(), 1);
+
+    // A yearly head picked from the list is complete with its date.
+    keyTo(grid(), Qt::Key_Return);
+    keyTo(editor, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    keyTo(list, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    keysTo(from, "15042024");
+    keyTo(from, Qt::Key_Return);
+    EXPECT_EQ(grid()->text(5, 1), "ADMISSION");
+    EXPECT_EQ(grid()->text(5, 3), "31/03/2025");
+    EXPECT_EQ(grid()->text(5, 7), "1000");
+    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "3100");
+
+    // The list's blank entry names no head; a row below an empty one is refused.
+    messages->clear();
+    keyTo(grid(), Qt::Key_Return);
+    keyTo(editor, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{school::kFeeDetailsNotFound});
+    EXPECT_EQ(window->lines().size(), 5u);
+    grid()->setCurrentCell(8, 1);
+    messages->clear();
+    keysTo(grid(), "l");
+    EXPECT_EQ(messages->texts(), QStringList{"INVALID SL.NO6"});
+    EXPECT_EQ(grid()->row(), 7);
+
+    keyTo(grid(), Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), edit("TXTDISP"));
+}
+
+// The payment mode types ahead over the cash and bank accounts: the blank first entry is never
+// found by typing, and a letter no account goes on with is refused.
+TEST_F(FeeWindowTest, ThePaymentModeTypesAheadOverTheCashAndBankAccounts)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* highlighted;
+    } cases[] = {{"ca", "ca", "CASH"}, {"cax", "ca", "CASH"}, {"casH", "casH", "CASH"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit("TXTPAYMOD")->setFocus();
+        edit("TXTPAYMOD")->clear();
+        QTest::keyClicks(edit("TXTPAYMOD"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit("TXTPAYMOD")->text(), c.kept);
+        auto* list = window->findChild<ui::PickList*>("tlist");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentText(), c.highlighted);
+    }
 }

@@ -86,6 +86,34 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     G().RESULT_ADNO.clear();
 }
 
+// Row 0 heads exam k's marks in column 2k - 1 and its grade "GR." in column 2k, as far as the
+// exam master has rows: four exams leave columns 9 to 21 blank, a tenth heads column 19.
+TEST(ResultWindow, TheHeadingsFollowTheExamMastersRowsUpToATenthInColumnNineteen)
+{
+    const struct {
+        int exams;
+        int lastHeaded;  // the last column with a heading
+    } cases[] = {{4, 8}, {9, 18}, {10, 20}, {12, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exams);
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        QStringList exams;
+        for (int k = 1; k <= c.exams; ++k)
+            exams << QStringLiteral("EXAM %1").arg(k);
+        test::resultLayout(file, {"ENGLISH"}, exams);
+        ui::ResultWindow w;
+        auto* grid = w.findChild<ui::Grid*>("MF2");
+        for (int col = 1; col <= 21; ++col) {
+            const int k = (col + 1) / 2;
+            const QString heading = col > c.lastHeaded ? QString()
+                                    : col % 2          ? QStringLiteral("EXAM %1").arg(k)
+                                                       : QStringLiteral("GR.");
+            EXPECT_EQ(grid->text(0, col), heading) << col;
+        }
+    }
+}
+
 namespace {
 
 QString cardText(const print::PageDocument& doc)

@@ -5,11 +5,13 @@
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "engine/years/typed_date.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/report_windows.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/entry/order_window.h"
@@ -344,6 +346,37 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF JOURNAL VOUCHER");
     EXPECT_EQ(column(w, 3), QStringList({"SALARY"})) << "nothing of the longer list is left";
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "250.00");
+}
+
+// The voucher list under the receipt list's tag: the receipts of the period as vouchers, under
+// their own title, the cash side first and the party's lines after it.
+TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
+{
+    Lists lists;
+    for (const auto& [number, amounts] :
+         {std::pair{7, std::vector<double>{100, 250.5}}, std::pair{8, std::vector<double>{40}}}) {
+        vouchers::Voucher v =
+            makeVoucher(vouchers::VoucherKindId::Receipt, number, QDate(2024, 6, 15), {});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("CASH");
+        for (double amount : amounts)
+            v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount));
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+    G().CALLER_FORM = QStringLiteral("FRMRECLIST");
+    ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMPAYLIST")));
+    ReportWindow* w = test::report("FRMPAYLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVE VOUCHER");
+    EXPECT_EQ(column(w, 2), QStringList({"7", "", "", "", "8", ""}));
+    EXPECT_EQ(column(w, 3),
+              QStringList({"CASH", "Ravi Stores", "Ravi Stores", "", "CASH", "Ravi Stores"}));
+    EXPECT_EQ(w->grid()->text(1, 4), "350.50");
+    EXPECT_EQ(w->grid()->text(3, 5), "250.50");
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "390.50");
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "390.50");
 }
 
 TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)

@@ -290,6 +290,39 @@ TEST(RegisterHub, OnANewDataFileTheSadmUserSetsThePasswordTwiceBeforeTheAdminist
     EXPECT_EQ(focused(), child(w, "TXTDIS"));
 }
 
+// The first password typed twice stays in its box as a typed one does: UPDATE stores the VAT
+// typed beside it and keeps that password.
+TEST(RegisterHub, OnANewDataFileUpdateAfterTheFirstPasswordStoresTheVatAndKeepsThePassword)
+{
+    Hub hub;
+    CheapPasswords cheap;
+    RegisterHubWindow* w = hub.open();
+    startBox(w)->setFocus();
+    press(Qt::Key_F10);
+    for (int i = 0; i < 2; ++i) {
+        type("Shop@1");
+        press(Qt::Key_Return);
+    }
+    ASSERT_EQ(focused(), child(w, "TXTDIS"));
+    EXPECT_EQ(child(w, "TXTPASS")->text(), "Shop@1");
+
+    hub.messages->clear();
+    child(w, "TXTVAT")->setFocus();
+    child(w, "TXTVAT")->selectAll();
+    type("5");
+    child(w, "TXTDIS")->setFocus();
+    type("2");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), child<QPushButton>(w, "Command3"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(hub.messages->texts(), QStringList()) << "no PASSWORD is NOT mentioned";
+    EXPECT_EQ(hub.file.scalar("SELECT VATP FROM RPT").toDouble(), 5);
+    EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 2);
+    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+    EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
+    EXPECT_EQ(focused(), startBox(w));
+}
+
 TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
 {
     Hub hub;
