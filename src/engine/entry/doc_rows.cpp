@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -22,6 +23,13 @@ namespace lekha::entry {
 namespace {
 
 const QString kSpace = QStringLiteral(" ");
+// The empty text, never Null: QtSql binds a null QString as Null.
+const QString kEmpty = QStringLiteral("");
+
+QString nonNull(const QString& text)
+{
+    return text.isNull() ? kEmpty : text;
+}
 
 // What a stored value is made from: the document, and the line or sundry of the row.
 struct Source {
@@ -232,6 +240,22 @@ const Field kLineFields[] = {
     {"D_SL_NO", [](const Source& s) -> QVariant { return L(s).P_SL_NO ? 1 : 0; },
      [](Document&, Line& l, const Read& v) { l.P_SL_NO = v.value().toInt() != 0; }},
 };
+
+// Where a kind's own line table gives a column another value than the shared rule above; the
+// value is read back by the shared rule.
+struct KindField {
+    DocKindId kind;
+    const char* name;
+    Get get;
+};
+const KindField kKindLineFields[] = {
+    // A breakage entry's lines carry its remark: the list shows it, and "CANCEL" marks the
+    // entry cancelled when it is recalled. They keep no product code, and no order is the
+    // empty order number.
+    {DocKindId::StockOut, "BL_REM", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
+    {DocKindId::StockOut, "ICODE", [](const Source&) -> QVariant { return kEmpty; }},
+    {DocKindId::StockOut, "D_OD_NO", [](const Source& s) -> QVariant { return nonNull(s.doc.header.orderNumber.trimmed()); }},
+};
 // clang-format on
 
 const Totals& T(const Source& s)
@@ -340,21 +364,25 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The fields of `columns` in their order; false when a column has no value rule. A kind's
-// column list is matched against the table once: every load and save reads it again.
+// The fields of `columns` in their order, a kind's own rule (`own`) before the shared one of
+// `table`; false when a column has no value rule. A kind's column list is matched against the
+// tables once: every load and save reads it again.
 template <size_t N>
-bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
-              std::vector<const Field*>& fields, QString* error)
+bool fieldsOf(DocKindId kind, std::span<const char* const> columns, const Field (&table)[N],
+              std::span<const KindField> own, std::vector<const Field*>& fields, QString* error)
 {
     struct Matched {
+        DocKindId kind;
         std::vector<std::string> columns;
         std::vector<const Field*> fields;
     };
     static std::mutex guard;
     static std::vector<Matched> matched;
+    static std::deque<Field> composed;  // a kind's own value beside the shared read-back
     const std::lock_guard lock(guard);
     for (const Matched& m : matched)
-        if (std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
+        if (m.kind == kind &&
+            std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
                        [](const std::string& a, const char* b) { return a == b; })) {
             fields = m.fields;
             return true;
@@ -367,11 +395,17 @@ bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
                 found = &f;
         if (!found)
             return fail(error, QStringLiteral("no value for the column %1").arg(column));
+        for (const KindField& k : own)
+            if (k.kind == kind && qstricmp(k.name, column) == 0) {
+                composed.push_back(*found);
+                composed.back().get = k.get;
+                found = &composed.back();
+            }
         fields.push_back(found);
     }
     if (fields.empty())
         return fail(error, QStringLiteral("no columns"));
-    matched.push_back({{columns.begin(), columns.end()}, fields});
+    matched.push_back({kind, {columns.begin(), columns.end()}, fields});
     return true;
 }
 
@@ -440,7 +474,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
                  QString* error)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
+    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
@@ -461,7 +495,7 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
     Source source{kind, doc};
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
-    return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
+    return fieldsOf(kind.id, kind.headerColumns, kHeaderFields, {}, fields, error) &&
            RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields)
                .insert(source, error);
 }
@@ -471,7 +505,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     if (doc.sundryCount() == 0)
         return true;
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
+    if (!fieldsOf(kind.id, kind.sundryColumns, kSundryFields, {}, fields, error))
         return false;
     RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
@@ -487,7 +521,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, bool* cancelled)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
+    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, nullptr))
         return false;
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")

@@ -179,7 +179,9 @@ masters::Account accountOf(const Student& s, const std::optional<masters::Stored
 {
     masters::Account a;
     a.NAME = s.NAME;
-    a.CODE = s.ADNO;
+    // The admission number stays in AGEN: the account is the student's by name alone (the
+    // account master's UPDATE code copies the numbers in when they are wanted there).
+    a.CODE = QStringLiteral(" ");
     a.AC_GROUP = QStringLiteral("Sundry Debtors");
     a.ADC = QStringLiteral("D");
     if (old) {

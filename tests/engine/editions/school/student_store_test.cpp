@@ -74,7 +74,7 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
 
     const auto account = masters::loadAccount(QStringLiteral("RAVI"));
     ASSERT_TRUE(account);
-    EXPECT_EQ(account->row.CODE, QStringLiteral("1")) << "the code is the admission number";
+    EXPECT_EQ(account->row.CODE, QStringLiteral(" ")) << "the admission number stays in AGEN";
     EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
     EXPECT_EQ(account->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
     EXPECT_EQ(account->row.UN_GROUP, QStringLiteral("Current Assets"));
