@@ -4,7 +4,9 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -248,13 +250,26 @@ struct KindField {
     const char* name;
     Get get;
 };
+QVariant noCode(const Source&)
+{
+    return kEmpty;
+}
+
 const KindField kKindLineFields[] = {
+    // Only the sale keeps the product code on its lines; the others keep the empty text.
+    {DocKindId::Purchase, "ICODE", noCode},
+    {DocKindId::SalesReturn, "ICODE", noCode},
+    {DocKindId::PurchaseReturn, "ICODE", noCode},
+    {DocKindId::StockIn, "ICODE", noCode},
+    {DocKindId::StockOut, "ICODE", noCode},
+    // A purchase line is marked only as a minus line; any other keeps the empty text.
+    {DocKindId::Purchase, "D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kEmpty; }},
     // A breakage entry's lines carry its remark: the list shows it, and "CANCEL" marks the
-    // entry cancelled when it is recalled. They keep no product code, and no order is the
-    // empty order number.
+    // entry cancelled when it is recalled. No order is the empty order number, and the sale
+    // price is the batch's, as on the other kinds.
     {DocKindId::StockOut, "BL_REM", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
-    {DocKindId::StockOut, "ICODE", [](const Source&) -> QVariant { return kEmpty; }},
     {DocKindId::StockOut, "D_OD_NO", [](const Source& s) -> QVariant { return nonNull(s.doc.header.orderNumber.trimmed()); }},
+    {DocKindId::StockOut, "D_SALE_PR", [](const Source& s) -> QVariant { return L(s).sale_price; }},
 };
 // clang-format on
 
@@ -349,11 +364,18 @@ const Field kSundryFields[] = {
     {"SUND_SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
-    {"DES2", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_per); }},
+    // The cells as the sundry grid shows them: the rate of a percentage sundry only, the
+    // amount as amount text ("1,250.00"), which the readers take whole.
+    {"DES2", [](const Source& s) -> QVariant { return s.sundry->sun_per > 0 ? money::plainText(s.sundry->sun_per) : kSpace; }},
     {"DES3", [](const Source& s) -> QVariant { return storedText(s.sundry->mark); }},
-    {"DES4", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_amt); }},
+    {"DES4", [](const Source& s) -> QVariant { return cellAmountText(s.sundry->sun_amt).value_or(money::plainText(s.sundry->sun_amt)); }},
     {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
     {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
+};
+
+// The purchase's third sundry cell says whether the sundry adds: "+", else "-".
+const KindField kKindSundryFields[] = {
+    {DocKindId::Purchase, "DES3", [](const Source& s) -> QVariant { return s.sundry->adds() ? QStringLiteral("+") : QStringLiteral("-"); }},
 };
 // clang-format on
 
@@ -407,6 +429,14 @@ bool fieldsOf(DocKindId kind, std::span<const char* const> columns, const Field 
         return fail(error, QStringLiteral("no columns"));
     matched.push_back({kind, {columns.begin(), columns.end()}, fields});
     return true;
+}
+
+// Whether the kind gives `column` a value of its own.
+bool ownValue(const DocKind& kind, std::span<const KindField> own, const char* column)
+{
+    return std::any_of(own.begin(), own.end(), [&](const KindField& k) {
+        return k.kind == kind.id && qstricmp(k.name, column) == 0;
+    });
 }
 
 QString columnList(std::span<const char* const> columns)
@@ -505,7 +535,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     if (doc.sundryCount() == 0)
         return true;
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.id, kind.sundryColumns, kSundryFields, {}, fields, error))
+    if (!fieldsOf(kind.id, kind.sundryColumns, kSundryFields, kKindSundryFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
@@ -624,8 +654,12 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         SundryRow s;
         s.sun_name = Read(q, 0).shown();
         s.sun_per = Read(q, 1).number();
-        s.mark = Read(q, 2).shown();
-        s.sun_amt = Read(q, 3).number();
+        // The purchase's third cell is only stored: its sign follows the sundry's type.
+        if (!ownValue(kind, kKindSundryFields, "DES3"))
+            s.mark = Read(q, 2).shown();
+        // An amount as the grid showed it ("1,250.00") is taken whole, an older plain one too.
+        const QString amount = Read(q, 3).text();
+        s.sun_amt = shell::groupedNumber(amount).value_or(shell::leadingNumber(amount));
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));

@@ -1,0 +1,38 @@
+#include "support/stored_columns.h"
+#include "support/typed_documents.h"
+
+#include <cstdio>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+void dump(TestDataFile& file, const TableSnapshot& before, const char* title)
+{
+    std::printf("===== %s\n", title);
+    for (const auto& [name, rows] : TableSnapshot(file).writtenSince(before)) {
+        int r = 0;
+        for (const auto& row : rows) {
+            std::printf("--- %s row %d\n", name.toUtf8().constData(), ++r);
+            for (const auto& [c, s] : row)
+                std::printf("  %-16s %-7s [%s]\n", c.toUtf8().constData(), s.type.toUtf8().constData(),
+                            s.value.toString().toUtf8().constData());
+        }
+    }
+}
+}  // namespace
+
+TEST(ZZDump, EntryKinds)
+{
+    const entry::DocKind* kinds[] = {&entry::kSaleKind, &entry::kPurchaseKind, &entry::kSalesReturnKind,
+                                     &entry::kPurchaseReturnKind, &entry::kStockInKind, &entry::kStockOutKind};
+    for (const entry::DocKind* kind : kinds) {
+        TypedBooks b;
+        const QString type = kind->id == entry::DocKindId::StockOut ? "BREAKAGE" : "SGST";
+        entry::Document d = TypedBooks::typed(*kind, type, false);
+        TableSnapshot before(b.file);
+        const entry::SaveResult r = b.saveBill(*kind, d);
+        EXPECT_TRUE(r.saved) << r.message.toStdString();
+        dump(b.file, before, kind->windowName);
+    }
+}
