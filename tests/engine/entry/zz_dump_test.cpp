@@ -29,7 +29,18 @@ TEST(ZZDump, EntryKinds)
     for (const entry::DocKind* kind : kinds) {
         TypedBooks b;
         const QString type = kind->id == entry::DocKindId::StockOut ? "BREAKAGE" : "SGST";
-        entry::Document d = TypedBooks::typed(*kind, type, false);
+        const bool out = !kind->recordsSerials;
+        if (out)
+            b.bringSerial(kind->id == entry::DocKindId::SalesReturn);
+        entry::Document d = TypedBooks::typed(*kind, type, true);
+        if (kind->id == entry::DocKindId::SalesReturn || kind->id == entry::DocKindId::Sale || kind->id == entry::DocKindId::StockOut)
+            d.party.name = "Ravi Stores";
+        if (kind->orderTable) {
+            b.saveOrder(1);
+            d.header.orderNumber = "1";
+            d.header.orderDate = "2024-06-14";
+            d.header.fromOrder = true;
+        }
         TableSnapshot before(b.file);
         const entry::SaveResult r = b.saveBill(*kind, d);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
