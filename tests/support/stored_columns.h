@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTime>
 
 #include <cmath>
 #include <map>
@@ -29,7 +30,8 @@ struct Stored {
 
 // The value a column should hold: a text (exactly), a number (integer or real) or Null.
 struct Cell {
-    enum class Kind { Text, Number, Null } kind = Kind::Null;
+    // TimeOfDay: a text hh:mm:ss, the time a save took from the clock.
+    enum class Kind { Text, Number, Null, TimeOfDay } kind = Kind::Null;
     QString text;
     double number = 0;
 
@@ -40,6 +42,8 @@ struct Cell {
                 return QStringLiteral("text '%1'").arg(text);
             case Kind::Number:
                 return QStringLiteral("number %1").arg(number, 0, 'g', 15);
+            case Kind::TimeOfDay:
+                return QStringLiteral("a time of day");
             case Kind::Null:
                 break;
         }
@@ -56,6 +60,9 @@ struct Cell {
                 const double v = s.value.toDouble();
                 return std::fabs(v - number) <= 1e-9 * std::max(1.0, std::fabs(number));
             }
+            case Kind::TimeOfDay:
+                return s.type == QLatin1String("text") &&
+                       QTime::fromString(s.value.toString(), QStringLiteral("hh:mm:ss")).isValid();
             case Kind::Null:
                 break;
         }
@@ -76,15 +83,19 @@ inline Cell N(double number)
     return {Cell::Kind::Number, {}, number};
 }
 inline const Cell kNull{};
+inline const Cell kTimeOfDay{Cell::Kind::TimeOfDay, {}, 0};
 inline const Cell kSpace = T(" ");
 inline const Cell kEmpty = T("");
 
 using Cells = std::vector<std::pair<QString, Cell>>;
 
 // A row as its table gives it: the table's base name (without the year) and every column.
+// `shared`: the table carries no year prefix though a year table of its name exists (the
+// restaurant's SALES and DSALE).
 struct WantRow {
     QString table;
     Cells cells;
+    bool shared = false;
 };
 
 // `cells` with `more` after them; a column named again takes the later value.
@@ -184,7 +195,7 @@ inline QStringList storedDifferences(TestDataFile& file, const TableSnapshot& be
         const bool yearTable =
             file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?"), {year})
                 .toInt() > 0;
-        wanted[yearTable ? year : w.table].push_back(&w);
+        wanted[yearTable && !w.shared ? year : w.table].push_back(&w);
     }
     for (const auto& [name, rows] : written)
         if (!wanted.count(name))

@@ -262,6 +262,8 @@ const KindField kKindLineFields[] = {
     {DocKindId::PurchaseReturn, "ICODE", noCode},
     {DocKindId::StockIn, "ICODE", noCode},
     {DocKindId::StockOut, "ICODE", noCode},
+    // The table bill's grid has no code column: its lines keep 0.
+    {DocKindId::TableBill, "ICODE", [](const Source&) -> QVariant { return 0; }},
     // A purchase line is marked only as a minus line; any other keeps the empty text.
     {DocKindId::Purchase, "D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kEmpty; }},
     // A breakage entry's lines carry its remark: the list shows it, and "CANCEL" marks the

@@ -12,6 +12,7 @@
 
 #include "support/stored_columns.h"
 #include "support/typed_documents.h"
+#include "support/typed_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ using namespace lekha;
 using namespace lekha::test;
 
 namespace {
-
-const QString kDate = QStringLiteral("2024-06-15");
 
 // Which side prices the lines, as their rate and amount columns show them.
 enum class Side { Sale, Purchase, SaleTaxedNetShown };
@@ -108,50 +107,6 @@ Cells lineCells(int sl, Side side, const char* party)
 Cells gridCells(int sl, const char* tooth, const char* shade)
 {
     return {{tooth, sl == 1 ? T("M1") : kSpace}, {shade, sl == 1 ? T("S1") : kSpace}};
-}
-
-// One posting row: the document's number in its own key column and VOUCHER, 0 in the other
-// keys, the fixed single spaces and zeros.
-WantRow posting(const char* key, const char* etype, const char* name, double debit,
-                double credit, const char* group, const char* against, const char* remark = " ")
-{
-    Cells c;
-    for (const char* k : {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "RV_NO",
-                          "JV_NO", "CRV_NO", "DRv_no"})
-        c.emplace_back(k, N(qstricmp(k, key) == 0 ? 1 : 0));
-    c = with(c, {{"LRDATE", T(kDate)},  {"NAME", T(name)},       {"DESCRIPTION", kSpace},
-                 {"DEBIT", N(debit)},   {"CREDIT", N(credit)},   {"LED_NO", N(0)},
-                 {"REF_NO", kSpace},    {"AC_GROUP", T(group)},  {"M_GROUP", kSpace},
-                 {"UN_GROUP", kSpace},  {"LED_TXT1", kSpace},    {"ETYPE", T(etype)},
-                 {"VOUCHER", N(1)},     {"ac_name1", T(against)}, {"VCH_REM", T(remark)},
-                 {"FEE_BILL", N(0)},    {"REF_BILL", N(0)},      {"LED_TXT2", kSpace}});
-    return {"LEDGER", c};
-}
-
-// The tax summary of the typed lines: 2.5 % on the first rate, 6 % on the second.
-Cells summary(double firstOn, double firstTax, const char* secondBlockPer = "DTX11_PER")
-{
-    const QString block = QString::fromLatin1(secondBlockPer).left(3);  // "DTX" or "TXP"
-    auto second = [&](int slot, const char* what) {
-        return block == u"TXP" ? QStringLiteral("TXP%1_%2").arg(slot).arg(what)
-                               : QStringLiteral("DTX%1%1_%2").arg(slot).arg(what);
-    };
-    return {{"DTX1_ON", N(firstOn)},         {"DTX1_PER", N(2.5)},         {"DTX1_AMT", N(firstTax)},
-            {"DTX2_ON", N(150)},             {"DTX2_PER", N(6)},           {"DTX2_AMT", N(9)},
-            {"DTX3_ON", N(0)},               {"DTX3_PER", N(0)},           {"DTX3_AMT", N(0)},
-            {second(1, "PER"), N(2.5)},      {second(1, "AMT"), N(firstTax)},
-            {second(2, "PER"), N(6)},        {second(2, "AMT"), N(9)},
-            {second(3, "PER"), N(0)},        {second(3, "AMT"), N(0)}};
-}
-
-// The bill edit windows' footer columns, Null on a bill the entry windows saved.
-Cells noFooter()
-{
-    Cells c;
-    for (const char* k : {"DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES",
-                          "DBANK", "DBKDT"})
-        c.emplace_back(k, kNull);
-    return c;
 }
 
 // The sundry row: Freight, 10 added as a fixed amount; the rate cell is blank and the amount
@@ -242,7 +197,7 @@ WantRow billedOrderLine(int sl)
 {
     Cells c = {{"KOT_NO", N(1)},          {"BILL_DT", T("2024-06-14")}, {"TIME", T("10:30:00")},
                {"TBL_NO", N(0)},          {"WT_NAME", T("Mohan")},      {"SL", N(sl)},
-               {"ICODE", T(sl == 1 ? "PEN" : "BOOK")}, {"ITEM", T(sl == 1 ? "Pen" : "Book")},
+               {"ICODE", kSpace},         {"ITEM", T(sl == 1 ? "Pen" : "Book")},
                {"QTY", N(sl == 1 ? 2 : 1)},           {"RATE", N(sl == 1 ? 10.4 : 50)},
                {"AMOUNT", N(sl == 1 ? 21 : 50)},      {"TAX", N(sl == 1 ? 5 : 12)},
                {"BLR", N(1)},             {"BILL_NO", N(1)},            {"D_USER", T("ADM")},
