@@ -196,6 +196,75 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     };
 }
 
+// Asha, typed into the employee master with every box filled (PF and ESI on) and her
+// particulars into the update grid: basic 10,000 with its half, HRA at 10 %, a medical
+// allowance of 200, GPF 300 and GLI 100.
+void addTeacher(TypedBooks&)
+{
+    payroll::TypedEmployee typed{"1", "Asha", "Teaching", "EPS", "TEACHER", "PF/4", "SB-77", {}, true, true};
+    for (const QString& column : payroll::payColumns())
+        typed.pay[column] = QStringLiteral("0");
+    typed.pay["BASIC"] = "10000";
+    typed.pay["DA_AMT"] = "5000";
+    typed.pay["TOTAL"] = "15000";
+    typed.pay["HRA"] = "10";
+    typed.pay["MEDICAL"] = "200";
+    typed.pay["EPF_CONTRI"] = "300";
+    typed.pay["LIC"] = "100";
+    QString error;
+    const auto e = payroll::employeeFrom(typed, &error);
+    ASSERT_TRUE(e) << error.toStdString();
+    bool done = false;
+    payroll::addEmployee(*e, &done);
+    ASSERT_TRUE(done);
+    std::vector<payroll::Particulars> rows = payroll::allParticulars();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0].sex = QStringLiteral("F");
+    rows[0].birth = QDate(1990, 5, 1);
+    rows[0].joined = QDate(2020, 1, 2);
+    rows[0].father = QStringLiteral("K. Rao");
+    rows[0].address = QStringLiteral("Mysuru");
+    rows[0].qualification = QStringLiteral("B.Ed");
+    ASSERT_EQ(payroll::updateParticulars(rows), "");
+}
+
+// June 2024 saved: her master row takes the month's figures, and the month's row is a copy of
+// it. HRA 10 % of 15,000 is 1,500; the gross 15,000 + 1,500 + 200; the deductions 300 + 100;
+// the month's current basic is its total basic.
+std::vector<WantRow> saveJune(TypedBooks&)
+{
+    payroll::MonthRows month = payroll::newMonthRows({"2024", "June"}, 30);
+    EXPECT_EQ(payroll::saveMonth({"2024", "June"}, month.rows), payroll::kSaved);
+    Cells row = {{"EMP_CODE", N(1)},          {"EMP_NAME", T("Asha")},
+                 {"EMP_TYPE", T("Teaching")}, {"DESIGN", T("TEACHER")},
+                 {"TECHQUALI", T("EPS")},     {"ACCOUNT_NUMBER", T("PF/4")},
+                 {"INSURANCE_NUMBER", T("SB-77")}, {"SEX", T("F")},
+                 {"DT_BIRTH", T("1990-05-01")}, {"DT_JOIN", T("2020-01-02")},
+                 {"FATHER_HUS", T("K. Rao")}, {"ADDRESS", T("Mysuru")},
+                 {"QUALIFICATION", T("B.Ed")}};
+    for (const QString& column : payroll::payColumns())
+        row.emplace_back(column, N(0));
+    for (const QString& column : payroll::shareColumns())
+        row.emplace_back(column, N(0));
+    row = with(row, {{"BASIC", N(10000)},       {"DA_AMT", N(5000)},     {"TOTAL", N(15000)},
+                     {"HRA", N(10)},            {"MEDICAL", N(200)},     {"EPF_CONTRI", N(300)},
+                     {"LIC", N(100)},           {"DAYS", N(30)},         {"ABSENT", N(0)},
+                     {"WORK_DAY", N(30)},       {"EL", N(0)},            {"CL", N(0)},
+                     {"SPCL", N(0)},            {"medl", N(0)},          {"DAAR_AMT", N(0)},
+                     {"HRA_AMT", N(1500)},      {"GRAND_TOTAL", N(16700)}, {"TOTAL_DEDUCT", N(400)},
+                     {"NET_AMOUNT", N(16300)},  {"PENF", N(400)},        {"SYEAR", T("2024")},
+                     {"SMONTH", T("June")},     {"loan_balance", N(0)},  {"op_bal", N(0)},
+                     {"NET_OT", N(0)},          {"amount_paid", N(0)},   {"closing_balance", N(0)},
+                     {"nm", N(6)},              {"current_basic", N(15000)}, {"loan_grant", N(0)},
+                     {"OTAMT", N(0)},           {"ot_rem", N(0)},        {"esr", N(1)},
+                     {"pfr", N(1)}});
+    // The figures of the PF and ESI returns that no window types: 0 from the master's add.
+    for (const char* column : {"pf_employer", "esi_employer_share", "esi_contri",
+                               "ESI_DEMPLOYER_SHARE", "emplybar", "emplrbar", "epf", "da", "pf"})
+        row.emplace_back(column, N(0));
+    return {{"EMPMAST", row}, {"PAY", row, true}};
+}
+
 struct EditionCase {
     const char* name;
     std::vector<WantRow> (*save)(TypedBooks&);
@@ -204,13 +273,14 @@ struct EditionCase {
 
 }  // namespace
 
-TEST(StoredColumns, EveryRowAnOrderClaimFeeOrTableBillWritesHoldsWhatItsTableGives)
+TEST(StoredColumns, EveryRowAnOrderClaimFeeBillTableBillOrSalaryMonthWritesHoldsWhatItsTableGives)
 {
     const EditionCase cases[] = {
         {"order", saveOrder},
         {"warranty claim", saveClaim},
         {"fee bill", saveFeeBill},
         {"table bill", saveTableBill, saveTicket},
+        {"salary month", saveJune, addTeacher},
     };
     for (const EditionCase& c : cases) {
         SCOPED_TRACE(c.name);
