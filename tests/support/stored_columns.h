@@ -132,13 +132,12 @@ public:
     explicit TableSnapshot(TestDataFile& file)
     {
         QSqlDatabase db = file.db();
-        const QStringList names = queryRows(
-            db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                               "name NOT LIKE 'sqlite%' ORDER BY name"));
+        const QStringList names =
+            queryRows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                         "name NOT LIKE 'sqlite%' ORDER BY name"));
         for (const QString& name : names) {
-            const QStringList columns =
-                queryRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"),
-                          {name});
+            const QStringList columns = queryRows(
+                db, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {name});
             QStringList select{QStringLiteral("rowid")};
             for (const QString& c : columns)
                 select << QStringLiteral("typeof(%1)").arg(db::quoted(c)) << db::quoted(c);
@@ -150,8 +149,8 @@ public:
             while (q.next()) {
                 Row row;
                 for (int i = 0; i < columns.size(); ++i)
-                    row.emplace_back(columns[i], Stored{q.value(1 + 2 * i).toString(),
-                                                        q.value(2 + 2 * i)});
+                    row.emplace_back(columns[i],
+                                     Stored{q.value(1 + 2 * i).toString(), q.value(2 + 2 * i)});
                 table[q.value(0).toLongLong()] = std::move(row);
             }
         }
@@ -199,12 +198,17 @@ inline QStringList storedDifferences(TestDataFile& file, const TableSnapshot& be
     }
     for (const auto& [name, rows] : written)
         if (!wanted.count(name))
-            out << QStringLiteral("%1: %2 row(s) written that no table gives").arg(name).arg(rows.size());
+            out << QStringLiteral("%1: %2 row(s) written that no table gives")
+                       .arg(name)
+                       .arg(rows.size());
     for (const auto& [name, rows] : wanted) {
         const auto found = written.find(name);
         const size_t count = found == written.end() ? 0 : found->second.size();
         if (count != rows.size())
-            out << QStringLiteral("%1: %2 row(s) written, %3 given").arg(name).arg(count).arg(rows.size());
+            out << QStringLiteral("%1: %2 row(s) written, %3 given")
+                       .arg(name)
+                       .arg(count)
+                       .arg(rows.size());
         for (size_t r = 0; r < std::min(count, rows.size()); ++r) {
             const TableSnapshot::Row& row = found->second[r];
             const Cells& cells = rows[r]->cells;
@@ -212,7 +216,8 @@ inline QStringList storedDifferences(TestDataFile& file, const TableSnapshot& be
                 auto it = std::find_if(cells.begin(), cells.end(), [&](const auto& c) {
                     return c.first.compare(column, Qt::CaseInsensitive) == 0;
                 });
-                const QString where = QStringLiteral("%1 row %2 %3").arg(name).arg(r + 1).arg(column);
+                const QString where =
+                    QStringLiteral("%1 row %2 %3").arg(name).arg(r + 1).arg(column);
                 const QString has =
                     QStringLiteral("%1 '%2'").arg(stored.type, stored.value.toString());
                 if (it == cells.end())
@@ -226,7 +231,10 @@ inline QStringList storedDifferences(TestDataFile& file, const TableSnapshot& be
                     return c.first.compare(column, Qt::CaseInsensitive) == 0;
                 });
                 if (!present)
-                    out << QStringLiteral("%1 row %2: no column %3").arg(name).arg(r + 1).arg(column);
+                    out << QStringLiteral("%1 row %2: no column %3")
+                               .arg(name)
+                               .arg(r + 1)
+                               .arg(column);
             }
         }
     }

@@ -87,8 +87,8 @@ struct TypedBooks : SettledBooks {
     void saveOrder(qint64 number)
     {
         const entry::OrderSaveResult r =
-            entry::OrderStore(entry::kOrderKind).save(typedOrder(number), QStringLiteral("ADM"),
-                                                      kSaleTime);
+            entry::OrderStore(entry::kOrderKind)
+                .save(typedOrder(number), QStringLiteral("ADM"), kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 

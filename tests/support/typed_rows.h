@@ -14,18 +14,31 @@ inline const QString kDate = QStringLiteral("2024-06-15");
 // One posting row: the document's number in its own key column and VOUCHER, 0 in the other
 // keys, the fixed single spaces and zeros.
 inline WantRow posting(const char* key, const char* etype, const char* name, double debit,
-                double credit, const char* group, const char* against, const char* remark = " ")
+                       double credit, const char* group, const char* against,
+                       const char* remark = " ")
 {
     Cells c;
     for (const char* k : {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "RV_NO",
                           "JV_NO", "CRV_NO", "DRv_no"})
         c.emplace_back(k, N(qstricmp(k, key) == 0 ? 1 : 0));
-    c = with(c, {{"LRDATE", T(kDate)},  {"NAME", T(name)},       {"DESCRIPTION", kSpace},
-                 {"DEBIT", N(debit)},   {"CREDIT", N(credit)},   {"LED_NO", N(0)},
-                 {"REF_NO", kSpace},    {"AC_GROUP", T(group)},  {"M_GROUP", kSpace},
-                 {"UN_GROUP", kSpace},  {"LED_TXT1", kSpace},    {"ETYPE", T(etype)},
-                 {"VOUCHER", N(1)},     {"ac_name1", T(against)}, {"VCH_REM", T(remark)},
-                 {"FEE_BILL", N(0)},    {"REF_BILL", N(0)},      {"LED_TXT2", kSpace}});
+    c = with(c, {{"LRDATE", T(kDate)},
+                 {"NAME", T(name)},
+                 {"DESCRIPTION", kSpace},
+                 {"DEBIT", N(debit)},
+                 {"CREDIT", N(credit)},
+                 {"LED_NO", N(0)},
+                 {"REF_NO", kSpace},
+                 {"AC_GROUP", T(group)},
+                 {"M_GROUP", kSpace},
+                 {"UN_GROUP", kSpace},
+                 {"LED_TXT1", kSpace},
+                 {"ETYPE", T(etype)},
+                 {"VOUCHER", N(1)},
+                 {"ac_name1", T(against)},
+                 {"VCH_REM", T(remark)},
+                 {"FEE_BILL", N(0)},
+                 {"REF_BILL", N(0)},
+                 {"LED_TXT2", kSpace}});
     return {"LEDGER", c};
 }
 
@@ -37,20 +50,29 @@ inline Cells summary(double firstOn, double firstTax, const char* secondBlockPer
         return block == u"TXP" ? QStringLiteral("TXP%1_%2").arg(slot).arg(what)
                                : QStringLiteral("DTX%1%1_%2").arg(slot).arg(what);
     };
-    return {{"DTX1_ON", N(firstOn)},         {"DTX1_PER", N(2.5)},         {"DTX1_AMT", N(firstTax)},
-            {"DTX2_ON", N(150)},             {"DTX2_PER", N(6)},           {"DTX2_AMT", N(9)},
-            {"DTX3_ON", N(0)},               {"DTX3_PER", N(0)},           {"DTX3_AMT", N(0)},
-            {second(1, "PER"), N(2.5)},      {second(1, "AMT"), N(firstTax)},
-            {second(2, "PER"), N(6)},        {second(2, "AMT"), N(9)},
-            {second(3, "PER"), N(0)},        {second(3, "AMT"), N(0)}};
+    return {{"DTX1_ON", N(firstOn)},
+            {"DTX1_PER", N(2.5)},
+            {"DTX1_AMT", N(firstTax)},
+            {"DTX2_ON", N(150)},
+            {"DTX2_PER", N(6)},
+            {"DTX2_AMT", N(9)},
+            {"DTX3_ON", N(0)},
+            {"DTX3_PER", N(0)},
+            {"DTX3_AMT", N(0)},
+            {second(1, "PER"), N(2.5)},
+            {second(1, "AMT"), N(firstTax)},
+            {second(2, "PER"), N(6)},
+            {second(2, "AMT"), N(9)},
+            {second(3, "PER"), N(0)},
+            {second(3, "AMT"), N(0)}};
 }
 
 // The bill edit windows' footer columns, Null on a bill the entry windows saved.
 inline Cells noFooter()
 {
     Cells c;
-    for (const char* k : {"DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES",
-                          "DBANK", "DBKDT"})
+    for (const char* k :
+         {"DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"})
         c.emplace_back(k, kNull);
     return c;
 }

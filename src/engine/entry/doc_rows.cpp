@@ -528,8 +528,7 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     return fieldsOf(kind.id, kind.headerColumns, kHeaderFields, {}, fields, error) &&
-           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields)
-               .insert(source, error);
+           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields).insert(source, error);
 }
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)

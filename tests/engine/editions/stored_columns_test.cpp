@@ -9,13 +9,13 @@
 // balances to the paisa (the round off takes the net's whole rupee); the table bill keeps the VAT
 // per cent it charged; a salary month keeps its current basic.
 
+#include "support/stored_columns.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/fee_bill_store.h"
-#include "support/stored_columns.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
 
@@ -33,18 +33,34 @@ const QString kOrderDate = QStringLiteral("2024-06-14");
 Cells orderLine(int sl)
 {
     const bool pen = sl == 1;
-    return {{"KOT_NO", N(1)},          {"BILL_DT", T(kOrderDate)},     {"TIME", T("10:30:00")},
-            {"TBL_NO", N(0)},          {"WT_NAME", T("Mohan")},        {"SL", N(sl)},
-            {"ICODE", kSpace},         {"ITEM", T(pen ? "Pen" : "Book")},
-            {"QTY", N(pen ? 2 : 1)},   {"RATE", N(pen ? 10.4 : 50)},   {"AMOUNT", N(pen ? 21 : 50)},
-            {"TAX", N(pen ? 5 : 12)},  {"BLR", N(0)},                  {"BILL_NO", N(0)},
-            {"D_USER", T("ADM")},      {"D_UN", T("PCS")},             {"D_HSN", T(pen ? "9608" : "4820")},
-            {"D_PD_TY", T("Y")},       {"P_NAME", T(kCustomer)},       {"ADD1", T("12 Market Road")},
-            {"ADD2", T("Near Bus Stand")}, {"ADD3", T("Mysuru")},      {"D_MOB", T("9876543210")},
+    return {{"KOT_NO", N(1)},
+            {"BILL_DT", T(kOrderDate)},
+            {"TIME", T("10:30:00")},
+            {"TBL_NO", N(0)},
+            {"WT_NAME", T("Mohan")},
+            {"SL", N(sl)},
+            {"ICODE", kSpace},
+            {"ITEM", T(pen ? "Pen" : "Book")},
+            {"QTY", N(pen ? 2 : 1)},
+            {"RATE", N(pen ? 10.4 : 50)},
+            {"AMOUNT", N(pen ? 21 : 50)},
+            {"TAX", N(pen ? 5 : 12)},
+            {"BLR", N(0)},
+            {"BILL_NO", N(0)},
+            {"D_USER", T("ADM")},
+            {"D_UN", T("PCS")},
+            {"D_HSN", T(pen ? "9608" : "4820")},
+            {"D_PD_TY", T("Y")},
+            {"P_NAME", T(kCustomer)},
+            {"ADD1", T("12 Market Road")},
+            {"ADD2", T("Near Bus Stand")},
+            {"ADD3", T("Mysuru")},
+            {"D_MOB", T("9876543210")},
             {"D_EMAIL", T("ravi@example.in")},
             // the customer's tax number (its account's TIN)
             {"D_GSTIN", T("29ABCDE1234F1Z5")},
-            {"D_TOOTH_NO", pen ? T("M1") : kSpace}, {"D_SHADE", pen ? T("S1") : kSpace},
+            {"D_TOOTH_NO", pen ? T("M1") : kSpace},
+            {"D_SHADE", pen ? T("S1") : kSpace},
             {"D_BILL_DT", kSpace}};
 }
 
@@ -63,34 +79,41 @@ std::vector<WantRow> saveClaim(TypedBooks&)
     const entry::OrderSaveResult r =
         entry::OrderStore(entry::kClaimKind).save(o, QStringLiteral("ADM"), kSaleTime);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
-    return {{"KOT_WR", with(orderLine(1), {{"D_LAB", T("LAB A")}, {"D_WAR_NO", T("W-1")},
-                                           {"D_VERI_NO", T("V-9")}})},
-            {"KOT_WR", with(orderLine(2), {{"D_LAB", kSpace}, {"D_WAR_NO", kSpace},
-                                           {"D_VERI_NO", kSpace}})}};
+    return {
+        {"KOT_WR", with(orderLine(1),
+                        {{"D_LAB", T("LAB A")}, {"D_WAR_NO", T("W-1")}, {"D_VERI_NO", T("V-9")}})},
+        {"KOT_WR",
+         with(orderLine(2), {{"D_LAB", kSpace}, {"D_WAR_NO", kSpace}, {"D_VERI_NO", kSpace}})}};
 }
 
 // An account the fee bill opened on first use.
 WantRow openedAccount(const char* name, const char* group, const char* side)
 {
-    Cells c = {{"NAME", T(name)}, {"CODE", kSpace}, {"AC_GROUP", T(group)}, {"OP_BAL", N(0)},
+    Cells c = {{"NAME", T(name)},
+               {"CODE", kSpace},
+               {"AC_GROUP", T(group)},
+               {"OP_BAL", N(0)},
                {"ADC", T(side)}};
     for (const char* k : {"add1", "add2", "add3", "add4", "tel", "fax", "mobile", "email", "cp",
                           "it_PAN", "lst", "cst", "TIN"})
         c.emplace_back(k, kSpace);
-    c = with(c, {{"ENTRY_TY", T("ACCOUNT")}, {"UN_GROUP", T(group)}, {"OP_BAL_CR", N(0)},
-                 {"D_EN_TYPE", kSpace}, {"d_prd_group", kSpace}});
+    c = with(c, {{"ENTRY_TY", T("ACCOUNT")},
+                 {"UN_GROUP", T(group)},
+                 {"OP_BAL_CR", N(0)},
+                 {"D_EN_TYPE", kSpace},
+                 {"d_prd_group", kSpace}});
     return {"ACCOUNT", c};
 }
 
 WantRow feeLine(const char* name, const char* to, const char* fm, double months, double fee)
 {
-    return {"NFEE", {{"BILL_NO", N(1)},      {"BlDATE", T(kDate)},   {"ADNO", T("A12")},
-                     {"D_COURSE", T("BCA")}, {"D_CLASS", kSpace},    {"D_DIV", kSpace},
-                     {"NAME", T(kCustomer)}, {"D_FNAME", kSpace},    {"D_PAN", kSpace},
-                     {"D_GSTIN", kSpace},    {"FEENAME", T(name)},   {"FROM_DT", T("2024-06-01")},
-                     {"TO_DT", T(to)},       {"FM", T(fm)},          {"FEE", N(fee)},
-                     {"MONTHS", N(months)},  {"AMOUNT", N(fee)},     {"D_REM", kSpace},
-                     {"D_X1", kSpace},       {"D_X2", kSpace},       {"D_X3", kSpace},
+    return {"NFEE", {{"BILL_NO", N(1)},      {"BlDATE", T(kDate)}, {"ADNO", T("A12")},
+                     {"D_COURSE", T("BCA")}, {"D_CLASS", kSpace},  {"D_DIV", kSpace},
+                     {"NAME", T(kCustomer)}, {"D_FNAME", kSpace},  {"D_PAN", kSpace},
+                     {"D_GSTIN", kSpace},    {"FEENAME", T(name)}, {"FROM_DT", T("2024-06-01")},
+                     {"TO_DT", T(to)},       {"FM", T(fm)},        {"FEE", N(fee)},
+                     {"MONTHS", N(months)},  {"AMOUNT", N(fee)},   {"D_REM", kSpace},
+                     {"D_X1", kSpace},       {"D_X2", kSpace},     {"D_X3", kSpace},
                      {"D_TYPE", T("C")}}};
 }
 
@@ -128,11 +151,21 @@ std::vector<WantRow> saveFeeBill(TypedBooks&)
         openedAccount("FINE", "Income(Indirect)", "C"),
         feeLine("TUITION FEE", "2024-06-30", "", 1, 1000),
         feeLine("ANNUAL FEE", "2025-05-31", "Y", 12, 600),
-        {"FEESALE", {{"BILL_NO", N(1)},       {"BILL_DT", T(kDate)},      {"TBL_NO", T("1")},
-                     {"TIME", T("10:30:00")}, {"WT_NAME", T(kCustomer)},  {"gross", N(1600)},
-                     {"discp", N(10)},        {"discount", N(160)},       {"FINE", N(12.6)},
-                     {"net_amount", N(1453)}, {"noteS", T("CHQ 11")},     {"PAY_MODE", T("CASH")},
-                     {"payment", N(1000)},    {"dues", N(453)}}},
+        {"FEESALE",
+         {{"BILL_NO", N(1)},
+          {"BILL_DT", T(kDate)},
+          {"TBL_NO", T("1")},
+          {"TIME", T("10:30:00")},
+          {"WT_NAME", T(kCustomer)},
+          {"gross", N(1600)},
+          {"discp", N(10)},
+          {"discount", N(160)},
+          {"FINE", N(12.6)},
+          {"net_amount", N(1453)},
+          {"noteS", T("CHQ 11")},
+          {"PAY_MODE", T("CASH")},
+          {"payment", N(1000)},
+          {"dues", N(453)}}},
         feePosting("FEES", "TUITION FEE", 0, 1000, "Income(Revenue)", " "),
         feePosting("FEES", "ANNUAL FEE", 0, 600, "Income(Revenue)", " "),
         feePosting("FEE", "CASH", 1000, 0, "Cash in Hands", "CHQ 11"),
@@ -160,7 +193,9 @@ void saveTicket(TypedBooks& b)
     tea.AMOUNT = 20;
     tea.TAX = 5;
     ticket.lines = {tea};
-    EXPECT_TRUE(entry::OrderStore(restaurant::kKotKind).save(ticket, QStringLiteral("ADM"), kSaleTime).saved);
+    EXPECT_TRUE(entry::OrderStore(restaurant::kKotKind)
+                    .save(ticket, QStringLiteral("ADM"), kSaleTime)
+                    .saved);
 }
 
 // The table's bill, with 10 % off and 5 % VAT: its lines, header, and the ticket and table
@@ -176,22 +211,52 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     f.DISP = 10;
     f.TX_PER = 5;
     d.footer = f;
-    const entry::SaveResult r = entry::DocumentStore(restaurant::kTableBillKind).save(d, kSaleTime, false);
+    const entry::SaveResult r =
+        entry::DocumentStore(restaurant::kTableBillKind).save(d, kSaleTime, false);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     return {
-        {"SALES", {{"BILL_NO", N(1)},    {"BILL_DT", T(kDate)},  {"TIME", T("10:30:00")},
-                   {"TBL_NO", T("5")},   {"WT_NAME", T(kCustomer)}, {"SL", N(1)},
-                   {"ICODE", N(0)},      {"ITEM", T("TEA")},     {"QTY", N(2)},
-                   {"RATE", N(10)},      {"AMOUNT", N(20)},      {"TAX", N(5)}}, true},
-        {"DSALE", {{"BILL_NO", N(1)},     {"BILL_DT", T(kDate)},  {"TBL_NO", T("5")},
-                   {"TIME", T("10:30:00")}, {"WT_NAME", T(kCustomer)}, {"GROSS", N(20)},
-                   {"discp", N(10)},      {"DISCOUNT", N(2)},     {"SV_AMT", N(1)},
-                   {"NET_AMOUNT", N(19)}, {"TX_PER", N(5)}}, true},
-        {"kot", {{"KOT_NO", N(1)},    {"date", T(kDate)},      {"TBL_NO", N(5)},
-                 {"WT_NAME", T("Ramu")}, {"time", T("10:30:00")}, {"SL_no", N(1)},
-                 {"ICODE", T("7")},   {"ITEM", T("TEA")},      {"QTY", N(2)},
-                 {"PRICE", N(10)},    {"AMOUNT", N(20)},       {"TAX", N(5)},
-                 {"BLR", N(1)},       {"BILL_NO", N(1)}}},
+        {"SALES",
+         {{"BILL_NO", N(1)},
+          {"BILL_DT", T(kDate)},
+          {"TIME", T("10:30:00")},
+          {"TBL_NO", T("5")},
+          {"WT_NAME", T(kCustomer)},
+          {"SL", N(1)},
+          {"ICODE", N(0)},
+          {"ITEM", T("TEA")},
+          {"QTY", N(2)},
+          {"RATE", N(10)},
+          {"AMOUNT", N(20)},
+          {"TAX", N(5)}},
+         true},
+        {"DSALE",
+         {{"BILL_NO", N(1)},
+          {"BILL_DT", T(kDate)},
+          {"TBL_NO", T("5")},
+          {"TIME", T("10:30:00")},
+          {"WT_NAME", T(kCustomer)},
+          {"GROSS", N(20)},
+          {"discp", N(10)},
+          {"DISCOUNT", N(2)},
+          {"SV_AMT", N(1)},
+          {"NET_AMOUNT", N(19)},
+          {"TX_PER", N(5)}},
+         true},
+        {"kot",
+         {{"KOT_NO", N(1)},
+          {"date", T(kDate)},
+          {"TBL_NO", N(5)},
+          {"WT_NAME", T("Ramu")},
+          {"time", T("10:30:00")},
+          {"SL_no", N(1)},
+          {"ICODE", T("7")},
+          {"ITEM", T("TEA")},
+          {"QTY", N(2)},
+          {"PRICE", N(10)},
+          {"AMOUNT", N(20)},
+          {"TAX", N(5)},
+          {"BLR", N(1)},
+          {"BILL_NO", N(1)}}},
         {"TBL", {{"TBL_NO", N(5)}, {"TBL_NAME", T("T5")}, {"BNR", N(0)}}},
     };
 }
@@ -201,7 +266,8 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
 // allowance of 200, GPF 300 and GLI 100.
 void addTeacher(TypedBooks&)
 {
-    payroll::TypedEmployee typed{"1", "Asha", "Teaching", "EPS", "TEACHER", "PF/4", "SB-77", {}, true, true};
+    payroll::TypedEmployee typed{"1",    "Asha",  "Teaching", "EPS", "TEACHER",
+                                 "PF/4", "SB-77", {},         true,  true};
     for (const QString& column : payroll::payColumns())
         typed.pay[column] = QStringLiteral("0");
     typed.pay["BASIC"] = "10000";
@@ -235,28 +301,56 @@ std::vector<WantRow> saveJune(TypedBooks&)
 {
     payroll::MonthRows month = payroll::newMonthRows({"2024", "June"}, 30);
     EXPECT_EQ(payroll::saveMonth({"2024", "June"}, month.rows), payroll::kSaved);
-    Cells row = {{"EMP_CODE", N(1)},          {"EMP_NAME", T("Asha")},
-                 {"EMP_TYPE", T("Teaching")}, {"DESIGN", T("TEACHER")},
-                 {"TECHQUALI", T("EPS")},     {"ACCOUNT_NUMBER", T("PF/4")},
-                 {"INSURANCE_NUMBER", T("SB-77")}, {"SEX", T("F")},
-                 {"DT_BIRTH", T("1990-05-01")}, {"DT_JOIN", T("2020-01-02")},
-                 {"FATHER_HUS", T("K. Rao")}, {"ADDRESS", T("Mysuru")},
+    Cells row = {{"EMP_CODE", N(1)},
+                 {"EMP_NAME", T("Asha")},
+                 {"EMP_TYPE", T("Teaching")},
+                 {"DESIGN", T("TEACHER")},
+                 {"TECHQUALI", T("EPS")},
+                 {"ACCOUNT_NUMBER", T("PF/4")},
+                 {"INSURANCE_NUMBER", T("SB-77")},
+                 {"SEX", T("F")},
+                 {"DT_BIRTH", T("1990-05-01")},
+                 {"DT_JOIN", T("2020-01-02")},
+                 {"FATHER_HUS", T("K. Rao")},
+                 {"ADDRESS", T("Mysuru")},
                  {"QUALIFICATION", T("B.Ed")}};
     for (const QString& column : payroll::payColumns())
         row.emplace_back(column, N(0));
     for (const QString& column : payroll::shareColumns())
         row.emplace_back(column, N(0));
-    row = with(row, {{"BASIC", N(10000)},       {"DA_AMT", N(5000)},     {"TOTAL", N(15000)},
-                     {"HRA", N(10)},            {"MEDICAL", N(200)},     {"EPF_CONTRI", N(300)},
-                     {"LIC", N(100)},           {"DAYS", N(30)},         {"ABSENT", N(0)},
-                     {"WORK_DAY", N(30)},       {"EL", N(0)},            {"CL", N(0)},
-                     {"SPCL", N(0)},            {"medl", N(0)},          {"DAAR_AMT", N(0)},
-                     {"HRA_AMT", N(1500)},      {"GRAND_TOTAL", N(16700)}, {"TOTAL_DEDUCT", N(400)},
-                     {"NET_AMOUNT", N(16300)},  {"PENF", N(400)},        {"SYEAR", T("2024")},
-                     {"SMONTH", T("June")},     {"loan_balance", N(0)},  {"op_bal", N(0)},
-                     {"NET_OT", N(0)},          {"amount_paid", N(0)},   {"closing_balance", N(0)},
-                     {"nm", N(6)},              {"current_basic", N(15000)}, {"loan_grant", N(0)},
-                     {"OTAMT", N(0)},           {"ot_rem", N(0)},        {"esr", N(1)},
+    row = with(row, {{"BASIC", N(10000)},
+                     {"DA_AMT", N(5000)},
+                     {"TOTAL", N(15000)},
+                     {"HRA", N(10)},
+                     {"MEDICAL", N(200)},
+                     {"EPF_CONTRI", N(300)},
+                     {"LIC", N(100)},
+                     {"DAYS", N(30)},
+                     {"ABSENT", N(0)},
+                     {"WORK_DAY", N(30)},
+                     {"EL", N(0)},
+                     {"CL", N(0)},
+                     {"SPCL", N(0)},
+                     {"medl", N(0)},
+                     {"DAAR_AMT", N(0)},
+                     {"HRA_AMT", N(1500)},
+                     {"GRAND_TOTAL", N(16700)},
+                     {"TOTAL_DEDUCT", N(400)},
+                     {"NET_AMOUNT", N(16300)},
+                     {"PENF", N(400)},
+                     {"SYEAR", T("2024")},
+                     {"SMONTH", T("June")},
+                     {"loan_balance", N(0)},
+                     {"op_bal", N(0)},
+                     {"NET_OT", N(0)},
+                     {"amount_paid", N(0)},
+                     {"closing_balance", N(0)},
+                     {"nm", N(6)},
+                     {"current_basic", N(15000)},
+                     {"loan_grant", N(0)},
+                     {"OTAMT", N(0)},
+                     {"ot_rem", N(0)},
+                     {"esr", N(1)},
                      {"pfr", N(1)}});
     // The figures of the PF and ESI returns that no window types: 0 from the master's add.
     for (const char* column : {"pf_employer", "esi_employer_share", "esi_contri",

@@ -191,9 +191,9 @@ TEST(StockOutStore, EveryLineCarriesTheRemarkAsTypedAndNeitherACodeNorAnOrder)
                            "D_OD_NO FROM %1 WHERE BILL_NO = ? ORDER BY SL")
                 .arg(db::yt("ST_RET")),
             {c.number});
-        const QString want = QStringLiteral("text|%1|text||text|%2")
-                                 .arg(QString::fromUtf8(c.storedRemark),
-                                      QString::fromLatin1(c.storedOrder));
+        const QString want =
+            QStringLiteral("text|%1|text||text|%2")
+                .arg(QString::fromUtf8(c.storedRemark), QString::fromLatin1(c.storedOrder));
         EXPECT_EQ(rows, QStringList({want, want})) << c.number;
     }
 

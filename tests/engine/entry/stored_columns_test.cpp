@@ -27,16 +27,11 @@ enum class Side { Sale, Purchase, SaleTaxedNetShown };
 // The party's copy on every line row: its name, address lines and numbers.
 Cells partyCopy(const char* party)
 {
-    return {{"WT_NAME", T(party)},
-            {"DFNAME", T("12 Market Road")},
-            {"DAD1", T("Near Bus Stand")},
-            {"DAD3", T("Mysuru")},
-            {"PH", T("0821-2345678")},
-            {"MOB", T("9876543210")},
-            {"FAX", T("0821-2345679")},
-            {"EMAIL", T("ravi@example.in")},
-            {"LST", T("29ABCDE1234F1Z5")},
-            {"CST", T("DL-77")},
+    return {{"WT_NAME", T(party)},         {"DFNAME", T("12 Market Road")},
+            {"DAD1", T("Near Bus Stand")}, {"DAD3", T("Mysuru")},
+            {"PH", T("0821-2345678")},     {"MOB", T("9876543210")},
+            {"FAX", T("0821-2345679")},    {"EMAIL", T("ravi@example.in")},
+            {"LST", T("29ABCDE1234F1Z5")}, {"CST", T("DL-77")},
             {"TIN", T("TIN-55")}};
 }
 
@@ -45,8 +40,8 @@ Cells partyCopy(const char* party)
 // 12 % tax, batch B1.
 Cells lineCells(int sl, Side side, const char* party)
 {
-    Cells c = {{"BILL_NO", N(1)},         {"BILL_DT", T(kDate)},      {"TIME", T("10:30:00")},
-               {"TBL_NO", T("1")},        {"SL", N(sl)},              {"DCLASS", T("SGST")}};
+    Cells c = {{"BILL_NO", N(1)},  {"BILL_DT", T(kDate)}, {"TIME", T("10:30:00")},
+               {"TBL_NO", T("1")}, {"SL", N(sl)},         {"DCLASS", T("SGST")}};
     c = with(c, partyCopy(party));
     if (sl == 1) {
         // The sale side shows the rate before the discount and taxes the amount before it;
@@ -88,17 +83,39 @@ Cells lineCells(int sl, Side side, const char* party)
                      {"D_mfg", T("Camlin")},
                      {"D_SL_NO", N(1)}});
     } else {
-        c = with(c, {{"ITEM", T("Book")},       {"QTY", N(3)},           {"RATE", N(50)},
-                     {"AMOUNT", N(150)},        {"TAX", N(12)},          {"DIT_SL", N(0)},
-                     {"DBFD_RATE", N(50)},      {"DAfd_rate", N(50)},    {"DIST_unit", T("PCS")},
-                     {"D2nd_unit", kSpace},     {"Dsdisp", N(0)},        {"DDIS_AMT", N(0)},
-                     {"DTAX_AMT", N(18)},       {"dcnvf", N(0)},         {"dcnv_ty", kSpace},
-                     {"dpr_ex_tx", N(50)},      {"dpr_ex_tx_amt", N(150)}, {"dQTY_2ND_UN", N(0)},
-                     {"DRATE_2ND_UN", N(0)},    {"RAFD_2ND_UN", N(0)},   {"D_SGST_P", N(6)},
-                     {"D_CGST_P", N(6)},        {"D_SGST_AMT", N(9)},    {"D_CGST_AMT", N(9)},
-                     {"D_HSN_CODE", T("4820")}, {"D_batch", T("B1")},    {"D_exp_dt", kSpace},
-                     {"D_MFG_DT", kSpace},      {"D_MRP", N(60)},        {"D_SALE_PR", N(55)},
-                     {"D_PACKING", kSpace},     {"D_mfg", kSpace},       {"D_SL_NO", N(0)}});
+        c = with(c, {{"ITEM", T("Book")},
+                     {"QTY", N(3)},
+                     {"RATE", N(50)},
+                     {"AMOUNT", N(150)},
+                     {"TAX", N(12)},
+                     {"DIT_SL", N(0)},
+                     {"DBFD_RATE", N(50)},
+                     {"DAfd_rate", N(50)},
+                     {"DIST_unit", T("PCS")},
+                     {"D2nd_unit", kSpace},
+                     {"Dsdisp", N(0)},
+                     {"DDIS_AMT", N(0)},
+                     {"DTAX_AMT", N(18)},
+                     {"dcnvf", N(0)},
+                     {"dcnv_ty", kSpace},
+                     {"dpr_ex_tx", N(50)},
+                     {"dpr_ex_tx_amt", N(150)},
+                     {"dQTY_2ND_UN", N(0)},
+                     {"DRATE_2ND_UN", N(0)},
+                     {"RAFD_2ND_UN", N(0)},
+                     {"D_SGST_P", N(6)},
+                     {"D_CGST_P", N(6)},
+                     {"D_SGST_AMT", N(9)},
+                     {"D_CGST_AMT", N(9)},
+                     {"D_HSN_CODE", T("4820")},
+                     {"D_batch", T("B1")},
+                     {"D_exp_dt", kSpace},
+                     {"D_MFG_DT", kSpace},
+                     {"D_MRP", N(60)},
+                     {"D_SALE_PR", N(55)},
+                     {"D_PACKING", kSpace},
+                     {"D_mfg", kSpace},
+                     {"D_SL_NO", N(0)}});
     }
     return c;
 }
@@ -135,32 +152,38 @@ WantRow notesRow(const char* table, const char* dateColumn)
 // kept in D_OP_STOCK), `moved` the kind's columns and the stock they leave.
 WantRow batchRow(const char* item, Cells moved, double stock, Cells attributes = {})
 {
-    Cells c = {{"SG_NAME", T(item)},  {"OP_BAL", N(1e6)},       {"SALE_PRICE", kNull},
-               {"PTR", kNull},        {"MRP", kNull},           {"PUR_PRICE", kNull},
-               {"MANUF", kNull},      {"BATCH", T("B1")},       {"EXPIRY", kNull},
-               {"STOCK", N(stock)},   {"PACK", kNull},          {"MFGDT", kNull},
-               {"PUR", N(0)},         {"SALE", N(0)},           {"PUR_RET", N(0)},
-               {"SALE_RET", N(0)},    {"packing2", kNull},      {"PUR_FREE", N(0)},
-               {"SALE_FREE", N(0)},   {"PUR_RET_FREE", N(0)},   {"SALE_RET_FREE", N(0)},
-               {"D_QTY_OUT", N(0)},   {"D_PUR_PRICE", kNull},   {"D_SCH_DEALS", kNull},
-               {"D_SCH_QTY", kNull},  {"D_OP_STOCK", N(1e6)}};
+    Cells c = {{"SG_NAME", T(item)}, {"OP_BAL", N(1e6)},     {"SALE_PRICE", kNull},
+               {"PTR", kNull},       {"MRP", kNull},         {"PUR_PRICE", kNull},
+               {"MANUF", kNull},     {"BATCH", T("B1")},     {"EXPIRY", kNull},
+               {"STOCK", N(stock)},  {"PACK", kNull},        {"MFGDT", kNull},
+               {"PUR", N(0)},        {"SALE", N(0)},         {"PUR_RET", N(0)},
+               {"SALE_RET", N(0)},   {"packing2", kNull},    {"PUR_FREE", N(0)},
+               {"SALE_FREE", N(0)},  {"PUR_RET_FREE", N(0)}, {"SALE_RET_FREE", N(0)},
+               {"D_QTY_OUT", N(0)},  {"D_PUR_PRICE", kNull}, {"D_SCH_DEALS", kNull},
+               {"D_SCH_QTY", kNull}, {"D_OP_STOCK", N(1e6)}};
     return {"SCHEEMS", with(with(c, attributes), moved)};
 }
 
 // A batch's attributes as a line that brings it in gives them.
 Cells batchAttributes(int sl)
 {
-    return sl == 1 ? Cells{{"SALE_PRICE", N(120)}, {"MRP", N(150)}, {"EXPIRY", T("12/2026")},
-                           {"PACK", T("1X10 PCS")}, {"MFGDT", T("01/2024")}}
-                   : Cells{{"SALE_PRICE", N(55)}, {"MRP", N(60)}, {"EXPIRY", kSpace},
-                           {"PACK", kSpace}, {"MFGDT", kSpace}};
+    return sl == 1 ? Cells{{"SALE_PRICE", N(120)},
+                           {"MRP", N(150)},
+                           {"EXPIRY", T("12/2026")},
+                           {"PACK", T("1X10 PCS")},
+                           {"MFGDT", T("01/2024")}}
+                   : Cells{{"SALE_PRICE", N(55)},
+                           {"MRP", N(60)},
+                           {"EXPIRY", kSpace},
+                           {"PACK", kSpace},
+                           {"MFGDT", kSpace}};
 }
 
 // Pen's B1 as purchase 9 left it, which brought SN1 in: one bought at 80, no dates or packing.
 Cells boughtOne()
 {
-    return {{"PUR", N(1)},       {"SALE_PRICE", N(80)}, {"MRP", N(0)},
-            {"EXPIRY", kSpace},  {"PACK", kSpace},      {"MFGDT", kSpace}};
+    return {{"PUR", N(1)},      {"SALE_PRICE", N(80)}, {"MRP", N(0)},
+            {"EXPIRY", kSpace}, {"PACK", kSpace},      {"MFGDT", kSpace}};
 }
 
 // SN1's row: what the purchase that brought it in wrote, `moved` what this document changed.
@@ -177,8 +200,10 @@ WantRow serialRow(Cells moved, bool bought = true)
           std::pair{"J_OUT_NO", "J_OUT_DT"}})
         c = with(c, {{number, N(0)}, {date, kSpace}});
     // The purchase's bill to its supplier: "12 Market Road", no second line, "Mysuru".
-    c = with(c, {{"D_PUR_DES1", T(kSupplier)}, {"D_PUR_DES2", T("12 Market Road")},
-                 {"D_PUR_DES3", kSpace},       {"D_PUR_DES4", T("Mysuru")}});
+    c = with(c, {{"D_PUR_DES1", T(kSupplier)},
+                 {"D_PUR_DES2", T("12 Market Road")},
+                 {"D_PUR_DES3", kSpace},
+                 {"D_PUR_DES4", T("Mysuru")}});
     for (const char* k : {"D_SALE_DES1", "D_SALE_DES2", "D_SALE_DES3", "D_SALE_DES4"})
         c.emplace_back(k, kSpace);
     return {"SCHEEM_SL", with(c, moved)};
@@ -187,25 +212,47 @@ WantRow serialRow(Cells moved, bool bought = true)
 // The document's own record of the serial on its line (the serials each document keeps).
 WantRow movement(double order, const char* kind, bool in)
 {
-    return {"SL_MOVE", {{"MV_NO", N(order)},   {"MV_KIND", T(kind)}, {"DOC_NO", N(1)},
-                        {"LINE_NO", N(1)},     {"SG_NAME", T("Pen")}, {"SL_NO", T("SN1")},
-                        {"MV_DT", T(kDate)},   {"MV_IN", N(in ? 1 : 0)}}};
+    return {"SL_MOVE",
+            {{"MV_NO", N(order)},
+             {"MV_KIND", T(kind)},
+             {"DOC_NO", N(1)},
+             {"LINE_NO", N(1)},
+             {"SG_NAME", T("Pen")},
+             {"SL_NO", T("SN1")},
+             {"MV_DT", T(kDate)},
+             {"MV_IN", N(in ? 1 : 0)}}};
 }
 
 // A line of order 1 once the document billed it: BLR 1, the bill's number and date.
 WantRow billedOrderLine(int sl)
 {
-    Cells c = {{"KOT_NO", N(1)},          {"BILL_DT", T("2024-06-14")}, {"TIME", T("10:30:00")},
-               {"TBL_NO", N(0)},          {"WT_NAME", T("Mohan")},      {"SL", N(sl)},
-               {"ICODE", kSpace},         {"ITEM", T(sl == 1 ? "Pen" : "Book")},
-               {"QTY", N(sl == 1 ? 2 : 1)},           {"RATE", N(sl == 1 ? 10.4 : 50)},
-               {"AMOUNT", N(sl == 1 ? 21 : 50)},      {"TAX", N(sl == 1 ? 5 : 12)},
-               {"BLR", N(1)},             {"BILL_NO", N(1)},            {"D_USER", T("ADM")},
-               {"D_UN", T("PCS")},        {"D_HSN", T(sl == 1 ? "9608" : "4820")},
-               {"D_PD_TY", T("Y")},       {"P_NAME", T(kCustomer)},     {"ADD1", T("12 Market Road")},
-               {"ADD2", T("Near Bus Stand")}, {"ADD3", T("Mysuru")},    {"D_MOB", T("9876543210")},
-               {"D_EMAIL", T("ravi@example.in")}, {"D_GSTIN", T("29ABCDE1234F1Z5")},
-               {"D_TOOTH_NO", sl == 1 ? T("M1") : kSpace}, {"D_SHADE", sl == 1 ? T("S1") : kSpace},
+    Cells c = {{"KOT_NO", N(1)},
+               {"BILL_DT", T("2024-06-14")},
+               {"TIME", T("10:30:00")},
+               {"TBL_NO", N(0)},
+               {"WT_NAME", T("Mohan")},
+               {"SL", N(sl)},
+               {"ICODE", kSpace},
+               {"ITEM", T(sl == 1 ? "Pen" : "Book")},
+               {"QTY", N(sl == 1 ? 2 : 1)},
+               {"RATE", N(sl == 1 ? 10.4 : 50)},
+               {"AMOUNT", N(sl == 1 ? 21 : 50)},
+               {"TAX", N(sl == 1 ? 5 : 12)},
+               {"BLR", N(1)},
+               {"BILL_NO", N(1)},
+               {"D_USER", T("ADM")},
+               {"D_UN", T("PCS")},
+               {"D_HSN", T(sl == 1 ? "9608" : "4820")},
+               {"D_PD_TY", T("Y")},
+               {"P_NAME", T(kCustomer)},
+               {"ADD1", T("12 Market Road")},
+               {"ADD2", T("Near Bus Stand")},
+               {"ADD3", T("Mysuru")},
+               {"D_MOB", T("9876543210")},
+               {"D_EMAIL", T("ravi@example.in")},
+               {"D_GSTIN", T("29ABCDE1234F1Z5")},
+               {"D_TOOTH_NO", sl == 1 ? T("M1") : kSpace},
+               {"D_SHADE", sl == 1 ? T("S1") : kSpace},
                {"D_BILL_DT", T(kDate)}};
     return {"KOT", c};
 }
@@ -228,10 +275,9 @@ std::vector<WantRow> saleRows()
                                  {"d_pd_ty", T("Y")},
                                  {"D_OD_NO", T("1")},
                                  {"D_OD_DT", T("2024-06-14")}}))});
-    rows.push_back(sundryRow("SUND", {{"BILL_NO", N(1)},
-                                      {"SUN_DT", T(kDate)},
-                                      {"SUN_PARTY", T(kCustomer)},
-                                      {"SUN_SL", N(1)}}));
+    rows.push_back(sundryRow(
+        "SUND",
+        {{"BILL_NO", N(1)}, {"SUN_DT", T(kDate)}, {"SUN_PARTY", T(kCustomer)}, {"SUN_SL", N(1)}}));
     Cells info = {{"BILL_NO", N(1)}};
     for (int i = 1; i <= 9; ++i)
         info.emplace_back(QStringLiteral("dbl_hd%1").arg(i), T(QStringLiteral("INFO %1").arg(i)));
@@ -254,13 +300,18 @@ std::vector<WantRow> saleRows()
                                    {"TOT_TaX", N(28)}},
                                   summary(200, 5))});
     // The goods take the net less the taxes (350 - 20 + 10), so the bill balances.
-    rows.push_back(posting("BILL_NO", "SALES", "Sales Account", 0, 340, "Sales Account", kCustomer));
+    rows.push_back(
+        posting("BILL_NO", "SALES", "Sales Account", 0, 340, "Sales Account", kCustomer));
     rows.push_back(posting("BILL_NO", "SALES", "CGST", 0, 14, "CGST", kCustomer));
     rows.push_back(posting("BILL_NO", "SALES", "SGST", 0, 14, "SGST", kCustomer));
-    rows.push_back(posting("BILL_NO", "SALES", "CASH", 100, 0, "Cash in Hands", kCustomer, "PAY BILL"));
-    rows.push_back(posting("BILL_NO", "SALES", kBank, 50, 0, "Bank Accounts", kCustomer, "PAY BILL"));
-    rows.push_back(posting("BILL_NO", "SALES", kCustomer, 218, 0, "Sundry Debtors", "Sales Account"));
-    rows.push_back(batchRow("Pen", {{"SALE", N(2)}, {"SALE_FREE", N(1)}}, 1e6 + 1 - 3, boughtOne()));
+    rows.push_back(
+        posting("BILL_NO", "SALES", "CASH", 100, 0, "Cash in Hands", kCustomer, "PAY BILL"));
+    rows.push_back(
+        posting("BILL_NO", "SALES", kBank, 50, 0, "Bank Accounts", kCustomer, "PAY BILL"));
+    rows.push_back(
+        posting("BILL_NO", "SALES", kCustomer, 218, 0, "Sundry Debtors", "Sales Account"));
+    rows.push_back(
+        batchRow("Pen", {{"SALE", N(2)}, {"SALE_FREE", N(1)}}, 1e6 + 1 - 3, boughtOne()));
     rows.push_back(batchRow("Book", {{"SALE", N(3)}}, 1e6 - 3));
     rows.push_back(serialRow({{"S_BILL_NO", N(1)},
                               {"S_DT", T(kDate)},
@@ -278,18 +329,19 @@ std::vector<WantRow> purchaseRows()
 {
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
-        rows.push_back({"PUR", with(without(lineCells(sl, Side::Purchase, kSupplier), {"D_SL_NO"}),
-                                    with(gridCells(sl, "D_TOOTH_NO", "D_SHADE"),
-                                         {{"ICODE", kEmpty},
-                                          {"D_SPARE1", kSpace},
-                                          {"BL_REM", kSpace},
-                                          {"d_pty_bill", T("R-17")},
-                                          {"D_QTY_SIN", kEmpty},
-                                          {"D_SCH_DEALS", N(0)},
-                                          {"D_SCH_QTY", N(0)}}))});
+        rows.push_back(
+            {"PUR", with(without(lineCells(sl, Side::Purchase, kSupplier), {"D_SL_NO"}),
+                         with(gridCells(sl, "D_TOOTH_NO", "D_SHADE"), {{"ICODE", kEmpty},
+                                                                       {"D_SPARE1", kSpace},
+                                                                       {"BL_REM", kSpace},
+                                                                       {"d_pty_bill", T("R-17")},
+                                                                       {"D_QTY_SIN", kEmpty},
+                                                                       {"D_SCH_DEALS", N(0)},
+                                                                       {"D_SCH_QTY", N(0)}}))});
     // The third cell says the sundry adds.
-    rows.push_back(sundryRow("PSUND", {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)},
-                                       {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}, "+"));
+    rows.push_back(sundryRow(
+        "PSUND",
+        {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}, "+"));
     rows.push_back(notesRow("DNOTE_PUR", "BILL_DT"));
     rows.push_back({"DPUR", with(with({{"BILL_NO", N(1)},
                                        {"BILL_DT", T(kDate)},
@@ -308,12 +360,15 @@ std::vector<WantRow> purchaseRows()
                                        {"TOT_TaX", N(27)}},
                                       summary(180, 4.5)),
                                  noFooter())});
-    rows.push_back(posting("PBILL_NO", "PURCHASE", "Purchase Account", 340, 0, "Purchase Account", kSupplier));
+    rows.push_back(
+        posting("PBILL_NO", "PURCHASE", "Purchase Account", 340, 0, "Purchase Account", kSupplier));
     rows.push_back(posting("PBILL_NO", "PURCHASE", "CGST", 13.5, 0, "CGST", kSupplier));
     rows.push_back(posting("PBILL_NO", "PURCHASE", "SGST", 13.5, 0, "SGST", kSupplier));
     rows.push_back(posting("PBILL_NO", "PURCHASE", "CASH", 0, 100, "Cash in Hands", kSupplier));
-    rows.push_back(posting("PBILL_NO", "PURCHASE", kSupplier, 0, 267, "Sundry Creditors", "Purchase Account"));
-    rows.push_back(batchRow("Pen", {{"PUR", N(2)}, {"PUR_FREE", N(1)}}, 1e6 + 3, batchAttributes(1)));
+    rows.push_back(
+        posting("PBILL_NO", "PURCHASE", kSupplier, 0, 267, "Sundry Creditors", "Purchase Account"));
+    rows.push_back(
+        batchRow("Pen", {{"PUR", N(2)}, {"PUR_FREE", N(1)}}, 1e6 + 3, batchAttributes(1)));
     rows.push_back(batchRow("Book", {{"PUR", N(3)}}, 1e6 + 3, batchAttributes(2)));
     // A serial new to the table: the purchase's number and date and its supplier.
     rows.push_back(serialRow({{"P_BILL_NO", N(1)}, {"D_PUR_DES3", T("Near Bus Stand")}}));
@@ -325,15 +380,17 @@ std::vector<WantRow> salesReturnRows()
 {
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
-        rows.push_back({"SRR", with(lineCells(sl, Side::SaleTaxedNetShown, kCustomer),
-                                    with(gridCells(sl, "D_tooth_no", "D_shade"),
-                                         {{"ICODE", kEmpty},
-                                          {"SPARE1", kSpace},
-                                          {"bl_rem", kSpace},
-                                          {"D_SCH_DEALS", N(0)},
-                                          {"D_SCH_QTY", N(0)}}))});
-    rows.push_back(sundryRow("SRSUND", {{"BILL_NO", N(1)}, {"SUND_DT", T(kDate)},
-                                        {"SUND_PARTY", T(kCustomer)}, {"SUND_SL", N(1)}}));
+        rows.push_back(
+            {"SRR", with(lineCells(sl, Side::SaleTaxedNetShown, kCustomer),
+                         with(gridCells(sl, "D_tooth_no", "D_shade"), {{"ICODE", kEmpty},
+                                                                       {"SPARE1", kSpace},
+                                                                       {"bl_rem", kSpace},
+                                                                       {"D_SCH_DEALS", N(0)},
+                                                                       {"D_SCH_QTY", N(0)}}))});
+    rows.push_back(sundryRow("SRSUND", {{"BILL_NO", N(1)},
+                                        {"SUND_DT", T(kDate)},
+                                        {"SUND_PARTY", T(kCustomer)},
+                                        {"SUND_SL", N(1)}}));
     rows.push_back(notesRow("DNOTE_SRR", "NOTE_DT"));
     rows.push_back({"DSRR", with(with({{"BILL_NO", N(1)},
                                        {"BILL_DT", T(kDate)},
@@ -353,11 +410,13 @@ std::vector<WantRow> salesReturnRows()
                                       summary(200, 5)),
                                  noFooter())});
     // "Sales Return" is an account of the Sales Account group in the master.
-    rows.push_back(posting("SRBILL_NO", "SALE RET", "Sales Return", 340, 0, "Sales Account", kCustomer));
+    rows.push_back(
+        posting("SRBILL_NO", "SALE RET", "Sales Return", 340, 0, "Sales Account", kCustomer));
     rows.push_back(posting("SRBILL_NO", "SALE RET", "CGST", 14, 0, "CGST", kCustomer));
     rows.push_back(posting("SRBILL_NO", "SALE RET", "SGST", 14, 0, "SGST", kCustomer));
     rows.push_back(posting("SRBILL_NO", "SALE RET", "CASH", 0, 100, "Cash in Hands", kCustomer));
-    rows.push_back(posting("SRBILL_NO", "SALE RET", kCustomer, 0, 268, "Sundry Debtors", "Sales Return"));
+    rows.push_back(
+        posting("SRBILL_NO", "SALE RET", kCustomer, 0, 268, "Sundry Debtors", "Sales Return"));
     rows.push_back(batchRow("Pen", {{"SALE_RET", N(2)}, {"SALE_RET_FREE", N(1)}, {"SALE", N(1)}},
                             1e6 + 1 - 1 + 3, boughtOne()));
     rows.push_back(batchRow("Book", {{"SALE_RET", N(3)}}, 1e6 + 3));
@@ -376,15 +435,16 @@ std::vector<WantRow> purchaseReturnRows()
 {
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
-        rows.push_back({"PRR", with(lineCells(sl, Side::Purchase, kSupplier),
-                                    with(gridCells(sl, "D_tooth_no", "D_shade"),
-                                         {{"ICODE", kEmpty},
-                                          {"D_PTY_SPARE", kSpace},
-                                          {"BL_REM", kSpace},
-                                          {"D_SCH_DEALS", N(0)},
-                                          {"D_SCH_QTY", N(0)}}))});
-    rows.push_back(sundryRow("PRSUND", {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)},
-                                        {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}));
+        rows.push_back(
+            {"PRR", with(lineCells(sl, Side::Purchase, kSupplier),
+                         with(gridCells(sl, "D_tooth_no", "D_shade"), {{"ICODE", kEmpty},
+                                                                       {"D_PTY_SPARE", kSpace},
+                                                                       {"BL_REM", kSpace},
+                                                                       {"D_SCH_DEALS", N(0)},
+                                                                       {"D_SCH_QTY", N(0)}}))});
+    rows.push_back(sundryRow(
+        "PRSUND",
+        {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}));
     rows.push_back(notesRow("DNOTE_PRR", "BILL_DT"));
     rows.push_back({"DPRR", with(with({{"BILL_NO", N(1)},
                                        {"BILL_DT", T(kDate)},
@@ -403,13 +463,15 @@ std::vector<WantRow> purchaseReturnRows()
                                       summary(180, 4.5, "TXP1_PER")),
                                  noFooter())});
     // "Purchase Return" is an account of the Purchase Account group in the master.
-    rows.push_back(posting("PRBILL_NO", "PUR. RET.", "Purchase Return", 0, 340, "Purchase Account", kSupplier));
+    rows.push_back(posting("PRBILL_NO", "PUR. RET.", "Purchase Return", 0, 340, "Purchase Account",
+                           kSupplier));
     rows.push_back(posting("PRBILL_NO", "PUR. RET.", "SGST", 0, 13.5, "SGST", kSupplier));
     rows.push_back(posting("PRBILL_NO", "PUR. RET.", "CGST", 0, 13.5, "CGST", kSupplier));
     rows.push_back(posting("PRBILL_NO", "PUR. RET.", "CASH", 100, 0, "Cash in Hands", kSupplier));
-    rows.push_back(posting("PRBILL_NO", "PUR. RET.", kSupplier, 267, 0, "Sundry Creditors", "Purchase Return"));
-    rows.push_back(batchRow("Pen", {{"PUR_RET", N(2)}, {"PUR_RET_FREE", N(1)}}, 1e6 + 1 - 3,
-                            boughtOne()));
+    rows.push_back(posting("PRBILL_NO", "PUR. RET.", kSupplier, 267, 0, "Sundry Creditors",
+                           "Purchase Return"));
+    rows.push_back(
+        batchRow("Pen", {{"PUR_RET", N(2)}, {"PUR_RET_FREE", N(1)}}, 1e6 + 1 - 3, boughtOne()));
     rows.push_back(batchRow("Book", {{"PUR_RET", N(3)}}, 1e6 - 3));
     rows.push_back(serialRow({{"PR_BILL_NO", N(1)}, {"PR_DT", T(kDate)}}));
     rows.push_back(movement(2, "PR_BILL_NO", false));
@@ -426,8 +488,9 @@ std::vector<WantRow> stockInRows()
                                              {"D_SPARE1", kSpace},
                                              {"BL_REM", kSpace},
                                              {"d_pty_bill", T("R-17")}}))});
-    rows.push_back(sundryRow("ST_PSUND", {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)},
-                                          {"SUN_PARTY", T(kSupplier)}, {"SL", N(1)}}));
+    rows.push_back(sundryRow(
+        "ST_PSUND",
+        {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"SUN_PARTY", T(kSupplier)}, {"SL", N(1)}}));
     rows.push_back(notesRow("DNOTE_ST_PUR", "BILL_DT"));
     rows.push_back({"ST_DPUR", with({{"BILL_NO", N(1)},
                                      {"BILL_DT", T(kDate)},
@@ -446,16 +509,16 @@ std::vector<WantRow> stockInRows()
                                      {"TOT_TaX", N(27)}},
                                     summary(180, 4.5))});
     // A challan: the goods at the net, the tax within.
-    rows.push_back(posting("PBILL_NO", "CHALLAN", "Purchase Account", 367, 0, "Purchase Account", kSupplier));
+    rows.push_back(
+        posting("PBILL_NO", "CHALLAN", "Purchase Account", 367, 0, "Purchase Account", kSupplier));
     rows.push_back(posting("PBILL_NO", "CHALLAN", "CASH", 0, 100, "Cash in Hands", kSupplier));
-    rows.push_back(posting("PBILL_NO", "CHALLAN", kSupplier, 0, 267, "Sundry Creditors", "Purchase Account"));
+    rows.push_back(
+        posting("PBILL_NO", "CHALLAN", kSupplier, 0, 267, "Sundry Creditors", "Purchase Account"));
     // The journal's quantities are the batch's opening beside the master's.
     rows.push_back(batchRow("Pen", {{"OP_BAL", N(1e6 + 3)}}, 1e6 + 3, batchAttributes(1)));
     rows.push_back(batchRow("Book", {{"OP_BAL", N(1e6 + 3)}}, 1e6 + 3, batchAttributes(2)));
-    rows.push_back(serialRow({{"J_IN_NO", N(1)},
-                              {"J_DT", T(kDate)},
-                              {"D_PUR_DES3", T("Near Bus Stand")}},
-                             false));
+    rows.push_back(serialRow(
+        {{"J_IN_NO", N(1)}, {"J_DT", T(kDate)}, {"D_PUR_DES3", T("Near Bus Stand")}}, false));
     rows.push_back(movement(1, "J_IN_NO", true));
     return rows;
 }
@@ -473,8 +536,9 @@ std::vector<WantRow> stockOutRows()
                                              {"BL_REM", T("R-17")},
                                              {"D_OD_NO", T("1")},
                                              {"D_OD_DT", T("2024-06-14")}}))});
-    rows.push_back(sundryRow("ST_retsund", {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)},
-                                            {"WT_NAME", T(kCustomer)}, {"SL", N(1)}}));
+    rows.push_back(sundryRow(
+        "ST_retsund",
+        {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"WT_NAME", T(kCustomer)}, {"SL", N(1)}}));
     rows.push_back(notesRow("DNOTE_ST_RET", "BILL_DT"));
     rows.push_back({"ST_DRET", with({{"BILL_NO", N(1)},
                                      {"BILL_DT", T(kDate)},
@@ -492,11 +556,13 @@ std::vector<WantRow> stockOutRows()
                                      {"TOT_DIS", N(20)},
                                      {"TOT_TaX", N(28)}},
                                     summary(200, 5))});
-    rows.push_back(posting("BILL_NO", "CHALLAN", "Sales Account", 0, 340, "Sales Account", kCustomer));
+    rows.push_back(
+        posting("BILL_NO", "CHALLAN", "Sales Account", 0, 340, "Sales Account", kCustomer));
     rows.push_back(posting("BILL_NO", "CHALLAN", "CGST", 0, 14, "CGST", kCustomer));
     rows.push_back(posting("BILL_NO", "CHALLAN", "SGST", 0, 14, "SGST", kCustomer));
     rows.push_back(posting("BILL_NO", "CHALLAN", "CASH", 100, 0, "Cash in Hands", kCustomer));
-    rows.push_back(posting("BILL_NO", "CHALLAN", kCustomer, 268, 0, "Sundry Debtors", "Sales Account"));
+    rows.push_back(
+        posting("BILL_NO", "CHALLAN", kCustomer, 268, 0, "Sundry Debtors", "Sales Account"));
     // The quantity and the free quantity go out, as every stock figure counts them.
     rows.push_back(batchRow("Pen", {{"D_QTY_OUT", N(3)}}, 1e6 + 1 - 3, boughtOne()));
     rows.push_back(batchRow("Book", {{"D_QTY_OUT", N(3)}}, 1e6 - 3));

@@ -150,9 +150,10 @@ std::vector<Particulars> allParticulars()
     std::vector<Particulars> rows;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
-                                   "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
-                                   "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
+    if (!db::run(
+            q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
+                              "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
+                              "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
         return rows;
     auto date = [&](int i) {
         const QDate d = q.value(i).toDate();
@@ -198,11 +199,10 @@ QString updateParticulars(const std::vector<Particulars>& rows, const QDate& tod
     // The grid's basic is a single-precision figure.
     auto basic = [](const std::optional<double>& b) { return masters::toSingle(b.value_or(0)); };
     for (const Particulars& p : rows) {
-        const QVariantList values = {p.name,          text(p.account), text(p.sex),
-                                     date(p.birth),   text(p.father),  text(p.address),
-                                     text(p.type),    text(p.qualification), text(p.scheme),
-                                     text(p.design),  date(p.joined),  basic(p.basic),
-                                     text(p.insurance), p.code};
+        const QVariantList values = {
+            p.name,          text(p.account), text(p.sex),           date(p.birth),  text(p.father),
+            text(p.address), text(p.type),    text(p.qualification), text(p.scheme), text(p.design),
+            date(p.joined),  basic(p.basic),  text(p.insurance),     p.code};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())

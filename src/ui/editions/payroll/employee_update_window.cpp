@@ -22,8 +22,21 @@ using namespace payroll;
 namespace {
 
 enum Column {
-    Code, Name, Account, Design, Type, Basic, Birth, Joined, Sex, Father, Address, Qualification,
-    Scheme, Insurance, kColumns
+    Code,
+    Name,
+    Account,
+    Design,
+    Type,
+    Basic,
+    Birth,
+    Joined,
+    Sex,
+    Father,
+    Address,
+    Qualification,
+    Scheme,
+    Insurance,
+    kColumns
 };
 
 QString dateText(const std::optional<QDate>& d)
@@ -42,9 +55,9 @@ EmployeeUpdateWindow::EmployeeUpdateWindow(QWidget* parent) : QWidget(parent)
     m_grid = new QTableWidget(0, kColumns);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     m_grid->setHorizontalHeaderLabels(
-        QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE", "BASIC",
-                    "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS", "ADDRESS", "QUALIFICATION",
-                    "TECH_QALI", "insurance_number"});
+        QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE",
+                    "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS", "ADDRESS",
+                    "QUALIFICATION", "TECH_QALI", "insurance_number"});
     layout->addWidget(m_grid, 1);
     addSaveExitRow(this, layout, [this] { this->update(); }, "cmdupdate", "UPDATE");
     load();
@@ -65,11 +78,20 @@ void EmployeeUpdateWindow::load()
     }
     for (int r = 0; r < int(rows.size()); ++r) {
         const Particulars& p = rows[r];
-        QStringList cells = {
-            QString::number(p.code), p.name, p.account, p.design, p.type,
-            p.basic ? money::plainText(*p.basic) : QString(), dateText(p.birth),
-            dateText(p.joined), p.sex, p.father, p.address, p.qualification, p.scheme,
-            p.insurance};
+        QStringList cells = {QString::number(p.code),
+                             p.name,
+                             p.account,
+                             p.design,
+                             p.type,
+                             p.basic ? money::plainText(*p.basic) : QString(),
+                             dateText(p.birth),
+                             dateText(p.joined),
+                             p.sex,
+                             p.father,
+                             p.address,
+                             p.qualification,
+                             p.scheme,
+                             p.insurance};
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == Code)  // a row always updates the employee it was filled from

@@ -107,7 +107,10 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     ASSERT_EQ(rows.size(), 1u);
     rows[0].scheme = "EPS";
     ASSERT_EQ(updateParticulars(rows), "");
-    EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm || '/' || TECHQUALI "
-                          "FROM EMPMAST").toString(),
-              "1/0/360.0/1.1/EPS");
+    EXPECT_EQ(
+        file.scalar(
+                "SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm || '/' || TECHQUALI "
+                "FROM EMPMAST")
+            .toString(),
+        "1/0/360.0/1.1/EPS");
 }

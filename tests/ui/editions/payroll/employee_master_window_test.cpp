@@ -131,8 +131,12 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
     }
     messages->clear();
     test::masterRow(file, 1, "Asha",
-                    {{"DT_BIRTH", QDate(1990, 5, 1)}, {"SEX", "F"}, {"pfr", 1}, {"esr", 1},
-                     {"epf_employe", 360}, {"esi_employer", 4.75}});
+                    {{"DT_BIRTH", QDate(1990, 5, 1)},
+                     {"SEX", "F"},
+                     {"pfr", 1},
+                     {"esr", 1},
+                     {"epf_employe", 360},
+                     {"esi_employer", 4.75}});
     test::masterRow(file, 2, "Bina", {{"DT_JOIN", QDate(2020, 1, 2)}});
     ui::EmployeeUpdateWindow window;
     auto* grid = window.findChild<QTableWidget*>("DataGrid1");
@@ -140,10 +144,10 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
     QStringList headings;
     for (int c = 0; c < grid->columnCount(); ++c)
         headings << grid->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(headings, (QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION",
-                                     "EMPLOYEE_TYPE", "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING",
-                                     "SEX", "FATHERS/HUS", "ADDRESS", "QUALIFICATION", "TECH_QALI",
-                                     "insurance_number"}));
+    EXPECT_EQ(headings,
+              (QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE",
+                           "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS",
+                           "ADDRESS", "QUALIFICATION", "TECH_QALI", "insurance_number"}));
     EXPECT_EQ(grid->item(0, 6)->text(), "01/05/1990");
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
     grid->item(0, 6)->setText("");  // date of birth cleared
