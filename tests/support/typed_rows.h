@@ -1,8 +1,8 @@
 #pragma once
 
 // The rows a typed document's save gives, as their tables give them, shared by the stored
-// column tests: a posting, the tax summary of the typed lines, the edit windows' footer, and the
-// headers of the typed sale and purchase (bill 3) that vouchers settle.
+// column tests: a posting, the tax summary of the typed lines, the edit windows' footer, a line
+// of the typed order, and the headers of the typed sale and purchase.
 
 #include "support/stored_columns.h"
 #include "support/typed_documents.h"
@@ -77,15 +77,52 @@ inline Cells noFooter()
     return c;
 }
 
-// The typed sale's header, number `number`, nothing paid at the counter: `paid` settled.
-inline WantRow saleHeader(qint64 number, double paid)
+// A line of the typed order (or claim): Pen 2 at 10.4 with its M R P and SERIAL NO cells, Book
+// 1 at 50; the amount 2 x 10.4 + 0.1 in single precision, made whole.
+inline Cells orderLine(int sl)
+{
+    const bool pen = sl == 1;
+    return {{"KOT_NO", N(1)},
+            {"BILL_DT", T("2024-06-14")},
+            {"TIME", T("10:30:00")},
+            {"TBL_NO", N(0)},
+            {"WT_NAME", T("Mohan")},
+            {"SL", N(sl)},
+            {"ICODE", kSpace},
+            {"ITEM", T(pen ? "Pen" : "Book")},
+            {"QTY", N(pen ? 2 : 1)},
+            {"RATE", N(pen ? 10.4 : 50)},
+            {"AMOUNT", N(pen ? 21 : 50)},
+            {"TAX", N(pen ? 5 : 12)},
+            {"BLR", N(0)},
+            {"BILL_NO", N(0)},
+            {"D_USER", T("ADM")},
+            {"D_UN", T("PCS")},
+            {"D_HSN", T(pen ? "9608" : "4820")},
+            {"D_PD_TY", T("Y")},
+            {"P_NAME", T(kCustomer)},
+            {"ADD1", T("12 Market Road")},
+            {"ADD2", T("Near Bus Stand")},
+            {"ADD3", T("Mysuru")},
+            {"D_MOB", T("9876543210")},
+            {"D_EMAIL", T("ravi@example.in")},
+            // the customer's tax number (its account's TIN)
+            {"D_GSTIN", T("29ABCDE1234F1Z5")},
+            {"D_TOOTH_NO", pen ? T("M1") : kSpace},
+            {"D_SHADE", pen ? T("S1") : kSpace},
+            {"D_BILL_DT", kSpace}};
+}
+
+// The typed sale's header, number `number`: `paid` through `payMode` (a single space when
+// nothing was paid at the counter, or a voucher settled it).
+inline WantRow saleHeader(qint64 number, const char* payMode, double paid)
 {
     return {"DSALE", with({{"BILL_NO", N(number)},
                            {"BILL_DT", T(kDate)},
                            {"WT_NAME", T(kCustomer)},
                            {"GROSS", N(350)},
                            {"NET_AMOUNT", N(368)},
-                           {"PAY_MODE", kSpace},
+                           {"PAY_MODE", T(payMode)},
                            {"PAYMENT", N(paid)},
                            {"DUES", N(368 - paid)},
                            {"BREMARK", kSpace},
@@ -98,15 +135,15 @@ inline WantRow saleHeader(qint64 number, double paid)
                           summary(200, 5))};
 }
 
-// The typed purchase's header, number `number`, nothing paid with it: `paid` settled.
-inline WantRow purchaseHeader(qint64 number, double paid)
+// The typed purchase's header, number `number`: `paid` through `payMode`.
+inline WantRow purchaseHeader(qint64 number, const char* payMode, double paid)
 {
     return {"DPUR", with(with({{"BILL_NO", N(number)},
                                {"BILL_DT", T(kDate)},
                                {"WT_NAME", T(kSupplier)},
                                {"GROSS", N(330)},
                                {"NET_AMOUNT", N(367)},
-                               {"PAY_MODE", kSpace},
+                               {"PAY_MODE", T(payMode)},
                                {"PAYMENT", N(paid)},
                                {"DUES", N(367 - paid)},
                                {"BREMARK", kSpace},

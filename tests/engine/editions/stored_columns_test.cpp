@@ -26,44 +26,6 @@ using namespace lekha::test;
 
 namespace {
 
-const QString kOrderDate = QStringLiteral("2024-06-14");
-
-// A line of the typed order (or claim): Pen 2 at 10.4 with its M R P and SERIAL NO cells, Book
-// 1 at 50; the amount 2 x 10.4 + 0.1 in single precision, made whole.
-Cells orderLine(int sl)
-{
-    const bool pen = sl == 1;
-    return {{"KOT_NO", N(1)},
-            {"BILL_DT", T(kOrderDate)},
-            {"TIME", T("10:30:00")},
-            {"TBL_NO", N(0)},
-            {"WT_NAME", T("Mohan")},
-            {"SL", N(sl)},
-            {"ICODE", kSpace},
-            {"ITEM", T(pen ? "Pen" : "Book")},
-            {"QTY", N(pen ? 2 : 1)},
-            {"RATE", N(pen ? 10.4 : 50)},
-            {"AMOUNT", N(pen ? 21 : 50)},
-            {"TAX", N(pen ? 5 : 12)},
-            {"BLR", N(0)},
-            {"BILL_NO", N(0)},
-            {"D_USER", T("ADM")},
-            {"D_UN", T("PCS")},
-            {"D_HSN", T(pen ? "9608" : "4820")},
-            {"D_PD_TY", T("Y")},
-            {"P_NAME", T(kCustomer)},
-            {"ADD1", T("12 Market Road")},
-            {"ADD2", T("Near Bus Stand")},
-            {"ADD3", T("Mysuru")},
-            {"D_MOB", T("9876543210")},
-            {"D_EMAIL", T("ravi@example.in")},
-            // the customer's tax number (its account's TIN)
-            {"D_GSTIN", T("29ABCDE1234F1Z5")},
-            {"D_TOOTH_NO", pen ? T("M1") : kSpace},
-            {"D_SHADE", pen ? T("S1") : kSpace},
-            {"D_BILL_DT", kSpace}};
-}
-
 std::vector<WantRow> saveOrder(TypedBooks& b)
 {
     b.saveOrder(1);

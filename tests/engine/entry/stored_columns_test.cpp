@@ -226,35 +226,7 @@ WantRow movement(double order, const char* kind, bool in)
 // A line of order 1 once the document billed it: BLR 1, the bill's number and date.
 WantRow billedOrderLine(int sl)
 {
-    Cells c = {{"KOT_NO", N(1)},
-               {"BILL_DT", T("2024-06-14")},
-               {"TIME", T("10:30:00")},
-               {"TBL_NO", N(0)},
-               {"WT_NAME", T("Mohan")},
-               {"SL", N(sl)},
-               {"ICODE", kSpace},
-               {"ITEM", T(sl == 1 ? "Pen" : "Book")},
-               {"QTY", N(sl == 1 ? 2 : 1)},
-               {"RATE", N(sl == 1 ? 10.4 : 50)},
-               {"AMOUNT", N(sl == 1 ? 21 : 50)},
-               {"TAX", N(sl == 1 ? 5 : 12)},
-               {"BLR", N(1)},
-               {"BILL_NO", N(1)},
-               {"D_USER", T("ADM")},
-               {"D_UN", T("PCS")},
-               {"D_HSN", T(sl == 1 ? "9608" : "4820")},
-               {"D_PD_TY", T("Y")},
-               {"P_NAME", T(kCustomer)},
-               {"ADD1", T("12 Market Road")},
-               {"ADD2", T("Near Bus Stand")},
-               {"ADD3", T("Mysuru")},
-               {"D_MOB", T("9876543210")},
-               {"D_EMAIL", T("ravi@example.in")},
-               {"D_GSTIN", T("29ABCDE1234F1Z5")},
-               {"D_TOOTH_NO", sl == 1 ? T("M1") : kSpace},
-               {"D_SHADE", sl == 1 ? T("S1") : kSpace},
-               {"D_BILL_DT", T(kDate)}};
-    return {"KOT", c};
+    return {"KOT", with(orderLine(sl), {{"BLR", N(1)}, {"BILL_NO", N(1)}, {"D_BILL_DT", T(kDate)}})};
 }
 
 std::vector<WantRow> saleRows()
@@ -283,22 +255,7 @@ std::vector<WantRow> saleRows()
         info.emplace_back(QStringLiteral("dbl_hd%1").arg(i), T(QStringLiteral("INFO %1").arg(i)));
     rows.push_back({"BILL_INFO", info});
     rows.push_back(notesRow("DNOTE_SALE", "DNT_DT"));
-    rows.push_back({"DSALE", with({{"BILL_NO", N(1)},
-                                   {"BILL_DT", T(kDate)},
-                                   {"WT_NAME", T(kCustomer)},
-                                   {"GROSS", N(350)},
-                                   {"NET_AMOUNT", N(368)},
-                                   {"PAY_MODE", T("CASH + SBI")},
-                                   {"PAYMENT", N(150)},
-                                   {"DUES", N(218)},
-                                   {"BREMARK", kSpace},
-                                   {"DCLASS", T("SGST")},
-                                   {"LST", T("29ABCDE1234F1Z5")},
-                                   {"D_SUND_TOT", N(10)},
-                                   {"d_prv_bal", N(250)},
-                                   {"D_DIS_TOT", N(20)},
-                                   {"TOT_TaX", N(28)}},
-                                  summary(200, 5))});
+    rows.push_back(saleHeader(1, "CASH + SBI", 150));
     // The goods take the net less the taxes (350 - 20 + 10), so the bill balances.
     rows.push_back(
         posting("BILL_NO", "SALES", "Sales Account", 0, 340, "Sales Account", kCustomer));
@@ -343,23 +300,7 @@ std::vector<WantRow> purchaseRows()
         "PSUND",
         {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}, "+"));
     rows.push_back(notesRow("DNOTE_PUR", "BILL_DT"));
-    rows.push_back({"DPUR", with(with({{"BILL_NO", N(1)},
-                                       {"BILL_DT", T(kDate)},
-                                       {"WT_NAME", T(kSupplier)},
-                                       {"GROSS", N(330)},
-                                       {"NET_AMOUNT", N(367)},
-                                       {"PAY_MODE", T("CASH")},
-                                       {"PAYMENT", N(100)},
-                                       {"DUES", N(267)},
-                                       {"BREMARK", kSpace},
-                                       {"d_pty_bill", T("R-17")},
-                                       {"D_SALES_TY", T("SGST")},
-                                       {"D_GSTIN", T("29ABCDE1234F1Z5")},
-                                       {"D_OTHER_AMT", N(10)},
-                                       {"D_DIS_TOT", N(20)},
-                                       {"TOT_TaX", N(27)}},
-                                      summary(180, 4.5)),
-                                 noFooter())});
+    rows.push_back(purchaseHeader(1, "CASH", 100));
     rows.push_back(
         posting("PBILL_NO", "PURCHASE", "Purchase Account", 340, 0, "Purchase Account", kSupplier));
     rows.push_back(posting("PBILL_NO", "PURCHASE", "CGST", 13.5, 0, "CGST", kSupplier));

@@ -152,7 +152,7 @@ std::vector<WantRow> paymentRows()
                  {{"DCL_DT", T("15/06/2024")}}),
         gridLine("PAYMENT", 2, "Rent", 200, 0, "D", "june rent", N(0), {{"DCL_DT", kSpace}}),
         gridLine("PAYMENT", 3, "CASH", 0, 500, "C", "paid", N(0), {{"DCL_DT", kSpace}}),
-        purchaseHeader(3, 300),
+        purchaseHeader(3, " ", 300),
         // The debit postings: an empty lead text, a blank and the narration; the first credit
         // line's account opposite. The credit posting: the narration list and the account list.
         voucherPosting("pv_no", "PAYMENT", kSupplier, 300, 0, "Sundry Creditors", "CASH",
@@ -181,7 +181,7 @@ std::vector<WantRow> receiptRows()
                                          {"D_SALE_BILL", N(3)},
                                          {"D_MOB", T("9876543210")}})});
     rows.push_back({"DREC", with(partyHeader(kCustomer, "CASH"), {{"noteS", T("CHQ 11")}})});
-    rows.push_back(saleHeader(3, 200));
+    rows.push_back(saleHeader(3, " ", 200));
     for (double amount : {150.0, 50.0}) {
         rows.push_back(voucherPosting("RV_NO", "RECEIVE", "CASH", amount, 0, "Cash in Hands",
                                       kCustomer, cheque));
