@@ -140,7 +140,8 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
                   paidAtHeader[it->first] = r.number(2).value_or(0);
               }))
         return listing;
-    if (!read(QStringLiteral("SELECT BILL_NO, SUM(CAST(DES4 AS REAL)) FROM %1 "
+    // A sundry's amount is stored as the grid shows it, grouped ("1,250.00").
+    if (!read(QStringLiteral("SELECT BILL_NO, SUM(CAST(REPLACE(DES4, ',', '') AS REAL)) FROM %1 "
                              "WHERE DES5 = 'Substractive' AND BILL_NO IN (%2) GROUP BY BILL_NO")
                   .arg(yt(t.sundries), billsOf),
               [&](db::Rows& r) {

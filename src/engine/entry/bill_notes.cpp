@@ -38,6 +38,11 @@ QString infoColumns()
     return numbered("dbl_hd", BillInformation::kValues);
 }
 
+QString textOf(const QString& line)
+{
+    return line.isNull() ? QStringLiteral("") : line;
+}
+
 QString table(const NotesTable& t)
 {
     return db::yt(QString::fromLatin1(t.base));
@@ -61,9 +66,10 @@ bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const 
 {
     if (!deleteNotes(t, billNo, error))
         return false;
+    // An empty line is the empty text, never Null.
     QVariantList values;
     for (const QString& line : notes.lines)
-        values << line;
+        values << textOf(line);
     values << (billDate.isValid() ? QVariant(billDate) : QVariant()) << billNo;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
                             .arg(table(t), noteColumns(), QLatin1String(t.dateColumn),
@@ -98,7 +104,7 @@ bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* er
         return false;
     QVariantList values{billNo};
     for (const QString& v : info.values)
-        values << v;
+        values << textOf(v);
     const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
                             .arg(db::yt(QStringLiteral("BILL_INFO")), infoColumns(),
                                  placeholders(BillInformation::kValues + 1));

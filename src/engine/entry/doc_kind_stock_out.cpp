@@ -7,7 +7,7 @@ namespace lekha::entry {
 namespace {
 
 // The two blank columns of an entry's line: D_SPARE1 and D_SPARE2. BL_REM carries the
-// remark of a cancelled entry only.
+// entry's remark (doc_rows.cpp).
 constexpr const char* kLineColumns[] = {
     "BILL_NO",       "BILL_DT",     "TIME",         "TBL_NO",      "WT_NAME",   "SL",
     "ICODE",         "ITEM",        "QTY",          "RATE",        "AMOUNT",    "TAX",

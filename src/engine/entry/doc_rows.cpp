@@ -4,13 +4,16 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -22,6 +25,13 @@ namespace lekha::entry {
 namespace {
 
 const QString kSpace = QStringLiteral(" ");
+// The empty text, never Null: QtSql binds a null QString as Null.
+const QString kEmpty = QStringLiteral("");
+
+QString nonNull(const QString& text)
+{
+    return text.isNull() ? kEmpty : text;
+}
 
 // What a stored value is made from: the document, and the line or sundry of the row.
 struct Source {
@@ -232,6 +242,37 @@ const Field kLineFields[] = {
     {"D_SL_NO", [](const Source& s) -> QVariant { return L(s).P_SL_NO ? 1 : 0; },
      [](Document&, Line& l, const Read& v) { l.P_SL_NO = v.value().toInt() != 0; }},
 };
+
+// Where a kind's own line table gives a column another value than the shared rule above; the
+// value is read back by the shared rule.
+struct KindField {
+    DocKindId kind;
+    const char* name;
+    Get get;
+};
+QVariant noCode(const Source&)
+{
+    return kEmpty;
+}
+
+const KindField kKindLineFields[] = {
+    // Only the sale keeps the product code on its lines; the others keep the empty text.
+    {DocKindId::Purchase, "ICODE", noCode},
+    {DocKindId::SalesReturn, "ICODE", noCode},
+    {DocKindId::PurchaseReturn, "ICODE", noCode},
+    {DocKindId::StockIn, "ICODE", noCode},
+    {DocKindId::StockOut, "ICODE", noCode},
+    // The table bill's grid has no code column: its lines keep 0.
+    {DocKindId::TableBill, "ICODE", [](const Source&) -> QVariant { return 0; }},
+    // A purchase line is marked only as a minus line; any other keeps the empty text.
+    {DocKindId::Purchase, "D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kEmpty; }},
+    // A breakage entry's lines carry its remark: the list shows it, and "CANCEL" marks the
+    // entry cancelled when it is recalled. No order is the empty order number, and the sale
+    // price is the batch's, as on the other kinds.
+    {DocKindId::StockOut, "BL_REM", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
+    {DocKindId::StockOut, "D_OD_NO", [](const Source& s) -> QVariant { return nonNull(s.doc.header.orderNumber.trimmed()); }},
+    {DocKindId::StockOut, "D_SALE_PR", [](const Source& s) -> QVariant { return L(s).sale_price; }},
+};
 // clang-format on
 
 const Totals& T(const Source& s)
@@ -325,11 +366,18 @@ const Field kSundryFields[] = {
     {"SUND_SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
-    {"DES2", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_per); }},
+    // The cells as the sundry grid shows them: the rate of a percentage sundry only, the
+    // amount as amount text ("1,250.00"), which the readers take whole.
+    {"DES2", [](const Source& s) -> QVariant { return s.sundry->sun_per > 0 ? money::plainText(s.sundry->sun_per) : kSpace; }},
     {"DES3", [](const Source& s) -> QVariant { return storedText(s.sundry->mark); }},
-    {"DES4", [](const Source& s) -> QVariant { return money::plainText(s.sundry->sun_amt); }},
+    {"DES4", [](const Source& s) -> QVariant { return cellAmountText(s.sundry->sun_amt).value_or(money::plainText(s.sundry->sun_amt)); }},
     {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
     {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
+};
+
+// The purchase's third sundry cell says whether the sundry adds: "+", else "-".
+const KindField kKindSundryFields[] = {
+    {DocKindId::Purchase, "DES3", [](const Source& s) -> QVariant { return s.sundry->adds() ? QStringLiteral("+") : QStringLiteral("-"); }},
 };
 // clang-format on
 
@@ -340,21 +388,25 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The fields of `columns` in their order; false when a column has no value rule. A kind's
-// column list is matched against the table once: every load and save reads it again.
+// The fields of `columns` in their order, a kind's own rule (`own`) before the shared one of
+// `table`; false when a column has no value rule. A kind's column list is matched against the
+// tables once: every load and save reads it again.
 template <size_t N>
-bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
-              std::vector<const Field*>& fields, QString* error)
+bool fieldsOf(DocKindId kind, std::span<const char* const> columns, const Field (&table)[N],
+              std::span<const KindField> own, std::vector<const Field*>& fields, QString* error)
 {
     struct Matched {
+        DocKindId kind;
         std::vector<std::string> columns;
         std::vector<const Field*> fields;
     };
     static std::mutex guard;
     static std::vector<Matched> matched;
+    static std::deque<Field> composed;  // a kind's own value beside the shared read-back
     const std::lock_guard lock(guard);
     for (const Matched& m : matched)
-        if (std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
+        if (m.kind == kind &&
+            std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
                        [](const std::string& a, const char* b) { return a == b; })) {
             fields = m.fields;
             return true;
@@ -367,12 +419,26 @@ bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
                 found = &f;
         if (!found)
             return fail(error, QStringLiteral("no value for the column %1").arg(column));
+        for (const KindField& k : own)
+            if (k.kind == kind && qstricmp(k.name, column) == 0) {
+                composed.push_back(*found);
+                composed.back().get = k.get;
+                found = &composed.back();
+            }
         fields.push_back(found);
     }
     if (fields.empty())
         return fail(error, QStringLiteral("no columns"));
-    matched.push_back({{columns.begin(), columns.end()}, fields});
+    matched.push_back({kind, {columns.begin(), columns.end()}, fields});
     return true;
+}
+
+// Whether the kind gives `column` a value of its own.
+bool ownValue(const DocKind& kind, std::span<const KindField> own, const char* column)
+{
+    return std::any_of(own.begin(), own.end(), [&](const KindField& k) {
+        return k.kind == kind.id && qstricmp(k.name, column) == 0;
+    });
 }
 
 QString columnList(std::span<const char* const> columns)
@@ -440,7 +506,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
                  QString* error)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
+    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
@@ -461,9 +527,8 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
     Source source{kind, doc};
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
-    return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
-           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields)
-               .insert(source, error);
+    return fieldsOf(kind.id, kind.headerColumns, kHeaderFields, {}, fields, error) &&
+           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields).insert(source, error);
 }
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
@@ -471,7 +536,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     if (doc.sundryCount() == 0)
         return true;
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
+    if (!fieldsOf(kind.id, kind.sundryColumns, kSundryFields, kKindSundryFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
@@ -487,7 +552,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, bool* cancelled)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
+    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, nullptr))
         return false;
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
@@ -590,8 +655,12 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         SundryRow s;
         s.sun_name = Read(q, 0).shown();
         s.sun_per = Read(q, 1).number();
-        s.mark = Read(q, 2).shown();
-        s.sun_amt = Read(q, 3).number();
+        // The purchase's third cell is only stored: its sign follows the sundry's type.
+        if (!ownValue(kind, kKindSundryFields, "DES3"))
+            s.mark = Read(q, 2).shown();
+        // An amount as the grid showed it ("1,250.00") is taken whole, an older plain one too.
+        const QString amount = Read(q, 3).text();
+        s.sun_amt = shell::groupedNumber(amount).value_or(shell::leadingNumber(amount));
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));

@@ -144,7 +144,10 @@ void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
 double orderLineAmount(double quantity, double rate)
 {
     // The 0.1 lifts an amount a hair below a half (12.4999) to the next rupee as the shop expects.
-    return money::rupees(quantity * rate + 0.1);
+    // The product is of the grid's single-precision quantity and rate: 1 x 10.4 is 10.3999996,
+    // so it stays at 10 where the double product would give 10.5 and 11.
+    const float product = float(quantity) * float(rate);
+    return money::rupees(double(product) + 0.1);
 }
 
 std::optional<double> wholeRupeeAmount(double quantity, double rate)

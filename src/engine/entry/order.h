@@ -74,7 +74,8 @@ void typeOrderCell(OrderLine& line, const OrderKind& kind, OrderColumn column, c
 // typed into the other cells stays.
 void takeOrderProduct(OrderLine& line, const ProductForLine& product, bool withMrp);
 
-// The line amount: quantity x rate + 0.1 made whole (half away from zero), so 1 x 12.5 is 13.
+// The line amount: quantity x rate in single precision, + 0.1, made whole (half away from
+// zero), so 1 x 12.5 is 13 and 1 x 10.4 is 10.
 double orderLineAmount(double quantity, double rate);
 // A restaurant line's amount: quantity x rate in whole rupees (half away from zero), so
 // 3 x 12.5 is 38 and 1 x 2.4 is 2; none for a quantity below 0.

@@ -79,6 +79,9 @@ struct OrderKind {
     // The document belongs to a restaurant table (TBL_NO): its open rows keep the table's
     // mark in TBL (see markRestaurantTable).
     bool marksTable = false;
+    // The line keeps the product code in ICODE (a kitchen ticket's grid shows it); an order's
+    // or a claim's lines keep a single space there.
+    bool keepsItemCode = false;
     // A cancel keeps the rows open with quantity and amount 0 (a kitchen ticket); else they
     // are marked cancelled (BLR 2) with quantity, rate and amount 0.
     bool cancelKeepsOpen = false;

@@ -348,7 +348,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     for (size_t i = 0; ok && i < o.lines.size(); ++i) {
         QVariantList values;
         for (const char* c : m_kind.columns)
-            values << value(c, o, o.lines[i], places[i], stamp, user);
+            values << (!m_kind.keepsItemCode && qstricmp(c, "ICODE") == 0
+                           ? QVariant(kSpace)
+                           : value(c, o, o.lines[i], places[i], stamp, user));
         ok = db::run(q, insert, values, &error);
     }
     // The ticket's table, and the one a corrected ticket moved away from.

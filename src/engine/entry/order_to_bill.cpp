@@ -32,11 +32,13 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     q.setForwardOnly(true);
     const QString kot = db::yt(QStringLiteral("KOT"));
     if (!db::run(q,
+                 // An order keeps no product code: the bill's line takes the product's.
                  QStringLiteral("SELECT BILL_DT, P_NAME, ADD1, ADD2, ADD3, D_MOB, D_EMAIL, "
-                                "D_GSTIN, SL, ICODE, ITEM, QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, "
-                                "D_TOOTH_NO, D_SHADE FROM %1 WHERE KOT_NO = ? "
-                                "AND COALESCE(BLR, 0) < 1 ORDER BY SL")
-                     .arg(kot),
+                                "D_GSTIN, SL, COALESCE((SELECT p.SG_CODE FROM %2 p "
+                                "WHERE p.SG_NAME = k.ITEM ORDER BY p.rowid LIMIT 1), ''), ITEM, "
+                                "QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, D_TOOTH_NO, D_SHADE "
+                                "FROM %1 k WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1 ORDER BY SL")
+                     .arg(kot, db::yt(QStringLiteral("SCHEEM"))),
                  {number}))
         return load;
     const PricingRules rules = pricingRules(kind, saleType, D_TAX_AFD);

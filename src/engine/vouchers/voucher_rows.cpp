@@ -37,6 +37,12 @@ QString blankIfEmpty(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
+// A box written as it stands, an empty one as the empty text (QtSql binds a null text as Null).
+QString textOf(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // ...and a stored blank reads back as nothing.
 QString textOf(const QVariant& value)
 {
@@ -152,7 +158,7 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
                             0,
                             blankIfEmpty(h.address1),
                             blankIfEmpty(h.address2),
-                            h.course,
+                            textOf(h.course),
                             QStringLiteral(" "),
                             blankIfEmpty(h.address3),
                             line.billNumber()};
@@ -165,7 +171,7 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
     const ReceiptFigures f = receiptFigures(v);
     return runAll(db, insertSql(headerTable(kind), kReceiptHeaderColumns),
                   {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross, 0,
-                    0, 0, f.net, blankIfEmpty(h.chequeNo), h.payMode, f.payment, f.dues,
+                    0, 0, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode), f.payment, f.dues,
                     QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
                   error);
 }

@@ -129,10 +129,12 @@ TEST(OrderLines, APickedPriceMakesTheAmountAndTheQuantityRoundsItWhole)
 
 TEST(OrderLines, TheAmountIsQuantityTimesRatePlusATenthMadeWhole)
 {
+    // The product is of the single-precision quantity and rate: 10.4 is 10.3999996 there, so
+    // 1 x 10.4 + 0.1 stays below the half.
     const struct {
         double qty, rate, amount;
     } cases[] = {{1, 12.5, 13}, {3, 12.5, 38}, {1, 150, 150}, {1, 0.4, 1},
-                 {1, 10.4, 11}, {0, 10, 0},    {2, 0, 0}};
+                 {1, 10.4, 10}, {2, 10.4, 21}, {0, 10, 0},    {2, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(orderLineAmount(c.qty, c.rate), c.amount) << c.qty << " x " << c.rate;
     OrderLine l;

@@ -322,7 +322,7 @@ TEST(PurchaseReturnStore, RowsAreWrittenByColumnFromTheDocument)
                                  .arg(QString::fromLatin1(column), db::yt("DPRR")));
     };
     EXPECT_EQ(line("TAX").toDouble(), 18) << "the line's rate";
-    EXPECT_EQ(line("ICODE").toString(), "RIC");
+    EXPECT_EQ(line("ICODE").toString(), "");
     EXPECT_EQ(line("BL_REM").toString(), " ");
     EXPECT_EQ(line("D_PTY_SPARE").toString(), " ");
     EXPECT_EQ(line("DIT_SL").toDouble(), 2);

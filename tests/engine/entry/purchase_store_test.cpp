@@ -180,10 +180,10 @@ TEST(PurchaseStore, LineRowsCarryTheBillOnEveryLineAndTheLineAsTyped)
         EXPECT_EQ(q.value(6).toString(), "29ABCDE1234F1Z5");
         EXPECT_EQ(q.value(7).toString(), "O'K-12");
         EXPECT_EQ(q.value(8).toString(), "1");
-        EXPECT_EQ(q.value(9).toString(), sl == 2 ? "SAL" : "RIC");
+        EXPECT_EQ(q.value(9).toString(), "") << "a purchase line keeps no product code";
         EXPECT_EQ(q.value(10).toString(), sl == 2 ? " " : "R1");
         EXPECT_EQ(q.value(11).toDouble(), 0) << "no discount was typed";
-        EXPECT_EQ(q.value(12).toString(), sl == 3 ? "-" : " ");
+        EXPECT_EQ(q.value(12).toString(), sl == 3 ? "-" : "");
         EXPECT_EQ(q.value(13).toString(), " ");
         EXPECT_EQ(q.value(14).toString(), " ");
     }
@@ -355,7 +355,7 @@ TEST(PurchaseStore, SaveRecallSaveLeavesEveryRowAsItWas)
     EXPECT_EQ(loaded.document.party.PARTY_EMAIL, "gupta@example.in");
     EXPECT_EQ(loaded.document.header.partyBill, "GT-118");
     EXPECT_EQ(loaded.document.lines[0].serials, (QStringList{"TV-001", "TV-002"}));
-    EXPECT_EQ(loaded.document.lines[0].ICODE, "TV");
+    EXPECT_EQ(loaded.document.lines[0].ICODE, "") << "the line keeps no product code";
     EXPECT_TRUE(loaded.document.lines[2].QTY_SIN);
     ASSERT_EQ(loaded.document.payments.size(), 1u);
     EXPECT_EQ(loaded.document.payments[0].NAME, "CASH");

@@ -464,7 +464,7 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
                                          "|| '|' || D_SL_NO FROM %1 WHERE SL = 1")
                               .arg(db::yt("SRR")))
                   .toString(),
-              "PEN|M R P 20|SN1 SN2|1");
+              "|M R P 20|SN1 SN2|1");
 
     const LoadResult loaded = b.returns.load(8);
     ASSERT_TRUE(loaded.found);

@@ -10,6 +10,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
+#include "engine/registers/lists/voucher_list.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
@@ -135,7 +136,7 @@ TEST(StockOutStore, RowsFollowTheDocumentAndTheBatchesGoOutByQuantityAndFree)
     while (q.next()) {
         ++sl;
         EXPECT_EQ(q.value(0).toInt(), sl);
-        EXPECT_EQ(q.value(1).toString(), doc.lines[size_t(sl - 1)].ICODE) << "the line's code";
+        EXPECT_EQ(q.value(1).toString(), "") << "an entry keeps no product code";
         EXPECT_EQ(q.value(2).toDouble(), rates[sl - 1]);
         EXPECT_EQ(q.value(3).toDouble(), taxes[sl - 1]);
         EXPECT_EQ(q.value(4).toDouble(), sl == 1 ? 1 : 0);
@@ -162,6 +163,91 @@ TEST(StockOutStore, RowsFollowTheDocumentAndTheBatchesGoOutByQuantityAndFree)
     ASSERT_TRUE(b.out.remove(3, "ADM").done);
     EXPECT_EQ(b.stock("Pen", "D_QTY_OUT", "B2"), 0);
     EXPECT_EQ(b.stock("Pen", "STOCK", "B2"), 10);
+}
+
+TEST(StockOutStore, EveryLineCarriesTheRemarkAsTypedAndNeitherACodeNorAnOrder)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const struct {
+        qint64 number;
+        const char* remark;
+        const char* order;
+        const char* storedRemark;
+        const char* storedOrder;
+    } cases[] = {
+        {3, "D'Souza's breakage", "", "D'Souza's breakage", ""},
+        {4, "", "  12 ", " ", "12"},
+        {5, "  two  blanks ", "   ", "  two  blanks ", ""},
+    };
+    for (const auto& c : cases) {
+        Document doc = outEntry(c.number, {saleLine("Pen", 1, 10, 5), saleLine("Book", 2, 20, 5)});
+        doc.header.partyBill = QString::fromUtf8(c.remark);
+        doc.header.orderNumber = QString::fromLatin1(c.order);
+        ASSERT_TRUE(b.put(doc).saved) << c.number;
+        const QStringList rows = test::queryRows(
+            b.file.db(),
+            QStringLiteral("SELECT typeof(BL_REM), BL_REM, typeof(ICODE), ICODE, typeof(D_OD_NO), "
+                           "D_OD_NO FROM %1 WHERE BILL_NO = ? ORDER BY SL")
+                .arg(db::yt("ST_RET")),
+            {c.number});
+        const QString want =
+            QStringLiteral("text|%1|text||text|%2")
+                .arg(QString::fromUtf8(c.storedRemark), QString::fromLatin1(c.storedOrder));
+        EXPECT_EQ(rows, QStringList({want, want})) << c.number;
+    }
+
+    // The list of entries shows the remark beside the number.
+    QSqlDatabase db = b.file.db();
+    const registers::VoucherList list =
+        registers::voucherList(db, kStockOutKind, {test::kSaleDate, test::kSaleDate}, {}, {}, true);
+    ASSERT_FALSE(list.list.sheet.rows.empty());
+    EXPECT_EQ(list.list.sheet.rows.cell(0, 1), "D'Souza's breakage   3");
+}
+
+TEST(StockOutRecall, AnEntrySavedWithTheRemarkCancelComesBackCancelled)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document doc = outEntry(3, {saleLine("Pen", 1, 10, 5)});
+    doc.header.partyBill = QStringLiteral("CANCEL");
+    ASSERT_TRUE(b.put(doc).saved);
+    const LoadResult loaded = b.out.load(3);
+    ASSERT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.document.state, DocState::Cancelled);
+    EXPECT_EQ(loaded.message, kBillCancelled);
+    EXPECT_EQ(loaded.document.header.partyBill, "CANCEL");
+    const QStringList before = b.rows();
+    EXPECT_FALSE(b.put(loaded.document).saved);
+    EXPECT_EQ(b.rows(), before);
+
+    // Any other remark, "cancel" in small letters among them, leaves the entry open.
+    doc.header.number = 4;
+    doc.header.partyBill = QStringLiteral("cancel");
+    ASSERT_TRUE(b.put(doc).saved);
+    EXPECT_EQ(b.out.load(4).document.state, DocState::Loaded);
+}
+
+TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
+{
+    OutBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document doc = outEntry(3, {saleLine("Pen", 1, 10, 5), saleLine("Book", 1, 10, 5)});
+    doc.header.partyBill = QStringLiteral("CANCEL");
+    ASSERT_TRUE(b.put(doc).saved);
+    doc.header.number = 4;
+    doc.header.partyBill.clear();
+    ASSERT_TRUE(b.put(doc).saved);
+    // An older build left the remark out of the lines.
+    b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(db::yt("ST_RET")));
+    b.file.exec("UPDATE schema_version SET version = 21");
+    db::close();
+    ASSERT_EQ(db::open(b.file.path()), QString());
+    EXPECT_EQ(test::queryRows(b.file.db(), QStringLiteral("SELECT BILL_NO, BL_REM FROM %1 ORDER BY "
+                                                          "BILL_NO, SL")
+                                               .arg(db::yt("ST_RET"))),
+              QStringList({"3|CANCEL", "3|CANCEL", "4| ", "4| "}));
+    EXPECT_EQ(DocumentStore(kStockOutKind).load(3).document.state, DocState::Cancelled);
 }
 
 TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)

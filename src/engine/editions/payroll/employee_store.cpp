@@ -1,6 +1,7 @@
 #include "engine/editions/payroll/employee_store.h"
 
 #include "engine/db/database.h"
+#include "engine/masters/product_figures.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
@@ -149,10 +150,10 @@ std::vector<Particulars> allParticulars()
     std::vector<Particulars> rows;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
-                                   "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
-                                   "TECHQUALI, INSURANCE_NUMBER, pfr, esr, ") +
-                     shareColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM EMPMAST")))
+    if (!db::run(
+            q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
+                              "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
+                              "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
         return rows;
     auto date = [&](int i) {
         const QDate d = q.value(i).toDate();
@@ -175,16 +176,12 @@ std::vector<Particulars> allParticulars()
         p.qualification = q.value(11).toString();
         p.scheme = q.value(12).toString();
         p.insurance = q.value(13).toString();
-        p.pf = q.value(14).toDouble() > 0;
-        p.esi = q.value(15).toDouble() > 0;
-        for (int i = 0; i < shareColumns().size(); ++i)
-            p.shares[shareColumns().at(i)] = q.value(16 + i).toDouble();
         rows.push_back(std::move(p));
     }
     return rows;
 }
 
-QString updateParticulars(const std::vector<Particulars>& rows)
+QString updateParticulars(const std::vector<Particulars>& rows, const QDate& today)
 {
     db::Transaction tx;
     if (!tx.ok())
@@ -193,29 +190,23 @@ QString updateParticulars(const std::vector<Particulars>& rows)
     if (!q.prepare(QStringLiteral("UPDATE EMPMAST SET EMP_NAME = ?, ACCOUNT_NUMBER = ?, SEX = ?, "
                                   "DT_BIRTH = ?, FATHER_HUS = ?, ADDRESS = ?, EMP_TYPE = ?, "
                                   "QUALIFICATION = ?, TECHQUALI = ?, DESIGN = ?, DT_JOIN = ?, "
-                                  "BASIC = ?, INSURANCE_NUMBER = ?, pfr = ?, esr = ? WHERE EMP_CODE = ?")))
+                                  "BASIC = ?, INSURANCE_NUMBER = ? WHERE EMP_CODE = ?")))
         return q.lastError().text();
-    // A particular left blank is kept as one space, as the rest of the payroll expects.
+    // A particular left blank is kept as one space, as the rest of the payroll expects; a date
+    // left blank becomes the day of the update.
     auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
-    auto date = [](const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(); };
+    auto date = [&](const std::optional<QDate>& d) { return QVariant(d ? *d : today); };
+    // The grid's basic is a single-precision figure.
+    auto basic = [](const std::optional<double>& b) { return masters::toSingle(b.value_or(0)); };
     for (const Particulars& p : rows) {
-        const QVariantList values = {p.name,          text(p.account), text(p.sex),
-                                     date(p.birth),   text(p.father),  text(p.address),
-                                     text(p.type),    text(p.qualification), text(p.scheme),
-                                     text(p.design),  date(p.joined),  p.basic.value_or(0),
-                                     text(p.insurance), p.pf ? 1 : 0, p.esi ? 1 : 0, p.code};
+        const QVariantList values = {
+            p.name,          text(p.account), text(p.sex),           date(p.birth),  text(p.father),
+            text(p.address), text(p.type),    text(p.qualification), text(p.scheme), text(p.design),
+            date(p.joined),  basic(p.basic),  text(p.insurance),     p.code};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())
             return q.lastError().text();
-        for (const auto& [column, amount] : p.shares) {
-            if (!shareColumns().contains(column))
-                continue;
-            QString error;
-            if (!db::exec(QStringLiteral("UPDATE EMPMAST SET %1 = ? WHERE EMP_CODE = ?").arg(column),
-                          {amount, p.code}, &error))
-                return error;
-        }
     }
     return tx.commit() ? QString() : tx.error();
 }

@@ -68,20 +68,21 @@ std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error)
 // The code box as a code, nothing when it is not a whole number above 0.
 std::optional<qint64> typedCode(const QString& text);
 
-// The particulars the update grid edits, one row per employee.
+// The particulars the update grid edits, one row per employee: its fourteen columns. The PF
+// and ESI switches and shares are the employee master's alone.
 struct Particulars {
     qint64 code = 0;
     QString name, account, design, type;
     std::optional<double> basic;
     std::optional<QDate> birth, joined;
     QString sex, father, address, qualification, scheme, insurance;
-    bool pf = false, esi = false;
-    std::map<QString, double> shares;  // shareColumns() -> amount; a column left out is kept
 };
 std::vector<Particulars> allParticulars();
-// Writes every row back in one transaction: a blank text is stored as one space, a blank
-// basic as 0, a blank date as no date. Returns an error text, empty on success.
-QString updateParticulars(const std::vector<Particulars>& rows);
+// Writes every row back in one transaction: the name as it stands, another blank text as one
+// space, a blank basic as 0 and a basic in single precision, a blank date as `today`. Returns
+// an error text, empty on success.
+QString updateParticulars(const std::vector<Particulars>& rows,
+                          const QDate& today = QDate::currentDate());
 std::optional<Employee> loadEmployee(qint64 code);
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"

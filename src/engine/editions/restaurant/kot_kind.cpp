@@ -46,6 +46,7 @@ const entry::OrderKind kKotKind{
     .unprefixed = true,
     .storesPricedLinesOnly = true,
     .marksTable = true,
+    .keepsItemCode = true,
     .cancelKeepsOpen = true,
     .cancelledMessage = kKotCancelled,
     .amountsAtRate = true,

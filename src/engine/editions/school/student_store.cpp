@@ -179,7 +179,9 @@ masters::Account accountOf(const Student& s, const std::optional<masters::Stored
 {
     masters::Account a;
     a.NAME = s.NAME;
-    a.CODE = s.ADNO;
+    // The admission number stays in AGEN: the account is the student's by name alone (the
+    // account master's UPDATE code copies the numbers in when they are wanted there).
+    a.CODE = QStringLiteral(" ");
     a.AC_GROUP = QStringLiteral("Sundry Debtors");
     a.ADC = QStringLiteral("D");
     if (old) {
@@ -197,6 +199,8 @@ masters::Account accountOf(const Student& s, const std::optional<masters::Stored
     a.mobile = s.DMBN;
     a.email = s.DEMAIL;
     a.cp = s.DCP;
+    // The student has no PAN, GSTIN, licence or TIN: the empty text.
+    a.it_PAN = a.lst = a.cst = a.TIN = QStringLiteral("");
     a.ENTRY_TY = QString::fromLatin1(kStudentEntryType);
     if (auto group = masters::findAccountGroup(a.AC_GROUP))
         a.UN_GROUP = group->O_GROUP;

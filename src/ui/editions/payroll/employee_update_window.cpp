@@ -22,14 +22,22 @@ using namespace payroll;
 namespace {
 
 enum Column {
-    Code, Name, Account, Design, Type, Basic, Birth, Joined, Sex, Father, Address, Qualification,
-    Scheme, Insurance, Pf, Esi, kShares
+    Code,
+    Name,
+    Account,
+    Design,
+    Type,
+    Basic,
+    Birth,
+    Joined,
+    Sex,
+    Father,
+    Address,
+    Qualification,
+    Scheme,
+    Insurance,
+    kColumns
 };
-// The share columns follow the particulars, in shareColumns() order.
-int columnCount()
-{
-    return kShares + int(shareColumns().size());
-}
 
 QString dateText(const std::optional<QDate>& d)
 {
@@ -44,13 +52,12 @@ EmployeeUpdateWindow::EmployeeUpdateWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("EMPLOYEE MASTER UPDATE"));
     paintWindowColour(this, QColor(138, 255, 255));
     auto* layout = new QVBoxLayout(this);
-    m_grid = new QTableWidget(0, columnCount());
+    m_grid = new QTableWidget(0, kColumns);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     m_grid->setHorizontalHeaderLabels(
-        QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE", "BASIC",
-                    "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS", "ADDRESS", "QUALIFICATION",
-                    "TECH_QALI", "insurance_number", "pfr", "esr"} +
-        shareColumns());
+        QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE",
+                    "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS", "ADDRESS",
+                    "QUALIFICATION", "TECH_QALI", "insurance_number"});
     layout->addWidget(m_grid, 1);
     addSaveExitRow(this, layout, [this] { this->update(); }, "cmdupdate", "UPDATE");
     load();
@@ -71,16 +78,21 @@ void EmployeeUpdateWindow::load()
     }
     for (int r = 0; r < int(rows.size()); ++r) {
         const Particulars& p = rows[r];
-        QStringList cells = {
-            QString::number(p.code), p.name, p.account, p.design, p.type,
-            p.basic ? money::plainText(*p.basic) : QString(), dateText(p.birth),
-            dateText(p.joined), p.sex, p.father, p.address, p.qualification, p.scheme,
-            p.insurance, p.pf ? "1" : "0", p.esi ? "1" : "0"};
-        for (const QString& column : shareColumns()) {
-            const auto it = p.shares.find(column);
-            cells << money::plainText(it == p.shares.end() ? 0 : it->second);
-        }
-        for (int c = 0; c < columnCount(); ++c) {
+        QStringList cells = {QString::number(p.code),
+                             p.name,
+                             p.account,
+                             p.design,
+                             p.type,
+                             p.basic ? money::plainText(*p.basic) : QString(),
+                             dateText(p.birth),
+                             dateText(p.joined),
+                             p.sex,
+                             p.father,
+                             p.address,
+                             p.qualification,
+                             p.scheme,
+                             p.insurance};
+        for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == Code)  // a row always updates the employee it was filled from
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -113,18 +125,6 @@ void EmployeeUpdateWindow::update()
         p.qualification = cell(Qualification);
         p.scheme = cell(Scheme);
         p.insurance = cell(Insurance);
-        p.pf = shell::leadingNumber(cell(Pf)) > 0;
-        p.esi = shell::leadingNumber(cell(Esi)) > 0;
-        for (int c = kShares; c < columnCount(); ++c) {
-            const QString& column = shareColumns().at(c - kShares);
-            const auto amount = cell(c).trimmed().isEmpty() ? std::optional<double>(0)
-                                                            : shell::groupedNumber(cell(c));
-            if (!amount) {
-                tell(QStringLiteral("ERROR : row %1: %2 is not a number").arg(r + 1).arg(column));
-                return;
-            }
-            p.shares[column] = *amount;
-        }
         rows.push_back(std::move(p));
     }
     if (const QString error = updateParticulars(rows); !error.isEmpty())

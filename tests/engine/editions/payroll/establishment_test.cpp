@@ -72,7 +72,7 @@ TEST(PayrollEstablishment, TheSharesAreProposedFromTheRatesInWholeRupees)
     }
 }
 
-TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGridChangesThem)
+TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGridLeavesThem)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -102,14 +102,15 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     EXPECT_FALSE(back->esi);
     EXPECT_EQ(back->pay.at("epf_employe"), 360);
 
+    // The update grid keeps to its particulars: the switches and shares stay the master's.
     std::vector<Particulars> rows = allParticulars();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_TRUE(rows[0].pf);
-    EXPECT_EQ(rows[0].shares.at("adm"), 1.1);
-    rows[0].esi = true;
-    rows[0].shares["esi_employer"] = 4.75;
-    rows[0].shares["not_a_column"] = 1;  // only the share columns are written
+    rows[0].scheme = "EPS";
     ASSERT_EQ(updateParticulars(rows), "");
-    EXPECT_EQ(file.scalar("SELECT esr || '/' || esi_employer || '/' || epf_employe FROM EMPMAST").toString(),
-              "1/4.75/360.0");
+    EXPECT_EQ(
+        file.scalar(
+                "SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm || '/' || TECHQUALI "
+                "FROM EMPMAST")
+            .toString(),
+        "1/0/360.0/1.1/EPS");
 }

@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "support/store_rows.h"
+#include "support/stored_columns.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
 
     const auto account = masters::loadAccount(QStringLiteral("RAVI"));
     ASSERT_TRUE(account);
-    EXPECT_EQ(account->row.CODE, QStringLiteral("1")) << "the code is the admission number";
+    EXPECT_EQ(account->row.CODE, QStringLiteral(" ")) << "the admission number stays in AGEN";
     EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
     EXPECT_EQ(account->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
     EXPECT_EQ(account->row.UN_GROUP, QStringLiteral("Current Assets"));
@@ -257,4 +258,132 @@ TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
     EXPECT_EQ(count(file, "AGENO", "ADNO = '1'", {}), 0);
     EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
     EXPECT_TRUE(masters::loadAccount(QStringLiteral("MOHAN")));
+}
+
+TEST(StudentStore, AnAdmissionWritesEveryColumnOfItsRowsAndTheAccountKeepsNoAdmissionNumber)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    Student s = minimal("A12", "Meera K");
+    s.ROLL = "7";
+    s.SECTION = "A";
+    s.FNAME = "K. Raman";
+    s.ADD1 = "12 Market Road";
+    s.ADD2 = "Near Bus Stand";
+    s.DCAST_CATEG = "GEN";
+    s.DBIRTH = "01/05/2004";
+    s.MNAME = "Lata";
+    s.DTC = "Y";
+    s.DTCN = "TC-9";
+    s.DTCDT = "01/06/2020";
+    s.TRUNCK = "N";
+    s.TRUNCKDT = "02/06/2020";
+    s.CLASSP = "BCA I";
+    s.HFD = "H";
+    s.DFCATEG = "GEN";
+    s.DAD_TY = "N";
+    s.Dbrem = "Y";
+    s.dspcat = "MARKET";
+    s.DREASON = "LEFT";
+    s.DSEX = "F";
+    s.DAL_ADNO = "A11";
+    s.DMBN = "9876543210";
+    s.Dpg = "MA";
+    s.Dpgper = "55";
+    s.SUB_TAKEN = "ARTS";
+    s.ADD3 = "Mysuru";
+    s.ADD4 = "Indian";
+    s.DTEL = "0821-2345678";
+    s.DFAX = "0821-2345679";
+    s.DEMAIL = "meera@example.in";
+    s.DCP = "Raman";
+    s.DFOCU = "Farmer";
+    s.DMOCU = "Teacher";
+    s.DBRS = "1";
+    s.DREM = "Good";
+    s.DPTH = "C:\\photos\\a12.jpg";
+    const test::TableSnapshot before(file);
+    ASSERT_TRUE(saveStudent(s, true).saved);
+    using test::N;
+    using test::T;
+    const test::Cell space = test::kSpace;
+    const std::vector<test::WantRow> want = {
+        {"AGEN",
+         {{"ADNO", T("A12")},
+          {"ADATE", T("05-03-2010")},
+          {"ROLL", N(7)},
+          {"CLASS", T("BCA")},
+          {"SECTION", T("A")},
+          {"NAME", T("Meera K")},
+          {"FNAME", T("K. Raman")},
+          {"ADD1", T("12 Market Road")},
+          {"ADD2", T("Near Bus Stand")},
+          {"DCAST_CATEG", T("GEN")},
+          {"DBIRTH", T("01-05-2004")},
+          {"MNAME", T("Lata")},
+          {"DTC", T("Y")},
+          {"DTCN", T("TC-9")},
+          {"DTCDT", T("01/06/2020")},
+          {"TRUNCK", T("N")},
+          {"TRUNCKDT", T("02/06/2020")},
+          {"CLASSP", T("BCA I")},
+          {"HFD", T("H")},
+          {"DFCATEG", T("GEN")},
+          {"DSPARE1", space},
+          {"DSPARE2", space},
+          {"DAD_TY", T("N")},
+          {"Dbrem", T("Y")},
+          {"DSPARE3", space},
+          {"DSPARE4", T("0")},
+          {"DREASON", T("LEFT")},
+          {"DSEX", T("F")},
+          {"DAL_ADNO", T("A11")},
+          {"DMBN", T("9876543210")},
+          {"Dhouners", T("MATHS")},
+          {"Dhounper", T("60")},
+          {"Dpg", T("MA")},
+          {"Dpgper", T("55")},
+          {"SUB_TAKEN", T("ARTS")},
+          // the bus stop, kept beside the bus facility
+          {"dspcat", T("MARKET")}}},
+        {"AGENO",
+         {{"ADNO", T("A12")},
+          {"ADD3", T("Mysuru")},
+          {"ADD4", T("Indian")},
+          {"DTEL", T("0821-2345678")},
+          {"DFAX", T("0821-2345679")},
+          {"DEMAIL", T("meera@example.in")},
+          {"DCP", T("Raman")},
+          {"DFOCU", T("Farmer")},
+          {"DMOCU", T("Teacher")},
+          {"DBRS", T("1")},
+          {"DREM", T("Good")},
+          {"DPTH", T("C:\\photos\\a12.jpg")}}},
+        {"ACCOUNT",
+         {{"NAME", T("Meera K")},
+          {"CODE", space},
+          {"AC_GROUP", T("Sundry Debtors")},
+          {"OP_BAL", N(0)},
+          {"ADC", T("D")},
+          {"add1", T("12 Market Road")},
+          {"add2", T("Near Bus Stand")},
+          {"add3", T("Mysuru")},
+          {"add4", T("Indian")},
+          {"tel", T("0821-2345678")},
+          {"fax", T("0821-2345679")},
+          {"mobile", T("9876543210")},
+          {"email", T("meera@example.in")},
+          {"cp", T("Raman")},
+          {"it_PAN", test::kEmpty},
+          {"lst", test::kEmpty},
+          {"cst", test::kEmpty},
+          {"TIN", test::kEmpty},
+          {"ENTRY_TY", T("STUDENT")},
+          {"UN_GROUP", T("Current Assets")},
+          {"OP_BAL_CR", N(0)},
+          {"D_EN_TYPE", space},
+          {"d_prd_group", space}}},
+    };
+    const QStringList differences = test::storedDifferences(file, before, want);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
 }

@@ -122,32 +122,77 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
 }
 
-TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedDateAsNone)
+TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedDateAsTheDay)
 {
     ASSERT_TRUE(file.ok());
     {
         ui::EmployeeUpdateWindow empty;
         EXPECT_EQ(messages->texts(), QStringList{kNoRecords});
     }
-    test::masterRow(file, 1, "Asha", {{"DT_BIRTH", QDate(1990, 5, 1)}, {"SEX", "F"}});
+    messages->clear();
+    test::masterRow(file, 1, "Asha",
+                    {{"DT_BIRTH", QDate(1990, 5, 1)},
+                     {"SEX", "F"},
+                     {"pfr", 1},
+                     {"esr", 1},
+                     {"epf_employe", 360},
+                     {"esi_employer", 4.75}});
     test::masterRow(file, 2, "Bina", {{"DT_JOIN", QDate(2020, 1, 2)}});
     ui::EmployeeUpdateWindow window;
     auto* grid = window.findChild<QTableWidget*>("DataGrid1");
     ASSERT_EQ(grid->rowCount(), 2);
+    QStringList headings;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        headings << grid->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings,
+              (QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE",
+                           "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS",
+                           "ADDRESS", "QUALIFICATION", "TECH_QALI", "insurance_number"}));
     EXPECT_EQ(grid->item(0, 6)->text(), "01/05/1990");
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
-    grid->item(0, 6)->setText("");      // date of birth cleared
-    grid->item(0, 8)->setText("");      // sex cleared
+    grid->item(0, 6)->setText("");  // date of birth cleared
+    grid->item(0, 8)->setText("");  // sex cleared
     grid->item(0, 5)->setText("1234.75");
     grid->item(1, 5)->setText("");
     grid->item(1, 4)->setText("Visiting");
+    grid->item(1, 13)->setText("12345.678");  // the insurance number is text
+    const QDate before = QDate::currentDate();
     window.update();
-    EXPECT_TRUE(file.scalar("SELECT DT_BIRTH FROM EMPMAST WHERE EMP_CODE = 1").isNull());
+    const QDate after = QDate::currentDate();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    const QDate birth = file.scalar("SELECT DT_BIRTH FROM EMPMAST WHERE EMP_CODE = 1").toDate();
+    EXPECT_TRUE(birth == before || birth == after) << "a cleared date is the day of the update";
     EXPECT_EQ(file.scalar("SELECT SEX FROM EMPMAST WHERE EMP_CODE = 1").toString(), " ");
     EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 1").toDouble(), 1234.75);
     EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 2").toDouble(), 0);
     EXPECT_EQ(file.scalar("SELECT EMP_TYPE FROM EMPMAST WHERE EMP_CODE = 2").toString(), "Visiting");
+    EXPECT_EQ(file.scalar("SELECT INSURANCE_NUMBER FROM EMPMAST WHERE EMP_CODE = 2").toString(),
+              "12345.678");
     EXPECT_EQ(file.scalar("SELECT DT_JOIN FROM EMPMAST WHERE EMP_CODE = 2").toDate(), QDate(2020, 1, 2));
+    // The PF and ESI switches and shares are the employee master's: the grid leaves them.
+    EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || esi_employer "
+                          "FROM EMPMAST WHERE EMP_CODE = 1")
+                  .toString(),
+              "1/1/360.0/4.75");
+}
+
+TEST_F(EmployeeMasterTest, TheUpdateGridKeepsItsBasicInSinglePrecision)
+{
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 1, "Asha");
+    ui::EmployeeUpdateWindow window;
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    ASSERT_EQ(grid->rowCount(), 1);
+    const struct {
+        const char* typed;
+        double stored;
+    } cases[] = {{"1234.5678", 1234.568}, {"123456.78", 123456.8}, {"20000", 20000}, {"0.5", 0.5}};
+    for (const auto& c : cases) {
+        grid->item(0, 5)->setText(c.typed);
+        window.update();
+        EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 1").toDouble(), c.stored)
+            << c.typed;
+    }
 }
 
 TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)

@@ -148,7 +148,7 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     EXPECT_EQ(file.scalar("SELECT CODE || '/' || AC_GROUP || '/' || ENTRY_TY FROM \"4ACCOUNT\" "
                           "WHERE NAME = 'Meera K'")
                   .toString(),
-              "1/Sundry Debtors/STUDENT");
+              " /Sundry Debtors/STUDENT");
     EXPECT_EQ(box("TXTCODE")->text(), "2");
     EXPECT_EQ(box("txtname")->text(), "");
     EXPECT_EQ(box("txtadty")->text(), "N");
