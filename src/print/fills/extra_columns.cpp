@@ -26,6 +26,8 @@ void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns
     for (int slot = 1; slot <= ExtraColumns::kSlots && slot <= headings.size(); ++slot) {
         const int f = columns.field[slot - 1];
         const QString& heading = headings.at(slot - 1);
+        if (heading.isEmpty())
+            continue;  // a heading the layout keeps
         if (f == 0)
             layout.setCaption(heading, QString());
         else if (f > 1)

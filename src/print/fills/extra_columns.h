@@ -30,7 +30,8 @@ ExtraColumns allocateExtraColumns(const BillPrintSettings& settings);
 const QStringList& extraColumnHeadings();  // LBL_COMP, LBL_PACK, LBL_BATCH, LBL_EXP
 
 // Heads the layout's slots: a slot a field took shows that field's caption (D_OTH_FLDn), except
-// field 1, which keeps the heading the layout stores; a free slot's heading is emptied.
+// field 1, which keeps the heading the layout stores; a free slot's heading is emptied. An empty
+// name in `headings` leaves its slot's heading as the layout has it.
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
                              const BillPrintSettings& settings,
                              const QStringList& headings = extraColumnHeadings());

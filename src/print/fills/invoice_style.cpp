@@ -112,6 +112,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.gFormat3HiddenTotals = true;
+    s.dDiscountFromLines = true;
     return s;
 }();
 
@@ -192,6 +193,9 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.wideGLineFour = LineFour::AsOnePage;
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
+    s.compactNetInPaise = true;
+    s.igstKeepsCompanyHeading = true;
+    s.dDiscountFromLines = false;
     return s;
 }();
 

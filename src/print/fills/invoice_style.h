@@ -155,6 +155,15 @@ struct InvoiceStyle {
     // The one-page wide invoices of layouts 1 and G write the hidden LBL_CGST_TOT and
     // LBL_SGST_TOT where the layout has them (they never print).
     bool oneWideTaxTotals = true;
+    // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
+    // else in whole rupees beside its words.
+    bool compactNetInPaise = false;
+    // RPTIGST keeps the layout's "Company" heading (LBL_COMP) whatever extra columns are asked
+    // for; else it is emptied when no field takes its slot.
+    bool igstKeepsCompanyHeading = false;
+    // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
+    // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
+    bool dDiscountFromLines = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

@@ -40,13 +40,24 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
     return {{1800, 2100, 2400, 3000}, 2700};
 }
 
+// The gross, discount and sub-total of the footer: by the kind's pricing side, or, for a kind
+// that reads its discount from the lines, the lines' total before it, the discount and the
+// lines' total as they print (their sum after the discount).
+entry::PrintTotals dTotals(const PrintInput& in)
+{
+    const entry::Totals& t = in.doc.totals;
+    if (!invoiceStyle(*in.kind).dDiscountFromLines || !(t.DIS_TOT > 0))
+        return entry::printTotals(t, in.kind->pricing);
+    return {money::r2(t.TOT + t.DIS_TOT), t.DIS_TOT, t.TOT};
+}
+
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                  const QString& words, bool taxTotals)
 {
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = dTotals(in);
     const bool discount = shown.lessDiscount > 0;
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
@@ -78,7 +89,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         l.setVisible(QStringLiteral("LBL_TOT_AD_V"), discount);
         if (discount) {
             setAmountLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", QStringLiteral("SUB TOTAL"),
-                          format::amountText(money::r2(shown.gross - shown.lessDiscount)), 940);
+                          format::amountText(shown.subTotal), 940);
         } else {
             setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
         }

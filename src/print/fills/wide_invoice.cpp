@@ -58,7 +58,11 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
+    // A kind that keeps RPTIGST's "Company" heading never writes it.
+    QStringList headings = extraColumnHeadings();
+    if (wide == Wide::Igst && style.igstKeepsCompanyHeading)
+        headings[0].clear();
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings, headings);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

@@ -40,9 +40,9 @@ std::vector<Case> cases()
 {
     std::vector<Case> rows;
     // The heading of the kind's compact bills: the settings' bill word unless the kind has its own.
-    for (const auto& [what, kind, heading] :
-         {std::tuple{"sale", &entry::kSaleKind, ""},
-          {"sales return", &entry::kSalesReturnKind, "GOODS RETURN"}}) {
+    for (const auto& [what, kind, heading, mobile] :
+         {std::tuple{"sale", &entry::kSaleKind, "", "Ph. No. : "},
+          {"sales return", &entry::kSalesReturnKind, "GOODS RETURN", "Ph. No.  : "}}) {
         // Format 5: the e-mail line, the phone, the GSTIN, the bill word and the time the save
         // stored; the party's name in the hidden waiter label. Both formats print the number
         // as the window holds it, without the series.
@@ -63,8 +63,8 @@ std::vector<Case> cases()
         fiveFooter["LBL_DUES_C"] = QStringLiteral("DUES");
         rows.push_back({what, kind, false, 5, 2, "RPTSALES", viaSaleBill(), five, false,
                         fiveFooter});
-        // Format 3: the party's name, first address line and mobile; the fourth and sixth
-        // heading lines keep the layout's text.
+        // Format 3: the party's name, first address line and mobile (after the kind's caption);
+        // the fourth and sixth heading lines keep the layout's text.
         Labels three = {{"LBLHD1", kName},
                         {"LBLHD2", kLine2},
                         {"LBLHD3", kLine3},
@@ -72,7 +72,7 @@ std::vector<Case> cases()
                         {"lblkot", QString()},
                         {"lbl_n", QStringLiteral("Ravi Stores")},
                         {"lbl_ad1", kAddress1},
-                        {"lbl_mob", QStringLiteral("Ph. No. : ") + kMobile}};
+                        {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
         rows.push_back({what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false,
