@@ -56,7 +56,12 @@ class FigureForms : public ::testing::Test {
 protected:
     test::SaleBooks books;
 
-    void SetUp() override { ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
+        for (const char* item : {"Pen", "Book"})  // stock for every row's sale
+            books.batch(QString::fromLatin1(item), QStringLiteral("B9"), 1000000);
+    }
 
     // The bill saved as document `number` of `kind` through its store, read back as the prints
     // read it.
@@ -66,7 +71,7 @@ protected:
         std::vector<entry::Line> lines;
         for (const BillLine& l : r.bill.lines) {
             lines.push_back(test::saleLine(QString::fromLatin1(l.item), l.qty, l.price, l.tax,
-                                           l.discount, "B1", type));
+                                           l.discount, "B9", type));
         }
         entry::Document doc = test::saleBill(number, std::move(lines), type);
         if (r.bill.sundry > 0) {
