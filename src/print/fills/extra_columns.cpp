@@ -13,11 +13,12 @@ ExtraColumns allocateExtraColumns(const BillPrintSettings& settings)
     return columns;
 }
 
-const QStringList& extraColumnHeadings()
+const QStringList& extraColumnHeadings(bool keepCompany)
 {
     static const QStringList headings = {QStringLiteral("LBL_COMP"), QStringLiteral("LBL_PACK"),
                                          QStringLiteral("LBL_BATCH"), QStringLiteral("LBL_EXP")};
-    return headings;
+    static const QStringList withoutCompany = {QString(), headings[1], headings[2], headings[3]};
+    return keepCompany ? withoutCompany : headings;
 }
 
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,

@@ -54,7 +54,7 @@ entry::PrintTotals dTotals(const PrintInput& in)
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
-                 const QString& words, bool taxTotals)
+                 const QString& words, bool pages)
 {
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = dTotals(in);
@@ -70,7 +70,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     const bool ownWide = style.ownDHiddenTotals && !igst;
     const bool plainWide = style.wideDPlainDiscount && !igst;
     if (t.TOT_TX > 0) {
-        if (style.ownDHiddenTotals || plainWide)
+        if (ownWide || plainWide)
             set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
@@ -103,15 +103,23 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_DIS_TOT", amount);
         set(l, "LBL_DIS_AMT", amount);
     }
+    // The hidden totals row by the kind: a kind with a wide layout of its own writes LBLSBV there
+    // and on the page-by-page print alone; a kind that writes the gross alone leaves the row.
     const QString gross = format::amountText(shown.gross);
-    if (!(style.wideDPlainDiscount && igst))
+    const bool grossAlone = style.dGrossAlone;
+    if (!(style.wideDPlainDiscount && igst) && !(style.ownDHiddenTotals && igst && !pages) &&
+        !grossAlone)
         set(l, "LBLSBV", gross);
-    if (!ownWide && !plainWide)
+    if (!ownWide && !plainWide && !grossAlone)
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
+    const Control* taxCaption = l.control(QStringLiteral("LBLTINC"));
+    const QString storedTaxCaption = taxCaption ? taxCaption->caption : QString();
     fillCompanyFooter(l, in.company);
-    if (taxTotals || ownWide)
+    if (grossAlone)
+        set(l, "LBLTINC", storedTaxCaption);
+    if (pages || ownWide)
         fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(in.company));

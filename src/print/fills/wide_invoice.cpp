@@ -58,11 +58,8 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    // A kind that keeps RPTIGST's "Company" heading never writes it.
-    QStringList headings = extraColumnHeadings();
-    if (wide == Wide::Igst && style.igstKeepsCompanyHeading)
-        headings[0].clear();
-    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings, headings);
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings,
+                            extraColumnHeadings(style.keepsCompanyHeading && wide == Wide::Igst));
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
