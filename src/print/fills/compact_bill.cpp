@@ -127,8 +127,8 @@ BillPrint compactBill5(const PrintInput& in)
     else
         hideLine(l, "LBL_DUES_C", "LBL_DUES");
     // The sundries and the round off stand above the net, which moves down under them.
-    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"),
-                       QStringLiteral("LBL_TX_SGST_V"), !inPaise);
+    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"), QStringLiteral("LBL_TX_SGST_V"),
+                       !inPaise);
     l.setCaption(QStringLiteral("lblnump"), words);
     return print;
 }
@@ -149,8 +149,9 @@ BillPrint compactBill3(const PrintInput& in)
         l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
-    l.setCaption(QStringLiteral("lbl_mob"), QString::fromLatin1(invoiceStyle(*in.kind).mobileCaption) +
-                                                in.doc.party.PARTY_MOBILE);
+    l.setCaption(
+        QStringLiteral("lbl_mob"),
+        QString::fromLatin1(invoiceStyle(*in.kind).mobileCaption) + in.doc.party.PARTY_MOBILE);
 
     // The item total, paid and dues in the printout mask, grouped by threes (".50" below a
     // rupee); the tax and the net as amounts; the discount as the plain number.
@@ -177,7 +178,8 @@ BillPrint compactBill3(const PrintInput& in)
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);
     // Nothing paid empties the amount alone, under the layout's caption; no dues empty both.
-    l.setCaption(QStringLiteral("LBL_PAYMENT"), paid > 0 ? format::threesMaskText(paid) : QString());
+    l.setCaption(QStringLiteral("LBL_PAYMENT"),
+                 paid > 0 ? format::threesMaskText(paid) : QString());
     l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? format::threesMaskText(dues) : QString());
     if (dues <= 0)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());

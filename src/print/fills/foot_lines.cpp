@@ -168,7 +168,8 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
     if (s.d_rpt_due_pt > 0) {
         // The payment as its box holds it, after a blank: the plain number, not an amount.
         if (paidAmount(input) > 0)
-            lines.push_back({QStringLiteral("Payment"), u' ' + money::plainText(paidAmount(input))});
+            lines.push_back(
+                {QStringLiteral("Payment"), u' ' + money::plainText(paidAmount(input))});
         if (duesAmount(input) > 0)
             lines.push_back({QStringLiteral("Dues"), amount(duesAmount(input))});
     }

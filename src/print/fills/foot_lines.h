@@ -64,7 +64,6 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
 // next 300 twips lower; whatever the footer holds from `top` down moves down under them.
 // Without `roundOff` the sundries alone, for a net printed to the paisa.
 void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
-                        const QString& captionLike, const QString& valueLike,
-                        bool roundOff = true);
+                        const QString& captionLike, const QString& valueLike, bool roundOff = true);
 
 }  // namespace lekha::print

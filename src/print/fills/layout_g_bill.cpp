@@ -25,7 +25,6 @@ QString addressAndLicence(const entry::Party& party)
     return parts.join(QStringLiteral("  "));
 }
 
-
 }  // namespace
 
 void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFour lineFour)

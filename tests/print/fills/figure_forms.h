@@ -10,6 +10,7 @@
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/bill_print.h"
+#include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "printed_labels.h"
 #include "support/sale_books.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -51,6 +53,22 @@ struct Row {
     Labels labels;  // every label named: its text, as the instance holds it and as the PDF reads
     qint16 layout1 = 0;  // D_ST_AD_SALE
 };
+
+// The save's print and REPRINT: the stored bill by its print format.
+inline Route viaSaleBill()
+{
+    return [](const PrintInput& in) { return saleBillPrint(in); };
+}
+
+// The labels of the parts, a later part's over an earlier one's.
+inline Labels joined(std::initializer_list<Labels> parts)
+{
+    Labels all;
+    for (const Labels& part : parts)
+        for (const auto& [name, text] : part)
+            all[name] = text;
+    return all;
+}
 
 class FigureForms : public ::testing::Test {
 protected:

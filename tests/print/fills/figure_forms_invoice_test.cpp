@@ -17,11 +17,6 @@ using namespace lekha::print::forms;
 
 namespace {
 
-Route viaSaleBill()
-{
-    return [](const PrintInput& in) { return saleBillPrint(in); };
-}
-
 // A lakh and more at 12 % with a freight of 20, 12 paid: on one page, and in 25 lines of 5,000
 // for the page-by-page prints.
 Bill lakh(bool igst)
@@ -70,15 +65,6 @@ Labels taxLines(bool igst, const char* igstCaption = "ADD IGST ")
             {"LBL_TX_SGST_V", "7,500.00"}};
 }
 
-Labels joined(std::initializer_list<Labels> parts)
-{
-    Labels all;
-    for (const Labels& part : parts)
-        for (const auto& [name, text] : part)
-            all[name] = text;
-    return all;
-}
-
 const Labels kTotal = {{"LBLTOT_ATXC", "TOTAL"}, {"LBLTOT_ATXV", "1,40,000.00"}};
 const Labels kGross = {{"LBL_G_TOT_C", "GROSS AMOUNT"}, {"LBL_G_TOT2", "1,25,000.00"}};
 
@@ -101,22 +87,24 @@ void addWideRows(std::vector<Row>& rows)
         const bool purchase = k.kind == &entry::kPurchaseKind;
         // The purchase's IGST line stands where the gross would, and takes its place.
         rows.push_back({k.what, k.kind, 4, lakh(true), viaSaleBill(), "RPTIGST",
-                        joined({taxLines(true, purchase ? "IGST TAX AMOUNT" : "ADD IGST "), kTotal,
-                                purchase ? Labels{{"LBL_G_TOT2", ""}} : kGross, footLines("Add"),
+                        joined({taxLines(true, purchase ? "IGST TAX AMOUNT" : "ADD IGST "),
+                                kTotal,
+                                purchase ? Labels{{"LBL_G_TOT2", ""}} : kGross,
+                                footLines("Add"),
                                 {{"LBLTAX", kTaxText}}}),
                         1});
-        rows.push_back({k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORM_DMP",
-                        joined({taxLines(false), kTotal, kGross, footLines("Add"),
-                                {{"LBLTAX", kTaxText}}}),
-                        1});
+        rows.push_back(
+            {k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORM_DMP",
+             joined({taxLines(false), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}}),
+             1});
         if (purchase)
             continue;
-        rows.push_back({k.what, k.kind, 4, lakh(true), viaSaleBill(), "RPTIGST_G",
-                        joined({taxLines(true), kTotal, kGross, footLines("Add"),
-                                {{"LBLTAX", kTaxText}}})});
-        rows.push_back({k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORMW",
-                        joined({taxLines(false), kTotal, kGross, footLines("Add"),
-                                {{"LBLTAX", kTaxText}}})});
+        rows.push_back(
+            {k.what, k.kind, 4, lakh(true), viaSaleBill(), "RPTIGST_G",
+             joined({taxLines(true), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}})});
+        rows.push_back(
+            {k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORMW",
+             joined({taxLines(false), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}})});
     }
 }
 
@@ -126,9 +114,9 @@ void addLayoutDRows(std::vector<Row>& rows)
     for (const Kind& k : {kSale, kSalesReturn, kPurchaseReturn, kStockIn, kStockOut}) {
         const char* add = k.kind == &entry::kStockInKind ? "ADD" : "Add";
         const char* wide = k.kind == &entry::kStockOutKind ? "RPTEST" : "RPTZORMW_D";
-        rows.push_back({k.what, k.kind, 8, lakh(true), viaSaleBill(), "RPTIGST_D",
-                        joined({taxLines(true), kTotal, kGross, footLines(add),
-                                {{"LBLTAX", kTaxText}}})});
+        rows.push_back(
+            {k.what, k.kind, 8, lakh(true), viaSaleBill(), "RPTIGST_D",
+             joined({taxLines(true), kTotal, kGross, footLines(add), {{"LBLTAX", kTaxText}}})});
         rows.push_back({k.what, k.kind, 8, lakh(false), viaSaleBill(), wide,
                         joined({taxLines(false), kGross, footLines(add), {{"LBLTAX", kTaxText}}})});
     }
@@ -166,8 +154,10 @@ void addPageRows(std::vector<Row>& rows)
         bool igst;
         Route route;
     } pages[] = {
-        {"RPTIGST_DMP", true, [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
-        {"RPTIGST_G", true, [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
+        {"RPTIGST_DMP", true,
+         [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
+        {"RPTIGST_G", true,
+         [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
         {"RPTIGST_D", true, [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
         {"RPTZORM_DMP_DIS", false,
          [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
@@ -181,7 +171,10 @@ void addPageRows(std::vector<Row>& rows)
             const bool d = QByteArray(p.layout).endsWith("_D");
             rows.push_back({k.what, k.kind, qint16(d ? 8 : 4), lakhInLines(p.igst), p.route,
                             p.layout,
-                            joined({taxLines(p.igst), kTotal, kGross, footLines("Add"),
+                            joined({taxLines(p.igst),
+                                    kTotal,
+                                    kGross,
+                                    footLines("Add"),
                                     {{"LBLTAX", kTaxText}}})});
         }
     }
@@ -204,9 +197,12 @@ void addPaiseRows(std::vector<Row>& rows)
     const Labels halves = {{"LBL_TX_CGST_V", "75.03"}, {"LBL_TX_SGST_V", "75.03"}};
     const Labels whole = {{"LBL_TX_CGST_V", "150.06"}};
     for (const Kind& k : {kSale, kPurchaseReturn, kStockIn}) {
-        rows.push_back({k.what, k.kind, 4, igst, viaSaleBill(), "RPTIGST", joined({foot, whole}), 1});
-        rows.push_back({k.what, k.kind, 4, paise, viaSaleBill(), "RPTZORMW", joined({foot, halves})});
-        rows.push_back({k.what, k.kind, 8, igst, viaSaleBill(), "RPTIGST_D", joined({foot, whole})});
+        rows.push_back(
+            {k.what, k.kind, 4, igst, viaSaleBill(), "RPTIGST", joined({foot, whole}), 1});
+        rows.push_back(
+            {k.what, k.kind, 4, paise, viaSaleBill(), "RPTZORMW", joined({foot, halves})});
+        rows.push_back(
+            {k.what, k.kind, 8, igst, viaSaleBill(), "RPTIGST_D", joined({foot, whole})});
     }
 }
 

@@ -272,8 +272,8 @@ TEST(PrintLines, AmountsComeAsShownAndCodesAsTyped)
 
 TEST(PrintLines, TheDiscountAmountIsItsPlainNumber)
 {
-    for (const auto& [discount, text] : {std::pair{20.0, "20"}, {12.5, "12.5"}, {0.0, "0"},
-                                         {125000.0, "125000"}}) {
+    for (const auto& [discount, text] :
+         {std::pair{20.0, "20"}, {12.5, "12.5"}, {0.0, "0"}, {125000.0, "125000"}}) {
         Line l = test::stockLine(QStringLiteral("TEA"), 1, 200000);
         l.DIS_AMT = discount;
         EXPECT_EQ(field(PRINTDATA(billOf({l})), 0, "DIS_AMT"), QString::fromLatin1(text))

@@ -22,8 +22,12 @@ namespace lekha::test {
 // "ff" and "fi".
 inline QString plainWord(QString word)
 {
-    for (const auto& [from, to] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"},
-                                   {"&quot;", "\""}, {"\uFB00", "ff"}, {"\uFB01", "fi"},
+    for (const auto& [from, to] : {std::pair{"&amp;", "&"},
+                                   {"&lt;", "<"},
+                                   {"&gt;", ">"},
+                                   {"&quot;", "\""},
+                                   {"\uFB00", "ff"},
+                                   {"\uFB01", "fi"},
                                    {"\uFB02", "fl"}})
         word.replace(QString::fromUtf8(from), QString::fromLatin1(to));
     return word;
