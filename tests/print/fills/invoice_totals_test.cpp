@@ -183,6 +183,7 @@ TEST_F(InvoiceTotals, EachPrintedTotalIsTheSumOfTheFiguresAboveIt)
     }
 }
 
+
 TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
 {
     // The amount column from the top down: "+" adds to what stands above it, "-" takes off, "="
@@ -190,10 +191,10 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
     // rupees, the stored net's. A purchase-side line prints its amount after its discount, so
     // the discount is not taken off again below the lines; the sales return's layout 1 prints
     // the taxable values, before discount when the tax is reckoned before it.
-    const std::vector<const char*> sgst = {"+79.20",  "+150.00", "=229.20", "+18.25", "+18.25",
-                                           "=265.70", "+10.00",  "r.30",    "~276.00"};
-    const std::vector<const char*> oneTax = {"+79.20",  "+150.00", "=229.20", "+36.50",
-                                             "=265.70", "+10.00",  "r.30",    "~276.00"};
+    const std::vector<const char*> sgst = {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
+                                           "=265.70", "+10.00", "r.30", "~276.00"};
+    const std::vector<const char*> oneTax = {"+79.20", "+150.00", "=229.20", "+36.50",
+                                             "=265.70", "+10.00", "r.30", "~276.00"};
     // layout D goes on to the sundries without a total after tax
     const std::vector<const char*> d = {"+79.20", "+150.00", "=229.20", "+18.25",
                                         "+18.25", "+10.00",  "r.30",    "~276.00"};
@@ -219,25 +220,15 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&P, 3, 1, 1, false, true, sgst},
         {&P, 4, 1, 1, false, true, sgst},
         // the purchase's IGST line stands where the gross would: no gross
-        {&P,
-         1,
-         1,
-         1,
-         true,
-         true,
-         {"+79.20", "+150.00", "+36.50", "=265.70", "+10.00", "r.30", "~276.00"}},
+        {&P, 1, 1, 1, true, true, {"+79.20", "+150.00", "+36.50", "=265.70", "+10.00", "r.30",
+                                   "~276.00"}},
         {&PR, 0, 1, 1, false, true, oneTax},
         {&PR, 1, 1, 1, false, true, sgst},
         {&PR, 4, 0, 1, false, true, sgst},
         {&PR, 8, 1, 1, false, true, d},
         // the purchase return's compact bill prints its net to the paisa, with no round-off
-        {&PR,
-         5,
-         1,
-         1,
-         false,
-         false,
-         {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25", "n265.70"}},
+        {&PR, 5, 1, 1, false, false, {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
+                                      "n265.70"}},
         {&PR, 1, 1, 1, true, true, oneTax},
         {&PR, 1, 0, 1, true, true, oneTax},
         {&PR, 8, 1, 1, true, true, oneTax},
@@ -253,49 +244,22 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&SR, 3, 1, 1, false, false, compact},
         {&SR, 6, 1, 1, false, false, compact},
         {&SR, 1, 1, 1, true, true, oneTax},
-        {&SR,
-         8,
-         1,
-         1,
-         true,
-         true,
-         {"+238.00", "-8.80", "=229.20", "+36.50", "=265.70", "+10.00", "r.30", "~276.00"}},
+        {&SR, 8, 1, 1, true, true, {"+238.00", "-8.80", "=229.20", "+36.50", "=265.70", "+10.00",
+                                    "r.30", "~276.00"}},
         // tax before discount: the return's lines are still its stored amounts, after discount
-        {&SR,
-         1,
-         1,
-         0,
-         false,
-         true,
-         {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "=266.76", "+10.00", "r.24",
-          "~277.00"}},
-        {&SR,
-         4,
-         0,
-         0,
-         false,
-         true,
-         {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "=266.76", "+10.00", "r.24",
-          "~277.00"}},
-        {&SR,
-         8,
-         0,
-         0,
-         false,
-         true,
-         {"+238.00", "-8.80", "=229.20", "+18.78", "+18.78", "+10.00", "r.24", "~277.00"}},
-        {&SR,
-         5,
-         0,
-         0,
-         false,
-         false,
-         {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "r.24", "~267.00"}},
+        {&SR, 1, 1, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
+                                     "=266.76", "+10.00", "r.24", "~277.00"}},
+        {&SR, 4, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
+                                     "=266.76", "+10.00", "r.24", "~277.00"}},
+        {&SR, 8, 0, 0, false, true, {"+238.00", "-8.80", "=229.20", "+18.78", "+18.78", "+10.00",
+                                     "r.24", "~277.00"}},
+        {&SR, 5, 0, 0, false, false, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
+                                      "r.24", "~267.00"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.kind->lineTable << ", format " << c.format << ", layout 1 " << c.layout1
-                     << ", tax after discount " << c.afd << (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
+                                        << ", layout 1 " << c.layout1 << ", tax after discount "
+                                        << c.afd << (c.igst ? ", IGST" : ""));
         const PrintInput in = kindInvoice(*c.kind, c.format, c.layout1, c.afd, c.igst, c.sundry);
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok());
@@ -328,52 +292,31 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
         {&S, 5, false, sale},
         {&S, 6, false, sale},
         // format 3 prints no sub-total, and its discount as the plain number
-        {&S,
-         3,
-         false,
-         {"+88.00", "+150.00", "=238.00", "-8.8", "+17.89", "+17.89", "-4.76", "r-.22", "~260.00"}},
-        {&S,
-         5,
-         true,
-         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76", "r-.21",
-          "~260.00"}},
-        {&S,
-         6,
-         true,
-         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76", "r-.21",
-          "~260.00"}},
-        {&S,
-         3,
-         true,
-         {"+88.00", "+150.00", "=238.00", "-8.8", "+35.77", "-4.76", "r-.21", "~260.00"}},
+        {&S, 3, false, {"+88.00", "+150.00", "=238.00", "-8.8", "+17.89", "+17.89", "-4.76",
+                        "r-.22", "~260.00"}},
+        {&S, 5, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
+                       "r-.21", "~260.00"}},
+        {&S, 6, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
+                       "r-.21", "~260.00"}},
+        {&S, 3, true, {"+88.00", "+150.00", "=238.00", "-8.8", "+35.77", "-4.76", "r-.21",
+                       "~260.00"}},
         // the return's sundry works on its total before discount, as its sale's did
-        {&SR,
-         5,
-         false,
-         {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22", "~260.00"}},
-        {&SR,
-         6,
-         false,
-         {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22", "~260.00"}},
-        {&SR,
-         3,
-         false,
-         {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22", "~260.00"}},
+        {&SR, 5, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
+        {&SR, 6, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
+        {&SR, 3, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
+                         "~260.00"}},
         // without tax: the counter bill without its tax lines
-        {&S,
-         6,
-         false,
-         {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
+        {&S, 6, false, {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
          false},
-        {&S,
-         5,
-         false,
-         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44", "~224.00"},
+        {&S, 5, false, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44",
+                        "~224.00"},
          false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.kind->lineTable << ", format " << c.format << (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
+                                        << (c.igst ? ", IGST" : ""));
         PrintInput in = kindInvoice(*c.kind, c.format, 1, 1, c.igst, false);
         if (!c.taxed) {
             in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 0, 10, 1, *c.kind),
@@ -405,18 +348,16 @@ TEST_F(InvoiceTotals, ASalesReturnWhoseLineRatesRoundPrintsItsStoredAmountsAndNo
         std::vector<const char*> column;
     } cases[] = {
         // CGST and SGST each 6 % of 79.20 and 9 % of 171.94 (after discount) = 20.23
-        {1,
-         1,
-         {"+79.20", "+171.93", "=251.13", "+20.23", "+20.23", "=291.59", "+10.00", "r.41",
-          "~302.00"}},
+        {1, 1, {"+79.20", "+171.93", "=251.13", "+20.23", "+20.23", "=291.59", "+10.00", "r.41",
+                "~302.00"}},
         // before discount: 6 % of 88.00 and 9 % of 180.99 = 21.57
-        {1,
-         0,
-         {"+79.20", "+171.93", "=251.13", "+21.57", "+21.57", "=294.27", "+10.00", "r-.27",
-          "~304.00"}},
+        {1, 0, {"+79.20", "+171.93", "=251.13", "+21.57", "+21.57", "=294.27", "+10.00", "r-.27",
+                "~304.00"}},
         // the half sheet's one tax line
-        {0, 1, {"+79.20", "+171.93", "=251.13", "+40.46", "=291.59", "+10.00", "r.41", "~302.00"}},
-        {0, 0, {"+79.20", "+171.93", "=251.13", "+43.14", "=294.27", "+10.00", "r-.27", "~304.00"}},
+        {0, 1, {"+79.20", "+171.93", "=251.13", "+40.46", "=291.59", "+10.00", "r.41",
+                "~302.00"}},
+        {0, 0, {"+79.20", "+171.93", "=251.13", "+43.14", "=294.27", "+10.00", "r-.27",
+                "~304.00"}},
     };
     for (const auto& c : cases) {
         for (const qint16 layout1 : {1, 0}) {
@@ -432,7 +373,8 @@ TEST_F(InvoiceTotals, ASalesReturnWhoseLineRatesRoundPrintsItsStoredAmountsAndNo
             const std::optional<BillPrint> p = saleBillPrint(in);
             ASSERT_TRUE(p && p->ok());
             expectNothingSkipped(*p);
-            const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
+            const std::vector<test::PdfWord> w =
+                test::printedWords(paginate(p->layout, p->lines));
             EXPECT_FALSE(expectColumn(w, c.column, in.doc.totals.NETTOT));
             // The tax line names the taxable values (171.94 at 18 %), never their total.
             for (const char* word : {"DISCOUNT", "0.01", "17.85", "17.86", "251.14", "268.99"})

@@ -64,21 +64,25 @@ std::vector<Case> cases()
         fiveFooter["LBL_NET_C"] = QStringLiteral("NET AMOUNT");
         fiveFooter["LBL_PAY_C"] = QStringLiteral("PAID");
         fiveFooter["LBL_DUES_C"] = QStringLiteral("DUES");
-        rows.push_back(
-            {what, kind, false, 5, 2, "RPTSALES", viaSaleBill(), five, false, fiveFooter});
+        rows.push_back({what, kind, false, 5, 2, "RPTSALES", viaSaleBill(), five, false,
+                        fiveFooter});
         if (kind == &entry::kPurchaseReturnKind)
             continue;
         // Format 3: the party's name, first address line and mobile (after the kind's caption);
         // the fourth and sixth heading lines keep the layout's text.
         // The breakage entry's and the return's mobile follow "Ph. No.  : ".
-        Labels three = {{"LBLHD1", kName},      {"LBLHD2", kLine2},
-                        {"LBLHD3", kLine3},     {"LBLHD5", kPhone},
-                        {"lblkot", QString()},  {"lbl_n", QStringLiteral("Ravi Stores")},
-                        {"lbl_ad1", kAddress1}, {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
+        Labels three = {{"LBLHD1", kName},
+                        {"LBLHD2", kLine2},
+                        {"LBLHD3", kLine3},
+                        {"LBLHD5", kPhone},
+                        {"lblkot", QString()},
+                        {"lbl_n", QStringLiteral("Ravi Stores")},
+                        {"lbl_ad1", kAddress1},
+                        {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
-        rows.push_back(
-            {what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false, compactFooter()});
+        rows.push_back({what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false,
+                        compactFooter()});
         // An IGST bill of the sale: one "ADD IGST " line, the second tax line hidden as the
         // layout has it.
         if (kind != &entry::kSaleKind)
@@ -91,10 +95,10 @@ std::vector<Case> cases()
         Labels fiveIgst = joined({igst, fiveFooter});  // the first holds: IGST's line
         fiveIgst.erase(QStringLiteral("LBL_TX_SGST_C"));
         fiveIgst.erase(QStringLiteral("LBL_TX_SGST_V"));
-        rows.push_back(
-            {"sale, IGST", kind, true, 5, 2, "RPTSALES", viaSaleBill(), five, false, fiveIgst});
-        rows.push_back(
-            {"sale, IGST", kind, true, 3, 2, "RPTSALES", viaSaleBill(), three, false, igst});
+        rows.push_back({"sale, IGST", kind, true, 5, 2, "RPTSALES", viaSaleBill(), five, false,
+                        fiveIgst});
+        rows.push_back({"sale, IGST", kind, true, 3, 2, "RPTSALES", viaSaleBill(), three, false,
+                        igst});
     }
     // The sale's counter bill with tax, format 6: the fourth company line on its own label, the
     // phone and GSTIN after their captions, the party in the waiter label; in the footer the tax
@@ -176,10 +180,10 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
                              {"RAVI TRADERS", "Sundry Debtors"}});
     const QString party = QString::fromLatin1(
         GetParam() == vouchers::VoucherKindId::DebitNote ? "MEHTA & CO" : "RAVI TRADERS");
-    vouchers::Voucher v =
-        test::makeVoucher(GetParam(), 1, QDate(2024, 6, 15),
-                          {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 1000, 5),
-                           vouchers::receiptLine(QStringLiteral("RATE DIFFERENCE"), 250, 6)});
+    vouchers::Voucher v = test::makeVoucher(
+        GetParam(), 1, QDate(2024, 6, 15),
+        {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 1000, 5),
+         vouchers::receiptLine(QStringLiteral("RATE DIFFERENCE"), 250, 6)});
     v.receipt.party = party;
     v.receipt.address1 = kAddress1;
     v.receipt.address2 = kAddress2;
