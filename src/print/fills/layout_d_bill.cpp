@@ -114,11 +114,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
-    const Control* taxCaption = l.control(QStringLiteral("LBLTINC"));
-    const QString storedTaxCaption = taxCaption ? taxCaption->caption : QString();
-    fillCompanyFooter(l, in.company);
-    if (grossAlone)
-        set(l, "LBLTINC", storedTaxCaption);
+    fillCompanyFooter(l, in.company, !grossAlone);
     if (pages || ownWide)
         fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
