@@ -67,18 +67,6 @@ protected:
         ASSERT_NE(price, nullptr);
         enters(4);  // the price, the scheme and the discount
     }
-    void saveTheBill()
-    {
-        find<QRadioButton>("Option3")->setChecked(true);
-        box("TXTNAME")->setFocus();
-        keys("ravi");
-        enter();
-        messages->clear();
-        messages->answer(true);   // SAVE INVOICE
-        messages->answer(false);  // PRINT INVOICE
-        saveKey();
-        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    }
 };
 
 TEST_F(SaleBatches, TheLastTenthsOfABatchAreTypedLineByLineAndSaved)
@@ -101,7 +89,7 @@ TEST_F(SaleBatches, TheLastTenthsOfABatchAreTypedLineByLineAndSaved)
     EXPECT_EQ(shown(), QStringList({"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}));
     key(Qt::Key_F7);  // the third line out
     messages->clear();
-    saveTheBill();
+    saveForRavi();
     EXPECT_EQ(count("SALES"), 2);
     EXPECT_NEAR(stock(QStringLiteral(" ")), 0, 1e-9);
 }
@@ -148,7 +136,7 @@ TEST_F(SaleBatches, AProductInNamedBatchesOnlyHasItsBatchTakenOrPickedWithoutThe
     EXPECT_EQ(sale->document().lines[2].BATCH, "C2");
     passThePrice();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sale));
-    saveTheBill();
+    saveForRavi();
     EXPECT_EQ(count("SALES"), 3);
     EXPECT_EQ(stock(QStringLiteral("B1")), 7);
     EXPECT_EQ(stock(QStringLiteral("C2"), QStringLiteral("COMB")), 3);
@@ -205,7 +193,7 @@ TEST_F(SaleBatches, TheBatchOpeningWindowTrimsItsBatchAndRefusesAnOpeningTheMast
     EXPECT_EQ(sale->document().lines[0].BATCH, "NB4");
     passThePrice();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sale));
-    saveTheBill();
+    saveForRavi();
     EXPECT_EQ(stock(QStringLiteral("NB4")), 3) << "sold from the opened batch";
     EXPECT_EQ(stock(QStringLiteral("B1")), 4);
 }
