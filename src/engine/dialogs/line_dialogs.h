@@ -106,11 +106,11 @@ QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
 // The batch opening-stock window's save of a batch into the working year's batch stock, in one
 // transaction: the product and batch names trimmed as the masters and the store trim them (a
 // batch of blanks is refused with kInvalidBatch, a stock by batchOpeningProblem); a new batch is
-// inserted with the typed stock as its opening stock (kept in
-// D_OP_STOCK as well) and the product master's opening rises by it, so that the batch rows
-// and the stock statement count the same opening; an existing one takes the typed prices, dates and
-// packing and its purchases (or, for a minus line, its purchase returns) counted again, then its
-// stock by the stock formula. The error text comes back on failure, and nothing is written.
+// inserted with the typed stock as its opening stock (kept in D_OP_STOCK as well) and the product
+// master's opening rises by it, so that the batch rows and the stock statement count the same
+// opening; an existing one takes the typed prices, dates and packing and its purchases (or, for a
+// minus line, its purchase returns) counted again, then its stock by the stock formula. The error
+// text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
 inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
 std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item,

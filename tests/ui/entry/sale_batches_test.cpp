@@ -198,5 +198,33 @@ TEST_F(SaleBatches, TheBatchOpeningWindowTrimsItsBatchAndRefusesAnOpeningTheMast
     EXPECT_EQ(stock(QStringLiteral("B1")), 4);
 }
 
+TEST_F(SaleBatches, ABatchOfBlanksInTheBatchOpeningWindowIsNoBatch)
+{
+    auto& g = G();
+    g.D_batch_w_s = 1;
+    g.D_ST_AD_SALE = 1;
+    buy(1, 4, QStringLiteral("B1"));
+    openSale();
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("so"));
+    keys("3");
+    enter();
+    enter();  // UNIT: the batch list
+    QWidget* pick = opened<ui::PickBatchDialog>();
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    ASSERT_NE(opened<ui::BatchDialog>(), nullptr);
+    keys("   ");
+    enters(5);  // on to the stock
+    keys("6");
+    enters(2);  // the packing, then SAVE
+    const QStringList before = everyTableRows(file);
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList({"INVALIED BATCH FOUND"}));
+    EXPECT_EQ(everyTableRows(file), before) << "the blank batch, the master's opening, untouched";
+    EXPECT_NE(opened<ui::PriceDiscountDialog>(), nullptr) << "on to the price all the same";
+}
+
 }  // namespace
 }  // namespace lekha::test
