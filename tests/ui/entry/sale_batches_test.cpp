@@ -53,6 +53,24 @@ protected:
                     {item, batch})
             .toDouble();
     }
+    // With the batch window and batch openings set, 4 of SOAP BAR bought into B1: a line of 3 of
+    // it typed and ADD NEW BATCH pressed in the batch list its UNIT opens.
+    void openNewBatch()
+    {
+        auto& g = G();
+        g.D_batch_w_s = 1;
+        g.D_ST_AD_SALE = 1;
+        buy(1, 4, QStringLiteral("B1"));
+        openSale();
+        onItems(1, 1);
+        takeThroughBox(QStringLiteral("so"));
+        keys("3");
+        enter();
+        enter();  // UNIT: the batch list
+        QWidget* pick = opened<ui::PickBatchDialog>();
+        ASSERT_NE(pick, nullptr);
+        QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    }
     // From UNIT to the next row's description, as the clerk walks past the other cells.
     static void onToNextRow()
     {
@@ -145,20 +163,8 @@ TEST_F(SaleBatches, AProductInNamedBatchesOnlyHasItsBatchTakenOrPickedWithoutThe
 
 TEST_F(SaleBatches, TheBatchOpeningWindowTrimsItsBatchAndRefusesAnOpeningTheMasterWouldNotKeep)
 {
-    auto& g = G();
-    g.D_batch_w_s = 1;
-    g.D_ST_AD_SALE = 1;
-    g.D_OTH_FLD3 = QStringLiteral("STOCK QTY");
-    buy(1, 4, QStringLiteral("B1"));
-    openSale();
-    onItems(1, 1);
-    takeThroughBox(QStringLiteral("so"));
-    keys("3");
-    enter();
-    enter();  // UNIT: the batch list
-    QWidget* pick = opened<ui::PickBatchDialog>();
-    ASSERT_NE(pick, nullptr);
-    QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    G().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
+    openNewBatch();
     auto* batch = opened<ui::BatchDialog>();
     ASSERT_NE(batch, nullptr);
     ASSERT_EQ(batch->objectName(), "FRMBATCH_S");
@@ -200,19 +206,7 @@ TEST_F(SaleBatches, TheBatchOpeningWindowTrimsItsBatchAndRefusesAnOpeningTheMast
 
 TEST_F(SaleBatches, ABatchOfBlanksInTheBatchOpeningWindowIsNoBatch)
 {
-    auto& g = G();
-    g.D_batch_w_s = 1;
-    g.D_ST_AD_SALE = 1;
-    buy(1, 4, QStringLiteral("B1"));
-    openSale();
-    onItems(1, 1);
-    takeThroughBox(QStringLiteral("so"));
-    keys("3");
-    enter();
-    enter();  // UNIT: the batch list
-    QWidget* pick = opened<ui::PickBatchDialog>();
-    ASSERT_NE(pick, nullptr);
-    QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+    openNewBatch();
     ASSERT_NE(opened<ui::BatchDialog>(), nullptr);
     keys("   ");
     enters(5);  // on to the stock
