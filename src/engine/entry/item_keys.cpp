@@ -289,6 +289,8 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
             if (m_host.takeProduct(m_row, ItemPlace::ProductList,
                                    ProductLookup::HighlightedCodeThenName, QString())) {
                 afterFill(settings);
+                if (m_layout.listFillToMrp)
+                    m_col = m_layout.mrp;
                 return true;
             }
             m_host.tell(QStringLiteral("OTHER CHARGES NOT FOUND"));

@@ -68,6 +68,9 @@ struct ItemGridLayout {
     bool minusQuantity = true;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
+    // A product taken from the product list leaves the cursor on M R P (else on the column
+    // the setting D_flex names, as the product box does).
+    bool listFillToMrp = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{};
@@ -93,7 +96,8 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .minusQuantity = false,
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
-inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true, .minusQuantity = false};
+inline constexpr ItemGridLayout kStockOutItemGrid{
+    .freeStockTest = true, .minusQuantity = false, .listFillToMrp = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep
 // no minus.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,

@@ -35,7 +35,9 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
             return {};
         case EditKey::Character:
             if (col() != 1) {
-                m_text += key.ch;
+                // The mark's column opens the editor on what was typed before, not the key.
+                if (col() != kMarkCol)
+                    m_text += key.ch;
                 showBox();
             } else if (barcode) {
                 m_text = key.ch;

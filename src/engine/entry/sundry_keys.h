@@ -13,6 +13,7 @@ class SundryKeys : public GridEditing {
 public:
     static constexpr int kRows = 104;
     static constexpr int kCols = 4;
+    static constexpr int kMarkCol = 3;  // "%" of a percentage sundry
 
     SundryKeys() : GridEditing(kRows, kCols) {}
 

@@ -221,6 +221,13 @@ void VoucherGridKeys::deleteRow()
     if (row() <= int(m_voucher.lines.size()))
         m_voucher.removeLine(row() - 1);
     closeEditor();
+    if (m_layout.sideColumn)
+        return;
+    // The total read the amounts down to the first line without one: the cursor stays there.
+    int r = 1;
+    while (r <= int(m_voucher.lines.size()) && m_voucher.lines[size_t(r - 1)].credit > 0)
+        ++r;
+    moveTo(r, col::kAmount);
 }
 
 // ---- the editor

@@ -110,9 +110,11 @@ BillPrint compactBill5(const PrintInput& in)
         hideLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V");
         hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
     }
-    // The net in whole rupees, the same whole number its words name.
+    // The net in whole rupees, the same whole number its words name; or to the paisa, with
+    // nothing to round off above it.
+    const bool inPaise = invoiceStyle(*in.kind).compactNetInPaise;
     footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"),
-             amount(money::rupees(t.NETTOT)), top);
+             amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT)), top);
     // A line left out keeps its place, so paid and dues always stand where a reader looks.
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);
@@ -125,8 +127,8 @@ BillPrint compactBill5(const PrintInput& in)
     else
         hideLine(l, "LBL_DUES_C", "LBL_DUES");
     // The sundries and the round off stand above the net, which moves down under them.
-    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"),
-                       QStringLiteral("LBL_TX_SGST_V"));
+    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"), QStringLiteral("LBL_TX_SGST_V"),
+                       !inPaise);
     l.setCaption(QStringLiteral("lblnump"), words);
     return print;
 }
@@ -147,13 +149,16 @@ BillPrint compactBill3(const PrintInput& in)
         l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
-    l.setCaption(QStringLiteral("lbl_mob"),
-                 QStringLiteral("Ph. No. : ") + in.doc.party.PARTY_MOBILE);
+    l.setCaption(
+        QStringLiteral("lbl_mob"),
+        QString::fromLatin1(invoiceStyle(*in.kind).mobileCaption) + in.doc.party.PARTY_MOBILE);
 
+    // The item total, paid and dues in the printout mask, grouped by threes (".50" below a
+    // rupee); the tax and the net as amounts; the discount as the plain number.
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
     const bool taxed = t.TOT_TX > 0;
-    l.setCaption(QStringLiteral("lbltot"), amount(shown.gross));
+    l.setCaption(QStringLiteral("lbltot"), format::threesMaskText(shown.gross));
     l.setCaption(QStringLiteral("LBL_TX_CGST_C"), firstTaxCaption(in));
     l.setCaption(QStringLiteral("LBL_TX_CGST_V"), taxed ? amount(t.TOT1_TX) : QString());
     if (isIgstBill(in)) {
@@ -164,7 +169,7 @@ BillPrint compactBill3(const PrintInput& in)
     }
     if (shown.lessDiscount > 0) {
         l.setCaption(QStringLiteral("LBL_DIS_C"), QStringLiteral("Disc."));
-        l.setCaption(QStringLiteral("LBL_DIS_AMT"), amount(shown.lessDiscount));
+        l.setCaption(QStringLiteral("LBL_DIS_AMT"), money::plainText(shown.lessDiscount));
     }
     // The net in whole rupees, the same whole number its words name.
     l.setCaption(QStringLiteral("LBL_NET_AMT"), amount(money::rupees(t.NETTOT)));
@@ -172,14 +177,14 @@ BillPrint compactBill3(const PrintInput& in)
 
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);
-    l.setCaption(QStringLiteral("LBL_PAYMENT"), paid > 0 ? amount(paid) : QString());
-    l.setVisible(QStringLiteral("LBL_PAY_C"), paid > 0);
-    l.setVisible(QStringLiteral("LBL_PAYMENT"), paid > 0);
-    l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? amount(dues) : QString());
+    // Nothing paid empties the amount alone, under the layout's caption; no dues empty both.
+    l.setCaption(QStringLiteral("LBL_PAYMENT"),
+                 paid > 0 ? format::threesMaskText(paid) : QString());
+    l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? format::threesMaskText(dues) : QString());
     if (dues <= 0)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
-    l.setVisible(QStringLiteral("LBL_DUES_C"), dues > 0);
-    l.setVisible(QStringLiteral("LBL_DUES"), dues > 0);
+    for (const char* name : {"LBL_PAY_C", "LBL_PAYMENT", "LBL_DUES_C", "LBL_DUES"})
+        l.setVisible(QString::fromLatin1(name), true);
     // The sundries and the round off stand above the net, which moves down under them.
     if (const Control* net = l.control(QStringLiteral("LBL_NET_AMT")))
         placeRollFootLines(l, in, net->top, QStringLiteral("LBL_TX_SGST_C"),

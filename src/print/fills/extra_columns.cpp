@@ -13,11 +13,12 @@ ExtraColumns allocateExtraColumns(const BillPrintSettings& settings)
     return columns;
 }
 
-const QStringList& extraColumnHeadings()
+const QStringList& extraColumnHeadings(bool keepCompany)
 {
     static const QStringList headings = {QStringLiteral("LBL_COMP"), QStringLiteral("LBL_PACK"),
                                          QStringLiteral("LBL_BATCH"), QStringLiteral("LBL_EXP")};
-    return headings;
+    static const QStringList withoutCompany = {QString(), headings[1], headings[2], headings[3]};
+    return keepCompany ? withoutCompany : headings;
 }
 
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
@@ -26,6 +27,8 @@ void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns
     for (int slot = 1; slot <= ExtraColumns::kSlots && slot <= headings.size(); ++slot) {
         const int f = columns.field[slot - 1];
         const QString& heading = headings.at(slot - 1);
+        if (heading.isEmpty())
+            continue;  // a heading the layout keeps
         if (f == 0)
             layout.setCaption(heading, QString());
         else if (f > 1)

@@ -26,11 +26,13 @@ struct ExtraColumns {
 
 ExtraColumns allocateExtraColumns(const BillPrintSettings& settings);
 
-// The page-header headings of the four slots, in slot order.
-const QStringList& extraColumnHeadings();  // LBL_COMP, LBL_PACK, LBL_BATCH, LBL_EXP
+// The page-header headings of the four slots, in slot order: LBL_COMP, LBL_PACK, LBL_BATCH,
+// LBL_EXP; with `keepCompany` the first is left out (an empty name), so its heading stays.
+const QStringList& extraColumnHeadings(bool keepCompany = false);
 
 // Heads the layout's slots: a slot a field took shows that field's caption (D_OTH_FLDn), except
-// field 1, which keeps the heading the layout stores; a free slot's heading is emptied.
+// field 1, which keeps the heading the layout stores; a free slot's heading is emptied. An empty
+// name in `headings` leaves its slot's heading as the layout has it.
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
                              const BillPrintSettings& settings,
                              const QStringList& headings = extraColumnHeadings());

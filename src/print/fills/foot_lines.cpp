@@ -166,8 +166,10 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
         {previous ? QStringLiteral("Current Bill Amount") : QStringLiteral("NET AMOUNT"),
          amount(money::rupees(net))});
     if (s.d_rpt_due_pt > 0) {
+        // The payment as its box holds it, after a blank: the plain number, not an amount.
         if (paidAmount(input) > 0)
-            lines.push_back({QStringLiteral("Payment"), amount(paidAmount(input))});
+            lines.push_back(
+                {QStringLiteral("Payment"), u' ' + money::plainText(paidAmount(input))});
         if (duesAmount(input) > 0)
             lines.push_back({QStringLiteral("Dues"), amount(duesAmount(input))});
     }
@@ -220,10 +222,11 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
 }
 
 void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
-                        const QString& captionLike, const QString& valueLike)
+                        const QString& captionLike, const QString& valueLike, bool roundOff)
 {
     std::vector<FootLine> lines = sundryLines(input);
-    if (money::paise(money::rupees(input.doc.totals.NETTOT) - input.doc.totals.NETTOT) == 0)
+    if (!roundOff ||
+        money::paise(money::rupees(input.doc.totals.NETTOT) - input.doc.totals.NETTOT) == 0)
         lines.pop_back();  // nothing to round off
     Section& footer = layout.layout().section(SectionRole::ReportFooter);
     const Control* caption = footerControl(footer, captionLike);

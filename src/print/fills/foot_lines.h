@@ -25,11 +25,11 @@ struct FootLine {
 // - the round off (roundOffLine);
 // - the net: "NET AMOUNT", or "Current Bill Amount" when D_prv_bal_show is above 0; the net in
 //   whole rupees (money::rupees);
-// - with d_rpt_due_pt above 0: "Payment" when something was paid and "Dues" when something is
-//   due, each its amount;
+// - with d_rpt_due_pt above 0: "Payment" when something was paid, its value a blank and the
+//   payment as plain number text (" 500"), and "Dues" when something is due, its amount;
 // - with D_prv_bal_show above 0: "Previous Dues", the party's balance before the document (0.00
 //   when it has none), and "Grand Total", the net plus the previous dues in whole rupees.
-// Every amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
+// Every other amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
 std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false);
 
 // The lines of footLines above the net: each bill sundry with a name, then the round off.
@@ -62,7 +62,8 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
 // bill, whose layout has no foot labels: labels made like the footer's `captionLike` and
 // `valueLike` (shown, named as footCaptionName and footValueName), the first at `top` and each
 // next 300 twips lower; whatever the footer holds from `top` down moves down under them.
+// Without `roundOff` the sundries alone, for a net printed to the paisa.
 void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
-                        const QString& captionLike, const QString& valueLike);
+                        const QString& captionLike, const QString& valueLike, bool roundOff = true);
 
 }  // namespace lekha::print

@@ -112,6 +112,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.gFormat3HiddenTotals = true;
+    s.dDiscountFromLines = true;
+    s.dotMatrixPagesGstinCaption = true;
     return s;
 }();
 
@@ -131,6 +133,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
+    s.dotMatrixPagesGstinCaption = true;
+    s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
     return s;
 }();
 
@@ -158,6 +162,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.dPagesLineFour = LineFour::Email;
     s.oneDAsPages = true;
     s.gPagesWithoutBillHead = true;
+    s.dGrossAlone = true;
     return s;
 }();
 
@@ -192,6 +197,10 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.wideGLineFour = LineFour::AsOnePage;
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
+    s.compactNetInPaise = true;
+    s.keepsCompanyHeading = true;
+    s.dDiscountFromLines = false;
+    s.dotMatrixPagesGstinCaption = false;
     return s;
 }();
 

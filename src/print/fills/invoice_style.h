@@ -155,6 +155,22 @@ struct InvoiceStyle {
     // The one-page wide invoices of layouts 1 and G write the hidden LBL_CGST_TOT and
     // LBL_SGST_TOT where the layout has them (they never print).
     bool oneWideTaxTotals = true;
+    // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
+    // else in whole rupees beside its words.
+    bool compactNetInPaise = false;
+    // RPTIGST and the dot-matrix page-by-page prints keep the layout's "Company" heading (LBL_COMP)
+    // whatever extra columns are asked for; else it is emptied when no field takes its slot.
+    bool keepsCompanyHeading = false;
+    // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
+    // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
+    bool dDiscountFromLines = false;
+    // Layout D's one-page footer writes the gross on LBL_G_TOT2 alone and the company's tax
+    // number without its caption: the hidden totals row and LBLTINC keep the layout's.
+    bool dGrossAlone = false;
+    // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
+    // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
+    bool dotMatrixPagesGstinCaption = false;
+    LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

@@ -99,9 +99,12 @@ void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const cha
     layout.setCaption(QString::fromLatin1(valueLabel), shown ? value : QString());
 }
 
-void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c)
+void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c, bool taxNumberCaption)
 {
-    fillCaptionPair(layout, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
+    if (taxNumberCaption)
+        fillCaptionPair(layout, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
+    else
+        layout.setCaption(QStringLiteral("LBLTIN"), c.CADD10);
     fillCaptionPair(layout, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD9);
     const QString terms[] = {c.D_TM1, c.D_TM2, c.D_TM3, c.D_TM4};
     for (int i = 0; i < 4; ++i)

@@ -47,7 +47,9 @@ void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const cha
 
 // The company's tax number (TAX_NO_LABEL, CADD10) on LBLTINC/LBLTIN, its bank details
 // (BANK_LABEL, CADD9) on LBLCSTC/LBLCST, and the terms D_TM1 to D_TM4 on LBLTM1 to LBLTM4.
-void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company);
+// Without `taxNumberCaption` the tax number alone, its caption left as the layout has it.
+void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company,
+                       bool taxNumberCaption = true);
 // The PAN (PAN_LABEL, CADD7) on LBLPANC/LBLPAN and the declaration caption on LBLSVC (LBLSVN
 // empty), on the layouts that carry them.
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& company);

@@ -40,13 +40,24 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
     return {{1800, 2100, 2400, 3000}, 2700};
 }
 
+// The gross, discount and sub-total of the footer: by the kind's pricing side, or, for a kind
+// that reads its discount from the lines, the lines' total before it, the discount and the
+// lines' total as they print (their sum after the discount).
+entry::PrintTotals dTotals(const PrintInput& in)
+{
+    const entry::Totals& t = in.doc.totals;
+    if (!invoiceStyle(*in.kind).dDiscountFromLines || !(t.DIS_TOT > 0))
+        return entry::printTotals(t, in.kind->pricing);
+    return {money::r2(t.TOT + t.DIS_TOT), t.DIS_TOT, t.TOT};
+}
+
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
-                 const QString& words, bool taxTotals)
+                 const QString& words, bool pages)
 {
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = dTotals(in);
     const bool discount = shown.lessDiscount > 0;
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
@@ -59,7 +70,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     const bool ownWide = style.ownDHiddenTotals && !igst;
     const bool plainWide = style.wideDPlainDiscount && !igst;
     if (t.TOT_TX > 0) {
-        if (style.ownDHiddenTotals || plainWide)
+        if (ownWide || plainWide)
             set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
@@ -78,7 +89,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         l.setVisible(QStringLiteral("LBL_TOT_AD_V"), discount);
         if (discount) {
             setAmountLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", QStringLiteral("SUB TOTAL"),
-                          format::amountText(money::r2(shown.gross - shown.lessDiscount)), 940);
+                          format::amountText(shown.subTotal), 940);
         } else {
             setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
         }
@@ -92,15 +103,19 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_DIS_TOT", amount);
         set(l, "LBL_DIS_AMT", amount);
     }
+    // The hidden totals row by the kind: a kind with a wide layout of its own writes LBLSBV there
+    // and on the page-by-page print alone; a kind that writes the gross alone leaves the row.
     const QString gross = format::amountText(shown.gross);
-    if (!(style.wideDPlainDiscount && igst))
+    const bool grossAlone = style.dGrossAlone;
+    if (!(style.wideDPlainDiscount && igst) && !(style.ownDHiddenTotals && igst && !pages) &&
+        !grossAlone)
         set(l, "LBLSBV", gross);
-    if (!ownWide && !plainWide)
+    if (!ownWide && !plainWide && !grossAlone)
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
-    fillCompanyFooter(l, in.company);
-    if (taxTotals || ownWide)
+    fillCompanyFooter(l, in.company, !grossAlone);
+    if (pages || ownWide)
         fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
     set(l, "LBLJUR", jurisdictionLine(in.company));

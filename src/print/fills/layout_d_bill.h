@@ -23,8 +23,8 @@ LayoutDRows layoutDRows(const BillPrintSettings& settings, int rows);
 BillPrint PRT_D(const PrintInput& input);
 
 // The footer of layout D (RPTIGST_D, RPTZORMW_D) as PRT_D fills it, `words` the amount in words;
-// the page-by-page print also writes the hidden tax totals (`taxTotals`).
+// the page-by-page print (`pages`) also writes the hidden tax totals and LBLSBV.
 void fillFooterD(LayoutInstance& layout, const PrintInput& input, const InvoiceFrame& frame,
-                 bool igst, const QString& words, bool taxTotals = false);
+                 bool igst, const QString& words, bool pages = false);
 
 }  // namespace lekha::print

@@ -25,6 +25,8 @@ QString addressAndLicence(const entry::Party& party)
     return parts.join(QStringLiteral("  "));
 }
 
+}  // namespace
+
 void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFour lineFour)
 {
     const CompanyLines& c = in.company;
@@ -50,8 +52,6 @@ void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFou
         }
     }
 }
-
-}  // namespace
 
 QString cashOrCredit(const entry::PaymentTotals& payment)
 {

@@ -64,6 +64,9 @@ void fillBareLicenceLines(LayoutInstance& layout, const PrintInput& input);
 // itself, an empty one included.
 QString wideTitle(const PrintInput& input);
 
+// LBLCHD4 by the rule `lineFour` (AsOnePage leaves it as it stands).
+void fillLineFour(LayoutInstance& layout, const PrintInput& input, InvoiceStyle::LineFour lineFour);
+
 // The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set).
 void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title);
 

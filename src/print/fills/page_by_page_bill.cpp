@@ -18,7 +18,8 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
 void fillExtraColumns(BillPrint& print, const PrintInput& in)
 {
     const ExtraColumns columns = allocateExtraColumns(in.settings);
-    fillExtraColumnHeadings(print.layout, columns, in.settings);
+    fillExtraColumnHeadings(print.layout, columns, in.settings,
+                            extraColumnHeadings(invoiceStyle(*in.kind).keepsCompanyHeading));
     fillExtraColumnData(print.lines, columns);
 }
 
@@ -49,7 +50,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
         return print;
     setMarginsFromSettings(print.layout, in.settings);
     fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
-    fillFooterD(print.layout, in, frame, true, words, true);
+    fillFooterD(print.layout, in, frame, true, words, /*pages=*/true);
     return print;
 }
 
@@ -61,12 +62,17 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
     fillCompanyHeading(l, in, wideTitle(in));
+    fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
-    set(l, "LBL_P_GSTN", party.PARTY_GSTIN);  // beside the layout's own "GSTIN NO"
+    // Bare beside the layout's own "GSTIN NO", or after its caption as on RPTIGST_DMP.
+    set(l, "LBL_P_GSTN",
+        (style.dotMatrixPagesGstinCaption ? QStringLiteral("GSTIN : ") : QString()) +
+            party.PARTY_GSTIN);
     set(l, "LBL_DL", in.settings.D_INDS);
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
     set(l, "LBL_P_MOB", partyMobileLine(in));

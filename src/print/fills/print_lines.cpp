@@ -213,7 +213,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("IST_UNIT", line.IST_UNIT);
     set("2ND_UNIT", line.UNIT_2ND);
     set("SDISP", line.SDISP > 0 ? plain(line.SDISP) : QStringLiteral(""));
-    set("DIS_AMT", amount(line.DIS_AMT));
+    set("DIS_AMT", plain(line.DIS_AMT));
     set("TAXP", plain(line.TAXP));
     set("TAX_AMT", tax.TAX_AMT);
     set("PR_EX_TX", amount(line.PR_EX_TX));

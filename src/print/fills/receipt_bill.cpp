@@ -58,11 +58,12 @@ BillPrint receiptInvoice(const PrintInput& in, LayoutInstance layout)
     const entry::PrintTotals shown = entry::printTotals(doc.totals, in.kind->pricing);
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);
-    footer(l, "LBLTOT", format::amountText(shown.gross));
+    // The total, paid and dues in the printout mask, grouped by threes.
+    footer(l, "LBLTOT", format::threesMaskText(shown.gross));
     footer(l, "LBLnump", words);
     footer(l, "LBLPAYMOD", doc.payment.PAY_NAR);
-    footer(l, "LBLPAYMENT", paid > 0 ? format::amountText(paid) : QString());
-    footer(l, "LBLDUES", dues > 0 ? format::amountText(dues) : QString());
+    footer(l, "LBLPAYMENT", paid > 0 ? format::threesMaskText(paid) : QString());
+    footer(l, "LBLDUES", dues > 0 ? format::threesMaskText(dues) : QString());
     footer(l, "LBLFOR", QStringLiteral("For ") + c.comp_N);
     return print;
 }

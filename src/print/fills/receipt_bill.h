@@ -10,8 +10,8 @@ namespace lekha::print {
 // dispatch offers. Its detail prints one row per bill line (no scheme, serial or note rows),
 // filled up with blank rows to 15; the page header gets the company lines, number, date, sale
 // type, party and address lines, the report footer the item total, the words, the payment
-// modes, paid and dues (when above 0) and "For " with the company name. A caption the layout
-// lacks is passed over and recorded on the instance.
+// modes, paid and dues (when above 0; these three through format::threesMaskText) and "For "
+// with the company name. A caption the layout lacks is passed over and recorded on the instance.
 BillPrint receiptInvoice(const PrintInput& input, LayoutInstance layout);
 
 }  // namespace lekha::print

@@ -58,7 +58,8 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings,
+                            extraColumnHeadings(style.keepsCompanyHeading && wide == Wide::Igst));
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

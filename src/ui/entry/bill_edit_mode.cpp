@@ -177,6 +177,8 @@ void BillEditWindow::wire()
              m_address[2], m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode,
              m_payModes->list(), m_paid, m_dues, findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
+    // After the grid's own: Esc in its open cell editor closes the window too.
+    findChild<QLineEdit*>(QStringLiteral("Text2"))->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
@@ -414,17 +416,15 @@ void BillEditWindow::courseTaken(const QString& course)
 
 void BillEditWindow::partyEnter()
 {
-    switch (ui::partyEnter(m_parties, m_partyListOpened)) {
+    // An edited bill has no walk-in: Enter on the empty box, once the list is open, takes
+    // the list's highlighted account.
+    switch (ui::partyEnter(m_parties, m_partyListOpened, false)) {
         case PartyEnter::Stands:
             goItems();
             return;
         case PartyEnter::OpenList:
             return;
         case PartyEnter::NoParty:
-            m_doc.party = entry::Party();
-            showParty();
-            goItems();
-            return;
         case PartyEnter::LookUp:
             break;
     }
@@ -602,7 +602,8 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-        // The edit windows close at once, without a question; in the list Esc only leaves it.
+        // The edit windows close at once, without a question, from the grid's open cell editor
+        // too; in the party list Esc only leaves it.
         if (w == m_parties->list()) {
             goItems();
             return true;

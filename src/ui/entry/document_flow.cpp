@@ -118,14 +118,18 @@ void DocumentFlow::printStored(qint64 number)
         tell(printed.error);
 }
 
-void DocumentFlow::recall(const QString& typed)
+void DocumentFlow::recall(const QString& typed, bool leaving)
 {
     const qint64 number = entry::parseNumber(typed);
-    if (entry::validNumber(number))
-        open(number);
+    if (!entry::validNumber(number))
+        return;
+    // Passing through the box leaves the document shown as it stands, changes and all.
+    if (leaving && m_doc.state != entry::DocState::New && m_doc.header.number == number)
+        return;
+    open(number, nullptr, leaving);
 }
 
-bool DocumentFlow::open(qint64 number, const char* notFound)
+bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
     if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
         return false;
@@ -141,7 +145,8 @@ bool DocumentFlow::open(qint64 number, const char* notFound)
     active() = true;
     m_side.showDocument(true);
     entriesShown();
-    named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+    if (!keepFocus)
+        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

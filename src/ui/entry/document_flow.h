@@ -45,12 +45,13 @@ public:
     // where the kind prints on saving, the next bill.
     void save();
     // Enter in the number box: a whole number above 0 brings that stored document back;
-    // anything else does nothing.
-    void recall(const QString& typed);
+    // anything else does nothing. Left by Tab or a click (`leaving`), the box loads it the
+    // same way and the focus stays where the user put it; after Enter it goes to the date.
+    void recall(const QString& typed, bool leaving = false);
     // A stored document into the window, asked first when the one on screen has unsaved
-    // changes. False when it stays as it was.
+    // changes, the focus then on the date unless `keepFocus`. False when it stays as it was.
     // `notFound`: the text for a number with nothing stored, instead of the kind's own.
-    bool open(qint64 number, const char* notFound = nullptr);
+    bool open(qint64 number, const char* notFound = nullptr, bool keepFocus = false);
     // A drill-down's hand-over: the number box enabled and showing `number`, then open().
     void openHandedOver(qint64 number);
     void reprint();

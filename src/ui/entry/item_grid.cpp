@@ -20,6 +20,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/product_master_window.h"
 
@@ -30,6 +31,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace lekha::ui {
 
@@ -497,6 +500,13 @@ void ItemGrid::pickBatches(int fromRow)
         }
 }
 
+void ItemGrid::orderTaken()
+{
+    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    returnTo(std::min(m_doc.lineCount() + 1, layout.lastRow), layout.unit);
+    pickBatches();
+}
+
 void ItemGrid::lineLeft()
 {
     m_window->activateWindow();
@@ -545,6 +555,7 @@ Grid* ItemGrid::history()
 {
     if (!m_history) {
         m_history = earlierLinesGrid(m_window);
+        m_historyWidth = m_history->width();
         m_history->installEventFilter(this);
     }
     return m_history;
@@ -564,30 +575,43 @@ void ItemGrid::showHistory(int row)
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c < m_history->cols(); ++c)
             m_history->setText(r, c, QString());
-    if (!line || line->isEmpty())
-        return;
-    QSqlDatabase db = db::connection();
-    const entry::EarlierLines found = entry::earlierLines(
-        db,
-        QString::fromLatin1(m_kind.earlierLinesTable ? m_kind.earlierLinesTable : m_kind.lineTable),
-        m_doc.party.name, line->ITEM);
-    m_history->setColumnCount(found.toOthers ? 7 : 6);
-    int r = 1;
-    for (const entry::EarlierLine& e : found.lines) {
+    // One more than is shown tells whether every line found is on show.
+    constexpr int kShown = 5;
+    entry::EarlierLines found;
+    if (line && !line->isEmpty()) {
+        QSqlDatabase db = db::connection();
+        const char* table = m_kind.earlierLinesTable ? m_kind.earlierLinesTable : m_kind.lineTable;
+        found = entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, line->ITEM,
+                                    kShown + 1);
+    }
+    // The party's own lines fit the grid as made; everyone's (or none found) add the party's
+    // column, 2000 twips wide, and the grid grows by 3000.
+    const bool everyones = found.toOthers || found.lines.empty();
+    m_history->setColumnCount(everyones ? 7 : 6);
+    m_history->resize(m_historyWidth + (everyones ? px(3000) : 0), m_history->height());
+    if (everyones)
+        m_history->setColumnWidthTwips(6, 2000);
+    const int shown = std::min(int(found.lines.size()), kShown);
+    for (int r = 1; r <= shown; ++r) {
+        const entry::EarlierLine& e = found.lines[size_t(r - 1)];
         m_history->setText(r, 1, QString::number(e.billNo));
         m_history->setText(r, 2, e.date.toString(QStringLiteral("dd/MM/yyyy")));
         m_history->setText(r, 3, money::plainText(e.rate));
         m_history->setText(r, 4, money::plainText(e.discount));
         m_history->setText(r, 5, e.scheme);
-        if (found.toOthers)
+        if (everyones)
             m_history->setText(r, 6, e.party);
-        ++r;
     }
-    if (!found.lines.empty()) {
-        m_away = true;
+    if (shown == 0)
+        return;
+    // The cursor stays on the last cell written, but goes back to the first when everyone's
+    // lines are all on show.
+    m_away = true;
+    if (everyones && int(found.lines.size()) <= kShown)
         m_history->setCurrentCell(1, 1);
-        m_history->setFocus(Qt::OtherFocusReason);
-    }
+    else
+        m_history->setCurrentCell(shown, everyones ? 6 : 5);
+    m_history->setFocus(Qt::OtherFocusReason);
 }
 
 void ItemGrid::deleteLine(int row)

@@ -52,6 +52,9 @@ public:
     // Lines that came in without the grid (an order): the batch pick opens on each line whose
     // product has several batches in stock, one after the other from `fromRow`.
     void pickBatches(int fromRow = 1);
+    // An order's lines are in: the cursor on the unit column of the row under the last of
+    // them, so that the next product typed goes below them; then the batch picks.
+    void orderTaken();
 
     const entry::ItemKeys& keys() const { return m_keys; }
     double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK
@@ -128,6 +131,7 @@ private:
     QRadioButton* m_barcode;
     QLabel* m_stockLabel;
     Grid* m_history = nullptr;  // made when first shown
+    int m_historyWidth = 0;     // as it was made
 };
 
 }  // namespace lekha::ui

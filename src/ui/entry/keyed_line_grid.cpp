@@ -85,6 +85,13 @@ void KeyedLineGrid::focusFirstCell()
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
+void KeyedLineGrid::focusCurrentCell()
+{
+    m_keys.focusGrid();
+    show();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
 void KeyedLineGrid::highlight(int entry)
 {
     if (entry >= 0 && entry < m_list->count())

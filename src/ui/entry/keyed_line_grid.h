@@ -35,6 +35,8 @@ public:
     void setReadOnly(bool on) { m_readOnly = on; }
     void showRows();
     void focusFirstCell();
+    // The grid focused on its current cell, nothing typed.
+    void focusCurrentCell();
 
     // OrderGridHost: the product list's type-ahead
     void searchType(QChar c) override;

@@ -40,7 +40,7 @@ bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdi
     return true;
 }
 
-PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
+PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter, bool walkIn)
 {
     FocusPaint::paint(pick->box(), Qt::white);
     const bool empty = pick->box()->text().isEmpty();
@@ -52,7 +52,7 @@ PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
         listOpenedByEnter = true;
         return PartyEnter::OpenList;
     }
-    if (empty) {
+    if (empty && walkIn) {
         pick->hideList();
         return PartyEnter::NoParty;
     }

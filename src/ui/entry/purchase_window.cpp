@@ -20,6 +20,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -105,10 +106,9 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
                                      recalculate();
                                  },
                                  [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
-    m_flow = new DocumentFlow(
-        this, m_doc, m_kind,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this] { m_itemGrid->pickBatches(); }});
+    m_flow = new DocumentFlow(this, m_doc, m_kind,
+                              {[this](bool stored) { showDocument(stored); },
+                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
     load();
     onActivation(this, [this] { activated(); });
 }
@@ -159,6 +159,8 @@ void PurchaseWindow::build()
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    // Down steps into the type list only while it shows; a hidden one only moves its highlight.
+    m_typeBox->pick()->setDownLeavesHiddenList(true);
 
     const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
     m_name = party.name;
@@ -414,6 +416,11 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
         if (!m_payMode->hasFocus())
             m_payModes->hideList();
+        return false;
+    }
+    // Leaving the number box by Tab or a click brings its document back, as Enter does.
+    if (event->type() == QEvent::FocusOut && w == m_billNo && userMovedFocus(event)) {
+        m_flow->recall(m_billNo->text(), true);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -76,10 +76,9 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
         this, m_doc, entry::kSaleKind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
          [this](int row, QChar c) { openSerials(row, c); }});
-    m_flow = new DocumentFlow(
-        this, m_doc, entry::kSaleKind,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this] { m_itemGrid->pickBatches(); }});
+    m_flow = new DocumentFlow(this, m_doc, entry::kSaleKind,
+                              {[this](bool stored) { showDocument(stored); },
+                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
     m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
                                 {[this] {
                                      m_itemGrid->showRows();

@@ -70,6 +70,8 @@ void SundryPanel::listHidden()
 
 void SundryPanel::enter()
 {
+    // The first cell is entered afresh, and so coloured, even when the cursor stood on it.
+    m_grid->setCurrentCell(0, 1);
     m_keys.setCell(1, 1);
     showEditing();
     m_grid->setFocus(Qt::OtherFocusReason);

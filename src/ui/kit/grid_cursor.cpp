@@ -48,11 +48,12 @@ void GridCursor::moved(int row, int col)
 {
     if (row == m_row && col == m_col)
         return;
-    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows())
+    auto kept = [this] { return m_kept.isValid() && cellColour(m_row, m_col) == m_kept; };
+    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !kept())
         setCellColour(m_row, m_col, m_leave);
     m_row = row;
     m_col = col;
-    if (m_enter.isValid() && m_row > 0 && m_col > 0)
+    if (m_enter.isValid() && m_row > 0 && m_col > 0 && !kept())
         setCellColour(m_row, m_col, m_enter);
     entered(row, col);
 }

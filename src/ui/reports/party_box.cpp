@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/name_pick.h"
 #include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/report_window.h"
@@ -38,18 +39,19 @@ private:
 
 }  // namespace
 
-void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen)
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill)
 {
-    addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen));
+    addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen), refill);
 }
 
 void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen)
+                std::function<void(const QString&)> chosen, RefillList refill)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, 480, 6855, 372));
-    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT);
+    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT,
+                             TextRestore::OnFocusAndChange);
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
     pick->setDownHighlightsSecond(true);
@@ -57,26 +59,53 @@ void addNameBox(ReportWindow& w, const QStringList& names,
     pick->hideList();
     G().PICK_LIST_OPEN = false;
     box->show();
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] { pick->showList(); });
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] {
+        G().PICK_LIST_OPEN = false;
+        pick->showList();
+    });
+    QObject::connect(pick, &PickBox::characterTyped, &w, [] { G().PICK_LIST_OPEN = false; });
     new F2ToGrid(box, [&w, pick] {
         pick->hideList();
         w.grid()->setCurrentCell(1, 1);
         w.grid()->setFocus();
     });
-    auto take = [&w, pick, chosen] {
-        if (!pick->text().isEmpty() || pick->highlighted() >= 0) {
-            if (pick->openOnFirstEnter())
-                return;
-            const QString name = pick->highlighted() >= 0 ? pick->highlightedText() : pick->text();
-            pick->take(name);
-        }
-        pick->hideList();
-        chosen(pick->text());
+    auto fill = [&w, pick, chosen, refill](const QString& name) {
+        pick->setText(name);
+        if (refill == RefillList::Hides)
+            pick->hideList();
+        chosen(name);
         w.refill();
     };
-    QObject::connect(pick, &PickBox::enterInBox, &w, take);
-    QObject::connect(pick, &PickBox::enterInList, &w, take);
+    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill] {
+        FocusPaint::paint(pick->box(), Qt::white);
+        bool& open = G().PICK_LIST_OPEN;
+        const bool empty = pick->box()->text().isEmpty();
+        if (!empty && open)
+            return;
+        if (empty && !open) {
+            pick->showList();
+            pick->highlight(0);
+            open = true;
+            return;
+        }
+        fill(pick->highlighted() >= 0 ? pick->highlightedText() : QString());
+    });
+    QObject::connect(pick, &PickBox::enterInList, &w, [pick, names, fill] {
+        G().LIST_PICKED = true;
+        const QString entry = pick->highlighted() >= 0 ? pick->highlightedText() : QString();
+        // The highlighted name, else the typed text as a whole name; neither: the entry as it
+        // stands, the list left open.
+        QString found = names.contains(entry, Qt::CaseInsensitive) ? entry : QString();
+        if (found.isEmpty())
+            for (const QString& n : names)
+                if (n.compare(pick->text(), Qt::CaseInsensitive) == 0) {
+                    found = n;
+                    break;
+                }
+        if (!found.isEmpty())
+            pick->hideList();
+        fill(found.isEmpty() ? entry : found);
+    });
 }
-
 
 }  // namespace lekha::ui

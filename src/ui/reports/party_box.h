@@ -9,13 +9,22 @@ namespace lekha::ui {
 
 class ReportWindow;
 
+// What the report's refill does to the box's list: hides it (the transaction lists), or
+// leaves it as it stands (the order and claim lists, whose list only a pick in it hides).
+enum class RefillList { Hides, Stays };
+
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
-// matched anywhere; Esc shows the list, Enter takes the highlighted account, hands it to
-// `chosen` and fills the report again (an empty box: every party).
-void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen);
+// matched anywhere; the box shows the shared typed text whenever it gets the focus. Esc shows
+// the list. The first Enter in the empty box opens the list on its first name; once it is
+// open (PICK_LIST_OPEN, which a typed character clears) Enter in the empty box, or Enter with
+// text typed, takes the highlighted name, never the typed text; Enter in the list takes the
+// highlighted name, else the typed one. The name goes to `chosen` and the report fills again
+// (an empty box: every party).
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
+                 RefillList refill = RefillList::Hides);
 
 // The same box over other names (a report's products).
 void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen);
+                std::function<void(const QString&)> chosen, RefillList refill = RefillList::Hides);
 
 }  // namespace lekha::ui

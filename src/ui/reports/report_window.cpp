@@ -84,6 +84,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
                               .arg(kHeadingColour.name()));
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
+    m_grid->setKeptColour(m_spec.keptColour);
     GridListKeys* keys = GridListKeys::install(
         m_grid,
         [this] {

@@ -68,6 +68,7 @@ struct ReportSpec {
     int grownColumnWidth = 0;
     QColor enterColour;
     QColor leaveColour;
+    QColor keptColour;  // a cell in this colour keeps it when the cursor enters or leaves it
     // Every activation fills afresh (so a document changed through the drill-down shows
     // changed), or the report is built once when it opens.
     bool fillOnActivation = false;

@@ -134,7 +134,14 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
         m_keys.setCell(row(), col());
     const vouchers::GridReaction reaction = m_keys.key(where, *k);
     if (reaction.kind == vouchers::GridReaction::Quit) {
-        m_host.quitAsked();  // a No leaves the editing as it stands
+        if (m_host.quitAsked())
+            return true;
+        // A No: in the editor the typing goes on, its text kept and its list shown again;
+        // elsewhere the list the question hid stays hidden.
+        if (where == entry::EditPlace::Box)
+            lay();
+        else
+            m_keys.listHidden();
         return true;
     }
     showCells();

@@ -103,12 +103,13 @@ TEST(SundryKeys, ValuesTypedInTheBoxAreHandedOverAndTheCursorMovesOn)
         int row, col;
         EditCommand::Kind command;
         int toRow, toCol;
+        const char* taken;
     };
     const Case cases[] = {
-        {2, 2, EditCommand::TakeRate, 2, 4},    // the amount follows from the rate
-        {3, 3, EditCommand::TakeAmount, 3, 4},  //
-        {3, 4, EditCommand::TakeAmount, 4, 1},  //
-        {104, 4, EditCommand::TakeAmount, 104, 1},
+        {2, 2, EditCommand::TakeRate, 2, 4, "10"},  // the amount follows from the rate
+        {3, 3, EditCommand::TakeAmount, 3, 4, "0"},  // the "%" column drops the opening key
+        {3, 4, EditCommand::TakeAmount, 4, 1, "10"},
+        {104, 4, EditCommand::TakeAmount, 104, 1, "10"},
     };
     for (const Case& c : cases) {
         SundryKeys keys = sundries();
@@ -118,7 +119,7 @@ TEST(SundryKeys, ValuesTypedInTheBoxAreHandedOverAndTheCursorMovesOn)
         ASSERT_EQ(keys.focus(), P::Box);
         typeAt(keys, P::Box, "0");
         const EditCommand got = keys.key(P::Box, kEnter);
-        EXPECT_EQ(got, (EditCommand{c.command, c.row, c.col, QStringLiteral("10")}));
+        EXPECT_EQ(got, (EditCommand{c.command, c.row, c.col, QString::fromLatin1(c.taken)}));
         EXPECT_EQ(keys.row(), c.toRow);
         EXPECT_EQ(keys.col(), c.toCol);
         EXPECT_FALSE(keys.boxShown());

@@ -182,13 +182,16 @@ TEST_F(CompactBill, FormatThreeFooterByTaxDiscountAndPayment)
     in.doc.totals.TOT = 0.5;
     in.doc.totals.NETTOT = 0.5;
     BillPrint p = compactBill3(in);
-    EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("0.50"));
+    EXPECT_EQ(caption(p, "lbltot"), QStringLiteral(".50"));
     EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QStringLiteral("ADD CGST "));
     EXPECT_EQ(caption(p, "LBL_TX_CGST_V"), QString()) << "no tax, no amount";
     EXPECT_EQ(caption(p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
     EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral(" ")) << "the layout's own caption";
-    EXPECT_FALSE(shown(p, "LBL_PAYMENT"));
-    EXPECT_FALSE(shown(p, "LBL_DUES"));
+    // Nothing paid: the amount is empty under the layout's caption; no dues empty both.
+    EXPECT_TRUE(shown(p, "LBL_PAY_C"));
+    EXPECT_EQ(caption(p, "LBL_PAY_C"), QStringLiteral("Paid Amount"));
+    EXPECT_EQ(caption(p, "LBL_PAYMENT"), QString());
+    EXPECT_EQ(caption(p, "LBL_DUES"), QString());
     EXPECT_EQ(caption(p, "LBL_DUES_C"), QString());
 
     in = bill();
@@ -200,7 +203,7 @@ TEST_F(CompactBill, FormatThreeFooterByTaxDiscountAndPayment)
     EXPECT_EQ(caption(p, "LBL_TX_CGST_V"), QStringLiteral("9.00"));
     EXPECT_EQ(caption(p, "LBL_TX_SGST_V"), QStringLiteral("9.00"));
     EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral("Disc."));
-    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("12.50"));
+    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("12.5"));
     EXPECT_EQ(caption(p, "LBL_PAYMENT"), QStringLiteral("100.00"));
     EXPECT_TRUE(shown(p, "LBL_PAYMENT") && shown(p, "LBL_PAY_C"));
     EXPECT_EQ(caption(p, "LBL_DUES"), QStringLiteral("106.00"));

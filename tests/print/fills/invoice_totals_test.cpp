@@ -88,8 +88,9 @@ QString wordsBelow(const std::vector<test::PdfWord>& words, double above)
 }
 
 // The amount column of a print from the top down: "+" adds to what stands above it, "-" takes
-// off, "=" is the total of everything above it, "r" the round-off to the net ("r-" taken off)
-// and "~" the net in whole rupees, the stored net's. Returns whether a figure was taken off.
+// off, "=" is the total of everything above it, "r" the round-off to the net ("r-" taken off),
+// "~" the net in whole rupees, the stored net's, and "n" the stored net to the paisa. Returns
+// whether a figure was taken off.
 bool expectColumn(const std::vector<test::PdfWord>& w, const std::vector<const char*>& column,
                   double net)
 {
@@ -123,6 +124,11 @@ bool expectColumn(const std::vector<test::PdfWord>& w, const std::vector<const c
                 EXPECT_NEAR(down ? -value : value, money::rupees(net) - net, 0.001) << figure;
                 sum += down ? -value : value;
                 roundOff = true;
+                break;
+            case 'n':
+                EXPECT_NEAR(value, sum, 0.001) << figure;
+                EXPECT_NEAR(value, net, 0.001) << figure;
+                netPrinted = true;
                 break;
             case '~':
                 if (!roundOff)
@@ -195,6 +201,10 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
     // the compact bills, without a sundry, round off to the net
     const std::vector<const char*> compact = {"+79.20", "+150.00", "=229.20", "+18.25",
                                               "+18.25", "r.30",    "~266.00"};
+    // the sales return's layout D takes the lines' discount below their gross before it, so
+    // its sub-total is the lines' sum
+    const std::vector<const char*> returnD = {"+238.00", "-8.80",  "=229.20", "+18.25",
+                                              "+18.25",  "+10.00", "r.30",    "~276.00"};
     const entry::DocKind& P = entry::kPurchaseKind;
     const entry::DocKind& PR = entry::kPurchaseReturnKind;
     const entry::DocKind& SI = entry::kStockInKind;
@@ -216,7 +226,9 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&PR, 1, 1, 1, false, true, sgst},
         {&PR, 4, 0, 1, false, true, sgst},
         {&PR, 8, 1, 1, false, true, d},
-        {&PR, 5, 1, 1, false, false, compact},
+        // the purchase return's compact bill prints its net to the paisa, with no round-off
+        {&PR, 5, 1, 1, false, false, {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
+                                      "n265.70"}},
         {&PR, 1, 1, 1, true, true, oneTax},
         {&PR, 1, 0, 1, true, true, oneTax},
         {&PR, 8, 1, 1, true, true, oneTax},
@@ -227,18 +239,19 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&SI, 1, 0, 1, true, true, oneTax},
         {&SR, 0, 1, 1, false, true, oneTax},
         {&SR, 4, 0, 1, false, true, sgst},
-        {&SR, 8, 1, 1, false, true, d},
+        {&SR, 8, 1, 1, false, true, returnD},
         {&SR, 5, 1, 1, false, false, compact},
         {&SR, 3, 1, 1, false, false, compact},
         {&SR, 6, 1, 1, false, false, compact},
         {&SR, 1, 1, 1, true, true, oneTax},
-        {&SR, 8, 1, 1, true, true, oneTax},
+        {&SR, 8, 1, 1, true, true, {"+238.00", "-8.80", "=229.20", "+36.50", "=265.70", "+10.00",
+                                    "r.30", "~276.00"}},
         // tax before discount: the return's lines are still its stored amounts, after discount
         {&SR, 1, 1, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
                                      "=266.76", "+10.00", "r.24", "~277.00"}},
         {&SR, 4, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
                                      "=266.76", "+10.00", "r.24", "~277.00"}},
-        {&SR, 8, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78", "+10.00",
+        {&SR, 8, 0, 0, false, true, {"+238.00", "-8.80", "=229.20", "+18.78", "+18.78", "+10.00",
                                      "r.24", "~277.00"}},
         {&SR, 5, 0, 0, false, false, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
                                       "r.24", "~267.00"}},
@@ -278,14 +291,14 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
     } cases[] = {
         {&S, 5, false, sale},
         {&S, 6, false, sale},
-        // format 3 prints no sub-total
-        {&S, 3, false, {"+88.00", "+150.00", "=238.00", "-8.80", "+17.89", "+17.89", "-4.76",
+        // format 3 prints no sub-total, and its discount as the plain number
+        {&S, 3, false, {"+88.00", "+150.00", "=238.00", "-8.8", "+17.89", "+17.89", "-4.76",
                         "r-.22", "~260.00"}},
         {&S, 5, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
                        "r-.21", "~260.00"}},
         {&S, 6, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
                        "r-.21", "~260.00"}},
-        {&S, 3, true, {"+88.00", "+150.00", "=238.00", "-8.80", "+35.77", "-4.76", "r-.21",
+        {&S, 3, true, {"+88.00", "+150.00", "=238.00", "-8.8", "+35.77", "-4.76", "r-.21",
                        "~260.00"}},
         // the return's sundry works on its total before discount, as its sale's did
         {&SR, 5, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",

@@ -118,7 +118,7 @@ TEST_F(LayoutDBill, TheFootLinesAreThoseOfEveryInvoice)
     EXPECT_EQ(caption(q, "LBLSUND1"), QStringLiteral("less Discount  "));
     EXPECT_EQ(caption(q, "LBLSUND11"), QStringLiteral("10.00"));
     EXPECT_EQ(caption(q, "LBLSUND4"), QStringLiteral("Payment"));
-    EXPECT_EQ(caption(q, "LBLSUND44"), QStringLiteral("500.00"));
+    EXPECT_EQ(caption(q, "LBLSUND44"), QStringLiteral(" 500"));
 }
 
 TEST_F(LayoutDBill, TheIgstFooterPlacesItsLinesByTaxSundriesAndDiscount)

@@ -251,7 +251,8 @@ inline Labels gFooter(bool igst)
 }
 // The page-by-page prints' footer of a bill of 25 lines of 50 at 12 %: the gross amount, no
 // discount, the tax lines, and the hidden SGST total where the layout has it (IGST: on layout D
-// alone, and zero); layout G's IGST pages have no copy of the taxable total.
+// alone, and zero); layout G's IGST pages have no copy of the taxable total. The dot-matrix
+// pages of layout 1 ('M') write both hidden tax totals, the IGST in the first.
 inline Labels pagesFooter(bool igst, char layout)
 {
     Labels l = wideSaleFooter(igst);
@@ -263,12 +264,16 @@ inline Labels pagesFooter(bool igst, char layout)
     if (!igst)
         l["LBL_TX_SGST_V"] = QStringLiteral("75.00");
     l["LBLSUND22"] = QStringLiteral("1,400.00");
-    if (!igst)
+    if (layout == 'M') {
+        l["LBL_CGST_TOT"] = igst ? QStringLiteral("150.00") : QStringLiteral("75.00");
+        l["LBL_SGST_TOT"] = igst ? QStringLiteral("0.00") : QStringLiteral("75.00");
+    } else if (!igst) {
         l["LBL_SGST_TOT"] = QStringLiteral("75.00");
-    else if (layout == 'D')
+    } else if (layout == 'D') {
         l["LBL_SGST_TOT"] = QStringLiteral("0.00");
-    else
+    } else {
         l.erase(QStringLiteral("LBLSBV"));
+    }
     return l;
 }
 // RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
@@ -307,6 +312,7 @@ struct Case {
     Labels labels;  // the page header's labels the fill writes; every other keeps the layout's
     bool layout1 = false;  // D_ST_AD_SALE: family 1 for the formats that are not 8
     Labels footer;         // likewise the report footer's; none: the footer is not read
+    double tax = 12;       // the lines' tax in per cent
 };
 
 class LayoutLabels : public ::testing::Test {
@@ -325,7 +331,7 @@ protected:
         std::vector<entry::Line> lines;
         const QString type = c.igst ? QStringLiteral("IGST") : QStringLiteral("SGST");
         for (int n = 0; n < c.lines; ++n)
-            lines.push_back(test::saleLine("Pen", 1, 50, 12, 0, "B9", type));
+            lines.push_back(test::saleLine("Pen", 1, 50, c.tax, 0, "B9", type));
         entry::Document doc = test::saleBill(number, std::move(lines), type);
         doc.party.PARTY_FAX = kPrintName;
         doc.party.address = {kAddress1, kAddress2, QStringLiteral("Mysuru")};
@@ -434,6 +440,15 @@ inline Route pagesIgstD()
 inline Route pagesSgstD()
 {
     return [](const PrintInput& in) { return PRT_SGST_PG_D(in); };
+}
+// The dot-matrix page-by-page prints of layout 1.
+inline Route pagesIgst1()
+{
+    return [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); };
+}
+inline Route pagesSgst1()
+{
+    return [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); };
 }
 
 }  // namespace lekha::print::labels

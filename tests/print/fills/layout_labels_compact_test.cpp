@@ -40,9 +40,12 @@ std::vector<Case> cases()
 {
     std::vector<Case> rows;
     // The heading of the kind's compact bills: the settings' bill word unless the kind has its own.
-    for (const auto& [what, kind, heading] :
-         {std::tuple{"sale", &entry::kSaleKind, ""},
-          {"sales return", &entry::kSalesReturnKind, "GOODS RETURN"}}) {
+    // The purchase return prints format 5 alone.
+    for (const auto& [what, kind, heading, mobile] :
+         {std::tuple{"sale", &entry::kSaleKind, "", "Ph. No. : "},
+          {"sales return", &entry::kSalesReturnKind, "GOODS RETURN", "Ph. No.  : "},
+          {"breakage and expiry", &entry::kStockOutKind, "", "Ph. No.  : "},
+          {"purchase return", &entry::kPurchaseReturnKind, "PURCHASE RETURN", ""}}) {
         // Format 5: the e-mail line, the phone, the GSTIN, the bill word and the time the save
         // stored; the party's name in the hidden waiter label. Both formats print the number
         // as the window holds it, without the series.
@@ -63,8 +66,11 @@ std::vector<Case> cases()
         fiveFooter["LBL_DUES_C"] = QStringLiteral("DUES");
         rows.push_back({what, kind, false, 5, 2, "RPTSALES", viaSaleBill(), five, false,
                         fiveFooter});
-        // Format 3: the party's name, first address line and mobile; the fourth and sixth
-        // heading lines keep the layout's text.
+        if (kind == &entry::kPurchaseReturnKind)
+            continue;
+        // Format 3: the party's name, first address line and mobile (after the kind's caption);
+        // the fourth and sixth heading lines keep the layout's text.
+        // The breakage entry's and the return's mobile follow "Ph. No.  : ".
         Labels three = {{"LBLHD1", kName},
                         {"LBLHD2", kLine2},
                         {"LBLHD3", kLine3},
@@ -72,11 +78,27 @@ std::vector<Case> cases()
                         {"lblkot", QString()},
                         {"lbl_n", QStringLiteral("Ravi Stores")},
                         {"lbl_ad1", kAddress1},
-                        {"lbl_mob", QStringLiteral("Ph. No. : ") + kMobile}};
+                        {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
         rows.push_back({what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false,
                         compactFooter()});
+        // An IGST bill of the sale: one "ADD IGST " line, the second tax line hidden as the
+        // layout has it.
+        if (kind != &entry::kSaleKind)
+            continue;
+        Labels igst = compactFooter();
+        igst["LBL_TX_CGST_C"] = QStringLiteral("ADD IGST ");
+        igst["LBL_TX_CGST_V"] = QStringLiteral("12.00");
+        igst.erase(QStringLiteral("LBL_TX_SGST_C"));
+        igst.erase(QStringLiteral("LBL_TX_SGST_V"));
+        Labels fiveIgst = joined({igst, fiveFooter});  // the first holds: IGST's line
+        fiveIgst.erase(QStringLiteral("LBL_TX_SGST_C"));
+        fiveIgst.erase(QStringLiteral("LBL_TX_SGST_V"));
+        rows.push_back({"sale, IGST", kind, true, 5, 2, "RPTSALES", viaSaleBill(), five, false,
+                        fiveIgst});
+        rows.push_back({"sale, IGST", kind, true, 3, 2, "RPTSALES", viaSaleBill(), three, false,
+                        igst});
     }
     // The sale's counter bill with tax, format 6: the fourth company line on its own label, the
     // phone and GSTIN after their captions, the party in the waiter label; in the footer the tax
@@ -102,13 +124,33 @@ std::vector<Case> cases()
                                   {"lblnet", "112.00"},
                                   {"lblnump", "Rupees One Hundred Twelve only."},
                                   {"LBL_TM1", ""}};
+    // Without tax the counter bill prints on RPTSALES_CU: no tax lines, the net under the
+    // total. The breakage entry's is the estimate.
+    const Labels untaxedFooter = {{"lbltot", "100.00"},
+                                  {"lbldisp", ""},
+                                  {"lbldisam", ""},
+                                  {"lblnet", "100.00"},
+                                  {"lblnump", "Rupees One Hundred only."},
+                                  {"LBL_TM1", ""}};
     for (const auto& [what, kind, heading] :
          {std::tuple{"sale, counter", &entry::kSaleKind, ""},
-          {"sales return, counter", &entry::kSalesReturnKind, "GOODS RETURN"}}) {
+          {"sales return, counter", &entry::kSalesReturnKind, "GOODS RETURN"},
+          {"breakage and expiry, estimate", &entry::kStockOutKind, "ESTIMATE"}}) {
         counter["LBLBLHD"] = QString::fromLatin1(heading);
         rows.push_back({what, kind, false, 6, 2, "RPTSALES_CU_GST", viaSaleBill(), counter, false,
                         counterFooter});
+        rows.push_back({what, kind, false, 6, 2, "RPTSALES_CU", viaSaleBill(), counter, false,
+                        untaxedFooter, 0});
     }
+    // An IGST counter bill: one "ADD IGST " line where the CGST line stands.
+    Labels igstCounter = counterFooter;
+    igstCounter["LBL_CGST_P"] = QStringLiteral("ADD IGST ");
+    igstCounter["LBL_CGST_AMT"] = QStringLiteral("12.00");
+    igstCounter.erase(QStringLiteral("LBL_SGST_P"));
+    igstCounter.erase(QStringLiteral("LBL_SGST_AMT"));
+    counter["LBLBLHD"] = QString();
+    rows.push_back({"sale, counter, IGST", &entry::kSaleKind, true, 6, 2, "RPTSALES_CU_GST",
+                    viaSaleBill(), counter, false, igstCounter});
     return rows;
 }
 

@@ -96,11 +96,16 @@ std::vector<Case> cases()
                         igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l, false, footer});
     }
     // The stock journal in's layout D: the e-mail in the fourth company line, the party's name
-    // and address lines alone, the bill head by the settings.
+    // and address lines alone, the bill head by the settings; in the footer the gross on its
+    // visible line alone and the company's tax number without its caption (the hidden totals row
+    // and LBLTINC keep the layout's).
     for (const bool igst : {true, false}) {
+        Labels footer = wideSaleFooter(igst);
+        for (const char* kept : {"LBLTINC", "LBL_G_TOT", "LBLSBV"})
+            footer.erase(QString::fromLatin1(kept));
         rows.push_back({"stock journal in, D", &entry::kStockInKind, igst, 8, 2,
                         igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(),
-                        pages(kEmail, "TAX INVOICE", true)});
+                        pages(kEmail, "TAX INVOICE", true), false, footer});
     }
     return rows;
 }

@@ -35,7 +35,11 @@ void addLayout1Rows(std::vector<Case>& rows)
     for (const Layout1Kind& k : kinds) {
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
-        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), labels, true,
+        // The purchase return keeps RPTIGST's own "Company" heading.
+        const Labels igst = k.kind == &entry::kPurchaseReturnKind
+                                ? with(labels, "LBL_COMP", QStringLiteral("Company"))
+                                : labels;
+        rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), igst, true,
                         wideSaleFooter(true)});
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
                         with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true,

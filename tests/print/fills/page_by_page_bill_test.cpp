@@ -203,7 +203,7 @@ TEST_F(PageByPageBill, TheFootLinesRoundTheNetAndEveryOnePrints)
         EXPECT_EQ(captions[4], QStringLiteral("Current Bill Amount")) << r.layout;
         EXPECT_EQ(captions[5], QStringLiteral("Payment")) << r.layout;
         EXPECT_EQ(captions[8], QStringLiteral("Grand Total")) << r.layout;
-        EXPECT_EQ(caption(p, "LBLSUND66"), QStringLiteral("1,500.00")) << r.layout;
+        EXPECT_EQ(caption(p, "LBLSUND66"), QStringLiteral(" 1500")) << r.layout;
         const std::vector<int> tops = footTops(p, 9);
         for (int n = 1; n < 9; ++n)
             EXPECT_GE(tops[n], tops[n - 1] + 300) << r.layout << " " << n;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace lekha;
 using namespace lekha::print;
 using entry::Line;
@@ -266,6 +268,17 @@ TEST(PrintLines, AmountsComeAsShownAndCodesAsTyped)
     l.UNIT_2ND = QStringLiteral("BOX");
     l.RAFD_2ND_UN = 0;
     EXPECT_EQ(field(PRINTDATA(billOf({l})), 0, "QTY_DETAILS"), QStringLiteral("0.5 BOX"));
+}
+
+TEST(PrintLines, TheDiscountAmountIsItsPlainNumber)
+{
+    for (const auto& [discount, text] :
+         {std::pair{20.0, "20"}, {12.5, "12.5"}, {0.0, "0"}, {125000.0, "125000"}}) {
+        Line l = test::stockLine(QStringLiteral("TEA"), 1, 200000);
+        l.DIS_AMT = discount;
+        EXPECT_EQ(field(PRINTDATA(billOf({l})), 0, "DIS_AMT"), QString::fromLatin1(text))
+            << discount;
+    }
 }
 
 TEST(PrintLines, TheItemCodePrintsInPlaceOfTheNameOnEveryPiece)

@@ -113,6 +113,38 @@ TEST_F(ReceiptInvoice, EveryCaptionOfAFullLayoutComesFromTheBill)
     EXPECT_EQ(caption(p, "LBLDUES"), QStringLiteral("1,200.00"));
 }
 
+TEST_F(ReceiptInvoice, ItsTotalPaidAndDuesPrintInTheMaskGroupedInThrees)
+{
+    QString json = QString::fromLatin1(kInvoice);
+    QString footer;
+    for (const char* name : {"LBLTOT", "LBLPAYMENT", "LBLDUES"}) {
+        footer += QStringLiteral(R"(, {"name": "%1", "kind": "label", "left": 0, "top": 300,
+            "width": 100, "height": 100})")
+                      .arg(QString::fromLatin1(name));
+    }
+    json.replace(QStringLiteral("\"height\": 250}]}\n  }"),
+                 QStringLiteral("\"height\": 250}") + footer + QStringLiteral("]}\n  }"));
+    const struct {
+        double total, paid, dues;
+        const char *totalText, *paidText, *duesText;
+    } cases[] = {
+        {123456.5, 1500, 121956, "123,456.50", "1,500.00", "121,956.00"},
+        {0.5, 0, 1, ".50", "", "1.00"},
+        {1250, 1250, 0, "1,250.00", "1,250.00", ""},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = test::saleBill(2);
+        in.doc.totals.TOT = c.total;
+        in.doc.payment.PAY_TOT_VL = c.paid;
+        in.doc.payment.dues = c.dues;
+        const BillPrint p =
+            receiptInvoice(in, LayoutInstance(test::parsedLayout(json.toUtf8().constData())));
+        EXPECT_EQ(caption(p, "LBLTOT"), QString::fromLatin1(c.totalText)) << c.total;
+        EXPECT_EQ(caption(p, "LBLPAYMENT"), QString::fromLatin1(c.paidText)) << c.paid;
+        EXPECT_EQ(caption(p, "LBLDUES"), QString::fromLatin1(c.duesText)) << c.dues;
+    }
+}
+
 TEST_F(ReceiptInvoice, AReturnFillsItFromItsOwnSnapshot)
 {
     PrintInput in = test::saleBill(2);

@@ -158,16 +158,22 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
 TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNet)
 {
     // CGST/SGST without sundries: lines of 900 after their 100 of discount, taxes 90 + 90. The
-    // gross is the lines' 900; the discount they show is not taken off again below it.
+    // discount is the lines' own: the gross before it, "LESS DISCOUNT" and a SUB TOTAL of the
+    // lines' 900, the foot lines placed as with a discount.
     PrintInput in = goodsBack("SGST-TAXINCL.", 8);
     in.doc.totals.TOT = 1000;
     discount(in, 100);
     tax(in, 90);
     BillPrint p = PRT_D(in);
     ASSERT_TRUE(p.ok());
-    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("900.00"));
-    EXPECT_FALSE(shown(p, "LBL_TOT_AD_C"));
-    EXPECT_FALSE(shown(p, "LBL_TOT_AD_V"));
+    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
+    EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("100.00"));
+    EXPECT_TRUE(shown(p, "LBL_TOT_AD_C"));
+    EXPECT_TRUE(shown(p, "LBL_TOT_AD_V"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
+    EXPECT_EQ(top(p, "LBL_TOT_AD_V"), 940);
     EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QStringLiteral("ADD CGST "));
     EXPECT_EQ(top(p, "LBL_TX_CGST_V"), 1200);
     EXPECT_EQ(caption(p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
@@ -175,7 +181,8 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
     EXPECT_EQ(footTops(p, 4), (std::vector<int>{1800, 2100, 2400, 3000}));
     EXPECT_EQ(caption(p, "LBLSUND22"), QStringLiteral("1,080.00"));  // 900 + 180
 
-    // An IGST return with sundries and a discount: TOTAL is the gross plus the tax.
+    // An IGST return with sundries and a discount: the tax line under the sub-total, TOTAL the
+    // sub-total plus the tax, the foot lines a row lower for the discount.
     PrintInput igst = goodsBack("IGST-TAXINCL.", 8);
     igst.doc.totals.TOT = 1000;
     discount(igst, 100);
@@ -185,7 +192,9 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(caption(p, "LBLTOT_ATXC"), QStringLiteral("TOTAL"));
     EXPECT_EQ(caption(p, "LBLTOT_ATXV"), QStringLiteral("990.00"));
-    EXPECT_EQ(footTops(p, 4), (std::vector<int>{1800, 2100, 2400, 3000}));
+    EXPECT_EQ(top(p, "LBL_TX_CGST_V"), 1200);
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
+    EXPECT_EQ(footTops(p, 4), (std::vector<int>{2100, 2400, 2700, 3300}));
 
     const struct {
         double TOT, DIS_TOT, NETTOT;
@@ -194,8 +203,8 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
         const char* round;
         const char* paise;
     } cases[] = {
-        // the return's TOT is after the discount: the gross, with no discount below it
-        {749.5, 250.5, 749.5, "749.50", nullptr, "Round off (+)", ".50"},
+        // the return's TOT is after the discount: the gross before it, and the discount
+        {749.5, 250.5, 749.5, "1,000.00", "250.50", "Round off (+)", ".50"},
         {123456.5, 0, 123456.49, "1,23,456.50", nullptr, "Round off (-)", ".49"},
         {1000, 0, 1000.91, "1,000.00", nullptr, "Round off (+)", ".09"},
     };
@@ -339,8 +348,8 @@ TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsF
 
 TEST_F(SalesReturnLayouts, ThePagePrintsOfLayoutDAndTheUntaxedFooterKeepTheirPlaces)
 {
-    // On RPTIGST_D page by page: lines of 850 after their 150 of discount, the gross 850 with
-    // no sub-total below it.
+    // On RPTIGST_D page by page: lines of 850 after their 150 of discount, the gross 1000 and
+    // the sub-total 850 below it.
     PrintInput d = goodsBack("IGST", 4, 30);
     d.doc.totals.TOT = 1000;
     discount(d, 150);
@@ -348,8 +357,9 @@ TEST_F(SalesReturnLayouts, ThePagePrintsOfLayoutDAndTheUntaxedFooterKeepTheirPla
     BillPrint p = PRT_IGST_PG_D(d);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));
-    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("850.00"));
-    EXPECT_FALSE(shown(p, "LBL_TOT_AD_C"));
+    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("1,000.00"));
+    EXPECT_TRUE(shown(p, "LBL_TOT_AD_C"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("850.00"));
     p = PRT_SGST_PG_D(goodsBack("SGST", 4, 30));
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));

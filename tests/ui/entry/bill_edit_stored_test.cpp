@@ -176,15 +176,13 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         keys("b");
         EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible());
         EXPECT_FALSE(list("List1")->isVisible());
-        key(Qt::Key_Escape);
 
         // "Manual": typing opens the product list; the code is an admission number, AGEN's
-        // name and two lines, AGENO's third.
+        // name and two lines, AGENO's third. (Esc in the editor would close the window.)
         manual->click();
         EXPECT_EQ(focusName(), "MF2");
         keys("b");
         EXPECT_TRUE(list("List1")->isVisible());
-        key(Qt::Key_Escape);
         box("TXTCODE")->setFocus();
         box("TXTCODE")->clear();
         keys("101\n");

@@ -264,6 +264,58 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
 }
 
+TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)
+{
+    for (const entry::EditMode* mode : {&entry::kPurchaseEdit, &entry::kSalesReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
+        const QString first = entries("wlist").value(0);
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(highlighted("wlist"), first);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        enter();
+        EXPECT_EQ(edit->document().party.name, first);
+        EXPECT_EQ(edit->document().party.PARTY_GROUP, "Cash in Hands") << "the account's row";
+        EXPECT_EQ(box("TXTNAME")->text(), first);
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), 1);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(BillEditEntry, EscInTheOpenCellEditorClosesTheWindowAtOnce)
+{
+    const struct {
+        const entry::EditMode* mode;
+        int col;
+        const char* typed;
+    } cases[] = {
+        {&entry::kPurchaseReturnEdit, 1, "b"},
+        {&entry::kPurchaseReturnEdit, 2, "3"},
+        {&entry::kPurchaseEdit, 2, "3"},
+        {&entry::kSalesReturnEdit, 1, "b"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.mode->windowName);
+        SCOPED_TRACE(name.toStdString() + " column " + std::to_string(c.col));
+        openEdit(*c.mode);
+        window = edit;
+        onItems(1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        ASSERT_EQ(focusName(), "Text2");
+        messages->clear();
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(messages->entries().empty()) << "no question";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>(name), nullptr) << "the first Esc";
+    }
+}
+
 TEST_F(BillEditEntry, NamesWithQuotesAreFound)
 {
     addAccount(QStringLiteral("D'SOUZA & SONS"), QStringLiteral("Sundry Creditors"));

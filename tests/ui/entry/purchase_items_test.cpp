@@ -5,6 +5,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "support/store_rows.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -13,6 +14,7 @@
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -294,6 +296,59 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
     key(Qt::Key_F6);
     EXPECT_EQ(history->text(1, 1), "7") << "F6 shows the current row's product";
     EXPECT_EQ(history->columnCount(), 6);
+}
+
+TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSupplierColumn)
+{
+    addPurchaseAccounts(file);
+    file.exec(
+        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+        "('Mehta & Sons', 'Sundry Creditors', 'D', 0, 0)");
+    addProduct("1", "Rice");
+    addProduct("2", "Sugar");
+    addProduct("3", "Wheat");
+    qint64 bill = 0;
+    auto bought = [&](const char* supplier, const char* item, int times) {
+        for (int i = 0; i < times; ++i)
+            storeDocument(entry::kPurchaseKind,
+                          todays(++bill, QString::fromLatin1(supplier),
+                                 {typedLine(QString::fromLatin1(item), 1, 40)}));
+    };
+    bought("Gupta Traders", "Rice", 3);
+    bought("Mehta & Sons", "Sugar", 7);
+    bought("Mehta & Sons", "Wheat", 2);
+    openPurchase();
+    const struct {
+        const char* typed;
+        int cols, row, col;
+    } cases[] = {
+        {"ri", 6, 3, 5},  // this supplier's three: the last cell written
+        {"su", 7, 5, 6},  // everyone's, more than five found: the last cell written
+        {"wh", 7, 1, 1},  // everyone's, every one shown: the first cell
+        {"ri", 6, 3, 5},
+    };
+    int designed = 0;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(++row, 1);
+        takeThroughBox(QString::fromLatin1(c.typed));
+        Grid* history = grid("MF3");  // made when first shown
+        ASSERT_NE(history, nullptr);
+        ASSERT_TRUE(history->isVisible());
+        EXPECT_EQ(history->columnCount(), c.cols);
+        EXPECT_EQ(history->row(), c.row);
+        EXPECT_EQ(history->col(), c.col);
+        if (c.cols == 6) {
+            designed = designed ? designed : history->width();
+            EXPECT_EQ(history->width(), designed) << "the designed width again";
+        } else {
+            EXPECT_EQ(history->width(), designed + ui::px(3000));
+            EXPECT_EQ(history->columnWidth(6), ui::px(2000));
+            EXPECT_EQ(history->text(1, 6), "Mehta & Sons");
+        }
+        key(Qt::Key_Return);  // back to the line
+    }
 }
 
 TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsRates)

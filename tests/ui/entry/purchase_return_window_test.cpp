@@ -147,6 +147,52 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
     EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), 0);
 }
 
+TEST_F(PurchaseReturnEntry, LeavingTheNumberBoxByTabOrAClickLoadsTheReturn)
+{
+    storeReturn(1);
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "a click on REPRINT" : "Tab");
+        openWindow();
+        printer.printed.clear();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype(QStringLiteral("1"));
+        messages->clear();
+        if (byClick)
+            click("CMDRP");
+        else
+            key(Qt::Key_Tab);
+        EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "150.00");
+        EXPECT_TRUE(shown().isEmpty());
+        if (byClick) {
+            EXPECT_EQ(printer.printed.size(), 1u) << "REPRINT prints the return it loaded";
+            EXPECT_EQ(focusName(), "CMDRP") << "the focus stays where the click put it";
+        } else {
+            EXPECT_NE(focusName(), "txtkot");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShows)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), ('SGST')");
+    openWindow();
+    box("txtclp")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "txtclp") << "a hidden list takes no focus";
+    EXPECT_FALSE(list("List2")->isVisible());
+    EXPECT_EQ(highlighted("List2"), "IGST INTER") << "only the highlight moves";
+
+    keys("g");
+    ASSERT_TRUE(list("List2")->isVisible());
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "List2") << "a shown list takes the focus";
+}
+
 TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 {
     storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back

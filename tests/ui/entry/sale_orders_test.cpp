@@ -4,6 +4,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
@@ -78,6 +79,36 @@ TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_TRUE(d.header.fromOrder);
     EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(SaleOrders, AfterAnOrderTheCursorStandsUnderItsLinesOnTheUnitColumn)
+{
+    entry::Order o;
+    o.number = 12;
+    o.date = kSaleDate;
+    o.party.name = QStringLiteral("Ravi Stores");
+    for (const char* item : {"Pen", "Book"}) {
+        entry::OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = 1;
+        l.RATE = 10;
+        l.AMOUNT = 10;
+        o.lines.push_back(l);
+    }
+    const entry::OrderSaveResult saved =
+        entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("ADM"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    openSale();
+    orderNo("12");
+    ASSERT_EQ(sale->document().lineCount(), 2);
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 3) << "one row past the order's last line";
+    EXPECT_EQ(items()->col(), 5);
+    EXPECT_EQ(cell(0, 5), "UNIT");
+    keys("ink");
+    enter();
+    EXPECT_EQ(cell(1, 1), "Pen") << "what is typed next never replaces the order's first line";
+    EXPECT_EQ(cell(2, 1), "Book");
 }
 
 TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)

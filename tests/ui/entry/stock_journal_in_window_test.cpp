@@ -18,6 +18,7 @@
 #include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -558,7 +559,8 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
     EXPECT_EQ(history->columnCount(), 6);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "newest first";
-    EXPECT_EQ(history->width(), width) << "a grid of its own width";
+    EXPECT_EQ(history->width() + ui::px(3000), width)
+        << "everyone's view is 3000 twips wider, for the party's column";
 }
 
 TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalKeepsOneSetOfRows)

@@ -101,6 +101,27 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
 }
 
+TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSetting)
+{
+    addProduct(QStringLiteral("BISCUIT"), 30, 0, 10);
+    addProduct(QStringLiteral("SUGAR 1KG"), 200, 10, 10);
+    openWindow();
+    onItems(1, 1);
+    enter();
+    ASSERT_EQ(focusName(), "TXT_PRODUCT");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    EXPECT_EQ(highlighted("List1"), "SUGAR 1KG");
+    enter();
+    EXPECT_EQ(cell(1, 1), "SUGAR 1KG");
+    EXPECT_EQ(cell(1, 6), "180.00");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 2) << "the list's pick ends on M R P, not on D_flex's QTY.";
+    EXPECT_EQ(cell(0, 2), "M R P");
+    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+}
+
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
@@ -326,6 +347,36 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
                               .arg(number))
                   .toString(),
               "P2,P3");
+}
+
+TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThatOpensIt)
+{
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+        "('Freight', 'Additive', 'Percentage', 12.5)");
+    addProduct(QStringLiteral("SOAP"), 100, 0, 100);
+    openWindow();
+    auto* sundries = find<ui::Grid>("MF6");
+    line(1, "so", "10");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "MF6");
+    EXPECT_EQ(sundries->row(), 1);
+    EXPECT_EQ(sundries->col(), 1);
+    EXPECT_EQ(sundries->cellColour(1, 1), QColor(255, 100, 100)) << "the cell F2 arrives on";
+    keys("fr");
+    enter();
+    ASSERT_EQ(sundries->text(1, 3), "%");
+
+    for (const int col : {3, 2, 4}) {
+        SCOPED_TRACE(col);
+        sundries->setFocus();
+        sundries->setCurrentCell(1, col);
+        keys("x");
+        ASSERT_EQ(focusName(), "TEXT6");
+        EXPECT_EQ(box("TEXT6")->text(), col == 3 ? "" : "x")
+            << "the mark's column opens the editor without the key";
+        key(Qt::Key_Backspace);
+    }
 }
 
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)

@@ -191,6 +191,28 @@ TEST_P(NoteWindowTest, F7TakesOutALineAndTheLinesBelowMoveUpUnchanged)
         EXPECT_EQ(grid()->text(r, 3), bills[r - 1]) << r;
     }
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "1300");
+    EXPECT_EQ(grid()->row(), 5) << "where the total stopped: the first row without an amount";
+    EXPECT_EQ(grid()->col(), 2);
+}
+
+TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsList)
+{
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("sh"));
+    ASSERT_EQ(focusName(), "Text2");
+    messages->clear();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
+    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_EQ(box("Text2")->text(), "sh");
+    EXPECT_TRUE(box("Text2")->isVisible());
+    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_EQ(highlighted(), "CASH");
+    keys(QStringLiteral("o\n"));
+    EXPECT_EQ(grid()->text(1, 1), "SHORTAGE") << "the next keys reach the editor";
 }
 
 TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)

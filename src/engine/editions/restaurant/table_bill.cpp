@@ -14,12 +14,17 @@
 
 namespace lekha::restaurant {
 
-void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
+void takePickedItem(entry::OrderLine& line, const entry::ProductForLine& product)
 {
     line.ICODE = product.SG_CODE;
     line.ITEM = product.SG_NAME;
     line.RATE = product.PRICE;
     line.TAX = product.TAX;
+}
+
+void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
+{
+    takePickedItem(line, product);
     if (line.RATE > 0)
         if (const auto a = entry::wholeRupeeAmount(line.QTY, line.RATE))
             line.AMOUNT = *a;

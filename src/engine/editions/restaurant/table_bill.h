@@ -15,9 +15,11 @@
 
 namespace lekha::restaurant {
 
-// A product taken into a ticket line: its code, name, price and tax per cent; the amount is
-// worked out again (entry::wholeRupeeAmount) when the quantity is 0 or more and the price above
-// 0. The quantity stays.
+// A product picked by its name into a ticket line: its code, name, price and tax per cent.
+// The quantity and the amount stay as they were: the next committed cell works it out.
+void takePickedItem(entry::OrderLine& line, const entry::ProductForLine& product);
+// A product taken into a ticket line by its code: as takePickedItem, and the amount is worked
+// out again (entry::wholeRupeeAmount) when the quantity is 0 or more and the price above 0.
 void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product);
 
 // The kitchen ticket's checks before a save, in the window's order; the first failing one's

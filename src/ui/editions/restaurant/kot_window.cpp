@@ -18,6 +18,7 @@
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
 #include <QComboBox>
@@ -90,12 +91,12 @@ void KotWindow::build()
     m_waiter = combo(this, "wcombo", 5640, 720, 3252);
     label(this, "Label4", "Waiter Name", 4200, 720, 1332, m_waiter);
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
-                            {[] {}, [](int) {}, [this] { save(); },
+                            {[] {}, [this](int row) { lineFinished(row); }, [this] { save(); },
                              [this](int row) { codeTyped(row); }});
     auto* grid = findChild<Grid*>(QStringLiteral("MF2"));
     grid->setObjectName(QStringLiteral("DataGrid1"));
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
-    m_items = combo(this, "icombo", 2500, 2000, 2500);
+    m_items = combo(this, "icombo", 2500, m_pickerTop, 2500);
     m_items->hide();
     QGroupBox* buttons = frame(this, "Frame1", "", 1080, 5640, 6012, 732);
     struct Button {
@@ -240,6 +241,7 @@ void KotWindow::printTicket(const entry::Order& ticket)
     const print::OrderSlip slip = print::fillKitchenTicket(
         ticket, m_date->text(), m_table->currentText(), print::CompanyLines::fromGlobals());
     G().LIST_OPEN = true;
+    m_linesHeld = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.print(print::paginate(slip.layout, slip.records));
     if (!error.isEmpty())
@@ -284,6 +286,8 @@ void KotWindow::recall()
     m_table->setCurrentText(QString::number(stored.order.table));
     m_waiter->setCurrentText(stored.order.staff);
     m_lines->reset();
+    m_lineToAdd = 1;
+    m_linesHeld = true;
     // A billed or cancelled ticket is shown, never typed into.
     const bool closed = stored.state != entry::OrderState::Open;
     m_lines->setReadOnly(closed);
@@ -293,7 +297,11 @@ void KotWindow::recall()
 
 void KotWindow::waiterPicked()
 {
+    m_pickerTop = 2000;
+    m_items->move(px(2500), px(m_pickerTop));
     m_items->show();
+    m_lineToAdd = 1;
+    m_linesHeld = false;
     m_lines->focusFirstCell();
 }
 
@@ -308,9 +316,22 @@ void KotWindow::itemPicked(const QString& name)
     const int row = m_lines->keys().row();
     if (m_ticket.lines.size() < size_t(row))
         m_ticket.lines.resize(size_t(row));
-    restaurant::takeProduct(m_ticket.lines[size_t(row - 1)], *product);
+    restaurant::takePickedItem(m_ticket.lines[size_t(row - 1)], *product);
     m_lines->showRows();
-    m_lines->focusFirstCell();
+    m_lines->focusCurrentCell();
+}
+
+void KotWindow::lineFinished(int row)
+{
+    if (m_linesHeld || row != m_lineToAdd || size_t(row) > m_ticket.lines.size() ||
+        !(m_ticket.lines[size_t(row - 1)].AMOUNT > 0))
+        return;
+    // The next line is added: the picker follows it down while it stands above 4000 twips.
+    ++m_lineToAdd;
+    if (m_pickerTop < 4000) {
+        m_pickerTop += 600;
+        m_items->move(m_items->x(), px(m_pickerTop));
+    }
 }
 
 void KotWindow::codeTyped(int row)
@@ -343,12 +364,14 @@ void KotWindow::clearForNext()
     m_waiter->setEditText(QString());
     m_lines->setReadOnly(false);
     m_lines->reset();
+    m_lineToAdd = 1;
 }
 
 void KotWindow::nextNumber()
 {
     const qint64 next = entry::OrderStore(kKotKind).nextNumber();
     m_number->setText(QString::number(next > 0 ? next : 1));
+    m_linesHeld = false;
 }
 
 }  // namespace lekha::ui

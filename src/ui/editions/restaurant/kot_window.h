@@ -46,6 +46,7 @@ private:
     void waiterPicked();
     void itemPicked(const QString& name);
     void codeTyped(int row);
+    void lineFinished(int row);
     entry::Order typedTicket() const;
     void printTicket(const entry::Order& ticket);
     void clearForNext();
@@ -53,6 +54,12 @@ private:
 
     entry::Order m_ticket;
     print::PrintOutput* m_output = nullptr;
+    // The line whose finishing with an amount adds the next one and moves the item picker
+    // down; no line is added while the lines are held (after a print or a recall) until a
+    // waiter is picked or a new number drawn.
+    int m_lineToAdd = 1;
+    bool m_linesHeld = false;
+    int m_pickerTop = 2000;  // twips
 
     QLineEdit* m_number;
     QLineEdit* m_date;

@@ -19,6 +19,7 @@
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/report_exports.h"
+#include "ui/reports/report_grid.h"
 #include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -36,6 +37,35 @@ using Label = ReportSpec::Label;
 
 const QColor kHighlight(255, 100, 100);
 const QColor kSeparator(112, 146, 150);
+const QColor kTotalColour(239, 228, 170);
+
+// The total colour of a transaction list as its build leaves it: every document's closing
+// rows (the TOTAL row whole, the figures of the others), and from the last document's closing
+// rows on every cell written, through the GRAND TOTAL, the summary and END. Line rows are the
+// ones with a quantity; the GRAND TOTAL row has none.
+void paintClosingRows(ReportGrid& g)
+{
+    constexpr int kLastCol = 9;
+    int grand = g.rows();
+    int lastLine = 0;
+    for (int r = 1; r < g.rows() && grand == g.rows(); ++r) {
+        if (!g.text(r, 5).isEmpty())
+            lastLine = r;
+        else if (g.text(r, 4) == QLatin1String("GRAND TOTAL"))
+            grand = r;
+    }
+    for (int r = 1; r < g.rows(); ++r) {
+        const bool afterLines = r > lastLine;
+        if (!afterLines && (!g.text(r, 5).isEmpty() || g.text(r, 8).isEmpty()))
+            continue;
+        const bool totalRow = r < grand && g.text(r, 6) == QLatin1String("TOTAL");
+        for (int c = 1; c <= kLastCol; ++c)
+            if (totalRow || (afterLines ? !g.text(r, c).isEmpty() : c >= 8))
+                g.setCellColour(r, c, kTotalColour);
+    }
+    if (lastLine + 1 < g.rows())
+        g.setCellColour(lastLine + 1, kLastCol, kTotalColour);
+}
 
 // What a list keeps from its opening and its last fill.
 struct ListState {
@@ -111,8 +141,9 @@ void openTransactionList()
                  {"PARTICULARS", 3500}, {"ITEM DETAILS", 4200}, {"UNIT", 1300},
                  {"TAX % ", 1000},      {"TAX AMOUNT", 1500},   {"UNIT RATE", 1500},
                  {"AMOUNT", 2000}};
+    // Once built, every cell the user leaves takes the total colour, and a cell in it keeps it.
     s.enterColour = kHighlight;
-    s.leaveColour = Qt::white;
+    s.leaveColour = s.keptColour = kTotalColour;
     s.fill = [state] {
         const books::PeriodCheck period =
             books::checkPeriod(state->period.startText, state->period.endText);
@@ -133,7 +164,13 @@ void openTransactionList()
                                                QStringLiteral(" TO ") + state->period.endText;
         return c;
     };
-    s.enter = [state](ReportWindow& w) { openRow(w, *state); };
+    s.afterFill = [](ReportWindow& w) { paintClosingRows(*w.grid()); };
+    // Enter makes the number's column current, then opens the row's document.
+    s.enterKeepsColumn = true;
+    s.enter = [state](ReportWindow& w) {
+        w.grid()->setCurrentCell(w.grid()->row(), 2);
+        openRow(w, *state);
+    };
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
@@ -340,8 +377,6 @@ void openSettlementList(const QString& name)
 
 namespace {
 
-const QColor kTotalColour(239, 228, 170);
-
 struct OrderListState {
     const registers::OrderListKind* list = nullptr;
     QString party;
@@ -423,7 +458,8 @@ void openOrderList(const QString& name)
         OrderWindow::open(*state->list->kind, opens[size_t(r - 1)]);
     };
     s.setup = [state](ReportWindow& w) {
-        addPartyBox(w, [state](const QString& party) { state->party = party; });
+        addPartyBox(
+            w, [state](const QString& party) { state->party = party; }, RefillList::Stays);
     };
     s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
                   {1080, 8520, 1695, 375}, [state](ReportWindow& w) {

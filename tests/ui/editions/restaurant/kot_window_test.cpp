@@ -9,6 +9,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -96,6 +97,41 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     EXPECT_EQ(combo("tcombo")->currentText(), QString());
     EXPECT_EQ(grid()->text(1, 2), QString());
     EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAreAdded)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    QComboBox* picker = combo("icombo");
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->x(), ui::px(2500));
+    EXPECT_EQ(picker->y(), ui::px(2000)) << "over the grid";
+
+    line("7", "3");
+    ASSERT_EQ(grid()->row(), 2);
+    grid()->setCurrentCell(2, 3);
+    keys("2");
+    enter();  // a quantity before the item: no rate, no amount yet
+    pick("icombo", "VADA");
+    EXPECT_EQ(grid()->text(2, 1), "8");
+    EXPECT_EQ(grid()->text(2, 2), "VADA");
+    EXPECT_EQ(grid()->text(2, 4), "20");
+    EXPECT_EQ(kot->ticket().lines[1].QTY, 2) << "the quantity is left alone";
+    EXPECT_EQ(kot->ticket().lines[1].AMOUNT, 0) << "the next committed cell works it out";
+    EXPECT_EQ(grid()->row(), 2) << "the pick stays on its line";
+    EXPECT_EQ(focusName(), "DataGrid1");
+    grid()->setCurrentCell(2, 1);
+
+    // Each line added moves the picker 600 down while it stands above 4000.
+    const int tops[] = {2600, 3200, 3800, 4400, 4400};
+    EXPECT_EQ(picker->y(), ui::px(tops[0]));
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(grid()->row(), i + 1);
+        line("8", "1");
+        EXPECT_EQ(picker->y(), ui::px(tops[i]));
+    }
 }
 
 TEST_F(KotWindowTest, TheChecksSpeakInTheirOrderAndARefusedTicketStoresNothing)

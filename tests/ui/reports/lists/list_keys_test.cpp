@@ -1,0 +1,196 @@
+// The transaction and order lists by keys on documents their stores saved: Enter on a listed
+// document, the total colour of the closing rows and of the cells the user leaves, and the
+// order list's party box.
+#include "ui/reports/lists/list_windows.h"
+
+#include "engine/db/database.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
+#include "engine/shell/globals.h"
+#include "support/report_windows.h"
+#include "support/sale_books.h"
+#include "support/test_data_file.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+const QColor kTotal(239, 228, 170);
+const QColor kHighlight(255, 100, 100);
+
+struct StoredLists {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    StoredLists()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().D_LIST_OD = 1;
+        G().D_FNY_DT = 1;
+        G().D_SUND_EN = 0;
+        addSaleMasters(file);
+        messages->setDefaultAnswer(false);
+    }
+    void sale(const entry::Document& bill)
+    {
+        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void order(qint64 number, const char* party, const char* item)
+    {
+        entry::Order o;
+        o.number = number;
+        o.date = kSaleDate;
+        o.party.name = QString::fromLatin1(party);
+        entry::OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = 1;
+        l.RATE = l.AMOUNT = 10;
+        o.lines = {l};
+        const entry::OrderSaveResult r =
+            entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("ADM"));
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+};
+
+// The rows of column `col` that read `text`.
+std::vector<int> rowsReading(ReportWindow* w, int col, const char* text)
+{
+    std::vector<int> rows;
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        if (w->grid()->text(r, col) == QLatin1String(text))
+            rows.push_back(r);
+    return rows;
+}
+
+}  // namespace
+
+TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGoesToTheNumber)
+{
+    StoredLists lists;
+    lists.sale(saleBill(1, {saleLine("Pen", 2, 10, 12, 10), saleLine("Book", 1, 50, 12)}));
+    lists.sale(saleBill(2, {saleLine("Ink", 1, 5, 0)}));
+    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+    openTransactionList();
+    ReportWindow* w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    auto colour = [w](int r, int c) { return w->grid()->cellColour(r, c); };
+
+    const std::vector<int> totals = rowsReading(w, 6, "TOTAL");
+    ASSERT_EQ(totals.size(), 2u);
+    const int first = totals[0];
+    ASSERT_EQ(first, 3) << "bill 1's two lines, then its closing rows";
+    for (int c = 1; c <= 9; ++c)
+        EXPECT_EQ(colour(first, c), kTotal) << "TOTAL row, column " << c;
+    for (const char* closing : {"DISCOUNT", "TAX", "NET AMOUNT"})
+        for (int r : rowsReading(w, 8, closing))
+            for (int c : {8, 9})
+                EXPECT_EQ(colour(r, c), kTotal) << closing << " row " << r << " column " << c;
+    for (int r : {1, 2})
+        for (int c = 1; c <= 9; ++c)
+            EXPECT_NE(colour(r, c), kTotal) << "a line row, " << r << "," << c;
+    EXPECT_EQ(colour(totals[1] - 1, 9), kTotal) << "the row before the last bill's TOTAL";
+    const std::vector<int> grand = rowsReading(w, 4, "GRAND TOTAL");
+    ASSERT_EQ(grand.size(), 1u);
+    EXPECT_EQ(colour(grand[0], 4), kTotal);
+    EXPECT_EQ(colour(grand[0], 9), kTotal);
+
+    enterOnRow(w, 1);
+    EXPECT_EQ(w->grid()->row(), 1);
+    EXPECT_EQ(w->grid()->col(), 2) << "Enter makes the number's column current";
+    QWidget* opened = shownWindow("FRMNKOTO");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "1");
+    EXPECT_TRUE(G().ACTIVE_SALE);
+    opened->close();
+    EXPECT_EQ(colour(1, 1), kTotal) << "the cell Enter left";
+    EXPECT_EQ(colour(1, 2), kHighlight);
+
+    keyOnCell(w, 1, 2, Qt::Key_Down);
+    EXPECT_EQ(w->grid()->row(), 2);
+    EXPECT_EQ(colour(1, 2), kTotal) << "every cell left after a build keeps the total colour";
+    EXPECT_EQ(colour(2, 2), kHighlight);
+    w->grid()->setCurrentCell(first, 9);
+    EXPECT_EQ(colour(first, 9), kTotal) << "a total cell entered is not highlighted";
+}
+
+namespace {
+
+ReportWindow* orderList()
+{
+    EXPECT_EQ(runCommand(QStringLiteral("OD_L")), CommandResult::Opened);
+    ReportOptionDialog* d = Windows::find<ReportOptionDialog>();
+    if (!d)
+        return nullptr;
+    waitActive(d);
+    d->startBox()->setDateText("01/04/2024");
+    d->endBox()->setDateText("31/03/2025");
+    d->ok();
+    ReportWindow* w = test::report("FRMODLIST");
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+}  // namespace
+
+TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
+{
+    StoredLists lists;
+    lists.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('ALPHA TRADERS', "
+                                   "'Sundry Debtors')")
+                        .arg(db::yt("ACCOUNT")));
+    lists.order(5, "ALPHA TRADERS", "Pen");
+    lists.order(6, "Ravi Stores", "Book");
+    ReportWindow* w = orderList();
+    ASSERT_NE(w, nullptr);
+    const QStringList whole = column(w, 2);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(list, nullptr);
+
+    // Another window's box left a name behind: the box shows it when it gets the focus.
+    G().PICK_TEXT = QStringLiteral("Ravi");
+    box->setFocus();
+    EXPECT_EQ(box->text(), "Ravi");
+    G().PICK_TEXT.clear();
+    w->findChild<QWidget*>(QStringLiteral("MF2"))->setFocus();
+    box->setFocus();
+    ASSERT_EQ(box->text(), "");
+
+    press(Qt::Key_Return);
+    EXPECT_TRUE(list->isVisible()) << "the first Enter in the empty box opens the list";
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(G().PICK_LIST_OPEN);
+    EXPECT_EQ(column(w, 2), whole) << "and fills nothing";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "ALPHA TRADERS") << "the second takes the first entry";
+    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"   5", ""}));
+    EXPECT_TRUE(list->isVisible()) << "Enter in the box neither shows nor hides the list";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    type(QStringLiteral("v"));
+    EXPECT_FALSE(G().PICK_LIST_OPEN) << "a typed character clears the flag";
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), list->currentText()) << "the highlighted entry, never the text";
+    EXPECT_TRUE(list->isVisible());
+}
