@@ -1,0 +1,194 @@
+// Every figure of the lists in the text form each cell is written in, on documents saved by
+// the stores: plain number text (1250.5), amount text (1,25,000.00), the grid masks ("#,##,###.00":
+// .50), a stored text as it stands, an empty cell or "0".
+
+#include "engine/entry/document.h"
+#include "engine/shell/globals.h"
+#include "support/report_windows.h"
+#include "support/signed_bills.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/lists/list_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+struct ListFigures : SignedBills {
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    ListFigures()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().D_LIST_OD = 1;
+        G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+    }
+
+    // Three sales: Pen 1250 and 0.5 untaxed; Book 100 less 20 % at 12 % with a freight of 5;
+    // Ink 125000 untaxed.
+    void saveSales()
+    {
+        const auto& k = entry::kSaleKind;
+        ASSERT_TRUE(saveBill(k, kindBill(k, 1,
+                                         {pricedLine(k, "Pen", 1, 1250, 0),
+                                          pricedLine(k, "Pen", 1, 0.5, 0)}))
+                        .saved);
+        entry::Document book = kindBill(k, 2, {pricedLine(k, "Book", 1, 100, 12, 20)});
+        entry::SundryRow freight;
+        freight.sun_name = QStringLiteral("Freight");
+        freight.sun_amt = 5;
+        freight.sun_type = QString::fromLatin1(entry::kAdditive);
+        freight.sun_ef = QStringLiteral("Absolute");
+        book.sundries = {freight};
+        const entry::SaveResult saved = saveBill(k, book);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        ASSERT_TRUE(saveBill(k, kindBill(k, 3, {pricedLine(k, "Ink", 1, 125000, 0)})).saved);
+    }
+};
+
+ReportWindow* openList(const char* tag)
+{
+    G().CALLER_FORM = QString::fromLatin1(tag);
+    openTransactionList();
+    ReportWindow* w = test::report("FRMSLLIST");
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+// The party box's rebuild for the party whose name begins with `typed`.
+void pickParty(ReportWindow* w, const char* typed)
+{
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type(QString::fromLatin1(typed));
+    press(Qt::Key_Return);
+}
+
+// The row of the n-th cell (from 1) of column `col` that reads `text`; 0 when none.
+int rowOf(ReportWindow* w, int col, const QString& text, int nth = 1)
+{
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        if (w->grid()->text(r, col) == text && --nth == 0)
+            return r;
+    return 0;
+}
+
+// A cell named by the label that stands in its row: the n-th row whose column `labelCol`
+// reads `label`, `below` rows further down.
+struct Figure {
+    const char* what;
+    int labelCol;
+    const char* label;
+    int nth;
+    int below;
+    int col;
+    const char* text;
+};
+
+void expectFigures(ReportWindow* w, const std::vector<Figure>& figures)
+{
+    for (const Figure& f : figures) {
+        const int r = rowOf(w, f.labelCol, QString::fromLatin1(f.label), f.nth);
+        ASSERT_GT(r, 0) << f.what;
+        EXPECT_EQ(w->grid()->text(r + f.below, f.col).toStdString(), f.text) << f.what;
+    }
+}
+
+}  // namespace
+
+TEST(TransactionListFigures, EveryTotalIsWrittenInTheFormOfItsCell)
+{
+    ListFigures books;
+    G().D_SUND_EN = 1;
+    books.saveSales();
+    ReportWindow* w = openList("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    expectFigures(w, {
+                         {"a line's rate", 4, "Pen", 2, 0, 8, ".50"},
+                         {"a line's amount", 4, "Pen", 2, 0, 9, ".50"},
+                         {"an untaxed line's tax", 4, "Pen", 1, 0, 7, "0"},
+                         {"TOTAL's tax", 8, "TOTAL", 1, 0, 7, "0"},
+                         {"TOTAL", 8, "TOTAL", 1, 0, 9, "1250.5"},
+                         {"NET AMOUNT", 8, "NET AMOUNT", 1, 0, 9, "1,250.50"},
+                         {"the second TOTAL's tax", 8, "TOTAL", 2, 0, 7, "12"},
+                         {"the second TOTAL", 8, "TOTAL", 2, 0, 9, "100"},
+                         {"DISCOUNT", 8, "DISCOUNT", 1, 0, 9, "20"},
+                         {"TAX", 8, "TAX", 1, 0, 9, "12"},
+                         {"a sundry as stored", 8, "Freight", 1, 0, 9, "5"},
+                         {"the NET AMOUNT after it", 8, "Freight", 1, 1, 9, "97.00"},
+                         {"the last document's TOTAL", 8, "TOTAL", 3, 0, 9, "1,25,000.00"},
+                         {"GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 9, "1,26,347.50"},
+                         {"a product's amount", 4, "Pen", 3, 0, 9, "1250.5"},
+                         {"a product's tax", 4, "Book", 2, 0, 7, "12"},
+                         {"a product's quantity", 4, "Pen", 3, 0, 5, "2  "},
+                         {"the products' TOTAL", 4, "TOTAL", 1, 0, 9, "126350.5"},
+                         {"the products' tax", 4, "TOTAL", 1, 0, 7, "12"},
+                         {"TOTAL DISCOUNT", 4, "TOTAL DISCOUNT", 1, 0, 9, "20"},
+                         {"TOTAL TAX", 4, "TOTAL TAX", 1, 0, 9, "12"},
+                         {"the summary's NET AMOUNT", 4, "NET AMOUNT", 1, 0, 9, "126347.5"},
+                     });
+    const int header = rowOf(w, 4, "PRODUCT");
+    EXPECT_EQ(w->grid()->text(header + 2, 4), "Book") << "one empty row under the header";
+
+    // The party box's rebuild: the last TOTAL too in plain number text, three empty rows under
+    // the summary's header and two END rows.
+    pickParty(w, "ravi");
+    expectFigures(w, {
+                         {"the rebuilt last TOTAL", 8, "TOTAL", 3, 0, 9, "125000"},
+                         {"the rebuilt first TOTAL", 8, "TOTAL", 1, 0, 9, "1250.5"},
+                         {"the rebuilt GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 9, "1,26,347.50"},
+                     });
+    const int rebuiltHeader = rowOf(w, 4, "PRODUCT");
+    EXPECT_EQ(w->grid()->text(rebuiltHeader + 4, 4), "Book");
+    for (int r = rebuiltHeader + 1; r < rebuiltHeader + 4; ++r)
+        EXPECT_EQ(w->grid()->text(r, 4), "") << r;
+    const int end = rowOf(w, 1, "END");
+    ASSERT_GT(end, 0);
+    EXPECT_EQ(w->grid()->text(end + 1, 1), "END");
+}
+
+TEST(TransactionListFigures, AListWithoutDocumentsLeavesItsTotalsWithoutValue)
+{
+    // The load shows the amount text of 0 in the TOTAL row; the rebuild for a party without
+    // documents leaves both of its figures empty.
+    ListFigures books;
+    books.saveSales();
+    ReportWindow* w = openList("FRMPULIST");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grid()->text(1, 4), "");
+    expectFigures(w, {
+                         {"TOTAL's tax", 8, "TOTAL", 1, 0, 7, ""},
+                         {"TOTAL", 8, "TOTAL", 1, 0, 9, "0.00"},
+                         {"NET AMOUNT", 8, "NET AMOUNT", 1, 0, 9, "0.00"},
+                         {"GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 9, "0.00"},
+                         {"the products' TOTAL", 4, "TOTAL", 1, 0, 9, ""},
+                         {"the products' tax", 4, "TOTAL", 1, 0, 7, "0"},
+                         {"the summary's NET AMOUNT", 4, "NET AMOUNT", 1, 0, 9, "0"},
+                     });
+    EXPECT_EQ(rowOf(w, 4, "GRAND TOTAL"), 6);
+    w->close();
+
+    ASSERT_NE(w = openList("FRMSLLIST"), nullptr);
+    pickParty(w, "gupta");
+    expectFigures(w, {
+                         {"the rebuilt TOTAL's tax", 8, "TOTAL", 1, 0, 7, ""},
+                         {"the rebuilt TOTAL", 8, "TOTAL", 1, 0, 9, ""},
+                         {"the rebuilt NET AMOUNT", 8, "NET AMOUNT", 1, 0, 9, "0.00"},
+                         {"the rebuilt GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 9, "0.00"},
+                     });
+    EXPECT_EQ(rowOf(w, 8, "TOTAL"), 2);
+    EXPECT_EQ(rowOf(w, 4, "GRAND TOTAL"), 6);
+    const int end = rowOf(w, 1, "END");
+    EXPECT_EQ(w->grid()->text(end + 1, 1), "END");
+}
