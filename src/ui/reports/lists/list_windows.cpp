@@ -353,7 +353,8 @@ const QColor kTotalColour(239, 228, 170);
 struct OrderListState {
     const registers::OrderListKind* list = nullptr;
     QString party;
-    QString heading;  // the period the last fill lists
+    bool rebuilt = false;  // filled again by the party box since the window opened
+    QString heading;       // the period the last fill lists
     registers::OrderSheet sheet;
 };
 
@@ -409,8 +410,9 @@ void openOrderList(const QString& name)
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        state->sheet =
-            registers::orderList(db, *state->list, period.period, state->party, G().D_LIST_OD > 0);
+        state->sheet = registers::orderList(
+            db, *state->list, period.period, state->party, G().D_LIST_OD > 0,
+            state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!state->sheet.grouped.list.sheet.error.isEmpty()) {
             const QString error = state->sheet.grouped.list.sheet.error;
             state->sheet = {};
@@ -441,7 +443,10 @@ void openOrderList(const QString& name)
         OrderWindow::open(*state->list->kind, opens[size_t(r - 1)]);
     };
     s.setup = [state](ReportWindow& w) {
-        addPartyBox(w, [state](const QString& party) { state->party = party; });
+        addPartyBox(w, [state](const QString& party) {
+            state->party = party;
+            state->rebuilt = true;
+        });
     };
     s.buttons = {{QStringLiteral("Command1"),
                   QStringLiteral("EXPORT TO EXCEL"),

@@ -3,6 +3,7 @@
 // .50), a stored text as it stands, an empty cell or "0".
 
 #include "engine/entry/document.h"
+#include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
@@ -55,6 +56,35 @@ struct ListFigures : SignedBills {
     }
 };
 
+// Two orders: Pen 1250 and Rice 0.5 to Ravi Stores; 1250 Pen at 100 to Gupta Traders.
+void saveOrders()
+{
+    auto line = [](const char* item, double qty, double rate, double amount) {
+        entry::OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = qty;
+        l.RATE = rate;
+        l.AMOUNT = amount;
+        l.unit = QStringLiteral("PCS");
+        return l;
+    };
+    auto order = [](qint64 number, const char* party, std::vector<entry::OrderLine> lines) {
+        entry::Order o;
+        o.number = number;
+        o.date = kSaleDate;
+        o.party.name = QString::fromLatin1(party);
+        o.lines = std::move(lines);
+        return o;
+    };
+    entry::OrderStore store(entry::kOrderKind);
+    for (const entry::Order& o :
+         {order(1, kCustomer, {line("Pen", 1, 1250, 1250), line("Rice", 1, 0.5, 0.5)}),
+          order(2, kSupplier, {line("Pen", 1250, 100, 125000)})}) {
+        const entry::OrderSaveResult saved = store.save(o, QStringLiteral("admin"));
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+}
+
 ReportWindow* openList(const char* tag)
 {
     G().CALLER_FORM = QString::fromLatin1(tag);
@@ -71,6 +101,8 @@ void pickParty(ReportWindow* w, const char* typed)
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     ASSERT_NE(box, nullptr);
     box->setFocus();
+    for (qsizetype n = box->text().size(); n > 0; --n)
+        press(Qt::Key_Backspace);
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
 }
@@ -191,4 +223,42 @@ TEST(TransactionListFigures, AListWithoutDocumentsLeavesItsTotalsWithoutValue)
     EXPECT_EQ(rowOf(w, 4, "GRAND TOTAL"), 6);
     const int end = rowOf(w, 1, "END");
     EXPECT_EQ(w->grid()->text(end + 1, 1), "END");
+}
+
+TEST(OrderListFigures, TheLinesInTheirMasksTheTotalsAndTheSummaryInPlainNumbers)
+{
+    ListFigures books;
+    saveOrders();
+    G().CALLER_FORM = QStringLiteral("FRMODLIST");
+    openOrderList(QStringLiteral("FRMODLIST"));
+    ReportWindow* w = test::report("FRMODLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    EXPECT_EQ(w->grid()->text(1, 2), "   1") << "two blanks after the billing mark";
+    expectFigures(w, {
+                         {"a line's quantity", 4, "Rice", 1, 0, 5, "1 PCS"},
+                         {"a grouped quantity", 4, "Pen", 2, 0, 5, "1,250 PCS"},
+                         {"a line's rate", 4, "Rice", 1, 0, 10, ".50"},
+                         {"a line's amount", 4, "Pen", 2, 0, 11, "125,000.00"},
+                         {"an order's TOTAL", 10, "TOTAL", 1, 0, 11, "1250.5"},
+                         {"the last TOTAL", 10, "TOTAL", 2, 0, 11, "125000"},
+                         {"GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 11, "126250.5"},
+                         {"a product's quantity", 4, "Pen", 3, 0, 5, "1251  "},
+                         {"a product's amount", 4, "Pen", 3, 0, 6, "126250"},
+                         {"a product's half", 4, "Rice", 2, 0, 6, "0.5"},
+                         {"a product without lines", 4, "Book", 1, 0, 6, "0"},
+                         {"the summary's TOTAL", 4, "TOTAL", 1, 0, 6, "126250.5"},
+                     });
+
+    // The party box's rebuild: one blank after the mark; a party without lines has an empty
+    // TOTAL and a GRAND TOTAL of 0.
+    pickParty(w, "ravi");
+    EXPECT_EQ(w->grid()->text(1, 2), "  1");
+    expectFigures(w, {{"the rebuilt TOTAL", 10, "TOTAL", 1, 0, 11, "1250.5"},
+                      {"the rebuilt GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 11, "1250.5"}});
+    pickParty(w, "sales");
+    EXPECT_EQ(w->grid()->text(2, 10), "TOTAL");
+    EXPECT_EQ(w->grid()->text(2, 11), "");
+    EXPECT_EQ(w->grid()->text(4, 4), "GRAND TOTAL");
+    EXPECT_EQ(w->grid()->text(4, 11), "0");
 }
