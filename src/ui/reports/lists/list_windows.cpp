@@ -268,8 +268,8 @@ void openAccountVoucherList()
                 return failed(error);
             }
         }
-        c.captions[QStringLiteral("LBLDBTOT")] = format::amountText(state->sheet.debitTotal);
-        c.captions[QStringLiteral("LBLCBTOT")] = format::amountText(state->sheet.creditTotal);
+        c.captions[QStringLiteral("LBLDBTOT")] = format::threesText(state->sheet.debitTotal);
+        c.captions[QStringLiteral("LBLCBTOT")] = format::threesText(state->sheet.creditTotal);
         c.rows = state->sheet.list.sheet.rows;
         return c;
     };

@@ -5,6 +5,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace lekha;
@@ -261,4 +263,38 @@ TEST(OrderListFigures, TheLinesInTheirMasksTheTotalsAndTheSummaryInPlainNumbers)
     EXPECT_EQ(w->grid()->text(2, 11), "");
     EXPECT_EQ(w->grid()->text(4, 4), "GRAND TOTAL");
     EXPECT_EQ(w->grid()->text(4, 11), "0");
+}
+
+TEST(AccountVoucherListFigures, TheAmountsInTheirMasksAndTheTotalsGroupedInThrees)
+{
+    // Debits of 125000 and 0.5: the cells in "#,##,###.00" (.50), 0 as 0.00; the totals
+    // below the grid in "##,#0.00", grouped in threes with a digit before the point.
+    ListFigures books;
+    addAccounts(books.file, {{"RENT", "Indirect Expenses"}, {"WAGES", "Indirect Expenses"}});
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Payment);
+    for (vouchers::Voucher v :
+         {makeVoucher(vouchers::VoucherKindId::Payment, 1, kSaleDate,
+                      {voucherLine("D", "RENT", 125000), voucherLine("C", "CASH", 125000)}),
+          makeVoucher(vouchers::VoucherKindId::Payment, 2, kSaleDate,
+                      {voucherLine("D", "WAGES", 0.5), voucherLine("C", "CASH", 0.5)})}) {
+        const vouchers::StoreResult saved = store.save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+    G().CALLER_FORM = QStringLiteral("FRMPAYLIST");
+    openAccountVoucherList();
+    ReportWindow* w = test::report("FRMPAYLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    expectFigures(w, {
+                         {"a debit of a lakh and more", 3, "RENT", 1, 0, 4, "125,000.00"},
+                         {"no credit", 3, "RENT", 1, 0, 5, "0.00"},
+                         {"a debit below one", 3, "WAGES", 1, 0, 4, ".50"},
+                     });
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "125,000.50");
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "125,000.50");
+
+    G().CALLER_FORM = QStringLiteral("FRMJVMLIST");
+    w->refill();
+    EXPECT_EQ(w->label("LBLDBTOT")->text(), "0.00") << "a period without vouchers";
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "0.00");
 }
