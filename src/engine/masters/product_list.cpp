@@ -24,13 +24,7 @@ QString maskedOrEmpty(const QVariant& v)
 
 QString maskedAmount(double amount)
 {
-    QString text = format::amountText(amount);
-    // The mask has no digit before the point for amounts below a rupee: ".00", ".50".
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
+    return format::threesMaskText(amount);
 }
 
 const QStringList& productListHeadings()

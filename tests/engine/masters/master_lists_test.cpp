@@ -93,7 +93,7 @@ TEST(ProductList, PricesFollowTheMaskWithNoDigitBeforeThePoint)
         const char* shown;
     };
     for (const Case& c : {Case{0, ".00"}, Case{12.5, "12.50"}, Case{0.5, ".50"},
-                          Case{1234567, "12,34,567.00"}, Case{-0.25, "-.25"}})
+                          Case{1234567, "1,234,567.00"}, Case{-0.25, "-.25"}})
         EXPECT_EQ(maskedAmount(c.amount), c.shown) << c.amount;
 }
 
