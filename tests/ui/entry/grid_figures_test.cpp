@@ -102,6 +102,38 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
     }
 }
 
+TEST_F(GridFigures, ThePriceDialogWritesTheRateInTheAmountTextAndAnAmountOf0As0)
+{
+    saveProduct("7", "BIG", "1250.5");
+    auto* sale = openEntry<ui::SaleWindow>();
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("bi"));
+    ASSERT_EQ(cell(1, 6), "1,251") << "the fill's form";
+    struct Case {
+        const char* price;
+        const char* rate;
+        const char* amount;
+    };
+    for (const Case& c : {Case{"1250.5", "1,250.50", "2,501.00"}, Case{"0", "0.00", "0"}}) {
+        SCOPED_TRACE(c.price);
+        onItems(1, 4);
+        keys(QStringLiteral("2"));
+        enter();  // QTY.
+        enter();  // UNIT: the price dialog
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        retype(QString::fromLatin1(c.price));
+        enter();  // the price
+        for (int i = 0; i < 6 && focus() && focus()->window() != sale; ++i)
+            enter();  // schemes and discount
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activate(sale);
+        EXPECT_EQ(cell(1, 6), c.rate);
+        EXPECT_EQ(cell(1, 7), c.amount);
+    }
+}
+
 TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
 {
     // Pen 2 and 3 at 99.5 merge into 5; under a tax-inclusive type 2 Ink at 118 with 18 %
