@@ -66,6 +66,11 @@ struct BatchFields {
     QString BATCH, EXP_DT, MFG_DT, MRP, SALE_PRICE, PACKING;
 };
 BatchFields batchFieldsOf(const entry::Line& line);
+// A sales return's batch as the customer bought it: the expiry, manufacturing date, MRP, sale
+// price and packing of the latest line of the working year's sales that sold `batch` of `item`
+// to `party` (the batch itself as typed). None when no such sale is stored.
+std::optional<BatchFields> soldBatch(QSqlDatabase& db, const QString& item, const QString& batch,
+                                     const QString& party);
 // Into the line; an empty box writes a single blank.
 void writeBatchFields(entry::Line& line, const BatchFields& fields);
 
@@ -100,9 +105,9 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
 // The batch opening-stock window's save of a batch into the working year's batch stock, in one
 // transaction: a new batch is inserted with the typed stock as its opening stock (kept in
 // D_OP_STOCK as well) and the product master's opening rises by it, so that the batch rows
-// and the stock statement count the same opening; an existing one takes the typed prices, dates and packing and its
-// purchases (or, for a minus line, its purchase returns) counted again, then its stock by the
-// stock formula. The error text comes back on failure, and nothing is written.
+// and the stock statement count the same opening; an existing one takes the typed prices, dates and
+// packing and its purchases (or, for a minus line, its purchase returns) counted again, then its
+// stock by the stock formula. The error text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
 inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
 std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item,

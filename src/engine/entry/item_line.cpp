@@ -15,6 +15,15 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
                             qint16 D_BL_TX_SHOW)
 {
     const bool alternate = D_Sale_un == 2;
+    if (kind.id == DocKindId::Sale) {
+        // The box, the list and the cell editor fill alike; the master's hand-back takes the
+        // main unit and leaves the M R P cell as it was.
+        const bool handBack = from == ProductFill::HandBack;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
+                            !handBack};
+        rules.packingNamesUnit = kind.packingNamesUnit;
+        return rules;
+    }
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
         LineFillRules rules{FillRate::PriceLessDiscount, alternate, true,
                             from != ProductFill::HandBack};
@@ -132,9 +141,9 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
                             "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
-    if (!db::run(q, sql,
-                 {doc.header.number, format::trimBlanks(line.ITEM),
-                  format::trimBlanks(line.BATCH)}) ||
+    if (!db::run(
+            q, sql,
+            {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)}) ||
         !q.next())
         return 0;
     return q.value(0).toDouble();
@@ -181,6 +190,13 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
     return std::nullopt;
 }
 
+bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d_n_stock_bill)
+{
+    if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
+        return false;
+    return line.QTY + line.FREE_QTY >= *available;
+}
+
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index)
 {
@@ -195,8 +211,8 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
         if (i == index ||
-            format::trimBlanks(other.ITEM).compare(format::trimBlanks(line.ITEM),
-                                                   Qt::CaseInsensitive) != 0 ||
+            format::trimBlanks(other.ITEM)
+                    .compare(format::trimBlanks(line.ITEM), Qt::CaseInsensitive) != 0 ||
             format::trimBlanks(other.BATCH).compare(batch, Qt::CaseInsensitive) != 0)
             continue;
         const double taken = other.QTY + other.FREE_QTY;

@@ -71,8 +71,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     m_products->setMiss(PickBox::Miss::CutTrimmed);
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (m_showing || row <= 0 || col <= 0)
@@ -449,6 +448,16 @@ std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
     QSqlDatabase db = db::connection();
     return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line, row - 1),
                                G().d_n_stock_bill);
+}
+
+bool ItemGrid::takesWholeStock(int row)
+{
+    const entry::Line* l = lineAt(row);
+    if (!l || l->isEmpty())
+        return false;
+    QSqlDatabase db = db::connection();
+    return entry::takesWholeStock(*l, entry::availableStock(db, m_doc, m_kind, *l, row - 1),
+                                  G().d_n_stock_bill);
 }
 
 bool ItemGrid::recalledWithPrice(int row) const
