@@ -185,7 +185,7 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
     // Goods taken back add to the stock: a customer may return what the shop has sold out.
     if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
         return std::nullopt;
-    if (line.QTY + line.FREE_QTY > *available)
+    if (beyondStock(line.QTY + line.FREE_QTY, *available))
         return QString::fromLatin1(kQtyOverStock);
     return std::nullopt;
 }
@@ -194,7 +194,7 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 {
     if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
         return false;
-    return line.QTY + line.FREE_QTY >= *available;
+    return line.QTY + line.FREE_QTY >= *available - kStockAllowance;
 }
 
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,

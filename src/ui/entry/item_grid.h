@@ -79,6 +79,7 @@ public:
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     std::optional<QString> stockRefusal(int row) override;
     bool takesWholeStock(int row) override;
+    bool batchToName(int row) override;
     bool recalledWithPrice(int row) const override;
     void recalculate() override;
     void openLineDialog(entry::LineDialog first, int row) override;
