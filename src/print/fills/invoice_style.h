@@ -62,8 +62,6 @@ struct InvoiceStyle {
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
     const char* serialHeading = nullptr;
-    // The rate per second unit in QTY_DETAILS as a plain number (12.5), else as an amount.
-    bool plainSecondUnitRate = false;
     bool notesWithoutLines = false;  // a document without lines still prints its notes
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
