@@ -159,6 +159,9 @@ struct InvoiceStyle {
     // RPTIGST and the dot-matrix page-by-page prints keep the layout's "Company" heading (LBL_COMP)
     // whatever extra columns are asked for; else it is emptied when no field takes its slot.
     bool keepsCompanyHeading = false;
+    // The one-page dot-matrix invoice (RPTZORM_DMP) keeps "Company" over a first slot that no
+    // extra field takes, where the other kinds empty it.
+    bool dotMatrixCompanyHeading = false;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;
