@@ -96,6 +96,21 @@ TEST(BillPagination, ALongBillRepeatsTheHeadingOnEveryPageAndTotalsOnceAtTheEnd)
     EXPECT_EQ(next, 120);
 }
 
+TEST(BillPagination, ARowThatBreaksThePageStartsANewOneUnderTheHeadingThoughThePaperHasRoom)
+{
+    RecordSet lines = test::billLines(6);
+    lines.breakPageBefore(4);
+    lines.breakPageBefore(0);  // the first page holds nothing yet: no empty page before it
+    const RecordingSink s = record(counterBill(), lines);
+    ASSERT_EQ(s.pages.size(), 2u);
+    EXPECT_EQ(s.rowsOn(0), 4);
+    EXPECT_EQ(s.rowsOn(1), 2);
+    EXPECT_EQ(topOf(s, 1, "LBLHD1"), 0);
+    EXPECT_EQ(topOf(s, 1, "Text2", 4), kHeader);
+    EXPECT_FALSE(s.drew(0, QStringLiteral("LBL_NET_C"))) << "the totals after the last row";
+    EXPECT_TRUE(s.drew(1, QStringLiteral("LBL_NET_C")));
+}
+
 TEST(BillPagination, TotalsThatDoNotFitAfterTheLastLineMoveWholeToANewPage)
 {
     const LayoutInstance bill = counterBill();

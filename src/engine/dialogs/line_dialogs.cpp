@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
+#include "engine/masters/product.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -11,6 +12,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace lekha::dialogs {
 
@@ -254,14 +257,34 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn)
     return year < limitYear || (year == limitYear && month <= limit.month());
 }
 
-std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item, const BatchFields& f,
-                                      double stock, double factor, bool minusLine)
+QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
+{
+    const QString caption = G().D_OTH_FLD3;
+    const QString box = caption.trimmed().isEmpty() ? QStringLiteral("STOCK QTY") : caption;
+    // The figure as the box held it; no box holds "nan" or "inf", but a caller may hand them.
+    const QString typed = std::isfinite(stock) ? money::plainText(stock) : QString::number(stock);
+    QString problem = masters::openingStockProblem(box, typed, stock);
+    if (problem.isEmpty())
+        problem = masters::openingStockProblem(
+            box, typed, years::masterOpening(db, format::trimBlanks(item)) + stock);
+    return problem;
+}
+
+std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& typedItem,
+                                      const BatchFields& f, double stock, double factor,
+                                      bool minusLine)
 {
     const QString table = db::yt(QStringLiteral("SCHEEMS"));
-    const QString batch = f.BATCH;
+    // Stored as every other writer stores them, so the lines that name the batch find it.
+    const QString item = format::trimBlanks(typedItem);
+    const QString batch = format::trimBlanks(f.BATCH);
+    if (batch.isEmpty())
+        return QString::fromLatin1(kInvalidBatch);
     db::Transaction t(db);
     if (!t.ok())
         return t.error();
+    if (const QString problem = batchOpeningProblem(db, item, stock); !problem.isEmpty())
+        return problem;
     QString error;
     QSqlQuery q(db);
     if (!db::run(

@@ -97,12 +97,20 @@ bool nearReorder(double stock, double reorderLevel);
 // after `today`'s.
 bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
 
+// What the batch opening-stock window's save refuses of the stock typed for a batch of `item`,
+// in the product master's words for its opening stock (masters::openingStockProblem, after
+// "ERROR"), the box named by its caption D_OTH_FLD3: a stock that is no number or too large for
+// the master, alone or added to the product's opening. Empty when it is taken.
+QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock);
+
 // The batch opening-stock window's save of a batch into the working year's batch stock, in one
-// transaction: a new batch is inserted with the typed stock as its opening stock (kept in
-// D_OP_STOCK as well) and the product master's opening rises by it, so that the batch rows
-// and the stock statement count the same opening; an existing one takes the typed prices, dates and packing and its
-// purchases (or, for a minus line, its purchase returns) counted again, then its stock by the
-// stock formula. The error text comes back on failure, and nothing is written.
+// transaction: the product and batch names trimmed as the masters and the store trim them (a
+// batch of blanks is refused with kInvalidBatch, a stock by batchOpeningProblem); a new batch is
+// inserted with the typed stock as its opening stock (kept in D_OP_STOCK as well) and the product
+// master's opening rises by it, so that the batch rows and the stock statement count the same
+// opening; an existing one takes the typed prices, dates and packing and its purchases (or, for a
+// minus line, its purchase returns) counted again, then its stock by the stock formula. The error
+// text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
 inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
 std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item,

@@ -50,7 +50,7 @@ QString overStock(const Document& doc, const QString& key, double after)
         if (lineKey(line) != key)
             continue;
         upTo += taken(line);
-        if (!line.QTY_SIN && upTo > after + all + kStockAllowance)
+        if (!line.QTY_SIN && beyondStock(upTo, after + all))
             row = i;
     }
     const QString text = QString::fromLatin1(kQtyOverStock);
@@ -158,6 +158,16 @@ std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc
     return std::nullopt;
 }
 
+bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line)
+{
+    if (kind.createsBatchRows || !kind.batchStock.quantity || line.isEmpty())
+        return false;
+    Document one;
+    one.lines = {line};
+    const std::optional<BatchStocks> stocks = batchStocks(db, one, nullptr);
+    return stocks && lineWithoutBatch(kind, one, *stocks).has_value();
+}
+
 bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error)
 {
@@ -171,8 +181,8 @@ bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                {-kStockAllowance, doc.header.number});
     while (r.next()) {
         const QString key = rowKey(r.text(0), r.text(1));
-        // A batch the save made starts from nothing.
-        if (r.real(2) < before.stock.value(key, 0) - kStockAllowance) {
+        // Lower than before the save (a batch the save made starts from nothing).
+        if (beyondStock(before.stock.value(key, 0), r.real(2))) {
             *refusal = overStock(doc, key, r.real(2));
             return false;
         }

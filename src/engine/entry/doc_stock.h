@@ -23,6 +23,13 @@ bool savesCheckStock(const DocKind& kind);
 // What one stock figure allows two sums of the same quantities to part by.
 inline constexpr double kStockAllowance = 1e-6;
 
+// The one comparison of a quantity with the stock it is taken from, for the grid and the save
+// alike: 0.1 and 0.2 taken from 0.3 leave 0.19999999999999998 for the 0.2, which it does not pass.
+inline bool beyondStock(double quantity, double stock)
+{
+    return quantity > stock + kStockAllowance;
+}
+
 // "PICK A BATCH OF ", then the product's name in capitals: a line of a kind that makes no
 // batch rows names none of its product's.
 inline constexpr const char* kPickABatch = "PICK A BATCH OF ";
@@ -47,6 +54,11 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
 // (kPickABatch). A product without any batch row gets one at the save and counts from 0.
 std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc,
                                         const BatchStocks& before);
+
+// The item grid's question before the line's price: the save would refuse the line by name
+// (lineWithoutBatch), its product's stock standing in named batches only. Its batch is then
+// picked first, whatever D_batch_w_s says. False when the rows cannot be read.
+bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line);
 
 // After the save has counted its batches again: a batch of a stock item that the document's
 // stored lines name, below 0 and lower than `before` (a batch below 0 already may stay so). The

@@ -134,9 +134,12 @@ void ItemKeys::enterInGrid(const ItemSettings& settings)
     if (m_col == m_layout.unit) {
         const bool priced = m_layout.recalledPricedLineSkipsBatches && m_recalled &&
                             m_host.recalledWithPrice(m_row);
-        m_host.openLineDialog(settings.D_batch_w_s < 1 || priced ? LineDialog::PriceAndDiscount
-                                                                 : LineDialog::PickBatch,
-                              m_row);
+        LineDialog first = LineDialog::PriceAndDiscount;
+        if (!priced && settings.D_batch_w_s >= 1)
+            first = LineDialog::PickBatch;
+        else if (!priced && m_host.batchToName(m_row))
+            first = LineDialog::NamedBatch;
+        m_host.openLineDialog(first, m_row);
         return;
     }
     if (m_col < m_layout.rate) {

@@ -112,8 +112,10 @@ struct ItemSettings {
     bool barcode = true;     // the selection type: "Barcode" (else "Manual")
 };
 
-// The first line dialog the unit column opens.
-enum class LineDialog { PriceAndDiscount, PickBatch };
+// The first line dialog the unit column opens. NamedBatch: the line must name a batch of its
+// product (ItemGridHost::batchToName): its only batch in stock is taken at once, as the pick
+// takes one, and the price follows; with several the pick opens.
+enum class LineDialog { PriceAndDiscount, PickBatch, NamedBatch };
 
 // How a product is looked up for a line.
 enum class ProductLookup {
@@ -146,6 +148,9 @@ public:
     // The stock check of the row's quantity as it stands.
     virtual std::optional<QString> stockRefusal(int row) = 0;
     virtual bool recalledWithPrice(int row) const = 0;
+    // The row's product has its stock in named batches only, none of which the line names: the
+    // save would refuse it by name until one is picked.
+    virtual bool batchToName(int row) = 0;
     virtual void recalculate() = 0;
 
     virtual void openLineDialog(LineDialog first, int row) = 0;

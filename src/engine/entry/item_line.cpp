@@ -176,7 +176,7 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
     // Goods taken back add to the stock: a customer may return what the shop has sold out.
     if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
         return std::nullopt;
-    if (line.QTY + line.FREE_QTY > *available)
+    if (beyondStock(line.QTY + line.FREE_QTY, *available))
         return QString::fromLatin1(kQtyOverStock);
     return std::nullopt;
 }

@@ -76,6 +76,17 @@ const StoredColumn kColumns[] = {
     {"D_MRP", &ProductEntry::mrp, "M R P", Precision::Double},
 };
 
+// The master's words for a number box it cannot keep, after the "ERROR" its SAVE shows.
+QString notANumber(const QString& box, const QString& text)
+{
+    return QStringLiteral(": the %1 box holds \"%2\", which is not a number").arg(box, text);
+}
+
+QString tooLarge(const QString& box, const QString& text)
+{
+    return QStringLiteral("The %1 box holds \"%2\", which is too large.").arg(box, text);
+}
+
 // Money stays below 10^13, a tax rate within 0 to 100, and nothing is stored as infinity.
 QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
 {
@@ -86,7 +97,7 @@ QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
         c.box == &ProductEntry::mrp)
         return shell::amountLimitProblem(box, text, stored);
     if (!std::isfinite(stored))
-        return QStringLiteral("The %1 box holds \"%2\", which is too large.").arg(box, text);
+        return tooLarge(box, text);
     return {};
 }
 
@@ -108,8 +119,7 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
         }
         const std::optional<double> n = shell::wholeTextNumber(e.*c.box);
         if (!n) {
-            *error = QStringLiteral(": the %1 box holds \"%2\", which is not a number")
-                         .arg(QString::fromLatin1(c.caption), e.*c.box);
+            *error = notANumber(QString::fromLatin1(c.caption), e.*c.box);
             return std::nullopt;
         }
         double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
@@ -238,6 +248,16 @@ qint64 nextProductCode()
 
 namespace {
 
+// Whether the stored product `name` is a stock item; none when it cannot be read.
+std::optional<bool> isStockItem(QSqlDatabase& db, const QString& name, QString* error)
+{
+    QSqlQuery q(db);
+    if (!db::run(q, QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?").arg(table()), {name},
+                 error))
+        return std::nullopt;
+    return q.next() && q.value(0).toString().compare(u"Y", Qt::CaseInsensitive) == 0;
+}
+
 // Runs `sql` once for each set of values on one prepared statement.
 ProductResult runForEach(const QString& sql, const std::vector<QVariantList>& rows)
 {
@@ -254,6 +274,15 @@ ProductResult runForEach(const QString& sql, const std::vector<QVariantList>& ro
 }
 
 }  // namespace
+
+QString openingStockProblem(const QString& box, const QString& text, double stock)
+{
+    if (std::isnan(stock))
+        return notANumber(box, text);
+    if (!std::isfinite(stock) || !std::isfinite(toSingle(stock)))
+        return QStringLiteral(": ") + tooLarge(box, text);
+    return {};
+}
 
 ProductResult insertProductsStep(const std::vector<ProductEntry>& entries, PriceStorage price)
 {
@@ -278,11 +307,13 @@ ProductResult insertProductsStep(const std::vector<ProductEntry>& entries, Price
                                      rows);
         r.outcome != Outcome::Done)
         return r;
-    // The opening stock typed for a new product is stock its batch rows hold.
+    // The opening stock typed for a new product is stock its batch rows hold, and so are the
+    // lines saved under its name before it was made.
     QSqlDatabase db = db::connection();
     QString error;
     for (const ProductEntry& e : entries)
-        if (!years::moveMasterOpening(db, e.name, 0, &error))
+        if (!years::moveMasterOpening(db, e.name, 0, &error) ||
+            !years::countLinesIntoBatchRows(db, e.name, &error))
             return failed(error);
     return {};
 }
@@ -358,6 +389,9 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
 
     QSqlDatabase db = db::connection();
     const double openingBefore = years::masterOpening(db, loadedName);
+    const std::optional<bool> stockItemBefore = isStockItem(db, loadedName, &error);
+    if (!stockItemBefore)
+        return failed(error);
     // Every column but the code: a product keeps its code.
     QStringList sets;
     QVariantList values;
@@ -385,6 +419,10 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
                 return failed(error);
     }
     if (!years::moveMasterOpening(db, entry.name, openingBefore, &error))
+        return failed(error);
+    // A stock item again, or a name that lines saved before carry: those lines count now.
+    if ((!*stockItemBefore || entry.name != loadedName) &&
+        !years::countLinesIntoBatchRows(db, entry.name, &error))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());

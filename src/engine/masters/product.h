@@ -56,6 +56,11 @@ ProductResult checkProductFields(ProductEntry& entry);
 // empty table, for codes that begin with no number, or when the table cannot be read.
 qint64 nextProductCode();
 
+// Why the master would not keep `stock`, typed as `text` in the box captioned `box`, as an
+// opening stock, in the words its SAVE shows after "ERROR": no number, or too large for the
+// single precision it keeps stocks in. Empty when it would keep it.
+QString openingStockProblem(const QString& box, const QString& text, double stock);
+
 // SAVE of a checked entry: refused when another product has the name (letter case not
 // counting) or the code, or when a number box does not hold a number; then one row.
 ProductResult saveProduct(const ProductEntry& entry);

@@ -10,6 +10,15 @@ namespace {
 
 const QString kNoBatch = QStringLiteral(" ");
 
+// A batch row made without a line's prices: the product and the batch, then every column from
+// OP_BAL to D_SCH_QTY empty, then D_OP_STOCK.
+constexpr const char* kEmptyRowColumns =
+    "SG_NAME, BATCH, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, EXPIRY, STOCK, PACK, MFGDT, "
+    "PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, "
+    "D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, D_SCH_QTY, D_OP_STOCK";
+constexpr const char* kEmptyRowValues =
+    "0, 0, 0, 0, 0, ' ', ' ', 0, ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
+
 bool fail(const db::Rows& r, QString* error)
 {
     if (error)
@@ -40,6 +49,43 @@ bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock, QSt
     return update.run() || fail(update, error);
 }
 
+bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* error)
+{
+    db::Rows stockItem(db,
+                       QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND D_PD_TY = 'Y'")
+                           .arg(db::yt(QStringLiteral("SCHEEM"))),
+                       {product});
+    if (!stockItem.next())
+        return stockItem.ok() || fail(stockItem, error);
+    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    int arms = 0;
+    const QString lines = stockMovementsSql(db, QStringLiteral("ITEM = ?"), &arms);
+    if (arms > 0) {
+        QVariantList values{product};
+        for (int i = 0; i < arms; ++i)
+            values << product;
+        values << product;
+        db::Rows insert(
+            db,
+            QStringLiteral("INSERT INTO %1 (%3) SELECT ?, MIN(m.D_batch), %4, 0 FROM (%2) "
+                           "AS m WHERE m.D_batch IS NOT NULL AND NOT EXISTS (SELECT 1 "
+                           "FROM %1 AS s WHERE s.SG_NAME = ? AND s.BATCH = m.D_batch) "
+                           "GROUP BY m.D_batch COLLATE NOCASE")
+                .arg(table, lines, QLatin1String(kEmptyRowColumns), QLatin1String(kEmptyRowValues)),
+            values);
+        if (!insert.run())
+            return fail(insert, error);
+    }
+    db::Rows rows(db, QStringLiteral("SELECT SG_NAME, BATCH FROM %1 WHERE SG_NAME = ?").arg(table),
+                  {product});
+    std::vector<std::pair<QString, QString>> batches;
+    while (rows.next())
+        batches.push_back({rows.text(0), rows.text(1)});
+    if (!rows.ok())
+        return fail(rows, error);
+    return updateBatchStocks(db, batches, std::vector(kAllStockLines), error);
+}
+
 bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, QString* error)
 {
     const double change = masterOpening(db, product) - before;
@@ -57,13 +103,8 @@ bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, 
     if (update.changes() == 0) {
         db::Rows insert(
             db,
-            QStringLiteral(
-                "INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, SALE_PRICE, PTR, MRP, PUR_PRICE, MANUF, "
-                "EXPIRY, STOCK, PACK, MFGDT, PUR, SALE, PUR_RET, SALE_RET, packing2, PUR_FREE, "
-                "SALE_FREE, PUR_RET_FREE, SALE_RET_FREE, D_QTY_OUT, D_PUR_PRICE, D_SCH_DEALS, "
-                "D_SCH_QTY, D_OP_STOCK) VALUES (?, ?, 0, 0, 0, 0, 0, ' ', ' ', 0, ' ', ' ', 0, 0, "
-                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
-                .arg(table),
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, %3, ?)")
+                .arg(table, QLatin1String(kEmptyRowColumns), QLatin1String(kEmptyRowValues)),
             {product, kNoBatch, change});
         if (!insert.run())
             return fail(insert, error);

@@ -19,6 +19,13 @@ bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before,
 bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
                      QString* error = nullptr);
 
+// A stock item made, or flagged a stock item again, after lines of it were saved while it was
+// none: each batch its lines name that has no row gets one (empty, as a kind that takes stock out
+// makes it), and every batch row of it is counted from its lines as STOCK UPDATION counts them,
+// so that its rows hold what the stock statement counts. Nothing for a product that is no stock
+// item. Runs in the caller's transaction; false with the error text.
+bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* error = nullptr);
+
 // The master's stored opening stock of `product`; 0 when it has none.
 double masterOpening(QSqlDatabase& db, const QString& product);
 

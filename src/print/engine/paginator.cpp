@@ -424,7 +424,8 @@ void Paginator::placeWhole(SectionRole role)
 }
 
 // A record's detail band, after its group's header when it opens a group; the header never
-// stands alone at the foot of a page. The record counts in the totals of the page it prints on.
+// stands alone at the foot of a page. A record that breaks the page starts a new one. The record
+// counts in the totals of the page it prints on.
 void Paginator::placeDetail(int row, bool startsGroup)
 {
     Band header;
@@ -435,7 +436,8 @@ void Paginator::placeDetail(int row, bool startsGroup)
     const RunningSums before = m_sums;
     m_sums.add(row);
     Band detail = band(SectionRole::Detail, row);
-    if (m_bandsOnPage > 0 && m_y + header.height + detail.height > m_footerTop) {
+    if (m_bandsOnPage > 0 &&
+        (m_rows.breaksPageBefore(row) || m_y + header.height + detail.height > m_footerTop)) {
         m_sums = before;
         finishPage();
         newPage(row);

@@ -9,8 +9,10 @@ namespace lekha::print {
 
 // Lays a layout out over its records into pages:
 // - the report header once, at the top of the first page; the page header at the top of every
-//   page; one detail band per record, in order; the page footer at the foot of every page; the
-//   report footer once after the last record, moved whole to a new page when it does not fit;
+//   page; one detail band per record, in order, on a new page where the paper ends or where the
+//   records break the page (RecordSet::breakPageBefore); the page footer at the foot of every
+//   page; the report footer once after the last record, moved whole to a new page when it does
+//   not fit;
 // - a group or report footer taller than a page's room carries on: as much as fits on the page,
 //   the rest under the page header of the next, cut between text lines and pictures (a vertical
 //   rule is drawn in pieces), never through one;

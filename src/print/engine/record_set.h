@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,7 +28,15 @@ public:
 
     int addRow();  // every field absent; returns the row's index
     int rowCount() const { return static_cast<int>(m_rows.size()); }
-    void clearRows() { m_rows.clear(); }
+    void clearRows()
+    {
+        m_rows.clear();
+        m_pageBreaks.clear();
+    }
+
+    // The row is the first of a new page, wherever the paper would have ended the page before.
+    void breakPageBefore(int row) { m_pageBreaks.insert(row); }
+    bool breaksPageBefore(int row) const { return m_pageBreaks.contains(row); }
 
     // False when the record set has no such field (nothing changes).
     bool set(int row, const QString& field, const QVariant& value);
@@ -39,6 +48,7 @@ private:
     std::vector<FieldKind> m_kinds;
     QHash<QString, int> m_index;  // upper-cased name -> position
     std::vector<std::vector<QVariant>> m_rows;
+    QSet<int> m_pageBreaks;
 };
 
 }  // namespace lekha::print

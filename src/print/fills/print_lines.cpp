@@ -73,14 +73,17 @@ int addTextRow(RecordSet& rows, const QString& item)
     return r;
 }
 
-// The break of a kind that carries its totals over (see PRINTDATA); `pageRows` counts on.
+// The break of a kind that carries its totals over (see PRINTDATA); `pageRows` counts on. The
+// layouts print the stored rate and amount (PR_A_F_S, AMT_A_F_S) in the columns of PR_EX_TX and
+// PR_EX_TX_AMT, so the break's rows carry what those cells hold in them as well.
 int addCarriedBreak(RecordSet& rows, double carried, const BillPrintSettings& s, int& pageRows)
 {
     const QString dashes(15, u'-');
     const auto dashRow = [&] {
         const int r = addTextRow(rows, QString(33, u'-'));
-        for (const char* field : {"QTY", "IST_UNIT", "PR_EX_TX", "PR_EX_TX_AMT", "SGST_RATE",
-                                  "SGST_AMOUNT", "CGST_RATE", "CGST_AMOUNT"})
+        for (const char* field :
+             {"QTY", "IST_UNIT", "PR_EX_TX", "PR_EX_TX_AMT", "SGST_RATE", "SGST_AMOUNT",
+              "CGST_RATE", "CGST_AMOUNT", "PR_A_F_S", "RATE", "AMT_A_F_S"})
             rows.set(r, QString::fromLatin1(field), dashes);
         ++pageRows;
     };
@@ -88,7 +91,8 @@ int addCarriedBreak(RecordSet& rows, double carried, const BillPrintSettings& s,
         const int r = rows.addRow();
         if (caption)
             rows.set(r, QStringLiteral("SGST_AMOUNT"), QString::fromLatin1(caption));
-        rows.set(r, QStringLiteral("PR_EX_TX_AMT"), value);
+        for (const char* field : {"PR_EX_TX_AMT", "AMT_A_F_S"})
+            rows.set(r, QString::fromLatin1(field), value);
         ++pageRows;
         return r;
     };
@@ -101,6 +105,9 @@ int addCarriedBreak(RecordSet& rows, double carried, const BillPrintSettings& s,
         ++pageRows;
     }
     const int first = totalRow(kBroughtForward, plain(carried));
+    // A page length set: the page ends after its filler rows, wherever the paper would end it.
+    if (s.DTCU > 0)
+        rows.breakPageBefore(first);
     pageRows = 1;
     return first;
 }

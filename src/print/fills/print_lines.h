@@ -56,8 +56,9 @@ RecordSet printLineSet();
 // A kind whose InvoiceStyle carries totals breaks the page instead, before a line when dbDl is
 // above 0 and more than dbDl rows of the page are counted (with no dbDl the layout breaks the
 // page where its paper ends): a dash row, "Total C/f" with the total of the lines
-// so far (PR_EX_TX_AMT, plain decimal text), a dash row, "Continued", blank rows while the
-// page's count is not above DTCU, and "Total b/f" with the same total, the new page's first row.
+// so far (PR_EX_TX_AMT and AMT_A_F_S, plain decimal text), a dash row, "Continued", blank rows
+// while the page's count is not above DTCU, and "Total b/f" with the same total, the new page's
+// first row (a page of its own when DTCU is above 0).
 // The kind's InvoiceStyle decides the free quantity in QTY, the scheme, serial and continuation
 // rows, the item code, and whether the notes follow a line set filled to its last row.
 PrintLines PRINTDATA(const PrintInput& input);

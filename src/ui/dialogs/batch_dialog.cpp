@@ -1,6 +1,7 @@
 #include "ui/dialogs/batch_dialog.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/line_dialog_parts.h"
@@ -134,11 +135,12 @@ bool BatchDialog::saveBatch()
         if (line->UNIT_2ND == line->IST_UNIT)
             next.TXTPRICE = m_salePrice->text();
     }
-    line->BATCH = m_batch->text();
+    // Trimmed as the store keeps it: "NB4 " is the batch NB4 the lines name.
+    line->BATCH = format::trimBlanks(m_batch->text());
     line->MFG_DT = m_mfg->text();
     line->EXP_DT = m_expiry->text();
     line->PACKING = m_pack->text();
-    if (m_batch->text().isEmpty()) {
+    if (line->BATCH.isEmpty()) {
         tell(QString::fromLatin1(dialogs::kInvalidBatch));
     } else {
         for (QLineEdit* box : {m_expiry, m_mfg})
@@ -157,8 +159,15 @@ bool BatchDialog::saveBatch()
             m_pack->setText(QStringLiteral(" "));
         if (keepsStock) {
             QSqlDatabase db = db::connection();
-            if (const auto failed = dialogs::saveBatchStock(db, line->ITEM, fields(),
-                                                            dialogs::boxNumber(m_stock->text()),
+            const double stock = dialogs::boxNumber(m_stock->text());
+            // The save's own refusal, told where the stock is typed.
+            if (const QString problem = dialogs::batchOpeningProblem(db, line->ITEM, stock);
+                !problem.isEmpty()) {
+                tell(QStringLiteral("ERROR") + problem);
+                m_stock->setFocus();
+                return false;
+            }
+            if (const auto failed = dialogs::saveBatchStock(db, line->ITEM, fields(), stock,
                                                             line->CNVF, line->QTY_SIN)) {
                 tell(QStringLiteral("ERROR") + *failed);
                 return false;

@@ -3,6 +3,7 @@
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/doc_stock.h"
 #include "engine/entry/earlier_lines.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
@@ -357,9 +358,11 @@ void ItemGrid::showStock(const entry::Line& line)
 void ItemGrid::leaveUnit(int row)
 {
     entry::Line* line = lineAt(row);
-    if (!line || line->isEmpty() || G().D_batch_w_s < 1 || Windows::find<PickBatchDialog>())
+    if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
     QSqlDatabase db = db::connection();
+    if (G().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
+        return;
     if (dialogs::takeOnlyBatch(db, *line))
         recalculate();
     else
@@ -436,6 +439,13 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     return std::nullopt;
 }
 
+bool ItemGrid::batchToName(int row)
+{
+    const entry::Line* l = lineAt(row);
+    QSqlDatabase db = db::connection();
+    return l && entry::batchToName(db, m_kind, *l);
+}
+
 std::optional<QString> ItemGrid::stockRefusal(int row)
 {
     const entry::Line* l = lineAt(row);
@@ -466,11 +476,20 @@ void ItemGrid::recalculate()
 
 void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 {
-    const entry::Line* line = lineAt(row);
+    entry::Line* line = lineAt(row);
     if (!line || line->isEmpty())
         return;
-    const dialogs::HandOver hand = dialogs::handOver(m_kind, *line, row);
     const LineTarget target{this, m_window, row};
+    if (first == entry::LineDialog::NamedBatch) {
+        QSqlDatabase db = db::connection();
+        if (dialogs::takeOnlyBatch(db, *line)) {
+            m_away = true;
+            openPriceDialogs(target, dialogs::handOver(m_kind, *line, row));
+            return;
+        }
+        first = entry::LineDialog::PickBatch;
+    }
+    const dialogs::HandOver hand = dialogs::handOver(m_kind, *line, row);
     m_away = true;
     if (first == entry::LineDialog::PriceAndDiscount)
         PriceDiscountDialog::open(target, hand);

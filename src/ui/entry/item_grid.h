@@ -78,6 +78,7 @@ public:
                      const QString& typed) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     std::optional<QString> stockRefusal(int row) override;
+    bool batchToName(int row) override;
     bool recalledWithPrice(int row) const override;
     void recalculate() override;
     void openLineDialog(entry::LineDialog first, int row) override;

@@ -82,6 +82,7 @@ public:
         return std::nullopt;
     }
     bool recalledWithPrice(int) const override { return priced; }
+    bool batchToName(int) override { return false; }
     void recalculate() override { log << QStringLiteral("totals"); }
     void openLineDialog(LineDialog d, int row) override
     {

@@ -197,3 +197,79 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     ASSERT_EQ(dialogs::saveBatchStock(db, kSoap, n1, 7, 1, false), std::nullopt);
     agree(30 + 50);
 }
+
+TEST(OneStockFigure, TheGridTakesTheLastTenthsOfABatchAsTheSaveTakesThem)
+{
+    // 0.3 bought: 0.3 - 0.1 leaves 0.19999999999999998 for a line of 0.2.
+    SoapBooks b(0, 0.3);
+    QSqlDatabase db = b.file.db();
+    for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
+        SCOPED_TRACE(kind->windowName);
+        const struct {
+            std::vector<double> lines;
+            bool taken;
+        } cases[] = {{{0.1, 0.2}, true}, {{0.1, 0.2, 0.1}, false}};
+        for (const auto& c : cases) {
+            std::vector<Line> lines;
+            for (double qty : c.lines)
+                lines.push_back(SoapBooks::line(*kind, qty));
+            const Document doc = b.bill(*kind, 1, lines);
+            const int last = doc.lineCount() - 1;
+            const auto grid =
+                stockRefusal(doc.lines[size_t(last)],
+                             availableStock(db, doc, *kind, doc.lines[size_t(last)], last), 0);
+            const SaveResult saved = DocumentStore(*kind).save(doc, test::kSaleTime);
+            EXPECT_EQ(!grid.has_value(), c.taken) << c.lines.size() << " lines";
+            EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
+            if (c.taken) {
+                EXPECT_NEAR(b.rows(), 0, kStockAllowance);
+                ASSERT_TRUE(DocumentStore(*kind).remove(1, QStringLiteral("ADM")).done);
+            } else {
+                EXPECT_EQ(saved.message, QStringLiteral("ROW 3: ") + *grid);
+            }
+        }
+    }
+}
+
+TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFirst)
+{
+    SoapBooks b(0, 0);
+    // B1 bought: SOAP BAR's stock stands in a named batch, no blank one.
+    Line bought = SoapBooks::line(kPurchaseKind, 10);
+    bought.BATCH = QStringLiteral("B1");
+    ASSERT_TRUE(b.save(kPurchaseKind, 1, {bought}).saved);
+    QSqlDatabase db = b.file.db();
+    const auto line = [](const DocKind& kind, const char* batch) {
+        Line l = SoapBooks::line(kind, 2);
+        l.BATCH = QString::fromLatin1(batch);
+        return l;
+    };
+    const struct {
+        const DocKind* kind;
+        const char* batch;
+        bool toName;
+    } cases[] = {
+        {&kSaleKind, "", true},     {&kSaleKind, "B1", false},
+        {&kSaleKind, "b1 ", false},  // trimmed, letter case not counting, as the save reads it
+        {&kSaleKind, "B9", true},   {&kPurchaseReturnKind, "", true},
+        {&kStockOutKind, "", true}, {&kPurchaseKind, "", false},  // a purchase makes its batch rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind->windowName << " '" << c.batch << "'");
+        const Line l = line(*c.kind, c.batch);
+        EXPECT_EQ(batchToName(db, *c.kind, l), c.toName);
+        // What the grid asks a batch for is what the save refuses by name.
+        if (c.kind->createsBatchRows)
+            continue;
+        const SaveResult saved =
+            DocumentStore(*c.kind).save(b.bill(*c.kind, 1, {l}), test::kSaleTime);
+        EXPECT_EQ(saved.saved, !c.toName) << saved.message.toStdString();
+        if (saved.saved)
+            ASSERT_TRUE(DocumentStore(*c.kind).remove(1, QStringLiteral("ADM")).done);
+    }
+    // A blank batch beside the named one (an opening typed in the master): no batch to name.
+    masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
+    soap.opStock = QStringLiteral("5");
+    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    EXPECT_FALSE(batchToName(db, kSaleKind, line(kSaleKind, "")));
+}

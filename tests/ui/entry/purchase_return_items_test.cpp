@@ -167,18 +167,28 @@ TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
 
 TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
 {
-    addProduct(QStringLiteral("Pen"));
-    addBatch(file, QStringLiteral("Pen"), QStringLiteral("P1"), 100);
+    // Pen holds its opening in its blank batch beside P1; Oil holds stock in P1 alone, so the
+    // return must name that batch whatever the setting says: it is taken at once, as a pick
+    // takes it, and the two-unit line goes on to its second unit.
+    for (const QString& item : {QStringLiteral("Pen"), QStringLiteral("Oil")}) {
+        addProduct(item);
+        addBatch(file, item, QStringLiteral("P1"), 100);
+    }
+    addBatch(file, QStringLiteral("Pen"), QStringLiteral(" "), 10);
     struct Dialog {
+        const char* item;
         qint16 D_batch_w_s;
         const char* name;
         const char* priceCaption;  // nullptr: no price box
+        const char* batch;         // the line's batch after the Enter
     };
-    for (const Dialog& d : {Dialog{0, "FRMDIS", "PUR. PRICE"}, Dialog{1, "FRMITMRP", nullptr}}) {
-        SCOPED_TRACE(d.D_batch_w_s);
+    for (const Dialog& d :
+         {Dialog{"pen", 0, "FRMDIS", "PUR. PRICE", ""}, Dialog{"pen", 1, "FRMITMRP", nullptr, ""},
+          Dialog{"oil", 0, "FRMCNV", nullptr, "P1"}}) {
+        SCOPED_TRACE(testing::Message() << d.item << " " << d.D_batch_w_s);
         G().D_batch_w_s = d.D_batch_w_s;
         openForSupplier();
-        takeThroughBox(QStringLiteral("pen"));
+        takeThroughBox(QString::fromLatin1(d.item));
         keys("2");
         enter();
         enter();  // UNIT
@@ -188,6 +198,7 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
             ASSERT_NE(price, nullptr);
             EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), d.priceCaption);
         }
+        EXPECT_EQ(window->document().lines[0].BATCH.trimmed(), QString::fromLatin1(d.batch));
         ui::Windows::closeAll();
     }
 }

@@ -11,6 +11,8 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 
+#include <QRadioButton>
+
 namespace lekha::test {
 
 using entry::Document;
@@ -47,6 +49,19 @@ protected:
     {
         onCell("MF10", 1, 1);
         key(Qt::Key_F2);
+    }
+    // The bill made out to Ravi Stores by keys and saved without a print.
+    void saveForRavi()
+    {
+        find<QRadioButton>("Option3")->setChecked(true);
+        box("TXTNAME")->setFocus();
+        keys("ravi");
+        enter();
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        saveKey();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     }
     QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
     void failLedgerWrites()

@@ -86,15 +86,7 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
             key(Qt::Key_Right);
         enter();
     }
-    find<QRadioButton>("Option3")->setChecked(true);
-    box("TXTNAME")->setFocus();
-    keys("ravi");
-    enter();
-    messages->clear();
-    messages->answer(true);   // SAVE INVOICE
-    messages->answer(false);  // PRINT INVOICE
-    saveKey();
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    saveForRavi();
     EXPECT_EQ(count("SALES"), 100);
     EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'")
                   .toDouble(),

@@ -1,0 +1,222 @@
+// Stock that reaches the batch rows by a way of its own: a batch opened in the batch
+// opening-stock window, and lines saved while their product was no product yet or no stock
+// item. Each is counted in the batch rows as the stock statement and STOCK UPDATION count it,
+// and what the product master would not keep as an opening is refused in its words.
+#include "engine/books/item_stock.h"
+#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/doc_stock.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/product.h"
+#include "engine/shell/globals.h"
+#include "engine/years/master_opening.h"
+#include "engine/years/stock_formula.h"
+#include "support/products.h"
+#include "support/settled_books.h"
+#include "support/store_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+const QString kMarker = QStringLiteral("MARKER");
+
+struct MarkerBooks {
+    test::TestDataFile file;
+    MarkerBooks()
+    {
+        test::addSaleMasters(file);
+        test::addPurchaseAccounts(file);
+        G().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
+    }
+
+    // MARKER in the product master with `opening`, a stock item or not.
+    masters::ProductResult makeMarker(const char* opening, const char* stockItem = "Y")
+    {
+        return masters::saveProduct(marker(opening, stockItem));
+    }
+    static masters::ProductEntry marker(const char* opening, const char* stockItem = "Y")
+    {
+        masters::ProductEntry e = test::product(QStringLiteral("12"), kMarker);
+        e.opStock = QString::fromLatin1(opening);
+        e.stockItem = QString::fromLatin1(stockItem);
+        return e;
+    }
+
+    SaveResult save(const DocKind& kind, qint64 number, double qty, const QString& batch,
+                    const QString& item = kMarker)
+    {
+        Line l = test::kindLine(kind, qty, 10);
+        l.ITEM = item;
+        l.BATCH = batch;
+        Document d = test::kindBill(kind, number, {l});
+        calculate(d, kind);
+        return DocumentStore(kind).save(d, test::kSaleTime);
+    }
+
+    double rows(const QString& item = kMarker)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?")
+                        .arg(db::yt("SCHEEMS")),
+                    {item})
+            .toDouble();
+    }
+    double batch(const QString& name)
+    {
+        return file
+            .scalar(QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?")
+                        .arg(db::yt("SCHEEMS")),
+                    {kMarker, name})
+            .toDouble();
+    }
+    std::optional<double> statement(const QString& item = kMarker)
+    {
+        QSqlDatabase db = file.db();
+        return books::stockOnDate(db, item, test::kSaleDate);
+    }
+    // The batch rows, the statement and STOCK UPDATION's recount agree on `stock`.
+    void agree(double stock, const QString& item = kMarker)
+    {
+        EXPECT_EQ(rows(item), stock) << "batch rows";
+        EXPECT_EQ(statement(item), stock) << "statement";
+        QSqlDatabase db = file.db();
+        ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+        EXPECT_EQ(rows(item), stock) << "after STOCK UPDATION";
+    }
+};
+
+dialogs::BatchFields batchFields(const char* batch)
+{
+    dialogs::BatchFields f;
+    f.BATCH = QString::fromLatin1(batch);
+    f.MRP = f.SALE_PRICE = QStringLiteral("12");
+    f.EXP_DT = f.MFG_DT = f.PACKING = QStringLiteral(" ");
+    return f;
+}
+
+}  // namespace
+
+TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSold)
+{
+    MarkerBooks b;
+    ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
+    QSqlDatabase db = b.file.db();
+    ASSERT_EQ(dialogs::saveBatchStock(db, kMarker + u' ', batchFields("NB4 "), 6, 1, false),
+              std::nullopt);
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'MARKER' AND "
+                                         "BATCH = 'NB4'")
+                              .arg(db::yt("SCHEEMS")))
+                  .toInt(),
+              1);
+    // The sale names the batch as the store keeps names, trimmed.
+    const SaveResult sold = b.save(kSaleKind, 1, 6, QStringLiteral("NB4"));
+    ASSERT_TRUE(sold.saved) << sold.message.toStdString();
+    EXPECT_EQ(b.batch(QStringLiteral("NB4")), 0);
+    b.agree(0);
+    // A batch of blanks is no batch: the blank batch holds the master's opening.
+    EXPECT_EQ(dialogs::saveBatchStock(db, kMarker, batchFields("   "), 6, 1, false),
+              QString::fromLatin1(dialogs::kInvalidBatch));
+    b.agree(0);
+}
+
+TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesNothing)
+{
+    MarkerBooks b;
+    ASSERT_EQ(b.makeMarker("3e38").outcome, masters::Outcome::Done) << "the master keeps 3e38";
+    // The master's own words for what it refuses, its box named.
+    const auto masterSays = [](const char* typed) {
+        return masters::saveProduct(MarkerBooks::marker(typed)).message;
+    };
+    const QString tooLarge = masterSays("1e39");
+    const QString noNumber = masterSays("nan");
+    ASSERT_TRUE(tooLarge.startsWith(u"ERROR")) << tooLarge.toStdString();
+    ASSERT_TRUE(noNumber.startsWith(u"ERROR")) << noNumber.toStdString();
+    const struct {
+        double stock;
+        const char* shown;  // the figure as the refusal quotes it
+        const QString& master;
+        const char* masterTyped;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "nan", noNumber, "nan"},
+        {1e308, nullptr, tooLarge, "1e39"},
+        {std::numeric_limits<double>::infinity(), nullptr, tooLarge, "1e39"},
+        {1e38, "100000000000000000000000000000000000000", tooLarge, "1e39"},  // 3e38 and 1e38
+    };
+    QSqlDatabase db = b.file.db();
+    const QStringList before = test::everyTableRows(b.file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stock);
+        const std::optional<QString> refused =
+            dialogs::saveBatchStock(db, kMarker, batchFields("N1"), c.stock, 1, false);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(db, kMarker, c.stock));
+        // The master's sentence, with the batch window's box and figure in it.
+        QString expected = c.master;
+        expected.replace(QStringLiteral("OP STOCK (MAIN UNIT)"), QStringLiteral("STOCK QTY"));
+        if (c.shown)
+            expected.replace(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.masterTyped)),
+                             QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.shown)));
+        const QString told = QStringLiteral("ERROR") + *refused;
+        if (c.shown)
+            EXPECT_EQ(told, expected);
+        else
+            EXPECT_TRUE(told.startsWith(expected.left(expected.indexOf(u'"'))) &&
+                        told.endsWith(expected.mid(expected.lastIndexOf(u'"'))))
+                << told.toStdString() << " | " << expected.toStdString();
+        EXPECT_EQ(test::everyTableRows(b.file), before) << "nothing written";
+    }
+    EXPECT_EQ(dialogs::batchOpeningProblem(db, kMarker, 5), QString());
+}
+
+TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRowsOnceItIs)
+{
+    enum class Then { MadeInTheMaster, FlaggedAStockItem, RenamedToIt };
+    for (const Then then : {Then::MadeInTheMaster, Then::FlaggedAStockItem, Then::RenamedToIt}) {
+        SCOPED_TRACE(int(then));
+        MarkerBooks b;
+        // MARKER with 10 in its blank batch, as the master keeps an opening.
+        if (then == Then::FlaggedAStockItem)
+            ASSERT_EQ(b.makeMarker("10", "N").outcome, masters::Outcome::Done);
+        if (then == Then::RenamedToIt) {
+            masters::ProductEntry old = MarkerBooks::marker("10");
+            old.name = QStringLiteral("MARKER OLD");
+            ASSERT_EQ(masters::saveProduct(old).outcome, masters::Outcome::Done);
+        }
+        // Two markers sold from B1 and one from B2, batches it has no row of, while MARKER is no
+        // stock item (or no product at all).
+        ASSERT_TRUE(b.save(kSaleKind, 1, 2, QStringLiteral("B1")).saved);
+        const SaveResult out = b.save(kStockOutKind, 1, 1, QStringLiteral("B2"));
+        ASSERT_TRUE(out.saved) << out.message.toStdString();
+        switch (then) {
+            case Then::MadeInTheMaster:
+                ASSERT_EQ(b.makeMarker("10").outcome, masters::Outcome::Done);
+                break;
+            case Then::FlaggedAStockItem:
+                ASSERT_EQ(masters::updateProduct(kMarker, MarkerBooks::marker("10")).outcome,
+                          masters::Outcome::Done);
+                break;
+            case Then::RenamedToIt:
+                ASSERT_EQ(
+                    masters::updateProduct(QStringLiteral("MARKER OLD"), MarkerBooks::marker("10"))
+                        .outcome,
+                    masters::Outcome::Done);
+                break;
+        }
+        EXPECT_EQ(b.batch(QStringLiteral("B1")), -2);
+        EXPECT_EQ(b.batch(QStringLiteral("B2")), -1);
+        b.agree(10 - 2 - 1);
+        // And the rows go on from there: a purchase into B1, a sale from it.
+        ASSERT_TRUE(b.save(kPurchaseKind, 1, 5, QStringLiteral("B1")).saved);
+        ASSERT_TRUE(b.save(kSaleKind, 2, 3, QStringLiteral("B1")).saved);
+        EXPECT_EQ(b.batch(QStringLiteral("B1")), 0);
+        b.agree(10 - 2 - 1 + 5 - 3);
+    }
+}
