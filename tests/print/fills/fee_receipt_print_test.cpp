@@ -162,7 +162,8 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
         EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("1400.56"));  // 1250.5 and its tax, "#.##"
         EXPECT_EQ(caption(p, "lblpayment"), QString::fromLatin1(c.payment)) << c.paid;
         EXPECT_EQ(caption(p, "lblpaymod"), c.paid > 0 ? QStringLiteral("CASH") : QString());
-        EXPECT_TRUE(caption(p, "lblnump").startsWith(QStringLiteral("Rupees One Thousand Four Hundred")));
+        EXPECT_TRUE(
+            caption(p, "lblnump").startsWith(QStringLiteral("Rupees One Thousand Four Hundred")));
         ASSERT_EQ(p.records.rowCount(), kSimpleSlipRows);
         EXPECT_EQ(p.records.value(0, "ITEM").toString(), QStringLiteral("Pen"));
         EXPECT_TRUE(p.records.value(1, "ITEM").isNull());

@@ -308,8 +308,9 @@ TEST(PrintLines, EveryKindWritesTheSchemePriceAndTheSecondUnitRateAsPlainNumbers
             const PrintLines p = PRINTDATA(in);
             const std::string name = kind->lineTable;
             EXPECT_EQ(field(p, 0, "QTY_DETAILS"), QString::fromLatin1(c.units)) << name;
-            if (p.rows.rowCount() > 1)  // the kinds that print a scheme row
+            if (p.rows.rowCount() > 1) {  // the kinds that print a scheme row
                 EXPECT_EQ(item(p, 1), QString::fromLatin1(c.scheme)) << name;
+            }
         }
     }
 }
