@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -87,6 +88,8 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         EXPECT_EQ(grid->styleSheet().contains("gridline-color: #c0c0c0"), l.greyLines);
         if (l.gridWidth > 0)
             EXPECT_EQ(grid->width(), ui::px(l.gridWidth));
+        if (QLatin1String(l.name) == QLatin1String("FRMDB"))
+            EXPECT_FALSE(w->label("LBLHD2")->font().bold()) << "the period line is plain";
         w->close();
     }
 }
