@@ -4,11 +4,18 @@
 
 #include "engine/shell/globals.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "support/pick_lists.h"
+#include "ui/kit/grid.h"
 #include "ui/kit/grid_cursor.h"
+#include "ui/reports/report_grid.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
+#include <QTableView>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,9 +36,21 @@ constexpr char kRight = '\x07';
 // Where a step lands when its key closes the window.
 constexpr const char* kClosed = "(closed)";
 
+// What a window shows after a step, read as the user reads it: "TXTNAME" the box's text (a
+// list's highlighted entry), "wlist shown" whether it shows ("yes" or "no"), "MF2 2,5" a grid
+// cell's text, "MF2 2,5 colour" its back colour as "r,g,b". "FRMSTLED/MF2 ..." names the window
+// where windows share a name.
+struct Sight {
+    std::string what;
+    std::string reads;
+};
+
 struct Step {
     std::string keys;   // typed text, then one of the keys above
     std::string lands;  // the box's name; a grid as "MF2 r,c" with its current cell
+    std::vector<Sight> sees = {};
+    std::vector<std::string> told = {};  // the messages and questions the step brings, in order
+    bool yes = true;                     // the answer to the step's questions
 };
 
 struct Walk {
@@ -39,6 +58,7 @@ struct Walk {
     std::function<QWidget*()> open;
     const char* first;  // where the focus is when the window opens
     std::vector<Step> steps;
+    std::vector<std::string> toldAtOpen = {};
 };
 
 // A line of each entry window: the product box, the quantity, the line dialogs from UNIT,
@@ -111,6 +131,14 @@ protected:
         file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('LUX')").arg(db::yt("FCAT")));
     }
 
+    std::vector<std::string> told()
+    {
+        std::vector<std::string> out;
+        for (const QString& t : shown())
+            out.push_back(t.toStdString());
+        return out;
+    }
+
     // Where the focus is, with the grid's current cell when a grid has it.
     static std::string landed()
     {
@@ -151,6 +179,83 @@ protected:
         return nullptr;
     }
 
+    // A control named as a step names it: "WINDOW/NAME" or the name alone.
+    static QWidget* control(QWidget* window, const std::string& spec)
+    {
+        const std::size_t slash = spec.find('/');
+        if (slash == spec.npos)
+            return clickable(window, spec);
+        const QString in = QString::fromStdString(spec.substr(0, slash));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == in)
+                return top->findChild<QWidget*>(QString::fromStdString(spec.substr(slash + 1)));
+        return nullptr;
+    }
+
+    static std::string colourText(const QColor& c)
+    {
+        return std::to_string(c.red()) + "," + std::to_string(c.green()) + "," +
+               std::to_string(c.blue());
+    }
+
+    // A step's sight, read: see Sight.
+    static std::string sight(QWidget* window, const std::string& what)
+    {
+        std::istringstream words(what);
+        std::string name, at, aspect;
+        words >> name >> at >> aspect;
+        QWidget* w = control(window, name);
+        if (!w)
+            return "(no " + name + ")";
+        if (at == "shown")
+            return w->isVisible() ? "yes" : "no";
+        if (!at.empty()) {
+            auto* grid = dynamic_cast<ui::GridCursor*>(w);
+            if (!grid)
+                return "(" + name + " is no grid)";
+            const int r = std::stoi(at.substr(0, at.find(',')));
+            const int c = std::stoi(at.substr(at.find(',') + 1));
+            if (aspect == "colour") {
+                if (auto* g = qobject_cast<ui::Grid*>(w))
+                    return colourText(g->cellColour(r, c));
+                if (auto* g = qobject_cast<ui::ReportGrid*>(w))
+                    return colourText(g->cellColour(r, c));
+                return "(no colours)";
+            }
+            return grid->text(r, c).toStdString();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text().toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text().toStdString();
+        if (auto* list = qobject_cast<QAbstractItemView*>(w))
+            return test::highlighted(list).toStdString();
+        return "(" + name + " shows no text)";
+    }
+
+    // A click on the control a step names, a grid's cell when the name carries one.
+    static bool clickOn(QWidget* window, const std::string& spec)
+    {
+        std::istringstream words(spec);
+        std::string name, at;
+        words >> name >> at;
+        QWidget* w = control(window, name);
+        if (!w)
+            return false;
+        auto* view = qobject_cast<QTableView*>(w);
+        if (view && !at.empty()) {
+            const int r = std::stoi(at.substr(0, at.find(',')));
+            const int c = std::stoi(at.substr(at.find(',') + 1));
+            const QRect cell = view->visualRect(view->model()->index(r - 1, c));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+            return true;
+        }
+        QTest::mouseClick(w, Qt::LeftButton);
+        return true;
+    }
+
     void walk(const Walk& w)
     {
         SCOPED_TRACE(w.window);
@@ -158,14 +263,15 @@ protected:
         QPointer<QWidget> window = w.open();
         activate(window);
         ASSERT_EQ(reading(w.first), w.first);
+        EXPECT_EQ(told(), w.toldAtOpen) << "at its opening";
+        messages->clear();
         int n = 0;
         for (const Step& s : w.steps) {
             ++n;
             const std::string& keys = s.keys;
+            messages->setDefaultAnswer(s.yes);
             if (keys.back() == kClick) {
-                auto* box = clickable(window, keys.substr(0, keys.size() - 1));
-                ASSERT_NE(box, nullptr) << keys;
-                QTest::mouseClick(box, Qt::LeftButton);
+                ASSERT_TRUE(clickOn(window, keys.substr(0, keys.size() - 1))) << keys;
             } else {
                 for (char c : keys.substr(0, keys.size() - 1))
                     QTest::keyClicks(focus(), QString(QChar::fromLatin1(c)));
@@ -199,15 +305,18 @@ protected:
                     enter();
             }
             QCoreApplication::processEvents();
+            const std::string at = "step " + std::to_string(n) + " (" +
+                                   keys.substr(0, keys.size() - 1) + ")";
+            EXPECT_EQ(told(), s.told) << at;
+            messages->clear();
+            messages->setDefaultAnswer(true);
             if (std::string_view(s.lands) == kClosed) {
-                EXPECT_TRUE(!window || !window->isVisible()) << "step " << n;
+                EXPECT_TRUE(!window || !window->isVisible()) << at;
                 continue;
             }
-            EXPECT_EQ(reading(s.lands), s.lands)
-                << "step " << n << " (" << keys.substr(0, keys.size() - 1) << ")";
-            if (!shown().isEmpty())
-                ADD_FAILURE() << "step " << n << " said " << shown().join(u'|').toStdString();
-            messages->clear();
+            EXPECT_EQ(reading(s.lands), s.lands) << at;
+            for (const Sight& seen : s.sees)
+                EXPECT_EQ(sight(window, seen.what), seen.reads) << at << ", " << seen.what;
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
