@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/shell/globals.h"
-#include "ui/entry/entry_window_fixture.h"
 #include "support/pick_lists.h"
+#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/reports/report_grid.h"
@@ -305,8 +305,8 @@ protected:
                     enter();
             }
             QCoreApplication::processEvents();
-            const std::string at = "step " + std::to_string(n) + " (" +
-                                   keys.substr(0, keys.size() - 1) + ")";
+            const std::string at =
+                "step " + std::to_string(n) + " (" + keys.substr(0, keys.size() - 1) + ")";
             EXPECT_EQ(told(), s.told) << at;
             messages->clear();
             messages->setDefaultAnswer(true);

@@ -1,0 +1,48 @@
+#include "ui/kit/leave_action.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace lekha::ui {
+
+bool movedByUser(const QEvent* focusEvent)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(focusEvent)->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+           r == Qt::ShortcutFocusReason;
+}
+
+void LeaveAction::install(QWidget* box, std::function<void()> action)
+{
+    new LeaveAction(box, std::move(action));
+}
+
+LeaveAction::LeaveAction(QWidget* box, std::function<void()> action)
+    : QObject(box), m_action(std::move(action))
+{
+    box->installEventFilter(this);
+}
+
+bool LeaveAction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut || m_pending || !movedByUser(event))
+        return false;
+    auto* box = static_cast<QWidget*>(watched);
+    if (!box->window()->isVisible())
+        return false;
+    // After the move: a message the action shows must not stand in the middle of it.
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        QPointer<QWidget> to = QApplication::focusWidget();
+        m_action();
+        if (to && to != QApplication::focusWidget() && to->isVisible() && to->isEnabled())
+            to->setFocus(Qt::OtherFocusReason);
+    });
+    return false;
+}
+
+}  // namespace lekha::ui

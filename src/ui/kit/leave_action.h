@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace lekha::ui {
+
+// A box whose leaving by the user's own move (Tab, Shift+Tab, a click, a shortcut) does what
+// its Enter does: the action runs once the move is over, and the focus goes back to where the
+// user put it if the action moved it. Leaving for another window, a message or a menu, and the
+// program's own focus moves, run nothing.
+class LeaveAction : public QObject {
+public:
+    static void install(QWidget* box, std::function<void()> action);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LeaveAction(QWidget* box, std::function<void()> action);
+
+    std::function<void()> m_action;
+    bool m_pending = false;
+};
+
+// Whether a focus event comes of the user's own move within the window.
+bool movedByUser(const QEvent* focusEvent);
+
+}  // namespace lekha::ui

@@ -1,0 +1,90 @@
+// The key walk over the ways a clerk leaves a header box of an entry window other than Enter:
+// Tab and a click, which run what the box does on being left (a stored document recalled, the
+// date's next field), and the keys of the pick boxes: an empty Enter, a second Enter, Down
+// with the list hidden and shown, and Esc.
+#include "ui/entry/entry_windows.h"
+#include "ui/shell/key_walk.h"
+
+namespace lekha::test {
+namespace {
+
+constexpr const char* kQuit = "DO WANT TO QUIT ";
+
+class LeavingKeyWalk : public KeyWalk {
+protected:
+    // Document 1 of `kind` to RAVI STORES, one line of SOAP BAR, stored through its store.
+    void storeOne(const entry::DocKind& kind)
+    {
+        storeDocument(kind, todays(1, QStringLiteral("RAVI STORES"),
+                                   {typedLine(QStringLiteral("SOAP BAR"), 2, 50)},
+                                   QStringLiteral("GST SALE")));
+    }
+};
+
+// The sale's header: the date left by Tab or a click goes on to its next field; the bill
+// number left by Tab or a click recalls the bill typed there.
+TEST_F(LeavingKeyWalk, TheSalesHeaderBoxesDoOnLeavingWhatTheyDoOnEnter)
+{
+    storeOne(entry::kSaleKind);
+    const auto sale = kEntryWindows[0].open;
+    const std::vector<Walk> walks = {
+        {"sale, date by Tab", sale, "txtdt", {{"\t", "txtclp"}}},
+        {"sale, date by a click", sale, "txtdt", {{"TXTNAME\x04", "txtclp"}}},
+        {"sale, number by Tab",
+         sale,
+         "txtdt",
+         {{"\x01", "txtkot"},
+          {"\b1\t", "txtdt", {{"TXTNAME", "RAVI STORES"}, {"MF2 1,1", "SOAP BAR"}}}}},
+        {"sale, number by a click",
+         sale,
+         "txtdt",
+         {{"\x01", "txtkot"},
+          {"\b1\x05", "txtkot"},
+          {"TXTAD1\x04", "TXTAD1", {{"TXTNAME", "RAVI STORES"}, {"MF2 1,1", "SOAP BAR"}}}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
+TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
+{
+    const auto sale = kEntryWindows[0].open;
+    const std::vector<Walk> walks = {
+        {"sale type",
+         sale,
+         "txtdt",
+         {{"\n", "txtclp"},
+          {"\n", "txtclp", {{"List2 shown", "yes"}, {"List2", "GST SALE"}}},
+          {"\n", "TXTCODE", {{"txtclp", "GST SALE"}, {"List2 shown", "no"}}},
+          {"\x02", "txtclp"},
+          // Down with the list hidden: the list, on the entry after the last one matched
+          {"\x02", "List2", {{"List2 shown", "yes"}, {"List2", "IGST SALE"}}},
+          {"\x01", "List2", {{"List2", "GST SALE"}}},
+          {"\x01", "txtclp", {{"List2 shown", "no"}}},  // Up on the first entry: the box
+          // Down with the list shown by what is typed
+          {"\x01", "TXTCODE"},
+          {"\x02", "txtclp"},
+          {"\b\b\b\b\b\b\b\b\bg\x05", "txtclp", {{"List2 shown", "yes"}, {"List2", "GST SALE"}}},
+          {"\x02", "List2", {{"List2", "IGST SALE"}}},
+          {"\n", "TXTCODE", {{"txtclp", "IGST SALE"}}},
+          // Esc hides the list and asks; No keeps the box
+          {"\x02", "txtclp"},
+          {"\x1b", "txtclp", {}, {kQuit}, false}}},
+        {"customer",
+         sale,
+         "txtdt",
+         {{"\n", "txtclp"},
+          {"gst\n", "TXTCODE"},
+          {"\n", "TXTNAME"},
+          {"\n", "TXTNAME", {{"wlist shown", "yes"}}},
+          {"\x1b", "TXTNAME", {{"wlist shown", "no"}}, {kQuit}, false},
+          {"\x02", "wlist", {{"wlist shown", "yes"}}},
+          {"\x02", "wlist"},
+          {"\x1b", "MF2 1,1", {{"wlist shown", "no"}}, {kQuit}, false}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
+}  // namespace
+}  // namespace lekha::test
