@@ -46,6 +46,23 @@ TEST_F(LeavingKeyWalk, TheSalesHeaderBoxesDoOnLeavingWhatTheyDoOnEnter)
         walk(w);
 }
 
+// Every entry window's date box left by Tab or by a click on a box further on goes to the
+// next header field, as its Enter does: the header is entered in its order.
+TEST_F(LeavingKeyWalk, EveryEntryWindowsDateLeftByTabOrAClickGoesOnToItsNextField)
+{
+    const std::pair<const char*, const char*> next[] = {
+        {"sale", "txtclp"},          {"purchase", "txtclp"},
+        {"sales return", "TXTCODE"}, {"purchase return", "TXTCODE"},
+        {"stock in", "txtclp"},      {"stock out", "txtclp"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const EntryWindow& w = kEntryWindows[i];
+        ASSERT_STREQ(w.window, next[i].first);
+        walk({w.window, w.open, "txtdt", {{"\t", next[i].second}}});
+        walk({w.window, w.open, "txtdt", {{"TXTAD1\x04", next[i].second}}});
+    }
+}
+
 TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 {
     const auto sale = kEntryWindows[0].open;
@@ -84,6 +101,41 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
     };
     for (const Walk& w : walks)
         walk(w);
+}
+
+// The party box of the windows of one payment box: an empty Enter offers the list and the
+// second goes on to the items with nobody taken (a walk-in); Down steps into a shown list;
+// Esc hides the list and asks, and No keeps the box. Esc in the list, answered No, goes on to
+// the items in the purchase and the stock journal in, as the list's other keys do there; the
+// returns and the stock out keep the name box.
+TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsList)
+{
+    const std::vector<Step> byType = {{"\n", "txtclp"}, {"\n", "txtclp"}};
+    const std::vector<Step> byCode = then({{"\n", "TXTCODE"}}, then(byType, {{"\n", "TXTNAME"}}));
+    struct Window {
+        const EntryWindow& w;
+        std::vector<Step> toName;
+        const char* escInList;
+    };
+    const Window windows[] = {
+        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1"},
+        {kEntryWindows[2], byCode, "TXTNAME"},
+        {kEntryWindows[3], byCode, "TXTNAME"},
+        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1"},
+        {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME"},
+    };
+    for (const Window& x : windows) {
+        walk({x.w.window, x.w.open, "txtdt",
+              then(x.toName, {{"\n", "TXTNAME", {{"wlist shown", "yes"}}},
+                              {"\n", "MF2 1,1", {{"TXTNAME", ""}, {"wlist shown", "no"}}}})});
+        walk({x.w.window, x.w.open, "txtdt",
+              then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
+                              {"\x02", "wlist"},
+                              {"\x1b", x.escInList, {}, {kQuit}, false}})});
+        walk({x.w.window, x.w.open, "txtdt",
+              then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
+                              {"\x1b", "TXTNAME", {{"wlist shown", "no"}}, {kQuit}, false}})});
+    }
 }
 
 }  // namespace
