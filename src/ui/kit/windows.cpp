@@ -1,5 +1,7 @@
 #include "ui/kit/windows.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -25,7 +27,48 @@ QPointer<QMdiArea>& frameArea()
     return area;
 }
 
+// Watches a window for its closing: closed while it is the active one, it gives the keys back
+// to the window it was shown from.
+class HandBack : public QObject {
+public:
+    static constexpr const char* kName = "handBack";
+    explicit HandBack(QWidget* w) : QObject(w)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        w->installEventFilter(this);
+    }
+    QPointer<QWidget> opener;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Close && w->isActiveWindow() && opener && opener != w &&
+            opener->isVisible()) {
+            opener->raise();
+            opener->activateWindow();
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+QWidget* Windows::activeNow()
+{
+    return QApplication::activeWindow();
+}
+
+void Windows::handBackTo(QWidget* w, QWidget* opener)
+{
+    if (!opener || opener == w || w->parentWidget())
+        return;
+    auto* handBack = static_cast<HandBack*>(
+        w->findChild<QObject*>(QString::fromLatin1(HandBack::kName), Qt::FindDirectChildrenOnly));
+    if (!handBack)
+        handBack = new HandBack(w);
+    handBack->opener = opener;
+}
 
 void Windows::setFrame(QMdiArea* area)
 {

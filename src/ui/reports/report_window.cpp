@@ -58,7 +58,6 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
       m_spec(std::move(reportSpec)),
       m_grid(new ReportGrid(int(m_spec.columns.size()), this))
 {
-    m_opener = QApplication::activeWindow();
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
     for (const ReportSpec::Label& l : m_spec.labels) {
@@ -84,6 +83,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
                               .arg(kHeadingColour.name()));
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
+    m_grid->setKeptColour(m_spec.keptColour);
     GridListKeys* keys = GridListKeys::install(
         m_grid,
         [this] {
@@ -101,6 +101,10 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         box->setObjectName(b.name);
         box->setGeometry(px(b.place));
         box->installEventFilter(this);
+        if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
+            setTabOrder(box, m_grid);
+            box->setFocus();
+        }
     }
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
@@ -260,12 +264,6 @@ bool ReportWindow::openRowDocument()
 
 bool ReportWindow::event(QEvent* event)
 {
-    // Closing the active window leaves the clerk's keys with no window unless it hands them on.
-    if (event->type() == QEvent::Close && isActiveWindow() && m_opener && m_opener != this &&
-        m_opener->isVisible()) {
-        m_opener->raise();
-        m_opener->activateWindow();
-    }
     if (event->type() == QEvent::WindowActivate) {
         setGeometry(px(m_spec.place));
         if (m_spec.fillOnActivation) {
