@@ -30,7 +30,7 @@ public:
     using GridCursor::row;
     using GridCursor::setCurrentCell;
 
-    QColor cellColour(int row, int col) const;
+    QColor cellColour(int row, int col) const override;
     void setCellColour(int row, int col, const QColor& colour) override;
     // Whether the cell shows its row's number from numberRows, no cell written there.
     bool showsNumber(int row, int col) const;

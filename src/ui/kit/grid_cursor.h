@@ -19,11 +19,15 @@ public:
     virtual int cols() const = 0;
     virtual QString text(int row, int col) const = 0;
     virtual void setCellColour(int row, int col, const QColor& colour) = 0;
+    virtual QColor cellColour(int row, int col) const = 0;
 
     int row() const { return m_row; }
     int col() const { return m_col; }
     void setCurrentCell(int row, int col);
     void setCellColours(const QColor& enter, const QColor& leave);
+    // A cell in `kept` keeps it as the cursor enters and leaves it (a row that marks a break
+    // between documents).
+    void setKeptColour(const QColor& kept) { m_kept = kept; }
 
     // The fixed column's own colour.
     static QColor fixedColour() { return {240, 240, 240}; }
@@ -41,11 +45,13 @@ protected:
 
 private:
     void moved(int row, int col);
+    bool keeps(int row, int col) const;
 
     int m_row = 1;
     int m_col = 1;
     QColor m_enter;
     QColor m_leave;
+    QColor m_kept;
     bool m_syncing = false;
 };
 

@@ -27,7 +27,7 @@ public:
 
     void setColumnWidthTwips(int col, int twips);
 
-    QColor cellColour(int row, int col) const;
+    QColor cellColour(int row, int col) const override;
     void setCellColour(int row, int col, const QColor& colour) override;
     // The colour of a cell's text; a fill takes every one back to the grid's own.
     QColor textColour(int row, int col) const;

@@ -299,7 +299,10 @@ void VoucherWindow::arrive(qint64 number, qint64 numberAfterCancelled)
 {
     if (!discardAsked())
         return;
-    recall(number, true, numberAfterCancelled);
+    // The voucher handed over stands with the focus in its number box, as the box's own focus
+    // brings a handed-over voucher in.
+    if (recall(number, true, numberAfterCancelled))
+        m_number->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherWindow::startNew()

@@ -37,9 +37,10 @@ constexpr char kRight = '\x07';
 constexpr const char* kClosed = "(closed)";
 
 // What a window shows after a step, read as the user reads it: "TXTNAME" the box's text (a
-// list's highlighted entry), "wlist shown" whether it shows ("yes" or "no"), "MF2 2,5" a grid
+// list's highlighted entry), "wlist shown" whether it shows ("yes" or "no"), "MF2 cursor" a
+// grid's current cell as "r,c" (the focus elsewhere), "MF2 2,5" a grid
 // cell's text, "MF2 2,5 colour" its back colour as "r,g,b". "FRMSTLED/MF2 ..." names the window
-// where windows share a name.
+// where windows share a name. A reading "~text" is met by any text that holds it.
 struct Sight {
     std::string what;
     std::string reads;
@@ -209,6 +210,11 @@ protected:
             return "(no " + name + ")";
         if (at == "shown")
             return w->isVisible() ? "yes" : "no";
+        if (at == "cursor") {
+            auto* grid = dynamic_cast<ui::GridCursor*>(w);
+            return grid ? std::to_string(grid->row()) + "," + std::to_string(grid->col())
+                        : "(" + name + " is no grid)";
+        }
         if (!at.empty()) {
             auto* grid = dynamic_cast<ui::GridCursor*>(w);
             if (!grid)
@@ -315,8 +321,14 @@ protected:
                 continue;
             }
             EXPECT_EQ(reading(s.lands), s.lands) << at;
-            for (const Sight& seen : s.sees)
-                EXPECT_EQ(sight(window, seen.what), seen.reads) << at << ", " << seen.what;
+            for (const Sight& seen : s.sees) {
+                const std::string read = sight(window, seen.what);
+                if (seen.reads.starts_with('~'))
+                    EXPECT_NE(read.find(seen.reads.substr(1)), read.npos)
+                        << at << ", " << seen.what << " reads " << read;
+                else
+                    EXPECT_EQ(read, seen.reads) << at << ", " << seen.what;
+            }
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
