@@ -106,9 +106,10 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
                                      recalculate();
                                  },
                                  [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
-    m_flow = new DocumentFlow(this, m_doc, m_kind,
-                              {[this](bool stored) { showDocument(stored); },
-                               [this] { startNewBill(); }, [this] { m_itemGrid->pickBatches(); }});
+    m_flow = new DocumentFlow(
+        this, m_doc, m_kind,
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
+         [this] { m_itemGrid->pickBatches(); }});
     load();
     onActivation(this, [this] { activated(); });
 }

@@ -10,11 +10,9 @@ namespace {
 // The panel from its message box: Enter to SEND; then the language box, emptied, offers its
 // list, the list's Enter takes a language back to the box, and the box's Enter goes on.
 const std::vector<Step> kPanel = {
-    {"\n", "Command1"},
-    {"TXT_FNT\x04", "TXT_FNT"},
+    {"\n", "Command1"},         {"TXT_FNT\x04", "TXT_FNT"},
     {"\b\b\b\b\b\b\b\n", "TXT_FNT"},  // empty: the list is shown, the focus stays
-    {"FN_LIST\x04", "FN_LIST"},
-    {"\n", "TXT_FNT"},
+    {"FN_LIST\x04", "FN_LIST"}, {"\n", "TXT_FNT"},
     {"\n", "TXT_MSG"},
 };
 

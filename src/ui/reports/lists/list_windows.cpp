@@ -236,9 +236,9 @@ void openAccountVoucherList()
         {"LBLDBTOT", {7900, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {9400, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},       {"DATE", 1500},           {"VCH/BILL NO", 1500},
-                 {"ACCOUNT", 4300}, {"DEBIT (Rs.)", 1500},    {"CREDIT (Rs.)", 1500},
-                 {"VOUCHER NO", 0}, {"SHORT NARRATION", 2500}};
+    s.columns = {{"SL", 500},           {"DATE", 1500},        {"VCH/BILL NO", 1500},
+                 {"ACCOUNT", 4300},     {"DEBIT (Rs.)", 1500}, {"CREDIT (Rs.)", 1500},
+                 {"VOUCHER NO", 0},     {"SHORT NARRATION", 2500}};
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
     s.keptColour = kSeparator;  // the blank row between two documents
@@ -297,13 +297,10 @@ void openSettlementList(const QString& name)
         {"LBLDBTOT", {5400, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {7680, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},
-                 {"DATE", 1500},
+    s.columns = {{"SL", 500},           {"DATE", 1500},
                  {state->list ? state->list->numberHeading : "", 2000},
-                 {"NAME", 3000},
-                 {"DESCRIPTION", 2500},
-                 {"AMOUNT", 1500},
-                 {"AGAINST BILL ", 1500},
+                 {"NAME", 3000},        {"DESCRIPTION", 2500},
+                 {"AMOUNT", 1500},      {"AGAINST BILL ", 1500},
                  {"NARRATION ", 2500}};
     s.enterColour = QColor(125, 125, 255);
     s.leaveColour = Qt::white;
@@ -358,25 +355,15 @@ struct OrderListState {
 std::vector<ReportSpec::Column> orderListColumns(bool claims)
 {
     if (claims)
-        return {{"SL", 500},
-                {"DATE", 1500},
-                {"ORDER NO", 1500},
-                {"PARTICULARS", 2500},
-                {"ITEM DETAILS", 2500},
-                {"UNIT", 1500},
-                {"TOOTH NO", 2000},
-                {"SHADE", 1000},
-                {"BILL NO", 1500},
-                {"LAB ", 1000},
-                {"WARRANTY NO", 2000},
-                {"VERIFICATION NO", 2000},
-                {"DATE", 0},
-                {"", 0},
-                {"", 0}};
-    return {{"SL", 500},           {"DATE", 1500},         {"ORDER NO", 1500},
+        return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
+                {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
+                {"TOOTH NO", 2000},   {"SHADE", 1000},        {"BILL NO", 1500},
+                {"LAB ", 1000},       {"WARRANTY NO", 2000},  {"VERIFICATION NO", 2000},
+                {"DATE", 0},          {"", 0},                {"", 0}};
+    return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
             {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
-            {"MRP", 2000},         {"SERIAL NO", 1000},    {"BILL NO", 1500},
-            {"DATE", 1500},        {"UNIT RATE", 1500},    {"AMOUNT", 1500}};
+            {"MRP", 2000},        {"SERIAL NO", 1000},    {"BILL NO", 1500},
+            {"DATE", 1500},       {"UNIT RATE", 1500},    {"AMOUNT", 1500}};
 }
 
 }  // namespace
@@ -441,14 +428,12 @@ void openOrderList(const QString& name)
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
-    s.buttons = {{QStringLiteral("Command1"),
-                  QStringLiteral("EXPORT TO EXCEL"),
-                  {1080, 8520, 1695, 375},
-                  [state](ReportWindow& w) {
-                      const QString title =
-                          QString::fromLatin1(state->list->claims ? "WARRANTY CLAIM DETAILS "
-                                                                  : "ORDER DETAILS ") +
-                          state->heading;
+    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
+                  {1080, 8520, 1695, 375}, [state](ReportWindow& w) {
+                      const QString title = QString::fromLatin1(state->list->claims
+                                                                    ? "WARRANTY CLAIM DETAILS "
+                                                                    : "ORDER DETAILS ") +
+                                            state->heading;
                       exchange::ExportSpec layout =
                           listExport(QStringLiteral("QVSLR4"), G().COMP_N, title);
                       layout.totalFonts = true;  // the order totals and the grand total
