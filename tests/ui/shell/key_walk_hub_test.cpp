@@ -1,0 +1,50 @@
+// The key walk over the sale register hub's two pickers, the party and the item: an empty
+// Enter offers the list on its first entry and the next goes on to ITEM WISE SUMMERY; a name
+// typed in part is taken whole by Enter; Up and Down in the item box step into a shown list on
+// its first entry and leave a hidden one hidden; Enter in a list takes its entry back into the
+// box; Esc in a box closes the hub.
+#include "engine/masters/product.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/shell/key_walk.h"
+
+namespace lekha::test {
+namespace {
+
+std::function<QWidget*()> hub()
+{
+    return [] { return static_cast<QWidget*>(ui::RegisterHubWindow::open()); };
+}
+
+TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
+{
+    G().USER_TYPE = QStringLiteral("SADM");
+    masters::ProductEntry comb = product(QStringLiteral("3"), QStringLiteral("COMB"));
+    ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
+    walk({"hub, party",
+          hub(),
+          "txtdt1",
+          {{"Rtxtname\x04", "Rtxtname"},
+           {"\n", "Rtxtname", {{"RLIST shown", "yes"}, {"RLIST", "  "}}},
+           {"\n", "Command1", {{"Rtxtname", ""}}},
+           {"Rtxtname\x04", "Rtxtname"},
+           {"ra\n", "Command1", {{"Rtxtname", "RAVI STORES"}, {"RLIST shown", "no"}}},
+           {"Rtxtname\x04", "Rtxtname"},
+           {"\x1b", kClosed}}});
+    walk({"hub, item",
+          hub(),
+          "txtdt1",
+          // The lists stand shown from the opening, nothing highlighted.
+          {{"ITNAME\x04", "ITNAME", {{"ITLIST shown", "yes"}, {"ITLIST", ""}, {"RLIST shown", "yes"}}},
+           {"\x02", "ITLIST", {{"ITLIST", "COMB"}}},  // the first entry
+           {"\x02", "ITLIST", {{"ITLIST", "SOAP BAR"}}},
+           {"\n", "ITNAME", {{"ITNAME", "SOAP BAR"}, {"ITLIST shown", "no"}}},
+           {"\x02", "ITNAME", {{"ITLIST shown", "no"}}},  // a hidden list stays hidden
+           {"\x01", "ITNAME", {{"ITLIST shown", "no"}}},
+           {"\b\b\b\b\b\b\b\bso\x05", "ITNAME", {{"ITLIST shown", "yes"}, {"ITLIST", "SOAP BAR"}}},
+           {"\n", "Command1", {{"ITNAME", "SOAP BAR"}}},
+           {"ITNAME\x04", "ITNAME"},
+           {"\x1b", kClosed}}});
+}
+
+}  // namespace
+}  // namespace lekha::test
