@@ -46,5 +46,25 @@ TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
            {"\x1b", kClosed}}});
 }
 
+// The hub's payment details: the cursor's cell painted its blue; Enter on a bill's row opens the
+// bill, the cursor on the bill's number; Esc closes the details and gives the hub back.
+TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
+{
+    G().USER_TYPE = QStringLiteral("SADM");
+    storeDocument(entry::kSaleKind,
+                  todays(1, QStringLiteral("RAVI STORES"),
+                         {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}, QStringLiteral("GST SALE")));
+    walk({"payment details",
+          hub(),
+          "txtdt1",
+          {{"Command8\x04", "FRMPAY_SALE/MF2 1,1",
+            {{"FRMPAY_SALE/MF2 1,1", "1"}, {"FRMPAY_SALE/MF2 1,1 colour", "125,125,255"}}},
+           {"\x02", "FRMPAY_SALE/MF2 2,1", {{"FRMPAY_SALE/MF2 1,1 colour", "255,255,255"}}},
+           {"\x01", "FRMPAY_SALE/MF2 1,1"},
+           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/txtkot", "1"}, {"FRMPAY_SALE/MF2 cursor", "1,1"}}},
+           {"\x1b", "FRMPAY_SALE/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           {"\x1b", "frmreg/Command8"}}});
+}
+
 }  // namespace
 }  // namespace lekha::test
