@@ -18,6 +18,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -178,6 +179,8 @@ void BillEditWindow::wire()
              m_payModes->list(), m_paid, m_dues, findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
+    LeaveAction::install(m_billNo, [this] { numberLeft(); });
+    LeaveAction::install(m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
@@ -367,6 +370,13 @@ void BillEditWindow::numberEnter()
     const std::optional<qint64> number = entry::editNumber(m_billNo->text());
     if (!number || !m_flow->open(*number))
         m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::numberLeft()
+{
+    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
+    if (number && *number != m_doc.header.number)
+        m_flow->open(*number);
 }
 
 void BillEditWindow::dateEnter()

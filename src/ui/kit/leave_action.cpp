@@ -15,13 +15,13 @@ bool movedByUser(const QEvent* focusEvent)
            r == Qt::ShortcutFocusReason;
 }
 
-void LeaveAction::install(QWidget* box, std::function<void()> action)
+void LeaveAction::install(QWidget* box, std::function<void()> action, Focus focus)
 {
-    new LeaveAction(box, std::move(action));
+    new LeaveAction(box, std::move(action), focus);
 }
 
-LeaveAction::LeaveAction(QWidget* box, std::function<void()> action)
-    : QObject(box), m_action(std::move(action))
+LeaveAction::LeaveAction(QWidget* box, std::function<void()> action, Focus focus)
+    : QObject(box), m_action(std::move(action)), m_focus(focus)
 {
     box->installEventFilter(this);
 }
@@ -39,7 +39,8 @@ bool LeaveAction::eventFilter(QObject* watched, QEvent* event)
         m_pending = false;
         QPointer<QWidget> to = QApplication::focusWidget();
         m_action();
-        if (to && to != QApplication::focusWidget() && to->isVisible() && to->isEnabled())
+        if (m_focus == Focus::WhereMoved && to && to != QApplication::focusWidget() &&
+            to->isVisible() && to->isEnabled())
             to->setFocus(Qt::OtherFocusReason);
     });
     return false;
