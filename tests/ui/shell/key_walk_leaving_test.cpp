@@ -63,6 +63,33 @@ TEST_F(LeavingKeyWalk, EveryEntryWindowsDateLeftByTabOrAClickGoesOnToItsNextFiel
     }
 }
 
+// The sale's order box: nothing or no number in it goes on to the customer; a number no order
+// has is told and the grid takes the keys; Up goes to the bill number, Down to the sale type;
+// Esc asks.
+TEST_F(LeavingKeyWalk, TheSalesOrderBoxTakesANumberOrGoesOnToTheCustomer)
+{
+    const auto sale = kEntryWindows[0].open;
+    const std::vector<Step> toOrder = {{"\n", "txtclp"}, {"gst\n", "TXTCODE"}};
+    const std::vector<Walk> walks = {
+        {"order box, empty", sale, "txtdt", then(toOrder, {{"\n", "TXTNAME"}})},
+        {"order box, no number", sale, "txtdt", then(toOrder, {{"abc\n", "TXTNAME"}})},
+        {"order box, no such order",
+         sale,
+         "txtdt",
+         then(toOrder, {{"9\n", "MF2", {}, {"ORDER NO NOT FOUND"}}})},
+        {"order box, arrows",
+         sale,
+         "txtdt",
+         then(toOrder, {{"\x02", "txtclp"},
+                        {"\x01", "TXTCODE"},
+                        {"\x01", "txtkot"},
+                        {"\t", "txtdt"}})},  // the new bill's own number: nothing to recall
+        {"order box, Esc", sale, "txtdt", then(toOrder, {{"\x1b", "TXTCODE", {}, {kQuit}, false}})},
+    };
+    for (const Walk& w : walks)
+        walk(w);
+}
+
 TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 {
     const auto sale = kEntryWindows[0].open;
