@@ -27,8 +27,8 @@ QPointer<QMdiArea>& frameArea()
     return area;
 }
 
-// Watches a window for its closing: closed while it is the active one, it gives the keys back
-// to the window it was shown from.
+// Watches a window for its closing: closed or hidden while it is the active one, it gives the
+// keys back to the window it was shown from.
 class HandBack : public QObject {
 public:
     static constexpr const char* kName = "handBack";
@@ -43,8 +43,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* w = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Close && w->isActiveWindow() && opener && opener != w &&
-            opener->isVisible()) {
+        // A window that hides (a dialog done with its work) gives the keys back as one that
+        // closes does.
+        const bool leaving = event->type() == QEvent::Close || event->type() == QEvent::Hide;
+        const bool hadTheKeys = w->isActiveWindow() || !QApplication::activeWindow();
+        if (leaving && hadTheKeys && opener && opener != w && opener->isVisible()) {
             opener->raise();
             opener->activateWindow();
         }

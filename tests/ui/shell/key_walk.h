@@ -140,10 +140,20 @@ protected:
         return out;
     }
 
+    // The control that has the focus, by its name: a part of a control (a combo box's edit
+    // line) reads as the control.
+    static std::string controlInFocus()
+    {
+        for (QWidget* w = focus(); w; w = w->parentWidget())
+            if (!w->objectName().isEmpty())
+                return w->objectName().toStdString();
+        return {};
+    }
+
     // Where the focus is, with the grid's current cell when a grid has it.
     static std::string landed()
     {
-        std::string at = focusName().toStdString();
+        std::string at = controlInFocus();
         if (auto* grid = dynamic_cast<ui::GridCursor*>(focus()))
             at += " " + std::to_string(grid->row()) + "," + std::to_string(grid->col());
         return at;
@@ -158,7 +168,7 @@ protected:
     {
         const std::size_t slash = lands.find('/');
         const std::string_view box = slash == lands.npos ? lands : lands.substr(slash + 1);
-        std::string at = named(box) ? landed() : focusName().toStdString();
+        std::string at = named(box) ? landed() : controlInFocus();
         if (slash != lands.npos && focus())
             at = focus()->window()->objectName().toStdString() + "/" + at;
         return at;

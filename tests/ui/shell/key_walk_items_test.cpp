@@ -49,6 +49,8 @@ TEST_F(ItemKeyWalk, TheItemProfitFindsAProductByItsBoxAndOpensItsLedgerByEnter)
           {{"\x02", "FRMIT_PROF/MF2 2,1",
             {{"FRMIT_PROF/MF2 2,1 colour", kCursor}, {"FRMIT_PROF/MF2 1,1 colour", kLeft}}},
            {"ITNAME\x04", "ITNAME"},
+           // The search text lives as long as the program: what an earlier search left goes.
+           {"\b\b\b\b\b\b\b\b\b\b\x05", "ITNAME", {{"ITNAME", ""}}},
            {"so\x05", "ITNAME",
             {{"FRMIT_PROF/MF2 cursor", "3,1"}, {"FRMIT_PROF/MF2 3,1", "SOAP BAR"},
              {"FRMIT_PROF/MF2 3,1 colour", "255,100,100"}}},

@@ -52,5 +52,23 @@ TEST_F(KeyWalk, TheListsOpenTheirRowInTheMasterByEnter)
     walk({"product list, Esc", products, "MF2 1,1", {{"\x1b", kClosed}}});
 }
 
+// The search dialog FIND shows beside a master: the focus in its edit line, where Enter picks
+// nothing; Down moves the list's selection, which is the pick: the master shows the row and has
+// the keys again. Esc hides the dialog and changes nothing.
+TEST_F(KeyWalk, TheSearchDialogPicksByTheArrowsAndClosesByEsc)
+{
+    walk({"search, a pick",
+          master(CodeMaster::Unit),
+          "TXTCODE",
+          {{"Command5\x04", "FRMFIND/CmbFind"},
+           {"\n", "FRMFIND/CmbFind", {{"frmuna/TXTNAME", ""}}},
+           {"\x02", "frmuna/Command5", {{"frmuna/TXTNAME", "KGS"}, {"FRMFIND/CmbFind shown", "(no FRMFIND/CmbFind)"}}}}});
+    walk({"search, Esc",
+          master(CodeMaster::Unit),
+          "TXTCODE",
+          {{"Command5\x04", "FRMFIND/CmbFind"},
+           {"\x1b", "frmuna/Command5", {{"frmuna/TXTNAME", ""}}}}});
+}
+
 }  // namespace
 }  // namespace lekha::test
