@@ -180,6 +180,7 @@ QGroupBox* serialFrame(QWidget* window)
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
     QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    save->setAutoDefault(true);  // the empty serial's Enter leads here, and Enter presses it
     label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
     serialGrid->numberRows();

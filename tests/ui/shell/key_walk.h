@@ -32,6 +32,8 @@ constexpr char kClick = '\x04';  // the box named by the text is clicked, as no 
 constexpr char kType = '\x05';   // the text alone is typed, no key after it
 constexpr char kF12 = '\x06';
 constexpr char kRight = '\x07';
+constexpr char kF7 = '\x0b';
+constexpr char kF6 = '\x0c';
 
 // Where a step lands when its key closes the window.
 constexpr const char* kClosed = "(closed)";
@@ -310,6 +312,12 @@ protected:
                     break;
                 case kRight:
                     key(Qt::Key_Right);
+                    break;
+                case kF7:
+                    key(Qt::Key_F7);
+                    break;
+                case kF6:
+                    key(Qt::Key_F6);
                     break;
                 case kEsc:
                     key(Qt::Key_Escape);

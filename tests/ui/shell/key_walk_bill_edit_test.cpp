@@ -39,19 +39,23 @@ TEST_F(BillEditKeyWalk, TheHeaderBoxesDoOnLeavingWhatTheirDesignSays)
     for (const entry::EditMode* mode :
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         const auto open = handedOver(*mode);
-        walk({mode->windowName, open, "txtkot",
-              {{"\t", "txtdt", {{"TXTNAME", "AAA SUPPLIERS"}}},
-               {"\t", "TXTCODE"}}});
-        walk({mode->windowName, open, "txtkot",
-              {{"\n", "txtdt"}, {"TXTNAME\x04", "TXTCODE"}}});
+        walk({mode->windowName,
+              open,
+              "txtkot",
+              {{"\t", "txtdt", {{"TXTNAME", "AAA SUPPLIERS"}}}, {"\t", "TXTCODE"}}});
+        walk({mode->windowName, open, "txtkot", {{"\n", "txtdt"}, {"TXTNAME\x04", "TXTCODE"}}});
         // Another number typed and left: that bill, the focus where the user put it.
-        walk({mode->windowName, open, "txtkot",
+        walk({mode->windowName,
+              open,
+              "txtkot",
               {{"2\t", "txtdt", {{"TXTNAME", "RAVI STORES"}, {"MF2 1,4", "80.00"}}},
                {"\x01", "txtkot"},
                {"1\x05", "txtkot"},
                {"TXTAD1\x04", "TXTAD1", {{"TXTNAME", "AAA SUPPLIERS"}}}}});
         // The footer's discount left by Tab, and the freight by a click, show the net again.
-        walk({mode->windowName, open, "txtkot",
+        walk({mode->windowName,
+              open,
+              "txtkot",
               {{"MF2 1,1\x04", "MF2 1,1"},
                {"\x03", "TXTDISP", {{"LBLNETAMT", "40.00"}}},
                {"10\t", "TXTTXP", {{"LBLNETAMT", "36.00"}}},

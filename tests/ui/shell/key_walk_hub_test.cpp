@@ -34,7 +34,9 @@ TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
           hub(),
           "txtdt1",
           // The lists stand shown from the opening, nothing highlighted.
-          {{"ITNAME\x04", "ITNAME", {{"ITLIST shown", "yes"}, {"ITLIST", ""}, {"RLIST shown", "yes"}}},
+          {{"ITNAME\x04",
+            "ITNAME",
+            {{"ITLIST shown", "yes"}, {"ITLIST", ""}, {"RLIST shown", "yes"}}},
            {"\x02", "ITLIST", {{"ITLIST", "COMB"}}},  // the first entry
            {"\x02", "ITLIST", {{"ITLIST", "SOAP BAR"}}},
            {"\n", "ITNAME", {{"ITNAME", "SOAP BAR"}, {"ITLIST shown", "no"}}},
@@ -51,13 +53,14 @@ TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
 TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
 {
     G().USER_TYPE = QStringLiteral("SADM");
-    storeDocument(entry::kSaleKind,
-                  todays(1, QStringLiteral("RAVI STORES"),
-                         {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}, QStringLiteral("GST SALE")));
+    storeDocument(entry::kSaleKind, todays(1, QStringLiteral("RAVI STORES"),
+                                           {typedLine(QStringLiteral("SOAP BAR"), 2, 50)},
+                                           QStringLiteral("GST SALE")));
     walk({"payment details",
           hub(),
           "txtdt1",
-          {{"Command8\x04", "FRMPAY_SALE/MF2 1,1",
+          {{"Command8\x04",
+            "FRMPAY_SALE/MF2 1,1",
             {{"FRMPAY_SALE/MF2 1,1", "1"}, {"FRMPAY_SALE/MF2 1,1 colour", "125,125,255"}}},
            {"\x02", "FRMPAY_SALE/MF2 2,1", {{"FRMPAY_SALE/MF2 1,1 colour", "255,255,255"}}},
            {"\x01", "FRMPAY_SALE/MF2 1,1"},

@@ -23,15 +23,14 @@ protected:
         G().USER_TYPE = QStringLiteral("SADM");
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2000", "31/12/2099"};
         for (const char* name : {"COMB", "RICE"})
-            EXPECT_EQ(masters::saveProduct(product(QString::fromLatin1(name).left(1),
-                                                   QString::fromLatin1(name)))
+            EXPECT_EQ(masters::saveProduct(
+                          product(QString::fromLatin1(name).left(1), QString::fromLatin1(name)))
                           .outcome,
                       masters::Outcome::Done);
-        storeDocument(entry::kSaleKind,
-                      todays(1, QStringLiteral("RAVI STORES"),
-                             {typedLine(QStringLiteral("SOAP BAR"), 2, 50),
-                              typedLine(QStringLiteral("RICE"), 1, 40)},
-                             QStringLiteral("GST SALE")));
+        storeDocument(entry::kSaleKind, todays(1, QStringLiteral("RAVI STORES"),
+                                               {typedLine(QStringLiteral("SOAP BAR"), 2, 50),
+                                                typedLine(QStringLiteral("RICE"), 1, 40)},
+                                               QStringLiteral("GST SALE")));
     }
 };
 
@@ -46,13 +45,16 @@ TEST_F(ItemKeyWalk, TheItemProfitFindsAProductByItsBoxAndOpensItsLedgerByEnter)
     walk({"item profit",
           profit,
           "FRMIT_PROF/MF2 1,1",
-          {{"\x02", "FRMIT_PROF/MF2 2,1",
+          {{"\x02",
+            "FRMIT_PROF/MF2 2,1",
             {{"FRMIT_PROF/MF2 2,1 colour", kCursor}, {"FRMIT_PROF/MF2 1,1 colour", kLeft}}},
            {"ITNAME\x04", "ITNAME"},
            // The search text lives as long as the program: what an earlier search left goes.
            {"\b\b\b\b\b\b\b\b\b\b\x05", "ITNAME", {{"ITNAME", ""}}},
-           {"so\x05", "ITNAME",
-            {{"FRMIT_PROF/MF2 cursor", "3,1"}, {"FRMIT_PROF/MF2 3,1", "SOAP BAR"},
+           {"so\x05",
+            "ITNAME",
+            {{"FRMIT_PROF/MF2 cursor", "3,1"},
+             {"FRMIT_PROF/MF2 3,1", "SOAP BAR"},
              {"FRMIT_PROF/MF2 3,1 colour", "255,100,100"}}},
            {"x\x05", "ITNAME", {{"ITNAME", "so"}}},  // no product holds it: refused
            {"\n", "FRMIT_PROF/MF2 3,1"},
