@@ -2,8 +2,14 @@
 // Tab and a click, which run what the box does on being left (a stored document recalled, the
 // date's next field), and the keys of the pick boxes: an empty Enter, a second Enter, Down
 // with the list hidden and shown, and Esc.
+#include "engine/entry/order_store.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/vouchers.h"
 #include "ui/entry/entry_windows.h"
+#include "ui/entry/order_window.h"
 #include "ui/shell/key_walk.h"
+#include "ui/vouchers/voucher_window.h"
 
 namespace lekha::test {
 namespace {
@@ -159,6 +165,53 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
               then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
                               {"\x1b", "TXTNAME", {{"wlist shown", "no"}}, {kQuit}, false}})});
     }
+}
+
+// The order's number and a voucher's number typed and left by Tab or by a click bring that
+// order or voucher back, the focus where the user put it.
+TEST_F(LeavingKeyWalk, TheOrdersAndTheVouchersNumberLeftByTabOrAClickRecallsIt)
+{
+    entry::Order order;
+    order.number = 1;
+    order.date = QDate::currentDate();
+    order.party.name = QStringLiteral("RAMESH");
+    entry::OrderLine line;
+    line.ITEM = QStringLiteral("SOAP BAR");
+    line.QTY = 2;
+    line.RATE = 50;
+    line.AMOUNT = 100;
+    order.lines = {line};
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
+    addVoucherAccounts(file);
+    vouchers::Voucher paid =
+        makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
+                    {voucherLine("D", "Rent", 300), voucherLine("C", "Cash", 300)});
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
+
+    const auto orders = [] { return static_cast<QWidget*>(ui::OrderWindow::open()); };
+    const auto payments = [] {
+        return static_cast<QWidget*>(ui::VoucherWindow::open(vouchers::VoucherKindId::Payment));
+    };
+    const std::vector<Walk> walks = {
+        // The order recalled offers its slip; No leaves the focus where the user put it.
+        {"order, Tab",
+         orders,
+         "txtkot",
+         {{"\b1\t", "txtdt", {{"TXT_CU_NAME", "RAMESH"}}, {"PRINT ORDER"}, false}}},
+        {"order, a click",
+         orders,
+         "txtkot",
+         {{"\b1\x05", "txtkot"},
+          {"TXT_CU_NAME\x04", "TXT_CU_NAME", {{"MF2 1,1", "SOAP BAR"}}, {"PRINT ORDER"}, false}}},
+        {"payment, Tab", payments, "txtkot", {{"\b1\t", "MF2", {{"MF2 1,2", "Rent"}}}}},
+        // The voucher balances: a click on a side cell hands the keys to SAVE.
+        {"payment, a click",
+         payments,
+         "txtkot",
+         {{"\b1\x05", "txtkot"}, {"MF2 2,1\x04", "Command1", {{"MF2 1,2", "Rent"}}}}},
+    };
+    for (const Walk& w : walks)
+        walk(w);
 }
 
 }  // namespace
