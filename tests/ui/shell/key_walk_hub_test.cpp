@@ -69,5 +69,32 @@ TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
            {"\x1b", "frmreg/Command8"}}});
 }
 
+// The hub's voucher list of its type: the separator row between two bills keeps its colour as
+// the cursor passes; Enter on a bill's first line opens it; Esc closes the list.
+TEST_F(KeyWalk, TheHubsVoucherListKeepsItsSeparatorsAndOpensABillByEnter)
+{
+    G().USER_TYPE = QStringLiteral("SADM");
+    G().D_LIST_OD = 1;
+    for (qint64 number : {1, 2})
+        storeDocument(entry::kSaleKind, todays(number, QStringLiteral("RAVI STORES"),
+                                               {typedLine(QStringLiteral("SOAP BAR"), 1, 50)},
+                                               QStringLiteral("GST SALE")));
+    walk({"voucher list",
+          hub(),
+          "txtdt1",
+          {{"Option1\x04", "Option1"},
+           {"CMD_LIST\x04",
+            "FRMSLLIST_PT_IT/MF2 1,1",
+            {{"FRMSLLIST_PT_IT/MF2 2,1 colour", "112,146,150"}}},
+           {"\x02", "FRMSLLIST_PT_IT/MF2 2,1", {{"FRMSLLIST_PT_IT/MF2 2,1 colour", "112,146,150"}}},
+           {"\x02",
+            "FRMSLLIST_PT_IT/MF2 3,1",
+            {{"FRMSLLIST_PT_IT/MF2 2,1 colour", "112,146,150"},
+             {"FRMSLLIST_PT_IT/MF2 3,1 colour", "255,100,100"}}},
+           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/txtkot", "2"}}},
+           {"\x1b", "FRMSLLIST_PT_IT/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           {"\x1b", "frmreg/CMD_LIST"}}});
+}
+
 }  // namespace
 }  // namespace lekha::test
