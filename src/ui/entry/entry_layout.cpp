@@ -163,6 +163,7 @@ Grid* earlierLinesGrid(QWidget* window)
     auto* earlier = new Grid(6, 6, window);
     earlier->setObjectName(QStringLiteral("MF3"));
     earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    earlier->setCellColours(kFocusColour, Qt::white);
     earlier->hide();
     layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
     QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);

@@ -1,4 +1,5 @@
-// The key walk over the serial-number frame of an entry window's line: a key in the line's
+// The key walk over the small frames and grids of an entry window's line. The serial-number
+// frame: a key in the line's
 // SERIAL NO cell opens the frame on that key; each serial taken by Enter joins the grid and the
 // line's quantity follows the count, the box ready for the next; F7 in the grid takes a serial
 // out; an empty Enter goes on to SAVE, whose Enter asks and gives the items back on UNIT.
@@ -60,6 +61,23 @@ TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
                  {" THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO 1"}},
                 {"\b\b\n", "CMD_SL"},
                 {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
+}
+
+// The earlier purchases of the product taken show under the items with the keys; the cell the
+// cursor enters is painted; Enter hides them and gives the items back on the line's M R P, and
+// F6 on the line shows them again.
+TEST_F(KeyWalk, TheEarlierPurchasesOfAProductShowOnTakingItAndGoByEnter)
+{
+    storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("AAA SUPPLIERS"),
+                                               {typedLine(QStringLiteral("SOAP BAR"), 1, 40)},
+                                               QStringLiteral("GST SALE")));
+    walk({"purchase, earlier purchases", kEntryWindows[1].open, "txtdt",
+          then(kPurchaseFromAaa, {{"\n", "TXT_PRODUCT"},
+                                  {"so\n", "MF3", {{"MF3 shown", "yes"}, {"MF3 1,1", "1"}}},
+                                  {"MF3 1,2\x04", "MF3 1,2", {{"MF3 1,2 colour", "255,100,100"}}},
+                                  {"\n", "MF2 1,2", {{"MF3 shown", "no"}}},
+                                  {"\x0c", "MF3", {{"MF3 shown", "yes"}}},
+                                  {"\n", "MF2 1,2", {{"MF3 shown", "no"}}}})});
 }
 
 }  // namespace
