@@ -2,6 +2,7 @@
 // party box, and the hub's list of one kind's lines. Each opens on its grid; the cell the
 // cursor enters is painted and the one it leaves whitened; Enter on a document's first line
 // opens it in its own window, the cursor left on the number's column; Esc closes the list.
+#include "engine/entry/order_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
@@ -18,6 +19,7 @@ using vouchers::VoucherKindId;
 constexpr const char* kCursor = "255,100,100";
 constexpr const char* kLeft = "255,255,255";
 constexpr const char* kSeparator = "112,146,150";
+constexpr const char* kTotal = "239,228,170";
 
 // A list as its menu command shows it: the report options taken as they open.
 std::function<QWidget*()> listByMenu(const char* command, const char* window)
@@ -91,6 +93,35 @@ TEST_F(VoucherListKeyWalk, TheReceiptListOpensAReceiptByEnter)
            // The receipt closed, the list is as it was: it fills only when it opens.
            {"\x1b", "FRMRECLIST/MF2 1,2", {}, {"DO WANT TO QUIT "}},
            {"\x1b", kClosed}}});
+}
+
+// The order list: a total row keeps its colour as the cursor passes it; Enter on an order's
+// head row opens the order with the list's cursor on the number's column.
+TEST_F(VoucherListKeyWalk, TheOrderListKeepsItsTotalRowsAndOpensAnOrderByEnter)
+{
+    entry::Order order;
+    order.number = 1;
+    order.date = QDate::currentDate();
+    order.party.name = QStringLiteral("RAMESH");
+    entry::OrderLine line;
+    line.ITEM = QStringLiteral("SOAP BAR");
+    line.QTY = 2;
+    line.RATE = 50;
+    line.AMOUNT = 100;
+    order.lines = {line};
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
+    walk({"order list",
+          listByMenu("OD_L", "FRMODLIST"),
+          "FRMODLIST/MF2 1,1",
+          {{"MF2 3,4\x04", "FRMODLIST/MF2 3,4", {{"FRMODLIST/MF2 3,4 colour", kTotal}}},
+           {"MF2 1,4\x04",
+            "FRMODLIST/MF2 1,4",
+            {{"FRMODLIST/MF2 3,4 colour", kTotal}, {"FRMODLIST/MF2 1,4 colour", kCursor}}},
+           {"\n",
+            "FRMNKOT/txtkot",
+            {{"FRMNKOT/txtkot", "1"}, {"FRMODLIST/MF2 cursor", "1,2"}},
+            {"PRINT ORDER"},
+            false}}});
 }
 
 }  // namespace

@@ -387,6 +387,7 @@ void openOrderList(const QString& name)
     s.columns = orderListColumns(claims);
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
+    s.keptColour = kTotalColour;  // the total rows'
     s.fill = [state] {
         const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
         const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
@@ -419,6 +420,7 @@ void openOrderList(const QString& name)
     };
     s.enter = [state](ReportWindow& w) {
         const int r = w.grid()->row();
+        w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
         const auto& opens = state->sheet.grouped.list.opens;
         if (r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
             return;
