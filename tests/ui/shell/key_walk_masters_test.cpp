@@ -62,12 +62,57 @@ TEST_F(KeyWalk, TheSearchDialogPicksByTheArrowsAndClosesByEsc)
           "TXTCODE",
           {{"Command5\x04", "FRMFIND/CmbFind"},
            {"\n", "FRMFIND/CmbFind", {{"frmuna/TXTNAME", ""}}},
-           {"\x02", "frmuna/Command5", {{"frmuna/TXTNAME", "KGS"}, {"FRMFIND/CmbFind shown", "(no FRMFIND/CmbFind)"}}}}});
+           {"\x02",
+            "frmuna/Command5",
+            {{"frmuna/TXTNAME", "KGS"}, {"FRMFIND/CmbFind shown", "(no FRMFIND/CmbFind)"}}}}});
     walk({"search, Esc",
           master(CodeMaster::Unit),
           "TXTCODE",
           {{"Command5\x04", "FRMFIND/CmbFind"},
            {"\x1b", "frmuna/Command5", {{"frmuna/TXTNAME", ""}}}}});
+}
+
+// The account master's name and group boxes left by Tab or by a click: an empty name is told
+// and the box keeps the focus; a name another account has is told the same way; a new name
+// lets the focus go where the clerk put it. The group box left empty, its list hidden, is
+// told and kept; left with a group, the focus goes on to the opening balance.
+TEST_F(KeyWalk, TheAccountMastersNameAndGroupCheckWhatTheyHoldWhenLeft)
+{
+    const auto accounts = [] { return static_cast<QWidget*>(ui::AccountMasterWindow::open()); };
+    walk({"account master, name",
+          accounts,
+          "TXTCNAME",
+          {{"\t", "TXTCNAME", {}, {"MASTER NAME IS BLANK"}},
+           {"RAVI STORES\t", "TXTCNAME", {}, {"NAME ALREADY EXIST"}},
+           {"TXTCNAME\x04", "TXTCNAME"},
+           {"\b\b\b\b\b\b\b\b\b\b\bNEW TRADERS\x05", "TXTCNAME"},
+           {"TXTCODE\x04", "TXTCODE"}}});
+    walk({"account master, group",
+          accounts,
+          "TXTCNAME",
+          {{"NEW TRADERS\n", "TXTCODE"},
+           {"\n", "TXTGROUP"},
+           {"\t", "TXTGROUP", {}, {"GROUP NAME IS BLANK"}},
+           {"sun\x05", "TXTGROUP", {{"List1 shown", "yes"}}},
+           {"TXTAD1\x04", "List1"},  // the list shown: into it, on the next row
+           {"\n", "TXTOPBAL", {{"TXTGROUP", "~Sundry"}}},
+           {"TXTGROUP\x04", "TXTGROUP"},
+           {"TXTAD1\x04", "TXTOPBAL"}}});  // a group taken: on to the opening balance
+}
+
+// A code master's code box left by Tab or by a click loads the row of that code; a code no
+// row has empties the other boxes and keeps the code.
+TEST_F(KeyWalk, TheDistrictMastersCodeLeftByTabOrAClickLoadsItsRow)
+{
+    walk({"district master, code",
+          master(CodeMaster::District),
+          "TXTCODE",
+          {{"\b1\t", "TXTNAME", {{"TXTNAME", "Mysuru"}, {"TXT_STATE", "Karnataka"}}},
+           {"TXTCODE\x04", "TXTCODE"},
+           {"\b3\x05", "TXTCODE"},
+           {"TXTNAME\x04", "TXTNAME", {{"TXTNAME", "Salem"}, {"TXT_STATE", "Tamil Nadu"}}},
+           {"TXTCODE\x04", "TXTCODE"},
+           {"\b9\t", "TXTNAME", {{"TXTCODE", "9"}, {"TXTNAME", ""}}}}});
 }
 
 }  // namespace
