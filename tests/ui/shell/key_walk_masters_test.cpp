@@ -1,8 +1,10 @@
 // The key walk over the code masters not walked with the unit and the district: each from its
 // first box (the name box where the code is kept hidden) by Enter to SAVE.
+#include "engine/masters/product.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/shell/key_walk.h"
 
 namespace lekha::test {
@@ -113,6 +115,28 @@ TEST_F(KeyWalk, TheDistrictMastersCodeLeftByTabOrAClickLoadsItsRow)
            {"TXTNAME\x04", "TXTNAME", {{"TXTNAME", "Salem"}, {"TXT_STATE", "Tamil Nadu"}}},
            {"TXTCODE\x04", "TXTCODE"},
            {"\b9\t", "TXTNAME", {{"TXTCODE", "9"}, {"TXTNAME", ""}}}}});
+}
+
+// The product master's code box left by Tab loads the product of that code and leads to its
+// alternate unit; the tax box left by a click shows the rate's halves.
+TEST_F(KeyWalk, TheProductMastersCodeAndTaxBoxesDoTheirWorkWhenLeft)
+{
+    masters::ProductEntry rice = product(QStringLiteral("7"), QStringLiteral("RICE"));
+    rice.unit = QStringLiteral("KGS");
+    rice.altUnit = QStringLiteral("NOS");
+    rice.factor = QStringLiteral("2");
+    rice.convType = QStringLiteral("NOS/KGS");
+    const masters::ProductResult saved = masters::saveProduct(rice);
+    ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+    const auto products = [] { return static_cast<QWidget*>(ui::ProductMasterWindow::open()); };
+    walk({"product master, code and tax",
+          products,
+          "TXTCODE",
+          {{"\b\b\b7\t", "TXTAUN", {{"TXTNAME", "RICE"}, {"TXTUN", "KGS"}}},
+           {"txttx\x04", "txttx"},
+           {"\b\b\b\b12\x05", "txttx"},
+           {"TXTDISP\x04", "TXTDISP",
+            {{"LBLCGSTP", "6 %"}, {"LBLSGSTP", "6 %"}, {"LBLIGSTP", "12 %"}}}}});
 }
 
 }  // namespace
