@@ -223,6 +223,7 @@ void BillEditWindow::wire()
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
     m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, [this] {
         if (!m_payModes->openOnFirstEnter())

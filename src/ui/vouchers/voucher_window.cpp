@@ -491,6 +491,12 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
         FocusPaint::paint(m_number, kFocusColour);
         return false;
     }
+    if (event->type() == QEvent::FocusOut && m_payModes && watched == m_payModes->list()) {
+        // The payment list never stays behind once it loses the focus, but to its own box.
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
+        return false;
+    }
     if (event->type() == QEvent::FocusOut && leftByUser(event)) {
         if (watched == m_number && !m_leavingNumber) {
             numberLeft();

@@ -2,6 +2,7 @@
 // its first box by the keys of a table, each step asserting the box the focus lands in.
 #pragma once
 
+#include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
 #include "support/pick_lists.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -132,6 +133,22 @@ protected:
             file.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(db::yt("SAMPS")),
                       {QString::fromLatin1(unit)});
         file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('LUX')").arg(db::yt("FCAT")));
+    }
+
+    // Order 1 of RAMESH, two SOAP BAR at 50, stored through the order store.
+    static void storeOrder()
+    {
+        entry::Order order;
+        order.number = 1;
+        order.date = QDate::currentDate();
+        order.party.name = QStringLiteral("RAMESH");
+        entry::OrderLine line;
+        line.ITEM = QStringLiteral("SOAP BAR");
+        line.QTY = 2;
+        line.RATE = 50;
+        line.AMOUNT = 100;
+        order.lines = {line};
+        ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
     }
 
     std::vector<std::string> told()

@@ -1,7 +1,8 @@
 // The key walk over the bill edit windows, as the register opens them on a stored bill: the
 // number box left by Tab or a click brings the number typed there back where the window's
 // design recalls on leaving; the date box left by Tab or a click goes on to the code box, as its
-// Enter does; the footer's discount and freight boxes left by any means work the net out again.
+// Enter does; the footer's discount and freight boxes left by any means work the net out again;
+// Down in the payment mode steps only into a list that shows.
 #include "engine/entry/bill_edit.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/key_walk.h"
@@ -61,7 +62,12 @@ TEST_F(BillEditKeyWalk, TheHeaderBoxesDoOnLeavingWhatTheirDesignSays)
                {"10\t", "TXTTXP", {{"LBLNETAMT", "36.00"}}},
                {"TXTDISP\x04", "TXTDISP"},
                {"\b\b20\x05", "TXTDISP"},
-               {"TXTCHQDD\x04", "TXTCHQDD", {{"LBLNETAMT", "32.00"}}}}});
+               {"TXTCHQDD\x04", "TXTCHQDD", {{"LBLNETAMT", "32.00"}}},
+               // Down in the payment mode steps into a shown list only.
+               {"TXTPAYMOD\x04", "TXTPAYMOD"},
+               {"\x02", "TXTPAYMOD", {{"tlist shown", "no"}}},
+               {"\n", "TXTPAYMOD", {{"tlist shown", "yes"}}},
+               {"\x02", "tlist"}}});
     }
 }
 

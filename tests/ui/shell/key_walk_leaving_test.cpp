@@ -2,7 +2,6 @@
 // Tab and a click, which run what the box does on being left (a stored document recalled, the
 // date's next field), and the keys of the pick boxes: an empty Enter, a second Enter, Down
 // with the list hidden and shown, and Esc.
-#include "engine/entry/order_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
@@ -167,21 +166,59 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
     }
 }
 
+// The purchase's payment mode: an empty Enter offers the list on its blank entry; Down steps
+// into a shown list and leaves the box with a hidden one; the list hides when it loses the
+// focus; Up goes back to the sundries; Esc asks.
+TEST_F(LeavingKeyWalk, ThePurchasesPaymentModeTakesEveryKeyOfItsList)
+{
+    const std::vector<Step> toPayMode =
+        then(withLine(kPurchaseFromAaa),
+             {{"\x03", "MF6 1,1"}, {"\x03", "TXTCHQDD"}, {"\n", "TXTPAYMOD"}});
+    walk({"purchase, payment mode", kEntryWindows[1].open, "txtdt",
+          then(toPayMode, {{"\n", "TXTPAYMOD", {{"tlist shown", "yes"}, {"tlist", "  "}}},
+                           {"\x02", "tlist", {{"tlist shown", "yes"}}},
+                           {"TXTCHQDD\x04", "TXTCHQDD", {{"tlist shown", "no"}}},
+                           {"TXTPAYMOD\x04", "TXTPAYMOD"},
+                           {"\x02", "TXTPAYMOD", {{"tlist shown", "no"}}},
+                           {"\x1b", "TXTPAYMOD", {}, {kQuit}, false},
+                           {"\x01", "MF6 1,1"}})});
+}
+
+// The receipt's payment mode: its list hides when it loses the focus; Down steps into a shown
+// list and leaves a hidden one hidden.
+TEST_F(LeavingKeyWalk, TheReceiptsPaymentModeListHidesWhenLeft)
+{
+    addVoucherAccounts(file);
+    addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+    walk({"receipt, payment mode",
+          [] {
+              return static_cast<QWidget*>(
+                  ui::VoucherWindow::open(vouchers::VoucherKindId::Receipt));
+          },
+          "txtdt",
+          {{"\n", "TXTCODE"},
+           {"\n", "TXTNAME"},
+           {"ravi\n", "MF2 1,1"},
+           {"\n", "Text2"},
+           {"\n", "MF2 1,2"},
+           {"1500\n", "MF2 1,3"},
+           {"\n", "MF2 2,1"},
+           {"\x03", "TXTBANK"},
+           {"\n", "TXTCHQDD"},
+           {"\n", "TXTBKDT"},
+           {"\n", "TXTPAYMOD"},
+           {"\n", "TXTPAYMOD", {{"tlist shown", "yes"}}},
+           {"\x02", "tlist"},
+           {"TXTBANK\x04", "TXTBANK", {{"tlist shown", "no"}}},
+           {"TXTPAYMOD\x04", "TXTPAYMOD"},
+           {"\x02", "TXTPAYMOD", {{"tlist shown", "no"}}}}});
+}
+
 // The order's number and a voucher's number typed and left by Tab or by a click bring that
 // order or voucher back, the focus where the user put it.
 TEST_F(LeavingKeyWalk, TheOrdersAndTheVouchersNumberLeftByTabOrAClickRecallsIt)
 {
-    entry::Order order;
-    order.number = 1;
-    order.date = QDate::currentDate();
-    order.party.name = QStringLiteral("RAMESH");
-    entry::OrderLine line;
-    line.ITEM = QStringLiteral("SOAP BAR");
-    line.QTY = 2;
-    line.RATE = 50;
-    line.AMOUNT = 100;
-    order.lines = {line};
-    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
+    ASSERT_NO_FATAL_FAILURE(storeOrder());
     addVoucherAccounts(file);
     vouchers::Voucher paid =
         makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),

@@ -2,7 +2,6 @@
 // party box, and the hub's list of one kind's lines. Each opens on its grid; the cell the
 // cursor enters is painted and the one it leaves whitened; Enter on a document's first line
 // opens it in its own window, the cursor left on the number's column; Esc closes the list.
-#include "engine/entry/order_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
@@ -99,17 +98,7 @@ TEST_F(VoucherListKeyWalk, TheReceiptListOpensAReceiptByEnter)
 // head row opens the order with the list's cursor on the number's column.
 TEST_F(VoucherListKeyWalk, TheOrderListKeepsItsTotalRowsAndOpensAnOrderByEnter)
 {
-    entry::Order order;
-    order.number = 1;
-    order.date = QDate::currentDate();
-    order.party.name = QStringLiteral("RAMESH");
-    entry::OrderLine line;
-    line.ITEM = QStringLiteral("SOAP BAR");
-    line.QTY = 2;
-    line.RATE = 50;
-    line.AMOUNT = 100;
-    order.lines = {line};
-    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
+    ASSERT_NO_FATAL_FAILURE(storeOrder());
     walk({"order list",
           listByMenu("OD_L", "FRMODLIST"),
           "FRMODLIST/MF2 1,1",
