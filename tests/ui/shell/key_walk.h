@@ -210,15 +210,15 @@ protected:
     }
 
     // A control named as a step names it: "WINDOW/NAME" or the name alone.
-    static QWidget* control(QWidget* window, const std::string& spec)
+    static QWidget* control(QWidget* window, const std::string& where)
     {
-        const std::size_t slash = spec.find('/');
-        if (slash == spec.npos)
-            return clickable(window, spec);
-        const QString in = QString::fromStdString(spec.substr(0, slash));
+        const std::size_t slash = where.find('/');
+        if (slash == where.npos)
+            return clickable(window, where);
+        const QString in = QString::fromStdString(where.substr(0, slash));
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top->objectName() == in)
-                return top->findChild<QWidget*>(QString::fromStdString(spec.substr(slash + 1)));
+                return top->findChild<QWidget*>(QString::fromStdString(where.substr(slash + 1)));
         return nullptr;
     }
 
@@ -271,9 +271,9 @@ protected:
     }
 
     // A click on the control a step names, a grid's cell when the name carries one.
-    static bool clickOn(QWidget* window, const std::string& spec)
+    static bool clickOn(QWidget* window, const std::string& where)
     {
-        std::istringstream words(spec);
+        std::istringstream words(where);
         std::string name, at;
         words >> name >> at;
         QWidget* w = control(window, name);
