@@ -11,6 +11,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -107,14 +108,6 @@ QString dateBoxText(const QDate& date)
 bool isEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-// The user moved the focus away (not a window, a message or the program doing it).
-bool leftByUser(const QEvent* event)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
-    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-           r == Qt::ShortcutFocusReason;
 }
 
 }  // namespace
@@ -497,7 +490,7 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
             m_payModes->hideList();
         return false;
     }
-    if (event->type() == QEvent::FocusOut && leftByUser(event)) {
+    if (event->type() == QEvent::FocusOut && movedByUser(event)) {
         if (watched == m_number && !m_leavingNumber) {
             numberLeft();
         } else if (watched == m_date && !m_checkingDate && !dateInYear()) {
