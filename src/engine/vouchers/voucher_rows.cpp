@@ -63,15 +63,12 @@ bool hasHeader(const VoucherKind& kind)
 bool runAll(QSqlDatabase& db, const QString& sql, const std::vector<QVariantList>& rows,
             QString* error)
 {
-    std::optional<db::Rows> insert;
+    db::Repeated insert(db, sql);
     for (const QVariantList& values : rows) {
-        if (!insert)
-            insert.emplace(db, sql, values);
-        else
-            insert->rebind(values);
-        if (!insert->run()) {
+        db::Rows& written = insert.with(values);
+        if (!written.run()) {
             if (error)
-                *error = insert->qtError();
+                *error = written.qtError();
             return false;
         }
     }
