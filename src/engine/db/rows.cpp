@@ -152,8 +152,14 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
             p[9] = char('0' + day % 10);
             return sqlite3_bind_text(stmt, i, keep.constData(), 10, SQLITE_STATIC);
         }
-        case QMetaType::Bool:
+        // The numbers a save binds on every line, read as they are held.
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, i, *static_cast<const double*>(v.constData()));
         case QMetaType::Int:
+            return sqlite3_bind_int(stmt, i, *static_cast<const int*>(v.constData()));
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, i, *static_cast<const qlonglong*>(v.constData()));
+        case QMetaType::Bool:
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Char:
@@ -161,13 +167,11 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
         case QMetaType::SChar:
             return sqlite3_bind_int(stmt, i, v.toInt());
         case QMetaType::UInt:
-        case QMetaType::LongLong:
         case QMetaType::Long:
             return sqlite3_bind_int64(stmt, i, v.toLongLong());
         case QMetaType::ULongLong:
         case QMetaType::ULong:
             return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong()));
-        case QMetaType::Double:
         case QMetaType::Float:
             return sqlite3_bind_double(stmt, i, v.toDouble());
         case QMetaType::QDateTime: {
