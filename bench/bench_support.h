@@ -67,8 +67,6 @@ struct KeptYear {
     KeptYear& operator=(const KeptYear&) = delete;
 };
 
-// This thread's CPU time in milliseconds, for the pairs timed one right after the other at
-// every iteration.
 // An account as the account master saves it; the store refuses a payment to any other name.
 inline bool addAccount(const QString& name, const QString& group)
 {
@@ -80,10 +78,20 @@ inline bool addAccount(const QString& name, const QString& group)
         .isEmpty();
 }
 
+// This thread's CPU time in milliseconds, for the pairs timed one right after the other at
+// every iteration.
 inline double threadCpuMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The wall clock in milliseconds, for pairs whose halves also wait on the disk.
+inline double wallMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
