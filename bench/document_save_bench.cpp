@@ -18,6 +18,8 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace lekha;
 
 namespace {
@@ -80,16 +82,27 @@ entry::Document hundredLines(const entry::DocKind& kind)
     return d;
 }
 
+// The hundred-line bill saved once through the store, to be saved again; none when it failed.
+std::optional<entry::Document> storedBill(benchmark::State& state, entry::DocumentStore& store,
+                                          const entry::DocKind& kind)
+{
+    entry::Document bill = hundredLines(kind);
+    if (!store.save(bill).saved) {
+        state.SkipWithError("the bill was not saved");
+        return std::nullopt;
+    }
+    bill.state = entry::DocState::Loaded;
+    return bill;
+}
+
 void BillSave(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
     entry::DocumentStore store(kind);
-    entry::Document bill = hundredLines(kind);
-    if (!store.save(bill).saved) {
-        state.SkipWithError("the bill was not saved");
+    const std::optional<entry::Document> stored = storedBill(state, store, kind);
+    if (!stored)
         return;
-    }
-    bill.state = entry::DocState::Loaded;
+    const entry::Document& bill = *stored;
     for (auto _ : state) {
         const entry::SaveResult r = store.save(bill);
         benchmark::DoNotOptimize(r.saved);
@@ -260,43 +273,17 @@ void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
         raw.write();
 }
 
-// The store's save of the bill and raw sqlite3's writes of another, one right after the other
-// at every iteration, so both halves meet the machine, and its disk, at one speed: measured
-// seconds apart, as BillSave and RawSqliteRows are, each commit's wait on the disk can differ
-// several times. `ratio` is the save's thread CPU over the raw writes', `wall_ratio` the same
-// of the wall clock.
+// The store's save of the bill beside raw sqlite3's writes of another at every iteration.
 void BillSaveBesideRawRows(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
     entry::DocumentStore store(kind);
-    entry::Document bill = hundredLines(kind);
-    if (!store.save(bill).saved) {
-        state.SkipWithError("the bill was not saved");
+    const std::optional<entry::Document> bill = storedBill(state, store, kind);
+    if (!bill)
         return;
-    }
-    bill.state = entry::DocState::Loaded;
     RawBillRows raw(kind, 2, /*ownPostings=*/true);
-    double saveCpu = 0, rawCpu = 0, saveWall = 0, rawWall = 0;
-    for (auto _ : state) {
-        const double cpu0 = bench::threadCpuMs(), wall0 = bench::wallMs();
-        const bool saved = store.save(bill).saved;
-        const double cpu1 = bench::threadCpuMs(), wall1 = bench::wallMs();
-        raw.write();
-        const double cpu2 = bench::threadCpuMs(), wall2 = bench::wallMs();
-        if (!saved) {
-            state.SkipWithError("the bill was not saved again");
-            return;
-        }
-        saveCpu += cpu1 - cpu0;
-        rawCpu += cpu2 - cpu1;
-        saveWall += wall1 - wall0;
-        rawWall += wall2 - wall1;
-    }
-    const auto times = double(state.iterations());
-    state.counters["save_ms"] = saveCpu / times;
-    state.counters["raw_ms"] = rawCpu / times;
-    state.counters["ratio"] = rawCpu > 0 ? saveCpu / rawCpu : 0;
-    state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
+    bench::saveBesideRaw(
+        state, [&] { return store.save(*bill).saved; }, [&] { raw.write(); });
 }
 
 }  // namespace

@@ -157,36 +157,15 @@ void RawSqliteSave104Lines(benchmark::State& state)
         raw.write();
 }
 
-// The store's save of the voucher and raw sqlite3's writes of another, one right after the
-// other at every iteration, so both halves meet the machine, and its disk, at one speed.
-// `ratio` is the save's thread CPU over the raw writes', `wall_ratio` the same of the wall clock.
+// The store's save of the voucher beside raw sqlite3's writes of another at every iteration.
 void VoucherSaveBesideRaw104Lines(benchmark::State& state)
 {
     BenchFile file;
     vouchers::VoucherStore store(vouchers::VoucherKindId::Journal);
     vouchers::Voucher v = journal104();
     RawJournal raw(2);
-    double saveCpu = 0, rawCpu = 0, saveWall = 0, rawWall = 0;
-    for (auto _ : state) {
-        const double cpu0 = bench::threadCpuMs(), wall0 = bench::wallMs();
-        const bool saved = store.save(v).ok;
-        const double cpu1 = bench::threadCpuMs(), wall1 = bench::wallMs();
-        raw.write();
-        const double cpu2 = bench::threadCpuMs(), wall2 = bench::wallMs();
-        if (!saved) {
-            state.SkipWithError("save failed");
-            return;
-        }
-        saveCpu += cpu1 - cpu0;
-        rawCpu += cpu2 - cpu1;
-        saveWall += wall1 - wall0;
-        rawWall += wall2 - wall1;
-    }
-    const auto times = double(state.iterations());
-    state.counters["save_ms"] = saveCpu / times;
-    state.counters["raw_ms"] = rawCpu / times;
-    state.counters["ratio"] = rawCpu > 0 ? saveCpu / rawCpu : 0;
-    state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
+    bench::saveBesideRaw(
+        state, [&] { return store.save(v).ok; }, [&] { raw.write(); });
 }
 
 vouchers::Voucher debitNote104()
