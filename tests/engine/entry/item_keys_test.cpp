@@ -390,6 +390,61 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
     }
 }
 
+TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
+{
+    const Case cases[] = {
+        {"a quantity within the stock goes to UNIT",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "5 <Enter>",
+         1,
+         5,
+         "grid",
+         {"cell 1,4 5"}},
+        {"a quantity that takes the whole stock stays on QTY.",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "10 <Enter>",
+         1,
+         4,
+         "grid",
+         {"cell 1,4 10"}},
+        {"RATE goes to the next row",
+         3,
+         6,
+         {1, 2, 3},
+         kBarcode,
+         "<Enter>",
+         4,
+         1,
+         "grid",
+         {"totals"}},
+        {"RATE on row 104 goes to the row's first column",
+         104,
+         6,
+         {104},
+         kBarcode,
+         "<Enter>",
+         104,
+         1,
+         "grid",
+         {"totals"}},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        ItemKeys keys(host, kStockOutItemGrid);
+        run(c, host, keys);
+        EXPECT_EQ(keys.row(), c.endRow) << c.name;
+        EXPECT_EQ(keys.col(), c.endCol) << c.name;
+        EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
+        EXPECT_EQ(host.log, c.log) << c.name;
+    }
+}
+
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
 {
     FakeHost host;
