@@ -132,9 +132,9 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
                             "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
-    if (!db::run(q, sql,
-                 {doc.header.number, format::trimBlanks(line.ITEM),
-                  format::trimBlanks(line.BATCH)}) ||
+    if (!db::run(
+            q, sql,
+            {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)}) ||
         !q.next())
         return 0;
     return q.value(0).toDouble();
@@ -142,12 +142,12 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
 
 }  // namespace
 
-bool takeQuantity(Line& line, const QString& typed)
+bool takeQuantity(Line& line, const QString& typed, bool minusMarks)
 {
     const std::optional<TypedQuantity> q = typedQuantity(typed);
     if (!q)
         return false;
-    line.QTY_SIN = format::trimLeadingBlanks(typed).startsWith(u'-');
+    line.QTY_SIN = minusMarks && format::trimLeadingBlanks(typed).startsWith(u'-');
     if (line.SALE_2ND)
         line.QTY_2ND = q->QTY;
     line.QTY = mainUnitQuantity(line, q->QTY);
@@ -195,8 +195,8 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
         if (i == index ||
-            format::trimBlanks(other.ITEM).compare(format::trimBlanks(line.ITEM),
-                                                   Qt::CaseInsensitive) != 0 ||
+            format::trimBlanks(other.ITEM)
+                    .compare(format::trimBlanks(line.ITEM), Qt::CaseInsensitive) != 0 ||
             format::trimBlanks(other.BATCH).compare(batch, Qt::CaseInsensitive) != 0)
             continue;
         const double taken = other.QTY + other.FREE_QTY;
@@ -205,12 +205,13 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     return stock;
 }
 
-ItemRowTexts itemRowTexts(const Line& line, bool showTax)
+ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
 {
     ItemRowTexts t;
     if (line.isEmpty())
         return t;
     const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
+    auto marked = [&](const QString& figure) { return minusAfter ? figure + sign : sign + figure; };
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
     auto rate = [shown = showTax || line.taxAlwaysShown](double v) {
         return shown ? money::plainText(v) : QStringLiteral("0");
@@ -219,10 +220,10 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax)
     t[2] = line.tooth_no;
     t[3] = line.shade;
     if (line.QTY > 0)
-        t[4] = sign + amount(line.SALE_2ND ? line.QTY_2ND : line.QTY);
+        t[4] = marked(amount(line.SALE_2ND ? line.QTY_2ND : line.QTY));
     t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
     t[6] = amount(line.PR_A_F_S);
-    t[7] = (line.AMOUNT > 0 ? sign : QString()) + amount(line.AMOUNT);
+    t[7] = line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT);
     t[8] = rate(line.IGST_RATE);
     if (line.FREE_QTY > 0)
         t[9] = money::plainText(money::r2(lineUnitQuantity(line, line.FREE_QTY)));

@@ -169,7 +169,7 @@ Grid* earlierLinesGrid(QWidget* window)
     return earlier;
 }
 
-QGroupBox* serialFrame(QWidget* window)
+QGroupBox* serialFrame(QWidget* window, const char* hintName)
 {
     if (auto* made =
             window->findChild<QGroupBox*>(QStringLiteral("FRAME15"), Qt::FindDirectChildrenOnly))
@@ -180,7 +180,7 @@ QGroupBox* serialFrame(QWidget* window)
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
     QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
-    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
+    label(serials, hintName, "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
     serialGrid->numberRows();
     layOut(serialGrid, {"NO", "SERIAL NO"}, {0, 3000});
@@ -242,6 +242,13 @@ void headEntryGrids(QWidget* window)
             "FREE", "CGST", "SGST"},
            {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
     layOut(grid("MF6"), {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+}
+
+void setColumnWidths(Grid* grid, std::span<const int> widths)
+{
+    int c = 0;
+    for (int w : widths)
+        grid->setColumnWidthTwips(c++, w);
 }
 
 void showTaxSummary(QWidget* window, const entry::Document& doc)

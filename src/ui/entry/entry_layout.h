@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -61,17 +62,19 @@ void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobi
 // MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK
 // and Label12.
 void layItemArea(QWidget* window);
-// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL,
-// Label17) of the item area, made hidden and headed the first time they are asked for: hidden
-// at open, their two grids are not built at every open.
+// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL and
+// the label "PRESS F7 TO DELETE" named `hintName`) of the item area, made hidden and headed the
+// first time they are asked for: hidden at open, their two grids are not built at every open.
 Grid* earlierLinesGrid(QWidget* window);
-QGroupBox* serialFrame(QWidget* window);
+QGroupBox* serialFrame(QWidget* window, const char* hintName = "Label17");
 // Frame1 "TAX SUMMERY" with its seventeen labels, LBLSBTOT and LBLSBNETTOT.
 void layTaxSummary(QWidget* window);
 // MF6 with TEXT6 and SUNDLIST.
 void laySundryArea(QWidget* window);
 // The headings of MF2 and MF6, and MF2's row numbers.
 void headEntryGrids(QWidget* window);
+// Columns 0, 1, ... of `grid` set to `widths` in twips; the columns after them keep theirs.
+void setColumnWidths(Grid* grid, std::span<const int> widths);
 
 // The tax summary and the totals as the core worked them out for the document.
 void showTaxSummary(QWidget* window, const entry::Document& doc);

@@ -72,8 +72,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     m_products->setMiss(PickBox::Miss::CutTrimmed);
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (m_showing || row <= 0 || col <= 0)
@@ -131,7 +130,8 @@ void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
     const entry::ItemRowTexts texts =
-        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0);
+        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0,
+                            entry::itemGridOf(m_kind.id).minusMarkAfter);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -380,7 +380,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
     const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
     if (figure) {
-        const bool minusAllowed = col == layout.quantity && layout.minusQuantity;
+        const bool minusAllowed =
+            col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
         if (auto refused = entry::typedCellRefusal(m_grid->text(0, col).trimmed(), text,
                                                    minusAllowed, col == layout.quantity)) {
             m_grid->setText(row, col, text);  // the typed text stays to be put right
@@ -396,7 +397,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         reprice = false;
     } else if (col == layout.quantity) {
         entry::Line typed = *l;
-        if (!entry::takeQuantity(typed, text)) {
+        if (!entry::takeQuantity(typed, text, layout.typedMinus == entry::TypedMinus::MarksLine)) {
             showRow(row);
             return std::nullopt;
         }

@@ -19,6 +19,16 @@ struct FixedSetting {
     QString shell::Globals::*name = nullptr;
 };
 
+// Where a kind's window gives its grids a shape of their own: MF2's column widths from column 0
+// (twips; the later columns as every entry window has them), MF6's, and MF6's left edge and
+// width. Empty or 0: as every entry window has them.
+struct EntryGridShape {
+    std::span<const int> itemWidths = {};
+    std::span<const int> sundryWidths = {};
+    int sundryLeft = 0;
+    int sundryWidth = 0;
+};
+
 // What the one-payment-box entry window shows and reads differently for each kind it serves
 // (the purchase, both returns and both stock journals). The window itself is one; these are its
 // rows of data. A kind with an order table takes an order's number in TXTCODE (else a party's
@@ -44,7 +54,7 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;                  // the code box stays for the next document
+    bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
@@ -56,6 +66,15 @@ struct OneBoxFrame {
     int width = 20000;  // the window's width in twips, put back on every activation
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    EntryGridShape grids = {};
+    // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
+    // only selection type.
+    bool selectionTypeHidden = false;
+    // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
+    const char* serialHint = "Label17";
+    // The Tab order of the window's controls by name, first to last; a control the window does
+    // not have is passed over. Empty: the order the controls are made in.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -79,6 +79,10 @@ protected:
 private:
     enum class AccountFor { Supplier, Payment };
 
+    // The kind's own grid widths and sundry grid place, and its Tab order, where it has them.
+    void shapeGrids();
+    void followTabOrder();
+
     // purchase_window.cpp: the frame, its life, Esc, totals
     void build();
     void load();

@@ -18,11 +18,7 @@ namespace lekha::ui {
 
 SerialFrame::SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
                          WindowSide side)
-    : QObject(window),
-      m_doc(doc),
-      m_kind(kind),
-      m_side(std::move(side)),
-      m_window(window)
+    : QObject(window), m_doc(doc), m_kind(kind), m_side(std::move(side)), m_window(window)
 {
 }
 
@@ -30,13 +26,13 @@ void SerialFrame::make()
 {
     if (m_frame)
         return;
-    m_frame = serialFrame(m_window);
+    m_frame = serialFrame(m_window, m_side.hintName);
     m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
     m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
-    m_box->installEventFilter(this);
-    m_grid->installEventFilter(this);
-    connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
-            &SerialFrame::save);
+    m_save = m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"));
+    for (QObject* o : std::initializer_list<QObject*>{m_box, m_grid, m_save})
+        o->installEventFilter(this);
+    connect(m_save, &QPushButton::clicked, this, &SerialFrame::save);
 }
 
 entry::Line* SerialFrame::line()
@@ -94,7 +90,7 @@ void SerialFrame::enter()
 {
     const QString serial = m_box->text();
     if (format::trimBlanks(serial).isEmpty()) {
-        m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"))->setFocus(Qt::OtherFocusReason);
+        m_save->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!line() || m_listed.size() >= kMaxSerials)
@@ -140,8 +136,14 @@ bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_box && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    const bool isEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == m_box && isEnter) {
         enter();
+        return true;
+    }
+    // Enter on SAVE, where the empty serial box sends the focus, presses it.
+    if (watched == m_save && isEnter) {
+        m_save->click();
         return true;
     }
     if (watched == m_grid && key->key() == Qt::Key_F7) {
