@@ -571,8 +571,6 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
             if (fields[i]->put && (first || !fields[i]->ofBill))
                 fields[i]->put(doc, l, Read(q, int(i)));
         first = false;
-        // A stored line shows its tax rates as stored, whatever D_BL_TX_SHOW says of new lines.
-        l.taxAlwaysShown = true;
         doc.lines.push_back(std::move(l));
     }
     doc.header.number = number;
