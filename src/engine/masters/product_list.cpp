@@ -15,23 +15,14 @@ namespace lekha::masters {
 
 namespace {
 
+// The mask "#,##,###.00": grouped by threes, two decimals, no digit before the point below a
+// rupee.
 QString maskedOrEmpty(const QVariant& v)
 {
-    return v.isNull() ? QString() : maskedAmount(v.toDouble());
+    return v.isNull() ? QString() : format::threesMaskText(v.toDouble());
 }
 
 }  // namespace
-
-QString maskedAmount(double amount)
-{
-    QString text = format::amountText(amount);
-    // The mask has no digit before the point for amounts below a rupee: ".00", ".50".
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
-}
 
 const QStringList& productListHeadings()
 {

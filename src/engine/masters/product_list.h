@@ -20,7 +20,4 @@ const QStringList& productGroupListHeadings();     // columns 0 to 6
 const std::vector<int>& productGroupListWidths();  // twips, columns 0 to 4
 std::vector<QStringList> productGroupRows();       // grid rows 1.., texts of columns 1 to 6
 
-// An amount with the mask "#,##,###.00": grouped, always two decimals, no 0 before the point.
-QString maskedAmount(double amount);
-
 }  // namespace lekha::masters

@@ -116,6 +116,8 @@ void ItemGrid::clear(bool stored)
     m_frame->hide();
     m_products->setText(QString());
     m_products->hideList();
+    if (stored)
+        entry::showAsStored(m_doc);
     showRows();
 }
 
@@ -335,6 +337,8 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
                          : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
                                                 : 0;
     recalculate();
+    entry::showFilledFigures(*lineAt(row));
+    showRow(row);
     showStock(*lineAt(row));
     if (rules.showsHistory)
         showHistory(row);
@@ -501,6 +505,10 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 void ItemGrid::lineFinished(int gridRow)
 {
     recalculate();
+    if (entry::Line* line = lineAt(gridRow)) {
+        entry::showDialogFigures(*line);
+        showRow(gridRow);
+    }
     m_keys.lineDialogFinished(gridRow);
     m_window->activateWindow();
     show();
@@ -636,7 +644,7 @@ void ItemGrid::showHistory(int row)
 
 void ItemGrid::deleteLine(int row)
 {
-    entry::deleteLine(m_doc, row - 1);
+    entry::deleteGridLine(m_doc, row - 1);
     recalculate();
 }
 

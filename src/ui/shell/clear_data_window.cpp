@@ -41,6 +41,12 @@ ClearDataWindow::ClearDataWindow(QWidget* parent)
     layout->addWidget(m_year);
     layout->addWidget(frame);
     connect(button, &QPushButton::clicked, this, &ClearDataWindow::clearData);
+    // The options come first and the year box last, so the window opens on ACCOUNT.
+    setTabOrder(m_accounts, m_products);
+    setTabOrder(m_products, m_transactions);
+    setTabOrder(m_transactions, button);
+    setTabOrder(button, m_year);
+    m_accounts->setFocus();
     resize(pxSize(6000, 6000));
     onActivation(this, [this] {
         resize(pxSize(6000, 6000));

@@ -23,7 +23,6 @@ namespace lekha::ui {
 
 BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
     : QWidget(parent),
-      m_target(G().TARGET_YEAR_CODE),
       m_caption(new QLabel(QStringLiteral("Transfer To"), this)),
       m_yearBox(new QLineEdit(this)),
       m_list(new YearListBox(this)),
@@ -65,6 +64,11 @@ BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
     m_yearBox->setFocus();
 }
 
+qint16 BalanceTransferWindow::targetYear()
+{
+    return G().TARGET_YEAR_CODE;
+}
+
 void BalanceTransferWindow::place()
 {
     move(px(100), px(600));
@@ -97,7 +101,6 @@ void BalanceTransferWindow::chooseHighlightedYear()
     const auto code = years::yearCodeOfLabel(db, m_list->highlighted());
     if (!code)
         return;
-    m_target = *code;
     G().TARGET_YEAR_CODE = *code;
     m_yearBox->setText(m_list->highlighted());
     m_list->hide();
@@ -111,14 +114,15 @@ void BalanceTransferWindow::transfer()
     options.openingBalances = m_openingBalance->isChecked();
     options.masters = m_allMaster->isChecked();
     // A refused target is said before the question, and nothing waits on an open transaction.
-    const QString refusal = years::refuseTarget(db, m_target);
+    const qint16 target = targetYear();
+    const QString refusal = years::refuseTarget(db, target);
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;
     }
     if (options.masters)
         options.withStock = ask(QString::fromLatin1(years::kProductWithStock));
-    for (const QString& message : years::transferBalances(db, m_target, options).messages)
+    for (const QString& message : years::transferBalances(db, target, options).messages)
         tell(message);
 }
 

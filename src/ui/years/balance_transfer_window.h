@@ -15,13 +15,15 @@ class YearListBox;
 
 // Balance Transfer (FRMBLTR): carries the working year's closing balances, products, unsold
 // serial numbers and, on request, closing stock into the target year chosen from the list (or
-// the year created last). The target is the window's own value; the working year never changes.
+// the year created last). The target is the program's TARGET_YEAR_CODE as it stands when
+// Transfer is pressed, so a year created while the window is open is the one carried into; the
+// working year never changes.
 class BalanceTransferWindow : public QWidget {
     Q_OBJECT
 public:
     explicit BalanceTransferWindow(QWidget* parent = nullptr);
 
-    qint16 targetYear() const { return m_target; }
+    static qint16 targetYear();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +33,6 @@ private:
     void chooseHighlightedYear();
     void transfer();
 
-    qint16 m_target = 0;
     QLabel* m_caption;
     QLineEdit* m_yearBox;
     YearListBox* m_list;

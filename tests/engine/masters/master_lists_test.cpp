@@ -86,15 +86,29 @@ TEST(AccountList, FiltersCompareTheWholeTextAndNullBalancesReadAsZero)
     EXPECT_EQ(accountsIn("", "").size(), 3u);
 }
 
-TEST(ProductList, PricesFollowTheMaskWithNoDigitBeforeThePoint)
+TEST(ProductList, PricesAndTaxesFollowTheMaskGroupedInThreesWithNoDigitBeforeThePoint)
 {
     struct Case {
         double amount;
         const char* shown;
     };
-    for (const Case& c : {Case{0, ".00"}, Case{12.5, "12.50"}, Case{0.5, ".50"},
-                          Case{1234567, "12,34,567.00"}, Case{-0.25, "-.25"}})
-        EXPECT_EQ(maskedAmount(c.amount), c.shown) << c.amount;
+    const Case cases[] = {{0, ".00"},
+                          {12.5, "12.50"},
+                          {0.5, ".50"},
+                          {125000, "125,000.00"},
+                          {1234567, "1,234,567.00"},
+                          {-0.25, "-.25"}};
+    for (const Case& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('1', 'Rice', ?, ?)",
+            {c.amount, c.amount});
+        const std::vector<QStringList> rows = productItemRows();
+        ASSERT_EQ(rows.size(), 3u) << c.amount;
+        EXPECT_EQ(rows[0].value(4), c.shown) << "price " << c.amount;
+        EXPECT_EQ(rows[0].value(5), c.shown) << "tax " << c.amount;
+    }
 }
 
 TEST(ProductList, ItemListEndsWithAnEmptyRowAndTheEndRow)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -142,4 +143,20 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
     child<QLineEdit>(&w, "TEXTB")->setText("9");
     w.clearData();
     EXPECT_EQ(messages->texts().last(), "There is no financial year with the code 9.");
+}
+
+TEST(ClearDataWindow, OpensOnTheFirstOptionAndTabReachesTheYearBoxLast)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ClearDataWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList walk{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, QStringList({"Check1", "Check2", "Check3", "Command1", "TEXTB"}));
 }

@@ -247,6 +247,7 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         {"SL3", "FRMSLLIST", nullptr},
         {"PULIST", "FRMPULIST", nullptr},
         {"PUADD", "FRMPUR2", nullptr},
+        {"SRADD", nullptr, nullptr},
         {"PRADD", "FRMPRR2", nullptr},
         {"STAD", "FRMST_J", nullptr},
         {"WRLIST", "FRMWRLIST", nullptr},
@@ -296,6 +297,13 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     runCommand("PUADD");
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
     EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
+
+    // The sales return's ADD draws the next number and sets nothing else.
+    G().ACTIVE_SALE_RETURN = true;
+    G().OPEN_BILL_NO = 9;
+    runCommand("SRADD");
+    EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
+    EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
 }
 
 TEST(MenuCommands, SubmenuTitlesRunNothing)
@@ -303,7 +311,8 @@ TEST(MenuCommands, SubmenuTitlesRunNothing)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     G().CALLER_FORM = "before";
-    for (const char* name : {"och", "Bill", "fn", "WR", "AFLLIST", "EX", "nonsense"})
+    for (const char* name :
+         {"och", "Bill", "fn", "WR", "AFLLIST", "FEEDTADD", "FEEDTLIST", "EX", "nonsense"})
         EXPECT_EQ(runCommand(name), CommandResult::NoCommand) << name;
     EXPECT_EQ(G().CALLER_FORM, "before");
 }
@@ -398,12 +407,8 @@ TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
         bool loggedIn;
         int reorderOpened, reminderOpened;
         const char* userType = "SADM";
-    } cases[] = {{1, 1, 1, true, 1, 1},
-                 {0, 1, 1, false, 0, 0},
-                 {1, 1, 0, true, 1, 0},
-                 {0, 0, 1, true, 0, 0},
-                 {0, 1, 1, true, 0, 1, "ADM"},
-                 {0, 1, 1, true, 0, 1, ""}};
+    } cases[] = {{1, 1, 1, true, 1, 1}, {0, 1, 1, false, 0, 0},       {1, 1, 0, true, 1, 0},
+                 {0, 0, 1, true, 0, 0}, {0, 1, 1, true, 0, 1, "ADM"}, {0, 1, 1, true, 0, 1, ""}};
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());

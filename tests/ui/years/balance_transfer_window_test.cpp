@@ -116,3 +116,26 @@ TEST(BalanceTransferWindow, EnterInTheEmptyBoxShowsTheListOnceThenGoesToTransfer
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(open.child("Command1")->hasFocus());
 }
+
+TEST(BalanceTransferWindow, AYearCreatedWhileTheWindowIsOpenIsTheOneCarriedInto)
+{
+    YearEnd file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    OpenWindow open;
+    ASSERT_EQ(open.window.targetYear(), 5);
+    QSqlDatabase db = db::connection();
+    ASSERT_TRUE(years::createYear(
+                    db, 5, {QStringLiteral("01/04/2026"), QStringLiteral("31/03/2027"), QString()},
+                    years::companyForNewYear(db, G()))
+                    .created);
+
+    open.child<QCheckBox>("Check2")->setChecked(true);
+    open.child<QPushButton>("Command1")->click();
+    EXPECT_EQ(messages->texts(), QStringList{"DATA IS TRANSFERD"});
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT OP_BAL_CR FROM \"6ACCOUNT\" WHERE NAME = "
+                                         "'Ravi Traders'"))
+                  .toDouble(),
+              300);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM \"5ACCOUNT\"")).toInt(), 0);
+}

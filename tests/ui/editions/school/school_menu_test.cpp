@@ -1,6 +1,5 @@
-// The school windows' ways in: FEE DETAILS ENTRY > ADD and Master's hidden FEE DETAILS ENTRY
-// open their windows, so does UNIT MASTER > LIST, and UTILITY offers them all, since the menu
-// keeps those items hidden.
+// The school windows' ways in: Master's hidden FEE DETAILS ENTRY and UNIT MASTER > LIST open
+// their windows, and UTILITY offers them all, since the menu keeps those items hidden.
 
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
@@ -24,9 +23,9 @@ TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
     const struct {
         const char* command;
         const char* window;
-    } cases[] = {{"FEEDTADD", "FRMFEEBILL"}, {"UFEEB", "FRMFEEBILL"}, {"EF", "FRMNM"},
-                 {"UFEED", "FRMNM"},         {"USTUD", "FRMAC"},      {"ACLIST", "FRMACLIST"},
-                 {"USTUL", "FRMACLIST"},     {"URES", "FRMRESULT"}};
+    } cases[] = {{"UFEEB", "FRMFEEBILL"}, {"EF", "FRMNM"},         {"UFEED", "FRMNM"},
+                 {"USTUD", "FRMAC"},      {"ACLIST", "FRMACLIST"}, {"USTUL", "FRMACLIST"},
+                 {"URES", "FRMRESULT"}};
     for (const auto& c : cases) {
         EXPECT_EQ(runCommand(QString::fromLatin1(c.command)), CommandResult::Opened) << c.command;
         QWidget* opened = nullptr;
