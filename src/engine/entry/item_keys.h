@@ -71,6 +71,8 @@ struct ItemGridLayout {
     TypedMinus typedMinus = TypedMinus::MarksLine;
     // A minus line's quantity and amount show their "-" after the figure (else before it).
     bool minusMarkAfter = false;
+    // A rate typed into RATE stands as it was typed (else in the grid's amount text).
+    bool typedRateAsTyped = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -87,7 +89,8 @@ inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatche
                                                   .upLeavesToHeader = false,
                                                   .editorStartsEmpty = true,
                                                   .typedMinus = TypedMinus::Dropped,
-                                                  .minusMarkAfter = true};
+                                                  .minusMarkAfter = true,
+                                                  .typedRateAsTyped = true};
 // Goods sent back to the supplier: the purchase grid, with the stock test of goods going out,
 // free quantities included.
 inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,

@@ -169,7 +169,7 @@ Grid* earlierLinesGrid(QWidget* window)
     return earlier;
 }
 
-QGroupBox* serialFrame(QWidget* window, const char* hintName)
+QGroupBox* serialFrame(QWidget* window)
 {
     if (auto* made =
             window->findChild<QGroupBox*>(QStringLiteral("FRAME15"), Qt::FindDirectChildrenOnly))
@@ -180,7 +180,7 @@ QGroupBox* serialFrame(QWidget* window, const char* hintName)
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
     QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
-    label(serials, hintName, "PRESS F7 TO DELETE", 1500, 3300, 2500);
+    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
     serialGrid->numberRows();
     layOut(serialGrid, {"NO", "SERIAL NO"}, {0, 3000});

@@ -62,11 +62,11 @@ void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobi
 // MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK
 // and Label12.
 void layItemArea(QWidget* window);
-// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL and
-// the label "PRESS F7 TO DELETE" named `hintName`) of the item area, made hidden and headed the
-// first time they are asked for: hidden at open, their two grids are not built at every open.
+// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL,
+// Label17) of the item area, made hidden and headed the first time they are asked for: hidden
+// at open, their two grids are not built at every open.
 Grid* earlierLinesGrid(QWidget* window);
-QGroupBox* serialFrame(QWidget* window, const char* hintName = "Label17");
+QGroupBox* serialFrame(QWidget* window);
 // Frame1 "TAX SUMMERY" with its seventeen labels, LBLSBTOT and LBLSBNETTOT.
 void layTaxSummary(QWidget* window);
 // MF6 with TEXT6 and SUNDLIST.

@@ -410,6 +410,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             return refused;
         }
         *l = typed;
+        // A quantity of 0 typed is shown, as the grid writes every typed quantity.
+        if (l->QTY == 0)
+            l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
         G().QTY_VALUE = l->QTY;
     } else if (col == layout.unit) {
         const QString unit = text.trimmed();
@@ -420,9 +423,12 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             l->QTY_2ND = entry::lineUnitQuantity(*l, l->QTY);
         }
     } else if (number) {
-        if (col == layout.rate)
+        if (col == layout.rate) {
             entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
-        else if (col == 8)
+            // The rate stands as it was typed while the line's rate is that figure.
+            if (layout.typedRateAsTyped)
+                l->shownRate = {number->QTY, text};
+        } else if (col == 8)
             l->IGST_RATE = l->TAXP = number->QTY;
         else if (col == 9) {
             entry::Line typed = *l;

@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,7 +27,9 @@ void SerialFrame::make()
 {
     if (m_frame)
         return;
-    m_frame = serialFrame(m_window, m_side.hintName);
+    m_frame = serialFrame(m_window);
+    if (auto* hint = m_frame->findChild<QLabel*>(QStringLiteral("Label17")))
+        hint->setObjectName(QString::fromLatin1(m_side.hintName));
     m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
     m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
     m_save = m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"));

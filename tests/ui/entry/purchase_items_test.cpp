@@ -180,7 +180,7 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
     onItems(1, 6);
     keys("30");
     enter();
-    EXPECT_EQ(cell(1, 6), "30.00");
+    EXPECT_EQ(cell(1, 6), "30") << "as typed";
     EXPECT_EQ(cell(1, 7), "120.00");
     EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
     onItems(1, 7);
@@ -392,8 +392,8 @@ TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
 }
 
 // A quantity typed into QTY. is its digits and points up to a blank, shown grouped with two
-// decimals; a minus before it is passed over like any other sign, so a purchase line is never
-// made a return by typing.
+// decimals (0 too); a minus before it is passed over like any other sign, so a purchase line is
+// never made a return by typing. A rate typed into RATE stands as it was typed.
 TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoReturn)
 {
     addProduct("1", "Rice");
@@ -404,9 +404,9 @@ TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoRetur
         const char* shown;
         double qty;
     };
-    for (const Case& c : {Case{"12", "12.00", 12}, Case{"1,234.5", "1,234.50", 1234.5},
-                          Case{"12 kg", "12.00", 12}, Case{"-5", "5.00", 5},
-                          Case{".5", "0.50", 0.5}}) {
+    for (const Case& c :
+         {Case{"12", "12.00", 12}, Case{"1,234.5", "1,234.50", 1234.5}, Case{"12 kg", "12.00", 12},
+          Case{"-5", "5.00", 5}, Case{"0", "0.00", 0}, Case{".5", "0.50", 0.5}}) {
         onItems(1, 4);
         keys(QString::fromLatin1(c.typed));
         enter();
@@ -415,6 +415,11 @@ TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoRetur
         EXPECT_FALSE(w->document().lines[0].QTY_SIN) << c.typed;
         EXPECT_EQ(items()->col(), 5) << c.typed;
     }
+    onItems(1, 6);
+    keys("40");
+    enter();
+    EXPECT_EQ(cell(1, 6), "40");
+    EXPECT_EQ(cell(1, 7), "20.00");
     EXPECT_TRUE(shown().isEmpty());
 }
 

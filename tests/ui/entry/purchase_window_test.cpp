@@ -111,9 +111,9 @@ TEST_F(PurchaseEntry, EnterInTheBillNumberBoxGoesOnToTheDate)
         QStringList told;
         const char* party;
     };
-    for (const Case& c : {Case{"", {}, ""}, Case{"0", {}, ""},
-                          Case{"99", {"PURCHASE BILL_NO NOT FOUND  "}, ""},
-                          Case{"7", {}, "GUPTA TRADERS"}}) {
+    for (const Case& c :
+         {Case{"", {}, ""}, Case{"0", {}, ""}, Case{"99", {"PURCHASE BILL_NO NOT FOUND  "}, ""},
+          Case{"7", {}, "GUPTA TRADERS"}}) {
         openPurchase();
         key(Qt::Key_Up);
         ASSERT_EQ(focusName(), "txtkot") << c.typed;
@@ -596,8 +596,8 @@ TEST_F(PurchaseSundries, ARecalledBillShowsItsStoredRatesAndAMinusLineMarkedAfte
     bought.CGST_RATE = bought.SGST_RATE = 2.5;
     entry::Line returned = typedLine(QStringLiteral("Rice"), 2, 100);
     returned.QTY_SIN = true;
-    storeDocument(entry::kPurchaseKind, todays(8, QStringLiteral("GUPTA TRADERS"),
-                                               {bought, returned}));
+    storeDocument(entry::kPurchaseKind,
+                  todays(8, QStringLiteral("GUPTA TRADERS"), {bought, returned}));
     G().D_BL_TX_SHOW = 0;
     recall(8);
     ASSERT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
