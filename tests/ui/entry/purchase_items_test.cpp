@@ -434,6 +434,7 @@ TEST_F(PurchaseItems, EnterOnSaveKeepsTheSerialsAndGoesBackToTheLinesUnit)
     onItems(1, 3);
     keys("S1");
     enter();
+    ASSERT_NE(find<QLabel>("LBL_CL_MF15"), nullptr);
     EXPECT_EQ(find<QLabel>("LBL_CL_MF15")->text(), "PRESS F7 TO DELETE");
     enter();
     ASSERT_EQ(focusName(), "CMD_SL") << "an empty box moves to SAVE";

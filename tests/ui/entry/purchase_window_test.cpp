@@ -84,8 +84,10 @@ TEST_F(PurchaseEntry, TheGridsHelpAndTabOrderStandAsTheWindowIsDesigned)
     for (int c = 0; c < int(std::size(sundryWidths)); ++c)
         EXPECT_EQ(grid("MF6")->columnWidth(c), ui::px(sundryWidths[c])) << "MF6 column " << c;
     EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
-    for (const char* help : {"Label8", "Label12"})
+    for (const char* help : {"Label8", "Label12"}) {
+        ASSERT_NE(find<QLabel>(help), nullptr) << help;
         EXPECT_EQ(caption(help), "PRESS F7 TO DELETE ITEMS") << help;
+    }
     EXPECT_FALSE(find<QWidget>("Frame2")->isVisible()) << "SELECTION TYPE never shows";
     EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
 
