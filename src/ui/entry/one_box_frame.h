@@ -19,16 +19,6 @@ struct FixedSetting {
     QString shell::Globals::*name = nullptr;
 };
 
-// Where a kind's window gives its grids a shape of their own: MF2's column widths from column 0
-// (twips; the later columns as every entry window has them), MF6's, and MF6's left edge and
-// width. Empty or 0: as every entry window has them.
-struct EntryGridShape {
-    std::span<const int> itemWidths = {};
-    std::span<const int> sundryWidths = {};
-    int sundryLeft = 0;
-    int sundryWidth = 0;
-};
-
 // What the one-payment-box entry window shows and reads differently for each kind it serves
 // (the purchase, both returns and both stock journals). The window itself is one; these are its
 // rows of data. A kind with an order table takes an order's number in TXTCODE (else a party's
@@ -54,7 +44,7 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;  // the code box stays for the next document
+    bool clearingKeepsCode = false;                  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
@@ -63,10 +53,12 @@ struct OneBoxFrame {
     // Once the price dialog has been used, a digit typed inside the paid amount types over the
     // next one (else digits insert, as anywhere).
     bool paidDigitsOverwrite = true;
+    // Esc in the party list, answered No, goes on to the items as the list's other keys do
+    // (else the name box keeps the focus).
+    bool escInPartyListToItems = false;
     int width = 20000;  // the window's width in twips, put back on every activation
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
-    EntryGridShape grids = {};
     // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
     // only selection type.
     bool selectionTypeHidden = false;

@@ -42,8 +42,6 @@ namespace lekha::ui {
 
 namespace {
 
-constexpr int kPurchaseItemWidths[] = {500, 4000, 1500, 2000, 1500, 1000, 1500, 1900, 1000};
-constexpr int kPurchaseSundryWidths[] = {600, 4000, 1000, 600, 2000};
 constexpr const char* kPurchaseTabOrder[] = {
     "txtkot",  "txtdt",    "TXTCODE",   "txtclp",      "List2", "TXTNAME", "TXTAD1",
     "TXtad2",  "Txtad3",   "wlist",     "TXT_PRODUCT", "List1", "TXT_SL",  "MF15",
@@ -65,7 +63,7 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .dateToCode = false,
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
-    .grids = {kPurchaseItemWidths, kPurchaseSundryWidths, 5100, 8500},
+    .escInPartyListToItems = true,
     .selectionTypeHidden = true,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
@@ -258,8 +256,7 @@ void PurchaseWindow::load()
         parties.append(QString::fromLatin1(fixed));
     m_suppliers->setNames(parties);
     m_sundries->load();
-    headEntryGrids(this);
-    shapeGrids();
+    headEntryGrids(this, EntryGrids::OneBox);
 
     startNewBill();
 
@@ -270,17 +267,6 @@ void PurchaseWindow::load()
     m_barcode->setChecked(true);
     m_account->setChecked(true);
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
-}
-
-void PurchaseWindow::shapeGrids()
-{
-    const EntryGridShape& shape = m_frame.grids;
-    setColumnWidths(m_items, shape.itemWidths);
-    auto* sundries = findChild<Grid*>(QStringLiteral("MF6"));
-    setColumnWidths(sundries, shape.sundryWidths);
-    if (shape.sundryLeft > 0)
-        sundries->setGeometry(px(shape.sundryLeft), sundries->y(), px(shape.sundryWidth),
-                              sundries->height());
 }
 
 void PurchaseWindow::followTabOrder()
@@ -444,8 +430,13 @@ void PurchaseWindow::showDocument(bool stored)
 bool PurchaseWindow::escape(QWidget* w)
 {
     // Esc hides a list and asks; it is never typed into a box as well.
-    if (!quit() && w == m_date)
+    const bool fromPartyList = w == m_suppliers->list();
+    if (quit())
+        return true;
+    if (w == m_date)
         hideOpenList();
+    else if (fromPartyList && m_frame.escInPartyListToItems)
+        goItems();
     return true;
 }
 

@@ -79,8 +79,7 @@ protected:
 private:
     enum class AccountFor { Supplier, Payment };
 
-    // The kind's own grid widths and sundry grid place, and its Tab order, where it has them.
-    void shapeGrids();
+    // The kind's own Tab order, where it has one.
     void followTabOrder();
 
     // purchase_window.cpp: the frame, its life, Esc, totals

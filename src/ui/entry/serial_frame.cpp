@@ -19,7 +19,11 @@ namespace lekha::ui {
 
 SerialFrame::SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
                          WindowSide side)
-    : QObject(window), m_doc(doc), m_kind(kind), m_side(std::move(side)), m_window(window)
+    : QObject(window),
+      m_doc(doc),
+      m_kind(kind),
+      m_side(std::move(side)),
+      m_window(window)
 {
 }
 
@@ -32,10 +36,10 @@ void SerialFrame::make()
         hint->setObjectName(QString::fromLatin1(m_side.hintName));
     m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
     m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
-    m_save = m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"));
-    for (QObject* o : std::initializer_list<QObject*>{m_box, m_grid, m_save})
-        o->installEventFilter(this);
-    connect(m_save, &QPushButton::clicked, this, &SerialFrame::save);
+    m_box->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
+            &SerialFrame::save);
 }
 
 entry::Line* SerialFrame::line()
@@ -93,7 +97,7 @@ void SerialFrame::enter()
 {
     const QString serial = m_box->text();
     if (format::trimBlanks(serial).isEmpty()) {
-        m_save->setFocus(Qt::OtherFocusReason);
+        m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"))->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!line() || m_listed.size() >= kMaxSerials)
@@ -107,6 +111,9 @@ void SerialFrame::enter()
     m_listed << serial;
     showList();
     count();
+    // The line's quantity is the count: the item grid's cursor stands on it.
+    if (auto* items = m_window->findChild<Grid*>(QStringLiteral("MF2")))
+        items->setCurrentCell(m_row, 4);
     m_box->clear();
 }
 
@@ -139,14 +146,8 @@ bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool isEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == m_box && isEnter) {
+    if (watched == m_box && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         enter();
-        return true;
-    }
-    // Enter on SAVE, where the empty serial box sends the focus, presses it.
-    if (watched == m_save && isEnter) {
-        m_save->click();
         return true;
     }
     if (watched == m_grid && key->key() == Qt::Key_F7) {

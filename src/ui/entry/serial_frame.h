@@ -25,7 +25,7 @@ public:
     struct WindowSide {
         std::function<void()> lineChanged;             // the rows drawn again, the totals
         std::function<void(int row, int col)> backTo;  // the item grid's cell, focused
-        const char* hintName = "Label17";  // the label "PRESS F7 TO DELETE", as the window names it
+        const char* hintName = "Label17";  // "PRESS F7 TO DELETE", as the window names it
     };
     SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
 
@@ -58,7 +58,6 @@ private:
     QGroupBox* m_frame = nullptr;
     QLineEdit* m_box = nullptr;
     Grid* m_grid = nullptr;
-    QPushButton* m_save = nullptr;
     QStringList m_listed;
     int m_row = 0;
     QString m_first;
