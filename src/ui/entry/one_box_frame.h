@@ -59,6 +59,14 @@ struct OneBoxFrame {
     int width = 20000;  // the window's width in twips, put back on every activation
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
+    // only selection type.
+    bool selectionTypeHidden = false;
+    // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
+    const char* serialHint = "Label17";
+    // The Tab order of the window's controls by name, first to last; a control the window does
+    // not have is passed over. Empty: the order the controls are made in.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The fixed name when the kind has the setting and it is on.
