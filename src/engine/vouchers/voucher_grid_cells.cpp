@@ -27,6 +27,13 @@ VoucherGridLayout journalGrid()
     return l;
 }
 
+VoucherGridLayout contraGrid()
+{
+    VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA");
+    l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
+    return l;
+}
+
 VoucherGridLayout receiptGrid(const char* tag = "RECEIVE")
 {
     VoucherGridLayout l;
@@ -58,7 +65,7 @@ const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
         sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT"),
         receiptGrid(),
         journalGrid(),
-        sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA"),
+        contraGrid(),
         noteGrid("DEBIT NOTE"),
         noteGrid("CREDIT NOTE"),
     };
@@ -110,9 +117,11 @@ bool rowStarted(const Voucher& voucher, int row)
     return !(voucherGridLayout(voucher.kind).sideColumn ? line.side : line.narration).isEmpty();
 }
 
-QString invalidSerial(int emptyRow)
+QString invalidSerial(VoucherKindId kind, int emptyRow)
 {
-    return QStringLiteral("INVALID SL.NO") + QString::number(emptyRow - 1);
+    const QString number = QString::number(emptyRow - 1);
+    const QString text = QStringLiteral("INVALID SL.NO");
+    return kind == VoucherKindId::Journal ? number + text : text + number;
 }
 
 }  // namespace lekha::vouchers

@@ -52,7 +52,8 @@ QString voucherCellText(const Voucher& voucher, int row, int col);
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.
 bool rowStarted(const Voucher& voucher, int row);
 
-// The "INVALID SL.NO" message for a line started below the empty row `emptyRow`.
-QString invalidSerial(int emptyRow);
+// The "INVALID SL.NO" message for a line started below the empty row `emptyRow`: the text and
+// the number of the row above it ("INVALID SL.NO1"), in the journal the number first.
+QString invalidSerial(VoucherKindId kind, int emptyRow);
 
 }  // namespace lekha::vouchers

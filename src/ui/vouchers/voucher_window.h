@@ -112,6 +112,7 @@ private:
     void payModeEnter();
     void confirmPayment();
     void showPaymentTotals();
+    void showReceiptNet();
     bool receiptKey(QWidget* w, QKeyEvent* key);
 
     // voucher_note_panels.cpp
