@@ -19,6 +19,13 @@ VoucherGridLayout sideGrid(const char* reference, const char* seventh, const cha
     return l;
 }
 
+VoucherGridLayout paymentGrid()
+{
+    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT");
+    l.listGroupColumn = true;
+    return l;
+}
+
 VoucherGridLayout journalGrid()
 {
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP", "JOURNAL");
@@ -62,12 +69,8 @@ QString amountCell(double amount)
 const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
 {
     static const VoucherGridLayout layouts[] = {
-        sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT"),
-        receiptGrid(),
-        journalGrid(),
-        contraGrid(),
-        noteGrid("DEBIT NOTE"),
-        noteGrid("CREDIT NOTE"),
+        paymentGrid(), receiptGrid(),          journalGrid(),
+        contraGrid(),  noteGrid("DEBIT NOTE"), noteGrid("CREDIT NOTE"),
     };
     return layouts[int(kind)];
 }
@@ -82,7 +85,11 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             case col::kDescription:
                 return line.narration;
             case col::kAmount:
-                return line.credit == 0 ? QString() : format::amountText(line.credit);
+                // Grouped from 0 up to ten crore; any other amount as it is.
+                if (line.credit == 0)
+                    return {};
+                return line.credit < 0 || line.credit >= 1e8 ? money::plainText(line.credit)
+                                                             : format::amountText(line.credit);
             case col::kBill:
                 return line.reference;
             default:

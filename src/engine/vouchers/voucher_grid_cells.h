@@ -14,11 +14,12 @@ namespace lekha::vouchers {
 // 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
 // have 1 description, 2 amount, 3 bill number.
 struct VoucherGridLayout {
-    QStringList headings;         // column 0 first
-    std::vector<int> widths;      // twips, column 0 first; 0 leaves the grid's default
-    bool sideColumn = true;       // the D/C grid; false for the receipt's
-    bool groupColumn = false;     // column 7 is the account's group, filled when it is taken
-    bool gstinNarration = false;  // an account taken writes its GSTIN into an empty narration
+    QStringList headings;          // column 0 first
+    std::vector<int> widths;       // twips, column 0 first; 0 leaves the grid's default
+    bool sideColumn = true;        // the D/C grid; false for the receipt's
+    bool groupColumn = false;      // column 7 is the account's group, filled when it is taken
+    bool listGroupColumn = false;  // the same, for an account taken from the list only
+    bool gstinNarration = false;   // an account taken writes its GSTIN into an empty narration
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
     bool containsSearch = false;

@@ -427,9 +427,10 @@ void VoucherGridKeys::takeAccount(bool fromList)
     const qint64 ownDebit = money::paise(line.debit);
     const qint64 ownCredit = money::paise(line.credit);
     line.account = found->name;
-    if (m_layout.groupColumn)
+    if (m_layout.groupColumn || (fromList && m_layout.listGroupColumn))
         line.clearing = found->group;
-    if (m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
+    // Only the editor's Enter writes the GSTIN.
+    if (!fromList && m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
         !format::trimBlanks(found->gstin).isEmpty())
         line.narration = QStringLiteral("GSTIN: ") + found->gstin;
     // Taken from the list, any line but a debit line is a credit line; through the editor only a

@@ -50,6 +50,8 @@ struct Look {
     QRect gridTwips = QRect(240, 1320, 18375, 3975);
     QRect duesTwips = QRect(12840, 1080, 7215, 5775);
     int dateLeftTwips = 5400;
+    int numberLabelTopTwips = 0;
+    int dateLabelLeftTwips = 3960;
     // The date box refuses a text that is no date as it refuses a date outside the year.
     bool refusesNoDate = false;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
@@ -78,6 +80,8 @@ const Look& lookOf(VoucherKindId kind)
                               .numberCaption = "SERIAL  NO",
                               .gridTwips = QRect(240, 1320, 18135, 3975),
                               .duesTwips = QRect(10920, 1320, 7215, 5775),
+                              .numberLabelTopTwips = 120,
+                              .dateLabelLeftTwips = 4320,
                               .changesOnlyANumber = true};
     static const Look contra{.name = "FRMCNAD",
                              .caption = "CONTRA  ENTRY SYSTEM",
@@ -164,7 +168,7 @@ void VoucherWindow::build()
     const Look& look = lookOf(m_kind.id);
     auto* numberLabel = new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
-    numberLabel->setGeometry(pxRect(120, 0, 1335, 255));
+    numberLabel->setGeometry(pxRect(120, look.numberLabelTopTwips, 1335, 255));
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("txtkot"));
     m_number->setGeometry(pxRect(1560, 0, 972, 372));
@@ -172,7 +176,7 @@ void VoucherWindow::build()
     SelectOnEntry::install({m_number});
     auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
     dateLabel->setObjectName(QStringLiteral("Label2"));
-    dateLabel->setGeometry(pxRect(3960, 0, 615, 375));
+    dateLabel->setGeometry(pxRect(look.dateLabelLeftTwips, 0, 615, 375));
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("txtdt"));
     m_date->setGeometry(pxRect(look.dateLeftTwips, 0, 1575, 405));
@@ -206,13 +210,15 @@ void VoucherWindow::build()
         buildHeaderBoxes();
         if (m_kind.id == VoucherKindId::Contra) {
             buildSecondDelete();
-            buildNetBox();
+            buildNetBox(m_quit);
         }
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);
     if (receipt)
         wireReceipt();
+    if (m_kind.id == VoucherKindId::Receipt)
+        buildNetBox(m_grid);
     if (receipt && !m_kind.keepsMobile)
         placeNote();
 }

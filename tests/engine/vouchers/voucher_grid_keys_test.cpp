@@ -374,6 +374,40 @@ TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarratio
     }
 }
 
+// The payment's list writes the account's group into the seventh cell, its editor nothing; the
+// journal's both write the group, and only its editor the GSTIN.
+TEST(VoucherGridKeys, TheGroupAndTheGstinFollowTheRouteTheAccountCameBy)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* route;
+        const char* seventh;
+        const char* narration;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "r\x02\n", "Sundry Creditors", ""},
+        {VoucherKindId::Payment, "r\n", "", ""},
+        {VoucherKindId::Journal, "r\x02\n", "Sundry Creditors", ""},
+        {VoucherKindId::Journal, "r\n", "Sundry Creditors", "GSTIN: 29ABCDE1234F1Z5"},
+        {VoucherKindId::Contra, "r\x02\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        FakeGridSource s;
+        for (const char* name : {"Ram Traders", "Ravi Traders"})
+            s.accountRows << FakeGridSource::Entry{QString::fromLatin1(name),
+                                                   QStringLiteral("Sundry Creditors"),
+                                                   QStringLiteral("29ABCDE1234F1Z5")};
+        Rig rig(c.kind, s);
+        rig.lines({test::voucherLine("D", "", 0)});
+        rig.keys->setCell(1, col::kAccount);
+        press(*rig.keys, c.route);
+        EXPECT_FALSE(rig.cell(1, col::kAccount).isEmpty()) << int(c.kind) << c.route;
+        EXPECT_EQ(rig.cell(1, col::kSeventh), QLatin1String(c.seventh)) << int(c.kind) << c.route;
+        EXPECT_EQ(rig.cell(1, col::kNarration), QLatin1String(c.narration))
+            << int(c.kind) << c.route;
+    }
+}
+
 TEST(VoucherGridKeys, AnAccountThatIsNotStoredIsNotTaken)
 {
     struct Case {
@@ -698,7 +732,8 @@ TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
                           {"250.50", "250.50"},
                           {"100000", "1,00,000.00"},
                           {"1,234.75", "1,234.75"},
-                          {"-40", "-40.00"}};
+                          {"-40", "-40"},  // below 0 and from ten crore up: as it is
+                          {"100000000", "100000000"}};
     for (const Case& c : cases) {
         Rig rig = receiptRig();
         rig.keys->setCell(1, col::kAmount);

@@ -842,6 +842,9 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
         EXPECT_EQ(grid()->geometry(), twips(c.grid));
         EXPECT_EQ(find<ui::Grid>("MF3")->geometry(), twips(c.dues));
         EXPECT_EQ(find<ui::DateBox>("txtdt")->x(), ui::px(c.dateLeft));
+        const bool journal = c.kind == VoucherKindId::Journal;
+        EXPECT_EQ(find<QLabel>("Label1")->y(), ui::px(journal ? 120 : 0));
+        EXPECT_EQ(find<QLabel>("Label2")->x(), ui::px(journal ? 4320 : 3960));
         for (int col = 0; col < 8; ++col)
             if (c.widths[size_t(col)] > 0)
                 EXPECT_EQ(grid()->columnWidth(col), ui::px(c.widths[size_t(col)])) << col;
@@ -869,6 +872,19 @@ TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSid
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(VoucherWindowTest, TheReceiptsNetAmountBoxIsReachedByTabAfterTheGrid)
+{
+    open(VoucherKindId::Receipt);
+    auto* net = box("txtnet");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "Net Amount");
+    EXPECT_EQ(find<QLabel>("Label8")->buddy(), net);
+    QWidget* next = grid()->nextInFocusChain();
+    while (next && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, net);
 }
 
 }  // namespace
