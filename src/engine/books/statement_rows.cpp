@@ -191,9 +191,17 @@ StatementView accountLedgerView(Statement s, bool totalRow)
     return v;
 }
 
+// The total labels of the bank book and the ledger with items: "##,#0.00".
+void threesTotals(StatementView& v)
+{
+    v.debitTotalText = format::threesText(v.period.debit);
+    v.creditTotalText = format::threesText(v.period.credit);
+}
+
 StatementView bankBookView(Statement s)
 {
     StatementView v = frame(s);
+    threesTotals(v);
     v.openingText = v.opening.maskedText();
     v.closingText = v.closing.maskedText();
     v.rows.append(
@@ -205,6 +213,7 @@ StatementView bankBookView(Statement s)
 StatementView ledgerWithItemsView(const ItemStatement& s)
 {
     StatementView v = frame(s.statement);
+    threesTotals(v);
     v.openingText = v.opening.maskedText();
     v.closingText = v.closing.maskedText();
     Sides running = s.statement.opening;

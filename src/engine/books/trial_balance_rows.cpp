@@ -24,6 +24,11 @@ double rupeesOf(qint64 paise)
     return double(paise) / 100.0;
 }
 
+QString totalText(double amount, TotalsForm form)
+{
+    return form == TotalsForm::Threes ? format::threesText(amount) : format::amountText(amount);
+}
+
 StatementRow lineRow(const QString& name, const Balance& b, const QString& amount)
 {
     return {b.debit ? QStringList{name, amount, QString()} : QStringList{name, QString(), amount},
@@ -32,11 +37,11 @@ StatementRow lineRow(const QString& name, const Balance& b, const QString& amoun
 
 // The difference row in the smaller total's column, and both labels at the larger total.
 void closeWithDifference(BalanceView& v, const Totals& t, const QString& caption,
-                         const QString& amount)
+                         const QString& amount, TotalsForm labels)
 {
     if (t.debit != t.credit)
         v.rows.push_back(lineRow(caption, {t.debit < t.credit, 0}, amount));
-    v.debitTotalText = format::amountText(rupeesOf(t.larger()));
+    v.debitTotalText = totalText(rupeesOf(t.larger()), labels);
     v.creditTotalText = v.debitTotalText;
 }
 
@@ -48,7 +53,7 @@ void finish(BalanceView& v, const Totals& t)
 
 }  // namespace
 
-BalanceView trialBalanceView(const BalanceList& list)
+BalanceView trialBalanceView(const BalanceList& list, TotalsForm labels)
 {
     BalanceView v;
     Totals t;
@@ -60,7 +65,7 @@ BalanceView trialBalanceView(const BalanceList& list)
     }
     const std::size_t before = v.rows.size();
     closeWithDifference(v, t, QStringLiteral("DIFFERENCE IN OB"),
-                        format::amountText(rupeesOf(t.difference())));
+                        format::amountText(rupeesOf(t.difference())), labels);
     if (v.rows.size() == before)
         v.rows.push_back({});
     v.rows.push_back({{QStringLiteral("END")}, std::nullopt});
@@ -102,10 +107,10 @@ BalanceView dayBookView(const BalanceList& list, DayBookList kind)
     }
     if (kind == DayBookList::Summary) {
         closeWithDifference(v, t, QStringLiteral("DIFFERENCE IN TOTAL"),
-                            money::plainText(rupeesOf(t.difference())));
+                            money::plainText(rupeesOf(t.difference())), TotalsForm::Threes);
     } else {
-        v.debitTotalText = format::amountText(rupeesOf(t.debit));
-        v.creditTotalText = format::amountText(rupeesOf(t.credit));
+        v.debitTotalText = format::threesText(rupeesOf(t.debit));
+        v.creditTotalText = format::threesText(rupeesOf(t.credit));
     }
     finish(v, t);
     return v;

@@ -48,14 +48,14 @@ const EditMode kPurchaseReturnEdit{
 const EditMode* editMode(DocKindId id)
 {
     switch (id) {
-    case DocKindId::Purchase:
-        return &kPurchaseEdit;
-    case DocKindId::SalesReturn:
-        return &kSalesReturnEdit;
-    case DocKindId::PurchaseReturn:
-        return &kPurchaseReturnEdit;
-    default:
-        return nullptr;
+        case DocKindId::Purchase:
+            return &kPurchaseEdit;
+        case DocKindId::SalesReturn:
+            return &kSalesReturnEdit;
+        case DocKindId::PurchaseReturn:
+            return &kPurchaseReturnEdit;
+        default:
+            return nullptr;
     }
 }
 
@@ -265,9 +265,9 @@ EditRowTexts editRowTexts(const Line& line)
     if (line == Line{})
         return {};
     return {line.ITEM.trimmed().isEmpty() ? QString() : line.ITEM,
-            groupedText(line.QTY),
-            format::amountText(line.PR_A_F_S),
-            format::amountText(line.AMOUNT),
+            line.shownQty.textFor(line.QTY, groupedText(line.QTY)),
+            line.shownRate.textFor(line.PR_A_F_S, format::amountText(line.PR_A_F_S)),
+            line.shownAmount.textFor(line.AMOUNT, format::amountText(line.AMOUNT)),
             money::plainText(wholeTaxRate(line)),
             line.shade};
 }

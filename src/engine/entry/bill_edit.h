@@ -47,11 +47,10 @@ inline constexpr const char* kNumberUnreadable =
 std::optional<qint64> editNumber(const QString& text);
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
-// bill saved by an entry window has no footer and shows the figures it was stored with. Not found: nothing
-// loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
+// bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
+// nothing loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
 // lines: kTooManyLines, nothing loaded.
-LoadResult recallForEdit(const EditMode& mode, qint64 number,
-                         QSqlDatabase db = db::connection());
+LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
 
 // The number of a new bill: the one a register handed over (G().OPEN_BILL_NO, taken once),
 // else the kind's next free number; 0 and kNumberUnreadable when the numbers cannot be read.
@@ -109,7 +108,8 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
 void takeEditPayment(Document& doc, const QString& account, const QString& group, double amount);
 
 // The texts of the grid's six columns for a line: DESCRIPTION, QTY., RATE, AMOUNT, TAX,
-// SERIAL (the line's serial-number text); nothing for a row with nothing in it.
+// SERIAL (the line's serial-number text); nothing for a row with nothing in it. A quantity,
+// rate or amount last written in a form of its own (ShownFigure) keeps that form.
 struct EditRowTexts {
     QString DESCRIPTION, QTY, RATE, AMOUNT, TAX, SERIAL;
 };

@@ -13,6 +13,22 @@
 
 namespace lekha::entry {
 
+// A figure of a line as the path that last wrote its grid cell wrote it (a product's fill, an
+// order, a row moved up by a delete), standing while the line still holds that figure; an
+// empty text leaves the cell to the grid's own form. Display alone: never stored, and no
+// difference between two lines.
+struct ShownFigure {
+    double value = 0;
+    QString text;
+
+    // The written text while the figure is still `current`, else `own`.
+    QString textFor(double current, const QString& own) const
+    {
+        return !text.isEmpty() && value == current ? text : own;
+    }
+    bool operator==(const ShownFigure&) const { return true; }
+};
+
 // One item line of a document, as typed values. The names are those of the line set the
 // line dialogs, the totals, the save and the prints share. Quantities and money are double;
 // `AMOUNT`, `PR_A_F_S` and the rates after discount are derived by `priceLine` from the typed
@@ -81,6 +97,9 @@ struct Line {
     // The grid shows the line's tax rates whatever D_BL_TX_SHOW says (a purchase product taken
     // from the cell editor or the product master); never stored.
     bool taxAlwaysShown = false;
+    // The quantity (in the unit the line is sold in), rate, amount and free quantity cells as
+    // last written.
+    ShownFigure shownQty, shownRate, shownAmount, shownFree;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.
@@ -170,8 +189,8 @@ struct Header {
     // TBL_NO: a restaurant table bill's table as the bill stores it; none: "1", as the trading
     // windows store it.
     std::optional<QString> tableNo;
-    QString time;                 // TIME of the last save, as stored
-    std::vector<qint64> tickets;  // the kitchen tickets a table bill took its lines from
+    QString time;                       // TIME of the last save, as stored
+    std::vector<qint64> tickets;        // the kitchen tickets a table bill took its lines from
     std::vector<TicketRow> ticketRows;  // and their rows, the ones its save marks billed
     bool operator==(const Header&) const = default;
 };

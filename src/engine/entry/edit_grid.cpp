@@ -34,15 +34,19 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             l.ITEM = text;
             break;
         case EditColumn::Quantity:
+            // Enter in QTY. or RATE writes the line's three figures again in the grid's form.
+            l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, value, l.PR_A_F_S, editLineAmount(value, l.PR_A_F_S), wholeTaxRate(l),
                         type);
             shown = editRowTexts(l).QTY;
             break;
         case EditColumn::Rate:
+            l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
             shown = editRowTexts(l).RATE;
             break;
         case EditColumn::Amount:
+            l.shownAmount = {};
             setEditLine(l, l.QTY, l.PR_A_F_S, value, wholeTaxRate(l), type);
             shown = editRowTexts(l).AMOUNT;
             break;
@@ -88,7 +92,23 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     }
     setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
                 doc.header.saleType);
+    // Written through the cell editor, as a product's fill writes them.
+    fresh.shownQty = {fresh.QTY, editorFigure(fresh.QTY)};
+    fresh.shownRate = {fresh.PR_A_F_S, editorFigure(fresh.PR_A_F_S)};
+    fresh.shownAmount = {fresh.AMOUNT, editorFigure(fresh.AMOUNT)};
     l = fresh;
+    return true;
+}
+
+bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind)
+{
+    if (!takeEditProduct(doc, row, name, nullptr, kind))
+        return false;
+    takeEditCell(doc, row, EditColumn::Quantity, QStringLiteral("1"));
+    Line& l = lineOf(doc, row);
+    l.shownQty = {l.QTY, money::plainText(l.QTY)};
+    l.shownRate = {l.PR_A_F_S, money::plainText(l.PR_A_F_S)};
+    l.shownAmount = {l.AMOUNT, money::plainText(l.AMOUNT)};
     return true;
 }
 

@@ -31,6 +31,10 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,
                      const DocKind* kind = nullptr);
 
+// The product the master saved after F3, into row `row` once: as takeEditProduct, with a
+// quantity of 1, the rate and the amount written as plain numbers. False when it is not found.
+bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind);
+
 struct EditMode;
 // The grid keys of the edit windows: the order grid's state machine on the six columns, the
 // line finished in SERIAL; a product not found is said with the mode's text; F2 leads to the

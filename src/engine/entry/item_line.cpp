@@ -132,9 +132,9 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
                             "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
-    if (!db::run(q, sql,
-                 {doc.header.number, format::trimBlanks(line.ITEM),
-                  format::trimBlanks(line.BATCH)}) ||
+    if (!db::run(
+            q, sql,
+            {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)}) ||
         !q.next())
         return 0;
     return q.value(0).toDouble();
@@ -195,14 +195,58 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
         if (i == index ||
-            format::trimBlanks(other.ITEM).compare(format::trimBlanks(line.ITEM),
-                                                   Qt::CaseInsensitive) != 0 ||
+            format::trimBlanks(other.ITEM)
+                    .compare(format::trimBlanks(line.ITEM), Qt::CaseInsensitive) != 0 ||
             format::trimBlanks(other.BATCH).compare(batch, Qt::CaseInsensitive) != 0)
             continue;
         const double taken = other.QTY + other.FREE_QTY;
         *stock += other.QTY_SIN ? taken : -taken;
     }
     return stock;
+}
+
+namespace {
+
+double shownQuantity(const Line& line)
+{
+    return line.SALE_2ND ? line.QTY_2ND : line.QTY;
+}
+
+}  // namespace
+
+void showFilledFigures(Line& line)
+{
+    line.shownRate = {line.PR_A_F_S, editorFigure(line.PR_A_F_S)};
+    line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
+}
+
+void showDialogFigures(Line& line)
+{
+    line.shownRate = {};
+    line.shownAmount = line.AMOUNT > 0 ? ShownFigure{} : ShownFigure{0, QStringLiteral("0")};
+}
+
+void showAsStored(Document& doc)
+{
+    for (Line& l : doc.lines) {
+        if (l.isEmpty())
+            break;
+        l.taxAlwaysShown = true;
+        l.shownFree = {l.FREE_QTY, money::plainText(lineUnitQuantity(l, l.FREE_QTY))};
+    }
+}
+
+void deleteGridLine(Document& doc, int index)
+{
+    deleteLine(doc, index);
+    for (size_t i = size_t(std::max(index, 0)); i < doc.lines.size() && !doc.lines[i].isEmpty();
+         ++i) {
+        Line& l = doc.lines[i];
+        const double sign = l.QTY_SIN ? -1 : 1;
+        l.shownQty = {shownQuantity(l), money::plainText(sign * shownQuantity(l))};
+        l.shownRate = {l.PR_A_F_S, money::plainText(l.PR_A_F_S)};
+        l.shownAmount = {l.AMOUNT, money::plainText(l.AMOUNT > 0 ? sign * l.AMOUNT : l.AMOUNT)};
+    }
 }
 
 ItemRowTexts itemRowTexts(const Line& line, bool showTax)
@@ -218,14 +262,17 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax)
     t[1] = line.ITEM;
     t[2] = line.tooth_no;
     t[3] = line.shade;
-    if (line.QTY > 0)
-        t[4] = sign + amount(line.SALE_2ND ? line.QTY_2ND : line.QTY);
+    const double qty = shownQuantity(line);
+    t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? sign + amount(qty) : QString());
     t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
-    t[6] = amount(line.PR_A_F_S);
-    t[7] = (line.AMOUNT > 0 ? sign : QString()) + amount(line.AMOUNT);
+    t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
+    t[7] = line.shownAmount.textFor(line.AMOUNT,
+                                    (line.AMOUNT > 0 ? sign : QString()) + amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE);
-    if (line.FREE_QTY > 0)
-        t[9] = money::plainText(money::r2(lineUnitQuantity(line, line.FREE_QTY)));
+    t[9] = line.shownFree.textFor(
+        line.FREE_QTY, line.FREE_QTY > 0
+                           ? money::plainText(money::r2(lineUnitQuantity(line, line.FREE_QTY)))
+                           : QString());
     t[10] = rate(line.CGST_RATE);
     t[11] = rate(line.SGST_RATE);
     return t;

@@ -103,10 +103,28 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index = -1);
 
+// A line a product was just put into: its rate and amount cells as the fill writes them
+// through the cell editor (editorFigure), standing until a figure of the line changes.
+void showFilledFigures(Line& line);
+
+// A line the price and discount dialog worked out: its rate and amount cells in the grid's
+// own amount text, an amount of 0 written as 0.
+void showDialogFigures(Line& line);
+
+// The lines of a document read back from the data file: their tax rates and free quantity
+// shown as stored (a free quantity of 0 as 0), whatever D_BL_TX_SHOW says.
+void showAsStored(Document& doc);
+
+// F7 in an item grid: the line at `index` goes and every line below moves up one row, its
+// quantity, rate and amount cells read as numbers and written back plain (1,200.00 arrives as
+// 1200, an empty quantity as 0).
+void deleteGridLine(Document& doc, int index);
+
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a
 // minus line, the unit the line is sold in, the rate, the tax rates (0 when `showTax` is
-// off, unless the line's fill shows them always) and the free quantity.
+// off, unless the line's fill shows them always) and the free quantity. A quantity, rate or
+// amount last written in a form of its own (ShownFigure) keeps that form.
 using ItemRowTexts = std::array<QString, 12>;
 ItemRowTexts itemRowTexts(const Line& line, bool showTax);
 

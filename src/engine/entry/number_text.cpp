@@ -58,6 +58,11 @@ QString editorCellText(const QString& text)
     return groupedRupees(money::rupees(v));
 }
 
+QString editorFigure(double value)
+{
+    return editorCellText(money::plainText(value));
+}
+
 QString digitFilter(const QString& source)
 {
     QString result;

@@ -29,6 +29,9 @@ std::optional<QString> percentSundryText(double rate, double TOT);
 // "12345678" "1,23,45,678"); any other text (below 1000, negative, not a number, a unit name,
 // larger) as it stands.
 QString editorCellText(const QString& text);
+// A number as a line fill writes it through the cell editor: its plain text, shown by
+// editorCellText (90 is "90", 0.5 "0.5", 1250.5 "1,251", 125000 "1,25,000").
+QString editorFigure(double value);
 
 // The digits and points of a text up to its first blank, all else dropped: "1,234.50" gives
 // "1234.50", "12 PCS" gives "12", "-50" gives "50", " 5" gives "".

@@ -4,6 +4,8 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -72,7 +74,8 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         l.BFD_RATE = l.BFD_SCHEME = q.value(12).toDouble();
         l.TAXP = l.IGST_RATE = taxed ? q.value(13).toDouble() : 0;
         l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
-        l.taxAlwaysShown = byType;
+        // The tax cells show the line's rates whatever D_BL_TX_SHOW says.
+        l.taxAlwaysShown = true;
         l.IST_UNIT = q.value(14).toString();
         l.HSN_CODE = q.value(15).toString();
         l.d_pd_ty = q.value(16).toString();
@@ -87,6 +90,12 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         if (dialogs::takeOnlyBatch(db, l))
             l.BFD_RATE = l.BFD_SCHEME = rate;
         priceLine(l, rules);
+        // The quantity and a price as the order holds them, in plain numbers; a rate with the
+        // tax taken out and the amount in the amount text.
+        l.shownQty = {l.QTY, money::plainText(l.QTY)};
+        l.shownRate = {l.PR_A_F_S, rules.pricesIncludeTax ? format::amountText(l.PR_A_F_S)
+                                                          : money::plainText(l.BFD_RATE)};
+        l.shownAmount = {l.AMOUNT, format::amountText(l.AMOUNT)};
     }
     if (!load.lines.empty()) {
         load.status = OrderLoad::Loaded;

@@ -322,9 +322,14 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     }
     books::StatementRow total = emptyRow(cells);
     total.cells[0] = QStringLiteral("TOTAL");
-    total.cells[4] = format::amountText(netTotal);
-    for (int c = kFixedColumns; c <= otherCol; ++c)
-        total.cells[c - 1] = format::amountText(totals[size_t(c)]);
+    // Plain numbers; a rate column whose total is not above 0, and other charges of 0, stay
+    // empty.
+    total.cells[4] = plainAmount(netTotal);
+    for (int c = kFixedColumns; c <= otherCol; ++c) {
+        const double t = totals[size_t(c)];
+        if (c == otherCol ? t != 0 : t > 0)
+            total.cells[c - 1] = plainAmount(t);
+    }
     sheet.rows.push_back(std::move(total));
     books::StatementRow end = emptyRow(cells);
     end.cells[0] = QStringLiteral("END");

@@ -1,8 +1,7 @@
 #include "engine/registers/register_sheet.h"
 
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -28,7 +27,11 @@ QString plainAmount(double amount)
 QString wholeGrouped(double qty)
 {
     const qint64 whole = qRound64(qty);
-    return whole == 0 ? QString() : QLocale::c().toString(whole);
+    if (whole == 0)
+        return {};
+    QString text = format::threesMaskText(double(whole));
+    text.chop(3);  // ".00"
+    return text;
 }
 
 books::StatementRow emptyRow(int cells)

@@ -126,6 +126,15 @@ QString threesMaskText(double amount)
     return p.negative ? u'-' + text : text;
 }
 
+QString threesText(double amount)
+{
+    QString text = threesMaskText(amount);
+    const qsizetype point = text.startsWith(u'-') ? 1 : 0;
+    if (text.size() > point && text.at(point) == u'.')
+        text.insert(point, u'0');
+    return text;
+}
+
 const QString& SharedTexts::operator()(double amount)
 {
     const auto key = std::bit_cast<quint64>(amount);

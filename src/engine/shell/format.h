@@ -28,6 +28,9 @@ QString pointMaskText(double amount);
 // The masks "##,###.00" and "#,##,###.00": the whole rupees grouped by threes, always two
 // decimals (money::r2), no zero before the point: 1234567 is "1,234,567.00", 0.5 is ".50".
 QString threesMaskText(double amount);
+// The masks "#,##0.00" and "##,#0.00": the same with a 0 before the point below one rupee:
+// 125000 is "125,000.00", 0.5 is "0.50", 0 is "0.00", -0.5 is "-0.50".
+QString threesText(double amount);
 
 // A whole-rupee amount with Indian grouping, as the receipt writes it: the fraction of a
 // rupee is dropped (12.75 is 12). The grid form always ends in ".00"; the payment form only

@@ -42,8 +42,11 @@ bool Voucher::addLine(const VoucherLine& line)
 
 void Voucher::removeLine(int index)
 {
-    if (index >= 0 && index < int(lines.size()))
-        lines.erase(lines.begin() + index);
+    if (index < 0 || index >= int(lines.size()))
+        return;
+    lines.erase(lines.begin() + index);
+    for (auto l = lines.begin() + index; l != lines.end(); ++l)
+        l->zeroShown = true;
 }
 
 std::vector<VoucherLine> linesAsSaved(const Voucher& voucher)

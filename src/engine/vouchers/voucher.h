@@ -25,6 +25,10 @@ struct VoucherLine {
     QString reference;  // VOUCHER / BILL NO: the bill paid (payment, receipt) or a free text
     QString narration;
     QString clearing;  // the seventh cell: a clearing date, or the group the pick list wrote
+    // Read back from the data file, or moved up by F7: the D/C grid writes its amounts from
+    // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
+    // those cells empty.
+    bool zeroShown = false;
 
     bool isDebit() const;   // side "D", letter case ignored
     bool isCredit() const;  // side "C"
@@ -64,7 +68,8 @@ struct Voucher {
 
     // Appends a line; false when the voucher has its 104 lines already.
     bool addLine(const VoucherLine& line);
-    // Removes line `index` (0-based); the lines below move up whole, every cell with its line.
+    // Removes line `index` (0-based); the lines below move up whole, every cell with its line,
+    // their amounts written from their values.
     void removeLine(int index);
 };
 

@@ -59,9 +59,9 @@ VoucherGridLayout noteGrid(const char* tag)
     return l;
 }
 
-QString amountCell(double amount)
+QString amountCell(const VoucherLine& line, double amount)
 {
-    return amount == 0 ? QString() : money::plainText(amount);
+    return amount == 0 && !line.zeroShown ? QString() : money::plainText(amount);
 }
 
 }  // namespace
@@ -102,11 +102,15 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
         case col::kAccount:
             return line.account;
         case col::kDebit:
-            return amountCell(line.debit);
+            return amountCell(line, line.debit);
         case col::kCredit:
-            return amountCell(line.credit);
+            return amountCell(line, line.credit);
         case col::kReference:
-            return line.reference;
+            // A payment stores a line without a bill as bill 0.
+            return line.zeroShown && voucher.kind == VoucherKindId::Payment &&
+                           line.reference.isEmpty()
+                       ? QStringLiteral("0")
+                       : line.reference;
         case col::kNarration:
             return line.narration;
         case col::kSeventh:

@@ -46,8 +46,9 @@ inline constexpr int kBill = 3;         // receipt
 }  // namespace col
 
 // What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, amounts as plain
-// decimal text (the receipt's with Indian grouping and paise), nothing for an amount of 0 and
-// for a row below the last line.
+// decimal text (the receipt's with Indian grouping and paise), nothing for an amount of 0 (0
+// on a line whose amounts were written from their values, VoucherLine::zeroShown, and a
+// payment's bill 0 there) and for a row below the last line.
 QString voucherCellText(const Voucher& voucher, int row, int col);
 
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.

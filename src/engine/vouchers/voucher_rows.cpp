@@ -208,6 +208,7 @@ std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kin
         if (kind.id == VoucherKindId::Payment && line.reference == u"0")
             line.reference.clear();
         line.clearing = textOf(q.value(8));
+        line.zeroShown = true;
         v.lines.push_back(std::move(line));
     }
     return v;

@@ -4,7 +4,9 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/item_line.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/product_master_window.h"
@@ -93,13 +95,19 @@ void BillEditGrid::pickBatch(int row)
     entry::Line& line = m_doc.lines[size_t(row - 1)];
     if (!dialogs::batchToPick(db, m_mode.kind, line))
         return;
-    m_rateBeforePick = entry::editRowTexts(line).RATE;
+    m_rateBeforePick = money::plainText(line.PR_A_F_S);  // the rate itself, not its cell
     PickBatchDialog::open({this, m_window, row}, dialogs::handOver(m_mode.kind, line, row));
 }
 
 void BillEditGrid::lineFinished(int gridRow)
 {
+    // The batch's rate gives way to the line's own; its cells stay as they were written.
+    const entry::Line written = m_doc.lines[size_t(gridRow - 1)];
     entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick);
+    entry::Line& line = m_doc.lines[size_t(gridRow - 1)];
+    line.shownQty = written.shownQty;
+    line.shownRate = written.shownRate;
+    line.shownAmount = written.shownAmount;
     showRow(gridRow);
     m_side.changed();
     m_window->activateWindow();
@@ -133,7 +141,7 @@ void BillEditGrid::recalculate()
 void BillEditGrid::deleteLine(int row)
 {
     if (row >= 1 && size_t(row) <= m_doc.lines.size())
-        entry::deleteLine(m_doc, row - 1);
+        entry::deleteGridLine(m_doc, row - 1);
     showRows();
     m_side.changed();
 }
@@ -162,9 +170,8 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     const int row = m_masterRow;
     m_masterRow = 0;
     G().GRID_KEY_DOWN = false;
-    if (row < 1 || !entry::takeEditProduct(m_doc, row, name, nullptr, &m_mode.kind))
+    if (row < 1 || !entry::takeEditProductBack(m_doc, row, name, &m_mode.kind))
         return;
-    entry::takeEditCell(m_doc, row, entry::EditColumn::Quantity, QStringLiteral("1"));
     showRow(row);
     m_side.changed();
     m_keys.productHandedBack(row);

@@ -72,8 +72,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     m_products->setMiss(PickBox::Miss::CutTrimmed);
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (m_showing || row <= 0 || col <= 0)
@@ -117,6 +116,8 @@ void ItemGrid::clear(bool stored)
     m_frame->hide();
     m_products->setText(QString());
     m_products->hideList();
+    if (stored)
+        entry::showAsStored(m_doc);
     showRows();
 }
 
@@ -335,6 +336,8 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
                          : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
                                                 : 0;
     recalculate();
+    entry::showFilledFigures(*lineAt(row));
+    showRow(row);
     showStock(*lineAt(row));
     if (rules.showsHistory)
         showHistory(row);
@@ -500,6 +503,10 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 void ItemGrid::lineFinished(int gridRow)
 {
     recalculate();
+    if (entry::Line* line = lineAt(gridRow)) {
+        entry::showDialogFigures(*line);
+        showRow(gridRow);
+    }
     m_keys.lineDialogFinished(gridRow);
     m_window->activateWindow();
     show();
@@ -635,7 +642,7 @@ void ItemGrid::showHistory(int row)
 
 void ItemGrid::deleteLine(int row)
 {
-    entry::deleteLine(m_doc, row - 1);
+    entry::deleteGridLine(m_doc, row - 1);
     recalculate();
 }
 

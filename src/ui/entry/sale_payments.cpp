@@ -120,8 +120,8 @@ void SaleWindow::showPayments()
     if (m_doc.paymentCount() == 0)
         return;  // nothing paid yet: the boxes keep what they hold
     const entry::PaymentTotals& t = m_doc.payment;
-    m_payTotal->setText(format::amountText(t.PAY_TOT_VL));
-    m_paid->setText(format::amountText(t.PAY_TOT_VL));
+    m_payTotal->setText(money::plainText(t.PAY_TOT_VL));
+    m_paid->setText(money::plainText(t.PAY_TOT_VL));
     m_payModes->setText(t.PAY_NAR);
     m_dues->setText(money::plainText(entry::owing(m_doc)));
 }

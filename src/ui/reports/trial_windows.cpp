@@ -222,7 +222,7 @@ void openTrialBalance()
                      [](QSqlDatabase& db, const books::Period& p) {
                          return books::refreshedGroupBalances(db, p.to);
                      },
-                     books::trialBalanceView,
+                     [](const BalanceList& l) { return books::trialBalanceView(l); },
                      [](QMap<QString, QString>& c, const Shown& s) {
                          const QString company = G().COMP_N;
                          c[QStringLiteral("LBLHD3")] = blanks(100 - int(company.size())) + company;
@@ -251,7 +251,7 @@ void openTrialBalanceByAccounts()
     const ListFill f{
         books::PeriodUse::EndOnly,
         [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
-        books::trialBalanceView,
+        [](const BalanceList& l) { return books::trialBalanceView(l, books::TotalsForm::Threes); },
         [](QMap<QString, QString>& c, const Shown& s) {
             companyAndTitle(c, kTrailBalance);
             c[QStringLiteral("LBLHD2")] = allGroupLine(s);

@@ -42,7 +42,7 @@ TEST(GstRegister, APeriodWithoutBillsShowsTotalOnRowThreeAndEndOnRowFour)
     EXPECT_EQ(s.headings, QStringList({"SL", "DATE", "BILL_NO ", "PARTY NAMEE", "GSTIN",
                                        "BILL AMOUNT", "OTHER CHARGES"}));
     EXPECT_EQ(column(s, 1), QStringList({"", "", "TOTAL", "END"}));
-    EXPECT_EQ(cell(s, 3, 5), "0.00");
+    EXPECT_EQ(cell(s, 3, 5), "0") << "the TOTAL row's figures are plain numbers";
 }
 
 TEST(GstRegister, AKindWithoutARegisterHasTotalOnRowTwoAndEndOnRowThree)
@@ -101,9 +101,10 @@ TEST(GstRegister, NineRatesGiveThirtyThreeColumnsAllCaptionedAndTotalled)
     EXPECT_EQ(s.headings[31], "SGST Tax Amt @ 14%");
     const auto& total = s.rows.at(s.rows.size() - 2);
     EXPECT_EQ(total.cells[0], "TOTAL");
-    EXPECT_EQ(total.cells[30], "14.00");  // grid column 31, the last SGST tax
+    EXPECT_EQ(total.cells[30], "14");  // grid column 31, the last SGST tax
+    // A column whose total is not above 0 (the tax at 0 %), and no other charges, stay empty.
     for (int c = 5; c < 32; ++c)
-        EXPECT_FALSE(total.cells[c].isEmpty()) << c;
+        EXPECT_EQ(total.cells[c].isEmpty(), c == 6 || c == 31) << c;
 }
 
 TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
@@ -135,10 +136,10 @@ TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
     EXPECT_EQ(cell(s, 3, 6), "150") << "two slots at one rate add";
     EXPECT_EQ(cell(s, 3, 7), "27");
     EXPECT_EQ(cell(s, 4, 5), "1180.5");
-    EXPECT_EQ(cell(s, 6, 5), "2,537.50");
-    EXPECT_EQ(cell(s, 6, 6), "1,150.00");
-    EXPECT_EQ(cell(s, 6, 7), "207.00");
-    EXPECT_EQ(cell(s, 6, 12), "0.50");  // OTHER CHARGES is column 12 here
+    EXPECT_EQ(cell(s, 6, 5), "2537.5");
+    EXPECT_EQ(cell(s, 6, 6), "1150");
+    EXPECT_EQ(cell(s, 6, 7), "207");
+    EXPECT_EQ(cell(s, 6, 12), "0.5");  // OTHER CHARGES is column 12 here
     EXPECT_EQ(s.rows[1].document, (books::DocumentRef{books::DocumentKind::Sale, 12}));
     EXPECT_FALSE(s.rows[4].document.has_value());
     EXPECT_FALSE(s.rows[5].document.has_value());
@@ -172,7 +173,7 @@ TEST(GstRegister, ARepeatedNumberIsListedOnce)
     addHeader(file, entry::kSalesReturnKind, {6, "IGST", {{18, 10, 1.8}}, 11.8});
     const auto s = sheetOf(file, ReportType::SaleReturn);
     EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
-    EXPECT_EQ(cell(s, 5, 6), "110.00");
+    EXPECT_EQ(cell(s, 5, 6), "110");
 }
 
 TEST(GstRegister, APartyTrimmedListsOnlyItsBillsWhileTheColumnsStayThePeriods)

@@ -147,6 +147,15 @@ TEST(MaskTexts, TheThreesMaskGroupsByThreesWithTwoDecimals)
         EXPECT_EQ(lekha::format::threesMaskText(amount).toStdString(), text) << amount;
 }
 
+TEST(MaskTexts, TheThreesMaskWithAZeroKeepsADigitBeforeThePoint)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {125000, "125,000.00"}, {1250.5, "1,250.50"}, {0.5, "0.50"},         {0, "0.00"},
+        {12, "12.00"},          {-0.5, "-0.50"},      {-1234.5, "-1,234.50"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(lekha::format::threesText(amount).toStdString(), text) << amount;
+}
+
 TEST(GroupedAmountText, WritesTheReceiptsTwoFormsOfWholeRupees)
 {
     using lekha::format::groupedAmountText;

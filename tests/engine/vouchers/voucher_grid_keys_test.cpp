@@ -453,12 +453,23 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
         const Voucher before = rig.voucher;
         rig.keys->setCell(3, 2);
         press(*rig.keys, F7);
+        // A moved line's amounts are written again from their values: in the D/C grid an
+        // empty side as 0.
+        const bool sides = kind != VoucherKindId::Receipt;
+        auto moved = [&](int from, int c) {
+            const QString text = voucherCellText(before, from, c);
+            return sides && (c == col::kDebit || c == col::kCredit) && text.isEmpty()
+                       ? QStringLiteral("0")
+                       : text;
+        };
         for (int c = 1; c < rig.keys->layout().cols(); ++c) {
-            EXPECT_EQ(rig.cell(3, c), voucherCellText(before, 4, c)) << c;
-            EXPECT_EQ(rig.cell(4, c), voucherCellText(before, 5, c)) << c;
+            EXPECT_EQ(rig.cell(3, c), moved(4, c)) << c;
+            EXPECT_EQ(rig.cell(4, c), moved(5, c)) << c;
             EXPECT_EQ(rig.cell(5, c), "") << c;
             EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
         }
+        if (sides)
+            EXPECT_EQ(rig.cell(3, col::kDebit), "0") << "line 4 was a credit";
         EXPECT_EQ(rig.voucher.lines.size(), 4u);
     }
 }

@@ -349,7 +349,7 @@ TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
     EXPECT_EQ(find<QLineEdit>("Text2")->text(), "su") << "a letter no entry continues";
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR");
-    EXPECT_EQ(cell(1, 3), "45.00");
+    EXPECT_EQ(cell(1, 3), "45") << "the price as the cell editor writes it";
 
     // Backspace on the grid shortens what was typed; Enter opens the list on its first entry.
     onItems(2, 1);
@@ -433,8 +433,8 @@ TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
     taker->takeProduct(QStringLiteral("NUT"), true);
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(cell(2, 1), "NUT");
-    EXPECT_EQ(cell(2, 2), "1.00");
-    EXPECT_EQ(cell(2, 4), "7.00");
+    EXPECT_EQ(cell(2, 2), "1") << "the hand-back writes plain numbers";
+    EXPECT_EQ(cell(2, 4), "7");
     EXPECT_EQ(items()->col(), 2);
     EXPECT_EQ(entries("List1").last(), "NUT");
     onItems(3, 1);
@@ -459,7 +459,7 @@ TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOp
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
     EXPECT_EQ(edit->document().lines[0].BATCH, "K2");
-    EXPECT_EQ(cell(1, 3), "40.00") << "the row's rate stays";
+    EXPECT_EQ(cell(1, 3), "40") << "the row's rate stays, as the pick wrote it";
     activate(edit);
     onItems(1, 2);
     keys("2\n40\n");
@@ -471,7 +471,6 @@ TEST_F(BillEditEntry, AProductWithTwoBatchesInStockTypedIntoAPurchaseReturnRowOp
                   .toDouble(),
               10);
 }
-
 
 TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch)
 {
@@ -486,8 +485,10 @@ TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch
     onItems(1, 2);
     keys("2\n40\n");
     pay("", "0");
-    EXPECT_TRUE(shown().contains(QStringLiteral("ROW 1: PICK A BATCH OF BOLT"))) << shown().join(" | ").toStdString();
-    EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'BOLT'").toDouble(), 16);
+    EXPECT_TRUE(shown().contains(QStringLiteral("ROW 1: PICK A BATCH OF BOLT")))
+        << shown().join(" | ").toStdString();
+    EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'BOLT'").toDouble(),
+              16);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(PurchaseItems, APickLeavesTheRateToBeTypedAndKeepsTheQuantity)
     EXPECT_EQ(cell(1, 1), "Rice");
     EXPECT_EQ(cell(1, 2), "50") << "the M R P cell";
     EXPECT_EQ(cell(1, 5), "PCS");
-    EXPECT_EQ(cell(1, 6), "0.00") << "the purchase rate is typed afterwards";
-    EXPECT_EQ(cell(1, 7), "0.00");
+    EXPECT_EQ(cell(1, 6), "0") << "the purchase rate is typed afterwards";
+    EXPECT_EQ(cell(1, 7), "0");
     EXPECT_EQ(cell(1, 8), "18");
     EXPECT_EQ(items()->col(), 4);
     keys("500");
@@ -166,7 +166,7 @@ TEST_F(PurchaseItems, APickLeavesTheRateToBeTypedAndKeepsTheQuantity)
     purchase->doc.lines[0].ITEM.clear();
     takeThroughBox("ri");
     EXPECT_EQ(cell(1, 5), "BAG") << "D_Sale_un 2: the alternate unit";
-    EXPECT_EQ(cell(1, 6), "0.00");
+    EXPECT_EQ(cell(1, 6), "0");
     EXPECT_EQ(purchase->doc.lines[0].QTY, 500) << "the quantity stays";
 }
 
@@ -367,8 +367,8 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("Wheat"), true);
     EXPECT_EQ(cell(2, 1), "Wheat");
     EXPECT_EQ(cell(2, 2), "") << "no M R P from the master";
-    EXPECT_EQ(cell(2, 6), "90.00") << "price 100 less its 10 %";
-    EXPECT_EQ(cell(2, 7), "0.00");
+    EXPECT_EQ(cell(2, 6), "90") << "price 100 less its 10 %";
+    EXPECT_EQ(cell(2, 7), "0");
     EXPECT_EQ(cell(2, 8), "18") << "the rates whatever D_BL_TX_SHOW says";
     EXPECT_EQ(cell(2, 10), "9");
     EXPECT_FALSE(grid("MF3")->isVisible()) << "no earlier purchases";

@@ -77,7 +77,7 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
         EXPECT_EQ(cell(1, 1), "Pen");
         EXPECT_EQ(line(1).BFD_RATE, 250);
         EXPECT_EQ(line(1).PR_A_F_S, 225) << "250 less 10 %";
-        EXPECT_EQ(cell(1, 6), "225.00");
+        EXPECT_EQ(cell(1, 6), "225") << "as the cell editor writes the fill's rate";
         EXPECT_EQ(line(1).AMOUNT, 0);
         EXPECT_EQ(cell(0, 4), "QTY.");
         EXPECT_EQ(items()->col(), 4) << "D_flex 4";

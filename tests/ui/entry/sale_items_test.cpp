@@ -78,7 +78,7 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(cell(1, 1), "SOAP");
     EXPECT_EQ(cell(1, 2), "50") << "the M R P cell";
     EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
-    EXPECT_EQ(cell(1, 6), "45.00");
+    EXPECT_EQ(cell(1, 6), "45") << "as the cell editor writes the fill's rate";
     EXPECT_EQ(cell(1, 8), "18");
     EXPECT_EQ(find<QLabel>("LBLSTOCK")->text(), "STOCK   10");
     EXPECT_EQ(G().FROM_DATE_TEXT, G().FDATE1.toString("dd/MM/yyyy"));
@@ -198,7 +198,7 @@ TEST_F(SaleItems, F7TakesTheWholeLineOut)
     key(Qt::Key_F7);
     EXPECT_EQ(cell(1, 1), "ALPHA");
     EXPECT_EQ(cell(2, 1), "GAMMA");
-    EXPECT_EQ(cell(2, 4), "3.00") << "its quantity came up with it";
+    EXPECT_EQ(cell(2, 4), "3") << "its quantity came up with it, a plain number";
     EXPECT_EQ(cell(3, 1), "");
     EXPECT_EQ(sale->document().lineCount(), 2);
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "180.00");
@@ -449,11 +449,12 @@ TEST_F(SaleItems, RightFromTheUnitTakesTheOnlyBatchOrOpensTheBatchList)
     G().D_batch_w_s = 1;
     addProduct("1", "PARACETAMOL 500", 10, 0);
     addProduct("2", "ALPHA", 10, 0);
-    for (const auto& [item, batch] : {std::pair{"PARACETAMOL 500", "B12"}, std::pair{"ALPHA", "A1"},
-                                      std::pair{"ALPHA", "A2"}})
-        file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
-                  "VALUES (?, ?, 20, 15, 12, '12/40')",
-                  {QString::fromLatin1(item), QString::fromLatin1(batch)});
+    for (const auto& [item, batch] :
+         {std::pair{"PARACETAMOL 500", "B12"}, std::pair{"ALPHA", "A1"}, std::pair{"ALPHA", "A2"}})
+        file.exec(
+            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
+            "VALUES (?, ?, 20, 15, 12, '12/40')",
+            {QString::fromLatin1(item), QString::fromLatin1(batch)});
     openSale();
     takeThroughBox("pa");
     keys("2");

@@ -1,5 +1,9 @@
 #include "ui/entry/sale_store_fixture.h"
 
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include "engine/books/ledger.h"
 #include "engine/db/data_folder.h"
 #include "engine/entry/doc_serials.h"
@@ -26,10 +30,6 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSettings>
 
 namespace lekha::test {
 namespace {
@@ -118,7 +118,7 @@ TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
     recall(3);
     orderNo("12");
     EXPECT_EQ(sale->document().lineCount(), 1);
-    EXPECT_EQ(cell("MF2", 1, 6), "99.50");
+    EXPECT_EQ(cell("MF2", 1, 6), "99.5") << "the order's price as plain number text";
     EXPECT_EQ(cell("MF2", 1, 7), "199.00");
     EXPECT_EQ(cell("MF2", 2, 1), "") << "the recalled bill's second line is gone";
 }
@@ -134,8 +134,9 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
     order(12, 1, "Pen", 5, 10);
     const auto stockOf = [this](const char* batch) {
-        return file.scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'Pen' AND BATCH = ?",
-                           {QString::fromLatin1(batch)})
+        return file
+            .scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'Pen' AND BATCH = ?",
+                    {QString::fromLatin1(batch)})
             .toDouble();
     };
     const double b1 = stockOf("B1");

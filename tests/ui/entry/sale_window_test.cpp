@@ -641,7 +641,8 @@ TEST_F(SalePayments, AnAmountOnTheLastRowStaysThere)
         pay(r, r % 2 ? "ca" : "sb", "100");
     EXPECT_EQ(grid("MF10")->row(), 5);
     EXPECT_EQ(grid("MF10")->col(), 1);
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "500.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "500") << "the payments' total as a plain number";
+    EXPECT_EQ(find<QLabel>("LBL_PAY_TOT")->text(), "500");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH + SBI + CASH + SBI + CASH");
     EXPECT_EQ(box("TXTDUES")->text(), "500");
     EXPECT_EQ(cell("MF10", 5, 3), "Cash in Hands");
@@ -655,7 +656,7 @@ TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
     pay(2, "sb", "500");
     EXPECT_EQ(shown(), QStringList{"PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"});
     EXPECT_EQ(cell("MF10", 2, 2), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "600.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "600");
     EXPECT_EQ(box("TXTDUES")->text(), "400");
     EXPECT_EQ(grid("MF10")->row(), 2);
     EXPECT_EQ(grid("MF10")->col(), 2) << "the cursor waits on the amount";

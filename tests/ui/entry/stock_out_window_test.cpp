@@ -284,8 +284,10 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
         const char* amount;
         const char* igst;
     } cases[] = {
-        {"BREAKAGE", "1", nullptr, "MEENA", "SOAP", "5.00", "50.00", "250.00", "0"},
-        {"IGST-TAXINCL.", "2", nullptr, "ANIL", "TEA", "2.00", "100.00", "200.00", "18"},
+        // The quantity and an untaxed rate plain, a rate with the tax taken out and the amount
+        // in the amount text.
+        {"BREAKAGE", "1", nullptr, "MEENA", "SOAP", "5", "50", "250.00", "0"},
+        {"IGST-TAXINCL.", "2", nullptr, "ANIL", "TEA", "2", "100.00", "200.00", "18"},
         {"BREAKAGE", "3", "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED  BILL NO IS 7", "",
          "", "", "", "", ""},
         {"BREAKAGE", "99", "ORDER NO NOT FOUND", "", "", "", "", "", ""},

@@ -202,6 +202,36 @@ TEST_F(VoucherWindowTest, ARecalledVoucherShowsItsDateLinesAndTotals)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
+{
+    // 1250.5 either side and no bill: each amount plain, the unused side 0, a payment's
+    // bill 0.
+    struct Case {
+        VoucherKindId kind;
+        const char* debit;
+        const char* reference;  // the first line's VOUCHER / BILL NO
+    };
+    for (const Case& c :
+         {Case{VoucherKindId::Payment, "Rent", "0"}, Case{VoucherKindId::Journal, "Rent", ""},
+          Case{VoucherKindId::Contra, "Cash", ""}}) {
+        SCOPED_TRACE(int(c.kind));
+        vouchers::Voucher v = makeVoucher(
+            c.kind, 3, kDay,
+            {voucherLine("D", c.debit, 1250.5), voucherLine("C", "State Bank", 1250.5)});
+        const vouchers::StoreResult r = vouchers::VoucherStore(c.kind).save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        auto* w = open(c.kind);
+        typeNumber(QStringLiteral("3"));
+        EXPECT_EQ(QStringList({grid()->text(1, 3), grid()->text(1, 4), grid()->text(1, 5)}),
+                  QStringList({"1250.5", "0", c.reference}));
+        EXPECT_EQ(QStringList({grid()->text(2, 3), grid()->text(2, 4)}),
+                  QStringList({"0", "1250.5"}));
+        EXPECT_EQ(label("LBLDRTOT"), "1250.5");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
 {
     store(VoucherKindId::Journal, 12);
@@ -210,7 +240,7 @@ TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
     typeNumber(QStringLiteral("12"));
     EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
     EXPECT_EQ(grid()->text(1, 2), "Rent");
-    EXPECT_EQ(grid()->text(1, 3), "") << "no amount";
+    EXPECT_EQ(grid()->text(1, 3), "0") << "the amount its cancel left";
     ASSERT_EQ(w->voucher().lines.size(), 2u);
     EXPECT_EQ(w->voucher().lines[0].debit, 0);
     EXPECT_EQ(w->voucher().state, vouchers::VoucherState::Cancelled);

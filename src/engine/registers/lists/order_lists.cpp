@@ -19,12 +19,6 @@ const OrderListKind kOrderLists[] = {
 
 constexpr int kCancelled = 2;  // BLR of a cancelled order
 
-// A quantity as the lists show it: two decimals.
-QString quantityText(double qty)
-{
-    return QString::number(money::r2(qty) + 0.0, 'f', 2);
-}
-
 OrderSheet failed(const QString& error)
 {
     OrderSheet out;
@@ -43,7 +37,7 @@ const OrderListKind* orderListKindOf(const QString& callerForm)
 }
 
 OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::Period& period,
-                     const QString& party, bool ascending)
+                     const QString& party, bool ascending, ListBuild build)
 {
     OrderSheet out;
     const int cells = list.claims ? 14 : 11;
@@ -71,7 +65,12 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     std::vector<Line> read;
     format::SharedTexts mask(&format::threesMaskText);
     const QString blank = QStringLiteral(" ");
-    auto textOrBlank = [&q, &blank](int column) { return q.isNull(column) ? blank : q.text(column); };
+    // Between the billing mark and the number: two blanks on the load, one on the rebuild.
+    const QString separator =
+        build == ListBuild::PartyRebuild ? QStringLiteral(" ") : QStringLiteral("  ");
+    auto textOrBlank = [&q, &blank](int column) {
+        return q.isNull(column) ? blank : q.text(column);
+    };
     const int amountColumn = list.claims ? 13 : 12;
     while (q.next()) {
         Line& l = read.emplace_back();
@@ -81,13 +80,13 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
             const QDate date = QDate::fromString(q.text(1).left(10), Qt::ISODate);
             l.cancelled = q.integer(2) == kCancelled;
             l.cells[0] = date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-            l.cells[1] = (l.cancelled ? QStringLiteral("CANCEL") : blank) + QStringLiteral("  ") +
+            l.cells[1] = (l.cancelled ? QStringLiteral("CANCEL") : blank) + separator +
                          QString::number(l.number);
             l.cells[2] = q.text(3);
         }
         l.cells[3] = q.text(4);
         if (!q.isNull(5) && !q.isNull(6))
-            l.cells[4] = quantityText(q.real(5)) + u' ' + q.text(6);
+            l.cells[4] = wholeGrouped(q.real(5)) + u' ' + q.text(6);
         l.cells[5] = textOrBlank(7);
         l.cells[6] = textOrBlank(8);
         l.cells[7] = q.isNull(9) ? blank : QString::number(q.integer(9));
@@ -111,7 +110,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         for (int c = 1; c <= 9; ++c)
             g.set(c, QString());
         g.set(10, QStringLiteral("TOTAL"));
-        g.set(11, format::amountText(group.total));
+        g.set(11, money::plainText(group.total));
         out.grouped.totalRows.push_back(g.row());
         g.next();
     });
@@ -140,36 +139,36 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     }
     rows.finish();
     if (out.grouped.totalRows.empty()) {
-        // No line: the TOTAL of nothing on row 2.
+        // No line: the TOTAL of nothing on row 2, a total without value.
         rows.next();
         rows.set(10, QStringLiteral("TOTAL"));
-        rows.set(11, format::amountText(0));
+        rows.set(11, QString());
         out.grouped.totalRows.push_back(rows.row());
         rows.next();
     }
     rows.next();
     out.grandTotalRow = rows.row();
     rows.set(4, QStringLiteral("GRAND TOTAL"));
-    rows.set(11, format::amountText(rows.grandTotal()));
+    rows.set(11, money::plainText(rows.grandTotal()));
 
     // The item-wise summary: one grouped statement over the lines, every product of the master
     // by name (its unit from its first row), then the names the master does not hold.
     QSqlQuery p(db);
     p.setForwardOnly(true);
     const QString master = db::yt(QStringLiteral("SCHEEM"));
-    if (!db::run(p,
-                 QStringLiteral(
-                     "WITH s AS (SELECT ITEM, SUM(QTY) AS q, SUM(AMOUNT) AS a FROM %1 "
-                     "WHERE BILL_DT BETWEEN ? AND ? AND %3 GROUP BY ITEM), "
-                     "m AS (SELECT SG_NAME, MIN(rowid) AS first FROM %2 GROUP BY SG_NAME) "
-                     "SELECT m.SG_NAME, (SELECT DUN FROM %2 WHERE rowid = m.first), "
-                     "COALESCE(s.q, 0), COALESCE(s.a, 0), 0 AS unknown "
-                     "FROM m LEFT JOIN s ON s.ITEM = m.SG_NAME "
-                     "UNION ALL SELECT s.ITEM, '', s.q, s.a, 1 FROM s "
-                     "WHERE NOT EXISTS (SELECT 1 FROM m WHERE m.SG_NAME = s.ITEM) "
-                     "ORDER BY 5, 1")
-                     .arg(lines, master, partyCondition),
-                 {period.from, period.to, who, who}, &error))
+    if (!db::run(
+            p,
+            QStringLiteral("WITH s AS (SELECT ITEM, SUM(QTY) AS q, SUM(AMOUNT) AS a FROM %1 "
+                           "WHERE BILL_DT BETWEEN ? AND ? AND %3 GROUP BY ITEM), "
+                           "m AS (SELECT SG_NAME, MIN(rowid) AS first FROM %2 GROUP BY SG_NAME) "
+                           "SELECT m.SG_NAME, (SELECT DUN FROM %2 WHERE rowid = m.first), "
+                           "COALESCE(s.q, 0), COALESCE(s.a, 0), 0 AS unknown "
+                           "FROM m LEFT JOIN s ON s.ITEM = m.SG_NAME "
+                           "UNION ALL SELECT s.ITEM, '', s.q, s.a, 1 FROM s "
+                           "WHERE NOT EXISTS (SELECT 1 FROM m WHERE m.SG_NAME = s.ITEM) "
+                           "ORDER BY 5, 1")
+                .arg(lines, master, partyCondition),
+            {period.from, period.to, who, who}, &error))
         return failed(error);
     rows.next();
     double total = 0;
@@ -179,9 +178,9 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         rows.next();
         const double amount = money::r2(p.value(3).toDouble());
         rows.set(4, format::trimLeadingBlanks(p.value(0).toString()));
-        rows.set(5, quantityText(p.value(2).toDouble()) + QStringLiteral("  ") +
+        rows.set(5, money::plainText(p.value(2).toDouble()) + QStringLiteral("  ") +
                         p.value(1).toString());
-        rows.set(6, format::amountText(amount));
+        rows.set(6, money::plainText(amount));
         total += amount;
     }
     if (p.lastError().isValid())
@@ -192,7 +191,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     }
     out.summaryTotalRow = rows.row();
     rows.set(4, QStringLiteral("TOTAL"));
-    rows.set(6, format::amountText(total));
+    rows.set(6, any ? money::plainText(total) : QString());
     rows.next();
     rows.next();
     rows.set(1, QStringLiteral("END"));

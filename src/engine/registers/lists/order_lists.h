@@ -32,12 +32,15 @@ struct OrderSheet {
 };
 
 // The lines of the period (of one party when `party`, trimmed, is not empty) by number, a
-// document's lines together: date, billing mark and number and customer on its first row, a
-// TOTAL row after each, the last one below an empty row, then the GRAND TOTAL; then the
-// item-wise summary: every product of the master by name, zeros too, and a row for each line
-// name the master does not hold, so that its TOTAL equals the GRAND TOTAL; then END. Each
-// first row opens its document, unless the document is cancelled.
+// document's lines together: date, billing mark and number (two blanks between them, one on
+// the party box's rebuild) and customer on its first row, a TOTAL row after each, the last one
+// below an empty row, then the GRAND TOTAL; then the item-wise summary: every product of the
+// master by name, zeros too, and a row for each line name the master does not hold, so that
+// its TOTAL equals the GRAND TOTAL; then END. Each first row opens its document, unless the
+// document is cancelled. Quantities are whole and grouped, rates and amounts in the mask
+// "#,##,###.00", the totals and the summary's figures plain number text (no TOTAL of a list
+// without lines nor of a summary without products).
 OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::Period& period,
-                     const QString& party, bool ascending);
+                     const QString& party, bool ascending, ListBuild build = ListBuild::Load);
 
 }  // namespace lekha::registers

@@ -39,6 +39,7 @@ struct Line {
 
 struct Sundry {
     QString name;
+    QString text;  // DES4 as stored
     double amount = 0;
     bool adds = false;
 };
@@ -51,6 +52,12 @@ QString plainOrBlank(const std::optional<double>& v)
 QString plain(double v)
 {
     return QString::number(v + 0.0, 'g', 15);
+}
+
+// A total as plain number text; nothing for a total that holds no value yet.
+QString plainTotal(const std::optional<double>& v)
+{
+    return v ? money::plainText(*v) : QString();
 }
 
 // The list's rows: a line's row keeps the line and makes its texts when read; the closing and
@@ -173,7 +180,7 @@ std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::Doc
         // A stored amount is money ("1,250.00" is 1250), else the number it begins with.
         const QString text = q.value(1).toString();
         const std::optional<double> amount = shell::groupedNumber(text);
-        rows.push_back({q.value(0).toString(),
+        rows.push_back({q.value(0).toString(), text,
                         money::r2(amount ? *amount : shell::leadingNumber(text)),
                         q.value(2).toString() == QLatin1String(entry::kAdditive)});
     }
@@ -183,8 +190,9 @@ std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::Doc
 }  // namespace
 
 ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const books::Period& period,
-                          const QString& party, const ListSettings& settings)
+                          const QString& party, const ListSettings& settings, ListBuild build)
 {
+    const bool rebuilt = build == ListBuild::PartyRebuild;
     ListSheet out;
     out.sheet.headings = {QStringLiteral("SL"),           QStringLiteral("DATE"),
                           QStringLiteral("VCH/BILL NO"),  QStringLiteral("PARTICULARS"),
@@ -207,8 +215,9 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
             "ORDER BY h.rowid LIMIT 1)")
             .arg(number, header);
     const QString rest =
-        QStringLiteral("FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
-                       "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
+        QStringLiteral(
+            "FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
+            "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
             .arg(lines, number, settings.ascending ? QString() : QStringLiteral("DESC"));
     // The lines as read, one value fetch a row; laid out below in the statement's order.
     std::vector<Line> read;
@@ -257,36 +266,42 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     int r = 1;
     bool anyDocument = false;
     qint64 current = 0;
-    double amountTotal = 0, discountTotal = 0, taxTotal = 0, lineDiscountTotal = 0;
+    double amountTotal = 0, discountTotal = 0, lineDiscountTotal = 0;
+    // No value until a line of the first document carries a tax amount; 0 after each document.
+    std::optional<double> taxTotal;
     std::optional<double> storedNet;
     double listDiscount = 0, listTax = 0, listAdded = 0, grandTotal = 0;
 
     // The closing rows of the document `current` from row r on; r is left on the next free row.
     auto close = [&](bool last) -> bool {
+        const double tax = taxTotal.value_or(0);
         b.set(r, 6, QStringLiteral("TOTAL"));
-        b.set(r, 7, format::amountText(taxTotal));
+        b.set(r, 7, plainTotal(taxTotal));
         b.set(r, 8, QStringLiteral("TOTAL"));
-        b.set(r, 9, format::amountText(amountTotal));
+        // The amount total holds no value in a list without documents.
+        const std::optional<double> amount =
+            anyDocument ? std::optional<double>(amountTotal) : std::nullopt;
+        b.set(r, 9, last && !rebuilt ? format::amountText(amountTotal) : plainTotal(amount));
         if (discountTotal > 0) {
             ++r;
             b.set(r, 8, QStringLiteral("DISCOUNT"));
-            b.set(r, 9, format::amountText(discountTotal));
+            b.set(r, 9, money::plainText(discountTotal));
         }
-        if (taxTotal > 0) {
+        if (tax > 0) {
             ++r;
             b.set(r, 8, QStringLiteral("TAX"));
-            b.set(r, 9, format::amountText(taxTotal));
+            b.set(r, 9, money::plainText(tax));
         }
         ++r;
         // The lines' net; the document's last NET AMOUNT is the net it stored, its sundries
         // (listed or not) and its tax as the bill rounded it in there.
-        double net = amountTotal + taxTotal - discountTotal;
+        double net = amountTotal + tax - discountTotal;
         const int netRow = r;
         b.set(r, 8, QStringLiteral("NET AMOUNT"));
         ++r;
         // The summary's amounts are before every discount.
         listDiscount += lineDiscountTotal;
-        listTax += taxTotal;
+        listTax += tax;
         if (settings.sundries && last)
             ++r;  // the last document's sundries stand one row below
         bool sundriesListed = false;
@@ -300,7 +315,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
             }
             for (const Sundry& s : *sundries) {
                 b.set(r, 8, s.name);
-                b.set(r, 9, format::amountText(s.amount));
+                b.set(r, 9, s.text);
                 ++r;
                 if (s.adds) {
                     net += s.amount;
@@ -319,7 +334,8 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         if (!sundriesListed)
             b.set(netRow, 9, format::amountText(storedNet.value_or(net)));
         grandTotal += storedNet.value_or(net);
-        amountTotal = discountTotal = taxTotal = lineDiscountTotal = 0;
+        amountTotal = discountTotal = lineDiscountTotal = 0;
+        taxTotal = 0;
         storedNet.reset();
         return true;
     };
@@ -340,7 +356,8 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
         amountTotal += l.amount;
         discountTotal += l.discount;
         lineDiscountTotal += l.lineDiscount;
-        taxTotal += l.tax.value_or(0);
+        if (l.tax)
+            taxTotal = taxTotal.value_or(0) + *l.tax;
         storedNet = l.storedNet;
         b.line(r, std::move(l), first);
         first = false;
@@ -369,7 +386,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     b.set(r, 7, QStringLiteral("TAX AMOUNT"));
     b.set(r, 8, QStringLiteral("TAX %"));
     b.set(r, 9, QStringLiteral("AMOUNT"));
-    r += 2;
+    r += rebuilt ? 4 : 2;
     const QString master = db::yt(QStringLiteral("SCHEEM"));
     const QString summary =
         QStringLiteral(
@@ -410,23 +427,25 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     }
     ++r;
     b.set(r, 4, QStringLiteral("TOTAL"));
-    b.set(r, 9, anyProduct ? format::amountText(productAmount) : QString());
-    b.set(r, 7, format::amountText(productTax));
+    b.set(r, 9, anyProduct ? money::plainText(productAmount) : QString());
+    b.set(r, 7, money::plainText(productTax));
     if (listDiscount > 0) {
         ++r;
         b.set(r, 4, QStringLiteral("TOTAL DISCOUNT"));
-        b.set(r, 9, format::amountText(listDiscount));
+        b.set(r, 9, money::plainText(listDiscount));
     }
     if (listTax > 0) {
         ++r;
         b.set(r, 4, QStringLiteral("TOTAL TAX"));
-        b.set(r, 9, format::amountText(listTax));
+        b.set(r, 9, money::plainText(listTax));
     }
     ++r;
     b.set(r, 4, QStringLiteral("NET AMOUNT"));
-    b.set(r, 9, format::amountText(productAmount + listTax - listDiscount + listAdded));
-    ++r;
-    b.set(r, 1, QStringLiteral("END"));
+    b.set(r, 9, money::plainText(productAmount + listTax - listDiscount + listAdded));
+    for (int ends = rebuilt ? 2 : 1; ends > 0; --ends) {
+        ++r;
+        b.set(r, 1, QStringLiteral("END"));
+    }
     b.finish();
     return out;
 }

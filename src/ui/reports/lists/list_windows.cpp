@@ -73,6 +73,7 @@ struct ListState {
     dialogs::ReportPeriod period;
     registers::ReportType kind = registers::ReportType::Sale;  // the type its title names
     QString party;
+    bool rebuilt = false;  // filled again by the party box since the window opened
     std::vector<qint64> opens;
 };
 
@@ -150,9 +151,10 @@ void openTransactionList()
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        registers::ListSheet list =
-            registers::transactionList(db, state->list ? state->list->kind : nullptr, period.period,
-                                       state->party, listSettings());
+        registers::ListSheet list = registers::transactionList(
+            db, state->list ? state->list->kind : nullptr, period.period, state->party,
+            listSettings(),
+            state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!list.sheet.error.isEmpty())
             return failed(list.sheet.error);
         state->opens = std::move(list.opens);
@@ -172,7 +174,10 @@ void openTransactionList()
         openRow(w, *state);
     };
     s.setup = [state](ReportWindow& w) {
-        addPartyBox(w, [state](const QString& party) { state->party = party; });
+        addPartyBox(w, [state](const QString& party) {
+            state->party = party;
+            state->rebuilt = true;
+        });
     };
     s.buttons = {itemListExport({120, 8280, 1935, 375}, state)};
     s.clearsPickText = true;
@@ -271,9 +276,9 @@ void openAccountVoucherList()
         {"LBLDBTOT", {7900, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {9400, 8400, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},           {"DATE", 1500},        {"VCH/BILL NO", 1500},
-                 {"ACCOUNT", 4300},     {"DEBIT (Rs.)", 1500}, {"CREDIT (Rs.)", 1500},
-                 {"VOUCHER NO", 0},     {"SHORT NARRATION", 2500}};
+    s.columns = {{"SL", 500},       {"DATE", 1500},           {"VCH/BILL NO", 1500},
+                 {"ACCOUNT", 4300}, {"DEBIT (Rs.)", 1500},    {"CREDIT (Rs.)", 1500},
+                 {"VOUCHER NO", 0}, {"SHORT NARRATION", 2500}};
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
     s.fillOnActivation = true;
@@ -300,8 +305,8 @@ void openAccountVoucherList()
                 return failed(error);
             }
         }
-        c.captions[QStringLiteral("LBLDBTOT")] = format::amountText(state->sheet.debitTotal);
-        c.captions[QStringLiteral("LBLCBTOT")] = format::amountText(state->sheet.creditTotal);
+        c.captions[QStringLiteral("LBLDBTOT")] = format::threesText(state->sheet.debitTotal);
+        c.captions[QStringLiteral("LBLCBTOT")] = format::threesText(state->sheet.creditTotal);
         c.rows = state->sheet.list.sheet.rows;
         return c;
     };
@@ -331,10 +336,13 @@ void openSettlementList(const QString& name)
         {"LBLDBTOT", {5400, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLCBTOT", {7680, 8640, 1500, 375}, 9.75, true, Qt::AlignRight},
     };
-    s.columns = {{"SL", 500},           {"DATE", 1500},
+    s.columns = {{"SL", 500},
+                 {"DATE", 1500},
                  {state->list ? state->list->numberHeading : "", 2000},
-                 {"NAME", 3000},        {"DESCRIPTION", 2500},
-                 {"AMOUNT", 1500},      {"AGAINST BILL ", 1500},
+                 {"NAME", 3000},
+                 {"DESCRIPTION", 2500},
+                 {"AMOUNT", 1500},
+                 {"AGAINST BILL ", 1500},
                  {"NARRATION ", 2500}};
     s.enterColour = QColor(125, 125, 255);
     s.leaveColour = Qt::white;
@@ -380,22 +388,33 @@ namespace {
 struct OrderListState {
     const registers::OrderListKind* list = nullptr;
     QString party;
-    QString heading;  // the period the last fill lists
+    bool rebuilt = false;  // filled again by the party box since the window opened
+    QString heading;       // the period the last fill lists
     registers::OrderSheet sheet;
 };
 
 std::vector<ReportSpec::Column> orderListColumns(bool claims)
 {
     if (claims)
-        return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
-                {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
-                {"TOOTH NO", 2000},   {"SHADE", 1000},        {"BILL NO", 1500},
-                {"LAB ", 1000},       {"WARRANTY NO", 2000},  {"VERIFICATION NO", 2000},
-                {"DATE", 0},          {"", 0},                {"", 0}};
-    return {{"SL", 500},          {"DATE", 1500},         {"ORDER NO", 1500},
+        return {{"SL", 500},
+                {"DATE", 1500},
+                {"ORDER NO", 1500},
+                {"PARTICULARS", 2500},
+                {"ITEM DETAILS", 2500},
+                {"UNIT", 1500},
+                {"TOOTH NO", 2000},
+                {"SHADE", 1000},
+                {"BILL NO", 1500},
+                {"LAB ", 1000},
+                {"WARRANTY NO", 2000},
+                {"VERIFICATION NO", 2000},
+                {"DATE", 0},
+                {"", 0},
+                {"", 0}};
+    return {{"SL", 500},           {"DATE", 1500},         {"ORDER NO", 1500},
             {"PARTICULARS", 2500}, {"ITEM DETAILS", 2500}, {"UNIT", 1500},
-            {"MRP", 2000},        {"SERIAL NO", 1000},    {"BILL NO", 1500},
-            {"DATE", 1500},       {"UNIT RATE", 1500},    {"AMOUNT", 1500}};
+            {"MRP", 2000},         {"SERIAL NO", 1000},    {"BILL NO", 1500},
+            {"DATE", 1500},        {"UNIT RATE", 1500},    {"AMOUNT", 1500}};
 }
 
 }  // namespace
@@ -426,8 +445,9 @@ void openOrderList(const QString& name)
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        state->sheet =
-            registers::orderList(db, *state->list, period.period, state->party, G().D_LIST_OD > 0);
+        state->sheet = registers::orderList(
+            db, *state->list, period.period, state->party, G().D_LIST_OD > 0,
+            state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!state->sheet.grouped.list.sheet.error.isEmpty()) {
             const QString error = state->sheet.grouped.list.sheet.error;
             state->sheet = {};
@@ -459,14 +479,21 @@ void openOrderList(const QString& name)
     };
     s.setup = [state](ReportWindow& w) {
         addPartyBox(
-            w, [state](const QString& party) { state->party = party; }, RefillList::Stays);
+            w,
+            [state](const QString& party) {
+                state->party = party;
+                state->rebuilt = true;
+            },
+            RefillList::Stays);
     };
-    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("EXPORT TO EXCEL"),
-                  {1080, 8520, 1695, 375}, [state](ReportWindow& w) {
-                      const QString title = QString::fromLatin1(state->list->claims
-                                                                    ? "WARRANTY CLAIM DETAILS "
-                                                                    : "ORDER DETAILS ") +
-                                            state->heading;
+    s.buttons = {{QStringLiteral("Command1"),
+                  QStringLiteral("EXPORT TO EXCEL"),
+                  {1080, 8520, 1695, 375},
+                  [state](ReportWindow& w) {
+                      const QString title =
+                          QString::fromLatin1(state->list->claims ? "WARRANTY CLAIM DETAILS "
+                                                                  : "ORDER DETAILS ") +
+                          state->heading;
                       exchange::ExportSpec layout =
                           listExport(QStringLiteral("QVSLR4"), G().COMP_N, title);
                       layout.totalFonts = true;  // the order totals and the grand total

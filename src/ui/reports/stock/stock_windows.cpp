@@ -185,12 +185,14 @@ void openStockStatement()
             });
     };
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
+    reportSpec.buttons = {{"Command1",
+                           "PRINT",
+                           {2160, 7800, 1455, 375},
+                           [shown](ReportWindow&) {
                                printStatement(*shown, QStringLiteral("STOCK STATUS"), 3, 5, 7);
                            }},
-                          exportButton("Command2", "EXPORT TO EXCEL", kExportPlace, [shown] {
-                              return keroseneReturnExport(periodOf(*shown));
-                          })};
+                          exportButton("Command2", "EXPORT TO EXCEL", kExportPlace,
+                                       [shown] { return keroseneReturnExport(periodOf(*shown)); })};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -274,8 +276,8 @@ void openLedger(bool ofBatch)
         content.captions[QStringLiteral("LBLHD2")] = heading + periodHeading(c.period);
         content.captions[QStringLiteral("LBLHD3")] =
             blanks(190) + QStringLiteral("OPENING BALANCE ") + openingText;
-        content.captions[QStringLiteral("LBLDBTOT")] = format::amountText(ledger->in);
-        content.captions[QStringLiteral("LBLCBTOT")] = format::amountText(ledger->out);
+        content.captions[QStringLiteral("LBLDBTOT")] = format::threesText(ledger->in);
+        content.captions[QStringLiteral("LBLCBTOT")] = format::threesText(ledger->out);
         content.captions[QStringLiteral("LBLHD4")] = blanks(190) +
                                                      QStringLiteral("CLOSING BALANCE ") +
                                                      format::threesMaskText(ledger->closing);
@@ -331,14 +333,15 @@ void openReorderList()
     };
     reportSpec.afterFill = [](ReportWindow&) { tell(QStringLiteral("REORDER LIST PREPARED")); };
     reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
-    reportSpec.buttons = {{"Command1", "PRINT", {2160, 7800, 1455, 375}, [shown](ReportWindow&) {
-                               printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5);
-                           }},
-                          exportButton("Command2", "EXPORT TO EXCEL", kExportPlace, [shown] {
-                              return stockStatementExport(QStringLiteral("QVST"),
-                                                          QStringLiteral("STOCK STATEMENT FROM "),
-                                                          periodOf(*shown));
-                          })};
+    reportSpec.buttons = {
+        {"Command1",
+         "PRINT",
+         {2160, 7800, 1455, 375},
+         [shown](ReportWindow&) { printStatement(*shown, QStringLiteral("ORDER LIST"), 3, 4, 5); }},
+        exportButton("Command2", "EXPORT TO EXCEL", kExportPlace, [shown] {
+            return stockStatementExport(QStringLiteral("QVST"),
+                                        QStringLiteral("STOCK STATEMENT FROM "), periodOf(*shown));
+        })};
     ReportWindow::open(std::move(reportSpec));
 }
 
@@ -380,8 +383,9 @@ ReportSpec serialFrame(const char* name, const char* caption)
                          }}};
     reportSpec.buttons = {
         {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }},
-        {"Command1", "SEND TO EXCEL  ", {3720, 120, 1935, 375},
-         [](ReportWindow& w) { exportBuyers(*w.grid()); }}};
+        {"Command1", "SEND TO EXCEL  ", {3720, 120, 1935, 375}, [](ReportWindow& w) {
+             exportBuyers(*w.grid());
+         }}};
     return reportSpec;
 }
 

@@ -149,12 +149,13 @@ TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
                   .arg(db::yt("PSUND")));
     const auto s = listOf(file, &entry::kPurchaseKind, {true, false, true});
     EXPECT_EQ(cell(s, 3, 6), "TOTAL");
-    EXPECT_EQ(cell(s, 3, 7), "18.00");
+    EXPECT_EQ(cell(s, 3, 7), "18");
     EXPECT_EQ(cell(s, 4, 8), "TAX");
     EXPECT_EQ(cell(s, 5, 8), "NET AMOUNT");
     EXPECT_EQ(cell(s, 5, 9), "108.00");
     EXPECT_EQ(cell(s, 7, 8), "Freight");
-    EXPECT_EQ(cell(s, 8, 9), "1,250.00") << "a stored sundry amount reads as money";
+    EXPECT_EQ(cell(s, 7, 9), "50") << "a sundry shows its stored text";
+    EXPECT_EQ(cell(s, 8, 9), "1,250.00");
     EXPECT_EQ(cell(s, 9, 8), "NET AMOUNT");
     EXPECT_EQ(cell(s, 9, 9), "-1,092.00");
     EXPECT_EQ(cell(s, rowOf(s, 4, "GRAND TOTAL"), 9), "-1,092.00");
@@ -166,7 +167,7 @@ TEST(TransactionList, ASaleSideLineDiscountComesOffTheAmountsBeforeIt)
     addLine(file, entry::kSaleKind, {1, "Pen", 10, 10, 10, 100, "Ravi Stores", 18.0, 10});
     const auto s = listOf(file, &entry::kSaleKind);
     EXPECT_EQ(cell(s, 4, 8), "DISCOUNT");
-    EXPECT_EQ(cell(s, 4, 9), "10.00");
+    EXPECT_EQ(cell(s, 4, 9), "10");
     EXPECT_EQ(cell(s, 6, 9), "108.00");
 }
 
@@ -188,7 +189,7 @@ TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
     EXPECT_EQ(cell(s, header + 3, 3), "9608");
     EXPECT_EQ(rowOf(s, 4, "Gift", header), 0) << "free quantity alone makes no row";
     EXPECT_EQ(cell(s, header + 5, 4), "TOTAL");
-    EXPECT_EQ(cell(s, header + 5, 9), "57.00");
+    EXPECT_EQ(cell(s, header + 5, 9), "57");
     EXPECT_EQ(rowOf(s, 4, "TOTAL DISCOUNT"), 0);
     EXPECT_EQ(cell(s, header + 6, 4), "NET AMOUNT");
     EXPECT_EQ(cell(s, header + 7, 1), "END");
@@ -219,7 +220,7 @@ TEST(TransactionList, AMinusLineShowsNegativeAndEveryTotalTakesItOff)
     EXPECT_EQ(cell(s, 2, 5), "-2 PCS");
     EXPECT_EQ(cell(s, 2, 9), "-200.00");
     EXPECT_EQ(cell(s, 4, 9), "800.00") << "TOTAL";
-    EXPECT_EQ(cell(s, 5, 9), "144.00") << "TAX";
+    EXPECT_EQ(cell(s, 5, 9), "144") << "TAX";
     EXPECT_EQ(cell(s, 6, 8), "NET AMOUNT");
     EXPECT_EQ(cell(s, 6, 9), "944.00");
     const int grand = rowOf(s, 4, "GRAND TOTAL");
@@ -229,7 +230,7 @@ TEST(TransactionList, AMinusLineShowsNegativeAndEveryTotalTakesItOff)
     EXPECT_EQ(cell(s, product, 5), "8  ");
     EXPECT_EQ(cell(s, product, 9), "800");
     EXPECT_EQ(cell(s, product, 7), "144");
-    EXPECT_EQ(cell(s, rowOf(s, 4, "NET AMOUNT", product), 9), "944.00");
+    EXPECT_EQ(cell(s, rowOf(s, 4, "NET AMOUNT", product), 9), "944");
 }
 
 TEST(TransactionList, ADocumentsNetAmountIsTheNetItStoredOnEitherPricingSide)
@@ -241,11 +242,12 @@ TEST(TransactionList, ADocumentsNetAmountIsTheNetItStoredOnEitherPricingSide)
         const entry::DocKind* kind;
         const char* total;
         const char* net;
+        const char* summaryNet;  // the summary's figures are plain number text
     };
-    const Case cases[] = {{&entry::kSaleKind, "1,000.00", "1,080.00"},
-                          {&entry::kPurchaseKind, "900.00", "1,062.00"},
-                          {&entry::kPurchaseReturnKind, "900.00", "1,062.00"},
-                          {&entry::kStockInKind, "900.00", "1,062.00"}};
+    const Case cases[] = {{&entry::kSaleKind, "1,000.00", "1,080.00", "1080"},
+                          {&entry::kPurchaseKind, "900.00", "1,062.00", "1062"},
+                          {&entry::kPurchaseReturnKind, "900.00", "1,062.00", "1062"},
+                          {&entry::kStockInKind, "900.00", "1,062.00", "1062"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->lineTable);
         SignedBills b;
@@ -261,7 +263,7 @@ TEST(TransactionList, ADocumentsNetAmountIsTheNetItStoredOnEitherPricingSide)
         EXPECT_EQ(cell(s, rowOf(s, 8, "TOTAL"), 9).toStdString(), c.total);
         // the summary, at the rate before discount, takes every discount off
         const int summaryNet = rowOf(s, 4, "NET AMOUNT", rowOf(s, 4, "GRAND TOTAL"));
-        EXPECT_EQ(cell(s, summaryNet, 9).toStdString(), c.net);
+        EXPECT_EQ(cell(s, summaryNet, 9).toStdString(), c.summaryNet);
     }
 }
 

@@ -70,10 +70,9 @@ struct BillOpeners {
             old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
                                  opened.push_back({kind, number});
                              }));
-        for (const auto& [name, kind] :
-             {std::pair{"FRMPURN", books::DocumentKind::Purchase},
-              std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
-              std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
+        for (const auto& [name, kind] : {std::pair{"FRMPURN", books::DocumentKind::Purchase},
+                                         std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
+                                         std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
             oldWindows.emplace_back(
                 name, WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind] {
                     opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
@@ -135,7 +134,7 @@ TEST(GstRegisterWindow, ListsTheHubsKindAndPartyUnderTheCompanyAndTitle)
     EXPECT_EQ(column(w, 2), QStringList({"", "G-1", "", "", ""}));
     EXPECT_EQ(w->grid()->cols(), 13) << "the grid grows with the period's rates";
     EXPECT_EQ(w->grid()->text(0, 12), "OTHER CHARGES");
-    EXPECT_EQ(w->grid()->text(4, 5), "118.00");
+    EXPECT_EQ(w->grid()->text(4, 5), "118") << "the TOTAL row in plain numbers";
     EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
 }
 
@@ -315,9 +314,9 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
 {
     Registers r;
     for (const char* name : {"RICE", "SOAP"})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')")
-                        .arg(db::yt("SCHEEM")),
-                    {QString::fromLatin1(name)});
+        r.file.exec(
+            QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
+            {QString::fromLatin1(name)});
     r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
                                "AMOUNT) VALUES (3, ?, 'Gupta Traders', 'SOAP', 10, 2, 240)")
                     .arg(db::yt("ST_RET")),
@@ -347,9 +346,9 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
 {
     Registers r;
     for (const char* name : {"RICE", "SOAP"})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')")
-                        .arg(db::yt("SCHEEM")),
-                    {QString::fromLatin1(name)});
+        r.file.exec(
+            QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
+            {QString::fromLatin1(name)});
     for (const char* item : {"RICE", "SOAP"})
         r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
                                    "VALUES (3, ?, 'Gupta Traders', ?, 4, 100)")

@@ -1,0 +1,105 @@
+// The total labels of the books, trial balances, day books and stock ledger in the form each
+// window names: the amount text (Indian grouping) or the mask "##,#0.00" (grouped in threes,
+// a digit before the point), on a year saved by the stores.
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/report_windows.h"
+#include "support/signed_bills.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/report_window.h"
+#include "ui/reports/trial_windows.h"
+#include "ui/shell/window_openers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <functional>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+// Ink 125000 sold to Ravi Stores, 0.5 received in CASH, 125000.5 put into State Bank from
+// CASH, and 125000 Ink bought from Gupta Traders at 0.01 (1250).
+struct YearBooks : SettledBooks {
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    YearBooks()
+    {
+        G().USER_TYPE = QStringLiteral("SADM");
+        G().COMP_N = QStringLiteral("Ganesh General Store");
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+        addAccounts(file, {{"State Bank", "Bank Accounts"}});
+        const auto& sale = entry::kSaleKind;
+        EXPECT_TRUE(
+            saveBill(sale, kindBill(sale, 1, {pricedLine(sale, "Ink", 1, 125000, 0)})).saved);
+        EXPECT_TRUE(receive(1, {{1, 0.5}}).ok);
+        vouchers::Voucher contra = makeVoucher(
+            vouchers::VoucherKindId::Contra, 1, kSaleDate,
+            {voucherLine("D", "State Bank", 125000.5), voucherLine("C", "CASH", 125000.5)});
+        const vouchers::StoreResult deposited =
+            vouchers::VoucherStore(vouchers::VoucherKindId::Contra).save(contra);
+        EXPECT_TRUE(deposited.ok) << deposited.message.toStdString();
+        const auto& purchase = entry::kPurchaseKind;
+        const entry::SaveResult bought = saveBill(
+            purchase, kindBill(purchase, 1, {pricedLine(purchase, "Ink", 125000, 0.01, 0)}));
+        EXPECT_TRUE(bought.saved) << bought.message.toStdString();
+    }
+};
+
+QString caption(ReportWindow* w, const char* label)
+{
+    return w->label(QString::fromLatin1(label))->text();
+}
+
+}  // namespace
+
+TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
+{
+    // Debits: Ravi Stores 124999.5, State Bank 125000.5, Purchase Account 1250 (251250);
+    // credits: Sales Account 125000, CASH 125000, Gupta Traders 1250 (251250).
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* debit;
+        const char* credit;
+    };
+    const Case cases[] = {
+        {"FRMTRIAL", [] { openTrialBalance(); }, "2,51,250.00", "2,51,250.00"},
+        {"FRMTRIALDET", [] { openTrialBalanceByAccounts(); }, "251,250.00", "251,250.00"},
+        {"FRMDB", [] { openDayBook(); }, "251,250.00", "251,250.00"},
+        {"FRMDBDET", [] { openDayBookByAccounts(); }, "251,250.00", "251,250.00"},
+        {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, "124,999.50",
+         "0.00"},
+        {"FRMBK", [] { openBankBook(); }, "125,000.50", "0.00"},
+        {"FRMOLED",
+         [] {
+             G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
+             openAccountLedger();
+         },
+         "1,25,000.00", "0.50"},
+        {"FRMSTLED",
+         [] {
+             G().STOCK_ITEM = QStringLiteral("Ink");
+             WindowOpeners::open("FRMSTLED");
+         },
+         "125,000.00", "1.00"},
+    };
+    YearBooks books;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.open();
+        ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(caption(w, "LBLDBTOT").toStdString(), c.debit);
+        EXPECT_EQ(caption(w, "LBLCBTOT").toStdString(), c.credit);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
