@@ -146,6 +146,9 @@ void VoucherWindow::wireReceipt()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
+    // Down moves the highlight on from the last match; it steps into the list only when shown.
+    m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);
     m_payModes->setItems(vouchers::payModeAccounts(m_kind));
     m_payModes->list()->installEventFilter(this);
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);

@@ -917,5 +917,23 @@ TEST_F(VoucherWindowTest, TheReceiptsNetAmountBoxIsReachedByTabAfterTheGrid)
     EXPECT_EQ(next, net);
 }
 
+TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheListShows)
+{
+    open(VoucherKindId::Receipt);
+    box("TXTPAYMOD")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(highlighted(list("tlist")), "State Bank") << "the entry after the last match";
+    keys(QStringLiteral("c"));  // Cash, the first entry, and the list shows
+    ASSERT_TRUE(list("tlist")->isVisible());
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "tlist");
+    EXPECT_EQ(highlighted(list("tlist")), "State Bank");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+}
+
 }  // namespace
 }  // namespace lekha::test
