@@ -156,6 +156,30 @@ BatchFields batchFieldsOf(const Line& line)
             line.PACKING};
 }
 
+std::optional<BatchFields> soldBatch(QSqlDatabase& db, const QString& item, const QString& batch,
+                                     const QString& party)
+{
+    if (batch.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q,
+                 QStringLiteral("SELECT D_exp_dt, D_MFG_DT, D_MRP, D_SALE_PR, D_PACKING FROM %1 "
+                                "WHERE ITEM = ? AND D_batch = ? AND WT_NAME = ? "
+                                "ORDER BY BILL_NO DESC, SL DESC LIMIT 1")
+                     .arg(db::yt(QStringLiteral("SALES"))),
+                 {item, batch, party}) ||
+        !q.next())
+        return std::nullopt;
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return BatchFields{batch,
+                       text(0),
+                       text(1),
+                       money::plainText(q.value(2).toDouble()),
+                       money::plainText(q.value(3).toDouble()),
+                       text(4)};
+}
+
 void writeBatchFields(Line& line, const BatchFields& f)
 {
     auto orBlank = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };

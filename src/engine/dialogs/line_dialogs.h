@@ -66,6 +66,11 @@ struct BatchFields {
     QString BATCH, EXP_DT, MFG_DT, MRP, SALE_PRICE, PACKING;
 };
 BatchFields batchFieldsOf(const entry::Line& line);
+// A sales return's batch as the customer bought it: the expiry, manufacturing date, MRP, sale
+// price and packing of the latest line of the working year's sales that sold `batch` of `item`
+// to `party` (the batch itself as typed). None when no such sale is stored.
+std::optional<BatchFields> soldBatch(QSqlDatabase& db, const QString& item, const QString& batch,
+                                     const QString& party);
 // Into the line; an empty box writes a single blank.
 void writeBatchFields(entry::Line& line, const BatchFields& fields);
 

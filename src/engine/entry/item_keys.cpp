@@ -383,7 +383,10 @@ bool ItemKeys::editorEnter()
         m_host.tell(*refused);
         return true;  // the quantity stays to be typed again
     }
-    if (col < m_layout.lastCol)
+    if (col == m_layout.quantity && m_layout.wholeStockStaysOnQuantity &&
+        m_host.takesWholeStock(m_row))
+        m_col = col;
+    else if (col < m_layout.lastCol)
         m_col = col + 1;
     else if (m_row < m_layout.lastRow)
         setCell(m_row + 1, 1);

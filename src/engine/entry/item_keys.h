@@ -71,9 +71,12 @@ struct ItemGridLayout {
     // A product taken from the product list leaves the cursor on M R P (else on the column
     // the setting D_flex names, as the product box does).
     bool listFillToMrp = false;
+    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
+    bool wholeStockStaysOnQuantity = false;
 };
 
-inline constexpr ItemGridLayout kSaleItemGrid{};
+inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
+                                              .wholeStockStaysOnQuantity = true};
 // The supplier's bill: goods come in, so no stock test; nothing to recall a price from.
 inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatches = false,
                                                   .quantityStockTest = false,
@@ -147,6 +150,8 @@ public:
     virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;
     // The stock check of the row's quantity as it stands.
     virtual std::optional<QString> stockRefusal(int row) = 0;
+    // The row's quantity takes all the stock there is, and the settings keep billing within it.
+    virtual bool takesWholeStock(int) { return false; }
     virtual bool recalledWithPrice(int row) const = 0;
     // The row's product has its stock in named batches only, none of which the line names: the
     // save would refuse it by name until one is picked.

@@ -15,6 +15,15 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
                             qint16 D_BL_TX_SHOW)
 {
     const bool alternate = D_Sale_un == 2;
+    if (kind.id == DocKindId::Sale) {
+        // The box, the list and the cell editor fill alike; the master's hand-back takes the
+        // main unit and leaves the M R P cell as it was.
+        const bool handBack = from == ProductFill::HandBack;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
+                            !handBack};
+        rules.packingNamesUnit = kind.packingNamesUnit;
+        return rules;
+    }
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
         LineFillRules rules{FillRate::PriceLessDiscount, alternate, true,
                             from != ProductFill::HandBack};
@@ -179,6 +188,13 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
     if (beyondStock(line.QTY + line.FREE_QTY, *available))
         return QString::fromLatin1(kQtyOverStock);
     return std::nullopt;
+}
+
+bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d_n_stock_bill)
+{
+    if (d_n_stock_bill >= 1 || !available || line.QTY_SIN)
+        return false;
+    return line.QTY + line.FREE_QTY >= *available - kStockAllowance;
 }
 
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,

@@ -48,7 +48,8 @@ struct LineFillRules {
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for each way a product comes in. The sale fills every way alike; the
+// The fill of a kind for each way a product comes in. The sale fills alike but for the master's
+// hand-back, which sells in the main unit and leaves the M R P cell as it was; the
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
 // its cell editor takes the price and the master's hand-back the price less the discount,
 // neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
@@ -94,6 +95,9 @@ std::optional<QString> typedCellRefusal(const QString& caption, const QString& t
 // item is no stock item (`available` none) or the settings allow billing beyond the stock.
 std::optional<QString> stockRefusal(const Line& line, std::optional<double> available,
                                     qint16 d_n_stock_bill);
+// The line passes the check and leaves nothing of the stock (quantity and free quantity
+// together at least `available`): the quantity cell keeps the cursor.
+bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d_n_stock_bill);
 
 // The stock a line may take: its batch's stock as the save counts it (batchStockOf), and on a
 // document read back from the data file its own stored quantity and free quantity of the item

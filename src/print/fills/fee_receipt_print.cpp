@@ -1,5 +1,6 @@
 #include "print/fills/fee_receipt_print.h"
 
+#include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/fills/invoice_texts.h"
@@ -92,9 +93,20 @@ FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWor
 {
     FeeReceipt slip = receiptSlipOf(input);
     slip.chequeNo = input.doc.header.partyBill;
-    slip.rows = kJournalSimpleRows;
+    slip.rows = kSimpleSlipRows;
     slip.plainPayment = true;
     return fillFeeReceipt(slip, words);
+}
+
+FeeReceiptPrint saleReceiptSlip(const PrintInput& input, const NumberWords& words)
+{
+    FeeReceipt slip = receiptSlipOf(input);
+    slip.rows = kSimpleSlipRows;
+    FeeReceiptPrint p = fillFeeReceipt(slip, words);
+    p.layout.setCaption(QStringLiteral("lbltot"), entry::summaryTexts(input.doc).lbltot);
+    p.layout.setCaption(QStringLiteral("lblpayment"),
+                        slip.payment > 0 ? format::amountText(slip.payment) : QString());
+    return p;
 }
 
 }  // namespace lekha::print

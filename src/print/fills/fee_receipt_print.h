@@ -61,10 +61,18 @@ FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 // the total after tax and the net; the document keeps no cheque or bank, so those print blank.
 FeeReceipt receiptSlipOf(const PrintInput& input);
 
+// The rows the simple slips fill their lines up to (none past them).
+inline constexpr int kSimpleSlipRows = 15;
+
 // The stock journal's simple print (PRT of the stock-journal-in window; nothing offers it): the
 // journal as the window holds it on the same slip, its lines filled to 15 rows, the cheque or
 // DD number of its TXTCHQDD box and the payment as its box holds it.
-inline constexpr int kJournalSimpleRows = 15;
 FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWords& words);
+
+// The sale window's receipt-style print on the slip (its receipt path; nothing offers it): the
+// bill's lines filled to 15 rows, the total as the window's total label shows it (the "#.##"
+// mask: 1250.5, 200.) and the paid amount as its box shows it (1,250.00), empty when nothing is
+// paid; the slip's cheque, bank and bank date stay empty, as the sale window has no such boxes.
+FeeReceiptPrint saleReceiptSlip(const PrintInput& input, const NumberWords& words);
 
 }  // namespace lekha::print

@@ -42,6 +42,7 @@ constexpr InvoiceStyle kSaleStyle{
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
     .oneWideTaxTotals = false,
+    .dotMatrixCompanyHeading = true,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -85,6 +86,7 @@ constexpr InvoiceStyle kPurchaseStyle{
 // line set that ends before its last row.
 constexpr InvoiceStyle kSalesReturnStyle = [] {
     InvoiceStyle s = kSaleStyle;
+    s.dotMatrixCompanyHeading = false;
     s.freeInQuantity = false;
     s.notesAfterFullBill = false;
     s.grandTotalLessNet = true;
@@ -121,10 +123,10 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
 // opening "SL", no bill information of its own, the estimate slip.
 constexpr InvoiceStyle kStockOutStyle = [] {
     InvoiceStyle s = kSaleStyle;
+    s.dotMatrixCompanyHeading = false;
     s.notesAfterFullBill = false;
     s.billInformation = false;
     s.serialHeading = "SL";
-    s.plainSecondUnitRate = true;
     s.hsnOnlyOnGst = true;
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
@@ -142,6 +144,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
 // rows) on the purchase's pricing side, no bill information and no compact bills.
 constexpr InvoiceStyle kStockInStyle = [] {
     InvoiceStyle s = kSaleStyle;
+    s.dotMatrixCompanyHeading = false;
     s.notesAfterFullBill = false;
     s.widePreviewCaption = "";
     s.retailTaxLines = true;
@@ -151,7 +154,6 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.compactFormats = false;
     s.itemCodeRows = false;
     s.serialHeading = "SL";
-    s.plainSecondUnitRate = true;
     s.notesWithoutLines = true;
     s.emailAfterLine4 = true;
     s.bareLicenceLines = true;

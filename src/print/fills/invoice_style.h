@@ -62,8 +62,6 @@ struct InvoiceStyle {
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
     const char* serialHeading = nullptr;
-    // The rate per second unit in QTY_DETAILS as a plain number (12.5), else as an amount.
-    bool plainSecondUnitRate = false;
     bool notesWithoutLines = false;  // a document without lines still prints its notes
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
@@ -161,6 +159,9 @@ struct InvoiceStyle {
     // RPTIGST and the dot-matrix page-by-page prints keep the layout's "Company" heading (LBL_COMP)
     // whatever extra columns are asked for; else it is emptied when no field takes its slot.
     bool keepsCompanyHeading = false;
+    // The one-page dot-matrix invoice (RPTZORM_DMP) keeps "Company" over a first slot that no
+    // extra field takes, where the other kinds empty it.
+    bool dotMatrixCompanyHeading = false;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;

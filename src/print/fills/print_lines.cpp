@@ -148,16 +148,13 @@ QString quantityText(const Line& line, bool withFree)
     return plain(line.QTY);
 }
 
-QString secondUnitText(const Line& line, bool plainRate)
+QString secondUnitText(const Line& line)
 {
     if (line.IST_UNIT == line.UNIT_2ND)
         return {};
     QString text = plain(line.QTY_2ND) + u' ' + line.UNIT_2ND;
-    if (line.RAFD_2ND_UN > 0) {
-        text += QStringLiteral(" @  Rs.") +
-                (plainRate ? plain(line.RAFD_2ND_UN) : amount(line.RAFD_2ND_UN)) +
-                QStringLiteral("/=");
-    }
+    if (line.RAFD_2ND_UN > 0)
+        text += QStringLiteral(" @  Rs.") + plain(line.RAFD_2ND_UN) + QStringLiteral("/=");
     return text;
 }
 
@@ -169,7 +166,8 @@ bool hasSchemeRow(const Line& line)
 
 QString schemeText(const Line& line)
 {
-    return QStringLiteral("PRICE = Rs.") + amount(line.BFD_SCHEME) + QStringLiteral(" BONUS ") +
+    // The price as the price box took it, typed: 100, not 100.00.
+    return QStringLiteral("PRICE = Rs.") + plain(line.BFD_SCHEME) + QStringLiteral(" BONUS ") +
            plain(line.DEALS) + u'+' + plain(line.DQTY);
 }
 
@@ -225,7 +223,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("TAX_AMT", tax.TAX_AMT);
     set("PR_EX_TX", amount(line.PR_EX_TX));
     set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
-    const QString units = secondUnitText(line, rules.plainSecondUnitRate);
+    const QString units = secondUnitText(line);
     if (!units.isNull())
         set("QTY_DETAILS", units);
     set("CGST_RATE", plain(line.CGST_RATE));
@@ -278,8 +276,8 @@ PrintLines PRINTDATA(const PrintInput& input)
         return out;
     const QString& saleType = doc.header.saleType;
     const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
-    const ItemRowRules rules{style.freeInQuantity, style.plainSecondUnitRate,
-                             storesProductType(*input.kind), !style.hsnOnlyOnGst || gst};
+    const ItemRowRules rules{style.freeInQuantity, storesProductType(*input.kind),
+                             !style.hsnOnlyOnGst || gst};
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();

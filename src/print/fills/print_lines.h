@@ -67,8 +67,7 @@ PrintLines PRINTDATA(const PrintInput& input);
 
 // How a kind's item rows show a line.
 struct ItemRowRules {
-    bool freeInQuantity = true;        // QTY adds the free quantity
-    bool plainSecondUnitRate = false;  // see secondUnitText
+    bool freeInQuantity = true;  // QTY adds the free quantity
     // The kind stores the product type: a line that is not a stock item (d_pd_ty neither "Y"
     // nor "y") shows no quantity, unit, rate or discount. A kind that does not store it has
     // stock lines only.
@@ -84,10 +83,11 @@ void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, cons
 // when there is one and `withFree`; else the quantity.
 QString quantityText(const entry::Line& line, bool withFree = true);
 // QTY_DETAILS: absent when both units are the same; else the second quantity and unit, with
-// " @  Rs.", the rate per second unit (an amount, or a plain number when `plainRate`) and "/="
-// when that rate is above 0.
-QString secondUnitText(const entry::Line& line, bool plainRate = false);
-// The scheme row: "PRICE = Rs." and the price before the scheme, " BONUS ", deals, "+", dqty.
+// " @  Rs.", the rate per second unit as a plain number (12.5, 120) and "/=" when that rate is
+// above 0.
+QString secondUnitText(const entry::Line& line);
+// The scheme row: "PRICE = Rs.", the price before the scheme, " BONUS ", deals, "+", dqty, each
+// a plain number (PRICE = Rs.100 BONUS 10+1).
 QString schemeText(const entry::Line& line);
 bool hasSchemeRow(const entry::Line& line);
 // The name cut into pieces of `width` characters; the whole name when width is 0 or less or

@@ -58,8 +58,11 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings,
-                            extraColumnHeadings(style.keepsCompanyHeading && wide == Wide::Igst));
+    const ExtraColumns columns = allocateExtraColumns(in.settings);
+    const bool keepCompany = wide == Wide::Igst
+                                 ? style.keepsCompanyHeading
+                                 : style.dotMatrixCompanyHeading && !columns.taken(1);
+    fillExtraColumnHeadings(l, columns, in.settings, extraColumnHeadings(keepCompany));
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

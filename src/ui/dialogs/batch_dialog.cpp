@@ -33,13 +33,18 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
         top += 500;
         return b;
     };
+    // Both forms caption each box by its own field: the expiry box is never shown as the
+    // manufacturing date.
     m_batch = row("TXTBATCH", "LBL1", g.D_OTH_FLD4);
     m_expiry = row("TXTEXPIRY", "LBL2", g.D_OTH_FLD5);
     m_mfg = row("TXTMFG_DT", "LBL3", g.D_OTH_FLD6);
     m_mrp = row("TXT_MRP", "LBL4", g.D_OTH_FLD1);
     m_salePrice = row("TXT_SP", "LBL5", g.D_OTH_FLD2);
-    if (stockForm)
+    if (stockForm) {
         m_stock = row("TXT_STOCK", "LBL6", g.D_OTH_FLD3);
+        connect(m_stock, &QLineEdit::textChanged, m_stock,
+                [this] { FocusPaint::paint(m_stock, Qt::white); });
+    }
     m_pack = row("TXT_PACK", stockForm ? "LBL7" : "LBL6", g.D_OTH_FLD7);
     m_batch->setText(f.BATCH);
     m_expiry->setText(f.EXP_DT);
@@ -85,6 +90,8 @@ BatchDialog* BatchDialog::open(Form form, const LineTarget& target, const dialog
 
 bool BatchDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && watched == m_batch)
+        fillFromSale();
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -100,6 +107,23 @@ bool BatchDialog::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+void BatchDialog::fillFromSale()
+{
+    const entry::Line* line = m_target.line();
+    if (!line || m_target.owner->lineKind().id != entry::DocKindId::SalesReturn)
+        return;
+    QSqlDatabase db = db::connection();
+    const auto sold = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
+                                         m_target.owner->lineDocument().party.name);
+    if (!sold)
+        return;
+    m_expiry->setText(sold->EXP_DT);
+    m_mfg->setText(sold->MFG_DT);
+    m_mrp->setText(sold->MRP);
+    m_salePrice->setText(sold->SALE_PRICE);
+    m_pack->setText(sold->PACKING);
 }
 
 dialogs::BatchFields BatchDialog::fields() const

@@ -13,7 +13,8 @@ namespace lekha::ui {
 // BATCH EXPIRY DETAILS: the batch, expiry, manufacturing date, MRP, sale price and packing of
 // the line it was opened for. The opening-stock form (FRMBATCH_S, the batch list's ADD NEW
 // BATCH) also records the batch in the batch stock when the settings keep stock there
-// (D_ST_AD_SALE above 0): with its stock quantity and a SAVE button.
+// (D_ST_AD_SALE above 0): with its stock quantity and a SAVE button. For a sales return the
+// batch typed fills the other boxes from the customer's sale of that batch.
 class BatchDialog : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ protected:
 
 private:
     dialogs::BatchFields fields() const;
+    // A sales return's batch typed: the rest of the boxes as the customer's sale of it had them.
+    void fillFromSale();
     bool finish();
     bool saveBatch();  // ST_BT_AD
 

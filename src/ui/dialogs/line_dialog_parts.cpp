@@ -35,12 +35,14 @@ private:
 
 }  // namespace
 
-QLineEdit* lineDialogBox(QWidget* parent, const char* name, int left, int top, int width)
+QLineEdit* lineDialogBox(QWidget* parent, const char* name, int left, int top, int width,
+                         bool focusColour)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(pxRect(left, top, width, 300));
-    FocusPaint::install(box, FocusPaint::OnLeave);
+    if (focusColour)
+        FocusPaint::install(box, FocusPaint::OnLeave);
     return box;
 }
 

@@ -9,8 +9,10 @@
 
 namespace lekha::ui {
 
-// The boxes and labels of the line dialogs, placed in twips.
-QLineEdit* lineDialogBox(QWidget* parent, const char* name, int left, int top, int width);
+// The boxes and labels of the line dialogs, placed in twips. A box takes the focus colour
+// unless `focusColour` is off.
+QLineEdit* lineDialogBox(QWidget* parent, const char* name, int left, int top, int width,
+                         bool focusColour = true);
 QLabel* lineDialogLabel(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, QWidget* buddy = nullptr);
 // A dialog of the line: placed and sized in twips every time it is activated.

@@ -209,8 +209,13 @@ void PickBatchDialog::addNewBatch()
 {
     const LineTarget target = m_target;
     const dialogs::HandOver hand = m_hand;
+    // The new batch starts from what the line holds; the sale's hand-over leaves it empty.
+    dialogs::BatchFields fields;
+    if (const entry::Line* line = target.line();
+        line && target.owner->lineKind().id != entry::DocKindId::Sale)
+        fields = dialogs::batchFieldsOf(*line);
     close();
-    BatchDialog::open(BatchDialog::Form::OpeningStock, target, hand);
+    BatchDialog::open(BatchDialog::Form::OpeningStock, target, hand, fields);
 }
 
 }  // namespace lekha::ui

@@ -26,7 +26,7 @@ PriceDiscountDialog::PriceDiscountDialog(const LineTarget& target, const dialogs
     lineDialogLabel(this, "Label1", QStringLiteral("SCHEME"), 200, 800, 1500, m_sch1);
     lineDialogLabel(this, "Label3", QStringLiteral("+"), 2550, 800, 200);
     m_sch2 = lineDialogBox(this, "TXT_SCH2", 2800, 800, 700);
-    m_discount = lineDialogBox(this, "TXTDIS", 1800, 1300, 1800);
+    m_discount = lineDialogBox(this, "TXTDIS", 1800, 1300, 1800, false);  // keeps its colour
     lineDialogLabel(this, "Label2", QStringLiteral("DISCOUNT  %"), 200, 1300, 1500, m_discount);
     FocusPaint::paint(m_price, kFocusColour);
     installOvertype(m_price);

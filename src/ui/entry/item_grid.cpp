@@ -464,6 +464,16 @@ std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
                                G().d_n_stock_bill);
 }
 
+bool ItemGrid::takesWholeStock(int row)
+{
+    const entry::Line* l = lineAt(row);
+    if (!l || l->isEmpty())
+        return false;
+    QSqlDatabase db = db::connection();
+    return entry::takesWholeStock(*l, entry::availableStock(db, m_doc, m_kind, *l, row - 1),
+                                  G().d_n_stock_bill);
+}
+
 bool ItemGrid::recalledWithPrice(int row) const
 {
     return described(row) && m_doc.lines[size_t(row - 1)].BFD_RATE > 0;

@@ -78,6 +78,7 @@ public:
                      const QString& typed) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     std::optional<QString> stockRefusal(int row) override;
+    bool takesWholeStock(int row) override;
     bool batchToName(int row) override;
     bool recalledWithPrice(int row) const override;
     void recalculate() override;
@@ -121,7 +122,7 @@ private:
     int m_masterRow = 1;  // the row F3 was pressed on
     bool m_upFromFirst = false;
     bool m_showing = false;
-    bool m_away = false;  // the last key sent the focus to another control or window
+    bool m_away = false;            // the last key sent the focus to another control or window
     bool m_pickingBatches = false;  // pickBatches goes on after each line's dialogs
 
     Grid* m_grid;

@@ -245,9 +245,10 @@ bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
     } else if (w == m_orderNo && enter) {
         m_flow->takeOrder(m_orderNo->text());
         return true;
-    } else if (w == m_orderNo && key->key() == Qt::Key_Up)
+    } else if (w == m_orderNo && key->key() == Qt::Key_Up) {
+        m_billNo->setEnabled(true);  // the way back to a saved bill's number, as from the date
         to = m_billNo;
-    else if (w == m_orderNo && key->key() == Qt::Key_Down)
+    } else if (w == m_orderNo && key->key() == Qt::Key_Down)
         to = m_saleType;
     else if (w == m_saleType && key->key() == Qt::Key_Up)
         to = m_orderNo;

@@ -1,5 +1,6 @@
 #include "ui/kit/windows.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -23,6 +24,35 @@ QPointer<QMdiArea>& frameArea()
 {
     static QPointer<QMdiArea> area;
     return area;
+}
+
+constexpr const char* kClosed = "lekhaClosed";
+
+// Marks a window that has been closed: it stays in memory until the event loop deletes it,
+// and a window opened again meanwhile must be a new one, not the one on its way out.
+class CloseWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            watched->setProperty(kClosed, true);
+        else if (event->type() == QEvent::Show)
+            watched->setProperty(kClosed, false);
+        return false;
+    }
+};
+
+void watchClose(QWidget* w)
+{
+    static CloseWatch* watch = new CloseWatch;
+    w->installEventFilter(watch);
+}
+
+// A closed window that is gone from the screen counts as gone; one that only hid itself (or
+// refused to close) is still there.
+QWidget* unlessClosed(QWidget* w)
+{
+    return w && w->isHidden() && w->property(kClosed).toBool() ? nullptr : w;
 }
 
 }  // namespace
@@ -60,17 +90,19 @@ void Windows::closeWithFrame(QWidget* w)
 void Windows::remember(std::type_index type, QWidget* w)
 {
     registry()[type] = w;
+    watchClose(w);
 }
 
 QWidget* Windows::lookup(std::type_index type)
 {
     auto it = registry().find(type);
-    return it == registry().end() ? nullptr : it->second.data();
+    return it == registry().end() ? nullptr : unlessClosed(it->second.data());
 }
 
 void Windows::rememberNamed(const QString& name, QWidget* w)
 {
     namedRegistry()[name] = w;
+    watchClose(w);
 }
 
 QWidget* Windows::lookupNamed(const QString& name)

@@ -22,6 +22,7 @@ public:
     QStringList codes;                                 // codes a lookup finds
     std::set<int> filled;
     double stock = 10;
+    double quantity = 0;  // the last quantity the editor stored
     bool quitCloses = false;
     bool priced = false;
     QStringList log;
@@ -72,8 +73,11 @@ public:
         log << QStringLiteral("cell %1,%2 %3").arg(row).arg(col).arg(t);
         if (col == 4 && t.toDouble() > stock)
             return QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+        if (col == 4)
+            quantity = t.toDouble();
         return std::nullopt;
     }
+    bool takesWholeStock(int) override { return quantity >= stock; }
     std::optional<QString> stockRefusal(int row) override
     {
         log << QStringLiteral("stock %1").arg(row);
@@ -267,14 +271,14 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
          1,
          "grid",
          {"totals"}},
-        {"RATE on row 104 recalculates and stays",
+        {"RATE on row 104 recalculates and goes to the row's first column",
          104,
          6,
          {104},
          kBarcode,
          "<Enter>",
          104,
-         6,
+         1,
          "grid",
          {"totals"}},
         {"AMOUNT takes no typing", 1, 7, {1}, kBarcode, "5", 1, 7, "grid", {}},
@@ -319,6 +323,16 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
          5,
          "grid",
          {"cell 1,4 5"}},
+        {"a quantity that takes the whole stock stays on QTY.",
+         1,
+         4,
+         {1},
+         kBarcode,
+         "10 <Enter>",
+         1,
+         4,
+         "grid",
+         {"cell 1,4 10"}},
         {"a quantity beyond the stock stays on QTY.",
          1,
          4,

@@ -250,7 +250,33 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
         if (r.rate == QLatin1String("0.00"))
             EXPECT_EQ(t[7], u"0.00") << "no rate, no amount";
     }
-    const LineFillRules sale = lineFillRules(kSaleKind, ProductFill::List, 2);
-    EXPECT_EQ(sale.rate, FillRate::PriceLessDiscount) << "the sale fills every way alike";
-    EXPECT_TRUE(sale.sellsInAlternate);
+}
+
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
+{
+    struct Row {
+        ProductFill from;
+        const char* unit;  // the UNIT cell with D_Sale_un 2
+        const char* mrp;   // the M R P cell; 70 was in it before
+        bool history;
+    };
+    const Row rows[] = {
+        {ProductFill::Box, "PCS", "150", true},
+        {ProductFill::List, "PCS", "150", true},
+        {ProductFill::Editor, "PCS", "150", true},
+        {ProductFill::HandBack, "BOX", "70", false},
+    };
+    for (const Row& r : rows) {
+        Document doc;
+        doc.lines.resize(1);
+        doc.lines[0].ITEM = QStringLiteral("OLD");
+        doc.lines[0].tooth_no = QStringLiteral("70");
+        const LineFillRules rules = lineFillRules(kSaleKind, r.from, 2);
+        ASSERT_EQ(fillLine(doc, 1, boxOfPieces(), rules), 0);
+        const ItemRowTexts t = itemRowTexts(doc.lines[0], false);
+        EXPECT_EQ(t[5], QLatin1String(r.unit)) << int(r.from);
+        EXPECT_EQ(t[2], QLatin1String(r.mrp)) << int(r.from);
+        EXPECT_EQ(rules.showsHistory, r.history) << int(r.from);
+        EXPECT_EQ(t[8], u"0") << "the tax cells follow D_BL_TX_SHOW every way";
+    }
 }

@@ -2,7 +2,9 @@
 #include "print/fills/fee_receipt_print.h"
 
 #include "print/engine/paginator.h"
+#include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/sale_books.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +132,40 @@ TEST_F(FeeReceiptTest, AStoredFeeBillPrintsItsLinesAndFigures)
     EXPECT_EQ(p.records.value(1, "ITEM").toString(), "ANNUAL FEE");
     EXPECT_EQ(p.records.value(1, "QTY").toDouble(), 12);
     EXPECT_EQ(p.records.value(1, "AMOUNT").toDouble(), 6000);
+}
+
+TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThem)
+{
+    const struct {
+        double paid;
+        const char* payment;
+    } cases[] = {{1250, "1,250.00"}, {0, ""}};
+    qint64 number = 40;
+    for (const auto& c : cases) {
+        test::SaleBooks books;
+        ASSERT_TRUE(books.file.ok());
+        entry::Document doc =
+            test::saleBill(++number, {test::saleLine(QStringLiteral("Pen"), 2, 625.25, 12)});
+        if (c.paid > 0)
+            doc.payments = {{QStringLiteral("CASH"), c.paid, QStringLiteral("Cash in Hands")}};
+        const entry::SaveResult saved = books.save(doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        ASSERT_TRUE(stored.input);
+        const std::optional<NumberWords> words = NumberWords::load(books.file.db());
+        ASSERT_TRUE(words);
+        const FeeReceiptPrint p = saleReceiptSlip(*stored.input, *words);
+        EXPECT_EQ(caption(p, "lblkot"), QString::number(number));
+        EXPECT_EQ(caption(p, "lbldt"), QStringLiteral("15/06/2024"));
+        EXPECT_EQ(caption(p, "lbLN"), QStringLiteral("Ravi Stores"));
+        EXPECT_EQ(caption(p, "LBLFN"), QStringLiteral("12 Market Road"));
+        EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("1400.56"));  // 1250.5 and its tax, "#.##"
+        EXPECT_EQ(caption(p, "lblpayment"), QString::fromLatin1(c.payment)) << c.paid;
+        EXPECT_EQ(caption(p, "lblpaymod"), c.paid > 0 ? QStringLiteral("CASH") : QString());
+        EXPECT_TRUE(
+            caption(p, "lblnump").startsWith(QStringLiteral("Rupees One Thousand Four Hundred")));
+        ASSERT_EQ(p.records.rowCount(), kSimpleSlipRows);
+        EXPECT_EQ(p.records.value(0, "ITEM").toString(), QStringLiteral("Pen"));
+        EXPECT_TRUE(p.records.value(1, "ITEM").isNull());
+    }
 }

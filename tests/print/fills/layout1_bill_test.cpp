@@ -378,7 +378,7 @@ TEST_F(Layout1Bill, TheRetailAndHalfSheetInvoicesPlaceTheirTotalsByTaxAndSundrie
     }
 }
 
-TEST_F(Layout1Bill, TheDotMatrixInvoiceNamesThePaymentAndKeepsOnlyTakenColumnHeadings)
+TEST_F(Layout1Bill, TheDotMatrixInvoiceNamesThePaymentAndKeepsTheCompanyHeadingOverAFreeColumn)
 {
     const struct {
         const char* modes;
@@ -391,7 +391,8 @@ TEST_F(Layout1Bill, TheDotMatrixInvoiceNamesThePaymentAndKeepsOnlyTakenColumnHea
         in.doc.payment.PAY_NAR = QString::fromLatin1(c.modes);
         const BillPrint p = printed(in);
         EXPECT_EQ(caption(p, "LBL_PAY_MOD"), QString::fromLatin1(c.shown)) << c.modes;
-        EXPECT_EQ(caption(p, "LBL_COMP"), QString());  // slot 1 free
+        EXPECT_EQ(caption(p, "LBL_COMP"), QStringLiteral("Company"));  // slot 1 free
+        EXPECT_EQ(caption(p, "LBL_PACK"), QString());
         EXPECT_EQ(p.previewCaption, QStringLiteral("SALE INVOICE"));
     }
     PrintInput in = invoice(4);

@@ -291,4 +291,7 @@ TEST(LayoutDLayouts, TheCgstSgstLayoutIsTheIgstOneWithItsOwnFooter)
     EXPECT_TRUE(a.control(QStringLiteral("Label7")));
     EXPECT_FALSE(b.control(QStringLiteral("Section5.Label7")));
     EXPECT_FALSE(b.control(QStringLiteral("Label27"))->visible);
+    // The hidden totals row keeps each layout's own places.
+    EXPECT_EQ(a.control(QStringLiteral("Label28"))->left, 9498);
+    EXPECT_EQ(b.control(QStringLiteral("Label28"))->left, 10065);
 }

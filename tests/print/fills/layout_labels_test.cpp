@@ -41,8 +41,12 @@ void addLayout1Rows(std::vector<Case>& rows)
                                 : labels;
         rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), igst, true,
                         wideSaleFooter(true)});
+        // The sale's dot-matrix invoice keeps its "Company" heading over a free first column.
+        const Labels dotMatrix = k.kind == &entry::kSaleKind
+                                     ? with(labels, "LBL_COMP", QStringLiteral("Company"))
+                                     : labels;
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
-                        with(labels, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
+                        with(dotMatrix, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
                         wideSaleFooter(false)});
     }
 }

@@ -66,7 +66,7 @@ TEST(PrintLines, TheExampleBillGivesItsSixRows)
     const PrintLines p = PRINTDATA(in);
     EXPECT_EQ(
         items(p),
-        QStringList({QStringLiteral("LED BULB 9W"), QStringLiteral("PRICE = Rs.100.00 BONUS 10+1"),
+        QStringList({QStringLiteral("LED BULB 9W"), QStringLiteral("PRICE = Rs.100 BONUS 10+1"),
                      QStringLiteral("SERIAL NO :  A1, A2"), QStringLiteral("----LESS RETURN----"),
                      QStringLiteral("SWITCH"), QStringLiteral("THANK YOU")}));
     EXPECT_EQ(field(p, 0, "QTY"), QStringLiteral("10 + 1"));
@@ -253,7 +253,7 @@ TEST(PrintLines, AmountsComeAsShownAndCodesAsTyped)
     EXPECT_EQ(field(p, 0, "RATE"), QStringLiteral("61,725.25"));
     EXPECT_EQ(field(p, 0, "CGST_AMOUNT"), QStringLiteral("1,543.13"));
     EXPECT_EQ(field(p, 0, "CGST_RATE"), QStringLiteral("2.5"));
-    EXPECT_EQ(field(p, 0, "QTY_DETAILS"), QStringLiteral("0.5 BOX @  Rs.120.50/="));
+    EXPECT_EQ(field(p, 0, "QTY_DETAILS"), QStringLiteral("0.5 BOX @  Rs.120.5/="));
     EXPECT_EQ(field(p, 0, "MRP"), QString());
     EXPECT_EQ(field(p, 0, "SL"), QStringLiteral("1"));
     for (const char* code : {"ICODE", "HSN_CODE", "BATCH", "EXP_DT", "MFG_DT"}) {
@@ -278,6 +278,40 @@ TEST(PrintLines, TheDiscountAmountIsItsPlainNumber)
         l.DIS_AMT = discount;
         EXPECT_EQ(field(PRINTDATA(billOf({l})), 0, "DIS_AMT"), QString::fromLatin1(text))
             << discount;
+    }
+}
+
+TEST(PrintLines, EveryKindWritesTheSchemePriceAndTheSecondUnitRateAsPlainNumbers)
+{
+    const struct {
+        double price, rate;
+        const char* scheme;
+        const char* units;
+    } cases[] = {
+        {100, 120, "PRICE = Rs.100 BONUS 10+1", "2 BOX @  Rs.120/="},
+        {99.5, 12.5, "PRICE = Rs.99.5 BONUS 10+1", "2 BOX @  Rs.12.5/="},
+        {1250, 1234.56, "PRICE = Rs.1250 BONUS 10+1", "2 BOX @  Rs.1234.56/="},
+    };
+    for (const entry::DocKind* kind :
+         {&entry::kSaleKind, &entry::kPurchaseKind, &entry::kSalesReturnKind,
+          &entry::kPurchaseReturnKind, &entry::kStockInKind, &entry::kStockOutKind}) {
+        for (const auto& c : cases) {
+            Line l = test::stockLine(QStringLiteral("TEA"), 5, 100);
+            l.DEALS = 10;
+            l.DQTY = 1;
+            l.BFD_SCHEME = c.price;
+            l.UNIT_2ND = QStringLiteral("BOX");
+            l.QTY_2ND = 2;
+            l.RAFD_2ND_UN = c.rate;
+            PrintInput in = billOf({l});
+            in.kind = kind;
+            const PrintLines p = PRINTDATA(in);
+            const std::string name = kind->lineTable;
+            EXPECT_EQ(field(p, 0, "QTY_DETAILS"), QString::fromLatin1(c.units)) << name;
+            if (p.rows.rowCount() > 1) {  // the kinds that print a scheme row
+                EXPECT_EQ(item(p, 1), QString::fromLatin1(c.scheme)) << name;
+            }
+        }
     }
 }
 

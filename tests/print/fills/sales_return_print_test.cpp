@@ -416,7 +416,7 @@ TEST_F(SalesReturnPrint, TheLineSetCutsLongNamesAndAddsDealSerialAndNoteRows)
          5,
          0.6,
          0,
-         {QStringLiteral("PEN"), QStringLiteral("PRICE = Rs.100.00 BONUS 5+0.6")},
+         {QStringLiteral("PEN"), QStringLiteral("PRICE = Rs.100 BONUS 5+0.6")},
          2},
         {"four serials on one row",
          QStringLiteral("PEN"),

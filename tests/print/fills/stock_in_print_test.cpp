@@ -110,7 +110,7 @@ TEST_F(StockInPrint, TheLineSetCutsNamesShowsFreeQuantityUnitsDealsAndSerials)
         QString(20, u'B'),          QStringLiteral("C"),
         QStringLiteral("BOXED"),    QString::fromLatin1(kReturnHeading),
         QStringLiteral("RETURNED"), QStringLiteral("LOW DEAL"),
-        QStringLiteral("DEAL"),     QStringLiteral("PRICE = Rs.0.00 BONUS 1+0.6"),
+        QStringLiteral("DEAL"),     QStringLiteral("PRICE = Rs.0 BONUS 1+0.6"),
         QStringLiteral("FOUR"),     QStringLiteral("SL  A1, A2, A3, A4"),
         QStringLiteral("FIVE"),     QStringLiteral("SL  B1, B2, B3, B4"),
         QStringLiteral(" B5"),      QStringLiteral("RECEIVED IN GOOD ORDER")};

@@ -92,12 +92,13 @@ TEST_F(SaleBatches, TheLastTenthsOfABatchAreTypedLineByLineAndSaved)
     buy(1, 0.3, QString());
     openSale();
     onItems(1, 1);
-    for (const char* qty : {"0.1", "0.2"}) {
+    // The second line takes what is left of the stock: the cursor stays on its QTY.
+    for (const auto& [qty, col] : {std::pair{"0.1", 5}, std::pair{"0.2", 4}}) {
         takeThroughBox(QStringLiteral("so"));
         keys(QString::fromLatin1(qty));
         enter();
         ASSERT_TRUE(shown().isEmpty()) << qty << ": " << shown().join(u'|').toStdString();
-        EXPECT_EQ(items()->col(), 5) << "on to UNIT";
+        EXPECT_EQ(items()->col(), col) << qty;
         onToNextRow();
     }
     // The stock is all on the bill: a further tenth is beyond it.

@@ -248,6 +248,80 @@ TEST_F(SaleItems, ThePriceDialogWritesTheRowItWasOpenedFor)
     EXPECT_EQ(items()->col(), 7);
 }
 
+TEST_F(SaleItems, ASecondLineHandedOverWhileThePriceDialogIsOpenTakesTheDialog)
+{
+    addProduct("1", "ALPHA", 100);
+    addProduct("2", "BETA", 20);
+    openSale();
+    for (int row = 1; row <= 2; ++row) {
+        onItems(row, 1);
+        takeThroughBox(row == 1 ? "al" : "be");
+        keys("1");
+        enter();
+    }
+    onItems(1, 5);
+    enter();
+    ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+    activate(sale);
+    onItems(2, 5);
+    enter();  // row 2's UNIT while the dialog still serves row 1
+    auto* price = opened<ui::PriceDiscountDialog>();
+    ASSERT_NE(price, nullptr) << "the dialog is there for the new line";
+    EXPECT_TRUE(price->isVisible());
+    auto* box = price->findChild<QLineEdit*>(QStringLiteral("TXTPRICE"));
+    EXPECT_EQ(box->text(), "20") << "row 2's price";
+    box->setFocus();
+    box->selectAll();
+    keys("30");
+    enters(4);
+    EXPECT_EQ(cell(2, 7), "30.00");
+    EXPECT_EQ(cell(1, 7), "100.00") << "row 1 as it was";
+}
+
+TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
+{
+    addProduct("7", "SOAP", 45, 10);
+    openSale();
+    takeThroughBox("so");
+    keys("10");
+    enter();
+    EXPECT_EQ(shown(), QStringList()) << "the whole stock is within it";
+    EXPECT_EQ(cell(1, 4), "10.00");
+    EXPECT_EQ(items()->col(), 4);
+    enter();
+    EXPECT_EQ(items()->col(), 5) << "the grid's own Enter goes on";
+    G().d_n_stock_bill = 1;
+    onItems(1, 4);
+    keys("10");
+    enter();
+    EXPECT_EQ(items()->col(), 5) << "billing beyond the stock: always on";
+}
+
+TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
+{
+    G().D_Sale_un = 2;
+    auto addPencil = [this](const char* name) {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+            "OP_BAL, D_PD_TY, D_MRP) VALUES (?, ?, 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
+            "'Y', 150)",
+            {QString::fromLatin1(name).left(2), QString::fromLatin1(name)});
+    };
+    addPencil("PENCIL");
+    openSale();
+    takeThroughBox("pe");
+    EXPECT_EQ(cell(1, 5), "PCS") << "the box: the unit the setting names";
+    EXPECT_EQ(cell(1, 2), "150");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    addPencil("CRAYON");
+    static_cast<ui::ProductTaker*>(sale->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("CRAYON"), true);
+    EXPECT_EQ(cell(2, 1), "CRAYON");
+    EXPECT_EQ(cell(2, 5), "BOX") << "the hand-back: the main unit";
+    EXPECT_EQ(cell(2, 2), "") << "nor the M R P";
+}
+
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
 {
     G().D_batch_w_s = 1;

@@ -122,6 +122,18 @@ TEST_F(SaleEntry, UpF2AndF11InTheDateBoxOnlyOpenTheBillNumberBox)
     }
 }
 
+TEST_F(SaleEntry, UpInTheOrderBoxOpensTheBillNumberBox)
+{
+    openSale();
+    ASSERT_FALSE(box("txtkot")->isEnabled());
+    box("TXTCODE")->setFocus();
+    key(Qt::Key_Up);
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "txtdt") << "Enter in the number box goes on to the date";
+}
+
 TEST_F(SaleEntry, AnUnlockedBillNumberBoxTakesTheFocusEachTimeTheDateIsLeft)
 {
     openSale();

@@ -750,7 +750,7 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
     in.doc.header.partyBill = QStringLiteral("DD 12");
     const auto rows = [&](const print::FeeReceiptPrint& p) { return p.records.rowCount(); };
     print::FeeReceiptPrint p = print::stockJournalSimplePrint(in, *words);
-    EXPECT_EQ(rows(p), print::kJournalSimpleRows);
+    EXPECT_EQ(rows(p), print::kSimpleSlipRows);
     EXPECT_EQ(p.records.value(1, QStringLiteral("SL")).toInt(), 2);
     EXPECT_FALSE(p.records.value(2, QStringLiteral("SL")).isValid()) << "blank rows unnumbered";
     EXPECT_EQ(p.layout.control("lblchqdd")->caption, "DD 12");

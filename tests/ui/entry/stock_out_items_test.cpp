@@ -114,7 +114,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
     EXPECT_EQ(highlighted("List1"), "SUGAR 1KG");
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR 1KG");
-    EXPECT_EQ(cell(1, 6), "180.00");
+    EXPECT_EQ(cell(1, 6), "180");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 2) << "the list's pick ends on M R P, not on D_flex's QTY.";

@@ -159,7 +159,7 @@ TEST(TransactionListFigures, EveryTotalIsWrittenInTheFormOfItsCell)
                          {"the second TOTAL", 8, "TOTAL", 2, 0, 9, "100"},
                          {"DISCOUNT", 8, "DISCOUNT", 1, 0, 9, "20"},
                          {"TAX", 8, "TAX", 1, 0, 9, "12"},
-                         {"a sundry as stored", 8, "Freight", 1, 0, 9, "5"},
+                         {"a sundry as stored", 8, "Freight", 1, 0, 9, "5.00"},
                          {"the NET AMOUNT after it", 8, "Freight", 1, 1, 9, "97.00"},
                          {"the last document's TOTAL", 8, "TOTAL", 3, 0, 9, "1,25,000.00"},
                          {"GRAND TOTAL", 4, "GRAND TOTAL", 1, 0, 9, "1,26,347.50"},

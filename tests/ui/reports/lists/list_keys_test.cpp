@@ -184,7 +184,7 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
 
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "ALPHA TRADERS") << "the second takes the first entry";
-    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"   5", ""}));
+    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"  5", ""}));
     EXPECT_TRUE(list->isVisible()) << "Enter in the box neither shows nor hides the list";
     EXPECT_EQ(QApplication::focusWidget(), box);
 

@@ -1,0 +1,184 @@
+// The line dialogs over a line of an entry window: a sales return's batch found in the
+// customer's sales, the new-batch form's captions, stock box and starting values, and the price
+// dialog's boxes.
+#include "ui/dialogs/batch_dialog.h"
+#include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
+
+#include "engine/shell/globals.h"
+#include "support/sale_books.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lekha::test {
+namespace {
+
+// An entry window of a kind holding one line of Pen for Ravi Stores.
+struct LineHolder : QWidget, ui::LineOwner {
+    entry::Document doc;
+    const entry::DocKind* kind;
+
+    explicit LineHolder(const entry::DocKind& k) : kind(&k)
+    {
+        doc.party.name = QStringLiteral("Ravi Stores");
+        entry::Line pen;
+        pen.ITEM = QStringLiteral("Pen");
+        pen.IST_UNIT = pen.UNIT_2ND = QStringLiteral("PCS");
+        doc.lines = {pen};
+        show();
+    }
+    entry::Document& lineDocument() override { return doc; }
+    const entry::DocKind& lineKind() const override { return *kind; }
+    void lineFinished(int) override {}
+    void lineLeft() override {}
+};
+
+class LineDialogWindows : public ::testing::Test, public SaleBooks {
+protected:
+    ui::ScriptedMessagesScope messages;
+
+    ~LineDialogWindows() override
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Bill `number` to `party`: one Pen of batch `batch` with its dates, MRP and packing.
+    void sell(qint64 number, const char* party, const char* batch, double mrp, const char* expiry)
+    {
+        entry::Line l = saleLine(QStringLiteral("Pen"), 1, 55, 5, 0, QString::fromLatin1(batch));
+        l.MRP = mrp;
+        l.EXP_DT = QString::fromLatin1(expiry);
+        l.MFG_DT = QStringLiteral("01/26");
+        l.PACKING = QStringLiteral("1X10");
+        entry::Document d = saleBill(number, {l});
+        d.party.name = QString::fromLatin1(party);
+        const entry::SaveResult saved = save(d);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    static QString text(QWidget* d, const char* name)
+    {
+        return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+};
+
+TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSaleOfIt)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                             "VALUES ('Other Stores', 'Sundry Debtors', 0, 0)")
+                  .arg(db::yt("ACCOUNT")));
+    batch(QStringLiteral("Pen"), QStringLiteral("B7"), 10);
+    batch(QStringLiteral("Pen"), QStringLiteral("B8"), 10);
+    sell(1, "Ravi Stores", "B7", 60, "03/27");
+    sell(2, "Ravi Stores", "B7", 62, "04/27");
+    sell(3, "Other Stores", "B8", 70, "05/27");
+    struct Case {
+        const entry::DocKind* kind;
+        const char* batch;
+        // the boxes after the batch is left
+        const char *expiry, *mfg, *mrp, *salePrice, *packing;
+    };
+    const Case cases[] = {
+        {&entry::kSalesReturnKind, "B7", "04/27", "01/26", "62", "55", "1X10"},
+        // never sold in that batch to this customer: the boxes stay as typed
+        {&entry::kSalesReturnKind, "B8", "12/30", "06/25", "9", "8", "TYPED"},
+        {&entry::kSalesReturnKind, "B9", "12/30", "06/25", "9", "8", "TYPED"},
+        {&entry::kPurchaseKind, "B7", "12/30", "06/25", "9", "8", "TYPED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind->windowName) + " " + c.batch);
+        LineHolder holder(*c.kind);
+        ui::BatchDialog* d = ui::BatchDialog::open(
+            ui::BatchDialog::Form::Line, {&holder, &holder, 1}, {},
+            {QString(), QStringLiteral("12/30"), QStringLiteral("06/25"), QStringLiteral("9"),
+             QStringLiteral("8"), QStringLiteral("TYPED")});
+        waitActive(d);
+        ASSERT_EQ(focused()->objectName(), "TXTBATCH");
+        type(QString::fromLatin1(c.batch));
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused()->objectName(), "TXTEXPIRY");
+        EXPECT_EQ(text(d, "TXTBATCH"), c.batch);
+        EXPECT_EQ(text(d, "TXTEXPIRY"), c.expiry);
+        EXPECT_EQ(text(d, "TXT_MRP"), c.mrp);
+        EXPECT_EQ(text(d, "TXT_SP"), c.salePrice);
+        EXPECT_EQ(text(d, "TXT_PACK"), c.packing);
+        EXPECT_EQ(text(d, "TXTMFG_DT"), c.mfg);
+        EXPECT_TRUE(messages->entries().empty()) << "no message either way";
+        d->close();
+    }
+}
+
+TEST_F(LineDialogWindows, TheOpeningStockFormCaptionsEachBoxByItsOwnFieldAndItsStockWhitensAsTyped)
+{
+    auto& g = G();
+    g.D_ST_AD_SALE = 1;
+    g.D_OTH_FLD1 = QStringLiteral("MRP");
+    g.D_OTH_FLD2 = QStringLiteral("SALE PRICE");
+    g.D_OTH_FLD3 = QStringLiteral("STOCK QTY");
+    g.D_OTH_FLD4 = QStringLiteral("BATCH NO");
+    g.D_OTH_FLD5 = QStringLiteral("EXPIRY DATE");
+    g.D_OTH_FLD6 = QStringLiteral("MFG DATE");
+    g.D_OTH_FLD7 = QStringLiteral("PACKING SIZE");
+    LineHolder holder(entry::kPurchaseKind);
+    ui::BatchDialog* d =
+        ui::BatchDialog::open(ui::BatchDialog::Form::OpeningStock, {&holder, &holder, 1}, {});
+    waitActive(d);
+    EXPECT_EQ(d->objectName(), "FRMBATCH_S");
+    const std::pair<const char*, const char*> captions[] = {
+        {"LBL1", "BATCH NO"},   {"LBL2", "EXPIRY DATE"}, {"LBL3", "MFG DATE"},    {"LBL4", "MRP"},
+        {"LBL5", "SALE PRICE"}, {"LBL6", "STOCK QTY"},   {"LBL7", "PACKING SIZE"}};
+    for (const auto& [label, caption] : captions)
+        EXPECT_EQ(d->findChild<QLabel*>(QString::fromLatin1(label))->text(), caption) << label;
+    auto* stock = d->findChild<QLineEdit*>(QStringLiteral("TXT_STOCK"));
+    stock->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(stock), ui::kFocusColour);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(ui::FocusPaint::colour(stock), QColor(Qt::white)) << "white as soon as it changes";
+}
+
+TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty)
+{
+    for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kSaleKind}) {
+        SCOPED_TRACE(kind->windowName);
+        LineHolder holder(*kind);
+        entry::Line& pen = holder.doc.lines[0];
+        pen.BATCH = QStringLiteral("P9");
+        pen.EXP_DT = QStringLiteral("03/29");
+        pen.MRP = 75;
+        ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+        ASSERT_NE(pick, nullptr) << "Pen has its batch B1 in stock";
+        QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+        auto* batch = ui::Windows::find<ui::BatchDialog>();
+        ASSERT_NE(batch, nullptr);
+        const bool sale = kind == &entry::kSaleKind;
+        EXPECT_EQ(text(batch, "TXTBATCH"), sale ? "" : "P9");
+        EXPECT_EQ(text(batch, "TXTEXPIRY"), sale ? "" : "03/29");
+        EXPECT_EQ(text(batch, "TXT_MRP"), sale ? "" : "75");
+        batch->close();
+    }
+}
+
+TEST_F(LineDialogWindows, ThePriceDialogsDiscountBoxKeepsItsColourWhenItHasTheFocus)
+{
+    LineHolder holder(entry::kSaleKind);
+    ui::PriceDiscountDialog* d = ui::PriceDiscountDialog::open({&holder, &holder, 1}, {});
+    waitActive(d);
+    auto* discount = d->findChild<QLineEdit*>(QStringLiteral("TXTDIS"));
+    const QColor before = ui::FocusPaint::colour(discount);
+    auto* scheme = d->findChild<QLineEdit*>(QStringLiteral("TXT_SCH1"));
+    scheme->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(scheme), ui::kFocusColour);
+    discount->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(discount), before);
+    EXPECT_EQ(ui::FocusPaint::colour(scheme), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace lekha::test
