@@ -146,7 +146,7 @@ void VoucherWindow::wireReceipt()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
-    // Down moves the highlight on from the last match; it steps into the list only when shown.
+    // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);
     m_payModes->setItems(vouchers::payModeAccounts(m_kind));
