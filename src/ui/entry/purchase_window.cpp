@@ -236,7 +236,7 @@ void PurchaseWindow::load()
         parties.append(QString::fromLatin1(fixed));
     m_suppliers->setNames(parties);
     m_sundries->load();
-    headEntryGrids(this, EntryGrids::OneBox);
+    headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
 
     startNewBill();
 

@@ -29,6 +29,8 @@ const OneBoxFrame kStockJournalInFrame{
     .ownTypes = kOwnTypes,
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
+    .width = 20500,
+    .serialColumnWidth = 1500,
 };
 
 }  // namespace
