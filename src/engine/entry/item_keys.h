@@ -173,9 +173,11 @@ public:
     // F3: the product saved next comes back to `row`; the grid's F3 first empties the master.
     virtual void openProductMaster(int row, bool clearFirst) = 0;
     virtual void showHistory(int row) = 0;  // F6: earlier lines of the row's product
-    virtual void deleteLine(int row) = 0;   // F7, with the totals after it
-    virtual void leaveItems() = 0;          // F2
-    virtual void openNotes(int row) = 0;    // F12
+    // F7, with the totals after it; the row where the totals stopped: the first row without an
+    // amount.
+    virtual int deleteLine(int row) = 0;
+    virtual void leaveItems() = 0;        // F2
+    virtual void openNotes(int row) = 0;  // F12
     virtual void openSerials(int row, QChar c) = 0;
     virtual bool quit() = 0;     // Esc: asks; true when the window closed
     virtual void leaveUp() = 0;  // Up released on the first row: back to the header

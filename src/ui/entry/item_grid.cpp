@@ -658,10 +658,16 @@ void ItemGrid::showHistory(int row)
     m_history->setFocus(Qt::OtherFocusReason);
 }
 
-void ItemGrid::deleteLine(int row)
+int ItemGrid::deleteLine(int row)
 {
     entry::deleteGridLine(m_doc, row - 1);
     recalculate();
+    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    int stop = 1;
+    while (stop < layout.lastRow && size_t(stop) <= m_doc.lines.size() &&
+           m_doc.lines[size_t(stop - 1)].AMOUNT > 0)
+        ++stop;
+    return stop;
 }
 
 void ItemGrid::leaveItems()

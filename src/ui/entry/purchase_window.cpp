@@ -262,7 +262,7 @@ void PurchaseWindow::load()
         return parties;
     });
     m_sundries->load();
-    headEntryGrids(this, EntryGrids::OneBox);
+    headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
 
     startNewBill();
 
