@@ -194,9 +194,12 @@ const ItemSettings kBatches{.D_flex = 4, .D_batch_w_s = 1, .barcode = true};
 
 }  // namespace
 
-TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+namespace {
+
+// The sale's grid, key by key.
+const std::vector<Case>& saleCases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> cases = {
         {"Enter on an empty description opens the product box",
          1,
          1,
@@ -396,9 +399,14 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
         {"Up on row 2 stays", 2, 4, {1}, kBarcode, "<Up>", 2, 4, "grid", {}},
         {"Esc asks to quit", 1, 4, {1}, kBarcode, "<Esc>", 1, 4, "grid", {"quit?"}},
     };
+    return cases;
+}
+
+void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
+{
     for (const Case& c : cases) {
         FakeHost host;
-        ItemKeys keys(host);
+        ItemKeys keys(host, layout);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
@@ -407,59 +415,28 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
     }
 }
 
+}  // namespace
+
+TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+{
+    expectEach(saleCases(), kSaleItemGrid);
+}
+
 TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
 {
-    const Case cases[] = {
-        {"a quantity within the stock goes to UNIT",
-         1,
-         4,
-         {1},
-         kBarcode,
-         "5 <Enter>",
-         1,
-         5,
-         "grid",
-         {"cell 1,4 5"}},
-        {"a quantity that takes the whole stock stays on QTY.",
-         1,
-         4,
-         {1},
-         kBarcode,
-         "10 <Enter>",
-         1,
-         4,
-         "grid",
-         {"cell 1,4 10"}},
-        {"RATE goes to the next row",
-         3,
-         6,
-         {1, 2, 3},
-         kBarcode,
-         "<Enter>",
-         4,
-         1,
-         "grid",
-         {"totals"}},
-        {"RATE on row 104 goes to the row's first column",
-         104,
-         6,
-         {104},
-         kBarcode,
-         "<Enter>",
-         104,
-         1,
-         "grid",
-         {"totals"}},
-    };
-    for (const Case& c : cases) {
-        FakeHost host;
-        ItemKeys keys(host, kStockOutItemGrid);
-        run(c, host, keys);
-        EXPECT_EQ(keys.row(), c.endRow) << c.name;
-        EXPECT_EQ(keys.col(), c.endCol) << c.name;
-        EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
-        EXPECT_EQ(host.log, c.log) << c.name;
+    // The breakage grid walks these as the sale's does.
+    const std::set<QString> names = {
+        QStringLiteral("a quantity within the stock goes to UNIT"),
+        QStringLiteral("a quantity that takes the whole stock stays on QTY."),
+        QStringLiteral("RATE recalculates and goes to the next row"),
+        QStringLiteral("RATE on row 104 recalculates and goes to the row's first column")};
+    std::vector<Case> cases;
+    for (const Case& c : saleCases()) {
+        if (names.count(QString::fromLatin1(c.name)))
+            cases.push_back(c);
     }
+    ASSERT_EQ(cases.size(), names.size());
+    expectEach(cases, kStockOutItemGrid);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
