@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <map>
+
 namespace lekha::ui {
 
 namespace {
@@ -111,13 +113,30 @@ void KotWindow::build()
                           {"Command3", "REFRESH", 3120, 1092, &KotWindow::refresh},
                           {"Command4", "EXIT", 4200, 852, nullptr},
                           {"Command5", "CANCEL", 5040, 852, &KotWindow::cancel}};
+    std::map<QString, QWidget*> named;
     for (const Button& b : all) {
         QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
+        named[QString::fromLatin1(b.name)] = p;
         if (b.act)
             connect(p, &QPushButton::clicked, this, b.act);
         else
             connect(p, &QPushButton::clicked, this, &QWidget::close);
     }
+    // Tab takes the buttons in their numbers' order, the item picker before UPDATE.
+    QWidget* order[] = {m_number,
+                        m_date,
+                        m_table,
+                        m_waiter,
+                        grid,
+                        named["Command1"],
+                        named["Command2"],
+                        named["Command3"],
+                        named["Command4"],
+                        named["Command5"],
+                        m_items,
+                        named["Command6"]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
@@ -202,8 +221,14 @@ void KotWindow::save()
     if (const auto refused = restaurant::ticketRefusal(boxes, o.lines)) {
         if (!refused->isEmpty())
             tell(*refused);
-        if (refused->startsWith(QLatin1String("kot")))
-            m_number->setFocus(Qt::OtherFocusReason);
+        // A header box refused takes the focus; a line's refusal leaves it where it is.
+        const std::pair<const char*, QWidget*> boxes[] = {{restaurant::kNoKotNumber, m_number},
+                                                          {restaurant::kNoTicketDate, m_date},
+                                                          {entry::kNoTable, m_table},
+                                                          {restaurant::kNoWaiter, m_waiter}};
+        for (const auto& [text, box] : boxes)
+            if (*refused == QLatin1String(text))
+                box->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!o.date.isValid()) {

@@ -31,8 +31,9 @@ protected:
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
-                                 "(6, 'T6', 0)"));
+        file.exec(
+            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
+                           "(6, 'T6', 0)"));
         kot = KotWindow::open();
         kot->setPrintOutput(&output);
         activate(kot);
@@ -87,7 +88,8 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     messages->answer(true);  // PRINT INVOICE
     click("Command1");
     EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
-    EXPECT_EQ(rows(), (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
+    EXPECT_EQ(rows(),
+              (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
     EXPECT_EQ(mark(5), 1);
     ASSERT_EQ(output.printed.size(), 1u) << "straight to the printer";
     const QStringList printed = pageTexts(output.printed[0]);
@@ -180,7 +182,8 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
 
     messages->answer(true);
     click("Command6");  // UPDATE
-    EXPECT_EQ(shown(), QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
+    EXPECT_EQ(shown(),
+              QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
     EXPECT_EQ(focusName(), "txtkot");
     retype("1");
     enter();  // leaving the box recalls the ticket
@@ -248,6 +251,60 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
     combo("tcombo")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(combo("tcombo")->findText("3"), 0);
+}
+
+TEST_F(KotWindowTest, AnEmptyHeaderBoxIsNamedAndTakesTheFocus)
+{
+    struct Case {
+        const char* emptied;
+        const char* said;
+    };
+    const Case cases[] = {{"txtkot", "kot No is Empty"},
+                          {"txtdt", "Date is Empty"},
+                          {"tcombo", "Table  No is Empty"},
+                          {"wcombo", "Waiter name is Empty"}};
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        const QString number = box("txtkot")->text();
+        const QString date = box("txtdt")->text();
+        if (QComboBox* list = kot->findChild<QComboBox*>(QString::fromLatin1(c.emptied)))
+            list->setEditText(QString());
+        else
+            box(c.emptied)->clear();
+        messages->clear();
+        find<QWidget>("Command1")->setFocus();
+        click("Command1");
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.said)});
+        EXPECT_EQ(focusName(), c.emptied);
+        box("txtkot")->setText(number);
+        box("txtdt")->setText(date);
+        combo("tcombo")->setEditText("5");
+        combo("wcombo")->setEditText("Mysuru");
+    }
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThePickerAndUpdate)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");  // the item picker shows
+    box("txtkot")->setFocus();
+    for (const char* next : {"txtdt", "tcombo", "wcombo", "DataGrid1"}) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), next);
+    }
+    find<QWidget>("Command1")->setFocus();
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "DataGrid1") << "the grid comes before SAVE";
+    find<QWidget>("Command1")->setFocus();
+    for (const char* next :
+         {"Command2", "Command3", "Command4", "Command5", "icombo", "Command6"}) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), next);
+    }
 }
 
 }  // namespace
