@@ -21,6 +21,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <map>
 
@@ -318,6 +320,13 @@ void KotWindow::recall()
     m_lines->setReadOnly(closed);
     if (closed)
         tell(stored.closedMessage());
+    // The ticket's lines take the focus once the box has let it go by Tab or Enter; a click
+    // elsewhere keeps what it chose.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == m_date)
+            m_lines->focusFirstCell();
+    });
 }
 
 void KotWindow::waiterPicked()

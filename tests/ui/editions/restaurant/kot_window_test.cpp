@@ -186,7 +186,9 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
               QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
     EXPECT_EQ(focusName(), "txtkot");
     retype("1");
-    enter();  // leaving the box recalls the ticket
+    key(Qt::Key_Tab);  // leaving the box recalls the ticket
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "DataGrid1") << "the recalled lines take the focus";
     EXPECT_EQ(grid()->text(1, 2), "TEA");
     EXPECT_EQ(combo("tcombo")->currentText(), "5");
     EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
