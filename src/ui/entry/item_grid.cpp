@@ -454,6 +454,12 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
+    // A quantity the editor refused stands in the cell to be put right: Enter on the cell
+    // tests what it shows, not the line's earlier quantity.
+    entry::Line shown = *l;
+    const int quantityCol = entry::itemGridOf(m_kind.id).quantity;
+    if (entry::takeQuantity(shown, m_grid->text(row, quantityCol)) && shown.QTY != l->QTY)
+        return stockRefusal(shown, row);
     return stockRefusal(*l, row);
 }
 

@@ -44,7 +44,7 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;                  // the code box stays for the next document
+    bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
@@ -56,6 +56,10 @@ struct OneBoxFrame {
     int width = 20000;  // the window's width in twips, put back on every activation
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    // The help frame names the party's F3 first and the sundry's third (else the other way).
+    bool helpPartyFirst = false;
+    // A rate or amount typed over a sundry row ends on the first row without a sundry.
+    bool sundrySumsEndOnFirstFreeRow = false;
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -94,7 +94,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false});
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
+         m_frame.sundrySumsEndOnFirstFreeRow});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,
@@ -171,9 +172,15 @@ void PurchaseWindow::build()
 
     layItemArea(this);
     m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    // The row delete's help stands over the grid; the item area's second copy is never shown.
+    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 12300, 1100, 3000);
+    findChild<QLabel*>(QStringLiteral("Label12"))->hide();
     m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
     layTaxSummary(this);
     laySundryArea(this);
+    // The load moves the sundry grid to 5100 twips from the left.
+    auto* sundryGrid = findChild<Grid*>(QStringLiteral("MF6"));
+    sundryGrid->move(px(5100), sundryGrid->y());
     label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
 
     if (m_frame.partyBill) {
@@ -208,6 +215,8 @@ void PurchaseWindow::build()
         {"Label13", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
         {"Label9", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
     };
+    if (m_frame.helpPartyFirst)
+        std::swap(lines[0], lines[2]);
     int top = 250;
     for (const auto& [name, caption] : lines) {
         label(help, name, caption, 120, top, 5600);

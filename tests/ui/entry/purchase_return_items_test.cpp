@@ -318,6 +318,68 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
 }
 
+// The sums walk the sundry grid and leave its cursor on the first row without a sundry: a rate
+// or an amount typed over row 1, with rows 1 and 2 named, ends on row 3 (its amount cell from
+// the mark column). Enter on the grid itself still steps along the row.
+TEST_F(PurchaseReturnItems, ARateOrAmountTypedOverASundryEndsOnTheFirstRowWithoutOne)
+{
+    addSundry("FREIGHT", "Additive", "Percentage", 2);
+    addSundry("CARTAGE", "Additive", "Absolute", 100);
+    const struct {
+        int col;
+        const char* typed;
+        int row, toCol;
+    } cases[] = {{2, "5", 3, 1}, {3, "%", 3, 4}, {4, "250", 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        openWindow();
+        for (const char* name : {"fr", "ca"}) {
+            onCell("MF6", window->document().sundryCount() + 1, 1);
+            keys(QString::fromLatin1(name));
+            enter();
+        }
+        ASSERT_EQ(cell("MF6", 2, 1), "CARTAGE");
+        onCell("MF6", 1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(focusName(), "MF6");
+        EXPECT_EQ(grid("MF6")->row(), c.row);
+        EXPECT_EQ(grid("MF6")->col(), c.toCol);
+        ui::Windows::closeAll();
+    }
+    openWindow();
+    onCell("MF6", 1, 2);
+    for (const int col : {3, 4}) {
+        enter();
+        EXPECT_EQ(grid("MF6")->col(), col) << "Enter on the grid's own cells";
+    }
+    enter();
+    EXPECT_EQ(grid("MF6")->row(), 2);
+    EXPECT_EQ(grid("MF6")->col(), 1);
+}
+
+// A supplier taken by the code box: after the save the window is cleared for the next return
+// but the code box keeps what was typed, and the date and type stay too.
+TEST_F(PurchaseReturnItems, ClearingForTheNextReturnLeavesTheCodeBoxAsItIs)
+{
+    addProduct(QStringLiteral("Pen"));
+    openWindow();
+    box("TXTCODE")->setFocus();
+    keys("BEST FOODS");
+    enter();
+    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    takeThroughBox(QStringLiteral("pen"));
+    ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QStringLiteral("2"), 1));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    saveFromPayment();
+    ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("PRR"), 1);
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(box("TXTCODE")->text(), "BEST FOODS");
+}
+
 TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSavedAsOneSet)
 {
     for (int i = 1; i <= 100; ++i)

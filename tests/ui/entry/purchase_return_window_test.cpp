@@ -11,9 +11,11 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace lekha::test {
@@ -71,6 +73,67 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+// The frame as the window's load and activation set it: its size, the help lines from top to
+// bottom, the row delete's help over the grid, and the sundry grid's place.
+TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
+{
+    openWindow();
+    window->resize(400, 300);
+    activate(window);
+    EXPECT_EQ(window->width(), ui::px(20500));
+    EXPECT_EQ(window->height(), ui::px(11000));
+
+    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (QLabel* l : help)
+        lines << l->objectName() + " " + l->text();
+    EXPECT_EQ(lines, QStringList({"Label16 PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD",
+                                  "Label17 PRESS F3 TO ADD PRODUCT IN ITEM WINDOW",
+                                  "Label19 PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
+                                  "Label14 PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY",
+                                  "Label13 PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
+                                  "Label9 PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
+
+    auto* deleteHelp = find<QLabel>("Label8");
+    ASSERT_NE(deleteHelp, nullptr);
+    EXPECT_TRUE(deleteHelp->isVisible());
+    EXPECT_EQ(deleteHelp->text(), "PRESS F7 TO DELETE ITEMS");
+    EXPECT_LE(deleteHelp->geometry().bottom(), items()->y()) << "above the grid";
+    EXPECT_FALSE(find<QLabel>("Label12")->isVisible()) << "the second copy is never shown";
+    EXPECT_EQ(find<ui::Grid>("MF6")->x(), ui::px(5100));
+}
+
+// Enter in the number box goes on to the date box whether it brings a return back, finds
+// none under the number or holds none.
+TEST_F(PurchaseReturnEntry, EnterInTheNumberBoxGoesOnToTheDateWhateverItBringsBack)
+{
+    storeReturn(1);
+    const struct {
+        const char* typed;
+        QStringList told;
+        const char* supplier;
+    } cases[] = {
+        {"1", {}, "BEST FOODS"},
+        {"7", {"PURCHASE RETURN BILL_NO NOT FOUND  "}, ""},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWindow();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype(QString::fromLatin1(c.typed));
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), c.told);
+        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(box("TXTNAME")->text(), c.supplier);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToRowOne)
@@ -218,6 +281,21 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
         EXPECT_EQ(window->document().lines[0].QTY, c.qty);
         EXPECT_EQ(window->document().lines[0].FREE_QTY, c.free);
     }
+
+    // A quantity the editor refused stays in the cell to be put right, and Enter on the cell
+    // refuses it again and goes back to M R P.
+    onItems(1, 4);
+    keys("25");
+    enter();
+    ASSERT_EQ(cell(1, 4), "25");
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(window->document().lines[0].QTY, 19);
+    onItems(1, 4);
+    keys("19");
+    enter();  // put right: the cell shows the line's quantity again
 
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
     file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
