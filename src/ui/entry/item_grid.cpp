@@ -339,8 +339,9 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     entry::showFilledFigures(*lineAt(row));
     showRow(row);
     showStock(*lineAt(row));
+    // Taking a product shows its earlier lines beside the row and goes on in the grid.
     if (rules.showsHistory)
-        showHistory(row);
+        listHistory(row, false);
     return true;
 }
 
@@ -611,6 +612,11 @@ void ItemGrid::hideHistory()
 
 void ItemGrid::showHistory(int row)
 {
+    listHistory(row, true);
+}
+
+void ItemGrid::listHistory(int row, bool takeFocus)
+{
     const entry::Line* line = lineAt(row);
     history()->show();
     m_history->raise();
@@ -648,11 +654,13 @@ void ItemGrid::showHistory(int row)
         return;
     // The cursor stays on the last cell written, but goes back to the first when everyone's
     // lines are all on show.
-    m_away = true;
     if (everyones && int(found.lines.size()) <= kShown)
         m_history->setCurrentCell(1, 1);
     else
         m_history->setCurrentCell(shown, everyones ? 6 : 5);
+    if (!takeFocus)
+        return;
+    m_away = true;
     m_history->setFocus(Qt::OtherFocusReason);
 }
 

@@ -213,14 +213,26 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     openForSupplier();
     takeThroughBox(QStringLiteral("ri"));
     Grid* history = find<Grid>("MF3");
+    EXPECT_TRUE(history->isVisible());
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "purchases, the newest first";
+    // Taking the product leaves them beside the row: the quantity is typed on at once.
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->col(), 4);
+    keys("3");
+    enter();
+    EXPECT_EQ(line(1).QTY, 3);
     grid("MF3")->hide();
     onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
     EXPECT_EQ(history->text(5, 1), "3");
+    EXPECT_EQ(focusName(), "MF3") << "F6 hands the keys to them";
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->col(), 2) << "back on the row's M R P";
 }
 
 TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)

@@ -80,10 +80,16 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
 TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
 {
     openWindow();
-    window->resize(400, 300);
-    activate(window);
     EXPECT_EQ(window->width(), ui::px(20500));
     EXPECT_EQ(window->height(), ui::px(11000));
+    // Resized by the user, it comes back to its size when it is made the active window again.
+    window->resize(400, 300);
+    QWidget other;
+    other.show();
+    auto* returns = window;
+    activate(&other);
+    activate(returns);
+    EXPECT_EQ(window->width(), ui::px(20500));
 
     QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
     std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
@@ -126,6 +132,8 @@ TEST_F(PurchaseReturnEntry, EnterInTheNumberBoxGoesOnToTheDateWhateverItBringsBa
         key(Qt::Key_Up);
         ASSERT_EQ(focusName(), "txtkot");
         retype(QString::fromLatin1(c.typed));
+        if (!*c.typed)
+            key(Qt::Key_Backspace);  // the drawn number typed away
         messages->clear();
         enter();
         EXPECT_EQ(shown(), c.told);
