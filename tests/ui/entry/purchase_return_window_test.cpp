@@ -264,6 +264,26 @@ TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShow
     EXPECT_EQ(focusName(), "List2") << "a shown list takes the focus";
 }
 
+// The type list stands 400 twips under the box's top when Enter on the empty box opens it, and
+// 550 under it whenever a key typed in the box shows it.
+TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openWindow();
+    QLineEdit* type = box("txtclp");
+    type->setFocus();
+    enter();
+    ASSERT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(400));
+    EXPECT_EQ(list("List2")->x(), type->x());
+    enter();
+    ASSERT_EQ(type->text(), "GST LOCAL");
+    type->setFocus();
+    key(Qt::Key_Backspace);
+    ASSERT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(550));
+}
+
 TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 {
     storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back
