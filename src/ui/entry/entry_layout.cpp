@@ -230,18 +230,25 @@ void laySundryArea(QWidget* window)
     make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
 }
 
-void headEntryGrids(QWidget* window)
+void headEntryGrids(QWidget* window, EntryGrids look)
 {
     auto grid = [window](const char* name) {
         return window->findChild<Grid*>(QString::fromLatin1(name));
     };
+    const bool sale = look == EntryGrids::Sale;
     Grid* items = grid("MF2");
     items->numberRows();
     layOut(items,
            {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
             "FREE", "CGST", "SGST"},
-           {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
-    layOut(grid("MF6"), {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+           {500, sale ? 4500 : 4000, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
+    Grid* sundries = grid("MF6");
+    if (sale) {
+        layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+        return;
+    }
+    layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {600, 4000, 1000, 600, 2000});
+    sundries->setGeometry(pxRect(5100, 6000, 8500, 1900));
 }
 
 void showTaxSummary(QWidget* window, const entry::Document& doc)

@@ -245,7 +245,7 @@ void PurchaseWindow::load()
         parties.append(QString::fromLatin1(fixed));
     m_suppliers->setNames(parties);
     m_sundries->load();
-    headEntryGrids(this);
+    headEntryGrids(this, EntryGrids::OneBox);
 
     startNewBill();
 

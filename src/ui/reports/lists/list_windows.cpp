@@ -168,7 +168,7 @@ void openTransactionList()
     };
     s.afterFill = [](ReportWindow& w) { paintClosingRows(*w.grid()); };
     // Enter makes the number's column current, then opens the row's document.
-    s.enterKeepsColumn = true;
+    s.enterColumn = 0;
     s.enter = [state](ReportWindow& w) {
         w.grid()->setCurrentCell(w.grid()->row(), 2);
         openRow(w, *state);
