@@ -163,6 +163,7 @@ Grid* earlierLinesGrid(QWidget* window)
     auto* earlier = new Grid(6, 6, window);
     earlier->setObjectName(QStringLiteral("MF3"));
     earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    earlier->setCellColours(kFocusColour, Qt::white);
     earlier->hide();
     layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
     QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);
@@ -180,6 +181,7 @@ QGroupBox* serialFrame(QWidget* window)
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
     QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    save->setAutoDefault(true);  // the empty serial's Enter leads here, and Enter presses it
     label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
     serialGrid->numberRows();

@@ -52,6 +52,7 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .dateToCode = false,
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .escInPartyListToItems = true,
 };
 
 PurchaseWindow::PurchaseWindow(QWidget* parent) : PurchaseWindow(kFrame, parent)
@@ -406,8 +407,13 @@ void PurchaseWindow::showDocument(bool stored)
 bool PurchaseWindow::escape(QWidget* w)
 {
     // Esc hides a list and asks; it is never typed into a box as well.
-    if (!quit() && w == m_date)
+    const bool fromPartyList = w == m_suppliers->list();
+    if (quit())
+        return true;
+    if (w == m_date)
         hideOpenList();
+    else if (fromPartyList && m_frame.escInPartyListToItems)
+        goItems();
     return true;
 }
 

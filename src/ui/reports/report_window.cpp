@@ -59,7 +59,6 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
       m_spec(std::move(reportSpec)),
       m_grid(new ReportGrid(int(m_spec.columns.size()), this))
 {
-    m_opener = QApplication::activeWindow();
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
     for (const ReportSpec::Label& l : m_spec.labels) {
@@ -109,6 +108,10 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         box->setObjectName(b.name);
         box->setGeometry(px(b.place));
         box->installEventFilter(this);
+        if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
+            setTabOrder(box, m_grid);
+            box->setFocus();
+        }
     }
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
@@ -269,12 +272,6 @@ bool ReportWindow::openRowDocument()
 
 bool ReportWindow::event(QEvent* event)
 {
-    // Closing the active window leaves the clerk's keys with no window unless it hands them on.
-    if (event->type() == QEvent::Close && isActiveWindow() && m_opener && m_opener != this &&
-        m_opener->isVisible()) {
-        m_opener->raise();
-        m_opener->activateWindow();
-    }
     if (event->type() == QEvent::WindowActivate) {
         setGeometry(px(m_spec.place));
         if (m_spec.fillOnActivation) {

@@ -93,6 +93,9 @@ struct ReportSpec {
         std::function<void(ReportWindow&, const QString& text)> enter;
     };
     std::vector<Box> boxes;
+    // The window opens with the focus in its first box, what the report is asked for being
+    // typed there (else on the grid).
+    bool opensInBox = false;
     // Closing the report empties the shared type-ahead text, as the ledgers' do.
     bool clearsPickText = false;
     // Enter on the grid: the report's own drill-down, else the document of the current row.
@@ -154,7 +157,6 @@ private:
     QMap<QString, QLabel*> m_labels;
     bool m_skipActivation = false;
     // The window it was opened from, given the keys back when this one closes.
-    QPointer<QWidget> m_opener;
 };
 
 }  // namespace lekha::ui

@@ -393,6 +393,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
                              else
                                  w.present({{}, *rows, {}, {}});
                          }}};
+    reportSpec.opensInBox = true;
     reportSpec.buttons = {
         {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }},
         {"Command1", "SEND TO EXCEL  ", {3720, 300, 1935, 375}, [](ReportWindow& w) {
