@@ -63,6 +63,8 @@ struct OneBoxFrame {
     bool helpPartyFirst = false;
     // A rate or amount typed over a sundry row ends on the first row without a sundry.
     bool sundrySumsEndOnFirstFreeRow = false;
+    // The row delete's help stands over the grid as Label8 (else the item area's Label12 shows).
+    bool deleteHelpOverGrid = false;
 };
 
 // The fixed name when the kind has the setting and it is on.

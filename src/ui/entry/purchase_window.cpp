@@ -173,9 +173,11 @@ void PurchaseWindow::build()
 
     layItemArea(this);
     m_items = findChild<Grid*>(QStringLiteral("MF2"));
-    // The row delete's help stands over the grid; the item area's second copy is never shown.
-    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 12300, 1100, 3000);
-    findChild<QLabel*>(QStringLiteral("Label12"))->hide();
+    // The row delete's help over the grid; the item area's second copy is then never shown.
+    if (m_frame.deleteHelpOverGrid) {
+        label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 12300, 1100, 3000);
+        findChild<QLabel*>(QStringLiteral("Label12"))->hide();
+    }
     m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
     layTaxSummary(this);
     laySundryArea(this);

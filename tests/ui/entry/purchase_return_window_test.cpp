@@ -429,5 +429,46 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
 }
 
+// The header's walk: the date box leads to the code box by Enter or a click elsewhere, and back
+// to the number box by Up, F2 or F11; a code that names an account fills the supplier and goes
+// to the first cell, one that names none goes on to the type box.
+TEST_F(PurchaseReturnEntry, TheDateLeadsToTheCodeBoxAndBackToTheNumberBox)
+{
+    openWindow();
+    const struct {
+        Qt::Key key;
+        const char* to;
+    } keysFromDate[] = {{Qt::Key_Return, "TXTCODE"},
+                        {Qt::Key_Up, "txtkot"},
+                        {Qt::Key_F2, "txtkot"},
+                        {Qt::Key_F11, "txtkot"}};
+    for (const auto& c : keysFromDate) {
+        box("txtkot")->setEnabled(false);
+        box("txtdt")->setFocus();
+        key(c.key);
+        EXPECT_EQ(focusName(), c.to) << c.key;
+        EXPECT_EQ(box("txtkot")->isEnabled(), QLatin1String(c.to) == "txtkot") << c.key;
+    }
+    box("txtdt")->setFocus();
+    QTest::mouseClick(items(), Qt::LeftButton);
+    EXPECT_EQ(focusName(), "TXTCODE") << "a click from the date box";
+
+    keys("NOBODY");
+    enter();
+    EXPECT_EQ(focusName(), "txtclp");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    box("TXTCODE")->setFocus();
+    box("TXTCODE")->clear();
+    keys("BEST FOODS");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 1);
+    box("TXTCODE")->setFocus();
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "txtkot");
+}
 }  // namespace
 }  // namespace lekha::test
