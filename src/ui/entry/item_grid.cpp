@@ -339,9 +339,8 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     entry::showFilledFigures(*lineAt(row));
     showRow(row);
     showStock(*lineAt(row));
-    // Taking a product shows its earlier lines beside the row and goes on in the grid.
     if (rules.showsHistory)
-        listHistory(row, false);
+        listHistory(row, !entry::itemGridOf(m_kind.id).takenHistoryKeepsKeys);
     return true;
 }
 

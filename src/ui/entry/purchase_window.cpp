@@ -132,6 +132,9 @@ PurchaseWindow* PurchaseWindow::open(qint64 number)
 void PurchaseWindow::takeHandedOver(qint64 number)
 {
     m_flow->openHandedOver(number);
+    // A window opened for a stored document starts in the box that names it.
+    if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
+        m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
 bool& PurchaseWindow::active() const

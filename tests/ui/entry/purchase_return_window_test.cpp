@@ -372,6 +372,16 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
+    // Opened for a stored return, the window starts in the enabled number box; opened from the
+    // menu, in the date box with the number box disabled.
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "passing through keeps it as shown";
+    ui::Windows::closeAll();
+    openWindow();
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtdt");
 }
 
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
