@@ -25,7 +25,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .width = 20500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
-    .deleteHelpOverGrid = true,
+    .deleteHelpOverGridOnly = true,
 };
 
 }  // namespace
