@@ -68,8 +68,12 @@ const OrderKind kClaimKind{
     .productCaller = "WARRANTY",
     .savedAsMessage = "THE CASE NO WAS TAKEN MEANWHILE, SAVED AS CASE NO ",
     .pickTakesMrp = false,
-    .taxFromSettings = false,
+    .taxFromSettings = true,
     .dateInYear = true,
+    // The grid's own Enter walks on to the verification code, which adds the line's piece.
+    .gridFinishColumn = OrderColumn::VerificationNo,
+    .listF3OpensMaster = false,
+    .smsNumberAsTyped = true,
 };
 
 }  // namespace lekha::entry

@@ -327,7 +327,7 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "STOCK STATEMENTS");
     EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE SUMMERY");
-    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(w->label("LBLHD3")->text(), QString(190, u' ') + "CLIENT ");
     EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "", "TOTAL", "", "END"}));
     EXPECT_EQ(w->grid()->text(2, 3), "12");
@@ -359,6 +359,7 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "PARTY WISE PRODUCT WISE SALE");
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(column(w, 1), QStringList({"Gupta Traders", "", "", "", "END"}));
     EXPECT_EQ(w->grid()->text(4, 4), "200.00");
 
