@@ -97,6 +97,8 @@ struct OrderKind {
     std::optional<OrderColumn> gridFinishColumn = std::nullopt;
     // The grid's own Enter on its finishing column adds the line's SMS piece.
     bool gridFinishAddsPiece = true;
+    // The name of the "PRESS F5 TO PRINT KOT" hint; nullptr: the window has none.
+    const char* hintLabel = "Label15";
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster = true;
     // A line's SMS piece ends with " SHADE " and its shade.

@@ -72,6 +72,7 @@ const OrderKind kClaimKind{
     .dateInYear = true,
     // The grid's own Enter walks on to the verification code, which adds the line's piece.
     .gridFinishColumn = OrderColumn::VerificationNo,
+    .hintLabel = "Label10",
     .listF3OpensMaster = false,
     .smsNumberAsTyped = true,
 };

@@ -75,6 +75,7 @@ const OrderKind kOrderCancelKind = [] {
     // Its own tag: the product master has no hand-back for it and stays open for the next.
     k.productCaller = "KOT";
     k.pickTakesMrp = false;
+    k.hintLabel = nullptr;  // F5 prints nothing here
     // The grid's own Enter walks on from the quantity and ends the line without a piece.
     k.gridFinishColumn = OrderColumn::Rate;
     k.gridFinishAddsPiece = false;

@@ -90,9 +90,8 @@ void OrderWindow::build()
     m_items = new OrderGrid(
         this, m_kind, m_order,
         {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
-    // The cancel window prints nothing, so it has no hint of the print key.
-    if (m_mode == Mode::Entry)
-        label(this, "Label15", "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
+    if (m_kind.hintLabel)
+        label(this, m_kind.hintLabel, "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
     m_open = new Grid(5000, int(m_kind.listHeadings.size()), this);
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));

@@ -582,6 +582,7 @@ TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndTheSettingsTa
     EXPECT_EQ(order->objectName(), "FRMNKOT_WR");
     EXPECT_EQ(order->windowTitle(), "WARRANTY CLAIM");
     EXPECT_EQ(find<QLabel>("Label1")->text(), "CASE NO");
+    EXPECT_EQ(find<QLabel>("Label10")->text(), "PRESS F5 TO PRINT KOT");
     EXPECT_EQ(box("txtkot")->text(), "1");
     EXPECT_EQ(grid()->cols(), 14);
     EXPECT_EQ(cell(0, 2), "TOOTH NO.");
