@@ -341,6 +341,7 @@ void VoucherWindow::showVoucher()
     showTotals();
     if (m_parties)
         showReceipt();  // the amount received as stored, over the line total
+    showNoteSums();
 }
 
 bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancelled)
@@ -604,6 +605,7 @@ void VoucherWindow::save()
     takeDate();
     if (m_parties)
         collectReceipt();
+    showNoteSums();
     if (!m_kind.saveQuestion.isEmpty() && !ask(m_kind.saveQuestion)) {
         m_date->setFocus(Qt::OtherFocusReason);
         return;

@@ -116,6 +116,7 @@ private:
 
     // voucher_note_panels.cpp
     void placeNote();
+    void showNoteSums();
 
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
