@@ -3,8 +3,6 @@
 // the grid are free note lines.
 #include "ui/vouchers/voucher_window.h"
 
-#include "engine/shell/format.h"
-#include "engine/vouchers/voucher_totals.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -71,20 +69,6 @@ void VoucherWindow::placeNote()
     // The debit note shows no caption beside its payment-mode box.
     if (QLabel* l = label("Label18"); l && debit)
         l->hide();
-}
-
-// A note's sums once its amount is confirmed or it is recalled: the total grouped in threes with
-// two decimals (the lines' own total shows plain while they are typed), and "0" in the amount box
-// when nothing is paid.
-void VoucherWindow::showNoteSums()
-{
-    if (m_kind.id != vouchers::VoucherKindId::DebitNote &&
-        m_kind.id != vouchers::VoucherKindId::CreditNote)
-        return;
-    const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
-    m_lineTotal->setText(format::threesMaskText(f.gross));
-    if (f.payment <= 0)
-        m_payment->setText(QStringLiteral("0"));
 }
 
 }  // namespace lekha::ui

@@ -366,7 +366,6 @@ void VoucherWindow::showVoucher()
     showTotals();
     if (m_parties)
         showReceipt();  // the amount received as stored, over the line total
-    showNoteSums();
 }
 
 bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancelled)
@@ -635,7 +634,6 @@ void VoucherWindow::save()
     takeDate();
     if (m_parties)
         collectReceipt();
-    showNoteSums();
     if (!m_kind.saveQuestion.isEmpty() && !ask(m_kind.saveQuestion)) {
         m_date->setFocus(Qt::OtherFocusReason);
         return;

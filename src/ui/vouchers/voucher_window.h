@@ -117,7 +117,6 @@ private:
 
     // voucher_note_panels.cpp
     void placeNote();
-    void showNoteSums();
 
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
