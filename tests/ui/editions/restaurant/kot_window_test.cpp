@@ -221,6 +221,8 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledSaysSoBeforeItCanBeTypedInto)
     box("txtkot")->setFocus();
     retype("1");
     enter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "DataGrid1") << "left by Enter, as by Tab";
     EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
     EXPECT_EQ(grid()->text(1, 2), "TEA");
     grid()->setFocus();
