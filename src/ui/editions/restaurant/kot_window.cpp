@@ -86,14 +86,20 @@ KotWindow* KotWindow::open()
 
 void KotWindow::build()
 {
+    // A label at its place in twips: left, top, width, height.
+    const auto caption = [this](const char* name, const char* text, const QRect& at,
+                                QWidget* buddy) {
+        label(this, name, text, at.x(), at.y(), at.width(), buddy)
+            ->setGeometry(pxRect(at.x(), at.y(), at.width(), at.height()));
+    };
     m_number = make<QLineEdit>(this, "txtkot", 1800, 120, 972, 372);
-    label(this, "Label1", "KOT NO.", 480, 120, 852, m_number);
+    caption("Label1", "KOT NO.", {480, 120, 852, 372}, m_number);
     m_date = make<QLineEdit>(this, "txtdt", 5640, 120, 1332, 372);
-    label(this, "Label2", "Date", 4320, 120, 612, m_date);
+    caption("Label2", "Date", {4320, 120, 612, 372}, m_date);
     m_table = combo(this, "tcombo", 1800, 720, 972);
-    label(this, "Label3", "Table No", 360, 720, 972, m_table);
+    caption("Label3", "Table No", {360, 720, 972, 252}, m_table);
     m_waiter = combo(this, "wcombo", 5640, 720, 3252);
-    label(this, "Label4", "Waiter Name", 4200, 720, 1332, m_waiter);
+    caption("Label4", "Waiter Name", {4200, 720, 1332, 252}, m_waiter);
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
                             {[] {}, [this](int row) { lineFinished(row); }, [this] { save(); },
                              [this](int row) { codeTyped(row); }});
@@ -118,6 +124,7 @@ void KotWindow::build()
     std::map<QString, QWidget*> named;
     for (const Button& b : all) {
         QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
+        p->setGeometry(pxRect(b.left, 240, b.width, 372));
         named[QString::fromLatin1(b.name)] = p;
         if (b.act)
             connect(p, &QPushButton::clicked, this, b.act);

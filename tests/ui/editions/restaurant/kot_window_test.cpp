@@ -14,6 +14,8 @@
 #include "ui/masters/master_window_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace lekha::test {
 namespace {
@@ -255,6 +257,41 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
     combo("tcombo")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(combo("tcombo")->findText("3"), 0);
+}
+
+TEST_F(KotWindowTest, EachControlStandsAtItsPlaceWithItsText)
+{
+    struct Place {
+        const char* name;
+        const char* text;  // nullptr: a box
+        QRect twips;
+    };
+    const Place places[] = {{"Label1", "KOT NO.", {480, 120, 852, 372}},
+                            {"txtkot", nullptr, {1800, 120, 972, 372}},
+                            {"Label2", "Date", {4320, 120, 612, 372}},
+                            {"txtdt", nullptr, {5640, 120, 1332, 372}},
+                            {"Label3", "Table No", {360, 720, 972, 252}},
+                            {"tcombo", nullptr, {1800, 720, 972, 336}},
+                            {"Label4", "Waiter Name", {4200, 720, 1332, 252}},
+                            {"wcombo", nullptr, {5640, 720, 3252, 336}},
+                            {"DataGrid1", nullptr, {360, 1200, 10332, 4332}},
+                            {"Frame1", nullptr, {1080, 5640, 6012, 732}},
+                            {"Command1", "SAVE", {240, 240, 1092, 372}},
+                            {"Command2", "REPRINT", {1320, 240, 972, 372}},
+                            {"Command6", "UPDATE", {2280, 240, 852, 372}},
+                            {"Command3", "REFRESH", {3120, 240, 1092, 372}},
+                            {"Command4", "EXIT", {4200, 240, 852, 372}},
+                            {"Command5", "CANCEL", {5040, 240, 852, 372}}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = find<QWidget>(p.name);
+        const QRect& t = p.twips;
+        EXPECT_EQ(w->geometry(), ui::pxRect(t.x(), t.y(), t.width(), t.height()));
+        if (auto* label = qobject_cast<QLabel*>(w))
+            EXPECT_EQ(label->text(), p.text);
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            EXPECT_EQ(b->text(), p.text);
+    }
 }
 
 TEST_F(KotWindowTest, AnEmptyHeaderBoxIsNamedAndTakesTheFocus)
