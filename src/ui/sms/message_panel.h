@@ -20,6 +20,8 @@ public:
     QListWidget* recipients() const { return m_recipients; }
     // The rows of the chosen recipients, in list order.
     std::vector<int> chosenRows() const;
+    // Each control at its own place on the panel (twips) instead of the panel's own grid.
+    void placeControls();
 
 signals:
     void sendClicked();

@@ -143,6 +143,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     watch.window = edit;
     edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the shop's VAT per cent as plain text";
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
@@ -179,6 +180,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
     EXPECT_EQ(G().TABLE_NO, "");
+    EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
     messages->clear();
@@ -262,6 +264,26 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     key(Qt::Key_Escape);
     EXPECT_TRUE(messages->entries().empty());
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(BillEditEntry, EscInTheVatBoxDoesNothingWhereTheOtherFooterBoxesClose)
+{
+    const struct {
+        const char* box;
+        bool closes;
+    } cases[] = {{"TXTTXP", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        openEdit(entry::kPurchaseReturnEdit);
+        window = edit;
+        box(c.box)->setFocus();
+        messages->clear();
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages->entries().empty()) << "no question";
+        EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMPRRN") == nullptr, c.closes);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)

@@ -18,6 +18,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
@@ -197,6 +198,8 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     ASSERT_NE(w, nullptr);
     waitActive(w);
     const int whole = w->grid()->rows();
+    EXPECT_EQ(w->grid()->columnWidth(4), ui::px(4200));
+    EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1080, 8520, 1695, 375));
     QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     ASSERT_NE(box, nullptr);
     box->setFocus();
@@ -209,6 +212,7 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     EXPECT_EQ(w->grid()->text(1, 3), "CITY TRADERS");
     EXPECT_LT(w->grid()->rows(), whole);
     EXPECT_EQ(w->grid()->text(w->grid()->rows() - 1, 1), "END");
+    EXPECT_EQ(w->grid()->columnWidth(4), ui::px(5000)) << "ITEM DETAILS widened for one party";
     press(Qt::Key_Escape);
     EXPECT_TRUE(list->isVisible()) << "Esc shows the pick list";
 }
