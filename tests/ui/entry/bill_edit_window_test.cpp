@@ -69,7 +69,7 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     enter();
     EXPECT_EQ(cell(2, 1), "CLAMP");
     EXPECT_EQ(items()->row(), 2);
-    EXPECT_EQ(items()->col(), 1) << "a name stays on DESCRIPTION";
+    EXPECT_EQ(items()->col(), 2) << "the editor's Enter goes on to QTY., after a name too";
 
     // A letter no entry continues is refused; Enter on what the list highlights.
     onItems(3, 1);
@@ -86,6 +86,18 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     enter();
     EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
     EXPECT_EQ(cell(4, 1), "");
+    EXPECT_EQ(items()->col(), 2) << "found or not, the editor's Enter goes on";
+
+    // Taken from the list, a name stays on DESCRIPTION.
+    onItems(4, 1);
+    keys("a7");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "List1");
+    EXPECT_EQ(highlighted("List1"), "BOLT");
+    enter();
+    EXPECT_EQ(cell(4, 1), "BOLT");
+    EXPECT_EQ(items()->row(), 4);
+    EXPECT_EQ(items()->col(), 1) << "a name picked in the list stays on DESCRIPTION";
 }
 
 TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
