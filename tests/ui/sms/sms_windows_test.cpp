@@ -177,6 +177,14 @@ TEST_F(SmsWindows, TheListsTotalAndEndRowsStandWhereTheyShould)
     EXPECT_EQ(c->grid()->text(5, 3), "700.00");
     EXPECT_EQ(c->grid()->text(5, 4), "Cr.");
     EXPECT_EQ(c->grid()->text(6, 1), "END");
+
+    ui::openDebtorList();
+    for (const char* name : {"FRMDBT_LIST", "FRMCBT_LIST2"}) {
+        QTest::keyClick(report(name)->grid(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_NE(ui::ReportWindow::find(QString::fromLatin1(name)), nullptr)
+            << name << " closes by its title bar only";
+    }
 }
 
 TEST_F(SmsWindows, TheMenuOpensThemForTheAdministratorOnly)

@@ -186,6 +186,7 @@ void openTransactionList()
     };
     s.buttons = {itemListExport({1080, 8520, 1695, 375}, state)};
     s.clearsPickText = true;
+    s.escCloses = false;  // closed by its title bar only
     ReportWindow::open(std::move(s));
 }
 
@@ -383,7 +384,7 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
-    s.buttons = {itemListExport({360, 8640, 1935, 375}, state)};
+    s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };

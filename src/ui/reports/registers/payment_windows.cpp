@@ -126,6 +126,7 @@ void openBillOutstanding()
         {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
+    reportSpec.escCloses = false;  // it takes no key of its own
     auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.buttons = {
         exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375}, [filledFor] {

@@ -199,6 +199,9 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     waitActive(w);
     const int whole = w->grid()->rows();
     EXPECT_EQ(w->grid()->columnWidth(4), ui::px(4200));
+    QTest::keyClick(w->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportWindow::find(QStringLiteral("FRMSLLIST")), w) << "Esc does nothing on its grid";
     EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1080, 8520, 1695, 375));
     QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     ASSERT_NE(box, nullptr);
@@ -394,6 +397,7 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
     ReportWindow* w = listFromMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVING");
+    EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1320, 8880, 1695, 375));
     EXPECT_EQ(w->grid()->text(0, 2), "RECV. VCH NO");
     EXPECT_EQ(column(w, 6), QStringList({"4", "5", "6", "", "9", "", "", ""}));
     EXPECT_EQ(w->grid()->text(4, 4), "TOTAL");

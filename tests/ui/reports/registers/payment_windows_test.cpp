@@ -138,6 +138,10 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_EQ(w->grid()->text(1, 4), "50");
     EXPECT_EQ(w->grid()->text(1, 5), QString::number(QDate(2024, 6, 1).daysTo(G().FDATE2)));
     EXPECT_EQ(w->grid()->text(2, 3), "TOTAL");
+    QTest::keyClick(w->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_NE(ui::ReportWindow::find(QStringLiteral("FRMBL_OS")), nullptr)
+        << "closed by its title bar only";
     enterOnRow(w, 1);
     EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
 }
