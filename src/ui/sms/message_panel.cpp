@@ -77,6 +77,28 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
         setTabOrder(tabs[i - 1], tabs[i]);
 }
 
+void MessagePanel::arrangeAsBand(QWidget* window, const QRect& namesPlace)
+{
+    delete layout();
+    auto* band = new QGridLayout(this);
+    auto named = [this](const char* name) {
+        return findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    band->addWidget(named("LanguageLabel"), 0, 0);
+    band->addWidget(m_language, 0, 1);
+    band->addWidget(named("MessageLabel"), 0, 2);
+    band->addWidget(m_languages, 1, 1);
+    band->addWidget(named("Command4"), 2, 0);
+    band->addWidget(m_message, 2, 1, 1, 3);
+    band->addWidget(named("Command3"), 2, 4);
+    band->addWidget(m_send, 2, 5);
+    band->setColumnStretch(3, 1);
+    m_recipients->setParent(window);
+    m_recipients->setGeometry(
+        pxRect(namesPlace.x(), namesPlace.y(), namesPlace.width(), namesPlace.height()));
+    m_recipients->show();
+}
+
 void MessagePanel::placeControls()
 {
     delete layout();

@@ -110,6 +110,8 @@ void openDebtorList()
         if (!panel) {
             panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
             panel->setGeometry(pxRect(120, 120, 16000, 2800));
+            // The names run down the left edge, the grid beside them.
+            panel->arrangeAsBand(&w, {120, 3000, 4700, 7000});
             panel->show();
             QObject::connect(panel, &MessagePanel::sendClicked, &w, [&w] { sendToDebtors(w); });
         }

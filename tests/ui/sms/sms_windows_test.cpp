@@ -143,6 +143,11 @@ TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
     EXPECT_EQ(w->grid()->text(5, 3), "3,500.50");
     ASSERT_EQ(recipients()->count(), 2);
     EXPECT_EQ(recipients()->item(1)->text(), "Devi");
+    // The names down the left edge under the message, the grid right of them.
+    const QRect names = recipients()->geometry();
+    EXPECT_EQ(recipients()->parentWidget(), w);
+    EXPECT_LE(names.right(), w->grid()->geometry().left());
+    EXPECT_GE(names.top(), box("TXT_MSG")->mapTo(w, box("TXT_MSG")->rect().bottomLeft()).y());
 
     click("Command4");  // both chosen
     click("Command1");
