@@ -19,6 +19,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
@@ -218,6 +219,11 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     EXPECT_EQ(w->grid()->columnWidth(4), ui::px(5000)) << "ITEM DETAILS widened for one party";
     press(Qt::Key_Escape);
     EXPECT_TRUE(list->isVisible()) << "Esc shows the pick list";
+
+    box->setFocus();
+    press(Qt::Key_F3);
+    EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr) << "F3 opens the account master";
+    EXPECT_EQ(G().CALLER_FORM, "FRMSLLIST") << "the list keeps its kind";
 }
 
 TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
