@@ -59,7 +59,7 @@ void addNameBox(ReportWindow& w, const QStringList& names,
                              TextRestore::OnFocusAndChange);
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
-    pick->setDownHighlightsSecond(true);
+    pick->setDownStepsIn(true);  // shown, on the entry after the last one matched
     pick->setItems(names);
     pick->hideList();
     G().PICK_LIST_OPEN = false;

@@ -224,6 +224,25 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     press(Qt::Key_F3);
     EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr) << "F3 opens the account master";
     EXPECT_EQ(G().CALLER_FORM, "FRMSLLIST") << "the list keeps its kind";
+
+    // Down shows the list on the entry after the one last matched and steps into it.
+    ui::Windows::closeAll();
+    openTransactionList();
+    w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    type("tra");
+    int matched = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->text(r) == "CITY TRADERS" && matched < 0)
+            matched = r;
+    press(Qt::Key_Down);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentRow(), matched + 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
 TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
