@@ -106,6 +106,9 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     typeLine(1, "a7", "5", "125.5");
     EXPECT_EQ(cell(1, 4), "628.00");
     EXPECT_EQ(cell(1, 3), "125.50");
+    const auto* grid = find<ui::Grid>("MF2");
+    EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "a cell left";
+    EXPECT_EQ(grid->cellColour(grid->row(), grid->col()), QColor(255, 100, 100)) << "the current";
     typeLine(2, "b1", "2.5", "1234.7");
     EXPECT_EQ(cell(2, 3), "1,234.70");
     EXPECT_EQ(edit->document().lines[1].QTY, 2.5);
