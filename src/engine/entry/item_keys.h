@@ -80,6 +80,9 @@ struct ItemGridLayout {
     bool listFillToMrp = false;
     // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
     bool wholeStockStaysOnQuantity = false;
+    // The earlier lines shown on taking a product leave the keys in the grid (else they take
+    // them, as F6 does).
+    bool takenHistoryKeepsKeys = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
@@ -100,7 +103,8 @@ inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkips
                                                         .freeStockTest = true,
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
-                                                        .editorStartsEmpty = true};
+                                                        .editorStartsEmpty = true,
+                                                        .takenHistoryKeepsKeys = true};
 // Goods taken into stock by journal: the purchase grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches = false,
                                                  .quantityStockTest = false,
@@ -110,8 +114,11 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .typedMinus = TypedMinus::Refused,
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
-inline constexpr ItemGridLayout kStockOutItemGrid{
-    .freeStockTest = true, .typedMinus = TypedMinus::Refused, .listFillToMrp = true};
+inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
+                                                  .lastRowBackToFirstColumn = true,
+                                                  .typedMinus = TypedMinus::Refused,
+                                                  .listFillToMrp = true,
+                                                  .wholeStockStaysOnQuantity = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep
 // no minus.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,
