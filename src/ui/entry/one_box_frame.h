@@ -44,7 +44,10 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;                  // the code box stays for the next document
+    // Esc in the type box is typed like any other key (it shows the list and matches nothing),
+    // and in the type list it does nothing; else Esc there asks to quit as everywhere.
+    bool escTypedInType = false;
+    bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
@@ -56,7 +59,14 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
-    int width = 20000;  // the window's width in twips, put back on every activation
+    int width = 20000;       // the window's width in twips, put back on every activation
+    int serialWidth = 2000;  // MF2's SERIAL NO column, in twips
+    // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
+    // window has colours of its own (else the kit's grey); the serial grid's in the window's
+    // colour.
+    QColor linesFixed = {};
+    QColor earlierFixed = {};
+    bool serialsFixedInWindowColour = false;
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
 };

@@ -160,6 +160,7 @@ void PurchaseWindow::build()
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    m_typeBox->pick()->setEscTyped(m_frame.escTypedInType);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
 
@@ -200,7 +201,8 @@ void PurchaseWindow::build()
 
     button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
     button(this, "Command5", "DELETE", 17750, 10300, 1000);
-    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
+    // The help frame ends above the party bill or remarks box at 7650.
+    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
     const char* lines[][2] = {
         {"Label19", m_frame.sundryHelp},
         {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
@@ -209,10 +211,10 @@ void PurchaseWindow::build()
         {"Label13", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
         {"Label9", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
     };
-    int top = 250;
+    int top = 220;
     for (const auto& [name, caption] : lines) {
         label(help, name, caption, 120, top, 5600);
-        top += 260;
+        top += 225;
     }
 }
 
@@ -238,6 +240,9 @@ void PurchaseWindow::load()
     m_suppliers->setNames(parties);
     m_sundries->load();
     headEntryGrids(this, EntryGrids::OneBox);
+    m_items->setColumnWidthTwips(3, m_frame.serialWidth);
+    setFixedCellColours(this, {m_frame.linesFixed, m_frame.earlierFixed,
+                               m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
 
@@ -432,8 +437,14 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape)
+    if (key->key() == Qt::Key_Escape) {
+        if (m_frame.escTypedInType && w == m_typeBox->pick()->list())
+            return true;
+        // The type box's own pick types it.
+        if (m_frame.escTypedInType && w == m_type)
+            return false;
         return escape(w);
+    }
     if (w == m_name && supplierKey(key))
         return true;
     if (paymentKey(w, key))
