@@ -231,13 +231,19 @@ void PurchaseWindow::load()
     m_typeBox->load(ownTypes);
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
+    // Read when the clerk first types an item: the product frame stands hidden until then.
     findChild<PickList*>(QStringLiteral("List1"))
-        ->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+        ->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+            return entry::productEntries(codes);
+        });
     m_payModes->setItems(entry::paymentEntries());
-    shell::NameList parties = entry::customerEntries();
-    for (const char* fixed : m_kind.fixedParties)
-        parties.append(QString::fromLatin1(fixed));
-    m_suppliers->setNames(parties);
+    // Read when the clerk first types a name: the list stands hidden until then.
+    m_suppliers->setNamesWhenNeeded([fixed = m_kind.fixedParties] {
+        shell::NameList parties = entry::customerEntries();
+        for (const char* name : fixed)
+            parties.append(QString::fromLatin1(name));
+        return parties;
+    });
     m_sundries->load();
     headEntryGrids(this, EntryGrids::OneBox);
     m_items->setColumnWidthTwips(3, m_frame.serialWidth);
