@@ -89,6 +89,26 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
         EXPECT_EQ(focusName(), "TXTCODE");
         EXPECT_FALSE(list("List2")->isVisible());
     }
+
+    // Esc is typed in the type box like a letter that matches nothing, and does nothing in the
+    // list: no quit question in either.
+    onType();
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < 20; ++i)
+        key(Qt::Key_Backspace);
+    keys("ch");
+    list("List2")->hide();
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(list("List2")->isVisible()) << "Esc opens the list";
+    EXPECT_EQ(box("txtclp")->text(), "ch");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "List2");
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsPastThem)
