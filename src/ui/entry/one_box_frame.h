@@ -59,6 +59,9 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
+    // A second Enter on the empty name box takes the list's highlighted name as the party
+    // (else the entry goes on without one).
+    bool secondEnterTakesListName = false;
     int width = 20000;       // the window's width in twips, put back on every activation
     int serialWidth = 2000;  // MF2's SERIAL NO column, in twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's

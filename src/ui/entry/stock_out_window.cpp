@@ -31,6 +31,7 @@ const OneBoxFrame kStockOutFrame{
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
     .paidDigitsOverwrite = false,
+    .secondEnterTakesListName = true,
     .width = 20500,
     .serialWidth = 1500,
     .linesFixed = QColor(192, 255, 192),

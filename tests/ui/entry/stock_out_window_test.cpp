@@ -158,12 +158,15 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
         {"ravi", "RAVI STORES", "RAVI HOUSE", "29RAVI", true},
         {"expi", "EXPIRY", "", "", false},
         {"stock t", "STOCK TRANSFER", "", "", false},
+        {"", "Canara Bank", "", "", true},  // Enter opens the list on its first name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openWindow();
         box("TXTNAME")->setFocus();
         keys(QString::fromLatin1(c.typed));
+        if (!*c.typed)
+            enter();
         EXPECT_TRUE(list("wlist")->isVisible());
         enter();
         const entry::Party& p = window->document().party;
