@@ -45,8 +45,10 @@ struct OneBoxFrame {
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
     // Esc in the type box is typed like any other key (it shows the list and matches nothing),
-    // and in the type list it does nothing; else Esc there asks to quit as everywhere.
-    bool escTypedInType = false;
+    // and in the type list it does nothing; in the payment-mode box, after No to the quit
+    // question, it is typed too (the list shows again). Else Esc there asks to quit as
+    // everywhere and is never typed.
+    bool escTypedInPicks = false;
     bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;

@@ -160,7 +160,7 @@ void PurchaseWindow::build()
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
-    m_typeBox->pick()->setEscTyped(m_frame.escTypedInType);
+    m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
 
@@ -416,6 +416,8 @@ bool PurchaseWindow::escape(QWidget* w)
         hideOpenList();
     else if (fromPartyList && m_frame.escInPartyListToItems)
         goItems();
+    else if (w == m_payMode && m_frame.escTypedInPicks)
+        m_payModes->showList();  // typed: no account matches it
     return true;
 }
 
@@ -444,10 +446,10 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-        if (m_frame.escTypedInType && w == m_typeBox->pick()->list())
+        if (m_frame.escTypedInPicks && w == m_typeBox->pick()->list())
             return true;
         // The type box's own pick types it.
-        if (m_frame.escTypedInType && w == m_type)
+        if (m_frame.escTypedInPicks && w == m_type)
             return false;
         return escape(w);
     }

@@ -362,6 +362,15 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("can");
     EXPECT_EQ(highlighted("tlist"), "Canara Bank");
+    // Esc answered No: the list was hidden by the question and shows again, the Esc typed
+    // matching nothing.
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "can");
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    messages->clear();
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
     EXPECT_EQ(G().PAY_MODE_GROUP, "Bank Accounts");
@@ -376,13 +385,21 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(window->document().header.partyBill, "BROKEN");
 
-    // After the price dialog too, a digit goes in where the caret stands.
-    G().DISC_DIALOG_LOADED = true;
-    box("TXTPAYMENT")->setFocus();
-    box("TXTPAYMENT")->setText("150");
-    box("TXTPAYMENT")->setCursorPosition(1);
-    keys("2");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250");
+    // Once the price dialog has been loaded, a digit typed inside the payment types over the
+    // next one; before that, and at the end of the text, it goes in.
+    const struct {
+        bool dialogLoaded;
+        int caret;
+        const char* after;
+    } digits[] = {{true, 1, "120"}, {false, 1, "1250"}, {true, 3, "1502"}};
+    for (const auto& d : digits) {
+        G().DISC_DIALOG_LOADED = d.dialogLoaded;
+        box("TXTPAYMENT")->setFocus();
+        box("TXTPAYMENT")->setText("150");
+        box("TXTPAYMENT")->setCursorPosition(d.caret);
+        keys("2");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
+    }
     G().DISC_DIALOG_LOADED = false;
 
     // F3 in the payment mode: a new bank account comes back into the box.

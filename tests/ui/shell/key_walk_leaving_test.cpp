@@ -156,9 +156,9 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
     };
     for (const Window& x : windows) {
         walk({x.w.window, x.w.open, "txtdt",
-              then(x.toName, {{"\n", "TXTNAME", {{"wlist shown", "yes"}}},
-                              {"\n", "MF2 1,1",
-                               {{"TXTNAME", x.secondEnterName}, {"wlist shown", "no"}}}})});
+              then(x.toName,
+                   {{"\n", "TXTNAME", {{"wlist shown", "yes"}}},
+                    {"\n", "MF2 1,1", {{"TXTNAME", x.secondEnterName}, {"wlist shown", "no"}}}})});
         walk({x.w.window, x.w.open, "txtdt",
               then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
                               {"\x02", "wlist"},
