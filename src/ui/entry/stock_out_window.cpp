@@ -27,6 +27,7 @@ const OneBoxFrame kStockOutFrame{
     .numberCaption = "BK/EX  SL NO",
     .ownTypes = kOwnTypes,
     .escTypedInPicks = true,
+    .clearingKeepsCode = true,
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",

@@ -260,6 +260,37 @@ TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
     }
 }
 
+// After a save the window clears for the next entry but keeps its date, its entry type and
+// the order box's text; the next entry carries no order of its own.
+TEST_F(StockOutEntry, ClearingForTheNextEntryKeepsTheDateTheTypeAndTheOrderBox)
+{
+    addProduct(QStringLiteral("SUGAR"), 100, 0, 10);
+    openWindow();
+    onType();
+    keys("br");
+    enter();
+    ASSERT_EQ(focusName(), "TXTCODE");
+    keys("55");
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    enter();
+    keys("su");
+    enter();
+    keys("2");
+    enter();
+    const QDate date = window->document().header.date;
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(box("TXTCODE")->text(), "55");
+    EXPECT_EQ(box("txtclp")->text(), "BREAKAGE");
+    EXPECT_EQ(window->document().header.saleType, "BREAKAGE");
+    EXPECT_EQ(window->document().header.date, date);
+    EXPECT_EQ(window->document().header.orderNumber, QString());
+    EXPECT_EQ(box("TXTNAME")->text(), QString());
+    EXPECT_EQ(focusName(), "txtdt");
+}
+
 TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
 {
     storeEntry(1);
