@@ -64,8 +64,8 @@ struct OneBoxFrame {
     // A second Enter on the empty name box takes the list's highlighted name as the party
     // (else the entry goes on without one).
     bool secondEnterTakesListName = false;
-    int width = 20000;       // the window's width in twips, put back on every activation
-    int serialWidth = 2000;  // MF2's SERIAL NO column, in twips
+    int width = 20000;             // the window's width in twips, put back on every activation
+    int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
     // window has colours of its own (else the kit's grey); the serial grid's in the window's
     // colour.
@@ -74,6 +74,14 @@ struct OneBoxFrame {
     bool serialsFixedInWindowColour = false;
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
+    // only selection type.
+    bool selectionTypeHidden = false;
+    // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
+    const char* serialHint = "Label17";
+    // The Tab order of the window's controls by name, first to last; a control the window does
+    // not have is passed over. Empty: the order the controls are made in.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The fixed name when the kind has the setting and it is on.

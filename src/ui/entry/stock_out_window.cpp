@@ -33,7 +33,7 @@ const OneBoxFrame kStockOutFrame{
     .sundryCaller = "FRMST_J_OUT",
     .secondEnterTakesListName = true,
     .width = 20500,
-    .serialWidth = 1500,
+    .serialColumnWidth = 1500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
     .serialsFixedInWindowColour = true,
