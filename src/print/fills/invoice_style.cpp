@@ -165,6 +165,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
     s.oneDAsPages = true;
+    s.bareLicenceOnWideD = true;
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
     return s;

@@ -95,8 +95,12 @@ struct InvoiceStyle {
     // On layout D's wide layout: LBL_DIS_TOT under tax as a plain number ("0"), and the hidden
     // gross (LBL_G_TOT) left as the layout has it; on RPTIGST_D the column total (LBLSBV) so.
     bool wideDPlainDiscount = false;
-    // Layout D's one-page invoices head as its page-by-page ones (pagesHeader).
+    // Layout D's one-page invoices head as its page-by-page ones (pagesHeader); the party's
+    // numbers still print after its address.
     bool oneDAsPages = false;
+    // Layout D's wide one-page invoice prints the party's licence number in LBLPHD4 alone, not
+    // after a blank.
+    bool bareLicenceOnWideD = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;

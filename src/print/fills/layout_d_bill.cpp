@@ -162,12 +162,14 @@ BillPrint PRT_D(const PrintInput& in)
         fillWidePageHeader(l, in, title);
     if (style.plainLineFourOnD && !style.oneDAsPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
-    if (igst && style.bareLicenceLines && !style.oneDAsPages)
+    // The party's numbers follow its name and address on either layout, whatever heads it.
+    if (igst && style.bareLicenceLines)
         fillBareLicenceLines(l, in);
-    if (!igst && !style.oneDAsPages) {
+    if (!igst) {
         const entry::Party& party = in.doc.party;
+        const bool bare = style.ownDHiddenTotals || style.bareLicenceOnWideD;
         set(l, "LBLPHD3", party.address[1]);
-        set(l, "LBLPHD4", style.ownDHiddenTotals ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
+        set(l, "LBLPHD4", bare ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
         set(l, "LBLPHD5",
             party.PARTY_GSTIN.isEmpty() ? QString()
                                         : QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);

@@ -43,6 +43,17 @@ const char* const kSummaryLabels[] = {
     "LBL_TOT_TX_AMT2_CP",
 };
 
+constexpr const char* kEarlierFixed = "fixedCellsOfMF3";
+constexpr const char* kSerialsFixed = "fixedCellsOfMF15";
+
+// The fixed colour the window keeps for a grid it makes later, when it keeps one.
+void takeKeptFixedColour(QWidget* window, const char* kept, Grid* grid)
+{
+    const QColor colour = window->property(kept).value<QColor>();
+    if (colour.isValid())
+        grid->setFixedColour(colour);
+}
+
 // The summary's labels stand in its frame and its totals in the window: each is looked for
 // among its own parent's children, not through every widget of the window.
 QLabel* labelIn(QWidget* parent, const char* name)
@@ -166,6 +177,7 @@ Grid* earlierLinesGrid(QWidget* window)
     earlier->setCellColours(kFocusColour, Qt::white);
     earlier->hide();
     layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    takeKeptFixedColour(window, kEarlierFixed, earlier);
     QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);
     return earlier;
 }
@@ -186,6 +198,7 @@ QGroupBox* serialFrame(QWidget* window)
     serials->hide();
     serialGrid->numberRows();
     layOut(serialGrid, {"NO", "SERIAL NO"}, {0, 3000});
+    takeKeptFixedColour(window, kSerialsFixed, serialGrid);
     // Tab walks from the earlier lines (Option2 while they are not made) into the frame.
     QWidget* before = window->findChild<Grid*>(QStringLiteral("MF3"), Qt::FindDirectChildrenOnly);
     if (!before)
@@ -251,6 +264,22 @@ void headEntryGrids(QWidget* window, EntryGrids look, int serialWidth)
     }
     layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {600, 4000, 1000, 600, 2000});
     sundries->setGeometry(pxRect(5100, 6000, 8500, 1900));
+}
+
+void setFixedCellColours(QWidget* window, const FixedCellColours& colours)
+{
+    if (colours.lines.isValid())
+        for (const char* name : {"MF2", "MF6"})
+            window->findChild<Grid*>(QString::fromLatin1(name))->setFixedColour(colours.lines);
+    window->setProperty(kEarlierFixed, colours.earlier);
+    window->setProperty(kSerialsFixed, colours.serials);
+    // Grids made already take theirs now.
+    const std::pair<const char*, const QColor*> later[] = {{"MF3", &colours.earlier},
+                                                           {"MF15", &colours.serials}};
+    for (const auto& [name, colour] : later)
+        if (auto* grid = window->findChild<Grid*>(QString::fromLatin1(name));
+            grid && colour->isValid())
+            grid->setFixedColour(*colour);
 }
 
 void showTaxSummary(QWidget* window, const entry::Document& doc)

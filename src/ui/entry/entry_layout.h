@@ -75,6 +75,15 @@ void laySundryArea(QWidget* window);
 // further left), its SERIAL NO column `serialWidth` twips wide.
 enum class EntryGrids { Sale, OneBox };
 void headEntryGrids(QWidget* window, EntryGrids look = EntryGrids::Sale, int serialWidth = 2000);
+// The fixed-cell colours a window gives its grids: the items and the sundries (MF2,
+// MF6), the earlier lines (MF3) and the serials (MF15). The later two are kept on the window
+// and taken by those grids when they are made; an invalid colour leaves the kit's grey.
+struct FixedCellColours {
+    QColor lines;
+    QColor earlier;
+    QColor serials;
+};
+void setFixedCellColours(QWidget* window, const FixedCellColours& colours);
 
 // The tax summary and the totals as the core worked them out for the document.
 void showTaxSummary(QWidget* window, const entry::Document& doc);

@@ -44,6 +44,11 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
+    // Esc in the type box is typed like any other key (it shows the list and matches nothing),
+    // and in the type list it does nothing; in the payment-mode box, after No to the quit
+    // question, it is typed too (the list shows again). Else Esc there asks to quit as
+    // everywhere and is never typed.
+    bool escTypedInPicks = false;
     bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
@@ -56,8 +61,17 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
+    // A second Enter on the empty name box takes the list's highlighted name as the party
+    // (else the entry goes on without one).
+    bool secondEnterTakesListName = false;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
+    // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
+    // window has colours of its own (else the kit's grey); the serial grid's in the window's
+    // colour.
+    QColor linesFixed = {};
+    QColor earlierFixed = {};
+    bool serialsFixedInWindowColour = false;
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
     // The help frame names the party's F3 first and the sundry's third (else the other way).

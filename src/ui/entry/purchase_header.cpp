@@ -105,7 +105,7 @@ bool PurchaseWindow::supplierKey(QKeyEvent* key)
 
 void PurchaseWindow::supplierEnter()
 {
-    switch (partyEnter(m_suppliers, m_supplierListOpened)) {
+    switch (partyEnter(m_suppliers, m_supplierListOpened, !m_frame.secondEnterTakesListName)) {
         case PartyEnter::Stands:
             goItems();  // the supplier in the window stands
             return;

@@ -180,6 +180,7 @@ void PurchaseWindow::build()
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
 
@@ -229,7 +230,8 @@ void PurchaseWindow::build()
 
     button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
     button(this, "Command5", "DELETE", 17750, 10300, 1000);
-    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1900);
+    // The help frame ends above the party bill or remarks box at 7650.
+    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
     const char* lines[][2] = {
         {"Label19", m_frame.sundryHelp},
         {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
@@ -240,10 +242,10 @@ void PurchaseWindow::build()
     };
     if (m_frame.helpPartyFirst)
         std::swap(lines[0], lines[2]);
-    int top = 250;
+    int top = 220;
     for (const auto& [name, caption] : lines) {
         label(help, name, caption, 120, top, 5600);
-        top += 260;
+        top += 225;
     }
 }
 
@@ -275,6 +277,8 @@ void PurchaseWindow::load()
     });
     m_sundries->load();
     headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
+    setFixedCellColours(this, {m_frame.linesFixed, m_frame.earlierFixed,
+                               m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
 
@@ -455,6 +459,8 @@ bool PurchaseWindow::escape(QWidget* w)
         hideOpenList();
     else if (fromPartyList && m_frame.escInPartyListToItems)
         goItems();
+    else if (w == m_payMode && m_frame.escTypedInPicks)
+        m_payModes->showList();  // typed: no account matches it
     return true;
 }
 
@@ -482,8 +488,14 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape)
+    if (key->key() == Qt::Key_Escape) {
+        if (m_frame.escTypedInPicks && w == m_typeBox->pick()->list())
+            return true;
+        // The type box's own pick types it.
+        if (m_frame.escTypedInPicks && w == m_type)
+            return false;
         return escape(w);
+    }
     if (w == m_name && supplierKey(key))
         return true;
     if (paymentKey(w, key))

@@ -26,11 +26,17 @@ const OneBoxFrame kStockOutFrame{
     .fixedType = {&shell::Globals::d_SALE_TY_FIX, &shell::Globals::d_SALE_TY_N_FIX},
     .numberCaption = "BK/EX  SL NO",
     .ownTypes = kOwnTypes,
+    .escTypedInPicks = true,
+    .clearingKeepsCode = true,
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
-    .paidDigitsOverwrite = false,
+    .secondEnterTakesListName = true,
     .width = 20500,
+    .serialColumnWidth = 1500,
+    .linesFixed = QColor(192, 255, 192),
+    .earlierFixed = QColor(128, 128, 255),
+    .serialsFixedInWindowColour = true,
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
 };
 

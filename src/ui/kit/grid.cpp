@@ -45,7 +45,7 @@ protected:
             return;
         option->text = QString::number(index.row() + 1);
         option->features |= QStyleOptionViewItem::HasDisplay;
-        option->backgroundBrush = GridCursor::fixedColour();
+        option->backgroundBrush = m_grid->fixedCellColour();
     }
 
 private:
@@ -87,7 +87,7 @@ QTableWidgetItem* Grid::cell(int row, int col)
         return i;
     i = new QTableWidgetItem;
     if (col == 0 && row <= m_numbered) {
-        i->setBackground(fixedColour());
+        i->setBackground(m_fixed);
         i->setText(QString::number(row));
     }
     setItem(row - 1, col, i);
@@ -127,7 +127,7 @@ void Grid::setText(int row, int col, const QString& text)
         // Made whole before it goes in: the view hears of the new cell once.
         i = new QTableWidgetItem(text);
         if (col == 0)
-            i->setBackground(fixedColour());
+            i->setBackground(m_fixed);
         setItem(row - 1, col, i);
         return;
     }
@@ -160,6 +160,19 @@ void Grid::setColumnWidthTwips(int col, int twips)
     setColumnWidth(col, px(twips));
 }
 
+void Grid::setFixedColour(const QColor& colour)
+{
+    // Column 0's cells already made wear the old fixed colour; the numbers painted by the
+    // delegate read the new one.
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* i = item(r, 0); i && i->background().color() == m_fixed)
+            i->setBackground(colour);
+    m_fixed = colour;
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour.name()));
+    viewport()->update();
+}
+
 // The grid lines on the pixels the view's own pen would draw, dirty rectangle by dirty
 // rectangle as it does: a one-pixel rectangle fills in a fraction of the time a stroked
 // line takes, and the lines are most of what a mostly empty grid paints. No grid here
@@ -171,8 +184,8 @@ void Grid::paintEvent(QPaintEvent* event)
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QColor colour = QColor::fromRgba(
-        QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QColor colour =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     const bool alwaysLeftTop =
         style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
     const QHeaderView* across = horizontalHeader();
@@ -249,8 +262,8 @@ void Grid::showCurrent(int row, int col)
 
 QColor Grid::cellColour(int row, int col) const
 {
-    if (showsNumber(row, col))
-        return fixedColour();
+    if (row == 0 || showsNumber(row, col))
+        return m_fixed;
     const QTableWidgetItem* i = row > 0 ? item(row - 1, col) : nullptr;
     if (!i || i->background().style() == Qt::NoBrush)
         return palette().color(QPalette::Base);

@@ -26,6 +26,10 @@ public:
     void numberRows();
 
     void setColumnWidthTwips(int col, int twips);
+    // The fixed cells' colour, the heading row and the numbers of column 0 alike, for a window
+    // whose grids wear their own; the kit's grey (GridCursor::fixedColour) until then.
+    void setFixedColour(const QColor& colour);
+    QColor fixedCellColour() const { return m_fixed; }
 
     using GridCursor::row;
     using GridCursor::setCurrentCell;
@@ -50,6 +54,7 @@ private:
     // Rows 1 .. m_numbered show their number in column 0 until a cell there is written: a
     // thousand-row grid is not a thousand items made at every open.
     int m_numbered = 0;
+    QColor m_fixed = fixedColour();
 };
 
 }  // namespace lekha::ui

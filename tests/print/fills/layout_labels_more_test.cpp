@@ -95,17 +95,21 @@ std::vector<Case> cases()
         rows.push_back({"purchase return, D", &entry::kPurchaseReturnKind, igst, 8, 2,
                         igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), l, false, footer});
     }
-    // The stock journal in's layout D: the e-mail in the fourth company line, the party's name
-    // and address lines alone, the bill head by the settings; in the footer the gross on its
-    // visible line alone and the company's tax number without its caption (the hidden totals row
-    // and LBLTINC keep the layout's).
+    // The stock journal in's layout D: the e-mail in the fourth company line, the bill head by
+    // the settings; after the name and first address line, on RPTIGST_D the licence, mobile and
+    // GSTIN bare, on RPTZORMW_D the second address line, the licence bare and the GSTIN after
+    // its caption. In the footer the gross on its visible line alone and the company's tax
+    // number without its caption (the hidden totals row and LBLTINC keep the layout's).
     for (const bool igst : {true, false}) {
         Labels footer = wideSaleFooter(igst);
         for (const char* kept : {"LBLTINC", "LBL_G_TOT", "LBLSBV"})
             footer.erase(QString::fromLatin1(kept));
+        Labels head = pages(kEmail, "TAX INVOICE", true);
+        head["LBLPHD3"] = igst ? kLicence : kAddress2;
+        head["LBLPHD4"] = igst ? kMobile : kLicence;
+        head["LBLPHD5"] = igst ? kPartyGstin : QStringLiteral("GSTIN : ") + kPartyGstin;
         rows.push_back({"stock journal in, D", &entry::kStockInKind, igst, 8, 2,
-                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(),
-                        pages(kEmail, "TAX INVOICE", true), false, footer});
+                        igst ? "RPTIGST_D" : "RPTZORMW_D", viaLayoutD(), head, false, footer});
     }
     return rows;
 }

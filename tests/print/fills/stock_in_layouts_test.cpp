@@ -125,8 +125,10 @@ TEST_F(StockInLayouts, LayoutDHeadsByTheTypeAndNamesThePartyByItsPrintName)
         EXPECT_EQ(caption(p, "LBL_BL_HD1_C"), QStringLiteral("Transport")) << c.type;
         EXPECT_EQ(caption(p, "LBLBHD1"), QString()) << c.type;
         EXPECT_EQ(caption(p, "LBLBHD10"), QStringLiteral("CASH")) << c.type;
-        // The second address line on either layout, never the licence number.
-        EXPECT_EQ(caption(p, "LBLPHD3"), QStringLiteral("KOTTAYAM")) << c.type;
+        // RPTIGST_D prints the licence number in place of the second address line.
+        const bool igst = QString::fromLatin1(c.type).startsWith(u"IGST");
+        EXPECT_EQ(caption(p, "LBLPHD3"), QString::fromLatin1(igst ? "DL-20B-114" : "KOTTAYAM"))
+            << c.type;
     }
     // The order filling keeps its captions; a journal has no order, so the values are empty.
     PrintInput order = journal(8);
@@ -152,9 +154,10 @@ TEST_F(StockInLayouts, LayoutDPlacesItsTaxLinesAndTheLinesSumAsItsGross)
     EXPECT_FALSE(shown(p, "LBL_TOT_AD_C"));
     EXPECT_EQ(top(p, "LBLSUND1"), 1500);
     EXPECT_EQ(top(p, "lblnump"), 2400);
-    // The party block is the name and address lines alone: no mobile, no GSTIN.
-    EXPECT_EQ(caption(p, "LBLPHD4"), QString());
-    EXPECT_EQ(caption(p, "LBLPHD5"), QString());
+    // After the name and first address line: the licence number, mobile and GSTIN, bare.
+    EXPECT_EQ(caption(p, "LBLPHD3"), QStringLiteral("DL-20B-114"));
+    EXPECT_EQ(caption(p, "LBLPHD4"), QStringLiteral("9447000000"));
+    EXPECT_EQ(caption(p, "LBLPHD5"), QStringLiteral("32AAACG1234H1Z2"));
 
     // No tax: the lines stay at the layout's own places.
     PrintInput free = journal(8, 10);

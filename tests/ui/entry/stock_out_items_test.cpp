@@ -7,6 +7,8 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
@@ -347,6 +349,40 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
                               .arg(number))
                   .toString(),
               "P2,P3");
+}
+
+// The item and sundry grids wear their light green fixed cells, the earlier entries blue and
+// the serials the window's own colour; the serial column of the items is 1500 twips wide.
+TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
+{
+    addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
+    openWindow();
+    const QColor green(192, 255, 192);
+    auto* items = find<ui::Grid>("MF2");
+    EXPECT_EQ(items->columnWidth(3), ui::px(1500));
+    const struct {
+        const char* grid;
+        QColor fixed;
+        bool numbered;  // column 0 shows each row's number
+    } cases[] = {{"MF2", green, true},
+                 {"MF6", green, false},
+                 {"MF3", QColor(128, 128, 255), false},
+                 {"MF15", QColor(233, 191, 221), true}};
+    breakageFor("ravi");
+    line(1, "ph", "1");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    onItems(1, 3);
+    keys("P");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        auto* grid = find<ui::Grid>(c.grid);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->cellColour(0, 1), c.fixed) << "the heading row";
+        if (c.numbered)
+            EXPECT_EQ(grid->cellColour(1, 0), c.fixed) << "the first row's number";
+        EXPECT_EQ(grid->cellColour(2, 2), QColor(Qt::white)) << "a body cell";
+    }
 }
 
 TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThatOpensIt)

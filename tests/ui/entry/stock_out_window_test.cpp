@@ -89,6 +89,26 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
         EXPECT_EQ(focusName(), "TXTCODE");
         EXPECT_FALSE(list("List2")->isVisible());
     }
+
+    // Esc is typed in the type box like a letter that matches nothing, and does nothing in the
+    // list: no quit question in either.
+    onType();
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < 20; ++i)
+        key(Qt::Key_Backspace);
+    keys("ch");
+    list("List2")->hide();
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(list("List2")->isVisible()) << "Esc opens the list";
+    EXPECT_EQ(box("txtclp")->text(), "ch");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "List2");
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsPastThem)
@@ -138,12 +158,15 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
         {"ravi", "RAVI STORES", "RAVI HOUSE", "29RAVI", true},
         {"expi", "EXPIRY", "", "", false},
         {"stock t", "STOCK TRANSFER", "", "", false},
+        {"", "Canara Bank", "", "", true},  // Enter opens the list on its first name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openWindow();
         box("TXTNAME")->setFocus();
         keys(QString::fromLatin1(c.typed));
+        if (!*c.typed)
+            enter();
         EXPECT_TRUE(list("wlist")->isVisible());
         enter();
         const entry::Party& p = window->document().party;
@@ -235,6 +258,37 @@ TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
         EXPECT_TRUE(window->isVisible());
         ui::Windows::closeAll();
     }
+}
+
+// After a save the window clears for the next entry but keeps its date, its entry type and
+// the order box's text; the next entry carries no order of its own.
+TEST_F(StockOutEntry, ClearingForTheNextEntryKeepsTheDateTheTypeAndTheOrderBox)
+{
+    addProduct(QStringLiteral("SUGAR"), 100, 0, 10);
+    openWindow();
+    onType();
+    keys("br");
+    enter();
+    ASSERT_EQ(focusName(), "TXTCODE");
+    keys("55");
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    enter();
+    keys("su");
+    enter();
+    keys("2");
+    enter();
+    const QDate date = window->document().header.date;
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(box("TXTCODE")->text(), "55");
+    EXPECT_EQ(box("txtclp")->text(), "BREAKAGE");
+    EXPECT_EQ(window->document().header.saleType, "BREAKAGE");
+    EXPECT_EQ(window->document().header.date, date);
+    EXPECT_EQ(window->document().header.orderNumber, QString());
+    EXPECT_EQ(box("TXTNAME")->text(), QString());
+    EXPECT_EQ(focusName(), "txtdt");
 }
 
 TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
@@ -339,6 +393,15 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("can");
     EXPECT_EQ(highlighted("tlist"), "Canara Bank");
+    // Esc answered No: the list was hidden by the question and shows again, the Esc typed
+    // matching nothing.
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "can");
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    messages->clear();
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
     EXPECT_EQ(G().PAY_MODE_GROUP, "Bank Accounts");
@@ -353,13 +416,21 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(window->document().header.partyBill, "BROKEN");
 
-    // After the price dialog too, a digit goes in where the caret stands.
-    G().DISC_DIALOG_LOADED = true;
-    box("TXTPAYMENT")->setFocus();
-    box("TXTPAYMENT")->setText("150");
-    box("TXTPAYMENT")->setCursorPosition(1);
-    keys("2");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250");
+    // Once the price dialog has been loaded, a digit typed inside the payment types over the
+    // next one; before that, and at the end of the text, it goes in.
+    const struct {
+        bool dialogLoaded;
+        int caret;
+        const char* after;
+    } digits[] = {{true, 1, "120"}, {false, 1, "1250"}, {true, 3, "1502"}};
+    for (const auto& d : digits) {
+        G().DISC_DIALOG_LOADED = d.dialogLoaded;
+        box("TXTPAYMENT")->setFocus();
+        box("TXTPAYMENT")->setText("150");
+        box("TXTPAYMENT")->setCursorPosition(d.caret);
+        keys("2");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
+    }
     G().DISC_DIALOG_LOADED = false;
 
     // F3 in the payment mode: a new bank account comes back into the box.

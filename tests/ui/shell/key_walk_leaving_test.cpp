@@ -144,18 +144,21 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
         const EntryWindow& w;
         std::vector<Step> toName;
         const char* escInList;
+        const char* secondEnterName;  // the party the second Enter on the empty box takes
     };
     const Window windows[] = {
-        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1"},
-        {kEntryWindows[2], byCode, "TXTNAME"},
-        {kEntryWindows[3], byCode, "TXTNAME"},
-        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1"},
-        {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME"},
+        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", ""},
+        {kEntryWindows[2], byCode, "TXTNAME", ""},
+        {kEntryWindows[3], byCode, "TXTNAME", ""},
+        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", ""},
+        {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
+         "AAA SUPPLIERS"},  // the list's first name
     };
     for (const Window& x : windows) {
         walk({x.w.window, x.w.open, "txtdt",
-              then(x.toName, {{"\n", "TXTNAME", {{"wlist shown", "yes"}}},
-                              {"\n", "MF2 1,1", {{"TXTNAME", ""}, {"wlist shown", "no"}}}})});
+              then(x.toName,
+                   {{"\n", "TXTNAME", {{"wlist shown", "yes"}}},
+                    {"\n", "MF2 1,1", {{"TXTNAME", x.secondEnterName}, {"wlist shown", "no"}}}})});
         walk({x.w.window, x.w.open, "txtdt",
               then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
                               {"\x02", "wlist"},
