@@ -111,9 +111,9 @@ struct DocKind {
     // What a number a list or ledger handed over says when nothing is stored under it, where
     // the window words it otherwise; nullptr: notFoundMessage.
     const char* handedOverNotFound = nullptr;
-    const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;      // why a document without item lines is not saved
-    const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
+    const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage;  // why a document without item lines is not saved
+    const char* partyGroup;      // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
@@ -126,6 +126,10 @@ struct DocKind {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
+    // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
+    // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
+    // else every rate plain and every amount in amount text.
+    bool sundryCellsAsWritten = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

@@ -94,7 +94,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false});
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
+         m_kind.sundryCellsAsWritten});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,

@@ -35,6 +35,8 @@ public:
         bool rowSequence = false;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
+        // The kind's DocKind::sundryCellsAsWritten.
+        bool cellsAsWritten = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
