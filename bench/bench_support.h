@@ -6,6 +6,7 @@
 #include "engine/masters/account_entry.h"
 #include "engine/shell/globals.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QDate>
@@ -67,8 +68,6 @@ struct KeptYear {
     KeptYear& operator=(const KeptYear&) = delete;
 };
 
-// This thread's CPU time in milliseconds, for the pairs timed one right after the other at
-// every iteration.
 // An account as the account master saves it; the store refuses a payment to any other name.
 inline bool addAccount(const QString& name, const QString& group)
 {
@@ -80,11 +79,51 @@ inline bool addAccount(const QString& name, const QString& group)
         .isEmpty();
 }
 
+// This thread's CPU time in milliseconds, for the pairs timed one right after the other at
+// every iteration.
 inline double threadCpuMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The wall clock in milliseconds, for pairs whose halves also wait on the disk.
+inline double wallMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// `save` and `raw` one right after the other at every iteration, so both halves meet the
+// machine, and its disk, at one speed: measured seconds apart, as two benchmarks are, each
+// commit's wait on the disk can differ several times. `ratio` is the save's thread CPU over the
+// raw writes', `wall_ratio` the same of the wall clock. `save` returns false when it failed.
+template <class Save, class Raw>
+void saveBesideRaw(benchmark::State& state, Save save, Raw raw)
+{
+    double saveCpu = 0, rawCpu = 0, saveWall = 0, rawWall = 0;
+    for (auto _ : state) {
+        const double cpu0 = threadCpuMs(), wall0 = wallMs();
+        const bool saved = save();
+        const double cpu1 = threadCpuMs(), wall1 = wallMs();
+        raw();
+        const double cpu2 = threadCpuMs(), wall2 = wallMs();
+        if (!saved) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        saveCpu += cpu1 - cpu0;
+        rawCpu += cpu2 - cpu1;
+        saveWall += wall1 - wall0;
+        rawWall += wall2 - wall1;
+    }
+    const auto times = double(state.iterations());
+    state.counters["save_ms"] = saveCpu / times;
+    state.counters["raw_ms"] = rawCpu / times;
+    state.counters["ratio"] = rawCpu > 0 ? saveCpu / rawCpu : 0;
+    state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
 }
 
 // The open data file's own SQLite connection, for the raw baselines beside our code.

@@ -18,6 +18,8 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace lekha;
 
 namespace {
@@ -80,16 +82,27 @@ entry::Document hundredLines(const entry::DocKind& kind)
     return d;
 }
 
+// The hundred-line bill saved once through the store, to be saved again; none when it failed.
+std::optional<entry::Document> storedBill(benchmark::State& state, entry::DocumentStore& store,
+                                          const entry::DocKind& kind)
+{
+    entry::Document bill = hundredLines(kind);
+    if (!store.save(bill).saved) {
+        state.SkipWithError("the bill was not saved");
+        return std::nullopt;
+    }
+    bill.state = entry::DocState::Loaded;
+    return bill;
+}
+
 void BillSave(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
     entry::DocumentStore store(kind);
-    entry::Document bill = hundredLines(kind);
-    if (!store.save(bill).saved) {
-        state.SkipWithError("the bill was not saved");
+    const std::optional<entry::Document> stored = storedBill(state, store, kind);
+    if (!stored)
         return;
-    }
-    bill.state = entry::DocState::Loaded;
+    const entry::Document& bill = *stored;
     for (auto _ : state) {
         const entry::SaveResult r = store.save(bill);
         benchmark::DoNotOptimize(r.saved);
@@ -146,42 +159,54 @@ struct Raw {
     }
 };
 
-void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
-{
-    ShopYear year(kind);
-    Raw raw{bench::rawHandle()};
-    const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
-    const QString header = db::yt(QString::fromLatin1(kind.headerTable));
-    const int lineColumns = int(kind.lineColumns.size());
-    const int headerColumns = int(kind.headerColumns.size());
-    const QByteArray etype(kind.ETYPE);
-    const QStringList deletes = {
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(lines),
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(header),
-        QStringLiteral("DELETE FROM %1 WHERE %2 = 1 AND ETYPE = '%3'")
-            .arg(db::yt("LEDGER"), QString::fromLatin1(kind.ledgerKeyColumn),
-                 QString::fromLatin1(kind.ETYPE))};
-    for (auto _ : state) {
-        sqlite3_exec(raw.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const QString& sql : deletes) {
-            sqlite3_stmt* d = raw.prepare(sql);
+// Raw sqlite3 writing what one save of bill `number` writes: its old lines, header and
+// postings deleted, then its lines with their batch rows, its header and five postings, in one
+// transaction.
+class RawBillRows {
+public:
+    // With `ownPostings` the postings carry the bill's number in the kind's ledger column, so
+    // that they stay apart from another bill's that the store saves on the same file.
+    RawBillRows(const entry::DocKind& kind, int number, bool ownPostings = false)
+        : m_raw{bench::rawHandle()},
+          m_kind(kind),
+          m_number(number),
+          m_ownPostings(ownPostings),
+          m_lines(db::yt(QString::fromLatin1(kind.lineTable))),
+          m_header(db::yt(QString::fromLatin1(kind.headerTable))),
+          m_etype(kind.ETYPE)
+    {
+        m_deletes = {QStringLiteral("DELETE FROM %1 WHERE BILL_NO = %2").arg(m_lines).arg(number),
+                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = %2").arg(m_header).arg(number),
+                     QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND ETYPE = '%4'")
+                         .arg(db::yt("LEDGER"), QString::fromLatin1(kind.ledgerKeyColumn))
+                         .arg(number)
+                         .arg(QString::fromLatin1(kind.ETYPE))};
+    }
+
+    void write()
+    {
+        const int lineColumns = int(m_kind.lineColumns.size());
+        const int headerColumns = int(m_kind.headerColumns.size());
+        sqlite3_exec(m_raw.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const QString& sql : m_deletes) {
+            sqlite3_stmt* d = m_raw.prepare(sql);
             sqlite3_step(d);
             sqlite3_finalize(d);
         }
-        sqlite3_stmt* line = raw.prepare(
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(lines, Raw::marks(lineColumns)));
+        sqlite3_stmt* line = m_raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(m_lines, Raw::marks(lineColumns)));
         // A kind without a free column (the stock journal) sets its quantity column only.
-        const QString free =
-            kind.batchStock.freeQuantity
-                ? QStringLiteral(", %1 = 0").arg(QString::fromLatin1(kind.batchStock.freeQuantity))
-                : QString();
-        sqlite3_stmt* stock = raw.prepare(
+        const QString free = m_kind.batchStock.freeQuantity
+                                 ? QStringLiteral(", %1 = 0")
+                                       .arg(QString::fromLatin1(m_kind.batchStock.freeQuantity))
+                                 : QString();
+        sqlite3_stmt* stock = m_raw.prepare(
             QStringLiteral("UPDATE %1 SET %2 = ?%3, STOCK = OP_BAL - ? "
                            "WHERE SG_NAME = ? AND BATCH = 'B1'")
-                .arg(db::yt("SCHEEMS"), QString::fromLatin1(kind.batchStock.quantity), free));
+                .arg(db::yt("SCHEEMS"), QString::fromLatin1(m_kind.batchStock.quantity), free));
         for (int i = 0; i < kLines; ++i) {
             const QByteArray item = QStringLiteral("Product %1").arg(i).toUtf8();
-            sqlite3_bind_int(line, 1, 1);
+            sqlite3_bind_int(line, 1, m_number);
             sqlite3_bind_text(line, 2, "2024-06-15", -1, SQLITE_STATIC);
             for (int c = 3; c <= lineColumns; ++c)
                 sqlite3_bind_double(line, c, 2.0 + c);
@@ -196,24 +221,69 @@ void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
         }
         sqlite3_finalize(line);
         sqlite3_finalize(stock);
-        sqlite3_stmt* head = raw.prepare(
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(header, Raw::marks(headerColumns)));
+        sqlite3_stmt* head = m_raw.prepare(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(m_header, Raw::marks(headerColumns)));
         for (int c = 1; c <= headerColumns; ++c)
             sqlite3_bind_double(head, c, c);
+        sqlite3_bind_int(head, 1, m_number);
         sqlite3_step(head);
         sqlite3_finalize(head);
-        sqlite3_stmt* posting = raw.prepare(
+        sqlite3_stmt* posting = m_raw.prepare(
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::yt("LEDGER"), Raw::marks(27)));
         for (int r = 0; r < 5; ++r) {
             for (int c = 1; c <= 27; ++c)
                 sqlite3_bind_double(posting, c, c);
-            sqlite3_bind_text(posting, 21, etype.constData(), -1, SQLITE_STATIC);
+            if (m_ownPostings)
+                sqlite3_bind_int(posting, ledgerKeyPlace(m_kind), m_number);
+            sqlite3_bind_text(posting, 21, m_etype.constData(), -1, SQLITE_STATIC);
             sqlite3_step(posting);
             sqlite3_reset(posting);
         }
         sqlite3_finalize(posting);
-        sqlite3_exec(raw.handle, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_raw.handle, "COMMIT", nullptr, nullptr, nullptr);
     }
+
+private:
+    Raw m_raw;
+    // The place of the kind's ledger column among the ledger's columns, counted from 1.
+    static int ledgerKeyPlace(const entry::DocKind& kind)
+    {
+        const char* const keys[] = {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",
+                                    "RV_NO",   "JV_NO",    "CRV_NO",    "DRv_no"};
+        for (int k = 0; k < 9; ++k)
+            if (qstricmp(keys[k], kind.ledgerKeyColumn) == 0)
+                return k + 1;
+        return 1;
+    }
+
+    const entry::DocKind& m_kind;
+    int m_number;
+    bool m_ownPostings;
+    QString m_lines;
+    QString m_header;
+    QByteArray m_etype;
+    QStringList m_deletes;
+};
+
+void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
+{
+    ShopYear year(kind);
+    RawBillRows raw(kind, 1);
+    for (auto _ : state)
+        raw.write();
+}
+
+// The store's save of the bill beside raw sqlite3's writes of another at every iteration.
+void BillSaveBesideRawRows(benchmark::State& state, const entry::DocKind& kind)
+{
+    ShopYear year(kind);
+    entry::DocumentStore store(kind);
+    const std::optional<entry::Document> bill = storedBill(state, store, kind);
+    if (!bill)
+        return;
+    RawBillRows raw(kind, 2, /*ownPostings=*/true);
+    bench::saveBesideRaw(
+        state, [&] { return store.save(*bill).saved; }, [&] { raw.write(); });
 }
 
 }  // namespace
@@ -237,3 +307,14 @@ BENCHMARK_CAPTURE(RawSqliteRows, PurchaseReturn, entry::kPurchaseReturnKind)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSave, StockOut, entry::kStockOutKind)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawSqliteRows, StockOut, entry::kStockOutKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, Purchase, entry::kPurchaseKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, SalesReturn, entry::kSalesReturnKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, StockIn, entry::kStockInKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, PurchaseReturn, entry::kPurchaseReturnKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillSaveBesideRawRows, StockOut, entry::kStockOutKind)
+    ->Unit(benchmark::kMillisecond);

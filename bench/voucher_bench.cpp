@@ -72,35 +72,45 @@ void VoucherSave104Lines(benchmark::State& state)
     }
 }
 
-void RawSqliteSave104Lines(benchmark::State& state)
-{
-    BenchFile file;
-    auto* handle = bench::rawHandle();
-    const QByteArray deleteLines =
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 1").arg(db::yt("JOURNAL")).toUtf8();
-    const QByteArray deletePostings =
-        QStringLiteral("DELETE FROM %1 WHERE JV_NO = 1 AND ETYPE = 'JOURNAL'")
-            .arg(db::yt("LEDGER"))
-            .toUtf8();
-    const QByteArray insertLine =
-        QStringLiteral("INSERT INTO %1 VALUES (1, '2024-06-15', ?, ?, ?, ?, ?, ' ', ?, ?)")
-            .arg(db::yt("JOURNAL"))
-            .toUtf8();
-    const QByteArray insertPosting =
-        QStringLiteral(
-            "INSERT INTO %1 VALUES (0, 0, 0, 0, 0, 0, 1, 0, 0, '2024-06-15', ?, ?, ?, "
-            "?, 0, ?, 'Expence(Indirect)', ' ', ' ', ' ', 'JOURNAL', 1, ?, ' ', 0, 0, "
-            "' ')")
-            .arg(db::yt("LEDGER"))
-            .toUtf8();
-    for (auto _ : state) {
+// Raw sqlite3 doing the deletes and inserts of one save of journal voucher `number`.
+class RawJournal {
+public:
+    explicit RawJournal(int number)
+        : m_handle(bench::rawHandle()),
+          m_deleteLines(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = %2")
+                            .arg(db::yt("JOURNAL"))
+                            .arg(number)
+                            .toUtf8()),
+          m_deletePostings(QStringLiteral("DELETE FROM %1 WHERE JV_NO = %2 AND ETYPE = 'JOURNAL'")
+                               .arg(db::yt("LEDGER"))
+                               .arg(number)
+                               .toUtf8()),
+          m_insertLine(
+              QStringLiteral("INSERT INTO %1 VALUES (%2, '2024-06-15', ?, ?, ?, ?, ?, ' ', ?, ?)")
+                  .arg(db::yt("JOURNAL"))
+                  .arg(number)
+                  .toUtf8()),
+          m_insertPosting(
+              QStringLiteral(
+                  "INSERT INTO %1 VALUES (0, 0, 0, 0, 0, 0, %2, 0, 0, '2024-06-15', ?, ?, ?, "
+                  "?, 0, ?, 'Expence(Indirect)', ' ', ' ', ' ', 'JOURNAL', %2, ?, ' ', 0, 0, "
+                  "' ')")
+                  .arg(db::yt("LEDGER"))
+                  .arg(number)
+                  .toUtf8())
+    {
+    }
+
+    void write()
+    {
+        sqlite3* handle = m_handle;
         sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_exec(handle, deleteLines.constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(handle, deletePostings.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, m_deleteLines.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, m_deletePostings.constData(), nullptr, nullptr, nullptr);
         sqlite3_stmt* lines = nullptr;
         sqlite3_stmt* postings = nullptr;
-        sqlite3_prepare_v2(handle, insertLine.constData(), -1, &lines, nullptr);
-        sqlite3_prepare_v2(handle, insertPosting.constData(), -1, &postings, nullptr);
+        sqlite3_prepare_v2(handle, m_insertLine.constData(), -1, &lines, nullptr);
+        sqlite3_prepare_v2(handle, m_insertPosting.constData(), -1, &postings, nullptr);
         for (int i = 1; i <= 104; ++i) {
             const QByteArray account = QStringLiteral("ACCOUNT %1").arg(i).toUtf8();
             const QByteArray reference = QStringLiteral("REF %1").arg(i).toUtf8();
@@ -130,6 +140,32 @@ void RawSqliteSave104Lines(benchmark::State& state)
         sqlite3_finalize(postings);
         sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     }
+
+private:
+    sqlite3* m_handle;
+    QByteArray m_deleteLines;
+    QByteArray m_deletePostings;
+    QByteArray m_insertLine;
+    QByteArray m_insertPosting;
+};
+
+void RawSqliteSave104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    RawJournal raw(1);
+    for (auto _ : state)
+        raw.write();
+}
+
+// The store's save of the voucher beside raw sqlite3's writes of another at every iteration.
+void VoucherSaveBesideRaw104Lines(benchmark::State& state)
+{
+    BenchFile file;
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal);
+    vouchers::Voucher v = journal104();
+    RawJournal raw(2);
+    bench::saveBesideRaw(
+        state, [&] { return store.save(v).ok; }, [&] { raw.write(); });
 }
 
 vouchers::Voucher debitNote104()
@@ -314,6 +350,7 @@ void PartyBalanceOver100kRows(benchmark::State& state)
 
 BENCHMARK(VoucherSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteSave104Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoucherSaveBesideRaw104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(DebitNoteSave104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteDebitNote104Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartyBalanceOver100kRows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

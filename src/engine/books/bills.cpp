@@ -1,6 +1,7 @@
 #include "engine/books/bills.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -78,23 +79,26 @@ std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook 
                                                      QString* error)
 {
     const SettlingLines s = settlingLines(book);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
-                                "GROUP BY BILL_NO ORDER BY BILL_NO")
-                     .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.amountColumn),
-                          db::yt(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
-                 {number}, error))
-        return std::nullopt;
+    // Every save of a bill asks: through the kept statements.
+    db::Rows q(db,
+               QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
+                              "GROUP BY BILL_NO ORDER BY BILL_NO")
+                   .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.amountColumn),
+                        db::yt(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
+               {number});
     std::vector<Settlement> settlements;
     while (q.next()) {
         Settlement one;
-        one.number = q.value(0).toLongLong();
+        one.number = q.valueInteger(0);
         one.voucher = QString::fromLatin1(s.words) + QString::number(one.number);
-        one.party = q.value(1).toString();
-        one.amount = money::r2(q.value(2).toDouble());
+        one.party = q.queryText(1);
+        one.amount = money::r2(q.valueReal(2));
         settlements.push_back(std::move(one));
+    }
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
+        return std::nullopt;
     }
     return settlements;
 }

@@ -61,7 +61,7 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
             "COALESCE((SELECT AC_GROUP FROM %3 WHERE NAME = ? LIMIT 1), ?), "
             "' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(db::yt(QStringLiteral("LEDGER")), kColumns, db::yt(QStringLiteral("ACCOUNT")));
-    std::optional<db::Rows> insert;
+    db::Repeated insert(db, sql);
     QVariantList values;
     for (const Posting& p : rows) {
         values.clear();
@@ -73,13 +73,10 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
                << spaceIfEmpty(p.against) << spaceIfEmpty(p.remark)
                << (owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill) << p.refBill
                << spaceIfEmpty(p.ledTxt2);
-        if (!insert)
-            insert.emplace(db, sql, values);
-        else
-            insert->rebind(values);
-        if (!insert->run()) {
+        db::Rows& written = insert.with(values);
+        if (!written.run()) {
             if (error)
-                *error = insert->qtError();
+                *error = written.qtError();
             return false;
         }
     }

@@ -90,12 +90,30 @@ void finalizeAll(Kept& k)
     k.handle = nullptr;
 }
 
+// The UTF-8 of `s` in `keep`. A save binds dozens of short texts on every line, mostly plain
+// ASCII: those are written over what `keep` held for the parameter, in the room it has, with
+// no new array for each.
+void utf8Into(const QString& s, QByteArray& keep)
+{
+    const qsizetype size = s.size();
+    const QChar* from = s.constData();
+    for (qsizetype k = 0; k < size; ++k)
+        if (from[k].unicode() >= 0x80) {
+            keep = s.toUtf8();
+            return;
+        }
+    keep.resize(size);
+    char* to = keep.data();
+    for (qsizetype k = 0; k < size; ++k)
+        to[k] = char(from[k].unicode());
+}
+
 // A value bound as QtSql's SQLite driver binds it; a text goes in as UTF-8, the data file's
 // own encoding, from `keep`, which holds it until the statement is bound again.
 int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
 {
     const auto text = [&](const QString& s) {
-        keep = s.toUtf8();
+        utf8Into(s, keep);
         return sqlite3_bind_text(stmt, i, keep.constData(), int(keep.size()), SQLITE_STATIC);
     };
     if (v.isNull())
@@ -134,8 +152,14 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
             p[9] = char('0' + day % 10);
             return sqlite3_bind_text(stmt, i, keep.constData(), 10, SQLITE_STATIC);
         }
-        case QMetaType::Bool:
+        // The numbers a save binds on every line, read as they are held.
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, i, *static_cast<const double*>(v.constData()));
         case QMetaType::Int:
+            return sqlite3_bind_int(stmt, i, *static_cast<const int*>(v.constData()));
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, i, *static_cast<const qlonglong*>(v.constData()));
+        case QMetaType::Bool:
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Char:
@@ -143,13 +167,11 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& keep)
         case QMetaType::SChar:
             return sqlite3_bind_int(stmt, i, v.toInt());
         case QMetaType::UInt:
-        case QMetaType::LongLong:
         case QMetaType::Long:
             return sqlite3_bind_int64(stmt, i, v.toLongLong());
         case QMetaType::ULongLong:
         case QMetaType::ULong:
             return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong()));
-        case QMetaType::Double:
         case QMetaType::Float:
             return sqlite3_bind_double(stmt, i, v.toDouble());
         case QMetaType::QDateTime: {
@@ -343,6 +365,15 @@ Rows::Stored Rows::storedOfQuery(int column) const
 QVariant Rows::valueOfQuery(int column) const
 {
     return m_query->q.value(column);
+}
+
+Rows& Repeated::with(const QVariantList& values)
+{
+    if (!m_rows)
+        m_rows.emplace(m_db, m_sql, values);
+    else
+        m_rows->rebind(values);
+    return *m_rows;
 }
 
 bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,

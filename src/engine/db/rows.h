@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -241,6 +242,24 @@ private:
     };
     std::vector<LastPooled> m_lastPooled;
     std::vector<QByteArray> m_bound;  // the bound texts, until the statement is bound again
+};
+
+// One statement run again and again with other values, as a save writes or looks up row after
+// row: prepared at its first run and bound again for each run after, with no look-up of its
+// text among the kept statements each time.
+//
+//     db::Repeated find(db, sql);
+//     for (const Line& l : lines) { db::Rows& r = find.with({l.ITEM}); if (r.next()) ... }
+class Repeated {
+public:
+    Repeated(QSqlDatabase& db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+    // The statement bound with `values`, to run or to step; valid until the next call.
+    Rows& with(const QVariantList& values);
+
+private:
+    QSqlDatabase& m_db;
+    QString m_sql;
+    std::optional<Rows> m_rows;
 };
 
 // Runs one statement that returns no rows through the kept statements of Rows; on failure false,

@@ -3,7 +3,6 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,6 +47,13 @@ QString table(const NotesTable& t)
     return db::yt(QString::fromLatin1(t.base));
 }
 
+// A bill's rows are written through the kept statements: every save writes them again.
+bool write(const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlDatabase db = db::connection();
+    return db::write(db, sql, values, error);
+}
+
 }  // namespace
 
 bool BillNotes::isEmpty() const
@@ -57,8 +63,7 @@ bool BillNotes::isEmpty() const
 
 bool deleteNotes(const NotesTable& t, qint64 billNo, QString* error)
 {
-    return db::exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo},
-                    error);
+    return write(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo}, error);
 }
 
 bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const BillNotes& notes,
@@ -74,7 +79,7 @@ bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const 
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
                             .arg(table(t), noteColumns(), QLatin1String(t.dateColumn),
                                  placeholders(BillNotes::kLines + 2));
-    return db::exec(sql, values, error);
+    return write(sql, values, error);
 }
 
 BillNotes loadNotes(const NotesTable& t, qint64 billNo)
@@ -93,7 +98,7 @@ BillNotes loadNotes(const NotesTable& t, qint64 billNo)
 
 bool deleteBillInformation(qint64 billNo, QString* error)
 {
-    return db::exec(
+    return write(
         QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(db::yt(QStringLiteral("BILL_INFO"))),
         {billNo}, error);
 }
@@ -108,7 +113,7 @@ bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* er
     const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
                             .arg(db::yt(QStringLiteral("BILL_INFO")), infoColumns(),
                                  placeholders(BillInformation::kValues + 1));
-    return db::exec(sql, values, error);
+    return write(sql, values, error);
 }
 
 BillInformation loadBillInformation(qint64 billNo)

@@ -27,18 +27,6 @@ bool fail(const db::Rows& r, QString* error)
     return false;
 }
 
-// A write whose failure reads as the driver puts it; `changed` gets the rows it changed.
-bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error,
-           qint64* changed = nullptr)
-{
-    db::Rows r(db, sql, values);
-    if (!r.run())
-        return fail(r, error);
-    if (changed)
-        *changed = r.changes();
-    return true;
-}
-
 // A new batch row, in stored order; its movements and STOCK follow from the stock formula's
 // recount of the year's lines.
 constexpr const char* kRowColumns =
@@ -99,33 +87,36 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
     const QString update = QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, "
                                           "MFGDT = ?, PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
                                .arg(table);
+    // Each statement is prepared once for all the lines.
+    db::Repeated finds(db, find);
+    db::Repeated updates(db, update);
+    db::Repeated inserts(db, insert);
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
         bool exists = false;
         if (l.QTY_SIN) {
-            db::Rows found(db, find, {l.ITEM, batch});
+            db::Rows& found = finds.with({l.ITEM, batch});
             exists = found.next();
             if (!found.ok())
                 return fail(found, error);
         } else {
             // A plain line's prices on its row; no row changed: it has none yet.
-            qint64 changed = 0;
-            if (!write(db, update,
-                           {l.sale_price, l.MRP, storedText(l.EXP_DT), storedText(l.MFG_DT),
-                            storedText(l.PACKING), l.ITEM, batch},
-                           error, &changed))
-                return false;
-            exists = changed > 0;
+            db::Rows& changed =
+                updates.with({l.sale_price, l.MRP, storedText(l.EXP_DT), storedText(l.MFG_DT),
+                              storedText(l.PACKING), l.ITEM, batch});
+            if (!changed.run())
+                return fail(changed, error);
+            exists = changed.changes() > 0;
         }
         if (exists)
             continue;
-        if (!write(db, insert,
-                       {l.ITEM, l.sale_price, l.MRP, batch, storedText(l.EXP_DT),
-                        storedText(l.PACKING), storedText(l.MFG_DT), l.CNVF > 0 ? l.CNVF : 0,
-                        l.PR_A_F_S > 0 ? l.PR_A_F_S : 0, l.DEALS, l.DQTY},
-                       error))
-            return false;
+        db::Rows& made =
+            inserts.with({l.ITEM, l.sale_price, l.MRP, batch, storedText(l.EXP_DT),
+                          storedText(l.PACKING), storedText(l.MFG_DT), l.CNVF > 0 ? l.CNVF : 0,
+                          l.PR_A_F_S > 0 ? l.PR_A_F_S : 0, l.DEALS, l.DQTY});
+        if (!made.run())
+            return fail(made, error);
     }
     return true;
 }

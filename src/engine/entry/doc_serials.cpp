@@ -348,35 +348,37 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
     const QString mine = column(kind.serialColumn);
-    QSqlQuery q(db);
+    // Every save of the document takes them back: through the kept statements.
     if (kind.recordsSerials) {
         // A serial that a later document moved stays on this one: its history starts here.
-        return db::run(q,
-                       QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
-                                      "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND "
-                                      "x.MV_NO > %1.MV_NO)")
-                           .arg(moveTable()),
-                       {mine, number}, error) &&
-               db::run(q,
-                       QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
-                                      "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
-                                      "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
-                                      "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
-                                      "%1.SL_NO)")
-                           .arg(serialTable(), mine, moveTable()),
-                       {number}, error);
+        return db::write(db,
+                         QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
+                                        "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND "
+                                        "x.MV_NO > %1.MV_NO)")
+                             .arg(moveTable()),
+                         {mine, number}, error) &&
+               db::write(
+                   db,
+                   QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
+                                  "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
+                                  "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
+                                  "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
+                                  "%1.SL_NO)")
+                       .arg(serialTable(), mine, moveTable()),
+                   {number}, error);
     }
     QString set = QStringLiteral("%1 = 0, %2 = ' '").arg(mine, column(kind.serialDateColumn));
     if (kind.serialsTakeParty)
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");
-    return db::run(
-               q,
+    return db::write(
+               db,
                QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?").arg(moveTable()),
                {mine, number}, error) &&
-           db::run(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(), set, mine),
-                   {number}, error);
+           db::write(db,
+                     QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(), set, mine),
+                     {number}, error);
 }
 
 std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number,
@@ -395,17 +397,18 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
     // What the document moved before, by serial: its product and its place in the history.
     QHash<QString, std::pair<QString, qint64>> before;
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!db::run(q,
-                     QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
-                                    "DOC_NO = ?")
-                         .arg(moveTable()),
-                     {column(kind.serialColumn), number}, error))
-            return false;
+        db::Rows q(db,
+                   QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
+                                  "DOC_NO = ?")
+                       .arg(moveTable()),
+                   {column(kind.serialColumn), number});
         while (q.next())
-            before.insert(q.value(0).toString().toCaseFolded(),
-                          {q.value(1).toString(), q.value(2).toLongLong()});
+            before.insert(q.queryText(0).toCaseFolded(), {q.queryText(1), q.valueInteger(2)});
+        if (!q.ok()) {
+            if (error)
+                *error = q.error();
+            return false;
+        }
     }
     if (!takeSerialsBack(db, kind, number, error))
         return false;

@@ -107,8 +107,9 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
     QVariantList items;
     for (int i = 0; i < doc.lineCount(); ++i) {
         const QString item = format::trimBlanks(doc.lines[size_t(i)].ITEM);
-        if (!seen.contains(itemKey(item))) {
-            seen.insert(itemKey(item));
+        const QString key = itemKey(item);
+        if (!seen.contains(key)) {
+            seen.insert(key);
             items << item;
         }
     }

@@ -308,14 +308,24 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
     return result;
 }
 
-std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)
+AccountGroups::AccountGroups(QSqlDatabase& db)
+    : m_find(
+          db,
+          QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")))
 {
-    db::Rows r(db,
-               QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")),
-               {format::trimBlanks(name)});
+}
+
+std::optional<QString> AccountGroups::of(const QString& name)
+{
+    db::Rows& r = m_find.with({format::trimBlanks(name)});
     if (!r.next())
         return std::nullopt;
     return r.value(0).toString();
+}
+
+std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)
+{
+    return AccountGroups(db).of(name);
 }
 
 bool isCashOrBankGroup(const QString& group)

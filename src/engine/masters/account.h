@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/rows.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -93,6 +95,17 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType);
 // The group of the year's account of that name; none when the master holds no such account or
 // cannot be read. Names compare as the data file compares them (letter case ignored).
 std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name);
+
+// The same for account after account through one prepared statement, as a voucher checks the
+// account of every line.
+class AccountGroups {
+public:
+    explicit AccountGroups(QSqlDatabase& db);
+    std::optional<QString> of(const QString& name);
+
+private:
+    db::Repeated m_find;
+};
 
 // Money is received and paid only through the year's cash and bank accounts.
 inline constexpr char kCashGroup[] = "Cash in Hands";

@@ -69,15 +69,12 @@ bool hasHeader(const VoucherKind& kind)
 bool runAll(QSqlDatabase& db, const QString& sql, const std::vector<QVariantList>& rows,
             QString* error)
 {
-    std::optional<db::Rows> insert;
+    db::Repeated insert(db, sql);
     for (const QVariantList& values : rows) {
-        if (!insert)
-            insert.emplace(db, sql, values);
-        else
-            insert->rebind(values);
-        if (!insert->run()) {
+        db::Rows& written = insert.with(values);
+        if (!written.run()) {
             if (error)
-                *error = insert->qtError();
+                *error = written.qtError();
             return false;
         }
     }
@@ -285,15 +282,19 @@ std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 num
 std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
                               QString* error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY %3 LIMIT 1")
-                     .arg(QString::fromLatin1(kind.cancelColumn), lineTable(kind),
-                          kind.againstPayMode ? QStringLiteral("SL") : QStringLiteral("dsl")),
-                 {number}, error))
+    // Every save of a stored voucher asks: through the kept statements.
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY %3 LIMIT 1")
+                   .arg(QString::fromLatin1(kind.cancelColumn), lineTable(kind),
+                        kind.againstPayMode ? QStringLiteral("SL") : QStringLiteral("dsl")),
+               {number});
+    const bool cancel = q.next() && q.queryText(0) == u"CANCEL";
+    if (!q.ok()) {
+        if (error)
+            *error = q.error();
         return std::nullopt;
-    return q.next() && q.value(0).toString() == u"CANCEL";
+    }
+    return cancel;
 }
 
 std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, QString* error)

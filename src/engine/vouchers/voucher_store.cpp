@@ -100,16 +100,18 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
         if (!isPayMode(m_db, m_kind, voucher.receipt.payMode))
             return QString::fromLatin1(kPayModeNotFound);
     }
+    masters::AccountGroups groups(m_db);
     if (m_kind.cashOrBankOnly) {
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
-            if (!masters::isCashOrBankAccount(m_db, voucher.lines[i].account))
+            const std::optional<QString> group = groups.of(voucher.lines[i].account);
+            if (!group || !masters::isCashOrBankGroup(*group))
                 return notCashOrBank(i + 1);
         }
     } else if (!m_kind.againstPayMode) {
         // A posting under a name the master does not hold belongs to no account's balance.
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
             const VoucherLine& line = voucher.lines[i];
-            if (!(m_kind.linesNeedBill && line.isBlank()) && !accountGroup(m_db, line.account))
+            if (!(m_kind.linesNeedBill && line.isBlank()) && !groups.of(line.account))
                 return accountNotFound(i + 1);
         }
     }

@@ -91,6 +91,8 @@ bool StockPickList::eventFilter(QObject* watched, QEvent* event)
                        ? (listed ? m_rows[size_t(row - 1)].SG_NAME : QString())
                        : namedItem();
     g.BATCH_PICKED = listed ? m_rows[size_t(row - 1)].BATCH : QString();
+    // The batch is read from its cell, where the cursor stays.
+    m_grid->setCurrentCell(m_grid->row(), m_scope == Scope::AllItems ? 6 : 5);
     WindowOpeners::open(QStringLiteral("FRMSTLED_B"));
     return true;
 }

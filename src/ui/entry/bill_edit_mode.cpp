@@ -18,6 +18,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -180,6 +181,8 @@ void BillEditWindow::wire()
     // After the grid's own: Esc in its open cell editor closes the window too.
     findChild<QLineEdit*>(QStringLiteral("Text2"))->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
+    LeaveAction::install(m_billNo, [this] { numberLeft(); });
+    LeaveAction::install(m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
@@ -222,6 +225,7 @@ void BillEditWindow::wire()
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
     m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, [this] {
         if (!m_payModes->openOnFirstEnter())
@@ -369,6 +373,13 @@ void BillEditWindow::numberEnter()
     const std::optional<qint64> number = entry::editNumber(m_billNo->text());
     if (!number || !m_flow->open(*number))
         m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void BillEditWindow::numberLeft()
+{
+    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
+    if (number && *number != m_doc.header.number)
+        m_flow->open(*number);
 }
 
 void BillEditWindow::dateEnter()

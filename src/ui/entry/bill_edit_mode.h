@@ -70,6 +70,8 @@ private:
     bool headerKey(QWidget* w, QKeyEvent* key);
     bool footerKey(QWidget* w, QKeyEvent* key);
     void numberEnter();
+    // The number left by Tab or a click: the bill typed there, unless it is on screen.
+    void numberLeft();
     void dateEnter();
     void codeEnter();
     void selectionClicked(bool manual);

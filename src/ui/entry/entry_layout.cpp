@@ -163,6 +163,7 @@ Grid* earlierLinesGrid(QWidget* window)
     auto* earlier = new Grid(6, 6, window);
     earlier->setObjectName(QStringLiteral("MF3"));
     earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    earlier->setCellColours(kFocusColour, Qt::white);
     earlier->hide();
     layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
     QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);
@@ -180,6 +181,7 @@ QGroupBox* serialFrame(QWidget* window)
     serialGrid->setObjectName(QStringLiteral("MF15"));
     serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
     QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
+    save->setAutoDefault(true);  // the empty serial's Enter leads here, and Enter presses it
     label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
     serials->hide();
     serialGrid->numberRows();
@@ -230,18 +232,25 @@ void laySundryArea(QWidget* window)
     make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
 }
 
-void headEntryGrids(QWidget* window)
+void headEntryGrids(QWidget* window, EntryGrids look)
 {
     auto grid = [window](const char* name) {
         return window->findChild<Grid*>(QString::fromLatin1(name));
     };
+    const bool sale = look == EntryGrids::Sale;
     Grid* items = grid("MF2");
     items->numberRows();
     layOut(items,
            {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
             "FREE", "CGST", "SGST"},
-           {500, 4500, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
-    layOut(grid("MF6"), {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+           {500, sale ? 4500 : 4000, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
+    Grid* sundries = grid("MF6");
+    if (sale) {
+        layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+        return;
+    }
+    layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {600, 4000, 1000, 600, 2000});
+    sundries->setGeometry(pxRect(5100, 6000, 8500, 1900));
 }
 
 void showTaxSummary(QWidget* window, const entry::Document& doc)

@@ -70,8 +70,11 @@ QGroupBox* serialFrame(QWidget* window);
 void layTaxSummary(QWidget* window);
 // MF6 with TEXT6 and SUNDLIST.
 void laySundryArea(QWidget* window);
-// The headings of MF2 and MF6, and MF2's row numbers.
-void headEntryGrids(QWidget* window);
+// The headings and widths of MF2 and MF6, and MF2's row numbers: the sale window's, or those of
+// the one-payment-box window (a narrower description, wider sundry columns, the sundries
+// further left).
+enum class EntryGrids { Sale, OneBox };
+void headEntryGrids(QWidget* window, EntryGrids look = EntryGrids::Sale);
 
 // The tax summary and the totals as the core worked them out for the document.
 void showTaxSummary(QWidget* window, const entry::Document& doc);

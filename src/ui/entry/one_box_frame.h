@@ -53,6 +53,9 @@ struct OneBoxFrame {
     // Once the price dialog has been used, a digit typed inside the paid amount types over the
     // next one (else digits insert, as anywhere).
     bool paidDigitsOverwrite = true;
+    // Esc in the party list, answered No, goes on to the items as the list's other keys do
+    // (else the name box keeps the focus).
+    bool escInPartyListToItems = false;
     int width = 20000;  // the window's width in twips, put back on every activation
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";

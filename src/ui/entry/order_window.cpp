@@ -17,6 +17,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -199,6 +200,7 @@ void OrderWindow::wire()
                                                       m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
+    LeaveAction::install(m_number, [this] { numberLeft(); });
     new DateFlow(m_date, m_number,
                  {[] {
                       return entry::HeaderFixes{true, false};
@@ -264,8 +266,11 @@ void OrderWindow::load()
 bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_number && event->type() == QEvent::FocusOut) {
+        // The user's own moves recall once the move is over (LeaveAction); the program's own,
+        // as Enter's on to the date, at once.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!userMovedFocus(event) && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
             numberLeft();
         return false;
     }

@@ -43,6 +43,7 @@ void PurchaseWindow::wirePayment()
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
     m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, &PurchaseWindow::paymentModeEnter);
     connect(m_payModes, &PickBox::enterInList, this,

@@ -52,6 +52,7 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .dateToCode = false,
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .escInPartyListToItems = true,
 };
 
 PurchaseWindow::PurchaseWindow(QWidget* parent) : PurchaseWindow(kFrame, parent)
@@ -229,15 +230,21 @@ void PurchaseWindow::load()
     m_typeBox->load(ownTypes);
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
+    // Read when the clerk first types an item: the product frame stands hidden until then.
     findChild<PickList*>(QStringLiteral("List1"))
-        ->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+        ->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+            return entry::productEntries(codes);
+        });
     m_payModes->setItems(entry::paymentEntries());
-    shell::NameList parties = entry::customerEntries();
-    for (const char* fixed : m_kind.fixedParties)
-        parties.append(QString::fromLatin1(fixed));
-    m_suppliers->setNames(parties);
+    // Read when the clerk first types a name: the list stands hidden until then.
+    m_suppliers->setNamesWhenNeeded([fixed = m_kind.fixedParties] {
+        shell::NameList parties = entry::customerEntries();
+        for (const char* name : fixed)
+            parties.append(QString::fromLatin1(name));
+        return parties;
+    });
     m_sundries->load();
-    headEntryGrids(this);
+    headEntryGrids(this, EntryGrids::OneBox);
 
     startNewBill();
 
@@ -398,8 +405,13 @@ void PurchaseWindow::showDocument(bool stored)
 bool PurchaseWindow::escape(QWidget* w)
 {
     // Esc hides a list and asks; it is never typed into a box as well.
-    if (!quit() && w == m_date)
+    const bool fromPartyList = w == m_suppliers->list();
+    if (quit())
+        return true;
+    if (w == m_date)
         hideOpenList();
+    else if (fromPartyList && m_frame.escInPartyListToItems)
+        goItems();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
@@ -45,6 +46,7 @@ void SaleWindow::wireHeader()
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_saleType, m_name}, FocusPaint::OnLeave);
     SelectOnEntry::install({m_billNo, m_orderNo});
+    LeaveAction::install(m_billNo, [this] { billNoLeft(); });
     FocusPaint::install(m_orderNo, FocusPaint::OnChange);
     FocusPaint::install({m_address[0], m_address[1], m_address[2]});
     FocusPaint::install(m_payModes, FocusPaint::OnLeave);
@@ -233,6 +235,12 @@ bool SaleWindow::addressKey(QLineEdit* box, QKeyEvent* key)
         goItems();
     }
     return true;
+}
+
+void SaleWindow::billNoLeft()
+{
+    if (entry::parseNumber(m_billNo->text()) != m_doc.header.number)
+        m_flow->recall(m_billNo->text());
 }
 
 bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)

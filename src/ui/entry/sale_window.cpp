@@ -128,10 +128,14 @@ void SaleWindow::load()
     m_dateFlow->takeDate();
 
     m_typeBox->load();
-    m_products->addNames(entry::productEntries(entry::showsProductCodes(g.PD_CODE_V_YN)));
+    // Read when the clerk first types an item: the product frame stands hidden until then.
+    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+        return entry::productEntries(codes);
+    });
     m_paymentKeys.setEntries(entry::paymentEntries());
     m_paymentList->addItems(m_paymentKeys.entries());
-    m_customers->setNames(entry::customerEntries());
+    // Read when the clerk first types a name: the list stands hidden until then.
+    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(); });
     m_sundryPanel->load();
 
     headEntryGrids(this);

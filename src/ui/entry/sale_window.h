@@ -122,6 +122,8 @@ private:
     bool addressKey(QLineEdit* box, QKeyEvent* key);
     void openAccountMaster(AccountFor forWhat);
     bool headerKey(QWidget* w, QKeyEvent* key);
+    // The bill number left by Tab or a click: the bill typed there, unless it is on screen.
+    void billNoLeft();
 
     // sale_payments.cpp
     void wirePayments();

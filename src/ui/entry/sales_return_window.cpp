@@ -20,6 +20,7 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .codeFindsStudents = true,
+    .width = 20500,
 };
 
 }  // namespace

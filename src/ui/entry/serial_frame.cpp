@@ -108,6 +108,9 @@ void SerialFrame::enter()
     m_listed << serial;
     showList();
     count();
+    // The line's quantity is the count: the item grid's cursor stands on it.
+    if (auto* items = m_window->findChild<Grid*>(QStringLiteral("MF2")))
+        items->setCurrentCell(m_row, 4);
     m_box->clear();
 }
 

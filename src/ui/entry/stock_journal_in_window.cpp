@@ -29,6 +29,7 @@ const OneBoxFrame kStockJournalInFrame{
     .ownTypes = kOwnTypes,
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
+    .escInPartyListToItems = true,
 };
 
 }  // namespace

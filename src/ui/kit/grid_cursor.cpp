@@ -48,14 +48,18 @@ void GridCursor::moved(int row, int col)
 {
     if (row == m_row && col == m_col)
         return;
-    auto kept = [this] { return m_kept.isValid() && cellColour(m_row, m_col) == m_kept; };
-    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !kept())
+    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !keeps(m_row, m_col))
         setCellColour(m_row, m_col, m_leave);
     m_row = row;
     m_col = col;
-    if (m_enter.isValid() && m_row > 0 && m_col > 0 && !kept())
+    if (m_enter.isValid() && m_row > 0 && m_col > 0 && !keeps(m_row, m_col))
         setCellColour(m_row, m_col, m_enter);
     entered(row, col);
+}
+
+bool GridCursor::keeps(int row, int col) const
+{
+    return m_kept.isValid() && cellColour(row, col) == m_kept;
 }
 
 }  // namespace lekha::ui

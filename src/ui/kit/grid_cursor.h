@@ -10,8 +10,7 @@ namespace lekha::ui {
 // The cursor of a grid laid out as the windows know it: row 0 is the fixed heading row and
 // column 0 a fixed column, the data rows count from 1. The grid keeps its own current cell,
 // which may stand on the heading row as well. With cell colours set, the cell the cursor enters
-// (off the fixed row and column) takes the enter colour and the cell it leaves the leave colour,
-// unless it stands in the kept colour.
+// (off the fixed row and column) takes the enter colour and the cell it leaves the leave colour.
 class GridCursor {
 public:
     virtual ~GridCursor() = default;
@@ -19,14 +18,15 @@ public:
     virtual int rows() const = 0;  // the heading row included
     virtual int cols() const = 0;
     virtual QString text(int row, int col) const = 0;
-    virtual QColor cellColour(int row, int col) const = 0;
     virtual void setCellColour(int row, int col, const QColor& colour) = 0;
+    virtual QColor cellColour(int row, int col) const = 0;
 
     int row() const { return m_row; }
     int col() const { return m_col; }
     void setCurrentCell(int row, int col);
     void setCellColours(const QColor& enter, const QColor& leave);
-    // A cell already in this colour keeps it when the cursor enters or leaves it.
+    // A cell in `kept` keeps it as the cursor enters and leaves it (a row that marks a break
+    // between documents).
     void setKeptColour(const QColor& kept) { m_kept = kept; }
 
     // The fixed column's own colour.
@@ -45,6 +45,7 @@ protected:
 
 private:
     void moved(int row, int col);
+    bool keeps(int row, int col) const;
 
     int m_row = 1;
     int m_col = 1;

@@ -23,8 +23,9 @@ public:
         return new GridListKeys(grid, grid, std::move(onEnter), std::move(onEsc), letterSearch);
     }
 
-    // Enter leaves the cursor in its column (a two-sided statement drills down by its side).
-    void setEnterKeepsColumn(bool keeps) { m_enterKeepsColumn = keeps; }
+    // The column Enter puts the cursor on before it acts (1 unless set); 0 leaves it in its own
+    // column (a two-sided statement drills down by its side).
+    void setEnterColumn(int col) { m_enterColumn = col; }
 
     // The search itself: the row it stops on for the character.
     static int rowFor(const GridCursor& grid, QChar c);
@@ -40,7 +41,7 @@ private:
     std::function<void()> m_onEnter;
     std::function<void()> m_onEsc;
     bool m_letterSearch;
-    bool m_enterKeepsColumn = false;
+    int m_enterColumn = 1;
 };
 
 }  // namespace lekha::ui

@@ -77,6 +77,11 @@ void PickBox::setNames(const shell::NameList& names)
     m_list->setNames(names);
 }
 
+void PickBox::setNamesWhenNeeded(std::function<shell::NameList()> read)
+{
+    m_list->setNamesWhenNeeded(std::move(read));
+}
+
 void PickBox::addItem(const QString& name)
 {
     m_list->addItem(name);

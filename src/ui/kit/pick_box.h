@@ -45,6 +45,8 @@ public:
 
     void setItems(const QStringList& names);
     void setNames(const shell::NameList& names);  // as setItems, sharing the names
+    // As PickList::setNamesWhenNeeded: read the first time the box or its list asks for them.
+    void setNamesWhenNeeded(std::function<shell::NameList()> read);
     void addItem(const QString& name);  // at the end, as a master that made a new name does
     QStringList items() const;
 

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
 
+#include <utility>
+
 namespace lekha::ui {
 
 // Read-only rows over one list of names; a name added at the end is one row inserted.
@@ -53,6 +55,7 @@ PickList::PickList(QWidget* parent) : QListView(parent), m_names(new Names(this)
 
 void PickList::attach() const
 {
+    readNames();
     if (model() == m_names)
         return;
     auto* self = const_cast<PickList*>(this);
@@ -74,8 +77,17 @@ int PickList::sizeHintForRow(int row) const
     return QListView::sizeHintForRow(row);
 }
 
+void PickList::readNames() const
+{
+    if (!m_read)
+        return;
+    const auto read = std::exchange(m_read, nullptr);
+    m_names->reset(read());
+}
+
 int PickList::count() const
 {
+    readNames();
     return int(m_names->names.size());
 }
 
@@ -86,21 +98,41 @@ QString PickList::text(int row) const
 
 const shell::NameList& PickList::names() const
 {
+    readNames();
     return m_names->names;
 }
 
 void PickList::setNames(const shell::NameList& names)
 {
+    m_read = nullptr;
     m_names->reset(names);
 }
 
 void PickList::setNames(const QStringList& names)
 {
-    m_names->reset(shell::NameList(names));
+    setNames(shell::NameList(names));
+}
+
+void PickList::setNamesWhenNeeded(std::function<shell::NameList()> read)
+{
+    m_names->reset(shell::NameList());
+    m_read = std::move(read);
+    // A view that shows the rows already needs them.
+    if (model() == m_names)
+        readNames();
 }
 
 void PickList::addItem(const QString& name)
 {
+    // A name added before the names were read was saved to what they are read from meanwhile:
+    // it stands among them already.
+    if (m_read) {
+        readNames();
+        const shell::NameList& read = m_names->names;
+        for (qsizetype i = 0; i < read.size(); ++i)
+            if (read.at(i) == name)
+                return;
+    }
     shell::NameList one;
     one.append(name);
     m_names->append(one);
@@ -108,17 +140,18 @@ void PickList::addItem(const QString& name)
 
 void PickList::addNames(const shell::NameList& names)
 {
+    readNames();
     m_names->append(names);
 }
 
 void PickList::addItems(const QStringList& names)
 {
-    m_names->append(shell::NameList(names));
+    addNames(shell::NameList(names));
 }
 
 void PickList::clear()
 {
-    m_names->reset(shell::NameList());
+    setNames(shell::NameList());
 }
 
 int PickList::currentRow() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lekha::ui {
 
 // The floating list under a pick box: a view over the names themselves, so a list of
@@ -24,6 +26,9 @@ public:
 
     void setNames(const shell::NameList& names);
     void setNames(const QStringList& names);
+    // The names `read` gives, read the first time anything asks for them rather than now: a
+    // window's long lists cost its opening nothing while it does not show them.
+    void setNamesWhenNeeded(std::function<shell::NameList()> read);
     void addItem(const QString& name);  // at the end
     void addNames(const shell::NameList& names);
     void addItems(const QStringList& names);
@@ -44,9 +49,12 @@ private:
     // The view takes its rows the first time it is shown, measured or given a current row: a
     // window's hidden lists cost no selection and no view of the rows until then.
     void attach() const;
+    // The names of a pending setNamesWhenNeeded, read now.
+    void readNames() const;
 
     class Names;
     Names* m_names;
+    mutable std::function<shell::NameList()> m_read;
 };
 
 }  // namespace lekha::ui

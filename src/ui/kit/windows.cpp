@@ -1,5 +1,6 @@
 #include "ui/kit/windows.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +26,34 @@ QPointer<QMdiArea>& frameArea()
     static QPointer<QMdiArea> area;
     return area;
 }
+
+// Watches a window for its closing: closed or hidden while it is the active one, it gives the
+// keys back to the window it was shown from.
+class HandBack : public QObject {
+public:
+    static constexpr const char* kName = "handBack";
+    explicit HandBack(QWidget* w) : QObject(w)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        w->installEventFilter(this);
+    }
+    QPointer<QWidget> opener;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        // A window that hides (a dialog done with its work) gives the keys back as one that
+        // closes does.
+        const bool leaving = event->type() == QEvent::Close || event->type() == QEvent::Hide;
+        const bool hadTheKeys = w->isActiveWindow() || !QApplication::activeWindow();
+        if (leaving && hadTheKeys && opener && opener != w && opener->isVisible()) {
+            opener->raise();
+            opener->activateWindow();
+        }
+        return false;
+    }
+};
 
 constexpr const char* kClosed = "lekhaClosed";
 
@@ -56,6 +85,22 @@ QWidget* unlessClosed(QWidget* w)
 }
 
 }  // namespace
+
+QWidget* Windows::activeNow()
+{
+    return QApplication::activeWindow();
+}
+
+void Windows::handBackTo(QWidget* w, QWidget* opener)
+{
+    if (!opener || opener == w || w->parentWidget())
+        return;
+    auto* handBack = static_cast<HandBack*>(
+        w->findChild<QObject*>(QString::fromLatin1(HandBack::kName), Qt::FindDirectChildrenOnly));
+    if (!handBack)
+        handBack = new HandBack(w);
+    handBack->opener = opener;
+}
 
 void Windows::setFrame(QMdiArea* area)
 {

@@ -12,15 +12,18 @@ class QMdiArea;
 namespace lekha::ui {
 
 // One instance per window class: showing a window that is already open brings it forward
-// instead of loading it again. Windows delete themselves on close.
+// instead of loading it again. Windows delete themselves on close. A window shown from another
+// gives that one back when it closes: the clerk's next key goes to the window under it.
 class Windows {
 public:
     // A top-level window beside the main frame.
     template <class W, class... Args>
     static W* show(Args&&... args)
     {
+        QWidget* opener = activeNow();
         if (W* open = find<W>()) {
             raise(open);
+            handBackTo(open, opener);
             return open;
         }
         auto* w = new W(std::forward<Args>(args)...);
@@ -28,6 +31,7 @@ public:
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         raise(w);
+        handBackTo(w, opener);
         return w;
     }
 
@@ -56,8 +60,10 @@ public:
     template <class W, class... Args>
     static W* showNamed(const QString& name, Args&&... args)
     {
+        QWidget* opener = activeNow();
         if (W* open = findNamed<W>(name)) {
             raise(open);
+            handBackTo(open, opener);
             return open;
         }
         auto* w = new W(std::forward<Args>(args)...);
@@ -65,6 +71,7 @@ public:
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         raise(w);
+        handBackTo(w, opener);
         return w;
     }
 
@@ -89,6 +96,9 @@ private:
     static QWidget* lookupNamed(const QString& name);
     static void raise(QWidget* w);
     static void addToFrame(QWidget* w);
+    static QWidget* activeNow();
+    // `w` closing while it is the active window makes `opener` the active one again.
+    static void handBackTo(QWidget* w, QWidget* opener);
 };
 
 }  // namespace lekha::ui

@@ -21,6 +21,9 @@ using Label = ReportSpec::Label;
 
 const QColor kDarkGreen(0, 64, 0);
 const QColor kEnterBlue(125, 125, 255);
+const QColor kStatementBackground(230, 230, 249);
+const QColor kLightGreen(192, 255, 192);
+const QColor kGridLines(192, 192, 192);
 
 QString blanks(int n)
 {
@@ -97,8 +100,11 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     reportSpec.columns = {{"SL", 500}, {blanks(35) + left, 7000}, {blanks(35) + right, 7000}};
     reportSpec.enterColour = kEnterBlue;
     reportSpec.leaveColour = Qt::white;
+    reportSpec.background = kStatementBackground;
+    reportSpec.fixedColour = kLightGreen;
+    reportSpec.lineColour = kGridLines;
     reportSpec.letterSearch = true;
-    reportSpec.enterKeepsColumn = true;
+    reportSpec.enterColumn = 0;
     reportSpec.fillOnActivation = true;
     reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
     reportSpec.buttons = {
@@ -146,6 +152,7 @@ void openProfitAndLoss()
             return c;
         },
         profitAndLossExport);
+    reportSpec.textColour = QColor(0, 0, 128);
     reportSpec.enter = [](ReportWindow& w) {
         G().LIST_CALLER = QStringLiteral("PL");
         const int row = w.grid()->row();

@@ -97,6 +97,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     m_pick->setMiss(PickBox::Miss::CutTrimmed);
     m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
     m_pick->setDownStepsIn(true);
+    m_pick->setDownLeavesHiddenList(true);
     colour(m_pick->list(), kListColour);
     connect(m_pick, &PickBox::enterInBox, this, &LedgerOptionsWindow::enterInAccount);
     connect(m_pick, &PickBox::enterInList, this, [this] {
@@ -152,11 +153,15 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     FocusPaint::install({m_start, m_end});
     PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
     PeriodDateCheck::install(m_end, afterEnd, G().FDATE1, G().FDATE2);
-    setTabOrder(m_account, m_start);
-    setTabOrder(m_start, m_end);
-    setTabOrder(m_end, afterEnd);
-    if (afterEnd != m_ok)
-        setTabOrder(afterEnd, m_ok);
+    // Tab takes its own way, not Enter's: the menu's options go from the account (and its list
+    // while it shows) through the dates to OK and then to the postings box; the sale's options
+    // go from the account to OK and only then to the dates.
+    const QList<QWidget*> tabs =
+        report ? QList<QWidget*>{m_account, m_pick->list(), m_start,       m_end,
+                                 m_ok,      m_calculation,  m_calculations}
+               : QList<QWidget*>{m_account, m_pick->list(), m_ok, m_start, m_end};
+    for (qsizetype i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
 
     G().PICK_TEXT.clear();
     m_start->clearDate();

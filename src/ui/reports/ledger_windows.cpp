@@ -29,6 +29,8 @@ using Label = ReportSpec::Label;
 using Column = ReportSpec::Column;
 
 const QColor kDarkGreen(0, 64, 0);
+// Enter reads the row's type and then its number, and leaves the cursor on the number.
+constexpr int kNumberColumn = 3;
 
 QString blanks(int n)
 {
@@ -188,6 +190,8 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     reportSpec.columns = statementColumns(3500, 4500);
     reportSpec.enterColour = QColor(125, 125, 255);
     reportSpec.leaveColour = Qt::white;
+    reportSpec.fixedColour = QColor(0, 255, 0);
+    reportSpec.enterColumn = kNumberColumn;
     reportSpec.fillOnActivation = true;
     reportSpec.clearsPickText = true;
     return reportSpec;
@@ -304,6 +308,7 @@ void openBankBook()
     reportSpec.columns = statementColumns(4300, 2500);
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = QColor(255, 255, 200);
+    reportSpec.enterColumn = kNumberColumn;
     reportSpec.clearsPickText = true;
     reportSpec.fill = [shown]() -> ReportContent {
         const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
@@ -360,6 +365,7 @@ void openLedgerWithItems()
                           {"NARRATION", 2500}};
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
+    reportSpec.enterColumn = kNumberColumn;
     reportSpec.clearsPickText = true;
     reportSpec.fill = [shown]() -> ReportContent {
         const QString account = G().SELECTED_ACCOUNT;

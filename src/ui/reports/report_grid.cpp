@@ -40,7 +40,13 @@ public:
         const auto it = m_colours.constFind(key(row, col));
         if (it != m_colours.constEnd())
             return *it;
-        return col == 0 ? GridCursor::fixedColour() : QColor();
+        return col == 0 ? m_numbers : QColor();
+    }
+
+    void setNumbersColour(const QColor& colour)
+    {
+        m_numbers = colour;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::BackgroundRole});
     }
 
     void setColour(int row, int col, const QColor& colour)
@@ -52,8 +58,10 @@ public:
 
     QColor textColour(int row, int col) const
     {
-        return m_textColours.value(key(row, col));
+        return m_textColours.value(key(row, col), m_bodyText);
     }
+
+    void setBodyTextColour(const QColor& colour) { m_bodyText = colour; }
 
     void setTextColour(int row, int col, const QColor& colour)
     {
@@ -112,6 +120,8 @@ private:
     books::StatementRows m_rows;
     QHash<qint64, QColor> m_colours;
     QHash<qint64, QColor> m_textColours;
+    QColor m_numbers = GridCursor::fixedColour();
+    QColor m_bodyText;  // none: the palette's
 };
 
 ReportGrid::ReportGrid(int cols, QWidget* parent)
@@ -155,9 +165,38 @@ void ReportGrid::setColumnWidthTwips(int col, int twips)
     setColumnWidth(col, px(twips));
 }
 
+void ReportGrid::setFixedColours(const QColor& heading, const QColor& numbers)
+{
+    m_heading = heading;
+    m_model->setNumbersColour(numbers);
+    restyle();
+}
+
+void ReportGrid::setBodyTextColour(const QColor& colour)
+{
+    m_model->setBodyTextColour(colour);
+}
+
+void ReportGrid::setLineColour(const QColor& colour)
+{
+    m_lines = colour;
+    restyle();
+}
+
+void ReportGrid::restyle()
+{
+    QString style =
+        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_heading.name());
+    if (m_lines.isValid())
+        style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(m_lines.name());
+    setStyleSheet(style);
+}
+
 QColor ReportGrid::cellColour(int row, int col) const
 {
-    const QColor c = row > 0 ? m_model->colour(row - 1, col) : QColor();
+    if (row == 0)
+        return m_heading;
+    const QColor c = m_model->colour(row - 1, col);
     return c.isValid() ? c : palette().color(QPalette::Base);
 }
 

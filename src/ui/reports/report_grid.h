@@ -3,6 +3,7 @@
 #include "engine/books/report_rows.h"
 #include "ui/kit/grid_cursor.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QTableView>
 
@@ -27,6 +28,12 @@ public:
 
     void setColumnWidthTwips(int col, int twips);
 
+    // The heading row's and the number column's colour, and the colour of the lines between the
+    // cells; both are the report's own look, kept over every fill.
+    void setFixedColours(const QColor& heading, const QColor& numbers);
+    void setLineColour(const QColor& colour);
+    void setBodyTextColour(const QColor& colour);  // every cell's text but those set apart
+
     QColor cellColour(int row, int col) const override;
     void setCellColour(int row, int col, const QColor& colour) override;
     // The colour of a cell's text; a fill takes every one back to the grid's own.
@@ -37,7 +44,11 @@ protected:
     void showCurrent(int row, int col) override;
 
 private:
+    void restyle();
+
     ReportGridModel* m_model;
+    QColor m_heading;
+    QColor m_lines;
 };
 
 }  // namespace lekha::ui

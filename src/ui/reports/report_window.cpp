@@ -7,6 +7,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/shell/document_openers.h"
@@ -58,7 +59,6 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
       m_spec(std::move(reportSpec)),
       m_grid(new ReportGrid(int(m_spec.columns.size()), this))
 {
-    m_opener = QApplication::activeWindow();
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
     for (const ReportSpec::Label& l : m_spec.labels) {
@@ -81,8 +81,14 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     font.setPointSizeF(9.75);
     font.setBold(true);
     m_grid->setFont(font);
-    m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; }")
-                              .arg(kHeadingColour.name()));
+    if (m_spec.fixedColour.isValid())
+        m_grid->setFixedColours(m_spec.fixedColour, m_spec.fixedColour);
+    else
+        m_grid->setFixedColours(kHeadingColour, GridCursor::fixedColour());
+    m_grid->setLineColour(m_spec.lineColour);
+    m_grid->setBodyTextColour(m_spec.textColour);
+    if (m_spec.background.isValid())
+        paintWindowColour(this, m_spec.background);
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
     m_grid->setKeptColour(m_spec.keptColour);
     GridListKeys* keys = GridListKeys::install(
@@ -94,7 +100,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
                 openCurrentDocument();
         },
         [this] { close(); }, m_spec.letterSearch);
-    keys->setEnterKeepsColumn(m_spec.enterKeepsColumn);
+    keys->setEnterColumn(m_spec.enterColumn);
     if (m_spec.f2)
         m_grid->installEventFilter(this);
     for (const ReportSpec::Box& b : m_spec.boxes) {
@@ -102,13 +108,18 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         box->setObjectName(b.name);
         box->setGeometry(px(b.place));
         box->installEventFilter(this);
+        if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
+            setTabOrder(box, m_grid);
+            box->setFocus();
+        }
     }
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
         button->setGeometry(px(b.place));
         QPalette p = button->palette();
-        p.setColor(QPalette::Button, kButtonFace);
+        p.setColor(QPalette::Button,
+                   m_spec.buttonColour.isValid() ? m_spec.buttonColour : kButtonFace);
         button->setPalette(p);
         button->setAutoDefault(true);
         if (b.click) {
@@ -261,12 +272,6 @@ bool ReportWindow::openRowDocument()
 
 bool ReportWindow::event(QEvent* event)
 {
-    // Closing the active window leaves the clerk's keys with no window unless it hands them on.
-    if (event->type() == QEvent::Close && isActiveWindow() && m_opener && m_opener != this &&
-        m_opener->isVisible()) {
-        m_opener->raise();
-        m_opener->activateWindow();
-    }
     if (event->type() == QEvent::WindowActivate) {
         setGeometry(px(m_spec.place));
         if (m_spec.fillOnActivation) {

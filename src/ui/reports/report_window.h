@@ -69,6 +69,14 @@ struct ReportSpec {
     QColor enterColour;
     QColor leaveColour;
     QColor keptColour;  // a cell in this colour keeps it when the cursor enters or leaves it
+    // The window's own look where its report names one: the background behind the labels, the
+    // heading row and the number column (else a green heading over grey numbers), the body
+    // text and the lines between the cells.
+    QColor background;
+    QColor fixedColour;
+    QColor textColour;
+    QColor lineColour;
+    QColor buttonColour;  // the buttons' face; none: orange
     // Every activation fills afresh (so a document changed through the drill-down shows
     // changed), or the report is built once when it opens.
     bool fillOnActivation = false;
@@ -85,6 +93,9 @@ struct ReportSpec {
         std::function<void(ReportWindow&, const QString& text)> enter;
     };
     std::vector<Box> boxes;
+    // The window opens with the focus in its first box, what the report is asked for being
+    // typed there (else on the grid).
+    bool opensInBox = false;
     // Closing the report empties the shared type-ahead text, as the ledgers' do.
     bool clearsPickText = false;
     // Enter on the grid: the report's own drill-down, else the document of the current row.
@@ -93,8 +104,9 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> f2;
     // A typed character moves the cursor to the first name beginning with it.
     bool letterSearch = false;
-    // Enter acts on the current cell's own column instead of column 1.
-    bool enterKeepsColumn = false;
+    // The column Enter puts the cursor on before it acts; 0 leaves it in the current cell's own
+    // column.
+    int enterColumn = 1;
 };
 
 // The screen row's place for a report (`width` in place of its width when above 0), or
@@ -145,7 +157,6 @@ private:
     QMap<QString, QLabel*> m_labels;
     bool m_skipActivation = false;
     // The window it was opened from, given the keys back when this one closes.
-    QPointer<QWidget> m_opener;
 };
 
 }  // namespace lekha::ui

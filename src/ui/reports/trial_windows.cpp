@@ -25,6 +25,11 @@ using Label = ReportSpec::Label;
 const QColor kDarkGreen(0, 64, 0);
 const QColor kEnterBlue(125, 125, 255);
 const QColor kEnterRed(255, 100, 100);
+// The lists' own look: their background behind the labels, and the light green of the fixed
+// cells and grey lines of the lists that name them.
+const QColor kListBackground(230, 230, 249);
+const QColor kLightGreen(192, 255, 192);
+const QColor kGridLines(192, 192, 192);
 const QString kTrailBalance = QStringLiteral("TRAIL BALANCE");
 const QString kDayBook = QStringLiteral("DAY BOOK");
 const QString kAllGroup = QStringLiteral("ALL GROUP");
@@ -155,6 +160,7 @@ ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
     reportSpec.enterColour = enter;
     reportSpec.leaveColour = leave;
     reportSpec.letterSearch = true;
+    reportSpec.background = kListBackground;
     reportSpec.fill = [shown, fill = std::move(fill)] { return fill(*shown); };
     reportSpec.buttons = {{"Command1", "PRINT", printPlace,
                            [shown, printTitle](ReportWindow&) { print(*shown, printTitle); }}};
@@ -260,6 +266,7 @@ void openTrialBalanceByAccounts()
         "FRMTRIALDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterBlue,
         Qt::white, {480, 7680, 1455, 375}, kTrailBalance,
         [f](Shown& s) { return fillList(f, kAllGroup, s); }, TrialExport::Accounts);
+    reportSpec.fixedColour = kLightGreen;
     reportSpec.fillOnActivation = true;
     reportSpec.enter = toGroupBalance;
     ReportWindow::open(std::move(reportSpec));
@@ -296,6 +303,8 @@ void openGroupBalance(const QString& group, const QString& listCaller)
             return fillList(f, r.group, s);
         },
         TrialExport::Group);
+    reportSpec.fixedColour = kLightGreen;
+    reportSpec.lineColour = kGridLines;
     reportSpec.fillOnActivation = true;
     reportSpec.enter = toLedger;
     ReportWindow::open(std::move(reportSpec));
@@ -311,6 +320,8 @@ void openDayBook()
     ReportSpec reportSpec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
                                      kEnterRed, Qt::white, {1440, 7680, 1455, 375}, kDayBook,
                                      [f](Shown& s) { return fillList(f, kAllGroup, s); });
+    reportSpec.fixedColour = kLightGreen;
+    reportSpec.labels[2].bold = false;  // the day book's period line is a plain label
     reportSpec.enter = [](ReportWindow& w) {
         G().VCH_NARRATION = currentName(w);
         openDayBookGroup(G().VCH_NARRATION);

@@ -146,6 +146,9 @@ void VoucherWindow::wireReceipt()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
+    // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
+    m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);
     m_payModes->setItems(vouchers::payModeAccounts(m_kind));
     m_payModes->list()->installEventFilter(this);
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);

@@ -12,6 +12,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -292,7 +293,10 @@ void VoucherWindow::arrive(qint64 number, qint64 numberAfterCancelled)
 {
     if (!discardAsked())
         return;
-    recall(number, true, numberAfterCancelled);
+    // The voucher handed over stands with the focus in its number box, as the box's own focus
+    // brings a handed-over voucher in.
+    if (recall(number, true, numberAfterCancelled))
+        m_number->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherWindow::startNew()
@@ -479,6 +483,12 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn && watched == m_number) {
         FocusPaint::paint(m_number, kFocusColour);
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && m_payModes && watched == m_payModes->list()) {
+        // The payment list never stays behind once it loses the focus, but to its own box.
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
         return false;
     }
     if (event->type() == QEvent::FocusOut && userMovedFocus(event)) {

@@ -210,6 +210,46 @@ TEST(Rows, AWriteRunsOncePerSetOfValuesAndSaysWhatItChanged)
     EXPECT_TRUE(db::tableNames(db).contains(QStringLiteral("4TRIAL")));
 }
 
+TEST(Rows, TextsWrittenRowAfterRowThroughOneStatementAreStoredAsGiven)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    // Longer, shorter, wider and empty texts after one another in the same parameter.
+    const QStringList names = {QStringLiteral("SHREE GANESH TRADERS"),
+                               QStringLiteral("AB"),
+                               QStringLiteral("Ravi ₹ Stores"),
+                               QStringLiteral("X"),
+                               QString(""),
+                               QString(),
+                               QStringLiteral(" ")};
+    {
+        db::Repeated insert(db,
+                            QStringLiteral("INSERT INTO %1 (NAME, NO) VALUES (?, ?)").arg(kTable));
+        for (int i = 0; i < names.size(); ++i) {
+            db::Rows& written = insert.with({names[i], i});
+            ASSERT_TRUE(written.run()) << written.error().toStdString();
+        }
+    }
+    db::Rows r(db, QStringLiteral("SELECT NAME, typeof(NAME) FROM %1 ORDER BY NO").arg(kTable));
+    for (const QString& name : names) {
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.text(0), name);
+        EXPECT_EQ(r.text(1), name.isNull() ? QStringLiteral("null") : QStringLiteral("text"))
+            << "an empty text is a text, a null text is NULL";
+    }
+    EXPECT_FALSE(r.next());
+
+    db::Repeated find(db, QStringLiteral("SELECT NO FROM %1 WHERE NAME = ?").arg(kTable));
+    for (int i : {2, 0, 3}) {
+        db::Rows& found = find.with({names[i]});
+        ASSERT_TRUE(found.next()) << i;
+        EXPECT_EQ(found.integer(0), i) << "the row of the last values bound";
+    }
+    EXPECT_FALSE(find.with({QStringLiteral("NOBODY")}).next());
+}
+
 TEST(Rows, AStoredDateReadsAsTheDaySqliteReadsInIt)
 {
     TestDataFile file;

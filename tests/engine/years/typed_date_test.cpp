@@ -101,3 +101,26 @@ TEST(TypedDate, IsWrittenInTheShortDateFormat)
 {
     EXPECT_EQ(shortDateText(QDate(2026, 5, 3)), "03/05/2026");
 }
+
+// The end-date box reads the same characters, but wants its month typed as a number where the
+// start-date box falls back to the current month.
+TEST(TypedDate, TheEndDateWantsItsMonthTypedAsANumber)
+{
+    struct Case {
+        const char* text;
+        QDate start;
+        QDate end;  // null: "DATE IS NOT CORRECT"
+    };
+    for (const Case& c :
+         {Case{"05", QDate(2024, 7, 5), QDate(2024, 7, 5)},
+          Case{"0104", QDate(2024, 4, 1), QDate(2024, 4, 1)},
+          Case{"01/04/2024", QDate(2024, 4, 1), QDate(2024, 4, 1)},
+          Case{"01-04-2024", QDate(2024, 4, 1), QDate(2024, 4, 1)},
+          Case{"01/5", QDate(2024, 7, 1), QDate()}, Case{"0100", QDate(2024, 7, 1), QDate()},
+          Case{"010", QDate(2024, 7, 1), QDate(2024, 7, 1)}, Case{"31/02/2024", QDate(), QDate()},
+          Case{"", QDate(), QDate()}}) {
+        const QString typed = QString::fromLatin1(c.text);
+        EXPECT_EQ(typedDate(typed, kToday).value_or(QDate()), c.start) << c.text;
+        EXPECT_EQ(typedEndDate(typed, kToday).value_or(QDate()), c.end) << c.text;
+    }
+}

@@ -242,7 +242,10 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     key(Qt::Key_Escape);
     EXPECT_FALSE(list("wlist")->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_EQ(focusName(), "TXTNAME");
+    // No: Esc then counts as any other key in the list, which goes on to the items.
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 1);
     EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
     EXPECT_TRUE(purchase->isVisible());
     G().ACTIVE_PURCHASE = true;

@@ -8,6 +8,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -64,6 +65,24 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     EXPECT_EQ(entryAt(list("tlist"), 0), "  ");
     EXPECT_FALSE(G().ACTIVE_SALE_RETURN);
+}
+
+TEST_F(SalesReturnEntry, ItTakesItsSizeAndItsGridsTheirWidths)
+{
+    openWindow();
+    EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
+    struct Width {
+        const char* grid;
+        int col;
+        int twips;
+    };
+    for (const Width& w :
+         {Width{"MF2", 0, 500}, Width{"MF2", 1, 4000}, Width{"MF2", 3, 2000}, Width{"MF2", 4, 1500},
+          Width{"MF2", 5, 1000}, Width{"MF2", 6, 1500}, Width{"MF2", 7, 1900},
+          Width{"MF2", 8, 1000}, Width{"MF6", 0, 600}, Width{"MF6", 1, 4000}, Width{"MF6", 2, 1000},
+          Width{"MF6", 3, 600}, Width{"MF6", 4, 2000}})
+        EXPECT_EQ(grid(w.grid)->columnWidth(w.col), ui::px(w.twips)) << w.grid << " " << w.col;
+    EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
 }
 
 TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsksFirst)

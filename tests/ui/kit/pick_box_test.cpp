@@ -389,3 +389,45 @@ TEST(PickBox, TypingCanMoveTheListBeforeShowingIt)
     f.pick->showList();
     EXPECT_EQ(f.list()->y(), f.box->y() + px(300)) << "shown again where it stands";
 }
+
+TEST(PickBox, NamesReadWhenNeededAreReadOnceAtTheFirstKeyAndListAsTheyStandThen)
+{
+    PickForm f;
+    QStringList master = {"Bank Accounts", "Cash in Hands"};
+    int reads = 0;
+    f.pick->setNamesWhenNeeded([&] {
+        ++reads;
+        return lekha::shell::NameList(master);
+    });
+    EXPECT_EQ(reads, 0) << "nothing is read while the list is not looked at";
+    master << "Sundry Debtors";
+    f.type("su");
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(f.pick->highlightedText(), "Sundry Debtors") << "what the master holds by then";
+    f.type("n");
+    f.pick->showList();
+    EXPECT_EQ(f.list()->count(), 3);
+    EXPECT_EQ(reads, 1) << "read once";
+}
+
+TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
+{
+    PickForm f;
+    QStringList master = {"Bank Accounts", "Cash in Hands"};
+    f.pick->setNamesWhenNeeded([&] { return lekha::shell::NameList(master); });
+    // The master saves a new account; the window adds it to its list, never read yet.
+    master.insert(1, "Capital Account");
+    f.pick->addItem("Capital Account");
+    f.pick->addItem("Walk-in");
+    EXPECT_EQ(f.pick->items(),
+              QStringList({"Bank Accounts", "Capital Account", "Cash in Hands", "Walk-in"}));
+    f.pick->addItem("Capital Account");
+    EXPECT_EQ(f.pick->items().count("Capital Account"), 2)
+        << "once read, a name is added as it comes";
+
+    PickForm g;
+    g.pick->setNamesWhenNeeded([] { return lekha::shell::NameList(QStringList{"Never Read"}); });
+    g.pick->setItems({"Given"});
+    g.pick->showList();
+    EXPECT_EQ(g.pick->items(), QStringList({"Given"})) << "names given later replace the read";
+}

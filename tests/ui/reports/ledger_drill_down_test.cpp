@@ -6,8 +6,11 @@
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "support/vouchers.h"
-#include "ui/masters/master_window_fixture.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/shell/document_openers.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -119,6 +122,59 @@ TEST_F(LedgerDrillDown, ABankBookRowOpensItsContraOrReceiptOnThatVoucher)
     EXPECT_EQ(box("txtkot")->text(), "8");
     EXPECT_EQ(receipt->voucher().receipt.party, "Ravi Stores");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNumber)
+{
+    storeContra(7);
+    std::vector<qint64> opened;
+    const ui::DocumentOpeners::Opener old = ui::DocumentOpeners::set(
+        books::DocumentKind::Contra, [&opened](qint64 number) { opened.push_back(number); });
+    G().SELECTED_ACCOUNT = QStringLiteral("Cash");
+    G().FROM_DATE_TEXT = QStringLiteral("01/04/2024");
+    G().TO_DATE_TEXT = QStringLiteral("31/03/2025");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QColor entered;
+    };
+    const std::vector<Case> cases = {
+        {"FRMOLED", [] { ui::openAccountLedger(); }, QColor(125, 125, 255)},
+        {"FRMOLED_BL",
+         [this] {
+             auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
+             activate(options);
+             QTest::keyClicks(options->findChild<QLineEdit*>("TXTNAME"), "Cash");
+             options->ok();
+         },
+         QColor(125, 125, 255)},
+        {"FRMBK", [this] { bankBook(); }, QColor(255, 100, 100)},
+        {"FRMLEDGER",
+         [] {
+             G().SELECTED_ACCOUNT = QStringLiteral("Cash");  // the bank book named its group
+             ui::openLedgerWithItems();
+         },
+         QColor(255, 100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ui::ReportWindow* ledger = report(c.name);
+        ASSERT_NE(ledger, nullptr);
+        activate(ledger);
+        const int row = rowWith(ledger, QStringLiteral("CONTRA"));
+        ASSERT_GT(row, 0);
+        opened.clear();
+        keyOnCell(ledger, row, 5, Qt::Key_Return);
+        EXPECT_EQ(opened, std::vector<qint64>{7});
+        EXPECT_EQ(G().LEDGER_ROW_TYPE, "CONTRA");
+        EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
+        EXPECT_EQ(ledger->grid()->row(), row);
+        EXPECT_EQ(ledger->grid()->col(), 3) << "VCH/BILL";
+        EXPECT_EQ(ledger->grid()->cellColour(row, 3), c.entered);
+        ledger->close();
+    }
+    ui::DocumentOpeners::set(books::DocumentKind::Contra, old);
 }
 
 TEST_F(LedgerDrillDown, IntoAContraWindowWithUnsavedLinesItAsksFirst)

@@ -5,6 +5,7 @@
 #include "exchange/textprint/ledger_text.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
+#include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -234,6 +235,41 @@ TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
         EXPECT_EQ(books.messages->texts(), c.message ? QStringList({c.message}) : QStringList())
             << c.text;
         EXPECT_EQ(focused(), c.next) << c.text;
+    }
+}
+
+TEST(LedgerOptionsWindow, TabTakesItsOwnWayAndDownLeavesAHiddenListHidden)
+{
+    Books books;
+    struct Case {
+        LedgerOptionsWindow::Mode mode;
+        std::vector<const char*> tabs;  // from the account box round to it again
+    };
+    for (const Case& c :
+         {Case{LedgerOptionsWindow::Mode::Report,
+               {"txtdt1", "TXTDT2", "Command1", "TXT_C_TY", "TXTNAME"}},
+          Case{LedgerOptionsWindow::Mode::Party, {"Command1", "txtdt1", "TXTDT2", "TXTNAME"}}}) {
+        G().CALLER_FORM = QStringLiteral("FRMOLED");
+        LedgerOptionsWindow* w = LedgerOptionsWindow::open(c.mode);
+        waitActive(w);
+        auto* list = child<QAbstractItemView>(w, "wlist");
+        const QString name = LedgerOptionsWindow::windowName(c.mode);
+        ASSERT_EQ(focused(), child(w, "TXTNAME")) << name.toStdString();
+        // Before any key matched, Down takes the second entry; the hidden list stays hidden.
+        QTest::keyClick(focused(), Qt::Key_Down);
+        EXPECT_EQ(highlightedRow(list), 1) << name.toStdString();
+        EXPECT_FALSE(list->isVisible()) << name.toStdString();
+        EXPECT_EQ(focused(), child(w, "TXTNAME")) << name.toStdString();
+        for (const char* next : c.tabs) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            EXPECT_EQ(focused()->objectName(), next) << name.toStdString();
+        }
+        // A key shows the list; Down then steps into it.
+        type("s");
+        ASSERT_TRUE(list->isVisible()) << name.toStdString();
+        QTest::keyClick(focused(), Qt::Key_Down);
+        EXPECT_EQ(focused(), list) << name.toStdString();
+        w->close();
     }
 }
 

@@ -168,7 +168,7 @@ void openTransactionList()
     };
     s.afterFill = [](ReportWindow& w) { paintClosingRows(*w.grid()); };
     // Enter makes the number's column current, then opens the row's document.
-    s.enterKeepsColumn = true;
+    s.enterColumn = 0;
     s.enter = [state](ReportWindow& w) {
         w.grid()->setCurrentCell(w.grid()->row(), 2);
         openRow(w, *state);
@@ -200,6 +200,7 @@ void openVoucherList()
                  {"UNIT PRICE", 1500}};
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
+    s.keptColour = kSeparator;  // the blank row between two documents
     s.fillOnActivation = true;
     s.fill = [state, separators] {
         const registers::RegisterParams p = registers::registerParams(G());
@@ -248,6 +249,7 @@ struct AccountListState {
 void openAccountRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
+    w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
     if (!state.list || r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
         return;
@@ -281,6 +283,7 @@ void openAccountVoucherList()
                  {"VOUCHER NO", 0}, {"SHORT NARRATION", 2500}};
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
+    s.keptColour = kSeparator;  // the blank row between two documents
     s.fillOnActivation = true;
     s.fill = [state] {
         // Another list's tag leaves the list as it was.
@@ -438,6 +441,7 @@ void openOrderList(const QString& name)
     s.columns = orderListColumns(claims);
     s.enterColour = kHighlight;
     s.leaveColour = Qt::white;
+    s.keptColour = kTotalColour;  // the total rows'
     s.fill = [state] {
         const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
         const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
@@ -471,6 +475,7 @@ void openOrderList(const QString& name)
     };
     s.enter = [state](ReportWindow& w) {
         const int r = w.grid()->row();
+        w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
         const auto& opens = state->sheet.grouped.list.opens;
         if (r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
             return;

@@ -139,6 +139,7 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
         connect(pick, &PickBox::otherKeyInList, this, [pick] { pick->box()->setFocus(); });
     }
     m_partyPick->setDownOpensList(false);
+    m_item->installEventFilter(this);  // its Up and Down, before its pick box's
     connect(m_partyPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInParty);
     connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
     auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
@@ -456,6 +457,14 @@ bool RegisterHubWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Escape) {
             close();
+            return true;
+        }
+    } else if (watched == m_item) {
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            // The first entry either way; only a list that shows takes the focus.
+            m_itemPick->highlight(0);
+            if (m_itemPick->listShown())
+                m_itemPick->list()->setFocus();
             return true;
         }
     } else if (watched == m_end) {

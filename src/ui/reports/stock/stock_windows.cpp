@@ -15,6 +15,7 @@
 #include "ui/reports/report_window.h"
 #include "ui/shell/window_openers.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -67,6 +68,7 @@ ReportSpec statementFrame(const char* name, const char* caption, int width)
     reportSpec.place = {100, 600, width, 10000};
     reportSpec.gridPlace = {240, 1080, width - 1000, 6615};
     reportSpec.labels = statementLabels();
+    reportSpec.background = QColor(230, 230, 249);
     reportSpec.enterColour = kEntered;
     reportSpec.leaveColour = kLeft;
     return reportSpec;
@@ -168,6 +170,7 @@ void openStockStatement()
 {
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
+    reportSpec.gridPlace.setWidth(19000);
     reportSpec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
                           {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
                           {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
@@ -354,10 +357,19 @@ ReportSpec serialFrame(const char* name, const char* caption)
     reportSpec.name = QString::fromLatin1(name);
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = {1, 1, 20000, 11000};
-    reportSpec.gridPlace = {120, 720, 19500, 8400};
+    reportSpec.gridPlace = {120, 780, 19500, 8340};  // under the frame's caption
     reportSpec.gridName = QStringLiteral("MF15");
-    reportSpec.enterColour = QColor(192, 255, 192);
-    reportSpec.leaveColour = kLeft;
+    // The serial grid marks no current cell; its fixed cells are light green, the window
+    // peach and its buttons light yellow, all inside the frame FRAME15.
+    reportSpec.fixedColour = QColor(192, 255, 192);
+    reportSpec.background = QColor(255, 232, 221);
+    reportSpec.buttonColour = QColor(255, 255, 192);
+    reportSpec.setup = [](ReportWindow& w) {
+        auto* frame = new QGroupBox(QStringLiteral("PRODUCT SERIAL NO "), &w);
+        frame->setObjectName(QStringLiteral("FRAME15"));
+        frame->setGeometry(0, 0, w.width(), w.height());
+        frame->lower();
+    };
     reportSpec.columns = {{"NO", 600},         {"SERIAL NO", 2500},
                           {"PRODUCT", 3500},   {"PUR. BILL", 1500},
                           {"DATE", 1500},      {"PUR. FROM", 3500},
@@ -365,7 +377,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
                           {"SOLD TO", 3500},   {"REMARKS", 2000},
                           {"", 2000},          {"", 2000},
                           {"", 2000},          {"", 0}};
-    reportSpec.boxes = {{"TXT_SL", {120, 120, 3500, 375}, [](ReportWindow& w, const QString& text) {
+    reportSpec.boxes = {{"TXT_SL", {120, 300, 3500, 375}, [](ReportWindow& w, const QString& text) {
                              if (format::trimBlanks(text).isEmpty()) {
                                  if (QPushButton* quit = w.button(QStringLiteral("CMD_QUIT")))
                                      quit->setFocus();
@@ -381,9 +393,10 @@ ReportSpec serialFrame(const char* name, const char* caption)
                              else
                                  w.present({{}, *rows, {}, {}});
                          }}};
+    reportSpec.opensInBox = true;
     reportSpec.buttons = {
         {"CMD_QUIT", "QUIT", {120, 9240, 1215, 375}, [](ReportWindow& w) { w.close(); }},
-        {"Command1", "SEND TO EXCEL  ", {3720, 120, 1935, 375}, [](ReportWindow& w) {
+        {"Command1", "SEND TO EXCEL  ", {3720, 300, 1935, 375}, [](ReportWindow& w) {
              exportBuyers(*w.grid());
          }}};
     return reportSpec;

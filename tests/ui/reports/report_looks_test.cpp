@@ -1,0 +1,124 @@
+// The books' and the stock's report windows wear the colours their reports name: the background
+// behind the labels, the fixed heading row and number column, the body text, the cell lines.
+#include "engine/shell/globals.h"
+#include "support/ledger_fixture.h"
+#include "support/report_windows.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
+#include "ui/reports/final_account_windows.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/report_grid.h"
+#include "ui/reports/stock/stock_windows.h"
+#include "ui/reports/trial_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+struct Look {
+    const char* name;
+    std::function<void()> open;
+    QColor background;  // none: the report names none
+    QColor fixed;       // the heading row and the number column alike; none: not named
+    QColor text = {};
+    bool greyLines = false;  // RGB(192,192,192) between the cells
+    int gridWidth = 0;       // twips, where the report names it
+};
+
+QString rgb(const QColor& c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+}  // namespace
+
+TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
+{
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+    const QColor lists(230, 230, 249);
+    const QColor lightGreen(192, 255, 192);
+    const std::vector<Look> looks = {
+        {"FRMOLED", [] { ui::openAccountLedger(); }, {}, QColor(0, 255, 0)},
+        {"FRMTRIAL", [] { ui::openTrialBalance(); }, lists, {}},
+        {"FRMTRIALDET", [] { ui::openTrialBalanceByAccounts(); }, lists, lightGreen},
+        {"FRMTRIALEN",
+         [] { ui::openGroupBalance("Sundry Debtors", "TRAIL"); },
+         lists,
+         lightGreen,
+         {},
+         true},
+        {"FRMDB", [] { ui::openDayBook(); }, lists, lightGreen},
+        {"FRMDBDET", [] { ui::openDayBookByAccounts(); }, lists, {}},
+        {"FRMDBEN", [] { ui::openDayBookGroup("Sundry Debtors"); }, lists, {}},
+        {"FRMPL", [] { ui::openProfitAndLoss(); }, lists, lightGreen, QColor(0, 0, 128), true},
+        {"FRMABL", [] { ui::openBalanceSheet(); }, lists, lightGreen, {}, true},
+        {"FRMSTOCK", [] { ui::openStockStatement(); }, lists, {}, {}, false, 19000},
+        {"FRMSTLED", [] { ui::openStockLedger(); }, lists, {}},
+        {"FRM_OD_L", [] { ui::openReorderList(); }, lists, {}},
+        {"FRM_PD_FI", [] { ui::openSerialFinder(); }, QColor(255, 232, 221), lightGreen},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.name);
+        l.open();
+        ui::ReportWindow* w = report(l.name);
+        ASSERT_NE(w, nullptr);
+        auto* grid = static_cast<ui::ReportGrid*>(w->grid());
+        if (l.background.isValid())
+            EXPECT_EQ(rgb(w->palette().color(QPalette::Window)), rgb(l.background));
+        if (l.fixed.isValid()) {
+            EXPECT_EQ(rgb(grid->cellColour(0, 1)), rgb(l.fixed)) << "the heading row";
+            EXPECT_EQ(rgb(grid->cellColour(1, 0)), rgb(l.fixed)) << "the number column";
+        }
+        EXPECT_EQ(rgb(grid->textColour(1, 1)),
+                  rgb(l.text.isValid() ? l.text : w->palette().color(QPalette::Text)));
+        EXPECT_EQ(grid->styleSheet().contains("gridline-color: #c0c0c0"), l.greyLines);
+        if (l.gridWidth > 0)
+            EXPECT_EQ(grid->width(), ui::px(l.gridWidth));
+        if (QLatin1String(l.name) == QLatin1String("FRMDB"))
+            EXPECT_FALSE(w->label("LBLHD2")->font().bold()) << "the period line is plain";
+        w->close();
+    }
+}
+
+// The serial-number windows stand in their frame "PRODUCT SERIAL NO ", with light yellow
+// buttons, and mark no current cell of their grid.
+TEST(ReportLooks, TheSerialWindowsStandInTheirFrameAndMarkNoCell)
+{
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    for (const char* name : {"FRM_PD_FI", "FRMSTOCK_SL"}) {
+        SCOPED_TRACE(name);
+        if (QLatin1String(name) == QLatin1String("FRM_PD_FI"))
+            ui::openSerialFinder();
+        else
+            ui::openSerialStock();
+        ui::ReportWindow* w = report(name);
+        ASSERT_NE(w, nullptr);
+        auto* frame = w->findChild<QGroupBox*>("FRAME15");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), "PRODUCT SERIAL NO ");
+        for (const char* button : {"CMD_QUIT", "Command1"})
+            EXPECT_EQ(rgb(w->button(button)->palette().color(QPalette::Button)), "255,255,192")
+                << button;
+        w->grid()->setCurrentCell(1, 2);
+        w->grid()->setCurrentCell(2, 3);
+        EXPECT_EQ(rgb(w->grid()->cellColour(1, 2)), rgb(w->grid()->cellColour(5, 5)));
+        EXPECT_EQ(rgb(w->grid()->cellColour(2, 3)), rgb(w->grid()->cellColour(5, 5)));
+        w->close();
+    }
+}

@@ -1,0 +1,84 @@
+// The key walk over the small frames and grids of an entry window's line. The serial-number
+// frame: a key in the line's
+// SERIAL NO cell opens the frame on that key; each serial taken by Enter joins the grid and the
+// line's quantity follows the count, the box ready for the next; F7 in the grid takes a serial
+// out; an empty Enter goes on to SAVE, whose Enter asks and gives the items back on UNIT.
+#include "ui/entry/entry_windows.h"
+#include "ui/shell/key_walk.h"
+
+namespace lekha::test {
+namespace {
+
+TEST_F(KeyWalk, TheSerialFrameOfASaleLineTakesItsSerialsByEnterAndSavesThem)
+{
+    // The serials are in stock: the sale takes no other.
+    entry::Line bought = typedLine(QStringLiteral("SOAP BAR"), 2, 40);
+    bought.serials = {QStringLiteral("A1"), QStringLiteral("B2")};
+    storeDocument(entry::kPurchaseKind,
+                  todays(1, QStringLiteral("AAA SUPPLIERS"), {bought}, QStringLiteral("GST SALE")));
+    walk({"sale, serials", kEntryWindows[0].open, "txtdt",
+          then(kSaleToRavi,
+               {{"\n", "TXT_PRODUCT"},
+                {"so\n", "MF2 1,2"},
+                {"\n", "MF2 1,3"},
+                {"A\x05", "TXT_SL", {{"FRAME15 shown", "yes"}, {"TXT_SL", "A"}}},
+                {"1\n",
+                 "TXT_SL",
+                 {{"MF15 1,1", "A1"}, {"TXT_SL", ""}, {"MF2 cursor", "1,4"}, {"MF2 1,4", "1.00"}}},
+                {"B2\n", "TXT_SL", {{"MF15 2,1", "B2"}, {"MF2 1,4", "2.00"}}},
+                {"MF15 1,1\x04", "MF15 1,1"},
+                {"\x0b", "MF15 1,1", {{"MF15 1,1", "B2"}, {"MF15 2,1", ""}}},
+                {"TXT_SL\x04", "TXT_SL", {{"TXT_SL", "A"}}},  // the opening key again
+                {"9\n",
+                 "TXT_SL",
+                 {{"MF15 2,1", ""}},
+                 {"THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"}},
+                {"\b\b\n", "CMD_SL"},
+                {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
+}
+
+// The purchase's frame the same way: serials new to the stock are taken, one already in stock
+// is refused where it is typed.
+TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
+{
+    // A1 came in on a stock journal: no earlier purchase of the product shows on taking it.
+    entry::Line taken = typedLine(QStringLiteral("SOAP BAR"), 1, 40);
+    taken.serials = {QStringLiteral("A1")};
+    storeDocument(entry::kStockInKind,
+                  todays(1, QStringLiteral("AAA SUPPLIERS"), {taken}, QStringLiteral("GST SALE")));
+    walk({"purchase, serials", kEntryWindows[1].open, "txtdt",
+          then(kPurchaseFromAaa,
+               {{"\n", "TXT_PRODUCT"},
+                {"so\n", "MF2 1,2"},
+                {"\n", "MF2 1,3"},
+                {"B\x05", "TXT_SL", {{"FRAME15 shown", "yes"}, {"TXT_SL", "B"}}},
+                {"2\n",
+                 "TXT_SL",
+                 {{"MF15 1,1", "B2"}, {"TXT_SL", ""}, {"MF2 cursor", "1,4"}, {"MF2 1,4", "1.00"}}},
+                {"A1\n",
+                 "TXT_SL",
+                 {{"MF15 2,1", ""}},
+                 {" THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO 1"}},
+                {"\b\b\n", "CMD_SL"},
+                {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
+}
+
+// The earlier purchases of the product taken show under the items with the keys; the cell the
+// cursor enters is painted; Enter hides them and gives the items back on the line's M R P, and
+// F6 on the line shows them again.
+TEST_F(KeyWalk, TheEarlierPurchasesOfAProductShowOnTakingItAndGoByEnter)
+{
+    storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("AAA SUPPLIERS"),
+                                               {typedLine(QStringLiteral("SOAP BAR"), 1, 40)},
+                                               QStringLiteral("GST SALE")));
+    walk({"purchase, earlier purchases", kEntryWindows[1].open, "txtdt",
+          then(kPurchaseFromAaa, {{"\n", "TXT_PRODUCT"},
+                                  {"so\n", "MF3", {{"MF3 shown", "yes"}, {"MF3 1,1", "1"}}},
+                                  {"MF3 1,2\x04", "MF3 1,2", {{"MF3 1,2 colour", "255,100,100"}}},
+                                  {"\n", "MF2 1,2", {{"MF3 shown", "no"}}},
+                                  {"\x0c", "MF3", {{"MF3 shown", "yes"}}},
+                                  {"\n", "MF2 1,2", {{"MF3 shown", "no"}}}})});
+}
+
+}  // namespace
+}  // namespace lekha::test
