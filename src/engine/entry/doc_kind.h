@@ -111,9 +111,9 @@ struct DocKind {
     // What a number a list or ledger handed over says when nothing is stored under it, where
     // the window words it otherwise; nullptr: notFoundMessage.
     const char* handedOverNotFound = nullptr;
-    const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;  // why a document without item lines is not saved
-    const char* partyGroup;      // where the party's dues are posted: "Sundry Debtors"
+    const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage;      // why a document without item lines is not saved
+    const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"

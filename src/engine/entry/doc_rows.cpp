@@ -587,10 +587,10 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
 
 void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, double settled)
 {
-    db::Rows q(
-        db,
-        QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, kind.headerTable)),
-        {number});
+    db::Rows q(db,
+               QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                   .arg(kindTable(kind, kind.headerTable)),
+               {number});
     if (!q.next())
         return;
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
@@ -647,12 +647,12 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
     doc.sundries.clear();
-    db::Rows q(
-        db,
-        QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
-                       "WHERE BILL_NO = ? ORDER BY %2")
-            .arg(kindTable(kind, kind.sundryTable), QString::fromLatin1(kind.sundryColumns[3])),
-        {number});
+    db::Rows q(db,
+               QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
+                              "WHERE BILL_NO = ? ORDER BY %2")
+                   .arg(kindTable(kind, kind.sundryTable),
+                        QString::fromLatin1(kind.sundryColumns[3])),
+               {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         SundryRow s;
         s.sun_name = Read(q, 0).shown();
