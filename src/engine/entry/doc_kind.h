@@ -130,6 +130,9 @@ struct DocKind {
     // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
     // else every rate plain and every amount in amount text.
     bool sundryCellsAsWritten = false;
+    // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
+    // rate and amount cells; else the box opens on what was typed before.
+    bool sundryMarkTakesKey = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

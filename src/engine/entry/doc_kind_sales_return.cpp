@@ -83,6 +83,7 @@ const DocKind kSalesReturnKind{
     .smsNumberWords = " your GR No ",
     .smsTotalWords = ", Total GR Amount Rs.",
     .sundryCellsAsWritten = true,
+    .sundryMarkTakesKey = true,
 };
 
 }  // namespace lekha::entry

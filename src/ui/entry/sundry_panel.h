@@ -37,6 +37,8 @@ public:
         bool barcodeShowsList = true;
         // The kind's DocKind::sundryCellsAsWritten.
         bool cellsAsWritten = false;
+        // The kind's DocKind::sundryMarkTakesKey.
+        bool markTakesKey = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);

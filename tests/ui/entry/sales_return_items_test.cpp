@@ -65,6 +65,17 @@ protected:
         enter();
     }
     const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
+    // Return 1 of 2,500 brought back, with Freight (150), Freight Insurance (10 %) and Packing
+    // (20) in the sundry master, in that order.
+    void recallWithSundries()
+    {
+        addSundry("Freight", "Additive", "Absolute", 150);
+        addSundry("Freight Insurance", "Additive", "Percentage", 10);
+        addSundry("Packing", "Additive", "Absolute", 20);
+        storeReturn(1, 25);
+        openWindow();
+        recall(1);
+    }
 };
 
 TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
@@ -337,12 +348,7 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
 
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
-    addSundry("Freight", "Additive", "Absolute", 150);
-    addSundry("Freight Insurance", "Additive", "Percentage", 10);
-    addSundry("Packing", "Additive", "Absolute", 20);
-    storeReturn(1, 25);  // TOT 2500
-    openWindow();
-    recall(1);
+    recallWithSundries();
     ASSERT_EQ(window->document().totals.TOT, 2500);
     onCell("MF6", 1, 1);
     keys("fR");
@@ -367,12 +373,7 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 
 TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
 {
-    addSundry("Freight", "Additive", "Absolute", 150);
-    addSundry("Freight Insurance", "Additive", "Percentage", 10);
-    addSundry("Packing", "Additive", "Absolute", 20);
-    storeReturn(1, 25);  // TOT 2500
-    openWindow();
-    recall(1);
+    recallWithSundries();
     struct Cells {
         const char *rate, *mark, *amount;
     };
@@ -431,6 +432,22 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     onCell("MF6", 1, 1);
     key(Qt::Key_F7);
     expect({{"10", "%", "250.00"}, {"5", "", "125.00"}, {"0", "", "0"}, {"", "", ""}});
+}
+
+TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)
+{
+    recallWithSundries();
+    onCell("MF6", 1, 1);
+    keys("fr");
+    enter();
+    ASSERT_EQ(cell("MF6", 1, 1), "Freight");
+    onCell("MF6", 1, 3);
+    keys("Q");
+    EXPECT_EQ(focusName(), "TEXT6");
+    EXPECT_EQ(box("TEXT6")->text(), "Q") << "the key that opens the box is its first";
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 3), "Q");
+    EXPECT_EQ(grid("MF6")->row() * 10 + grid("MF6")->col(), 14) << "on to the amount";
 }
 
 TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
