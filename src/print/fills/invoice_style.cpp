@@ -138,6 +138,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
+    s.dotMatrixPagesStoredHeadingFont = true;
+    s.upperSundryWordsOnD = true;
     return s;
 }();
 
@@ -192,6 +194,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.wideDPlainDiscount = true;
     s.gPagesAsOnePage = true;
     s.pagesNameAndAddress = false;
+    s.sgstGPagesNameAndAddress = true;
     s.gPagesLineFour = LineFour::AsOnePage;
     s.igstGPagesWithoutBillHead = false;
     s.sgstGPagesBillInformationAlways = false;

@@ -129,6 +129,11 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
 {
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
+    if (!igst && !layoutD && style.sgstGPagesNameAndAddress) {
+        header.party = PartyBlock::NameAndAddress;
+        header.billHead = BillHead::None;
+        return header;
+    }
     if (!style.pagesNameAndAddress) {
         // As the kind's one-page prints, their bill head too (the payment word their own step).
         if (!layoutD && style.gOnePageOnlyPaymentWord)
@@ -170,13 +175,14 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in, bool always)
     }
 }
 
-void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title)
+void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title,
+                        bool headingFont)
 {
     if (!title.isNull())
         set(l, QStringLiteral("LBLBLHD"), title);
     fillLogo(l, QStringLiteral("Image1"), in, true);
     fillWideCompanyLines(l, in);
-    if (in.settings.D_HD_FNT_SZ > 0)
+    if (headingFont && in.settings.D_HD_FNT_SZ > 0)
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
 }
 

@@ -63,7 +63,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    fillCompanyHeading(l, in, wideTitle(in));
+    fillCompanyHeading(l, in, wideTitle(in), !style.dotMatrixPagesStoredHeadingFont);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
@@ -87,7 +87,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 
 BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
+    const InvoiceStyle& style = invoiceStyle(*input.kind);
+    const bool onePage = style.gPagesAsOnePage && !style.sgstGPagesNameAndAddress;
     const WideHeader header = pagesHeader(input, false, false);
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {}, onePage,
                         Family::G, &header);

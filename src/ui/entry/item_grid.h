@@ -85,7 +85,7 @@ public:
     void openLineDialog(entry::LineDialog first, int row) override;
     void openProductMaster(int row, bool clearFirst) override;
     void showHistory(int row) override;
-    void deleteLine(int row) override;
+    int deleteLine(int row) override;
     void leaveItems() override;
     void openNotes(int row) override;
     void openSerials(int row, QChar c) override;
@@ -110,6 +110,8 @@ private:
     void leaveUnit(int row);
     bool historyKey(QKeyEvent* key);
     Grid* history();
+    // The earlier lines of the row's product; `takeFocus` (F6) leaves the keys with them.
+    void listHistory(int row, bool takeFocus);
     void hideHistory();
     void gridFocus(bool in);
 

@@ -39,6 +39,9 @@ public:
         bool cellsAsWritten = false;
         // The kind's DocKind::sundryMarkTakesKey.
         bool markTakesKey = false;
+        // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
+        // or an amount typed in the box ends there (on its amount cell from the mark column).
+        bool sumsEndOnFirstFreeRow = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
@@ -70,6 +73,7 @@ private:
     bool outOfSequence(entry::EditPlace where, const entry::EditKey& key);
     void command(const entry::EditCommand& command);
     void take(int row, const QString& first, const QString& second);
+    void afterSums(int col);
     void showEditing();
 
     QWidget* m_window;

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <iterator>
 #include <set>
 
 using namespace lekha::entry;
@@ -99,7 +100,14 @@ public:
         log << QStringLiteral("master %1%2").arg(row).arg(clearFirst ? " cleared" : "");
     }
     void showHistory(int row) override { log << QStringLiteral("history %1").arg(row); }
-    void deleteLine(int row) override { log << QStringLiteral("delete %1").arg(row); }
+    // The lines below move up; every line left has an amount, so the totals stop after them.
+    int deleteLine(int row) override
+    {
+        log << QStringLiteral("delete %1").arg(row);
+        if (!filled.empty())
+            filled.erase(std::prev(filled.end()));
+        return int(filled.size()) + 1;
+    }
     void leaveItems() override { log << QStringLiteral("sundries"); }
     void openNotes(int row) override { log << QStringLiteral("notes %1").arg(row); }
     void openSerials(int row, QChar c) override
@@ -186,9 +194,12 @@ const ItemSettings kBatches{.D_flex = 4, .D_batch_w_s = 1, .barcode = true};
 
 }  // namespace
 
-TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+namespace {
+
+// The sale's grid, key by key.
+const std::vector<Case>& saleCases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> cases = {
         {"Enter on an empty description opens the product box",
          1,
          1,
@@ -364,7 +375,16 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
          6,
          "grid",
          {"history 2"}},
-        {"F7 deletes the current row", 2, 6, {1, 2}, kBarcode, "<F7>", 2, 6, "grid", {"delete 2"}},
+        {"F7 deletes the current row and stands where the totals stop",
+         2,
+         6,
+         {1, 2, 3},
+         kBarcode,
+         "<F7>",
+         3,
+         7,
+         "grid",
+         {"delete 2"}},
         {"F12 opens the notes", 2, 6, {1, 2}, kBarcode, "<F12>", 2, 6, "grid", {"notes 2"}},
         {"Up on row 1 goes back to the header",
          1,
@@ -379,15 +399,44 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
         {"Up on row 2 stays", 2, 4, {1}, kBarcode, "<Up>", 2, 4, "grid", {}},
         {"Esc asks to quit", 1, 4, {1}, kBarcode, "<Esc>", 1, 4, "grid", {"quit?"}},
     };
+    return cases;
+}
+
+void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
+{
     for (const Case& c : cases) {
         FakeHost host;
-        ItemKeys keys(host);
+        ItemKeys keys(host, layout);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
         EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
         EXPECT_EQ(host.log, c.log) << c.name;
     }
+}
+
+}  // namespace
+
+TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+{
+    expectEach(saleCases(), kSaleItemGrid);
+}
+
+TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
+{
+    // The breakage grid walks these as the sale's does.
+    const std::set<QString> names = {
+        QStringLiteral("a quantity within the stock goes to UNIT"),
+        QStringLiteral("a quantity that takes the whole stock stays on QTY."),
+        QStringLiteral("RATE recalculates and goes to the next row"),
+        QStringLiteral("RATE on row 104 recalculates and goes to the row's first column")};
+    std::vector<Case> cases;
+    for (const Case& c : saleCases()) {
+        if (names.count(QString::fromLatin1(c.name)))
+            cases.push_back(c);
+    }
+    ASSERT_EQ(cases.size(), names.size());
+    expectEach(cases, kStockOutItemGrid);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
@@ -658,7 +707,16 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          4,
          "grid",
          {"history 2"}},
-        {"F7 deletes the current row", 2, 4, {1, 2}, kBarcode, "<F7>", 2, 4, "grid", {"delete 2"}},
+        {"F7 deletes the current row and stands where the totals stop",
+         2,
+         4,
+         {1, 2},
+         kBarcode,
+         "<F7>",
+         2,
+         7,
+         "grid",
+         {"delete 2"}},
         {"Up on row 1 stays in the grid", 1, 4, {1}, kBarcode, "<Up>", 1, 4, "grid", {}},
     };
     for (const Case& c : cases) {

@@ -270,11 +270,12 @@ TEST_F(PurchaseReturnDG, EachGPrintHeadsTheReturnWithItsOwnPartyLines)
           {"LBLPHD4", "9447000000"},
           {"LBLPHD5", "32AAACR1234A1Z1"},
           {"LBLBHD4", "CREDIT"}}},
+        // the party's name and address lines alone, no bill head
         {"format 4 page by page",
          4,
          false,
          30,
-         {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD5", "32AAACR1234A1Z1"}, {"LBLBHD4", "CREDIT"}}},
+         {{"LBLPHD3", "KOTTAYAM"}, {"LBLPHD4", ""}, {"LBLPHD5", ""}, {"LBLBHD4", ""}}},
         {"IGST", 4, true, 2, {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD5", "32AAACR1234A1Z1"}}},
         {"IGST page by page", 4, true, 30, {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD4", "9447000000"}}},
     };
@@ -402,7 +403,7 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         {21, 1, 20, "RPTZOR", {"TAX/RETAIL", "Pen", "Star", "SHREE"}},
         {21, 3, 20, "RPTZORMW", {"PURCHASE", "RETURN", "Pen", "Star", "CGST"}},
         {21, 2, 20, "RPTZORA5", {"TAX/RETAIL", "Pen", "Star", "SHREE"}},
-        {23, 4, 2, "RPTZORMW_DIS", {"PURCHASE", "RETURN", "Pen", "Star", "CREDIT"}},
+        {23, 4, 2, "RPTZORMW_DIS", {"PURCHASE", "RETURN", "Pen", "Star", "Agency"}},
     };
     for (const auto& c : cases) {
         G().RPT_NO = c.format;

@@ -116,13 +116,15 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         int col;
         const char* typed;
         const char* told;
+        const char* retyped = "3.00";  // the cell once 3 is typed over it
     };
     const Case cases[] = {
         {sale, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
         {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
         {sale, 6, "x", "The RATE box holds \"x\", which is not a number."},
         {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
-        {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
+        // the purchase's typed rate stands as typed
+        {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},
         {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
     for (const Case& c : cases) {
@@ -132,7 +134,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         onItems(1, 1);
         scan(w, QStringLiteral("2"));
         ASSERT_EQ(cell(1, 1), "SOAP BAR");
-        typeRefusedFigure(c.col, c.typed, c.told, "3.00");
+        typeRefusedFigure(c.col, c.typed, c.told, c.retyped);
         ui::Windows::closeAll();
     }
 }
