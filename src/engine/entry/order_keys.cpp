@@ -207,7 +207,7 @@ bool OrderKeys::editorKey(const ItemKey& key)
         case ItemKey::Enter:
             if (item) {
                 if (m_profile.productNotFound)
-                    return productEnter();
+                    return productEnter(ItemPlace::Editor);
                 // Found or not, the cursor goes on to the next cell; no message here.
                 if (m_host.takeProduct(m_row))
                     m_host.searchReset();
@@ -253,18 +253,19 @@ bool OrderKeys::editorKey(const ItemKey& key)
     }
 }
 
-bool OrderKeys::productEnter()
+bool OrderKeys::productEnter(ItemPlace from)
 {
     const bool found = m_host.takeProduct(m_row);
     const bool byName = found && m_host.tookByName();
     if (found)
         m_host.searchReset();
     closeAll();
-    if (!found) {
+    if (!found)
         m_host.tell(QString::fromLatin1(m_profile.productNotFound));
-        return true;
-    }
-    m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;
+    if (from == ItemPlace::Editor)
+        m_col = 2;
+    else if (found)
+        m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;
     return true;
 }
 
@@ -273,7 +274,7 @@ bool OrderKeys::listKey(const ItemKey& key)
     switch (key.kind) {
         case ItemKey::Enter:
             if (m_profile.productNotFound)
-                return productEnter();
+                return productEnter(ItemPlace::ProductList);
             if (m_host.takeProduct(m_row)) {
                 m_host.searchReset();
                 closeAll();

@@ -18,10 +18,12 @@ struct LineGridProfile {
     OrderColumn finishColumn;
     std::optional<OrderColumn> walksOnTo = std::nullopt;  // as the order kind's
     // Said when Enter in the item editor or the list finds no product: the row stays as it
-    // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
-    // and the list's says "BARCODE NOT FOUND".
+    // was; the editor's Enter goes on to the next cell all the same, the list's leaves the
+    // cursor on the row. None: the editor's Enter goes on without a word and the list's says
+    // "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
-    // A product found by its name leaves the cursor on the item cell (by its code: QTY.).
+    // A product picked from the list by its name leaves the cursor on the item cell (by its
+    // code: QTY.); the editor's Enter always goes on to the next cell.
     bool nameStaysOnItem = false;
     bool saveKey = true;    // F5 saves
     bool f2Leaves = false;  // F2 leaves the lines for what follows them
@@ -118,7 +120,7 @@ private:
     void finishLine();
     void openEditor(const QString& text);
     void closeAll();
-    bool productEnter();
+    bool productEnter(ItemPlace from);
 
     OrderGridHost& m_host;
     LineGridProfile m_profile;
