@@ -73,13 +73,17 @@ struct StoredBill : bench::FreshYear {
                        {},
                        50,
                        QStringLiteral("Additive"),
-                       QStringLiteral("Absolute")},
+                       QStringLiteral("Absolute"),
+                       {},
+                       {}},
                       {QStringLiteral("Discount"),
                        0,
                        {},
                        20,
                        QStringLiteral("Substractive"),
-                       QStringLiteral("Absolute")}};
+                       QStringLiteral("Absolute"),
+                       {},
+                       {}}};
         d.notes.lines[0] = QStringLiteral("Deliver by Monday");
         d.payments = {{QStringLiteral("CASH"), 500, QStringLiteral("Cash in Hands")},
                       {QStringLiteral("SBI"), 300, QStringLiteral("Bank Accounts")}};

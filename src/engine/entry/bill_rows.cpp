@@ -25,13 +25,16 @@ void takeSundry(Document& doc, int row, const SundryDefinition& sundry)
     r.sun_name = sundry.SU_NAME;
     r.sun_type = sundry.SU_TYPE;
     r.sun_ef = sundry.SU_EF;
+    r.shownPer = r.shownAmt = {};
     if (sundry.SU_EF == QLatin1String("Absolute")) {
         r.sun_per = 0;
         r.sun_amt = sundry.SU_AMT;
+        r.shownAmt = {r.sun_amt, money::plainText(sundry.SU_AMT)};
     } else {
         r.sun_per = sundry.SU_AMT > 0 ? sundry.SU_AMT : 0;
         r.mark = QStringLiteral("%");
         r.sun_amt = 0;
+        r.shownPer = {r.sun_per, money::plainText(sundry.SU_AMT)};
     }
 }
 
@@ -40,6 +43,8 @@ void typeSundryRate(Document& doc, int row, const QString& text)
     SundryRow& r = rowOf(doc.sundries, row);
     const double rate = shell::leadingNumber(text);
     r.sun_per = rate > 0 ? rate : 0;
+    r.shownPer = {r.sun_per, text};
+    r.shownAmt = {};
     if (r.sun_per == 0)
         r.sun_amt = 0;
 }
@@ -47,15 +52,37 @@ void typeSundryRate(Document& doc, int row, const QString& text)
 void typeSundryCell(Document& doc, int row, int col, const QString& text)
 {
     SundryRow& r = rowOf(doc.sundries, row);
-    if (col == 3)
+    if (col == 3) {
         r.mark = text;
-    else
+    } else {
         r.sun_amt = filteredNumber(text);
+        r.shownAmt = {r.sun_amt, text};
+    }
 }
 
 void deleteSundry(Document& doc, int row)
 {
     closeGap(doc.sundries, row - 1);
+    for (std::size_t i = std::size_t(std::max(row - 1, 0)); i < doc.sundries.size(); ++i) {
+        SundryRow& moved = doc.sundries[i];
+        if (moved.isEmpty())
+            break;
+        moved.shownPer = {moved.sun_per, money::plainText(moved.sun_per)};
+        moved.shownAmt = {moved.sun_amt, money::plainText(moved.sun_amt)};
+    }
+}
+
+SundryCells sundryCells(const SundryRow& row, bool asWritten)
+{
+    if (row.isEmpty())
+        return {};
+    const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
+    const QString amount = cellAmountText(row.sun_amt).value_or(money::plainText(row.sun_amt));
+    if (!asWritten)
+        return {rate, amount};
+    // A rate above 0 works the amount out afresh, so it always shows in amount text.
+    return {row.shownPer.textFor(row.sun_per, rate),
+            row.sun_per > 0 ? amount : row.shownAmt.textFor(row.sun_amt, amount)};
 }
 
 void takePaymentAccount(Document& doc, int row, const PaymentAccount& account)

@@ -23,8 +23,18 @@ void typeSundryRate(Document& doc, int row, const QString& text);
 // the digits and points before the first blank ("1,250.00" is 1250, "-50" is 50, "Rs 50" is
 // 0), so it never carries a sign.
 void typeSundryCell(Document& doc, int row, int col, const QString& text);
-// The row taken out, the named rows below it up to the first empty one moving up.
+// The row taken out, the named rows below it up to the first empty one moving up, their rate
+// and amount cells in plain number text.
 void deleteSundry(Document& doc, int row);
+// The rate and amount cells of a sundry row as the grid shows them, and so as the row is
+// stored and printed: the rate as typed or as its plain number (empty without one); the amount
+// of a percentage row in amount text, any other as typed, as the master gives it or as moved.
+struct SundryCells {
+    QString rate, amount;
+};
+// `asWritten` false (a kind without DocKind::sundryCellsAsWritten): the rate plain and the
+// amount in amount text, whatever wrote them.
+SundryCells sundryCells(const SundryRow& row, bool asWritten = true);
 
 void takePaymentAccount(Document& doc, int row, const PaymentAccount& account);
 // The amount typed for a payment row: a decimal number, blanks around it and grouping

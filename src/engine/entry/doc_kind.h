@@ -126,6 +126,13 @@ struct DocKind {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
+    // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
+    // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
+    // else every rate plain and every amount in amount text.
+    bool sundryCellsAsWritten = false;
+    // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
+    // rate and amount cells; else the box opens on what was typed before.
+    bool sundryMarkTakesKey = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

@@ -82,6 +82,8 @@ const DocKind kSalesReturnKind{
     .earlierLinesTable = "SALES",
     .smsNumberWords = " your GR No ",
     .smsTotalWords = ", Total GR Amount Rs.",
+    .sundryCellsAsWritten = true,
+    .sundryMarkTakesKey = true,
 };
 
 }  // namespace lekha::entry

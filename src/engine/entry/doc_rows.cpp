@@ -4,7 +4,9 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/bill_rows.h"
 #include "engine/entry/number_text.h"
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
@@ -366,11 +368,11 @@ const Field kSundryFields[] = {
     {"SUND_SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
-    // The cells as the sundry grid shows them: the rate of a percentage sundry only, the
-    // amount as amount text ("1,250.00"), which the readers take whole.
-    {"DES2", [](const Source& s) -> QVariant { return s.sundry->sun_per > 0 ? money::plainText(s.sundry->sun_per) : kSpace; }},
+    // The cells as the sundry grid shows them ("5", "1,250.00", "150"), which the readers
+    // take whole.
+    {"DES2", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundryCellsAsWritten).rate); }},
     {"DES3", [](const Source& s) -> QVariant { return storedText(s.sundry->mark); }},
-    {"DES4", [](const Source& s) -> QVariant { return cellAmountText(s.sundry->sun_amt).value_or(money::plainText(s.sundry->sun_amt)); }},
+    {"DES4", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundryCellsAsWritten).amount); }},
     {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
     {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
 };
@@ -654,13 +656,20 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         SundryRow s;
         s.sun_name = Read(q, 0).shown();
-        s.sun_per = Read(q, 1).number();
+        // A rate kept as typed ("5abc") counts by the number it begins with, as when typed.
+        const QString rate = Read(q, 1).text();
+        s.sun_per = std::max(shell::leadingNumber(rate), 0.0);
         // The purchase's third cell is only stored: its sign follows the sundry's type.
         if (!ownValue(kind, kKindSundryFields, "DES3"))
             s.mark = Read(q, 2).shown();
         // An amount as the grid showed it ("1,250.00") is taken whole, an older plain one too.
         const QString amount = Read(q, 3).text();
         s.sun_amt = shell::groupedNumber(amount).value_or(shell::leadingNumber(amount));
+        // The grid shows the cells again as they were stored.
+        if (kind.sundryCellsAsWritten) {
+            s.shownPer = {s.sun_per, format::trimBlanks(rate)};
+            s.shownAmt = {s.sun_amt, format::trimBlanks(amount)};
+        }
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));

@@ -120,6 +120,9 @@ struct SundryRow {
     double sun_amt = 0;  // amount, never negative; worked out by calculate() when sun_per > 0
     QString sun_type;    // the master's SU_TYPE: "Additive" or "Substractive"
     QString sun_ef;      // the master's SU_EF: "Absolute" or "Percentage"
+    // The rate and amount cells as last written where that path has a form of its own: a
+    // typed text, the master's amount, a row moved up by a delete, a stored row read back.
+    ShownFigure shownPer, shownAmt;
 
     bool isEmpty() const { return sun_name.isEmpty(); }
     bool adds() const { return sun_type == QLatin1String(kAdditive); }

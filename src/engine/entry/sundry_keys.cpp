@@ -35,8 +35,9 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
             return {};
         case EditKey::Character:
             if (col() != 1) {
-                // The mark's column opens the editor on what was typed before, not the key.
-                if (col() != kMarkCol)
+                // The mark's column opens the editor on what was typed before, not the key,
+                // unless the kind takes it there too.
+                if (col() != kMarkCol || m_markTakesKey)
                     m_text += key.ch;
                 showBox();
             } else if (barcode) {

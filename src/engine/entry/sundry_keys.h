@@ -25,6 +25,8 @@ public:
     // Whether the first character typed on a name cell under "Barcode" shows the list too (the
     // sale's grid), or only the box (the purchase's); either way it searches nothing.
     void setBarcodeShowsList(bool on) { m_barcodeShowsList = on; }
+    // Whether the key that opens the box on a "%" cell goes into it (DocKind::sundryMarkTakesKey).
+    void setMarkTakesKey(bool on) { m_markTakesKey = on; }
 
     // After a Take: the sundry was found and its row filled, or neither name named one.
     void taken(bool found);
@@ -39,6 +41,7 @@ private:
 
     int m_masterRow = 1;
     bool m_barcodeShowsList = true;
+    bool m_markTakesKey = false;
 };
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #include "print/fills/foot_lines.h"
 
+#include "engine/entry/bill_rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/engine/fonts.h"
@@ -21,9 +22,12 @@ QString amount(double value)
     return format::amountText(value);
 }
 
-FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
+FootLine sundryLine(const entry::SundryRow& row, bool upperWords, bool asWritten)
 {
-    const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
+    // The rate as the sundry grid shows it, trimmed; the amount too where the kind keeps it
+    // as written.
+    const entry::SundryCells cells = entry::sundryCells(row, asWritten);
+    const QString rate = format::trimBlanks(cells.rate);
     const QString word = row.adds() ? QStringLiteral("Add") : QStringLiteral("less");
     QString caption =
         (upperWords ? word.toUpper() : word) + u' ' + format::trimBlanks(row.sun_name) + u' ';
@@ -31,7 +35,7 @@ FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
         caption += QStringLiteral(" @ ") + rate + QStringLiteral(" % ");
     else
         caption += rate + u' ';
-    return {caption, amount(row.sun_amt)};
+    return {caption, asWritten ? format::trimBlanks(cells.amount) : amount(row.sun_amt)};
 }
 
 Control* footerControl(Section& footer, const QString& name)
@@ -149,7 +153,8 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
     for (size_t i = 0; i < rows; ++i) {
         if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
-            lines.push_back(sundryLine(doc.sundries[i], upperWords));
+            lines.push_back(
+                sundryLine(doc.sundries[i], upperWords, input.kind->sundryCellsAsWritten));
     }
     lines.push_back(roundOffLine(doc.totals.NETTOT));
     return lines;

@@ -93,6 +93,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wholeRupeePayment = true;
     s.format3Wide = true;
     s.compactHeading = "GOODS RETURN";
+    s.serialHeading = "SL";
     s.igstHeading = "SALES RETURN INVOICE";
     s.wideGstHeading = "SALES RETURN INVOICE";
     s.widePreviewCaption = "SALES RETURN INVOICE";

@@ -110,6 +110,7 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
+         m_kind.sundryCellsAsWritten, m_kind.sundryMarkTakesKey,
          m_frame.sundrySumsEndOnFirstFreeRow});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(

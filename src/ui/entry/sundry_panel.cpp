@@ -32,6 +32,7 @@ SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
         w->installEventFilter(this);
     // The box never edits by itself: it shows what the keys made of the typed text.
     m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
+    m_keys.setMarkTakesKey(m_side.markTakesKey);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,
@@ -203,12 +204,15 @@ void SundryPanel::showRows()
     for (int r = 1; r <= entry::SundryKeys::kRows; ++r) {
         const entry::SundryRow row =
             r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::SundryRow();
-        const bool named = !row.isEmpty();
+        const entry::SundryCells cells = entry::sundryCells(row, m_side.cellsAsWritten);
         m_grid->setText(r, 1, row.sun_name);
-        m_grid->setText(r, 2, row.sun_per > 0 ? money::plainText(row.sun_per) : QString());
+        m_grid->setText(r, 2, cells.rate);
         m_grid->setText(r, 3, row.mark);
+        // An amount past the amount text's reach shows empty where every amount is shown so.
         m_grid->setText(r, 4,
-                        named ? entry::cellAmountText(row.sun_amt).value_or(QString()) : QString());
+                        m_side.cellsAsWritten || row.isEmpty()
+                            ? cells.amount
+                            : entry::cellAmountText(row.sun_amt).value_or(QString()));
     }
 }
 

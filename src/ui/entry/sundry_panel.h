@@ -35,6 +35,10 @@ public:
         bool rowSequence = false;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
+        // The kind's DocKind::sundryCellsAsWritten.
+        bool cellsAsWritten = false;
+        // The kind's DocKind::sundryMarkTakesKey.
+        bool markTakesKey = false;
         // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
         // or an amount typed in the box ends there (on its amount cell from the mark column).
         bool sumsEndOnFirstFreeRow = false;

@@ -423,8 +423,16 @@ TEST_F(SalesReturnPrint, TheLineSetCutsLongNamesAndAddsDealSerialAndNoteRows)
          0,
          0,
          4,
-         {QStringLiteral("PEN"), QStringLiteral("SERIAL NO :  S1, S2, S3, S4")},
+         {QStringLiteral("PEN"), QStringLiteral("SL  S1, S2, S3, S4")},
          2},
+        {"seven serials on two rows, whatever the sale's serial heading",
+         QStringLiteral("PEN"),
+         0,
+         0,
+         7,
+         {QStringLiteral("PEN"), QStringLiteral("SL  S1, S2, S3, S4"),
+          QStringLiteral(" S5, S6, S7")},
+         3},
     };
     for (const auto& c : cases) {
         PrintInput in = goodsBack(5, 1);

@@ -9,7 +9,9 @@
 #include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
+#include "support/page_texts.h"
 #include "support/sale_books.h"
+#include "support/store_rows.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -63,6 +65,17 @@ protected:
         enter();
     }
     const entry::Line& line(int row) const { return window->document().lines[size_t(row - 1)]; }
+    // Return 1 of 2,500 brought back, with Freight (150), Freight Insurance (10 %) and Packing
+    // (20) in the sundry master, in that order.
+    void recallWithSundries()
+    {
+        addSundry("Freight", "Additive", "Absolute", 150);
+        addSundry("Freight Insurance", "Additive", "Percentage", 10);
+        addSundry("Packing", "Additive", "Absolute", 20);
+        storeReturn(1, 25);
+        openWindow();
+        recall(1);
+    }
 };
 
 TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
@@ -335,12 +348,7 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
 
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
-    addSundry("Freight", "Additive", "Absolute", 150);
-    addSundry("Freight Insurance", "Additive", "Percentage", 10);
-    addSundry("Packing", "Additive", "Absolute", 20);
-    storeReturn(1, 25);  // TOT 2500
-    openWindow();
-    recall(1);
+    recallWithSundries();
     ASSERT_EQ(window->document().totals.TOT, 2500);
     onCell("MF6", 1, 1);
     keys("fR");
@@ -355,12 +363,91 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
     onCell("MF6", 2, 1);
     keys("fr");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 4), "150.00");
+    EXPECT_EQ(cell("MF6", 2, 4), "150") << "the master's amount as it stands";
     EXPECT_EQ(window->document().totals.SNDNETTOT, 400);
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "2,900.00");
     onCell("MF6", 3, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
+}
+
+TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
+{
+    recallWithSundries();
+    struct Cells {
+        const char *rate, *mark, *amount;
+    };
+    const auto rowOf = [this](int r) {
+        return QStringList{cell("MF6", r, 2), cell("MF6", r, 3), cell("MF6", r, 4)};
+    };
+    const auto expect = [&](std::initializer_list<Cells> rows) {
+        int r = 0;
+        for (const Cells& c : rows) {
+            ++r;
+            EXPECT_EQ(rowOf(r), QStringList({c.rate, c.mark, c.amount})) << "row " << r;
+        }
+    };
+    // Each step: the cell it starts on, the keys (Enter after them), what the rows then show.
+    struct Step {
+        int row, col;
+        const char* keys;
+    };
+    for (const Step& step :
+         {Step{1, 1, "pa"}, Step{1, 4, "1,500"}, Step{2, 1, "freight i"}, Step{3, 1, "fr"},
+          Step{3, 2, "5abc"}, Step{4, 1, "fr"}, Step{4, 2, "x"}}) {
+        onCell("MF6", step.row, step.col);
+        keys(QString::fromLatin1(step.keys));
+        enter();
+    }
+    const std::initializer_list<Cells> typed = {
+        {"", "", "1,500"},       // the master's 20, typed over as 1,500
+        {"10", "%", "250.00"},   // a rate's amount in amount text
+        {"5abc", "", "125.00"},  // a rate as typed, worked out from its leading number
+        {"x", "", "0.00"},       // no rate: no amount
+    };
+    expect(typed);
+    EXPECT_EQ(caption("LBLSBNETTOT"), "4,375.00");
+
+    saveFromPayment();
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT DES2, DES3, DES4 FROM \"4SRSUND\" WHERE "
+                                                  "BILL_NO = 1 ORDER BY SUND_SL")),
+              QStringList({" | |1,500", "10|%|250.00", "5abc| |125.00", "x| |0.00"}));
+    recall(1);
+    expect(typed);
+
+    G().RPT_NO = 1;  // layout 1's retail invoice: every foot line prints
+    G().D_ST_AD_SALE = 1;
+    G().D_RPT_PV = 1;
+    click("CMDRP");
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    const QStringList printed = pageTexts(printer.previewed.front());
+    for (const char* value : {"1,500", "250.00", "125.00", "0.00"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(value))) << value;
+    EXPECT_TRUE(printed.contains(QStringLiteral("Add Freight 5abc")) ||
+                printed.contains(QStringLiteral("Add Freight 5abc ")))
+        << "the rate as its cell shows it: " << printed.join('|').toStdString();
+
+    // A delete moves the rows below up, their rate and amount in plain numbers; the rate's
+    // amount is worked out again.
+    onCell("MF6", 1, 1);
+    key(Qt::Key_F7);
+    expect({{"10", "%", "250.00"}, {"5", "", "125.00"}, {"0", "", "0"}, {"", "", ""}});
+}
+
+TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)
+{
+    recallWithSundries();
+    onCell("MF6", 1, 1);
+    keys("fr");
+    enter();
+    ASSERT_EQ(cell("MF6", 1, 1), "Freight");
+    onCell("MF6", 1, 3);
+    keys("Q");
+    EXPECT_EQ(focusName(), "TEXT6");
+    EXPECT_EQ(box("TEXT6")->text(), "Q") << "the key that opens the box is its first";
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 3), "Q");
+    EXPECT_EQ(grid("MF6")->row() * 10 + grid("MF6")->col(), 14) << "on to the amount";
 }
 
 TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
