@@ -93,8 +93,7 @@ const std::vector<Field>& fields()
         {"TXTCP", "Contact person", &Student::DCP, Kind::Plain, Clear::Keep, true},
         {"txtfocu", "Father's Ocupation", &Student::DFOCU, Kind::Plain, Clear::Keep, true},
         {"txtmocu", "Mathors's  Ocupation", &Student::DMOCU, Kind::Plain, Clear::Keep, true},
-        {"txtbs", "Brothers/Sisters if Studing", &Student::DBRS, Kind::Plain, Clear::Keep,
-         true},
+        {"txtbs", "Brothers/Sisters if Studing", &Student::DBRS, Kind::Plain, Clear::Keep, true},
         {"txtrem", "Remarks", &Student::DREM, Kind::Plain, Clear::Keep, true},
         {"TXTCLA", "Class(Admitted)", &Student::CLASSP, Kind::Hidden},
         {"TXTPI", "", &Student::DPTH, Kind::Hidden, Clear::Keep},
@@ -124,17 +123,24 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     for (QFormLayout* form : generalForms)
         generalColumns->addLayout(form);
     auto* addressForm = new QFormLayout(address);
-    auto* photo = new QLabel(this);
+    // "General Info" also holds the empty "Roll Status" frame and, beside it, the photo's frame.
+    auto* rollStatus = new QGroupBox(QStringLiteral("Roll Status"), general);
+    rollStatus->setObjectName(QStringLiteral("FrameRoll"));
+    auto* photoFrame = new QGroupBox(general);
+    auto* photo = new QLabel(photoFrame);
     photo->setObjectName(QStringLiteral("Picture1"));
     photo->setFixedSize(120, 140);
-    auto* photoColumn = new QVBoxLayout;
+    auto* photoColumn = new QVBoxLayout(photoFrame);
     photoColumn->addWidget(photo);
-    auto* choosePhoto = namedButton(this, "cmdphoto", "PHOTO...");
+    auto* choosePhoto = namedButton(photoFrame, "cmdphoto", "PHOTO...");
     photoColumn->addWidget(choosePhoto);
     photoColumn->addStretch();
+    auto* sideColumn = new QVBoxLayout;
+    sideColumn->addWidget(rollStatus, 1);
+    sideColumn->addWidget(photoFrame);
+    generalColumns->addLayout(sideColumn);
     frames->addWidget(general, 2);
     frames->addWidget(address, 1);
-    frames->addLayout(photoColumn);
     layout->addLayout(frames);
     int generalBoxes = 0;
     for (const Field& f : fields())
@@ -164,9 +170,9 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         }
     }
     connect(choosePhoto, &QPushButton::clicked, this, [this] {
-        const QString chosen = DesktopFiles::chooseToOpen(
-            QStringLiteral("STUDENT PHOTO"), box("TXTPI")->text(),
-            QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
+        const QString chosen =
+            DesktopFiles::chooseToOpen(QStringLiteral("STUDENT PHOTO"), box("TXTPI")->text(),
+                                       QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
         if (!chosen.isEmpty())
             box("TXTPI")->setText(chosen);
     });
@@ -227,8 +233,8 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
     };
-    m_course = pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX,
-                    school::courseNames());
+    m_course =
+        pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, school::courseNames());
     m_caste = pick("txtccateg", "LIST3", &G().CASTE_CATEGORY, &G().CASTE_CATEGORY_PREFIX,
                    school::casteCategoryNames());
     m_feeCategory = pick("txtfcateg", "LIST4", &G().FEE_CATEGORY, &G().FEE_CATEGORY_PREFIX,
@@ -242,8 +248,7 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     for (const PickWiring& w :
          {PickWiring{m_course, &G().CLASS_LIST_OPEN, school::findCourse, "TXTSECTION"},
           PickWiring{m_caste, &G().CASTE_LIST_OPEN, school::findCasteCategory, "txtfcateg"},
-          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory,
-                     "txtfree"}}) {
+          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory, "txtfree"}}) {
         QWidget* next = box(w.next);
         connect(w.pick, &PickBox::enterInBox, this,
                 [this, w, next] { pickEnter(w.pick, w.offered, w.find, next); });
@@ -330,8 +335,8 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (code->text().isEmpty())
-                tell(QString::fromLatin1(school::kAdmissionNoInvalid), QString::fromLatin1(kCaption),
-                     Messages::Icon::Information);
+                tell(QString::fromLatin1(school::kAdmissionNoInvalid),
+                     QString::fromLatin1(kCaption), Messages::Icon::Information);
             else
                 m_admitted->setFocus();
             return true;
@@ -402,8 +407,7 @@ Student StudentWindow::student() const
     Student s;
     for (const Field& f : fields()) {
         QLineEdit* edit = box(f.name);
-        s.*f.member =
-            f.kind == Kind::Date ? static_cast<DateBox*>(edit)->dateText() : edit->text();
+        s.*f.member = f.kind == Kind::Date ? static_cast<DateBox*>(edit)->dateText() : edit->text();
     }
     s.ADATE = blankIsEmpty(s.ADATE);
     return s;

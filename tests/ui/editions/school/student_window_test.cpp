@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,9 +142,9 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     window->findChild<QPushButton*>("Command1")->click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kHonoursPercent}) << "a warning only";
-    EXPECT_EQ(file.scalar("SELECT ADATE || '/' || Dpgper FROM \"4AGEN\" WHERE ADNO = '1'")
-                  .toString(),
-              "05-03-2010/0");
+    EXPECT_EQ(
+        file.scalar("SELECT ADATE || '/' || Dpgper FROM \"4AGEN\" WHERE ADNO = '1'").toString(),
+        "05-03-2010/0");
     EXPECT_EQ(file.scalar("SELECT ROLL FROM \"4AGEN\" WHERE ADNO = '1'").toString(), "0");
     EXPECT_EQ(file.scalar("SELECT CODE || '/' || AC_GROUP || '/' || ENTRY_TY FROM \"4ACCOUNT\" "
                           "WHERE NAME = 'Meera K'")
@@ -160,8 +161,9 @@ TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsIt
     open();
     EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
     const QStringList before = test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
-    file.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
-              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    file.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     box("TXTSECTION")->setText("C");
     window->save();
     ASSERT_EQ(messages->texts().size(), 1);
@@ -202,8 +204,29 @@ TEST_F(StudentWindowTest, TheWindowFitsA1366By768ScreenAndItsAddressBoxesShowWha
     const QString line = QStringLiteral("12, Chinmaya Mission Road, Indiranagar");
     for (const char* name : {"TXTAD1", "TXtad2", "Txtad3", "TXTEMAIL"}) {
         box(name)->setText(line);
-        EXPECT_GE(box(name)->width(), box(name)->fontMetrics().horizontalAdvance(line) + 10) << name;
+        EXPECT_GE(box(name)->width(), box(name)->fontMetrics().horizontalAdvance(line) + 10)
+            << name;
     }
+}
+
+TEST_F(StudentWindowTest, GeneralInfoHoldsTheRollStatusFrameAndThePhotoBesideAddressInfo)
+{
+    open();
+    QGroupBox* general = nullptr;
+    QStringList titles;
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        titles << g->title();
+        if (g->title() == "General Info")
+            general = g;
+    }
+    EXPECT_TRUE(titles.contains("Address Info"));
+    ASSERT_NE(general, nullptr);
+    QStringList inside;
+    for (QGroupBox* g : general->findChildren<QGroupBox*>())
+        inside << g->title();
+    EXPECT_TRUE(inside.contains("Roll Status")) << inside.join('|').toStdString();
+    EXPECT_NE(general->findChild<QLabel*>("Picture1"), nullptr);
+    EXPECT_NE(general->findChild<QPushButton*>("cmdphoto"), nullptr);
 }
 
 TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
@@ -233,10 +256,11 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(picture));
     QString offered;
-    ui::DesktopFiles::setChooser([&](const QString&, const QString& proposed, const QString& filter) {
-        offered = filter;
-        return proposed.isEmpty() ? picture : QString();
-    });
+    ui::DesktopFiles::setChooser(
+        [&](const QString&, const QString& proposed, const QString& filter) {
+            offered = filter;
+            return proposed.isEmpty() ? picture : QString();
+        });
     open();
     QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
     EXPECT_TRUE(offered.contains("*.png"));
@@ -266,25 +290,44 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
         const char* keys;  // typed before the Enter; "\n" an Enter of its own
         const char* lands;
     } steps[] = {
-        {"txtdtA", "05032024", "TXTALTADM"}, {"TXTALTADM", "", "txtadty"},
-        {"txtadty", "", "TXTBDT"},           {"TXTBDT", "", "txtsex"},
-        {"txtsex", "M", "txtclp"},           {"txtclp", "bc", "TXTSECTION"},
-        {"TXTSECTION", "", "TXTROLL"},       {"TXTROLL", "", "txtname"},
-        {"txtname", "Meera K", "txtfname"},  {"txtfname", "", "txtmname"},
-        {"txtmname", "", "txtccateg"},       {"txtccateg", "\n", "txtfcateg"},
-        {"txtfcateg", "d", "txtfree"},       {"txtfree", "", "txtreason"},
-        {"txtreason", "", "txttc"},          {"txttc", "", "txttcn"},
-        {"txttcn", "", "txttcdt"},           {"txttcdt", "", "txtstruck"},
-        {"txtstruck", "", "txtstruckdt"},    {"txtstruckdt", "", "txtbus"},
-        {"txtbus", "", "txtstpg"},           {"txtstpg", "", "txthsub"},
-        {"txthsub", "", "txthper"},          {"txthper", "", "txtpg"},
-        {"txtpg", "", "txtpgper"},           {"txtpgper", "", "TXTADM_SUB"},
-        {"TXTADM_SUB", "", "TXTAD1"},        {"TXTAD1", "", "TXtad2"},
-        {"TXtad2", "", "Txtad3"},            {"Txtad3", "", "TXTAD4"},
-        {"TXTAD4", "", "TXTTEL"},            {"TXTTEL", "", "TXTFAX"},
-        {"TXTFAX", "", "TXTMOBILE"},         {"TXTMOBILE", "", "TXTEMAIL"},
-        {"TXTEMAIL", "", "TXTCP"},           {"TXTCP", "", "txtfocu"},
-        {"txtfocu", "", "txtmocu"},          {"txtmocu", "", "txtbs"},
+        {"txtdtA", "05032024", "TXTALTADM"},
+        {"TXTALTADM", "", "txtadty"},
+        {"txtadty", "", "TXTBDT"},
+        {"TXTBDT", "", "txtsex"},
+        {"txtsex", "M", "txtclp"},
+        {"txtclp", "bc", "TXTSECTION"},
+        {"TXTSECTION", "", "TXTROLL"},
+        {"TXTROLL", "", "txtname"},
+        {"txtname", "Meera K", "txtfname"},
+        {"txtfname", "", "txtmname"},
+        {"txtmname", "", "txtccateg"},
+        {"txtccateg", "\n", "txtfcateg"},
+        {"txtfcateg", "d", "txtfree"},
+        {"txtfree", "", "txtreason"},
+        {"txtreason", "", "txttc"},
+        {"txttc", "", "txttcn"},
+        {"txttcn", "", "txttcdt"},
+        {"txttcdt", "", "txtstruck"},
+        {"txtstruck", "", "txtstruckdt"},
+        {"txtstruckdt", "", "txtbus"},
+        {"txtbus", "", "txtstpg"},
+        {"txtstpg", "", "txthsub"},
+        {"txthsub", "", "txthper"},
+        {"txthper", "", "txtpg"},
+        {"txtpg", "", "txtpgper"},
+        {"txtpgper", "", "TXTADM_SUB"},
+        {"TXTADM_SUB", "", "TXTAD1"},
+        {"TXTAD1", "", "TXtad2"},
+        {"TXtad2", "", "Txtad3"},
+        {"Txtad3", "", "TXTAD4"},
+        {"TXTAD4", "", "TXTTEL"},
+        {"TXTTEL", "", "TXTFAX"},
+        {"TXTFAX", "", "TXTMOBILE"},
+        {"TXTMOBILE", "", "TXTEMAIL"},
+        {"TXTEMAIL", "", "TXTCP"},
+        {"TXTCP", "", "txtfocu"},
+        {"txtfocu", "", "txtmocu"},
+        {"txtmocu", "", "txtbs"},
         {"txtbs", "", "txtrem"},
     };
     for (const auto& s : steps) {
