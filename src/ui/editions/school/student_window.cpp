@@ -1,6 +1,7 @@
 #include "ui/editions/school/student_window.h"
 
 #include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/result.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/years/typed_date.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/text_restore.h"
 #include "ui/kit/windows.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -320,6 +322,16 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
     QLineEdit* code = box("TXTCODE");
     if (watched == code && event->type() == QEvent::FocusOut)
         recall();
+    if (event->type() == QEvent::FocusOut && leftByUser(static_cast<QFocusEvent*>(event))) {
+        if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
+            tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+            m_admitted->setFocus();
+        } else if (watched == box("txtname") && box("txtname")->text().isEmpty()) {
+            // Said on the way out; the focus goes where the user sent it.
+            tell(QString::fromLatin1(school::kNameInvalid), QString::fromLatin1(kCaption),
+                 Messages::Icon::Information);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
@@ -327,6 +339,11 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Up) {
+            // Checked before the move: a stop in the number box would recall the student.
+            if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
+                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                return true;
+            }
             if (QLineEdit* back = upTarget(watched)) {
                 back->setFocus(Qt::BacktabFocusReason);
                 back->selectAll();
@@ -343,6 +360,13 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool StudentWindow::leftByUser(const QFocusEvent* event)
+{
+    // Tab, a click or Up; not a message box over the window nor the window's own moves.
+    const Qt::FocusReason r = event->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
 }
 
 QLineEdit* StudentWindow::upTarget(const QObject* from) const

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+class QFocusEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -36,11 +37,12 @@ protected:
 private:
     void showStudent(const school::Student& s);
     school::Student student() const;
-    void clearFields(bool withNumber);  // CLEAR_FEALDS, CLEAR_FIELDS2
-    void nextNumber();                  // BILLGEON
+    void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
+    void nextNumber();                               // BILLGEON
     QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
-    void pickEnter(PickBox* pick, bool* listOffered,
-                   std::optional<QString> (*find)(const QString&), QWidget* next);
+    static bool leftByUser(const QFocusEvent* event);
+    void pickEnter(PickBox* pick, bool* listOffered, std::optional<QString> (*find)(const QString&),
+                   QWidget* next);
 
     std::map<QString, QLineEdit*> m_boxes;
     DateBox* m_admitted;

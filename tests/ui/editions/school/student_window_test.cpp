@@ -353,6 +353,46 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
+TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrUp)
+{
+    struct Way {
+        const char* name;
+        void (*leave)(StudentWindowTest&);
+    } ways[] = {
+        {"Tab", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Tab); }},
+        {"a click",
+         [](StudentWindowTest& t) { QTest::mouseClick(t.box("txtname"), Qt::LeftButton); }},
+        {"Up", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Up); }},
+    };
+    open();
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    ASSERT_TRUE(box("txtdtA")->hasFocus());
+    for (const Way& w : ways) {
+        messages->clear();
+        w.leave(*this);
+        EXPECT_EQ(messages->texts(), QStringList{school::kAdmissionDateInvalid}) << w.name;
+        EXPECT_TRUE(box("txtdtA")->hasFocus()) << w.name;
+    }
+    QTest::keyClicks(box("txtdtA"), "29022024");
+    messages->clear();
+    QTest::keyClick(box("txtdtA"), Qt::Key_Tab);
+    EXPECT_TRUE(messages->texts().isEmpty()) << "29/02/2024 is a date";
+    EXPECT_FALSE(box("txtdtA")->hasFocus());
+}
+
+TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
+{
+    open();
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    QTest::keyClicks(box("txtdtA"), "05032024");
+    box("txtname")->setFocus();
+    QTest::keyClick(box("txtname"), Qt::Key_Up);
+    EXPECT_EQ(messages->texts(), QStringList{"Invalid Name Entered, Please Enter Again."});
+    EXPECT_TRUE(box("TXTROLL")->hasFocus()) << "the focus goes where Up sent it";
+}
+
 TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
 {
     open();
