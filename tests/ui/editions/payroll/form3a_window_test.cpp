@@ -31,11 +31,18 @@ struct Form3aTest : ::testing::Test {
         ASSERT_TRUE(file.ok());
         for (int code : {10, 2})
             test::savedPayRow(file, code, "2024", "July",
-                              {{"EMP_NAME", QStringLiteral("P%1").arg(code)}, {"EMP_TYPE", "Permanent"},
-                               {"current_basic", 1000 * code}, {"BASIC", 7}, {"pf_employer", 12.5},
-                               {"pf", 999}, {"total", 12345.6}});
-        test::savedPayRow(file, 3, "2024", "July", {{"EMP_NAME", "Casual Worker"}, {"EMP_TYPE", "Temp/Casual"},
-                                                    {"current_basic", 50000}, {"pf_employer", 77}});
+                              {{"EMP_NAME", QStringLiteral("P%1").arg(code)},
+                               {"EMP_TYPE", "Permanent"},
+                               {"current_basic", 1000 * code},
+                               {"BASIC", 7},
+                               {"pf_employer", 12.5},
+                               {"pf", 999},
+                               {"total", 12345.6}});
+        test::savedPayRow(file, 3, "2024", "July",
+                          {{"EMP_NAME", "Casual Worker"},
+                           {"EMP_TYPE", "Temp/Casual"},
+                           {"current_basic", 50000},
+                           {"pf_employer", 77}});
     }
     QVariant total(const char* name)
     {
@@ -65,6 +72,11 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
 {
     ui::Form3aWindow w;
     w.setPrintOutput(&output);
+    for (const char* spare : {"Check2", "Check3", "Check4", "Check5", "Check6"}) {
+        const auto* box = w.findChild<QCheckBox*>(spare);
+        ASSERT_NE(box, nullptr) << spare;
+        EXPECT_EQ(box->text(), spare) << "captioned with its own name";
+    }
     auto* year = w.findChild<QLineEdit*>("TXTYR");
     year->setText("2000");
     w.yearLeft();
