@@ -159,6 +159,8 @@ TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBef
     keys("1");
     enter();  // the quantity confirmed: 12.5 and a tenth, made whole
     EXPECT_EQ(grid()->text(1, 4), "13");
+    EXPECT_EQ(label("lbltot"), "13") << "the plain total while lines are typed";
+    EXPECT_EQ(box("TXTDISP")->text(), "") << "the footer is left alone until it is reached";
     struct Case {
         const char *qty, *rate, *amount;
     } cases[] = {{"1", "12.4", "12"}, {"1", "13.4", "13"}, {"1", "2.4", "3"}, {"2", "12.45", "25"}};
