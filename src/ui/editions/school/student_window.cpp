@@ -299,8 +299,9 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {
             showStudent(*s);
         } else {
-            box("TXTCODE")->setText(G().SELECTED_ACCOUNT);
-            clearFields(false);
+            // Another window's account name is no admission number: the boxes start empty.
+            clearFields(true);
+            m_admitted->setFocus();
         }
     }
     if (G().UNIT_ADD_MODE)

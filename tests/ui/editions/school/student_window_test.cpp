@@ -393,6 +393,18 @@ TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
     EXPECT_TRUE(box("TXTROLL")->hasFocus()) << "the focus goes where Up sent it";
 }
 
+TEST_F(StudentWindowTest, OpenedOnAnAccountNameItFindsNoStudentAndOffersNoSuchNumber)
+{
+    for (const bool addMode : {false, true}) {
+        G().SELECTED_ACCOUNT = "CASH";  // left by another window
+        G().UNIT_ADD_MODE = addMode;
+        open();
+        EXPECT_EQ(box("TXTCODE")->text(), addMode ? "1" : "") << addMode;
+        EXPECT_EQ(box("txtname")->text(), "") << addMode;
+        EXPECT_TRUE(box("txtdtA")->hasFocus()) << addMode;
+    }
+}
+
 TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
 {
     open();
