@@ -108,6 +108,13 @@ QString blankIsEmpty(const QString& dateText)
     return dateText == QLatin1String(years::kBlankDateText) ? QString() : dateText;
 }
 
+bool leftByTabClickOrUp(const QFocusEvent* event)
+{
+    // Tab, a click or Up; not a message box over the window nor the window's own moves.
+    const Qt::FocusReason r = event->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
+}
+
 }  // namespace
 
 StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
@@ -323,7 +330,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
     QLineEdit* code = box("TXTCODE");
     if (watched == code && event->type() == QEvent::FocusOut)
         recall();
-    if (event->type() == QEvent::FocusOut && leftByUser(static_cast<QFocusEvent*>(event))) {
+    if (event->type() == QEvent::FocusOut && leftByTabClickOrUp(static_cast<QFocusEvent*>(event))) {
         if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
             tell(QString::fromLatin1(school::kAdmissionDateInvalid));
             m_admitted->setFocus();
@@ -361,13 +368,6 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool StudentWindow::leftByUser(const QFocusEvent* event)
-{
-    // Tab, a click or Up; not a message box over the window nor the window's own moves.
-    const Qt::FocusReason r = event->reason();
-    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
 }
 
 QLineEdit* StudentWindow::upTarget(const QObject* from) const

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 
-class QFocusEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -40,7 +39,6 @@ private:
     void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
     void nextNumber();                               // BILLGEON
     QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
-    static bool leftByUser(const QFocusEvent* event);
     void pickEnter(PickBox* pick, bool* listOffered, std::optional<QString> (*find)(const QString&),
                    QWidget* next);
 
