@@ -244,6 +244,7 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     };
     m_course =
         pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, school::courseNames());
+    m_course->setTypingListTop(550);
     m_caste = pick("txtccateg", "LIST3", &G().CASTE_CATEGORY, &G().CASTE_CATEGORY_PREFIX,
                    school::casteCategoryNames());
     m_feeCategory = pick("txtfcateg", "LIST4", &G().FEE_CATEGORY, &G().FEE_CATEGORY_PREFIX,
@@ -465,6 +466,9 @@ void StudentWindow::nextNumber()
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
                               std::optional<QString> (*find)(const QString&), QWidget* next)
 {
+    // The course list offered by Enter stands lower than the one typing shows.
+    if (pick == m_course)
+        pick->setListTop(700);
     if (enterTakesName(pick, listOffered, find))
         next->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,21 @@ TEST_F(StudentWindowTest, GeneralInfoHoldsTheRollStatusFrameAndThePhotoBesideAdd
     EXPECT_TRUE(inside.contains("Roll Status")) << inside.join('|').toStdString();
     EXPECT_NE(general->findChild<QLabel*>("Picture1"), nullptr);
     EXPECT_NE(general->findChild<QPushButton*>("cmdphoto"), nullptr);
+}
+
+TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTypingShows)
+{
+    open();
+    box("TXTCODE")->setText("5");  // a new admission
+    box("txtdtA")->setFocus();
+    box("txtclp")->setFocus();
+    const auto* list = window->findChild<ui::PickList*>("LIST2");
+    const auto below = [&] { return list->geometry().top() - box("txtclp")->geometry().top(); };
+    enter();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(below(), ui::px(700)) << "offered by Enter";
+    QTest::keyClicks(box("txtclp"), "b");
+    EXPECT_EQ(below(), ui::px(550)) << "shown by typing";
 }
 
 TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
