@@ -8,6 +8,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/enter_chain.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -329,7 +330,7 @@ QLineEdit* StudentWindow::box(const char* name) const
 bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QLineEdit* code = box("TXTCODE");
-    if (watched == code && event->type() == QEvent::FocusOut)
+    if (watched == code && leftWithinWindow(event))
         recall();
     if (event->type() == QEvent::FocusOut && leftByTabClickOrUp(static_cast<QFocusEvent*>(event))) {
         if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
