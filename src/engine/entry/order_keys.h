@@ -18,14 +18,23 @@ struct LineGridProfile {
     OrderColumn finishColumn;
     std::optional<OrderColumn> walksOnTo = std::nullopt;  // as the order kind's
     // Said when Enter in the item editor or the list finds no product: the row stays as it
-    // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
-    // and the list's says "BARCODE NOT FOUND".
+    // was; the editor's Enter goes on to the next cell all the same, the list's leaves the
+    // cursor on the row. None: the editor's Enter goes on without a word and the list's says
+    // "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
-    // A product found by its name leaves the cursor on the item cell (by its code: QTY.).
+    // A product picked from the list by its name leaves the cursor on the item cell (by its
+    // code: QTY.); the editor's Enter always goes on to the next cell.
     bool nameStaysOnItem = false;
     bool saveKey = true;    // F5 saves
     bool f2Leaves = false;  // F2 leaves the lines for what follows them
+    // The grid's own Enter (no editor open): as the order kind's.
+    std::optional<OrderColumn> gridFinishColumn = std::nullopt;
+    bool gridFinishAddsPiece = true;
+    bool listF3OpensMaster = true;  // as the order kind's
 };
+
+// The grid profile an order kind's window works its lines by.
+LineGridProfile lineGridProfile(const OrderKind& kind);
 
 // What the order grid's keys need of the window: the order's lines, the product list's
 // type-ahead and the other windows. Every call is synchronous.
@@ -66,8 +75,7 @@ public:
 // every key; what needs the order or the data file goes through the host.
 class OrderKeys {
 public:
-    OrderKeys(OrderGridHost& host, const OrderKind& kind)
-        : OrderKeys(host, LineGridProfile{kind.gridColumns, kind.finishColumn, kind.walksOnTo})
+    OrderKeys(OrderGridHost& host, const OrderKind& kind) : OrderKeys(host, lineGridProfile(kind))
     {
     }
     OrderKeys(OrderGridHost& host, const LineGridProfile& profile)
@@ -107,10 +115,12 @@ private:
     bool listKey(const ItemKey& key);
     bool functionKey(const ItemKey& key);
     void enter(int col);
+    void gridEnter(int col);
+    int columnOf(OrderColumn c) const;
     void finishLine();
     void openEditor(const QString& text);
     void closeAll();
-    bool productEnter();
+    bool productEnter(ItemPlace from);
 
     OrderGridHost& m_host;
     LineGridProfile m_profile;

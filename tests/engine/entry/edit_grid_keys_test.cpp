@@ -59,7 +59,7 @@ struct Keys {
 
 }  // namespace
 
-TEST(EditGridKeys, ACodeGoesOnToQuantityANameStaysOnTheDescription)
+TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANamePickedInTheListStaysOnTheDescription)
 {
     Keys k;
     k.type("b1");
@@ -72,11 +72,20 @@ TEST(EditGridKeys, ACodeGoesOnToQuantityANameStaysOnTheDescription)
     k.press(ItemKey::Enter);
     EXPECT_EQ(k.host.rows[1], "AXLE");
     EXPECT_EQ(k.keys.row(), 2);
-    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.keys.col(), 2) << "the editor's Enter goes on, after a name too";
+
+    k.keys.setCell(3, 1);
+    k.type("a7");
+    k.press(ItemKey::Down);  // into the list, on BOLT
+    ASSERT_EQ(k.keys.focus(), ItemPlace::ProductList);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.rows[2], "BOLT");
+    EXPECT_EQ(k.keys.row(), 3);
+    EXPECT_EQ(k.keys.col(), 1) << "a name taken in the list stays on DESCRIPTION";
     EXPECT_TRUE(k.host.told.isEmpty());
 }
 
-TEST(EditGridKeys, AProductNotFoundIsSaidAndTheRowStays)
+TEST(EditGridKeys, AProductNotFoundIsSaidTheRowStaysAndTheEditorGoesOn)
 {
     for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
         FakeEditWindow host;
@@ -87,7 +96,7 @@ TEST(EditGridKeys, AProductNotFoundIsSaidAndTheRowStays)
         keys.key(keys.focus(), {ItemKey::Enter, QChar()});
         EXPECT_EQ(host.told, QStringList{QString::fromLatin1(mode->productNotFound)});
         EXPECT_EQ(keys.row(), 1);
-        EXPECT_EQ(keys.col(), 1);
+        EXPECT_EQ(keys.col(), 2) << "found or not, the editor's Enter goes on";
         EXPECT_FALSE(keys.editorShown());
         EXPECT_TRUE(host.rows[0].isEmpty());
     }

@@ -69,7 +69,7 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     enter();
     EXPECT_EQ(cell(2, 1), "CLAMP");
     EXPECT_EQ(items()->row(), 2);
-    EXPECT_EQ(items()->col(), 1) << "a name stays on DESCRIPTION";
+    EXPECT_EQ(items()->col(), 2) << "the editor's Enter goes on to QTY., after a name too";
 
     // A letter no entry continues is refused; Enter on what the list highlights.
     onItems(3, 1);
@@ -86,6 +86,18 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     enter();
     EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
     EXPECT_EQ(cell(4, 1), "");
+    EXPECT_EQ(items()->col(), 2) << "found or not, the editor's Enter goes on";
+
+    // Taken from the list, a name stays on DESCRIPTION.
+    onItems(4, 1);
+    keys("a7");
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "List1");
+    EXPECT_EQ(highlighted("List1"), "BOLT");
+    enter();
+    EXPECT_EQ(cell(4, 1), "BOLT");
+    EXPECT_EQ(items()->row(), 4);
+    EXPECT_EQ(items()->col(), 1) << "a name picked in the list stays on DESCRIPTION";
 }
 
 TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
@@ -94,6 +106,9 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     typeLine(1, "a7", "5", "125.5");
     EXPECT_EQ(cell(1, 4), "628.00");
     EXPECT_EQ(cell(1, 3), "125.50");
+    const auto* grid = find<ui::Grid>("MF2");
+    EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "a cell left";
+    EXPECT_EQ(grid->cellColour(grid->row(), grid->col()), QColor(255, 100, 100)) << "the current";
     typeLine(2, "b1", "2.5", "1234.7");
     EXPECT_EQ(cell(2, 3), "1,234.70");
     EXPECT_EQ(edit->document().lines[1].QTY, 2.5);
@@ -143,6 +158,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     watch.window = edit;
     edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the shop's VAT per cent as plain text";
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
@@ -179,6 +195,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
     EXPECT_EQ(G().TABLE_NO, "");
+    EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
     messages->clear();
@@ -262,6 +279,26 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     key(Qt::Key_Escape);
     EXPECT_TRUE(messages->entries().empty());
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(BillEditEntry, EscInTheVatBoxDoesNothingWhereTheOtherFooterBoxesClose)
+{
+    const struct {
+        const char* box;
+        bool closes;
+    } cases[] = {{"TXTTXP", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        openEdit(entry::kPurchaseReturnEdit);
+        window = edit;
+        box(c.box)->setFocus();
+        messages->clear();
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages->entries().empty()) << "no question";
+        EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMPRRN") == nullptr, c.closes);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)
