@@ -145,29 +145,37 @@ void KeyedLineGrid::show(bool takeFocus)
     m_editor->setGeometry(QRect(at, cell.size()));
     if (m_editor->text() != m_keys.editorText())
         m_editor->setText(m_keys.editorText());
-    m_editor->setVisible(m_keys.editorShown());
     m_list->move(at.x(), at.y() + px(300));
     m_list->resize(std::max(cell.width(), px(2415)), m_list->height());
-    m_list->setVisible(m_keys.listShown());
-    if (m_keys.editorShown())
+    if (m_keys.editorShown()) {
+        m_editor->show();
         m_editor->raise();
-    if (m_keys.listShown())
-        m_list->raise();
-    m_showing = false;
-    if (!takeFocus)
-        return;
-    switch (m_keys.focus()) {
-        case ItemPlace::Grid:
-            m_grid->setFocus(Qt::OtherFocusReason);
-            break;
-        case ItemPlace::Editor:
-        case ItemPlace::ProductBox:
-            m_editor->setFocus(Qt::OtherFocusReason);
-            break;
-        case ItemPlace::ProductList:
-            m_list->setFocus(Qt::OtherFocusReason);
-            break;
     }
+    if (m_keys.listShown()) {
+        m_list->show();
+        m_list->raise();
+    }
+    if (takeFocus) {
+        switch (m_keys.focus()) {
+            case ItemPlace::Grid:
+                m_grid->setFocus(Qt::OtherFocusReason);
+                break;
+            case ItemPlace::Editor:
+            case ItemPlace::ProductBox:
+                m_editor->setFocus(Qt::OtherFocusReason);
+                break;
+            case ItemPlace::ProductList:
+                m_list->setFocus(Qt::OtherFocusReason);
+                break;
+        }
+    }
+    // Hidden once the focus has moved: a focused editor hidden first hands the focus along the
+    // tab order, through the window's footer boxes, whose leaving works the footer out.
+    if (!m_keys.editorShown())
+        m_editor->hide();
+    if (!m_keys.listShown())
+        m_list->hide();
+    m_showing = false;
 }
 
 bool KeyedLineGrid::eventFilter(QObject* watched, QEvent* event)

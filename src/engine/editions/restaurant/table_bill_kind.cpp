@@ -49,7 +49,9 @@ const entry::OrderKind kTableBillLines{
     .taxFromSettings = false,
     .dateInYear = false,
     .unprefixed = true,
-    .amountsAtRate = true,
+    // A picked item's amount is its price as it stands; a typed quantity or rate makes it
+    // again with the tenth (orderLineAmount).
+    .amountsAtRate = false,
     .productNotFoundMessage = kBarcodeNotFound,
 };
 

@@ -7,6 +7,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -88,7 +89,7 @@ BonusWindow* BonusWindow::open()
 
 bool BonusWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && event->type() == QEvent::FocusOut)
+    if (watched == m_year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -217,7 +218,7 @@ QLineEdit* EmployeeMasterWindow::box(const char* name) const
 
 bool EmployeeMasterWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (leftWithinWindow(event)) {
         if (watched == box("TXTEMP_CODE"))
             codeLeft();
         else if (watched == box("TXTBASIC"))

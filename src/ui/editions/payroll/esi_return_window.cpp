@@ -5,6 +5,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -94,7 +95,7 @@ QLineEdit* EsiReturnWindow::edit(const char* name, QWidget*)
 
 bool EsiReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && event->type() == QEvent::FocusOut)
+    if (watched == m_year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -45,6 +46,16 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     const YearMonthRow top = addYearMonthRow(this, layout);
     m_year = top.year;
     m_month = top.month;
+    // Five spare check boxes, each captioned with its own name; nothing reads them.
+    auto* spares = new QHBoxLayout;
+    for (int i = 2; i <= 6; ++i) {
+        const QString name = QStringLiteral("Check%1").arg(i);
+        auto* spare = new QCheckBox(name);
+        spare->setObjectName(name);
+        spares->addWidget(spare);
+    }
+    spares->addStretch();
+    layout->addLayout(spares);
 
     m_rows = new QTableWidget;
     m_rows->setObjectName(QStringLiteral("DataGrid1"));
@@ -61,6 +72,7 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     auto* bottom = new QHBoxLayout;
     m_withEsi = new QCheckBox(QStringLiteral("WITH   ESI"));
     m_withEsi->setObjectName(QStringLiteral("CheCKESI"));
+    namedButton(this, "cmdref", "Refresh")->hide();  // kept by the design, no action
     QPushButton* printButton = namedButton(nullptr, "CMDPRINT", "PRINT");
     QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
     bottom->addWidget(m_withEsi);
@@ -81,7 +93,7 @@ Form3aWindow* Form3aWindow::open()
 
 bool Form3aWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && event->type() == QEvent::FocusOut)
+    if (watched == m_year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }
@@ -125,8 +137,9 @@ void Form3aWindow::chooseMonth()
     QStringList names;
     for (int c = 0; c < int(totals.size()); ++c) {
         names << totals[c].first;
-        m_totals->setItem(0, c, new QTableWidgetItem(
-                                    totals[c].second ? money::plainText(*totals[c].second) : QString()));
+        m_totals->setItem(0, c,
+                          new QTableWidgetItem(
+                              totals[c].second ? money::plainText(*totals[c].second) : QString()));
         if (totals[c].first == QLatin1String("da") || totals[c].first == QLatin1String("hra"))
             m_totals->setColumnHidden(c, true);
     }

@@ -3,12 +3,13 @@
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/kit/twips.h"
-#include "engine/shell/money.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
 #include <QComboBox>
@@ -168,7 +169,7 @@ SalaryMonthWindow* SalaryMonthWindow::open()
 
 bool SalaryMonthWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && event->type() == QEvent::FocusOut)
+    if (watched == m_year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/window_colour.h"
@@ -160,7 +161,7 @@ SalarySheetWindow* SalarySheetWindow::open()
 
 bool SalarySheetWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (leftWithinWindow(event)) {
         if (watched == m_year)
             QTimer::singleShot(0, this, [this] { yearLeft(); });
         else if (watched == m_code)

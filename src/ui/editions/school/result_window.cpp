@@ -9,6 +9,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/school/result2_window.h"
 #include "ui/kit/enter_chain.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
@@ -120,12 +121,6 @@ QLabel* label(QWidget* parent, const char* caption, const Place& at, QWidget* bu
     l->setPalette(p);
     l->setBuddy(buddy);
     return l;
-}
-
-bool leftByUser(const QEvent* event)
-{
-    const Qt::FocusReason why = static_cast<const QFocusEvent*>(event)->reason();
-    return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -332,7 +327,7 @@ void ResultWindow::buildPicks()
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusOut && edit && leftByUser(event)) {
+    if (edit && leftWithinWindow(event)) {
         leftBox(edit);
         return QWidget::eventFilter(watched, event);
     }

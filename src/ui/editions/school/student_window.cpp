@@ -1,12 +1,14 @@
 #include "ui/editions/school/student_window.h"
 
 #include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/result.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/enter_chain.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/text_restore.h"
 #include "ui/kit/windows.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,8 +96,7 @@ const std::vector<Field>& fields()
         {"TXTCP", "Contact person", &Student::DCP, Kind::Plain, Clear::Keep, true},
         {"txtfocu", "Father's Ocupation", &Student::DFOCU, Kind::Plain, Clear::Keep, true},
         {"txtmocu", "Mathors's  Ocupation", &Student::DMOCU, Kind::Plain, Clear::Keep, true},
-        {"txtbs", "Brothers/Sisters if Studing", &Student::DBRS, Kind::Plain, Clear::Keep,
-         true},
+        {"txtbs", "Brothers/Sisters if Studing", &Student::DBRS, Kind::Plain, Clear::Keep, true},
         {"txtrem", "Remarks", &Student::DREM, Kind::Plain, Clear::Keep, true},
         {"TXTCLA", "Class(Admitted)", &Student::CLASSP, Kind::Hidden},
         {"TXTPI", "", &Student::DPTH, Kind::Hidden, Clear::Keep},
@@ -105,6 +107,13 @@ const std::vector<Field>& fields()
 QString blankIsEmpty(const QString& dateText)
 {
     return dateText == QLatin1String(years::kBlankDateText) ? QString() : dateText;
+}
+
+bool leftByTabClickOrUp(const QFocusEvent* event)
+{
+    // Tab, a click or Up; not a message box over the window nor the window's own moves.
+    const Qt::FocusReason r = event->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
 }
 
 }  // namespace
@@ -124,17 +133,24 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     for (QFormLayout* form : generalForms)
         generalColumns->addLayout(form);
     auto* addressForm = new QFormLayout(address);
-    auto* photo = new QLabel(this);
+    // "General Info" also holds the empty "Roll Status" frame and, beside it, the photo's frame.
+    auto* rollStatus = new QGroupBox(QStringLiteral("Roll Status"), general);
+    rollStatus->setObjectName(QStringLiteral("FrameRoll"));
+    auto* photoFrame = new QGroupBox(general);
+    auto* photo = new QLabel(photoFrame);
     photo->setObjectName(QStringLiteral("Picture1"));
     photo->setFixedSize(120, 140);
-    auto* photoColumn = new QVBoxLayout;
+    auto* photoColumn = new QVBoxLayout(photoFrame);
     photoColumn->addWidget(photo);
-    auto* choosePhoto = namedButton(this, "cmdphoto", "PHOTO...");
+    auto* choosePhoto = namedButton(photoFrame, "cmdphoto", "PHOTO...");
     photoColumn->addWidget(choosePhoto);
     photoColumn->addStretch();
+    auto* sideColumn = new QVBoxLayout;
+    sideColumn->addWidget(rollStatus, 1);
+    sideColumn->addWidget(photoFrame);
+    generalColumns->addLayout(sideColumn);
     frames->addWidget(general, 2);
     frames->addWidget(address, 1);
-    frames->addLayout(photoColumn);
     layout->addLayout(frames);
     int generalBoxes = 0;
     for (const Field& f : fields())
@@ -164,9 +180,9 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         }
     }
     connect(choosePhoto, &QPushButton::clicked, this, [this] {
-        const QString chosen = DesktopFiles::chooseToOpen(
-            QStringLiteral("STUDENT PHOTO"), box("TXTPI")->text(),
-            QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
+        const QString chosen =
+            DesktopFiles::chooseToOpen(QStringLiteral("STUDENT PHOTO"), box("TXTPI")->text(),
+                                       QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
         if (!chosen.isEmpty())
             box("TXTPI")->setText(chosen);
     });
@@ -227,8 +243,9 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
     };
-    m_course = pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX,
-                    school::courseNames());
+    m_course =
+        pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, school::courseNames());
+    m_course->setTypingListTop(550);
     m_caste = pick("txtccateg", "LIST3", &G().CASTE_CATEGORY, &G().CASTE_CATEGORY_PREFIX,
                    school::casteCategoryNames());
     m_feeCategory = pick("txtfcateg", "LIST4", &G().FEE_CATEGORY, &G().FEE_CATEGORY_PREFIX,
@@ -242,8 +259,7 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     for (const PickWiring& w :
          {PickWiring{m_course, &G().CLASS_LIST_OPEN, school::findCourse, "TXTSECTION"},
           PickWiring{m_caste, &G().CASTE_LIST_OPEN, school::findCasteCategory, "txtfcateg"},
-          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory,
-                     "txtfree"}}) {
+          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory, "txtfree"}}) {
         QWidget* next = box(w.next);
         connect(w.pick, &PickBox::enterInBox, this,
                 [this, w, next] { pickEnter(w.pick, w.offered, w.find, next); });
@@ -292,8 +308,9 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {
             showStudent(*s);
         } else {
-            box("TXTCODE")->setText(G().SELECTED_ACCOUNT);
-            clearFields(false);
+            // Another window's account name is no admission number: the boxes start empty.
+            clearFields(true);
+            m_admitted->setFocus();
         }
     }
     if (G().UNIT_ADD_MODE)
@@ -313,8 +330,18 @@ QLineEdit* StudentWindow::box(const char* name) const
 bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QLineEdit* code = box("TXTCODE");
-    if (watched == code && event->type() == QEvent::FocusOut)
+    if (watched == code && leftWithinWindow(event))
         recall();
+    if (event->type() == QEvent::FocusOut && leftByTabClickOrUp(static_cast<QFocusEvent*>(event))) {
+        if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
+            tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+            m_admitted->setFocus();
+        } else if (watched == box("txtname") && box("txtname")->text().isEmpty()) {
+            // Said on the way out; the focus goes where the user sent it.
+            tell(QString::fromLatin1(school::kNameInvalid), QString::fromLatin1(kCaption),
+                 Messages::Icon::Information);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
@@ -322,6 +349,11 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Up) {
+            // Checked before the move: a stop in the number box would recall the student.
+            if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
+                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                return true;
+            }
             if (QLineEdit* back = upTarget(watched)) {
                 back->setFocus(Qt::BacktabFocusReason);
                 back->selectAll();
@@ -330,8 +362,8 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (code->text().isEmpty())
-                tell(QString::fromLatin1(school::kAdmissionNoInvalid), QString::fromLatin1(kCaption),
-                     Messages::Icon::Information);
+                tell(QString::fromLatin1(school::kAdmissionNoInvalid),
+                     QString::fromLatin1(kCaption), Messages::Icon::Information);
             else
                 m_admitted->setFocus();
             return true;
@@ -402,8 +434,7 @@ Student StudentWindow::student() const
     Student s;
     for (const Field& f : fields()) {
         QLineEdit* edit = box(f.name);
-        s.*f.member =
-            f.kind == Kind::Date ? static_cast<DateBox*>(edit)->dateText() : edit->text();
+        s.*f.member = f.kind == Kind::Date ? static_cast<DateBox*>(edit)->dateText() : edit->text();
     }
     s.ADATE = blankIsEmpty(s.ADATE);
     return s;
@@ -436,6 +467,9 @@ void StudentWindow::nextNumber()
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
                               std::optional<QString> (*find)(const QString&), QWidget* next)
 {
+    // The course list offered by Enter stands lower than the one typing shows.
+    if (pick == m_course)
+        pick->setListTop(700);
     if (enterTakesName(pick, listOffered, find))
         next->setFocus();
 }

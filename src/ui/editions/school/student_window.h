@@ -36,11 +36,11 @@ protected:
 private:
     void showStudent(const school::Student& s);
     school::Student student() const;
-    void clearFields(bool withNumber);  // CLEAR_FEALDS, CLEAR_FIELDS2
-    void nextNumber();                  // BILLGEON
+    void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
+    void nextNumber();                               // BILLGEON
     QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
-    void pickEnter(PickBox* pick, bool* listOffered,
-                   std::optional<QString> (*find)(const QString&), QWidget* next);
+    void pickEnter(PickBox* pick, bool* listOffered, std::optional<QString> (*find)(const QString&),
+                   QWidget* next);
 
     std::map<QString, QLineEdit*> m_boxes;
     DateBox* m_admitted;

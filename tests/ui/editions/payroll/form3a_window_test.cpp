@@ -1,4 +1,8 @@
 #include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
 
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
@@ -10,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -31,11 +37,18 @@ struct Form3aTest : ::testing::Test {
         ASSERT_TRUE(file.ok());
         for (int code : {10, 2})
             test::savedPayRow(file, code, "2024", "July",
-                              {{"EMP_NAME", QStringLiteral("P%1").arg(code)}, {"EMP_TYPE", "Permanent"},
-                               {"current_basic", 1000 * code}, {"BASIC", 7}, {"pf_employer", 12.5},
-                               {"pf", 999}, {"total", 12345.6}});
-        test::savedPayRow(file, 3, "2024", "July", {{"EMP_NAME", "Casual Worker"}, {"EMP_TYPE", "Temp/Casual"},
-                                                    {"current_basic", 50000}, {"pf_employer", 77}});
+                              {{"EMP_NAME", QStringLiteral("P%1").arg(code)},
+                               {"EMP_TYPE", "Permanent"},
+                               {"current_basic", 1000 * code},
+                               {"BASIC", 7},
+                               {"pf_employer", 12.5},
+                               {"pf", 999},
+                               {"total", 12345.6}});
+        test::savedPayRow(file, 3, "2024", "July",
+                          {{"EMP_NAME", "Casual Worker"},
+                           {"EMP_TYPE", "Temp/Casual"},
+                           {"current_basic", 50000},
+                           {"pf_employer", 77}});
     }
     QVariant total(const char* name)
     {
@@ -65,6 +78,11 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
 {
     ui::Form3aWindow w;
     w.setPrintOutput(&output);
+    for (const char* spare : {"Check2", "Check3", "Check4", "Check5", "Check6"}) {
+        const auto* box = w.findChild<QCheckBox*>(spare);
+        ASSERT_NE(box, nullptr) << spare;
+        EXPECT_EQ(box->text(), spare) << "captioned with its own name";
+    }
     auto* year = w.findChild<QLineEdit*>("TXTYR");
     year->setText("2000");
     w.yearLeft();
@@ -97,4 +115,38 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     EXPECT_EQ(output.captions[1], "DataReport2");
     const auto words = test::printedWords(output.previewed[1]);
     EXPECT_TRUE(test::printsWord(words, "P10"));
+}
+
+TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)
+{
+    struct Case {
+        const char* window;
+        const char* yearBox;
+        std::unique_ptr<QWidget> (*make)();
+    } cases[] = {
+        {"FORM 3A", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::Form3aWindow); }},
+        {"PF returns", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::PfReturnsWindow); }},
+        {"ESI Form 6", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::EsiReturnWindow); }},
+        {"monthly salary", "TXTYR",
+         [] { return std::unique_ptr<QWidget>(new ui::SalaryMonthWindow); }},
+        {"salary sheet", "txtyr",
+         [] { return std::unique_ptr<QWidget>(new ui::SalarySheetWindow); }},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QWidget> w = c.make();
+        auto* year = w->findChild<QLineEdit*>(c.yearBox);
+        ASSERT_NE(year, nullptr) << c.window;
+        year->setText("");
+        messages->clear();
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(year, &away);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages->texts().isEmpty()) << c.window;
+        EXPECT_EQ(year->text(), "") << c.window;
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(year, &left);
+        QApplication::processEvents();
+        EXPECT_TRUE(!messages->texts().isEmpty() || year->text() == "0")
+            << c.window << ": leaving the box within the window checks it";
+    }
 }

@@ -78,8 +78,9 @@ protected:
     // The delete's question, naming today's bill.
     static QString deleteQuestion(qint64 number, const char* party, const char* net)
     {
-        return QStringLiteral("ARE YOU SURE TO DELETE INVOICE\nBILL NO %1  DATE %2  PARTY %3  "
-                              "NET %4")
+        return QStringLiteral(
+                   "ARE YOU SURE TO DELETE INVOICE\nBILL NO %1  DATE %2  PARTY %3  "
+                   "NET %4")
             .arg(QString::number(number), QDate::currentDate().toString("dd/MM/yyyy"),
                  QString::fromLatin1(party), QString::fromLatin1(net));
     }
@@ -140,6 +141,39 @@ TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
     EXPECT_EQ(box("txtkot")->text(), "2");
     EXPECT_EQ(grid()->text(1, 1), QString());
     EXPECT_EQ(focusName(), "txtdt");
+}
+
+TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBeforeTheRupee)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                             "('9', 'ROTI', 12.5, 0)")
+                  .arg(db::yt("SCHEEM")));
+    open();
+    box("TXTNAME")->setFocus();
+    enter();
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    keys("R");
+    enter();  // ROTI from the list: the amount is the price as it stands
+    EXPECT_EQ(grid()->text(1, 4), "12.5");
+    keys("1");
+    enter();  // the quantity confirmed: 12.5 and a tenth, made whole
+    EXPECT_EQ(grid()->text(1, 4), "13");
+    EXPECT_EQ(label("lbltot"), "13") << "the plain total while lines are typed";
+    EXPECT_EQ(box("TXTDISP")->text(), "") << "the footer is left alone until it is reached";
+    struct Case {
+        const char *qty, *rate, *amount;
+    } cases[] = {{"1", "12.4", "12"}, {"1", "13.4", "13"}, {"1", "2.4", "3"}, {"2", "12.45", "25"}};
+    int row = 1;
+    for (const Case& c : cases) {
+        ++row;
+        grid()->setCurrentCell(row, 2);
+        keys(c.qty);
+        enter();
+        keys(c.rate);
+        enter();
+        EXPECT_EQ(grid()->text(row, 4), c.amount) << c.qty << " x " << c.rate;
+    }
 }
 
 TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)

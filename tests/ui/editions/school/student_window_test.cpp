@@ -12,9 +12,11 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,9 +143,9 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     window->findChild<QPushButton*>("Command1")->click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kHonoursPercent}) << "a warning only";
-    EXPECT_EQ(file.scalar("SELECT ADATE || '/' || Dpgper FROM \"4AGEN\" WHERE ADNO = '1'")
-                  .toString(),
-              "05-03-2010/0");
+    EXPECT_EQ(
+        file.scalar("SELECT ADATE || '/' || Dpgper FROM \"4AGEN\" WHERE ADNO = '1'").toString(),
+        "05-03-2010/0");
     EXPECT_EQ(file.scalar("SELECT ROLL FROM \"4AGEN\" WHERE ADNO = '1'").toString(), "0");
     EXPECT_EQ(file.scalar("SELECT CODE || '/' || AC_GROUP || '/' || ENTRY_TY FROM \"4ACCOUNT\" "
                           "WHERE NAME = 'Meera K'")
@@ -160,8 +162,9 @@ TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsIt
     open();
     EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
     const QStringList before = test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
-    file.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
-              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    file.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     box("TXTSECTION")->setText("C");
     window->save();
     ASSERT_EQ(messages->texts().size(), 1);
@@ -202,8 +205,44 @@ TEST_F(StudentWindowTest, TheWindowFitsA1366By768ScreenAndItsAddressBoxesShowWha
     const QString line = QStringLiteral("12, Chinmaya Mission Road, Indiranagar");
     for (const char* name : {"TXTAD1", "TXtad2", "Txtad3", "TXTEMAIL"}) {
         box(name)->setText(line);
-        EXPECT_GE(box(name)->width(), box(name)->fontMetrics().horizontalAdvance(line) + 10) << name;
+        EXPECT_GE(box(name)->width(), box(name)->fontMetrics().horizontalAdvance(line) + 10)
+            << name;
     }
+}
+
+TEST_F(StudentWindowTest, GeneralInfoHoldsTheRollStatusFrameAndThePhotoBesideAddressInfo)
+{
+    open();
+    QGroupBox* general = nullptr;
+    QStringList titles;
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        titles << g->title();
+        if (g->title() == "General Info")
+            general = g;
+    }
+    EXPECT_TRUE(titles.contains("Address Info"));
+    ASSERT_NE(general, nullptr);
+    QStringList inside;
+    for (QGroupBox* g : general->findChildren<QGroupBox*>())
+        inside << g->title();
+    EXPECT_TRUE(inside.contains("Roll Status")) << inside.join('|').toStdString();
+    EXPECT_NE(general->findChild<QLabel*>("Picture1"), nullptr);
+    EXPECT_NE(general->findChild<QPushButton*>("cmdphoto"), nullptr);
+}
+
+TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTypingShows)
+{
+    open();
+    box("TXTCODE")->setText("5");  // a new admission
+    box("txtdtA")->setFocus();
+    box("txtclp")->setFocus();
+    const auto* list = window->findChild<ui::PickList*>("LIST2");
+    const auto below = [&] { return list->geometry().top() - box("txtclp")->geometry().top(); };
+    enter();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(below(), ui::px(700)) << "offered by Enter";
+    QTest::keyClicks(box("txtclp"), "b");
+    EXPECT_EQ(below(), ui::px(550)) << "shown by typing";
 }
 
 TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
@@ -233,10 +272,11 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(picture));
     QString offered;
-    ui::DesktopFiles::setChooser([&](const QString&, const QString& proposed, const QString& filter) {
-        offered = filter;
-        return proposed.isEmpty() ? picture : QString();
-    });
+    ui::DesktopFiles::setChooser(
+        [&](const QString&, const QString& proposed, const QString& filter) {
+            offered = filter;
+            return proposed.isEmpty() ? picture : QString();
+        });
     open();
     QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
     EXPECT_TRUE(offered.contains("*.png"));
@@ -266,25 +306,44 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
         const char* keys;  // typed before the Enter; "\n" an Enter of its own
         const char* lands;
     } steps[] = {
-        {"txtdtA", "05032024", "TXTALTADM"}, {"TXTALTADM", "", "txtadty"},
-        {"txtadty", "", "TXTBDT"},           {"TXTBDT", "", "txtsex"},
-        {"txtsex", "M", "txtclp"},           {"txtclp", "bc", "TXTSECTION"},
-        {"TXTSECTION", "", "TXTROLL"},       {"TXTROLL", "", "txtname"},
-        {"txtname", "Meera K", "txtfname"},  {"txtfname", "", "txtmname"},
-        {"txtmname", "", "txtccateg"},       {"txtccateg", "\n", "txtfcateg"},
-        {"txtfcateg", "d", "txtfree"},       {"txtfree", "", "txtreason"},
-        {"txtreason", "", "txttc"},          {"txttc", "", "txttcn"},
-        {"txttcn", "", "txttcdt"},           {"txttcdt", "", "txtstruck"},
-        {"txtstruck", "", "txtstruckdt"},    {"txtstruckdt", "", "txtbus"},
-        {"txtbus", "", "txtstpg"},           {"txtstpg", "", "txthsub"},
-        {"txthsub", "", "txthper"},          {"txthper", "", "txtpg"},
-        {"txtpg", "", "txtpgper"},           {"txtpgper", "", "TXTADM_SUB"},
-        {"TXTADM_SUB", "", "TXTAD1"},        {"TXTAD1", "", "TXtad2"},
-        {"TXtad2", "", "Txtad3"},            {"Txtad3", "", "TXTAD4"},
-        {"TXTAD4", "", "TXTTEL"},            {"TXTTEL", "", "TXTFAX"},
-        {"TXTFAX", "", "TXTMOBILE"},         {"TXTMOBILE", "", "TXTEMAIL"},
-        {"TXTEMAIL", "", "TXTCP"},           {"TXTCP", "", "txtfocu"},
-        {"txtfocu", "", "txtmocu"},          {"txtmocu", "", "txtbs"},
+        {"txtdtA", "05032024", "TXTALTADM"},
+        {"TXTALTADM", "", "txtadty"},
+        {"txtadty", "", "TXTBDT"},
+        {"TXTBDT", "", "txtsex"},
+        {"txtsex", "M", "txtclp"},
+        {"txtclp", "bc", "TXTSECTION"},
+        {"TXTSECTION", "", "TXTROLL"},
+        {"TXTROLL", "", "txtname"},
+        {"txtname", "Meera K", "txtfname"},
+        {"txtfname", "", "txtmname"},
+        {"txtmname", "", "txtccateg"},
+        {"txtccateg", "\n", "txtfcateg"},
+        {"txtfcateg", "d", "txtfree"},
+        {"txtfree", "", "txtreason"},
+        {"txtreason", "", "txttc"},
+        {"txttc", "", "txttcn"},
+        {"txttcn", "", "txttcdt"},
+        {"txttcdt", "", "txtstruck"},
+        {"txtstruck", "", "txtstruckdt"},
+        {"txtstruckdt", "", "txtbus"},
+        {"txtbus", "", "txtstpg"},
+        {"txtstpg", "", "txthsub"},
+        {"txthsub", "", "txthper"},
+        {"txthper", "", "txtpg"},
+        {"txtpg", "", "txtpgper"},
+        {"txtpgper", "", "TXTADM_SUB"},
+        {"TXTADM_SUB", "", "TXTAD1"},
+        {"TXTAD1", "", "TXtad2"},
+        {"TXtad2", "", "Txtad3"},
+        {"Txtad3", "", "TXTAD4"},
+        {"TXTAD4", "", "TXTTEL"},
+        {"TXTTEL", "", "TXTFAX"},
+        {"TXTFAX", "", "TXTMOBILE"},
+        {"TXTMOBILE", "", "TXTEMAIL"},
+        {"TXTEMAIL", "", "TXTCP"},
+        {"TXTCP", "", "txtfocu"},
+        {"txtfocu", "", "txtmocu"},
+        {"txtmocu", "", "txtbs"},
         {"txtbs", "", "txtrem"},
     };
     for (const auto& s : steps) {
@@ -308,6 +367,58 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QPushButton*>("Command1"))
         << "the remarks' Enter ends on SAVE";
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrUp)
+{
+    struct Way {
+        const char* name;
+        void (*leave)(StudentWindowTest&);
+    } ways[] = {
+        {"Tab", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Tab); }},
+        {"a click",
+         [](StudentWindowTest& t) { QTest::mouseClick(t.box("txtname"), Qt::LeftButton); }},
+        {"Up", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Up); }},
+    };
+    open();
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    ASSERT_TRUE(box("txtdtA")->hasFocus());
+    for (const Way& w : ways) {
+        messages->clear();
+        w.leave(*this);
+        EXPECT_EQ(messages->texts(), QStringList{school::kAdmissionDateInvalid}) << w.name;
+        EXPECT_TRUE(box("txtdtA")->hasFocus()) << w.name;
+    }
+    QTest::keyClicks(box("txtdtA"), "29022024");
+    messages->clear();
+    QTest::keyClick(box("txtdtA"), Qt::Key_Tab);
+    EXPECT_TRUE(messages->texts().isEmpty()) << "29/02/2024 is a date";
+    EXPECT_FALSE(box("txtdtA")->hasFocus());
+}
+
+TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
+{
+    open();
+    QTest::keyClicks(box("TXTCODE"), "7");
+    enter();
+    QTest::keyClicks(box("txtdtA"), "05032024");
+    box("txtname")->setFocus();
+    QTest::keyClick(box("txtname"), Qt::Key_Up);
+    EXPECT_EQ(messages->texts(), QStringList{"Invalid Name Entered, Please Enter Again."});
+    EXPECT_TRUE(box("TXTROLL")->hasFocus()) << "the focus goes where Up sent it";
+}
+
+TEST_F(StudentWindowTest, OpenedOnAnAccountNameItFindsNoStudentAndOffersNoSuchNumber)
+{
+    for (const bool addMode : {false, true}) {
+        G().SELECTED_ACCOUNT = "CASH";  // left by another window
+        G().UNIT_ADD_MODE = addMode;
+        open();
+        EXPECT_EQ(box("TXTCODE")->text(), addMode ? "1" : "") << addMode;
+        EXPECT_EQ(box("txtname")->text(), "") << addMode;
+        EXPECT_TRUE(box("txtdtA")->hasFocus()) << addMode;
+    }
 }
 
 TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
