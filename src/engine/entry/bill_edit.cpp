@@ -31,6 +31,7 @@ const EditMode kSalesReturnEdit{
     .F3caller = "SALES RETURN",
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "SALES RETURN",
+    .quantityDecimalsAfterRate = false,
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -276,6 +277,14 @@ QString groupedText(double value)
 {
     QString text = format::amountText(value);
     if (std::abs(value) >= 100000 && text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+QString wholeQuantityText(double value)
+{
+    QString text = format::amountText(value);
+    if (text.endsWith(QLatin1String(".00")))
         text.chop(3);
     return text;
 }

@@ -26,6 +26,9 @@ struct EditMode {
     const char* F3caller;         // the caller tag the masters opened with F3 see
     const char* productNotFound;  // Enter on an entry that is no longer a product
     const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
+    // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
+    // in QTY., without decimals.
+    bool quantityDecimalsAfterRate = true;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -119,6 +122,9 @@ EditRowTexts editRowTexts(const Line& line);
 // one lakh up: the quantity cells, the payment box and the total (123456 "1,23,456", 1500
 // "1,500.00", 2.5 "2.50"). Rates and amounts keep ".00" in every band (format::amountText).
 QString groupedText(double value);
+// The quantity cell after Enter in QTY.: grouped, a whole quantity without decimals (5,
+// 1,250, 1,00,000); a fraction keeps its two decimals (2.50).
+QString wholeQuantityText(double value);
 
 // The bill date as the date box shows it: dd/mm/yyyy.
 QString editDateText(const QDate& date);

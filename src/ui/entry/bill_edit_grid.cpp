@@ -103,7 +103,7 @@ void BillEditGrid::lineFinished(int gridRow)
 {
     // The batch's rate gives way to the line's own; its cells stay as they were written.
     const entry::Line written = m_doc.lines[size_t(gridRow - 1)];
-    entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick);
+    entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick, m_mode);
     entry::Line& line = m_doc.lines[size_t(gridRow - 1)];
     line.shownQty = written.shownQty;
     line.shownRate = written.shownRate;
@@ -127,7 +127,7 @@ std::optional<QString> BillEditGrid::takeCell(int row, int col, const QString& t
         m_grid->setText(row, col, text);  // the typed text stays to be put right
         return refused;
     }
-    entry::takeEditCell(m_doc, row, entry::EditColumn(col), text);
+    entry::takeEditCell(m_doc, row, entry::EditColumn(col), text, m_mode);
     showRow(row);
     m_side.changed();
     return std::nullopt;

@@ -245,7 +245,9 @@ void BillEditWindow::load()
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
     m_doc.header.date = QDate::currentDate();
+    m_opening = true;
     startNewBill();
+    m_opening = false;
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -272,7 +274,8 @@ void BillEditWindow::startNewBill()
     const entry::EditNumber next = entry::nextEditNumber(m_mode);
     if (!next.message.isEmpty())
         tell(next.message);
-    m_doc = entry::newEditDocument(next.number, date, G().VAT_PERCENT);
+    // The window opens on the shop's VAT per cent; the bill after a save starts without one.
+    m_doc = entry::newEditDocument(next.number, date, m_opening ? G().VAT_PERCENT : 0);
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
@@ -305,7 +308,8 @@ void BillEditWindow::showDocument()
     // A recalled party stands: Enter in the name box moves on without a look-up.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
-    m_txp->setText(f.TX_PER > 0 ? money::plainText(f.TX_PER) : QString());
+    const bool ownPercent = m_opening || (m_doc.state != entry::DocState::New && m_doc.footer);
+    m_txp->setText(ownPercent ? money::plainText(f.TX_PER) : QString());
     m_frpm->setText(f.frpm);
     m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
     m_cheque->setText(entry::editPartyBill(m_doc));

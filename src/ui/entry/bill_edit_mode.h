@@ -92,6 +92,7 @@ private:
     bool m_partyListOpened = false;  // Enter in the empty name box opened its list
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
+    bool m_opening = false;  // the window's load is drawing its first bill
     int m_gridRow = 1;  // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;

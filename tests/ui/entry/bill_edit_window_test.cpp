@@ -32,7 +32,7 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     onItems(1, 2);
     keys("5\n");
     box("txtkot")->setFocus();
-    EXPECT_EQ(cell(1, 2), "5.00");
+    EXPECT_EQ(cell(1, 2), "5");
     EXPECT_EQ(cell(1, 4), "200.00");
 
     // A date that is none is taken on Enter; the save refuses it and stores nothing.
@@ -143,6 +143,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     watch.window = edit;
     edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the window opens on VAT_PERCENT, 0 shown as 0";
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
@@ -175,6 +176,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
     // The next bill: the number drawn, the date box next, TXTTBL empty again.
     EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(box("TXTTXP")->text(), "") << "the bill after a save starts with an empty VAT box";
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
@@ -235,7 +237,7 @@ TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
         << shown().join('|').toStdString();
     EXPECT_EQ(tableRows(file, {"PUR", "DPUR", "LEDGER"}), before);
     EXPECT_EQ(box("txtkot")->text(), "7") << "the bill stays on the screen";
-    EXPECT_EQ(cell(1, 2), "20.00");
+    EXPECT_EQ(cell(1, 2), "20");
 }
 
 TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
