@@ -18,6 +18,8 @@ public:
     QList<Entry> accountRows;
     QStringList types;    // payment types listed
     QStringList unknown;  // listed names that have no stored row
+    // What a window just opened lists; none: the same as every side.
+    std::optional<QStringList> opening;
 
     QStringList accounts(vouchers::VoucherKindId, const QString&) override
     {
@@ -25,6 +27,10 @@ public:
         for (const Entry& e : accountRows)
             names << e.name;
         return names;
+    }
+    QStringList openingAccounts(vouchers::VoucherKindId kind) override
+    {
+        return opening ? *opening : accounts(kind, QString());
     }
     std::optional<vouchers::GridAccount> account(const QString& name) override
     {

@@ -77,7 +77,8 @@ bool ItemKeys::functionKey(const ItemKey& key)
             m_host.showHistory(m_row);
             return true;
         case ItemKey::F7:
-            m_host.deleteLine(m_row);
+            // The cursor stands where the totals stopped, on the first row without an amount.
+            setCell(m_host.deleteLine(m_row), m_layout.amount);
             return true;
         case ItemKey::F12:
             m_host.openNotes(m_row);

@@ -38,6 +38,8 @@ struct ItemKey {
     static ItemKey character(QChar c) { return {Character, c}; }
 };
 
+enum class TypedMinus { MarksLine, Refused, Dropped };
+
 // The columns of an item grid by what they hold. The six entry windows share the layout; a
 // kind whose grid differs gives its own row.
 struct ItemGridLayout {
@@ -63,9 +65,14 @@ struct ItemGridLayout {
     bool upLeavesToHeader = true;
     // The cell editor opens with the typed key alone (else after what it held).
     bool editorStartsEmpty = false;
-    // A quantity typed with a minus before it makes a minus line (else it is refused: the
-    // kind's lines keep no sign).
-    bool minusQuantity = true;
+    // A quantity typed with a minus before it makes a minus line, is refused (the kind's
+    // lines keep no sign), or is taken without it, the minus passed over like any other
+    // character that is no digit ("-5" is 5).
+    TypedMinus typedMinus = TypedMinus::MarksLine;
+    // A minus line's quantity and amount show their "-" after the figure (else before it).
+    bool minusMarkAfter = false;
+    // A rate typed into RATE stands as it was typed (else in the grid's amount text).
+    bool typedRateAsTyped = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -77,12 +84,16 @@ struct ItemGridLayout {
 
 inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
                                               .wholeStockStaysOnQuantity = true};
-// The supplier's bill: goods come in, so no stock test; nothing to recall a price from.
+// The supplier's bill: goods come in, so no stock test; nothing to recall a price from. A
+// typed quantity is its digits alone; only a stored minus line shows its "-", after the figure.
 inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatches = false,
                                                   .quantityStockTest = false,
                                                   .lastRowBackToFirstColumn = true,
                                                   .upLeavesToHeader = false,
-                                                  .editorStartsEmpty = true};
+                                                  .editorStartsEmpty = true,
+                                                  .typedMinus = TypedMinus::Dropped,
+                                                  .minusMarkAfter = true,
+                                                  .typedRateAsTyped = true};
 // Goods sent back to the supplier: the purchase grid, with the stock test of goods going out,
 // free quantities included.
 inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
@@ -96,15 +107,15 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .lastRowBackToFirstColumn = true,
                                                  .upLeavesToHeader = false,
                                                  .editorStartsEmpty = true,
-                                                 .minusQuantity = false,
+                                                 .typedMinus = TypedMinus::Refused,
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockOutItemGrid{
-    .freeStockTest = true, .minusQuantity = false, .listFillToMrp = true};
+    .freeStockTest = true, .typedMinus = TypedMinus::Refused, .listFillToMrp = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep
 // no minus.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,
-                                                     .minusQuantity = false};
+                                                     .typedMinus = TypedMinus::Refused};
 // The item grid of a kind.
 const ItemGridLayout& itemGridOf(DocKindId id);
 
@@ -162,9 +173,11 @@ public:
     // F3: the product saved next comes back to `row`; the grid's F3 first empties the master.
     virtual void openProductMaster(int row, bool clearFirst) = 0;
     virtual void showHistory(int row) = 0;  // F6: earlier lines of the row's product
-    virtual void deleteLine(int row) = 0;   // F7, with the totals after it
-    virtual void leaveItems() = 0;          // F2
-    virtual void openNotes(int row) = 0;    // F12
+    // F7, with the totals after it; the row where the totals stopped: the first row without an
+    // amount.
+    virtual int deleteLine(int row) = 0;
+    virtual void leaveItems() = 0;        // F2
+    virtual void openNotes(int row) = 0;  // F12
     virtual void openSerials(int row, QChar c) = 0;
     virtual bool quit() = 0;     // Esc: asks; true when the window closed
     virtual void leaveUp() = 0;  // Up released on the first row: back to the header

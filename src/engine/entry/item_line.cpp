@@ -151,12 +151,12 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
 
 }  // namespace
 
-bool takeQuantity(Line& line, const QString& typed)
+bool takeQuantity(Line& line, const QString& typed, bool minusMarks)
 {
     const std::optional<TypedQuantity> q = typedQuantity(typed);
     if (!q)
         return false;
-    line.QTY_SIN = format::trimLeadingBlanks(typed).startsWith(u'-');
+    line.QTY_SIN = minusMarks && format::trimLeadingBlanks(typed).startsWith(u'-');
     if (line.SALE_2ND)
         line.QTY_2ND = q->QTY;
     line.QTY = mainUnitQuantity(line, q->QTY);
@@ -265,12 +265,13 @@ void deleteGridLine(Document& doc, int index)
     }
 }
 
-ItemRowTexts itemRowTexts(const Line& line, bool showTax)
+ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
 {
     ItemRowTexts t;
     if (line.isEmpty())
         return t;
     const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
+    auto marked = [&](const QString& figure) { return minusAfter ? figure + sign : sign + figure; };
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
     auto rate = [shown = showTax || line.taxAlwaysShown](double v) {
         return shown ? money::plainText(v) : QStringLiteral("0");
@@ -279,11 +280,11 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax)
     t[2] = line.tooth_no;
     t[3] = line.shade;
     const double qty = shownQuantity(line);
-    t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? sign + amount(qty) : QString());
+    t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
     t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
-    t[7] = line.shownAmount.textFor(line.AMOUNT,
-                                    (line.AMOUNT > 0 ? sign : QString()) + amount(line.AMOUNT));
+    t[7] = line.shownAmount.textFor(
+        line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE);
     t[9] = line.shownFree.textFor(
         line.FREE_QTY, line.FREE_QTY > 0

@@ -80,7 +80,7 @@ bool factorCountsAlternates(const Line& line);
 // The quantity column's text stored into the line: its number (typedQuantity) in the line's
 // unit, the main-unit quantity from it, and the sign: a text that begins with "-" makes a
 // minus line. False, and the line unchanged, when the text holds no number.
-bool takeQuantity(Line& line, const QString& typed);
+bool takeQuantity(Line& line, const QString& typed, bool minusMarks = true);
 
 // Why a figure typed into the item grid's column captioned `caption` cannot be taken, told
 // where it is typed: no number in it (typedQuantity), or a minus where `minusAllowed` is
@@ -126,10 +126,10 @@ void deleteGridLine(Document& doc, int index);
 
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a
-// minus line, the unit the line is sold in, the rate, the tax rates (0 when `showTax` is
-// off, unless the line's fill shows them always) and the free quantity. A quantity, rate or
-// amount last written in a form of its own (ShownFigure) keeps that form.
+// minus line (after them with `minusAfter`), the unit the line is sold in, the rate, the tax rates
+// (0 when `showTax` is off, unless the line's fill shows them always) and the free quantity. A
+// quantity, rate or amount last written in a form of its own (ShownFigure) keeps that form.
 using ItemRowTexts = std::array<QString, 12>;
-ItemRowTexts itemRowTexts(const Line& line, bool showTax);
+ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter = false);
 
 }  // namespace lekha::entry

@@ -19,11 +19,25 @@ VoucherGridLayout sideGrid(const char* reference, const char* seventh, const cha
     return l;
 }
 
+VoucherGridLayout paymentGrid()
+{
+    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT");
+    l.listGroupColumn = true;
+    return l;
+}
+
 VoucherGridLayout journalGrid()
 {
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP", "JOURNAL");
     l.groupColumn = true;
     l.gstinNarration = true;
+    return l;
+}
+
+VoucherGridLayout contraGrid()
+{
+    VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA");
+    l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
     return l;
 }
 
@@ -55,12 +69,8 @@ QString amountCell(const VoucherLine& line, double amount)
 const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
 {
     static const VoucherGridLayout layouts[] = {
-        sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT"),
-        receiptGrid(),
-        journalGrid(),
-        sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA"),
-        noteGrid("DEBIT NOTE"),
-        noteGrid("CREDIT NOTE"),
+        paymentGrid(), receiptGrid(),          journalGrid(),
+        contraGrid(),  noteGrid("DEBIT NOTE"), noteGrid("CREDIT NOTE"),
     };
     return layouts[int(kind)];
 }
@@ -75,7 +85,11 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             case col::kDescription:
                 return line.narration;
             case col::kAmount:
-                return line.credit == 0 ? QString() : format::amountText(line.credit);
+                // Grouped from 0 up to ten crore; any other amount as it is.
+                if (line.credit == 0)
+                    return {};
+                return line.credit < 0 || line.credit >= 1e8 ? money::plainText(line.credit)
+                                                             : format::amountText(line.credit);
             case col::kBill:
                 return line.reference;
             default:
@@ -114,9 +128,11 @@ bool rowStarted(const Voucher& voucher, int row)
     return !(voucherGridLayout(voucher.kind).sideColumn ? line.side : line.narration).isEmpty();
 }
 
-QString invalidSerial(int emptyRow)
+QString invalidSerial(VoucherKindId kind, int emptyRow)
 {
-    return QStringLiteral("INVALID SL.NO") + QString::number(emptyRow - 1);
+    const QString number = QString::number(emptyRow - 1);
+    const QString text = QStringLiteral("INVALID SL.NO");
+    return kind == VoucherKindId::Journal ? number + text : text + number;
 }
 
 }  // namespace lekha::vouchers

@@ -14,11 +14,12 @@ namespace lekha::vouchers {
 // 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
 // have 1 description, 2 amount, 3 bill number.
 struct VoucherGridLayout {
-    QStringList headings;         // column 0 first
-    std::vector<int> widths;      // twips, column 0 first; 0 leaves the grid's default
-    bool sideColumn = true;       // the D/C grid; false for the receipt's
-    bool groupColumn = false;     // column 7 is the account's group, filled when it is taken
-    bool gstinNarration = false;  // an account taken writes its GSTIN into an empty narration
+    QStringList headings;          // column 0 first
+    std::vector<int> widths;       // twips, column 0 first; 0 leaves the grid's default
+    bool sideColumn = true;        // the D/C grid; false for the receipt's
+    bool groupColumn = false;      // column 7 is the account's group, filled when it is taken
+    bool listGroupColumn = false;  // the same, for an account taken from the list only
+    bool gstinNarration = false;   // an account taken writes its GSTIN into an empty narration
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
     bool containsSearch = false;
@@ -53,7 +54,8 @@ QString voucherCellText(const Voucher& voucher, int row, int col);
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.
 bool rowStarted(const Voucher& voucher, int row);
 
-// The "INVALID SL.NO" message for a line started below the empty row `emptyRow`.
-QString invalidSerial(int emptyRow);
+// The "INVALID SL.NO" message for a line started below the empty row `emptyRow`: the text and
+// the number of the row above it ("INVALID SL.NO1"), in the journal the number first.
+QString invalidSerial(VoucherKindId kind, int emptyRow);
 
 }  // namespace lekha::vouchers

@@ -33,7 +33,7 @@ VoucherGridKeys::VoucherGridKeys(Voucher& voucher, VoucherGridSource& source)
       m_source(source),
       m_layout(voucherGridLayout(voucher.kind))
 {
-    loadList();
+    loadOpeningList();
 }
 
 void VoucherGridKeys::restart()
@@ -41,7 +41,7 @@ void VoucherGridKeys::restart()
     clear();
     m_sideKey.clear();
     m_productAsked = false;
-    loadList();
+    loadOpeningList();
 }
 
 GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
@@ -77,7 +77,9 @@ GridReaction VoucherGridKeys::arrived(int r, int c)
 void VoucherGridKeys::accountSaved(const QString& name)
 {
     editLine(m_masterRow).account = name;
-    loadList();  // the new account is listed where its group belongs
+    // The new account stands last in the list until the list is read again for a side.
+    if (!entries().contains(name))
+        addEntry(name);
     closeEditor();
     moveTo(m_masterRow, col::kAccount);
 }
@@ -123,6 +125,14 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
     if (col() == col::kSide) {
         if (!rowCheck())
             return;
+        // The payment's and the journal's row check steps onto the line above and back: on a
+        // voucher that balances above 0 that sends the focus to SAVE, unless a side letter
+        // opens the editor.
+        if (row() > 1 && m_voucher.kind != VoucherKindId::Contra) {
+            const VoucherTotals t = voucherTotals(m_voucher);
+            if (t.debitPaise > 0 && t.balanced())
+                m_reaction.kind = GridReaction::Save;
+        }
         if (key.kind == EditKey::Enter) {
             m_sideKey = sideOf(row());
             moveTo(row(), col::kAccount);
@@ -131,6 +141,7 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         } else if (key.kind == EditKey::Character) {
             const QChar c = key.ch.toUpper();
             if (c == u'D' || c == u'C') {
+                m_reaction.kind = GridReaction::None;
                 m_sideKey = c;
                 m_text = c;
                 showBox();
@@ -180,10 +191,16 @@ void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
         } else if (key.kind == EditKey::Backspace) {
             cut();
         } else if (key.kind == EditKey::Character) {
-            m_text.clear();
-            showList();
+            // The first character opens the editor alone, kept as typed; the list comes with the
+            // next one. The entry it begins is highlighted, for an Enter that follows at once.
+            m_text = key.ch;
+            if (const int found = m_layout.containsSearch ? entry::findContaining(entries(), m_text)
+                                                          : entry::findBeginning(entries(), m_text);
+                found >= 0) {
+                m_matched = found;
+                highlight(found);
+            }
             showBox();
-            typeAndSearch(key.ch, 0, m_layout.containsSearch);
         }
         return;
     }
@@ -204,7 +221,7 @@ bool VoucherGridKeys::rowCheck()
         return true;
     moveTo(row() - 1, 1);
     m_reaction.kind = GridReaction::Tell;
-    m_reaction.text = invalidSerial(row());
+    m_reaction.text = invalidSerial(m_voucher.kind, row());
     return false;
 }
 
@@ -371,15 +388,9 @@ void VoucherGridKeys::commitSide()
 void VoucherGridKeys::commitAmount()
 {
     VoucherLine& line = editLine(row());
-    const double amount = typedAmount(m_text);
-    // The side decides the column; a line without one keeps the amount where it was typed.
-    const QString side = sideOf(row());
-    if (side == u"D")
-        line.debit = amount;
-    else if (side == u"C")
-        line.credit = amount;
-    else
-        (col() == col::kDebit ? line.debit : line.credit) = amount;
+    // The amount stands in the column it was typed in, whatever the line's side: a line with an
+    // amount on both sides is the save's to refuse.
+    (col() == col::kDebit ? line.debit : line.credit) = typedAmount(m_text);
     moveTo(row(), col::kCredit);  // on to the reference next
 }
 
@@ -390,6 +401,10 @@ void VoucherGridKeys::commitText()
                     : col() == col::kNarration ? line.narration
                                                : line.clearing;
     cell = m_text;
+    // The contra's editor writes the cell that ends a line as one blank and the text without
+    // its outer blanks.
+    if (m_voucher.kind == VoucherKindId::Contra && col() >= kLineEnd)
+        cell = u' ' + format::trimBlanks(m_text);
     m_reaction.dues = GridReaction::Dues::Hide;
 }
 
@@ -412,12 +427,16 @@ void VoucherGridKeys::takeAccount(bool fromList)
     const qint64 ownDebit = money::paise(line.debit);
     const qint64 ownCredit = money::paise(line.credit);
     line.account = found->name;
-    if (m_layout.groupColumn)
+    if (m_layout.groupColumn || (fromList && m_layout.listGroupColumn))
         line.clearing = found->group;
-    if (m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
+    // Only the editor's Enter writes the GSTIN.
+    if (!fromList && m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
         !format::trimBlanks(found->gstin).isEmpty())
         line.narration = QStringLiteral("GSTIN: ") + found->gstin;
-    if (side == u"C") {
+    // Taken from the list, any line but a debit line is a credit line; through the editor only a
+    // credit line is.
+    const bool credit = fromList ? side != u"D" : side == u"C";
+    if (credit) {
         // The amount that balances the voucher with this line: only ever above 0.
         const VoucherTotals t = voucherTotals(m_voucher);
         const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
@@ -428,7 +447,7 @@ void VoucherGridKeys::takeAccount(bool fromList)
     m_reaction.account = found->name;
     m_reaction.side = side;
     closeEditor();
-    moveTo(row(), side == u"C" ? col::kCredit : col::kDebit);
+    moveTo(row(), credit ? col::kCredit : col::kDebit);
 }
 
 void VoucherGridKeys::takeDescription(bool fromList)
@@ -493,6 +512,31 @@ void VoucherGridKeys::endOfLine()
 }
 
 // ---- helpers
+
+void VoucherGridKeys::loadOpeningList()
+{
+    if (!m_layout.sideColumn) {
+        loadList();
+        return;
+    }
+    setEntries(m_source.openingAccounts(m_voucher.kind));
+    m_matched = 0;
+    highlight(0);
+}
+
+bool VoucherGridKeys::escapeDeclined()
+{
+    listHidden();
+    // The payment's grid takes a declined Esc as a key of its column: on the account the list
+    // and the editor open, as for a character no account continues; further on the editor
+    // opens, without the control character.
+    if (m_voucher.kind != VoucherKindId::Payment || col() < col::kAccount)
+        return false;
+    if (col() == col::kAccount)
+        showList();
+    showBox();
+    return true;
+}
 
 void VoucherGridKeys::loadList()
 {

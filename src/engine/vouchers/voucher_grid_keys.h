@@ -59,8 +59,12 @@ public:
     void accountSaved(const QString& name);
     void productSaved(const QString& name);
 
-    // A new or recalled voucher: nothing typed or shown, the cursor on row 1, lists afresh.
+    // A new or recalled voucher: nothing typed or shown, the cursor on row 1, the lists as a
+    // window just opened holds them.
     void restart();
+    // Esc on the grid was answered No: what the column then makes of the key. True when the
+    // editor opened.
+    bool escapeDeclined();
 
     const QString& sideKey() const { return m_sideKey; }
     int masterRow() const { return m_masterRow; }
@@ -90,6 +94,7 @@ private:
     void deleteRow();
     void balanceCheck();
     void loadList();
+    void loadOpeningList();
     void closeEditor();
     void tell(const char* text);
 

@@ -49,7 +49,7 @@ AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QStri
         case VoucherKindId::Journal:
             return {AccountFilter::NotIn, {QString::fromLatin1(kCashGroup)}};
         case VoucherKindId::Contra:
-            return {AccountFilter::In, money};
+            return {AccountFilter::In, money, true};
         case VoucherKindId::Receipt:
         case VoucherKindId::DebitNote:
         case VoucherKindId::CreditNote:
@@ -58,9 +58,34 @@ AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QStri
     return {};
 }
 
-QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
+AccountFilter openingFilter(VoucherKindId kind, const QString& payList)
 {
-    const AccountFilter filter = accountFilter(kind, side, G().SD_V_PAY_YN);
+    switch (kind) {
+        case VoucherKindId::Payment:
+            if (isLetter(payList, 'A'))
+                return {AccountFilter::All, {}};
+            if (isLetter(payList, 'N'))
+                return {AccountFilter::NotIn, {kDebtors}};
+            return {};
+        case VoucherKindId::Journal:
+        case VoucherKindId::Contra:
+            return {AccountFilter::All, {}};
+        case VoucherKindId::Receipt:
+        case VoucherKindId::DebitNote:
+        case VoucherKindId::CreditNote:
+            break;
+    }
+    return {};
+}
+
+namespace {
+
+QStringList accountsOf(const AccountFilter& filter)
+{
+    const QString table = db::yt(QStringLiteral("ACCOUNT"));
+    const QString order = filter.storedOrder ? QStringLiteral("rowid") : QStringLiteral("NAME");
+    if (filter.mode == AccountFilter::All)
+        return names(QStringLiteral("SELECT NAME FROM %1 ORDER BY %2").arg(table, order), {});
     if (filter.mode == AccountFilter::Nothing || filter.groups.isEmpty())
         return {};
     QStringList marks;
@@ -71,9 +96,21 @@ QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side
     }
     const QString op =
         filter.mode == AccountFilter::In ? QStringLiteral("IN") : QStringLiteral("NOT IN");
-    return names(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP %2 (%3) ORDER BY NAME")
-                     .arg(db::yt(QStringLiteral("ACCOUNT")), op, marks.join(u',')),
+    return names(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP %2 (%3) ORDER BY %4")
+                     .arg(table, op, marks.join(u','), order),
                  values);
+}
+
+}  // namespace
+
+QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
+{
+    return accountsOf(accountFilter(kind, side, G().SD_V_PAY_YN));
+}
+
+QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
+{
+    return accountsOf(openingFilter(kind, G().SD_V_PAY_YN));
 }
 
 std::optional<GridAccount> DataFileGridSource::account(const QString& name)

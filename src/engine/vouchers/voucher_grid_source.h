@@ -9,13 +9,15 @@
 
 namespace lekha::vouchers {
 
-// What a voucher grid's pick lists offer for a line's side: the accounts whose group is one
-// of `groups` (In), or whose group is none of them (NotIn; an account without a group is not
-// listed then either), or no account at all.
+// What a voucher grid's pick lists offer for a line's side: every account of the year (All),
+// the accounts whose group is one of `groups` (In), or whose group is none of them (NotIn; an
+// account without a group is not listed then either), or no account at all; in name order, or
+// in the order they were stored.
 struct AccountFilter {
-    enum Mode { In, NotIn, Nothing };
+    enum Mode { All, In, NotIn, Nothing };
     Mode mode = Nothing;
     QStringList groups;
+    bool storedOrder = false;
     bool operator==(const AccountFilter&) const = default;
 };
 
@@ -24,6 +26,11 @@ struct AccountFilter {
 // cash or bank; the journal lists every account but the cash in hand; the contra only cash and
 // bank accounts. `side` is the line's side key, compared as "C" or "c".
 AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QString& payList);
+
+// What the list holds when the window opens, before any line's side is taken: every account of
+// the year for the journal and the contra; for the payment, by SD_V_PAY_YN, every account ("A")
+// or every one but the sundry debtors ("N"), else none.
+AccountFilter openingFilter(VoucherKindId kind, const QString& payList);
 
 // An account as a grid line takes it.
 struct GridAccount {
@@ -38,6 +45,8 @@ class VoucherGridSource {
 public:
     virtual ~VoucherGridSource() = default;
     virtual QStringList accounts(VoucherKindId kind, const QString& side) = 0;
+    // The list of a window just opened (openingFilter); by default the list of no side.
+    virtual QStringList openingAccounts(VoucherKindId kind) { return accounts(kind, QString()); }
     virtual std::optional<GridAccount> account(const QString& name) = 0;
     virtual QStringList paymentTypes() = 0;  // the receipt's descriptions
     virtual std::optional<QString> paymentType(const QString& name) = 0;
@@ -48,6 +57,7 @@ public:
 class DataFileGridSource : public VoucherGridSource {
 public:
     QStringList accounts(VoucherKindId kind, const QString& side) override;
+    QStringList openingAccounts(VoucherKindId kind) override;
     std::optional<GridAccount> account(const QString& name) override;
     QStringList paymentTypes() override;
     std::optional<QString> paymentType(const QString& name) override;

@@ -191,6 +191,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.wideDPlainDiscount = true;
     s.gPagesAsOnePage = true;
     s.pagesNameAndAddress = false;
+    s.sgstGPagesNameAndAddress = true;
     s.gPagesLineFour = LineFour::AsOnePage;
     s.igstGPagesWithoutBillHead = false;
     s.sgstGPagesBillInformationAlways = false;

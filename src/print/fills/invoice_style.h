@@ -106,6 +106,9 @@ struct InvoiceStyle {
     // The page-by-page G and D prints show the party's name and two address lines alone (the
     // layout keeps its LBLPHD4 and LBLPHD5), with LBLCHD4 as the LineFour says.
     bool pagesNameAndAddress = false;
+    // ... and the CGST/SGST page-by-page G print (RPTZORMW_DIS) alone so, with no bill-head field
+    // and no payment word, whatever the kind's one-page prints and IGST pages show.
+    bool sgstGPagesNameAndAddress = false;
     // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
     // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's.
     enum class LineFour {

@@ -129,6 +129,11 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
 {
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
+    if (!igst && !layoutD && style.sgstGPagesNameAndAddress) {
+        header.party = PartyBlock::NameAndAddress;
+        header.billHead = BillHead::None;
+        return header;
+    }
     if (!style.pagesNameAndAddress) {
         // As the kind's one-page prints, their bill head too (the payment word their own step).
         if (!layoutD && style.gOnePageOnlyPaymentWord)

@@ -87,7 +87,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 
 BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
+    const InvoiceStyle& style = invoiceStyle(*input.kind);
+    const bool onePage = style.gPagesAsOnePage && !style.sgstGPagesNameAndAddress;
     const WideHeader header = pagesHeader(input, false, false);
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {}, onePage,
                         Family::G, &header);

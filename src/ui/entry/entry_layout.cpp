@@ -232,7 +232,7 @@ void laySundryArea(QWidget* window)
     make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
 }
 
-void headEntryGrids(QWidget* window, EntryGrids look)
+void headEntryGrids(QWidget* window, EntryGrids look, int serialWidth)
 {
     auto grid = [window](const char* name) {
         return window->findChild<Grid*>(QString::fromLatin1(name));
@@ -243,7 +243,7 @@ void headEntryGrids(QWidget* window, EntryGrids look)
     layOut(items,
            {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
             "FREE", "CGST", "SGST"},
-           {500, sale ? 4500 : 4000, 0, 2000, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
+           {500, sale ? 4500 : 4000, 0, serialWidth, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
     Grid* sundries = grid("MF6");
     if (sale) {
         layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});

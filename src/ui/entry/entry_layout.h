@@ -72,9 +72,9 @@ void layTaxSummary(QWidget* window);
 void laySundryArea(QWidget* window);
 // The headings and widths of MF2 and MF6, and MF2's row numbers: the sale window's, or those of
 // the one-payment-box window (a narrower description, wider sundry columns, the sundries
-// further left).
+// further left), its SERIAL NO column `serialWidth` twips wide.
 enum class EntryGrids { Sale, OneBox };
-void headEntryGrids(QWidget* window, EntryGrids look = EntryGrids::Sale);
+void headEntryGrids(QWidget* window, EntryGrids look = EntryGrids::Sale, int serialWidth = 2000);
 
 // The tax summary and the totals as the core worked them out for the document.
 void showTaxSummary(QWidget* window, const entry::Document& doc);

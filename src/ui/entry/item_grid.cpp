@@ -132,7 +132,8 @@ void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
     const entry::ItemRowTexts texts =
-        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0);
+        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0,
+                            entry::itemGridOf(m_kind.id).minusMarkAfter);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -383,7 +384,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
     const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
     if (figure) {
-        const bool minusAllowed = col == layout.quantity && layout.minusQuantity;
+        const bool minusAllowed =
+            col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
         if (auto refused = entry::typedCellRefusal(m_grid->text(0, col).trimmed(), text,
                                                    minusAllowed, col == layout.quantity)) {
             m_grid->setText(row, col, text);  // the typed text stays to be put right
@@ -399,7 +401,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         reprice = false;
     } else if (col == layout.quantity) {
         entry::Line typed = *l;
-        if (!entry::takeQuantity(typed, text)) {
+        if (!entry::takeQuantity(typed, text, layout.typedMinus == entry::TypedMinus::MarksLine)) {
             showRow(row);
             return std::nullopt;
         }
@@ -408,6 +410,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             return refused;
         }
         *l = typed;
+        // A quantity of 0 typed is shown, as the grid writes every typed quantity.
+        if (l->QTY == 0)
+            l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
         G().QTY_VALUE = l->QTY;
     } else if (col == layout.unit) {
         const QString unit = text.trimmed();
@@ -418,9 +423,12 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             l->QTY_2ND = entry::lineUnitQuantity(*l, l->QTY);
         }
     } else if (number) {
-        if (col == layout.rate)
+        if (col == layout.rate) {
             entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
-        else if (col == 8)
+            // The rate stands as it was typed while the line's rate is that figure.
+            if (layout.typedRateAsTyped)
+                l->shownRate = {number->QTY, text};
+        } else if (col == 8)
             l->IGST_RATE = l->TAXP = number->QTY;
         else if (col == 9) {
             entry::Line typed = *l;
@@ -650,10 +658,16 @@ void ItemGrid::showHistory(int row)
     m_history->setFocus(Qt::OtherFocusReason);
 }
 
-void ItemGrid::deleteLine(int row)
+int ItemGrid::deleteLine(int row)
 {
     entry::deleteGridLine(m_doc, row - 1);
     recalculate();
+    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    int stop = 1;
+    while (stop < layout.lastRow && size_t(stop) <= m_doc.lines.size() &&
+           m_doc.lines[size_t(stop - 1)].AMOUNT > 0)
+        ++stop;
+    return stop;
 }
 
 void ItemGrid::leaveItems()

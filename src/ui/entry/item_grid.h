@@ -85,7 +85,7 @@ public:
     void openLineDialog(entry::LineDialog first, int row) override;
     void openProductMaster(int row, bool clearFirst) override;
     void showHistory(int row) override;
-    void deleteLine(int row) override;
+    int deleteLine(int row) override;
     void leaveItems() override;
     void openNotes(int row) override;
     void openSerials(int row, QChar c) override;

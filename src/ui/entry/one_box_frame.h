@@ -44,7 +44,7 @@ struct OneBoxFrame {
     std::span<const char* const> ownTypes = {};
     // Leaving the type box without taking a type shows the document's type again.
     bool typeRestoredOnLeave = false;
-    bool clearingKeepsCode = false;                  // the code box stays for the next document
+    bool clearingKeepsCode = false;  // the code box stays for the next document
     // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
     bool codeFindsStudents = false;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
@@ -56,9 +56,18 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
-    int width = 20000;  // the window's width in twips, put back on every activation
+    int width = 20000;             // the window's width in twips, put back on every activation
+    int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
+    // only selection type.
+    bool selectionTypeHidden = false;
+    // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
+    const char* serialHint = "Label17";
+    // The Tab order of the window's controls by name, first to last; a control the window does
+    // not have is passed over. Empty: the order the controls are made in.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The fixed name when the kind has the setting and it is on.

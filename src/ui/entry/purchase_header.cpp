@@ -233,7 +233,10 @@ bool PurchaseWindow::headerKey(QWidget* w, QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (w == m_billNo && enter) {
+        // Enter leaves the number for the date, whatever the number brought back.
         m_flow->recall(m_billNo->text());
+        if (!m_closing)
+            m_date->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (w == m_code && enter) {

@@ -40,6 +40,17 @@
 
 namespace lekha::ui {
 
+namespace {
+
+constexpr const char* kPurchaseTabOrder[] = {
+    "txtkot",  "txtdt",    "TXTCODE",   "txtclp",      "List2", "TXTNAME", "TXTAD1",
+    "TXtad2",  "Txtad3",   "wlist",     "TXT_PRODUCT", "List1", "TXT_SL",  "MF15",
+    "CMD_SL",  "MF2",      "TEXT6",     "SUNDLIST",    "Text2", "tlist",   "Option2",
+    "Option1", "TXTCHQDD", "TXTPAYMOD", "Option3",     "CMDRP", "MF6",     "TXTPAYMENT",
+    "TXTDUES", "Command5", "Option4"};
+
+}  // namespace
+
 const OneBoxFrame PurchaseWindow::kFrame{
     .kind = entry::kPurchaseKind,
     .caller = "PURCHASE",
@@ -53,6 +64,9 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
     .escInPartyListToItems = true,
+    .selectionTypeHidden = true,
+    .serialHint = "LBL_CL_MF15",
+    .tabOrder = kPurchaseTabOrder,
 };
 
 PurchaseWindow::PurchaseWindow(QWidget* parent) : PurchaseWindow(kFrame, parent)
@@ -101,16 +115,18 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
         this, m_doc, m_kind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
          [this](int row, QChar c) { m_serials->open(row, c); }});
-    m_serials = new SerialFrame(this, m_doc, m_kind,
-                                {[this] {
-                                     m_itemGrid->showRows();
-                                     recalculate();
-                                 },
-                                 [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
+    m_serials = new SerialFrame(
+        this, m_doc, m_kind,
+        {[this] {
+             m_itemGrid->showRows();
+             recalculate();
+         },
+         [this](int row, int col) { m_itemGrid->returnTo(row, col); }, m_frame.serialHint});
     m_flow = new DocumentFlow(this, m_doc, m_kind,
                               {[this](bool stored) { showDocument(stored); },
                                [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
     load();
+    followTabOrder();
     onActivation(this, [this] { activated(); });
 }
 
@@ -187,6 +203,9 @@ void PurchaseWindow::build()
     if (!m_frame.selectionFrames)
         for (const char* name : {"Frame3", "Frame2"})
             findChild<QGroupBox*>(QString::fromLatin1(name))->hide();
+    if (m_frame.selectionTypeHidden)
+        findChild<QGroupBox*>(QStringLiteral("Frame2"))->hide();
+    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
@@ -243,7 +262,7 @@ void PurchaseWindow::load()
         return parties;
     });
     m_sundries->load();
-    headEntryGrids(this, EntryGrids::OneBox);
+    headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
 
     startNewBill();
 
@@ -254,6 +273,19 @@ void PurchaseWindow::load()
     m_barcode->setChecked(true);
     m_account->setChecked(true);
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void PurchaseWindow::followTabOrder()
+{
+    QWidget* before = nullptr;
+    for (const char* name : m_frame.tabOrder) {
+        auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w)
+            continue;
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
 }
 
 void PurchaseWindow::activated()

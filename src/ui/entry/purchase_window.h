@@ -79,6 +79,9 @@ protected:
 private:
     enum class AccountFor { Supplier, Payment };
 
+    // The kind's own Tab order, where it has one.
+    void followTabOrder();
+
     // purchase_window.cpp: the frame, its life, Esc, totals
     void build();
     void load();

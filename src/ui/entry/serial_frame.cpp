@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +32,8 @@ void SerialFrame::make()
     if (m_frame)
         return;
     m_frame = serialFrame(m_window);
+    if (auto* hint = m_frame->findChild<QLabel*>(QStringLiteral("Label17")))
+        hint->setObjectName(QString::fromLatin1(m_side.hintName));
     m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
     m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
     m_box->installEventFilter(this);

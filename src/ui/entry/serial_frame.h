@@ -25,6 +25,7 @@ public:
     struct WindowSide {
         std::function<void()> lineChanged;             // the rows drawn again, the totals
         std::function<void(int row, int col)> backTo;  // the item grid's cell, focused
+        const char* hintName = "Label17";  // "PRESS F7 TO DELETE", as the window names it
     };
     SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
 

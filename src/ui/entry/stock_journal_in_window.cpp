@@ -30,6 +30,8 @@ const OneBoxFrame kStockJournalInFrame{
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
     .escInPartyListToItems = true,
+    .width = 20500,
+    .serialColumnWidth = 1500,
 };
 
 }  // namespace

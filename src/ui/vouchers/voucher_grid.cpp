@@ -137,11 +137,16 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
         if (m_host.quitAsked())
             return true;
         // A No: in the editor the typing goes on, its text kept and its list shown again;
-        // elsewhere the list the question hid stays hidden.
-        if (where == entry::EditPlace::Box)
+        // elsewhere the list the question hid stays hidden, and the grid's column may open its
+        // editor.
+        if (where == entry::EditPlace::Box) {
             lay();
-        else
+        } else if (where == entry::EditPlace::Grid) {
+            if (m_keys.escapeDeclined())
+                lay();
+        } else {
             m_keys.listHidden();
+        }
         return true;
     }
     showCells();

@@ -1,8 +1,8 @@
 // The header the payment, journal and contra windows keep from the table-billing design: the
 // counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
 // vouchers store none of them; the clearing empties them and the shared counter and salesman
-// texts behind the header, and puts the settings' VAT per cent back. The contra alone shows its
-// Net Amount box, which takes typing and nothing else.
+// texts behind the header, and puts the settings' VAT per cent back. The contra and the receipt
+// keep a Net Amount box that Tab reaches, which takes typing and nothing else.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/registers/register_admin.h"
@@ -58,9 +58,9 @@ void VoucherWindow::clearHeaderBoxes()
     m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
 }
 
-// Along the contra's foot, below the window's height, reached by Tab after QUIT; nothing fills,
-// reads or empties it.
-void VoucherWindow::buildNetBox()
+// Along the foot of the contra and the receipt, below the window's height, reached by Tab after
+// `after` (QUIT, the receipt's grid); nothing fills, reads or empties it.
+void VoucherWindow::buildNetBox(QWidget* after)
 {
     auto* net = new QLineEdit(this);
     net->setObjectName(QStringLiteral("txtnet"));
@@ -73,7 +73,7 @@ void VoucherWindow::buildNetBox()
     caption->setObjectName(QStringLiteral("Label8"));
     caption->setGeometry(pxRect(5040, 8760, 1455, 255));
     caption->setBuddy(net);
-    setTabOrder(m_quit, net);
+    setTabOrder(after, net);
 }
 
 // The contra keeps a second DELETE in a frame along its foot, below the window's height, reached

@@ -192,6 +192,7 @@ void VoucherWindow::showReceipt()
     if (const auto text = format::groupedAmountText(f.payment, format::GroupedForm::Payment))
         m_payment->setText(*text);
     m_receiptDues->setText(money::plainText(f.dues));
+    showReceiptNet();
     // The balance and bills beside the receipt are its own party's, never the last one's.
     showParty(h.party);
 }
@@ -323,8 +324,8 @@ void VoucherWindow::showParty(const QString& name)
                            : std::optional<std::vector<books::DueBill>>();
     if (!error.isEmpty())
         tell(error);
-    // The notes list a party's bills even when there are none: the total says so.
-    if (bills && (!bills->empty() || m_kind.linesNeedBill))
+    // A party's bills are listed even when there are none: the total says so.
+    if (bills)
         fillDues(*bills);
     else
         m_dues->hide();
@@ -426,6 +427,7 @@ void VoucherWindow::confirmPayment()
     if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))
         m_payment->setText(*text);
     m_receiptDues->setText(money::plainText(vouchers::receiptFigures(m_voucher).dues));
+    showReceiptNet();
     save();
 }
 
@@ -434,8 +436,25 @@ void VoucherWindow::showPaymentTotals()
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
     const QString total = m_voucher.lines.empty() ? QString() : money::plainText(f.gross);
     m_lineTotal->setText(total);
+    // The receipt's total reads as the amount received is written, whole rupees grouped; a
+    // total with paise keeps them.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt && !total.isEmpty()) {
+        const auto grouped = money::paise(f.gross) % 100 == 0
+                                 ? format::groupedAmountText(f.gross, format::GroupedForm::Payment)
+                                 : std::optional<QString>(format::amountText(f.gross));
+        if (grouped)
+            m_lineTotal->setText(*grouped);
+    }
     m_payment->setText(total);
     m_receiptDues->setText(total.isEmpty() ? QString() : money::plainText(f.dues));
+}
+
+void VoucherWindow::showReceiptNet()
+{
+    // Once the amount received is confirmed, and with a recalled receipt, the total is grouped
+    // in threes with two decimals.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt)
+        m_lineTotal->setText(format::threesMaskText(vouchers::receiptFigures(m_voucher).gross));
 }
 
 }  // namespace lekha::ui

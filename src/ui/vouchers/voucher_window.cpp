@@ -47,6 +47,16 @@ struct Look {
     int widthTwips;
     bool shell::Globals::*arrivalFlag;
     const char* numberCaption;
+    // Twips of the D/C grid, its bills with dues and the date box, where a window differs.
+    QRect gridTwips = QRect(240, 1320, 18375, 3975);
+    QRect duesTwips = QRect(12840, 1080, 7215, 5775);
+    int dateLeftTwips = 5400;
+    int numberLabelTopTwips = 0;
+    int dateLabelLeftTwips = 3960;
+    // The date box refuses a text that is no date as it refuses a date outside the year.
+    bool refusesNoDate = false;
+    // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
+    bool changesOnlyANumber = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -63,18 +73,26 @@ const Look& lookOf(VoucherKindId kind)
                               20500,
                               &shell::Globals::OPEN_FROM_LEDGER_RECEIPT,
                               "Receipt No"};
-    static const Look journal{"FRMJVNAD",
-                              "JOURNAL  ENTRY SYSTEM",
-                              QColor(255, 224, 192),
-                              19500,
-                              &shell::Globals::OPEN_FROM_LIST_JOURNAL,
-                              "SERIAL  NO"};
-    static const Look contra{"FRMCNAD",
-                             "CONTRA  ENTRY SYSTEM",
-                             QColor(255, 226, 138),
-                             17000,
-                             &shell::Globals::OPEN_FROM_LIST_CONTRA,
-                             "SERIAL  NO"};
+    static const Look journal{.name = "FRMJVNAD",
+                              .caption = "JOURNAL  ENTRY SYSTEM",
+                              .colour = QColor(255, 224, 192),
+                              .widthTwips = 19500,
+                              .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_JOURNAL,
+                              .numberCaption = "SERIAL  NO",
+                              .gridTwips = QRect(240, 1320, 18135, 3975),
+                              .duesTwips = QRect(10920, 1320, 7215, 5775),
+                              .numberLabelTopTwips = 120,
+                              .dateLabelLeftTwips = 4320,
+                              .changesOnlyANumber = true};
+    static const Look contra{.name = "FRMCNAD",
+                             .caption = "CONTRA  ENTRY SYSTEM",
+                             .colour = QColor(255, 226, 138),
+                             .widthTwips = 17000,
+                             .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_CONTRA,
+                             .numberCaption = "SERIAL  NO",
+                             .gridTwips = QRect(240, 1320, 17775, 3975),
+                             .dateLeftTwips = 5040,
+                             .refusesNoDate = true};
     static const Look debitNote{
         "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
         "DEBIT NOTE NO"};
@@ -148,9 +166,10 @@ VoucherWindow* VoucherWindow::find(VoucherKindId kind)
 void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
-    auto* numberLabel = new QLabel(QString::fromLatin1(lookOf(m_kind.id).numberCaption), this);
+    const Look& look = lookOf(m_kind.id);
+    auto* numberLabel = new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
-    numberLabel->setGeometry(pxRect(120, 0, 1335, 255));
+    numberLabel->setGeometry(pxRect(120, look.numberLabelTopTwips, 1335, 255));
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("txtkot"));
     m_number->setGeometry(pxRect(1560, 0, 972, 372));
@@ -158,19 +177,23 @@ void VoucherWindow::build()
     SelectOnEntry::install({m_number});
     auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
     dateLabel->setObjectName(QStringLiteral("Label2"));
-    dateLabel->setGeometry(pxRect(3960, 0, 615, 375));
+    dateLabel->setGeometry(pxRect(look.dateLabelLeftTwips, 0, 615, 375));
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("txtdt"));
-    m_date->setGeometry(pxRect(5400, 0, 1575, 405));
+    m_date->setGeometry(pxRect(look.dateLeftTwips, 0, 1575, 405));
     numberLabel->setBuddy(m_number);
     dateLabel->setBuddy(m_date);
     FocusPaint::install(m_date, FocusPaint::OnLeave);
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
-    m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400) : pxRect(240, 1320, 18375, 3975));
+    const QRect grid = look.gridTwips;
+    const QRect dues = look.duesTwips;
+    m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)
+                                : pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
     m_dues = new Grid(16, 5, this);
     m_dues->setObjectName(QStringLiteral("MF3"));
-    m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775) : pxRect(12840, 1080, 7215, 5775));
+    m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775)
+                                : pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
     m_dues->hide();
 
     if (receipt) {
@@ -188,13 +211,15 @@ void VoucherWindow::build()
         buildHeaderBoxes();
         if (m_kind.id == VoucherKindId::Contra) {
             buildSecondDelete();
-            buildNetBox();
+            buildNetBox(m_quit);
         }
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);
     if (receipt)
         wireReceipt();
+    if (m_kind.id == VoucherKindId::Receipt)
+        buildNetBox(m_grid);
     if (receipt && !m_kind.keepsMobile)
         placeNote();
 }
@@ -441,10 +466,12 @@ bool VoucherWindow::dateInYear()
     FocusPaint::paint(m_date, Qt::white);
     takeDate();
     const auto& g = G();
-    // A text that is no date is the save's to refuse.
-    if (!m_voucher.date.isValid() || !g.FDATE1.isValid() || !g.FDATE2.isValid())
+    if (!g.FDATE1.isValid() || !g.FDATE2.isValid())
         return true;
-    if (m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
+    // A text that is no date is the save's to refuse, except where the box refuses it.
+    if (!m_voucher.date.isValid() && !lookOf(m_kind.id).refusesNoDate)
+        return true;
+    if (m_voucher.date.isValid() && m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
         m_date->setDateText(dateBoxText(m_voucher.date));
         return true;
     }
@@ -569,8 +596,11 @@ void VoucherWindow::fillDues(const std::vector<books::DueBill>& bills)
     m_dues->setRows(std::max<int>(16, int(rows.size()) + 1));
     m_dues->clearCells();
     const char* headings[] = {"SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES"};
-    for (int c = 0; c < 5; ++c)
+    const int widths[] = {500, 1200, 1200, 2000, 2000};
+    for (int c = 0; c < 5; ++c) {
         m_dues->setText(0, c, QString::fromLatin1(headings[c]));
+        m_dues->setColumnWidthTwips(c, widths[c]);
+    }
     int r = 1;
     for (const books::DuesRow& row : rows) {
         const QString texts[] = {row.sl, row.date, row.bill, row.amount, row.dues};
@@ -630,6 +660,8 @@ bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
         tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return false;
     }
+    if (m_voucher.number <= 0 && lookOf(m_kind.id).changesOnlyANumber)
+        return false;
     return question.isEmpty() || ask(question);
 }
 

@@ -112,6 +112,7 @@ private:
     void payModeEnter();
     void confirmPayment();
     void showPaymentTotals();
+    void showReceiptNet();
     bool receiptKey(QWidget* w, QKeyEvent* key);
 
     // voucher_note_panels.cpp
@@ -120,8 +121,8 @@ private:
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
     void clearHeaderBoxes();
-    void buildSecondDelete();  // the contra's bottom frame
-    void buildNetBox();        // the contra's Net Amount box
+    void buildSecondDelete();          // the contra's bottom frame
+    void buildNetBox(QWidget* after);  // the contra's and the receipt's Net Amount box
 
     const vouchers::VoucherKind& m_kind;
     vouchers::VoucherStore m_store;

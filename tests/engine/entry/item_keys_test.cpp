@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <iterator>
 #include <set>
 
 using namespace lekha::entry;
@@ -99,7 +100,14 @@ public:
         log << QStringLiteral("master %1%2").arg(row).arg(clearFirst ? " cleared" : "");
     }
     void showHistory(int row) override { log << QStringLiteral("history %1").arg(row); }
-    void deleteLine(int row) override { log << QStringLiteral("delete %1").arg(row); }
+    // The lines below move up; every line left has an amount, so the totals stop after them.
+    int deleteLine(int row) override
+    {
+        log << QStringLiteral("delete %1").arg(row);
+        if (!filled.empty())
+            filled.erase(std::prev(filled.end()));
+        return int(filled.size()) + 1;
+    }
     void leaveItems() override { log << QStringLiteral("sundries"); }
     void openNotes(int row) override { log << QStringLiteral("notes %1").arg(row); }
     void openSerials(int row, QChar c) override
@@ -364,7 +372,16 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
          6,
          "grid",
          {"history 2"}},
-        {"F7 deletes the current row", 2, 6, {1, 2}, kBarcode, "<F7>", 2, 6, "grid", {"delete 2"}},
+        {"F7 deletes the current row and stands where the totals stop",
+         2,
+         6,
+         {1, 2, 3},
+         kBarcode,
+         "<F7>",
+         3,
+         7,
+         "grid",
+         {"delete 2"}},
         {"F12 opens the notes", 2, 6, {1, 2}, kBarcode, "<F12>", 2, 6, "grid", {"notes 2"}},
         {"Up on row 1 goes back to the header",
          1,
@@ -658,7 +675,16 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          4,
          "grid",
          {"history 2"}},
-        {"F7 deletes the current row", 2, 4, {1, 2}, kBarcode, "<F7>", 2, 4, "grid", {"delete 2"}},
+        {"F7 deletes the current row and stands where the totals stop",
+         2,
+         4,
+         {1, 2},
+         kBarcode,
+         "<F7>",
+         2,
+         7,
+         "grid",
+         {"delete 2"}},
         {"Up on row 1 stays in the grid", 1, 4, {1}, kBarcode, "<Up>", 1, 4, "grid", {}},
     };
     for (const Case& c : cases) {

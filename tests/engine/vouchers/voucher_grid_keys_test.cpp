@@ -86,7 +86,8 @@ TEST(VoucherGridKeys, ALineStartedBelowAnEmptyRowIsRefusedForEveryKind)
         rig.keys->setCell(3, 1);
         const R r = press(*rig.keys, kind == VoucherKindId::Receipt ? "c" : "D");
         EXPECT_EQ(r.kind, R::Tell);
-        EXPECT_EQ(r.text, "INVALID SL.NO1");
+        // the journal says the number first
+        EXPECT_EQ(r.text, kind == VoucherKindId::Journal ? "1INVALID SL.NO" : "INVALID SL.NO1");
         EXPECT_EQ(rig.keys->row(), 2);
         EXPECT_EQ(rig.keys->col(), 1);
         EXPECT_FALSE(rig.keys->boxShown());
@@ -135,7 +136,7 @@ TEST(VoucherGridKeys, AnAmountThatIsNoNumberLeavesTheCellEmpty)
     EXPECT_EQ(rig.cell(1, col::kDebit), "1500.5");
 }
 
-TEST(VoucherGridKeys, TheSideDecidesTheAmountColumnAndAnAmountWithoutASideIsKept)
+TEST(VoucherGridKeys, AnAmountStandsInTheColumnItWasTypedInWhateverTheSide)
 {
     struct Case {
         const char* side;
@@ -143,9 +144,9 @@ TEST(VoucherGridKeys, TheSideDecidesTheAmountColumnAndAnAmountWithoutASideIsKept
         double wantDebit, wantCredit;
     };
     const Case cases[] = {
-        {"C", col::kDebit, 0, 250},
-        {"D", col::kCredit, 250, 0},
-        {"", col::kDebit, 250, 0},
+        {"C", col::kDebit, 250, 0},
+        {"D", col::kCredit, 0, 250},
+        {"", col::kDebit, 250, 0},  // kept, not dropped, on a line without a side
         {"", col::kCredit, 0, 250},
     };
     for (const Case& c : cases) {
@@ -225,7 +226,8 @@ TEST(VoucherGridKeys, TheEndOfALineProposesTheSideThatBalances)
             EXPECT_EQ(rig.keys->col(), col::kSide);
             EXPECT_EQ(rig.cell(3, col::kSide), QLatin1String(c.proposed));
             EXPECT_EQ(rig.keys->sideKey(), QLatin1String(c.proposed));
-            EXPECT_EQ(rig.cell(2, col::kNarration), "x");
+            // the contra's editor writes the cell that ends the line after one blank
+            EXPECT_EQ(rig.cell(2, col::kNarration), kind == VoucherKindId::Contra ? " x" : "x");
         }
     }
 }
@@ -372,6 +374,40 @@ TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarratio
     }
 }
 
+// The payment's list writes the account's group into the seventh cell, its editor nothing; the
+// journal's both write the group, and only its editor the GSTIN.
+TEST(VoucherGridKeys, TheGroupAndTheGstinFollowTheRouteTheAccountCameBy)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* route;
+        const char* seventh;
+        const char* narration;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "r\x02\n", "Sundry Creditors", ""},
+        {VoucherKindId::Payment, "r\n", "", ""},
+        {VoucherKindId::Journal, "r\x02\n", "Sundry Creditors", ""},
+        {VoucherKindId::Journal, "r\n", "Sundry Creditors", "GSTIN: 29ABCDE1234F1Z5"},
+        {VoucherKindId::Contra, "r\x02\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        FakeGridSource s;
+        for (const char* name : {"Ram Traders", "Ravi Traders"})
+            s.accountRows << FakeGridSource::Entry{QString::fromLatin1(name),
+                                                   QStringLiteral("Sundry Creditors"),
+                                                   QStringLiteral("29ABCDE1234F1Z5")};
+        Rig rig(c.kind, s);
+        rig.lines({test::voucherLine("D", "", 0)});
+        rig.keys->setCell(1, col::kAccount);
+        press(*rig.keys, c.route);
+        EXPECT_FALSE(rig.cell(1, col::kAccount).isEmpty()) << int(c.kind) << c.route;
+        EXPECT_EQ(rig.cell(1, col::kSeventh), QLatin1String(c.seventh)) << int(c.kind) << c.route;
+        EXPECT_EQ(rig.cell(1, col::kNarration), QLatin1String(c.narration))
+            << int(c.kind) << c.route;
+    }
+}
+
 TEST(VoucherGridKeys, AnAccountThatIsNotStoredIsNotTaken)
 {
     struct Case {
@@ -491,14 +527,114 @@ TEST(VoucherGridKeys, F3AsksForTheMasterAndTheNewEntryComesBackIntoTheRowThatAsk
     rig.keys->setCell(2, col::kAccount);
     EXPECT_EQ(press(*rig.keys, "h" F3).kind, R::AccountMaster);
     rig.keys->setCell(1, col::kNarration);  // the user moved on meanwhile
-    rig.source.accountRows << FakeGridSource::Entry{QStringLiteral("New Bank"), {}, {}};
+    rig.source.accountRows.prepend(FakeGridSource::Entry{QStringLiteral("New Bank"), {}, {}});
     rig.keys->accountSaved(QStringLiteral("New Bank"));
     EXPECT_EQ(rig.cell(2, col::kAccount), "New Bank");
     EXPECT_EQ(rig.cell(1, col::kAccount), "CASH");
     EXPECT_EQ(rig.keys->row(), 2);
     EXPECT_EQ(rig.keys->col(), col::kAccount);
     EXPECT_FALSE(rig.keys->boxShown());
-    EXPECT_TRUE(rig.keys->entries().contains("New Bank")) << "the list is read again";
+    EXPECT_EQ(rig.keys->entries().last(), "New Bank") << "added last, the list not read again";
+    EXPECT_EQ(rig.keys->entries().count("New Bank"), 1);
+}
+
+TEST(VoucherGridKeys, TheListHoldsTheOpeningAccountsUntilALinesSideIsTaken)
+{
+    for (VoucherKindId kind : kSideKinds) {
+        FakeGridSource s = test::fakeAccounts({"Cash", "HDFC"});
+        s.opening = QStringList{"Cash", "HDFC", "Rent"};
+        Rig rig(kind, s);
+        EXPECT_EQ(rig.keys->entries(), *s.opening) << "as the window opens";
+        press(*rig.keys, "d\n");
+        EXPECT_EQ(rig.keys->entries(), (QStringList{"Cash", "HDFC"})) << "read for the side";
+        rig.keys->restart();
+        EXPECT_EQ(rig.keys->entries(), *s.opening) << "a new voucher starts as the window did";
+    }
+}
+
+// The row check of the payment and the journal steps onto the line above and back, which on a
+// voucher that balances sends the focus to SAVE; the contra's looks without moving.
+TEST(VoucherGridKeys, AKeyOnTheSideOfTheNextLineOfABalancedVoucherGoesToSave)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* keys;
+        int row;
+        R::Kind want;
+        int wantCol;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "\n", 3, R::Save, col::kAccount},
+        {VoucherKindId::Journal, "\n", 3, R::Save, col::kAccount},
+        {VoucherKindId::Journal, "x", 3, R::Save, col::kSide},
+        {VoucherKindId::Journal, "d", 3, R::None, col::kSide},  // the editor opens instead
+        {VoucherKindId::Contra, "\n", 3, R::None, col::kAccount},
+        {VoucherKindId::Journal, "\n", 1, R::None, col::kAccount},  // no line above
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.kind);
+        rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 100)});
+        rig.keys->setCell(c.row, col::kSide);
+        EXPECT_EQ(press(*rig.keys, c.keys).kind, c.want) << int(c.kind) << c.keys;
+        EXPECT_EQ(rig.keys->col(), c.wantCol) << int(c.kind) << c.keys;
+        // unbalanced, nothing goes to SAVE
+        rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 60)});
+        rig.keys->setCell(3, col::kSide);
+        EXPECT_NE(press(*rig.keys, "\n").kind, R::Save) << int(c.kind);
+    }
+}
+
+TEST(VoucherGridKeys, TakenFromTheListALineWithoutADebitSideIsACreditLine)
+{
+    struct Case {
+        const char* side;
+        const char* route;  // the editor's Enter, or Down into the list and Enter there
+        int wantCol;
+        const char* wantCredit;
+    };
+    const Case cases[] = {
+        {"", "s\x02\n", col::kCredit, "500"},
+        {"", "s\n", col::kDebit, ""},
+        {"D", "s\x02\n", col::kDebit, ""},
+        {"C", "s\n", col::kCredit, "500"},
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            Rig rig(kind, test::fakeAccounts({"Cash", "State Bank", "State Bank 2"}));
+            rig.lines({test::voucherLine("D", "Cash", 500), test::voucherLine(c.side, "", 0)});
+            rig.keys->setCell(2, col::kAccount);
+            press(*rig.keys, c.route);
+            EXPECT_EQ(rig.keys->col(), c.wantCol) << int(kind) << c.side << c.route;
+            EXPECT_EQ(rig.cell(2, col::kCredit), QLatin1String(c.wantCredit))
+                << int(kind) << c.side << c.route;
+        }
+    }
+}
+
+TEST(VoucherGridKeys, APaymentTakesADeclinedEscOnTheGridAsAKeyOfItsColumn)
+{
+    struct Case {
+        VoucherKindId kind;
+        int col;
+        bool opens;
+        bool list;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, col::kAccount, true, true},
+        {VoucherKindId::Payment, col::kNarration, true, false},
+        {VoucherKindId::Payment, col::kSide, false, false},
+        {VoucherKindId::Journal, col::kAccount, false, false},
+        {VoucherKindId::Contra, col::kNarration, false, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.kind);
+        rig.keys->setCell(1, c.col);
+        EXPECT_EQ(press(*rig.keys, "\x1b").kind, R::Quit);
+        EXPECT_EQ(rig.keys->escapeDeclined(), c.opens) << int(c.kind) << c.col;
+        EXPECT_EQ(rig.keys->boxShown(), c.opens) << int(c.kind) << c.col;
+        EXPECT_EQ(rig.keys->listShown(), c.list) << int(c.kind) << c.col;
+        EXPECT_EQ(rig.keys->text(), "") << "no control character is kept";
+    }
 }
 
 // ---- the receipt
@@ -522,6 +658,30 @@ TEST(VoucherGridKeys, EnterOnAnEmptyDescriptionOpensTheListOnItsFirstEntryAndTak
     EXPECT_EQ(rig.cell(1, col::kDescription), "CASH RECEIVED");
     EXPECT_EQ(rig.keys->col(), col::kAmount);
     EXPECT_FALSE(rig.keys->listShown());
+}
+
+TEST(VoucherGridKeys, TheFirstCharacterOfADescriptionOpensTheEditorAloneAndTheNextTheList)
+{
+    struct Case {
+        const char* keys;
+        const char* text;
+        bool list;
+        int highlighted;
+    };
+    const Case cases[] = {
+        {"d", "d", false, 2},
+        {"x", "x", false, 0},  // kept as typed; the list decides at the next key
+        {"ch", "ch", true, 1},
+        {"xq", "x", true, 0},
+    };
+    for (const Case& c : cases) {
+        Rig rig = receiptRig();
+        press(*rig.keys, c.keys);
+        EXPECT_TRUE(rig.keys->boxShown()) << c.keys;
+        EXPECT_EQ(rig.keys->text(), QLatin1String(c.text)) << c.keys;
+        EXPECT_EQ(rig.keys->listShown(), c.list) << c.keys;
+        EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.keys;
+    }
 }
 
 TEST(VoucherGridKeys, TheDescriptionTakesThePaymentTypeItsTextBeginsWith)
@@ -583,7 +743,8 @@ TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
                           {"250.50", "250.50"},
                           {"100000", "1,00,000.00"},
                           {"1,234.75", "1,234.75"},
-                          {"-40", "-40.00"}};
+                          {"-40", "-40"},  // below 0 and from ten crore up: as it is
+                          {"100000000", "100000000"}};
     for (const Case& c : cases) {
         Rig rig = receiptRig();
         rig.keys->setCell(1, col::kAmount);

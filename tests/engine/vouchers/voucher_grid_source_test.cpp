@@ -49,13 +49,38 @@ TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)
         {VoucherKindId::Payment, "", "", {}},
         {VoucherKindId::Journal, "D", "", {"Canara", "Mohan", "Ravi", "Rent", "SBI"}},
         {VoucherKindId::Journal, "", "", {"Canara", "Mohan", "Ravi", "Rent", "SBI"}},
-        {VoucherKindId::Contra, "", "", {"Canara", "Cash", "Ram's Cash", "SBI"}},
-        {VoucherKindId::Contra, "D", "", {"Canara", "Cash", "Ram's Cash", "SBI"}},
+        // the contra's in the order they were stored
+        {VoucherKindId::Contra, "", "", {"Cash", "SBI", "Canara", "Ram's Cash"}},
+        {VoucherKindId::Contra, "D", "", {"Cash", "SBI", "Canara", "Ram's Cash"}},
     };
     for (const Case& c : cases) {
         G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
         EXPECT_EQ(source.accounts(c.kind, QString::fromLatin1(c.side)), c.want)
             << int(c.kind) << c.side << c.setting;
+    }
+}
+
+TEST_F(VoucherGridSourceTest, TheListOfAWindowJustOpenedFollowsItsKindAndTheSetting)
+{
+    const QStringList every = {"Canara",     "Cash", "Mohan", "No Group",
+                               "Ram's Cash", "Ravi", "Rent",  "SBI"};
+    struct Case {
+        VoucherKindId kind;
+        const char* setting;
+        QStringList want;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "A", every},
+        {VoucherKindId::Payment, "a", every},
+        {VoucherKindId::Payment, "n", {"Canara", "Cash", "Mohan", "Ram's Cash", "Rent", "SBI"}},
+        {VoucherKindId::Payment, "Y", {}},
+        {VoucherKindId::Payment, "", {}},
+        {VoucherKindId::Journal, "", every},
+        {VoucherKindId::Contra, "Y", every},
+    };
+    for (const Case& c : cases) {
+        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        EXPECT_EQ(source.openingAccounts(c.kind), c.want) << int(c.kind) << c.setting;
     }
 }
 

@@ -58,15 +58,16 @@ std::vector<Case> cases()
 {
     std::vector<Case> rows;
     addDotMatrixRows(rows);
-    // The purchase return's G pages head as its one-page G prints, but for the fourth company
-    // line of the IGST pages: the address and the e-mail there, the phone in the fifth.
+    // The purchase return's IGST G pages head as its one-page G prints, but for the fourth
+    // company line: the address and the e-mail there, the phone in the fifth. Its CGST/SGST G
+    // pages show the party's name and address lines alone, and no bill-head field.
     rows.push_back({"purchase return, page by page, IGST, G", &entry::kPurchaseReturnKind, true, 4,
                     25, "RPTIGST_G", pagesIgstG(),
                     oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, false), false,
                     pagesFooter(true, 'G')});
     rows.push_back({"purchase return, page by page, CGST/SGST, G", &entry::kPurchaseReturnKind,
                     false, 4, 25, "RPTZORMW_DIS", pagesSgstG(),
-                    oneGPage("PURCHASE RETURN INVOICE", true, kTrimmedFourAndEmail, true), false,
+                    pages(kTrimmedFourAndEmail, "PURCHASE RETURN INVOICE", false), false,
                     pagesFooter(false, 'G')});
     // The breakage entry's G and D pages: the party's name and address lines, the bill head by the
     // settings.

@@ -270,11 +270,12 @@ TEST_F(PurchaseReturnDG, EachGPrintHeadsTheReturnWithItsOwnPartyLines)
           {"LBLPHD4", "9447000000"},
           {"LBLPHD5", "32AAACR1234A1Z1"},
           {"LBLBHD4", "CREDIT"}}},
+        // the party's name and address lines alone, no bill head
         {"format 4 page by page",
          4,
          false,
          30,
-         {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD5", "32AAACR1234A1Z1"}, {"LBLBHD4", "CREDIT"}}},
+         {{"LBLPHD3", "KOTTAYAM"}, {"LBLPHD4", ""}, {"LBLPHD5", ""}, {"LBLBHD4", ""}}},
         {"IGST", 4, true, 2, {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD5", "32AAACR1234A1Z1"}}},
         {"IGST page by page", 4, true, 30, {{"LBLPHD3", "DL-20B-123"}, {"LBLPHD4", "9447000000"}}},
     };

@@ -14,6 +14,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
@@ -166,6 +167,23 @@ protected:
         addSundry(name, "Additive", "Absolute", amount);
         onCell("MF6", row, col);
         w->billSundrySaved(QString::fromLatin1(name));
+    }
+    // The item and sundry grids of a one-payment-box window as its window is drawn: the
+    // SERIAL NO column `serialTwips` wide, the sundries 5100 twips from the left.
+    void expectOneBoxGridWidths(int serialTwips) const
+    {
+        struct Width {
+            const char* grid;
+            int col;
+            int twips;
+        };
+        for (const Width& w : {Width{"MF2", 0, 500}, Width{"MF2", 1, 4000},
+                               Width{"MF2", 3, serialTwips}, Width{"MF2", 4, 1500},
+                               Width{"MF2", 5, 1000}, Width{"MF2", 6, 1500}, Width{"MF2", 7, 1900},
+                               Width{"MF2", 8, 1000}, Width{"MF6", 0, 600}, Width{"MF6", 1, 4000},
+                               Width{"MF6", 2, 1000}, Width{"MF6", 3, 600}, Width{"MF6", 4, 2000}})
+            EXPECT_EQ(grid(w.grid)->columnWidth(w.col), ui::px(w.twips)) << w.grid << " " << w.col;
+        EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
     }
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {

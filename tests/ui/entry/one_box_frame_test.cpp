@@ -52,16 +52,18 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
         const char* name;
         QWidget* (*open)();
         const char* typeCaption;
-        bool partyBill, messageBox, selectionFrames, fixed;
+        // Frame3 ("SELECT CODE FROM") and Frame2 ("SELECTION TYPE"), which the purchase
+        // never shows: its items are always taken as by "Barcode".
+        bool partyBill, messageBox, codeFrom, selectionType, fixed;
         const char* afterDate;
     };
     const Case cases[] = {
         {"purchase", [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); }, "PUR. TYPE",
-         true, false, true, true, "MF2"},
+         true, false, true, false, true, "MF2"},
         {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
-         "Sale Ret. Type", false, true, true, false, "TXTCODE"},
+         "Sale Ret. Type", false, true, true, true, false, "TXTCODE"},
         {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); },
-         "Pur. Ret. Type", false, false, false, false, "TXTCODE"},
+         "Pur. Ret. Type", false, false, false, false, false, "TXTCODE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +78,8 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
             EXPECT_EQ(button("SEND")->text(), "SEND SMS");
             EXPECT_EQ(button("cmd_clear")->text(), "CLEAR MESSAGE BOX");
         }
-        EXPECT_EQ(shownOnWindow("Frame3"), c.selectionFrames);
-        EXPECT_EQ(shownOnWindow("Frame2"), c.selectionFrames);
+        EXPECT_EQ(shownOnWindow("Frame3"), c.codeFrom);
+        EXPECT_EQ(shownOnWindow("Frame2"), c.selectionType);
         EXPECT_EQ(box("TXTNAME")->text(), c.fixed ? "GUPTA TRADERS" : "");
         EXPECT_EQ(box("txtclp")->text(), c.fixed ? "GST PURCHASE" : "");
         ASSERT_EQ(focusName(), "txtdt");

@@ -180,7 +180,7 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
     onItems(1, 6);
     keys("30");
     enter();
-    EXPECT_EQ(cell(1, 6), "30.00");
+    EXPECT_EQ(cell(1, 6), "30") << "as typed";
     EXPECT_EQ(cell(1, 7), "120.00");
     EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
     onItems(1, 7);
@@ -389,6 +389,64 @@ TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
     EXPECT_EQ(cell(2, 1), "");
     EXPECT_EQ(cell(2, 5), "");
     EXPECT_EQ(purchase->doc.lineCount(), 1);
+}
+
+// A quantity typed into QTY. is its digits and points up to a blank, shown grouped with two
+// decimals (0 too); a minus before it is passed over like any other sign, so a purchase line is
+// never made a return by typing. A rate typed into RATE stands as it was typed.
+TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoReturn)
+{
+    addProduct("1", "Rice");
+    ui::PurchaseWindow* w = openPurchaseWindow();
+    takeThroughBox("ri");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        double qty;
+    };
+    for (const Case& c :
+         {Case{"12", "12.00", 12}, Case{"1,234.5", "1,234.50", 1234.5}, Case{"12 kg", "12.00", 12},
+          Case{"-5", "5.00", 5}, Case{"0", "0.00", 0}, Case{".5", "0.50", 0.5}}) {
+        onItems(1, 4);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, 4), c.shown) << c.typed;
+        EXPECT_EQ(w->document().lines[0].QTY, c.qty) << c.typed;
+        EXPECT_FALSE(w->document().lines[0].QTY_SIN) << c.typed;
+        EXPECT_EQ(items()->col(), 5) << c.typed;
+    }
+    onItems(1, 6);
+    keys("40");
+    enter();
+    EXPECT_EQ(cell(1, 6), "40");
+    EXPECT_EQ(cell(1, 7), "20.00");
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+// In the purchase window the serial frame's help reads "PRESS F7 TO DELETE" under its own name;
+// Enter on an empty serial box leads to SAVE, and Enter there saves the serials and goes back
+// to the line's UNIT.
+TEST_F(PurchaseItems, EnterOnSaveKeepsTheSerialsAndGoesBackToTheLinesUnit)
+{
+    addProduct("1", "TV", 20000);
+    ui::PurchaseWindow* w = openPurchaseWindow();
+    takeThroughBox("tv");
+    onItems(1, 3);
+    keys("S1");
+    enter();
+    ASSERT_NE(find<QLabel>("LBL_CL_MF15"), nullptr);
+    EXPECT_EQ(find<QLabel>("LBL_CL_MF15")->text(), "PRESS F7 TO DELETE");
+    enter();
+    ASSERT_EQ(focusName(), "CMD_SL") << "an empty box moves to SAVE";
+    messages->clear();
+    messages->answer(true);
+    enter();
+    EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
+    EXPECT_FALSE(find<QWidget>("FRAME15")->isVisible());
+    EXPECT_EQ(w->document().lines[0].serials, QStringList{"S1"});
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 5);
 }
 
 TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAloneInThePurchaseWindow)

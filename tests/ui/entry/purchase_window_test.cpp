@@ -14,6 +14,7 @@
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -69,6 +70,64 @@ TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
     EXPECT_EQ(find<QLabel>("Label10")->text(), "PARTY BILL NO");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+// The grids as the purchase's design sizes them, both help lines of F7, the selection type
+// that never shows, and the order Tab walks the controls that show.
+TEST_F(PurchaseEntry, TheGridsHelpAndTabOrderStandAsTheWindowIsDesigned)
+{
+    openPurchase();
+    const int itemWidths[] = {500, 4000, 1500, 2000, 1500, 1000, 1500, 1900, 1000};
+    for (int c = 0; c < int(std::size(itemWidths)); ++c)
+        EXPECT_EQ(grid("MF2")->columnWidth(c), ui::px(itemWidths[c])) << "MF2 column " << c;
+    const int sundryWidths[] = {600, 4000, 1000, 600, 2000};
+    for (int c = 0; c < int(std::size(sundryWidths)); ++c)
+        EXPECT_EQ(grid("MF6")->columnWidth(c), ui::px(sundryWidths[c])) << "MF6 column " << c;
+    EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
+    for (const char* help : {"Label8", "Label12"}) {
+        ASSERT_NE(find<QLabel>(help), nullptr) << help;
+        EXPECT_EQ(caption(help), "PRESS F7 TO DELETE ITEMS") << help;
+    }
+    EXPECT_FALSE(find<QWidget>("Frame2")->isVisible()) << "SELECTION TYPE never shows";
+    EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
+
+    QStringList walked;
+    for (QWidget* w = box("txtdt")->nextInFocusChain(); w != box("txtdt");
+         w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(purchase) && w->isEnabled())
+            walked << w->objectName();
+    walked.removeAll(QString());
+    EXPECT_EQ(walked, QStringList({"TXTCODE", "txtclp", "TXTNAME", "TXTAD1", "TXtad2", "Txtad3",
+                                   "MF2", "TXTCHQDD", "TXTPAYMOD", "Option3", "CMDRP", "MF6",
+                                   "TXTPAYMENT", "TXTDUES", "Command5", "Option4"}));
+}
+
+// Enter in the bill-number box goes on to the date box, whether the number brings a stored
+// bill back, names none, or is no number at all.
+TEST_F(PurchaseEntry, EnterInTheBillNumberBoxGoesOnToTheDate)
+{
+    addAccount("GUPTA TRADERS", "Sundry Creditors");
+    storeBill(7);
+    struct Case {
+        const char* typed;
+        QStringList told;
+        const char* party;
+    };
+    for (const Case& c :
+         {Case{"", {}, ""}, Case{"0", {}, ""}, Case{"99", {"PURCHASE BILL_NO NOT FOUND  "}, ""},
+          Case{"7", {}, "GUPTA TRADERS"}}) {
+        openPurchase();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot") << c.typed;
+        box("txtkot")->clear();
+        keys(QString::fromLatin1(c.typed));
+        messages->clear();
+        enter();
+        EXPECT_EQ(focusName(), "txtdt") << c.typed;
+        EXPECT_EQ(shown(), c.told) << c.typed;
+        EXPECT_EQ(box("TXTNAME")->text(), c.party) << c.typed;
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
@@ -530,6 +589,29 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     EXPECT_EQ(cell("MF2", 1, 1), "");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
+}
+
+// A recalled line shows its tax rates as stored even where new lines show 0 for them, and a
+// line stored as a return carries its "-" after its quantity and its amount.
+TEST_F(PurchaseSundries, ARecalledBillShowsItsStoredRatesAndAMinusLineMarkedAfterItsFigures)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+    entry::Line bought = typedLine(QStringLiteral("Rice"), 10, 100);
+    bought.IGST_RATE = 5;
+    bought.CGST_RATE = bought.SGST_RATE = 2.5;
+    entry::Line returned = typedLine(QStringLiteral("Rice"), 2, 100);
+    returned.QTY_SIN = true;
+    storeDocument(entry::kPurchaseKind,
+                  todays(8, QStringLiteral("GUPTA TRADERS"), {bought, returned}));
+    G().D_BL_TX_SHOW = 0;
+    recall(8);
+    ASSERT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    EXPECT_EQ(cell(1, 8), "5");
+    EXPECT_EQ(cell(1, 10), "2.5");
+    EXPECT_EQ(cell(1, 11), "2.5");
+    EXPECT_EQ(cell(1, 4), "10.00");
+    EXPECT_EQ(cell(2, 4), "2.00-");
+    EXPECT_EQ(cell(2, 7), "200.00-");
 }
 
 TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrintsNothing)

@@ -71,18 +71,7 @@ TEST_F(SalesReturnEntry, ItTakesItsSizeAndItsGridsTheirWidths)
 {
     openWindow();
     EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
-    struct Width {
-        const char* grid;
-        int col;
-        int twips;
-    };
-    for (const Width& w :
-         {Width{"MF2", 0, 500}, Width{"MF2", 1, 4000}, Width{"MF2", 3, 2000}, Width{"MF2", 4, 1500},
-          Width{"MF2", 5, 1000}, Width{"MF2", 6, 1500}, Width{"MF2", 7, 1900},
-          Width{"MF2", 8, 1000}, Width{"MF6", 0, 600}, Width{"MF6", 1, 4000}, Width{"MF6", 2, 1000},
-          Width{"MF6", 3, 600}, Width{"MF6", 4, 2000}})
-        EXPECT_EQ(grid(w.grid)->columnWidth(w.col), ui::px(w.twips)) << w.grid << " " << w.col;
-    EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
+    expectOneBoxGridWidths(2000);
 }
 
 TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsksFirst)

@@ -122,6 +122,13 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
 
+TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
+{
+    openJournal();
+    EXPECT_EQ(journal->size(), ui::pxSize(20500, 11000));
+    expectOneBoxGridWidths(1500);
+}
+
 TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
@@ -322,6 +329,8 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     onCell("MF2", 1, 4);
     key(Qt::Key_F7);
     EXPECT_EQ(cell("MF2", 1, 1), "Sugar") << "the later line moves up";
+    EXPECT_EQ(grid("MF2")->row(), 1) << "Sugar has no amount yet: the totals stop on it";
+    EXPECT_EQ(grid("MF2")->col(), 7);
     EXPECT_EQ(cell("MF2", 2, 1), "");
     EXPECT_EQ(cell("MF2", 104, 1), "");
     EXPECT_EQ(doc().lineCount(), 1);
@@ -352,6 +361,9 @@ TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
         for (int c = 1; c <= 11; ++c)
             EXPECT_EQ(cell("MF2", 104, c), "") << c;
         EXPECT_EQ(cell("MF2", 104, 0), "104");
+        // The cursor stands where the totals stop: the first row without an amount.
+        EXPECT_EQ(grid("MF2")->row(), 104);
+        EXPECT_EQ(grid("MF2")->col(), 7);
         ui::Windows::closeAll();
     }
 }

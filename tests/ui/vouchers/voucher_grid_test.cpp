@@ -156,6 +156,30 @@ TEST_F(VoucherGridWindow, EscAskedAndAnsweredNoLeavesTheEditingOpen)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(VoucherGridWindow, APaymentsDeclinedEscOnTheAccountCellOpensItsListAndEditor)
+{
+    auto w = open(VoucherKindId::Payment);
+    keys(QStringLiteral("c\n"));  // on to the account cell, nothing typed
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_TRUE(w->grid->pickList()->isVisible());
+    EXPECT_EQ(w->grid->editor()->text(), "");
+    EXPECT_EQ(w->grid->col(), 2);
+}
+
+TEST_F(VoucherGridWindow, EnterOnTheNextLineOfABalancedJournalGoesToSave)
+{
+    auto w = open(VoucherKindId::Journal);
+    keys(QStringLiteral("d\nr\n1000\n\n\n\ns\n\n\n\n"));  // Rent 1000 to State Bank
+    ASSERT_EQ(focusName(), "MF2") << "the cursor waits on the next line";
+    ASSERT_EQ(w->grid->row(), 3);
+    enter();
+    EXPECT_EQ(focusName(), "Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
 TEST_F(VoucherGridWindow, ANewAccountFromTheMasterComesBackIntoTheRowThatAsked)
 {
     auto w = open(VoucherKindId::Contra);

@@ -16,6 +16,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
@@ -495,20 +496,21 @@ TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
         struct Case {
             const char* typed;
             bool told;
+            bool noDate = false;  // the contra's box refuses it as well
         };
         for (const Case c :
              {Case{"31032024", true}, Case{"01042024", false}, Case{"31032025", false},
-              Case{"01042025", true}, Case{"31022024", false}, Case{"", false}}) {
+              Case{"01042025", true}, Case{"31022024", false, true}, Case{"", false, true}}) {
             SCOPED_TRACE(c.typed);
             messages->clear();
             box("txtdt")->setFocus();
             retype(QString::fromLatin1(c.typed));
             enter();
-            EXPECT_EQ(shown(), c.told
-                                   ? QStringList{"YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"}
-                                   : QStringList{});
+            const bool told = c.told || (c.noDate && kind == VoucherKindId::Contra);
+            EXPECT_EQ(shown(), told ? QStringList{"YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"}
+                                    : QStringList{});
             const char* next = kind == VoucherKindId::Receipt ? "TXTCODE" : "MF2";
-            EXPECT_EQ(focusName(), c.told ? "txtdt" : next);
+            EXPECT_EQ(focusName(), told ? "txtdt" : next);
         }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -780,6 +782,157 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_FALSE(G().OPEN_FROM_LEDGER_RECEIPT);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
+{
+    open(VoucherKindId::Receipt);
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("mo\n"));  // Mohan Traders, who owes on no sale bill
+    auto* bills = find<ui::Grid>("MF3");
+    ASSERT_TRUE(bills->isVisible());
+    EXPECT_EQ(bills->text(0, 3), "BILL AMOUNT");
+    EXPECT_EQ(bills->text(1, 2), "");
+    EXPECT_EQ(bills->text(2, 2), "TOTAL");
+    EXPECT_EQ(bills->text(2, 3), "0.00");
+    EXPECT_EQ(bills->text(2, 4), "0.00");
+    const int widths[] = {500, 1200, 1200, 2000, 2000};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(bills->columnWidth(c), ui::px(widths[c])) << c;
+}
+
+// The lines' total as the amount received is written: whole rupees grouped, ".00" below one
+// lakh; once the amount received is confirmed, grouped in threes with two decimals.
+TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
+{
+    struct Case {
+        const char* amount;
+        const char* total;
+        const char* payment;
+        const char* confirmed;
+    };
+    for (const Case c : {Case{"1500", "1,500.00", "1500", "1,500.00"},
+                         Case{"123456", "1,23,456", "123456", "123,456.00"},
+                         Case{"1500.5", "1,500.50", "1500.5", "1,500.50"}}) {
+        SCOPED_TRACE(c.amount);
+        auto* w = open(VoucherKindId::Receipt);
+        box("TXTNAME")->setFocus();
+        keys(QStringLiteral("ravi s\n\n\n") + QString::fromLatin1(c.amount) + u'\n');
+        EXPECT_EQ(label("lbltot"), c.total);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.payment);
+        box("TXTPAYMENT")->setFocus();
+        retype(QString::fromLatin1(c.amount));
+        messages->answer(false);  // no save yet
+        enter();
+        EXPECT_EQ(label("lbltot"), c.confirmed);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+    }
+}
+
+TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
+{
+    store(VoucherKindId::Journal, 1);
+    open(VoucherKindId::Journal);
+    typeNumber(QStringLiteral("0"));
+    for (const char* b : {"Command7", "Command8"}) {
+        QTest::mouseClick(button(b), Qt::LeftButton);
+        EXPECT_TRUE(shown().isEmpty()) << b << shown().join(u'|').toStdString();
+    }
+    EXPECT_EQ(storedLines(VoucherKindId::Journal, 1), 2);
+    G().USER_TYPE = QStringLiteral("ADM");
+    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"}) << "the right comes first";
+}
+
+TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
+{
+    struct Case {
+        VoucherKindId kind;
+        QRect grid;
+        QRect dues;
+        int dateLeft;
+        std::vector<int> widths;
+    };
+    const std::vector<int> wide = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900};
+    const Case cases[] = {
+        {VoucherKindId::Payment, {240, 1320, 18375, 3975}, {12840, 1080, 7215, 5775}, 5400, wide},
+        {VoucherKindId::Journal, {240, 1320, 18135, 3975}, {10920, 1320, 7215, 5775}, 5400, wide},
+        {VoucherKindId::Contra,
+         {240, 1320, 17775, 3975},
+         {12840, 1080, 7215, 5775},
+         5040,
+         {500, 500, 4000, 1300, 1300, 0, 6000, 1900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        auto* w = open(c.kind);
+        auto twips = [](const QRect& r) { return ui::pxRect(r.x(), r.y(), r.width(), r.height()); };
+        EXPECT_EQ(grid()->geometry(), twips(c.grid));
+        EXPECT_EQ(find<ui::Grid>("MF3")->geometry(), twips(c.dues));
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->x(), ui::px(c.dateLeft));
+        const bool journal = c.kind == VoucherKindId::Journal;
+        EXPECT_EQ(find<QLabel>("Label1")->y(), ui::px(journal ? 120 : 0));
+        EXPECT_EQ(find<QLabel>("Label2")->x(), ui::px(journal ? 4320 : 3960));
+        for (int col = 0; col < 8; ++col)
+            if (c.widths[size_t(col)] > 0)
+                EXPECT_EQ(grid()->columnWidth(col), ui::px(c.widths[size_t(col)])) << col;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)
+{
+    const QStringList every = {"Cash",     "Mohan Traders", "Ravi Stores",
+                               "Ravindra", "Rent",          "State Bank"};
+    struct Case {
+        const char* setting;
+        QStringList opening;
+    };
+    for (const Case& c : {Case{"A", every}, Case{"Y", {}}}) {
+        SCOPED_TRACE(c.setting);
+        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        auto* w = open(VoucherKindId::Payment);
+        EXPECT_EQ(entries(list("List1")), c.opening);
+        grid()->setFocus();
+        keys(QStringLiteral("c\n"));  // a credit line: the cash and bank accounts
+        EXPECT_EQ(entries(list("List1")), (QStringList{"Cash", "State Bank"}));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VoucherWindowTest, TheReceiptsNetAmountBoxIsReachedByTabAfterTheGrid)
+{
+    open(VoucherKindId::Receipt);
+    auto* net = box("txtnet");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "Net Amount");
+    EXPECT_EQ(find<QLabel>("Label8")->buddy(), net);
+    QWidget* next = grid()->nextInFocusChain();
+    while (next && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, net);
+}
+
+TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheListShows)
+{
+    open(VoucherKindId::Receipt);
+    box("TXTPAYMOD")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(highlighted(list("tlist")), "State Bank") << "the entry after the last match";
+    keys(QStringLiteral("c"));  // Cash, the first entry, and the list shows
+    ASSERT_TRUE(list("tlist")->isVisible());
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "tlist");
+    EXPECT_EQ(highlighted(list("tlist")), "State Bank");
+    enter();
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
 }
 
 }  // namespace
