@@ -31,7 +31,9 @@ const EditMode kSalesReturnEdit{
     .F3caller = "SALES RETURN",
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "SALES RETURN",
+    .chequeCaption = "CHQ/DD NO",
     .quantityDecimalsAfterRate = false,
+    .listedCodeTakesOne = true,
 };
 
 const EditMode kPurchaseReturnEdit{

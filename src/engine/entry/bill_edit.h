@@ -26,9 +26,12 @@ struct EditMode {
     const char* F3caller;         // the caller tag the masters opened with F3 see
     const char* productNotFound;  // Enter on an entry that is no longer a product
     const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
+    const char* chequeCaption = "PARTY BILL NO";  // beside TXTCHQDD
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
     // in QTY., without decimals.
     bool quantityDecimalsAfterRate = true;
+    // A product picked by its code from the product list comes with a quantity of 1 (else 0).
+    bool listedCodeTakesOne = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

@@ -104,6 +104,14 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     return true;
 }
 
+void takeOneOfPickedCode(Document& doc, int row)
+{
+    Line& l = lineOf(doc, row);
+    setEditLine(l, 1, l.PR_A_F_S, l.PR_A_F_S, wholeTaxRate(l), doc.header.saleType);
+    l.shownQty = {l.QTY, editorFigure(l.QTY)};
+    l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT)};
+}
+
 bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind)
 {
     if (!takeEditProduct(doc, row, name, nullptr, kind))

@@ -34,6 +34,10 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,
                      const DocKind* kind = nullptr);
 
+// A quantity of 1 into the line of row `row`, its rate the amount, both as the cell editor
+// writes them: a product picked by its code from a list that takes one.
+void takeOneOfPickedCode(Document& doc, int row);
+
 // The product the master saved after F3, into row `row` once: as takeEditProduct, with a
 // quantity of 1, the rate and the amount written as plain numbers. False when it is not found.
 bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind);

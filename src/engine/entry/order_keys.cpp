@@ -227,6 +227,7 @@ bool OrderKeys::editorKey(const ItemKey& key)
 
 bool OrderKeys::productEnter()
 {
+    const bool fromList = m_focus == ItemPlace::ProductList;
     const bool found = m_host.takeProduct(m_row);
     const bool byName = found && m_host.tookByName();
     if (found)
@@ -236,7 +237,7 @@ bool OrderKeys::productEnter()
         m_host.tell(QString::fromLatin1(m_profile.productNotFound));
         return true;
     }
-    m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;
+    m_col = byName && fromList && m_profile.nameStaysOnItem ? 1 : 2;
     return true;
 }
 

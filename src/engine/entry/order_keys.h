@@ -21,7 +21,8 @@ struct LineGridProfile {
     // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
     // and the list's says "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
-    // A product found by its name leaves the cursor on the item cell (by its code: QTY.).
+    // A product picked by its name from the list leaves the cursor on the item cell (by its
+    // code, or by the editor's Enter: QTY.).
     bool nameStaysOnItem = false;
     bool saveKey = true;    // F5 saves
     bool f2Leaves = false;  // F2 leaves the lines for what follows them

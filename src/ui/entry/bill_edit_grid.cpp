@@ -83,6 +83,8 @@ bool BillEditGrid::takeProduct(int row)
     m_byName = false;
     if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind))
         return false;
+    if (m_mode.listedCodeTakesOne && !m_byName && m_keys.focus() == entry::ItemPlace::ProductList)
+        entry::takeOneOfPickedCode(m_doc, row);
     showRow(row);
     m_side.changed();
     pickBatch(row);

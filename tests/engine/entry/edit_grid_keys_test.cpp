@@ -59,7 +59,7 @@ struct Keys {
 
 }  // namespace
 
-TEST(EditGridKeys, ACodeGoesOnToQuantityANameStaysOnTheDescription)
+TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANameFromTheListStaysOnTheDescription)
 {
     Keys k;
     k.type("b1");
@@ -72,7 +72,20 @@ TEST(EditGridKeys, ACodeGoesOnToQuantityANameStaysOnTheDescription)
     k.press(ItemKey::Enter);
     EXPECT_EQ(k.host.rows[1], "AXLE");
     EXPECT_EQ(k.keys.row(), 2);
-    EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.keys.col(), 2) << "a name typed in the editor goes on to QTY. too";
+
+    const struct {
+        int highlight;
+        int col;
+    } fromList[] = {{2, 1}, {3, 2}};  // BOLT by its name, B1 by its code
+    for (const auto& c : fromList) {
+        k.keys.setCell(3, 1);
+        k.type("b");
+        k.host.highlight = c.highlight;
+        k.keys.key(ItemPlace::ProductList, {ItemKey::Enter, QChar()});
+        EXPECT_EQ(k.host.rows[2], "BOLT");
+        EXPECT_EQ(k.keys.col(), c.col) << c.highlight;
+    }
     EXPECT_TRUE(k.host.told.isEmpty());
 }
 

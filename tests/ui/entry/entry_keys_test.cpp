@@ -116,13 +116,14 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         int col;
         const char* typed;
         const char* told;
+        const char* retyped = "3.00";  // the cell once 3 is typed over it
     };
     const Case cases[] = {
         {sale, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
         {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
         {sale, 6, "x", "The RATE box holds \"x\", which is not a number."},
         {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
-        {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
+        {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},
         {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
     for (const Case& c : cases) {
@@ -132,7 +133,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         onItems(1, 1);
         scan(w, QStringLiteral("2"));
         ASSERT_EQ(cell(1, 1), "SOAP BAR");
-        typeRefusedFigure(c.col, c.typed, c.told, "3.00");
+        typeRefusedFigure(c.col, c.typed, c.told, c.retyped);
         ui::Windows::closeAll();
     }
 }
@@ -148,14 +149,14 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
     };
     const Case cases[] = {
         {entry::kPurchaseEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
-         "3.00"},
+         "3"},
         {entry::kPurchaseEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3.00"},
         {entry::kPurchaseEdit, 5, "x", "The TAX box holds \"x\", which is not a number.", "3"},
-        {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3.00"},
+        {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3"},
         {entry::kSalesReturnEdit, 4, "-50", "The AMOUNT box holds \"-50\": it cannot be below 0.",
          "3.00"},
         {entry::kPurchaseReturnEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
-         "3.00"},
+         "3"},
         {entry::kPurchaseReturnEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.",
          "3.00"},
     };
