@@ -18,6 +18,7 @@ const EditMode kPurchaseEdit{
     .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
     .F3caller = "PURCHASE",
     .productNotFound = "PRODUCT NOT FOUND",
+    .firstEntryNotFound = "PRODUCT NOT FOUND",
     .heading = "PURCHASE INVOICE",
 };
 

@@ -24,7 +24,11 @@ struct EditMode {
     const char* printQuestion;    // "PRINT INVOICE"
     const char* notFoundMessage;  // "PURCHASE BILL_NO NOT FOUND  "
     const char* F3caller;         // the caller tag the masters opened with F3 see
-    const char* productNotFound;  // Enter on an entry that is no longer a product
+    const char* productNotFound;  // Enter in the product list on an entry no longer a product
+    // The same from the cell editor, and from its first Enter while empty since the grid was
+    // cleared.
+    const char* typedNotFound = "OTHER CHARGES NOT FOUND";
+    const char* firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR";
     const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
     const char* chequeCaption = "PARTY BILL NO";  // beside TXTCHQDD
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter

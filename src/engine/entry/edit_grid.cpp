@@ -132,6 +132,8 @@ LineGridProfile editGridProfile(const EditMode& mode)
     return {.columns = kColumns,
             .finishColumn = OrderColumn::Serial,
             .productNotFound = mode.productNotFound,
+            .typedNotFound = mode.typedNotFound,
+            .firstEntryNotFound = mode.firstEntryNotFound,
             .nameStaysOnItem = true,
             .saveKey = false,
             .f2Leaves = true};

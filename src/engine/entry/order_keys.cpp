@@ -33,6 +33,7 @@ void OrderKeys::setCell(int row, int col)
 void OrderKeys::clear()
 {
     m_row = m_col = 1;
+    m_emptyEditorEntered = false;
     closeAll();
 }
 
@@ -228,13 +229,23 @@ bool OrderKeys::editorKey(const ItemKey& key)
 bool OrderKeys::productEnter()
 {
     const bool fromList = m_focus == ItemPlace::ProductList;
+    const bool firstEmpty = !fromList && m_editorText.isEmpty() && !m_emptyEditorEntered;
+    if (firstEmpty)
+        m_emptyEditorEntered = true;
     const bool found = m_host.takeProduct(m_row);
     const bool byName = found && m_host.tookByName();
     if (found)
         m_host.searchReset();
     closeAll();
     if (!found) {
-        m_host.tell(QString::fromLatin1(m_profile.productNotFound));
+        const bool typed = !fromList && m_profile.typedNotFound;
+        const char* text = !typed ? m_profile.productNotFound
+                           : firstEmpty && m_profile.firstEntryNotFound
+                               ? m_profile.firstEntryNotFound
+                               : m_profile.typedNotFound;
+        m_host.tell(QString::fromLatin1(text));
+        if (typed)
+            m_col = 2;
         return true;
     }
     m_col = byName && fromList && m_profile.nameStaysOnItem ? 1 : 2;

@@ -21,6 +21,11 @@ struct LineGridProfile {
     // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
     // and the list's says "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
+    // The editor's Enter that finds no product says this instead, and the cursor goes on to
+    // QTY. all the same; the first Enter of an empty editor since the grid was cleared says
+    // `firstEntryNotFound`. None: as the list's.
+    const char* typedNotFound = nullptr;
+    const char* firstEntryNotFound = nullptr;
     // A product picked by its name from the list leaves the cursor on the item cell (by its
     // code, or by the editor's Enter: QTY.).
     bool nameStaysOnItem = false;
@@ -121,6 +126,7 @@ private:
     bool m_editorShown = false;
     bool m_listShown = false;
     bool m_typingOpensList = true;
+    bool m_emptyEditorEntered = false;  // since the grid was cleared
     QString m_editorText;
 };
 

@@ -102,8 +102,9 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     messages->clear();
     keys("cl");
     enter();
-    EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
     EXPECT_EQ(cell(6, 1), "");
+    EXPECT_EQ(items()->col(), 2) << "the editor goes on to QTY. all the same";
 }
 
 TEST_F(BillEditEntry, ASaleReturnsCodePickedFromTheListComesWithOne)
