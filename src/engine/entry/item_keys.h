@@ -110,8 +110,11 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .typedMinus = TypedMinus::Refused,
                                                  .editorFillToMrp = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
-inline constexpr ItemGridLayout kStockOutItemGrid{
-    .freeStockTest = true, .typedMinus = TypedMinus::Refused, .listFillToMrp = true};
+inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
+                                                  .lastRowBackToFirstColumn = true,
+                                                  .typedMinus = TypedMinus::Refused,
+                                                  .listFillToMrp = true,
+                                                  .wholeStockStaysOnQuantity = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep
 // no minus.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,

@@ -137,6 +137,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
+    s.dotMatrixPagesStoredHeadingFont = true;
+    s.upperSundryWordsOnD = true;
     return s;
 }();
 

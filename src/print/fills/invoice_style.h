@@ -174,6 +174,8 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
     // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
     bool dotMatrixPagesGstinCaption = false;
+    // RPTZORM_DMP_DIS keeps the company name in its stored font size; else D_HD_FNT_SZ.
+    bool dotMatrixPagesStoredHeadingFont = false;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
 };
 

@@ -175,13 +175,14 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in, bool always)
     }
 }
 
-void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title)
+void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title,
+                        bool headingFont)
 {
     if (!title.isNull())
         set(l, QStringLiteral("LBLBLHD"), title);
     fillLogo(l, QStringLiteral("Image1"), in, true);
     fillWideCompanyLines(l, in);
-    if (in.settings.D_HD_FNT_SZ > 0)
+    if (headingFont && in.settings.D_HD_FNT_SZ > 0)
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
 }
 

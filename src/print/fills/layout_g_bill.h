@@ -67,8 +67,10 @@ QString wideTitle(const PrintInput& input);
 // LBLCHD4 by the rule `lineFour` (AsOnePage leaves it as it stands).
 void fillLineFour(LayoutInstance& layout, const PrintInput& input, InvoiceStyle::LineFour lineFour);
 
-// The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set).
-void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title);
+// The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set
+// and `headingFont` asks for it).
+void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title,
+                        bool headingFont = true);
 
 // The page header the full-width G and D invoices share: the title, the logo, the company block
 // (its name in D_HD_FNT_SZ points when that is set), the party block and bill head as `header`

@@ -63,7 +63,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    fillCompanyHeading(l, in, wideTitle(in));
+    fillCompanyHeading(l, in, wideTitle(in), !style.dotMatrixPagesStoredHeadingFont);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));

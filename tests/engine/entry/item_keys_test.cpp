@@ -194,9 +194,12 @@ const ItemSettings kBatches{.D_flex = 4, .D_batch_w_s = 1, .barcode = true};
 
 }  // namespace
 
-TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+namespace {
+
+// The sale's grid, key by key.
+const std::vector<Case>& saleCases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> cases = {
         {"Enter on an empty description opens the product box",
          1,
          1,
@@ -396,15 +399,44 @@ TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
         {"Up on row 2 stays", 2, 4, {1}, kBarcode, "<Up>", 2, 4, "grid", {}},
         {"Esc asks to quit", 1, 4, {1}, kBarcode, "<Esc>", 1, 4, "grid", {"quit?"}},
     };
+    return cases;
+}
+
+void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
+{
     for (const Case& c : cases) {
         FakeHost host;
-        ItemKeys keys(host);
+        ItemKeys keys(host, layout);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
         EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
         EXPECT_EQ(host.log, c.log) << c.name;
     }
+}
+
+}  // namespace
+
+TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
+{
+    expectEach(saleCases(), kSaleItemGrid);
+}
+
+TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
+{
+    // The breakage grid walks these as the sale's does.
+    const std::set<QString> names = {
+        QStringLiteral("a quantity within the stock goes to UNIT"),
+        QStringLiteral("a quantity that takes the whole stock stays on QTY."),
+        QStringLiteral("RATE recalculates and goes to the next row"),
+        QStringLiteral("RATE on row 104 recalculates and goes to the row's first column")};
+    std::vector<Case> cases;
+    for (const Case& c : saleCases()) {
+        if (names.count(QString::fromLatin1(c.name)))
+            cases.push_back(c);
+    }
+    ASSERT_EQ(cases.size(), names.size());
+    expectEach(cases, kStockOutItemGrid);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)

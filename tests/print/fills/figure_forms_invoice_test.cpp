@@ -112,7 +112,8 @@ void addWideRows(std::vector<Row>& rows)
 void addLayoutDRows(std::vector<Row>& rows)
 {
     for (const Kind& k : {kSale, kSalesReturn, kPurchaseReturn, kStockIn, kStockOut}) {
-        const char* add = k.kind == &entry::kStockInKind ? "ADD" : "Add";
+        const bool capitals = k.kind == &entry::kStockInKind || k.kind == &entry::kStockOutKind;
+        const char* add = capitals ? "ADD" : "Add";
         const char* wide = k.kind == &entry::kStockOutKind ? "RPTEST" : "RPTZORMW_D";
         rows.push_back(
             {k.what, k.kind, 8, lakh(true), viaSaleBill(), "RPTIGST_D",

@@ -403,8 +403,7 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         {21, 1, 20, "RPTZOR", {"TAX/RETAIL", "Pen", "Star", "SHREE"}},
         {21, 3, 20, "RPTZORMW", {"PURCHASE", "RETURN", "Pen", "Star", "CGST"}},
         {21, 2, 20, "RPTZORA5", {"TAX/RETAIL", "Pen", "Star", "SHREE"}},
-        // page by page: the party's name and address lines alone, no bill head
-        {23, 4, 2, "RPTZORMW_DIS", {"PURCHASE", "RETURN", "Pen", "Star"}},
+        {23, 4, 2, "RPTZORMW_DIS", {"PURCHASE", "RETURN", "Pen", "Star", "Agency"}},
     };
     for (const auto& c : cases) {
         G().RPT_NO = c.format;

@@ -159,6 +159,33 @@ TEST_F(StockOutLayouts, LayoutDPlacesItsTotalsAndRoundsTheNetFromItsValue)
     }
 }
 
+TEST_F(StockOutLayouts, OnlyLayoutDBeginsItsSundryLinesInCapitals)
+{
+    const struct {
+        const char* type;
+        qint16 format;
+        const char* layout;
+        const char* deducting;
+        const char* adding;
+    } cases[] = {
+        {"BREAKAGE", 8, "RPTEST", "LESS FREIGHT1  ", "ADD FREIGHT2  "},
+        {"IGST", 8, "RPTIGST_D", "LESS FREIGHT1  ", "ADD FREIGHT2  "},
+        {"BREAKAGE", 4, "RPTZORMW", "less FREIGHT1  ", "Add FREIGHT2  "},
+        {"IGST", 1, "RPTIGST_G", "less FREIGHT1  ", "Add FREIGHT2  "},
+        {"SGST", 1, "RPTZOR", "less FREIGHT1  ", "Add FREIGHT2  "},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = goodsOut(c.type, c.format);
+        test::addSundries(in, 2);
+        in.doc.sundries[0].sun_type = QStringLiteral("Substractive");
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok()) << c.layout;
+        ASSERT_EQ(layoutName(*p), QString::fromLatin1(c.layout));
+        EXPECT_EQ(caption(*p, "LBLSUND1"), QString::fromLatin1(c.deducting)) << c.layout;
+        EXPECT_EQ(caption(*p, "LBLSUND2"), QString::fromLatin1(c.adding)) << c.layout;
+    }
+}
+
 TEST_F(StockOutLayouts, LayoutGTakesItsLayoutAndRowsPerPrintAndNotesTheRates)
 {
     const struct {
@@ -241,6 +268,33 @@ TEST_F(StockOutLayouts, ThePagePrintsFillTheirTaxNumberJurisdictionAndSummary)
         p = route(in);
         ASSERT_TRUE(p.ok());
         EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to  Jurisdiction")) << layout;
+    }
+}
+
+TEST_F(StockOutLayouts, TheDotMatrixPagesKeepTheirHeadingFontAndTheGPagesTakeTheSetting)
+{
+    const std::set<QString> dotMatrix = {QStringLiteral("RPTIGST_DMP"),
+                                         QStringLiteral("RPTZORM_DMP_DIS")};
+    for (const auto& [layout, route] : pageRoutes()) {
+        const QString name = QString::fromLatin1(layout);
+        if (name.endsWith(u"_D"))
+            continue;  // layout D's own pages, not this entry's
+        PrintInput in = goodsOut(igstLayout(layout) ? "IGST" : "SGST", 4, 30);
+        in.settings.D_HD_FNT_SZ = 18;
+        const BillPrint p = route(in);
+        ASSERT_TRUE(p.ok()) << layout;
+        const LoadedLayout stored = loadLayout(name);
+        ASSERT_TRUE(stored.ok()) << layout;
+        const Control* storedName = nullptr;
+        for (const Control& c : stored.layout.section(SectionRole::PageHeader).controls) {
+            if (c.name.compare(QStringLiteral("LBLCHD1"), Qt::CaseInsensitive) == 0)
+                storedName = &c;
+        }
+        ASSERT_TRUE(storedName && storedName->font) << layout;
+        const Control* printed = p.layout.control(QStringLiteral("LBLCHD1"));
+        ASSERT_TRUE(printed && printed->font) << layout;
+        EXPECT_EQ(printed->font->size, dotMatrix.count(name) ? storedName->font->size : 18.0)
+            << layout;
     }
 }
 

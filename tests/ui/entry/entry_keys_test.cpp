@@ -123,6 +123,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
         {sale, 6, "x", "The RATE box holds \"x\", which is not a number."},
         {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
+        // the purchase's typed rate stands as typed
         {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},
         {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
