@@ -80,6 +80,9 @@ struct ItemGridLayout {
     bool listFillToMrp = false;
     // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
     bool wholeStockStaysOnQuantity = false;
+    // The earlier lines shown on taking a product leave the keys in the grid (else they take
+    // them, as F6 does).
+    bool takenHistoryKeepsKeys = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
@@ -100,7 +103,8 @@ inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkips
                                                         .freeStockTest = true,
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
-                                                        .editorStartsEmpty = true};
+                                                        .editorStartsEmpty = true,
+                                                        .takenHistoryKeepsKeys = true};
 // Goods taken into stock by journal: the purchase grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches = false,
                                                  .quantityStockTest = false,

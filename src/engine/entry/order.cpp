@@ -194,6 +194,13 @@ QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
            shade;
 }
 
+QString orderSmsPiece(const OrderKind& kind, const OrderLine& line)
+{
+    if (!kind.smsPieceHasShade)
+        return line.ITEM + u'-' + money::plainText(line.QTY) + u' ' + line.unit;
+    return orderSmsPiece(line.ITEM, line.QTY, line.unit, line.shade);
+}
+
 QString appendSmsPiece(const QString& message, int row, const QString& piece)
 {
     return row == 1 ? message + piece : message + QStringLiteral(", ") + piece;

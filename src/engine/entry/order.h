@@ -108,5 +108,8 @@ OrderTotals taxedLinesTotals(const std::vector<TaxedAmount>& lines, double disco
 QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
                       const QString& shade);
 QString appendSmsPiece(const QString& message, int row, const QString& piece);
+// The piece of a line as its kind writes it: without " SHADE " where the kind says so
+// ("CROWN-2 NOS").
+QString orderSmsPiece(const OrderKind& kind, const OrderLine& line);
 
 }  // namespace lekha::entry

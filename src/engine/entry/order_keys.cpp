@@ -4,6 +4,15 @@
 
 namespace lekha::entry {
 
+LineGridProfile lineGridProfile(const OrderKind& kind)
+{
+    LineGridProfile p{kind.gridColumns, kind.finishColumn, kind.walksOnTo};
+    p.gridFinishColumn = kind.gridFinishColumn;
+    p.gridFinishAddsPiece = kind.gridFinishAddsPiece;
+    p.listF3OpensMaster = kind.listF3OpensMaster;
+    return p;
+}
+
 OrderColumn OrderKeys::column(int col) const
 {
     return m_profile.columns[size_t(std::clamp(col, 1, lastCol()) - 1)];
@@ -90,7 +99,7 @@ bool OrderKeys::gridKey(const ItemKey& key)
         return itemKey(key);
     switch (key.kind) {
         case ItemKey::Enter:
-            enter(m_col);
+            gridEnter(m_col);
             return true;
         case ItemKey::Character:
             openEditor(QString(key.ch));
@@ -138,11 +147,33 @@ bool OrderKeys::itemKey(const ItemKey& key)
     }
 }
 
+int OrderKeys::columnOf(OrderColumn c) const
+{
+    int col = 1;
+    while (col < lastCol() && column(col) != c)
+        ++col;
+    return col;
+}
+
+void OrderKeys::gridEnter(int col)
+{
+    if (!m_profile.gridFinishColumn) {
+        enter(col);
+        return;
+    }
+    const int finish = columnOf(*m_profile.gridFinishColumn);
+    if (col < finish) {
+        m_col = col + 1;
+        return;
+    }
+    if (col == finish && m_profile.gridFinishAddsPiece)
+        m_host.lineEntered(m_row);
+    finishLine();
+}
+
 void OrderKeys::enter(int col)
 {
-    int finish = 1;
-    while (finish < lastCol() && column(finish) != m_profile.finishColumn)
-        ++finish;
+    const int finish = columnOf(m_profile.finishColumn);
     if (col == finish) {
         m_host.lineEntered(m_row);
         finishLine();
@@ -153,10 +184,7 @@ void OrderKeys::enter(int col)
         return;
     }
     if (m_profile.walksOnTo) {
-        int last = finish;
-        while (last < lastCol() && column(last) != *m_profile.walksOnTo)
-            ++last;
-        if (col < last) {
+        if (col < columnOf(*m_profile.walksOnTo)) {
             m_col = col + 1;
             return;
         }
@@ -271,7 +299,8 @@ bool OrderKeys::listKey(const ItemKey& key)
             closeAll();
             return true;
         case ItemKey::F3:
-            m_host.openProductMaster(m_row);
+            if (m_profile.listF3OpensMaster)
+                m_host.openProductMaster(m_row);
             return true;
         default:
             return false;  // the list moves its own highlight

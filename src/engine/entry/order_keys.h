@@ -31,7 +31,14 @@ struct LineGridProfile {
     bool nameStaysOnItem = false;
     bool saveKey = true;    // F5 saves
     bool f2Leaves = false;  // F2 leaves the lines for what follows them
+    // The grid's own Enter (no editor open): as the order kind's.
+    std::optional<OrderColumn> gridFinishColumn = std::nullopt;
+    bool gridFinishAddsPiece = true;
+    bool listF3OpensMaster = true;  // as the order kind's
 };
+
+// The grid profile an order kind's window works its lines by.
+LineGridProfile lineGridProfile(const OrderKind& kind);
 
 // What the order grid's keys need of the window: the order's lines, the product list's
 // type-ahead and the other windows. Every call is synchronous.
@@ -72,8 +79,7 @@ public:
 // every key; what needs the order or the data file goes through the host.
 class OrderKeys {
 public:
-    OrderKeys(OrderGridHost& host, const OrderKind& kind)
-        : OrderKeys(host, LineGridProfile{kind.gridColumns, kind.finishColumn, kind.walksOnTo})
+    OrderKeys(OrderGridHost& host, const OrderKind& kind) : OrderKeys(host, lineGridProfile(kind))
     {
     }
     OrderKeys(OrderGridHost& host, const LineGridProfile& profile)
@@ -113,6 +119,8 @@ private:
     bool listKey(const ItemKey& key);
     bool functionKey(const ItemKey& key);
     void enter(int col);
+    void gridEnter(int col);
+    int columnOf(OrderColumn c) const;
     void finishLine();
     void openEditor(const QString& text);
     void closeAll();

@@ -92,10 +92,28 @@ struct OrderKind {
     bool amountsAtRate = false;
     // Told when the product list's entry names no product; nullptr: nothing is said.
     const char* productNotFoundMessage = nullptr;
+    // Where the grid's own Enter (no cell editor open) finishes the line, when not on the
+    // finishing column: Enter before it moves right, on it or after it ends the line.
+    std::optional<OrderColumn> gridFinishColumn = std::nullopt;
+    // The grid's own Enter on its finishing column adds the line's SMS piece.
+    bool gridFinishAddsPiece = true;
+    // The name of the "PRESS F5 TO PRINT KOT" hint; nullptr: the window has none.
+    const char* hintLabel = "Label15";
+    // F3 in the product list opens the product master (else it opens nothing).
+    bool listF3OpensMaster = true;
+    // A line's SMS piece ends with " SHADE " and its shade.
+    bool smsPieceHasShade = true;
+    // SEND SMS sends the mobile number as typed (else "91" and its digits).
+    bool smsNumberAsTyped = false;
+    // The open list leaves a line's staff out where it is the order's customer.
+    bool listHidesCustomerAsStaff = false;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.
 extern const OrderKind kOrderKind;
+// The order cancel window FRMNKOTCN: the order's lines under "MRP", typed but never stored,
+// and their pieces without the shade.
+extern const OrderKind kOrderCancelKind;
 // The warranty or replacement claim (window FRMNKOT_WR, table KOT_WR): the order's lines with
 // a lab, warranty number and verification code, the receipt RPTKOT_WR.
 extern const OrderKind kClaimKind;

@@ -68,8 +68,13 @@ const OrderKind kClaimKind{
     .productCaller = "WARRANTY",
     .savedAsMessage = "THE CASE NO WAS TAKEN MEANWHILE, SAVED AS CASE NO ",
     .pickTakesMrp = false,
-    .taxFromSettings = false,
+    .taxFromSettings = true,
     .dateInYear = true,
+    // The grid's own Enter walks on to the verification code, which adds the line's piece.
+    .gridFinishColumn = OrderColumn::VerificationNo,
+    .hintLabel = "Label10",
+    .listF3OpensMaster = false,
+    .smsNumberAsTyped = true,
 };
 
 }  // namespace lekha::entry

@@ -25,7 +25,16 @@ constexpr const char* kListHeadings[] = {"SL",    "DATE",  "CUSTOMER NAME", "ORD
 
 constexpr int kListWidths[] = {500, 1500, 3500, 1000, 3000, 1000, 1000, 1000, 1000, 2000};
 
-constexpr int kWidths[] = {500, 4000, 2000, 2000, 1000, 1500, 0, 0, 0, 0, 0};
+constexpr int kWidths[] = {500, 4000, 2000, 2000, 1000, 1500, 1000, 0, 0, 0, 0};
+
+constexpr const char* kCancelHeadings[] = {"DESCRIPTION", "MRP", "SERIAL NO", "UNIT", "RATE",
+                                           "AMOUNT",      "TAX", "UNIT",      "",     ""};
+
+constexpr const char* kCancelListHeadings[] = {"SL",    "DATE", "CUSTOMER NAME", "ORDER NO",
+                                               "ITEM",  "MRP",  "SERIAL NO",     "UNIT",
+                                               "PRICE", "STAFF"};
+
+constexpr int kCancelWidths[] = {500, 4000, 1500, 1500, 1000, 1500, 1000, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -52,6 +61,28 @@ const OrderKind kOrderKind{
     .pickTakesMrp = true,
     .taxFromSettings = true,
     .dateInYear = false,
+    .listHidesCustomerAsStaff = true,
 };
+
+// The order's own kind with the cancel window's differences.
+const OrderKind kOrderCancelKind = [] {
+    OrderKind k = kOrderKind;
+    k.gridHeadings = kCancelHeadings;
+    k.gridWidths = kCancelWidths;
+    k.listHeadings = kCancelListHeadings;
+    k.windowName = "FRMNKOTCN";
+    k.caption = "ORDER CANCEL";
+    // Its own tag: the product master has no hand-back for it and stays open for the next.
+    k.productCaller = "KOT";
+    k.pickTakesMrp = false;
+    k.hintLabel = nullptr;  // F5 prints nothing here
+    // The grid's own Enter walks on from the quantity and ends the line without a piece.
+    k.gridFinishColumn = OrderColumn::Rate;
+    k.gridFinishAddsPiece = false;
+    k.smsPieceHasShade = false;
+    k.smsNumberAsTyped = true;
+    k.listHidesCustomerAsStaff = false;
+    return k;
+}();
 
 }  // namespace lekha::entry

@@ -61,7 +61,7 @@ std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
             r.cells << shownText(q.value(8)) << shownText(q.value(9)) << shownText(q.value(10));
         } else {
             const QString staff = shownText(q.value(8));
-            r.cells << (staff == customer ? QString() : staff);
+            r.cells << (kind.listHidesCustomerAsStaff && staff == customer ? QString() : staff);
         }
         rows.push_back(std::move(r));
     }

@@ -55,6 +55,7 @@ VoucherGridLayout receiptGrid(const char* tag = "RECEIVE")
 VoucherGridLayout noteGrid(const char* tag)
 {
     VoucherGridLayout l = receiptGrid(tag);
+    l.headings[0] = QString();  // the row numbers stand without a heading
     l.containsSearch = true;
     return l;
 }

@@ -121,12 +121,14 @@ void DocumentFlow::printStored(qint64 number)
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
     const qint64 number = entry::parseNumber(typed);
-    if (!entry::validNumber(number))
-        return;
     // Passing through the box leaves the document shown as it stands, changes and all.
-    if (leaving && m_doc.state != entry::DocState::New && m_doc.header.number == number)
-        return;
-    open(number, nullptr, leaving);
+    const bool shown =
+        leaving && m_doc.state != entry::DocState::New && m_doc.header.number == number;
+    if (entry::validNumber(number) && !shown)
+        open(number, nullptr, leaving);
+    // Enter leaves the number box for the date box, whether or not a document came back.
+    if (!leaving)
+        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
 }
 
 bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)

@@ -44,9 +44,9 @@ public:
     // message sent (not waited for) where the window has a message box, the print offered
     // where the kind prints on saving, the next bill.
     void save();
-    // Enter in the number box: a whole number above 0 brings that stored document back;
-    // anything else does nothing. Left by Tab or a click (`leaving`), the box loads it the
-    // same way and the focus stays where the user put it; after Enter it goes to the date.
+    // Enter in the number box: a whole number above 0 brings that stored document back, and
+    // the focus goes on to the date box whatever was found. Left by Tab or a click (`leaving`),
+    // the box loads it the same way and the focus stays where the user put it.
     void recall(const QString& typed, bool leaving = false);
     // A stored document into the window, asked first when the one on screen has unsaved
     // changes, the focus then on the date unless `keepFocus`. False when it stays as it was.

@@ -341,7 +341,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     showRow(row);
     showStock(*lineAt(row));
     if (rules.showsHistory)
-        showHistory(row);
+        listHistory(row, !entry::itemGridOf(m_kind.id).takenHistoryKeepsKeys);
     return true;
 }
 
@@ -462,6 +462,12 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
+    // A quantity the editor refused stands in the cell to be put right: Enter on the cell
+    // tests what it shows, not the line's earlier quantity.
+    entry::Line shown = *l;
+    const int quantityCol = entry::itemGridOf(m_kind.id).quantity;
+    if (entry::takeQuantity(shown, m_grid->text(row, quantityCol)) && shown.QTY != l->QTY)
+        return stockRefusal(shown, row);
     return stockRefusal(*l, row);
 }
 
@@ -613,6 +619,11 @@ void ItemGrid::hideHistory()
 
 void ItemGrid::showHistory(int row)
 {
+    listHistory(row, true);
+}
+
+void ItemGrid::listHistory(int row, bool takeFocus)
+{
     const entry::Line* line = lineAt(row);
     history()->show();
     m_history->raise();
@@ -650,11 +661,13 @@ void ItemGrid::showHistory(int row)
         return;
     // The cursor stays on the last cell written, but goes back to the first when everyone's
     // lines are all on show.
-    m_away = true;
     if (everyones && int(found.lines.size()) <= kShown)
         m_history->setCurrentCell(1, 1);
     else
         m_history->setCurrentCell(shown, everyones ? 6 : 5);
+    if (!takeFocus)
+        return;
+    m_away = true;
     m_history->setFocus(Qt::OtherFocusReason);
 }
 

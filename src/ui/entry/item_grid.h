@@ -110,6 +110,8 @@ private:
     void leaveUnit(int row);
     bool historyKey(QKeyEvent* key);
     Grid* history();
+    // The earlier lines of the row's product; `takeFocus` (F6) leaves the keys with them.
+    void listHistory(int row, bool takeFocus);
     void hideHistory();
     void gridFocus(bool in);
 

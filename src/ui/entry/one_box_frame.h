@@ -60,6 +60,13 @@ struct OneBoxFrame {
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    // The help frame names the party's F3 first and the sundry's third (else the other way).
+    bool helpPartyFirst = false;
+    // A rate or amount typed over a sundry row ends on the first row without a sundry.
+    bool sundrySumsEndOnFirstFreeRow = false;
+    // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
+    // shows it too).
+    bool deleteHelpOverGridOnly = false;
     // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
     // only selection type.
     bool selectionTypeHidden = false;

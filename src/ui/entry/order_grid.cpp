@@ -33,7 +33,7 @@ KeyedLineGrid::Shape shapeOf(const entry::OrderKind& kind)
 
 OrderGrid::OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order,
                      WindowSide side)
-    : KeyedLineGrid(window, {kind.gridColumns, kind.finishColumn, kind.walksOnTo}, shapeOf(kind)),
+    : KeyedLineGrid(window, entry::lineGridProfile(kind), shapeOf(kind)),
       m_kind(kind),
       m_order(order),
       m_side(std::move(side))

@@ -42,16 +42,14 @@ namespace {
 const QColor kWindowColour(128, 128, 255);
 const QColor kNumberColour(192, 192, 255);
 const QColor kListColour(255, 192, 255);
-const char* const kCancelWindow = "FRMNKOTCN";
 
 }  // namespace
 
 OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_mode(mode)
 {
-    setObjectName(QString::fromLatin1(mode == Mode::Cancel ? kCancelWindow : kind.windowName));
-    setWindowTitle(mode == Mode::Cancel ? QStringLiteral("ORDER CANCEL")
-                                        : QString::fromLatin1(kind.caption));
+    setObjectName(QString::fromLatin1(kind.windowName));
+    setWindowTitle(QString::fromLatin1(kind.caption));
     paintWindowColour(this, kWindowColour);
     resize(pxSize(20500, 11000));
     build();
@@ -81,8 +79,8 @@ OrderWindow* OrderWindow::open(const entry::OrderKind& kind, qint64 number)
 
 OrderWindow* OrderWindow::openCancel()
 {
-    return Windows::showNamed<OrderWindow>(QString::fromLatin1(kCancelWindow), entry::kOrderKind,
-                                           Mode::Cancel);
+    return Windows::showNamed<OrderWindow>(QString::fromLatin1(entry::kOrderCancelKind.windowName),
+                                           entry::kOrderCancelKind, Mode::Cancel);
 }
 
 void OrderWindow::build()
@@ -92,14 +90,8 @@ void OrderWindow::build()
     m_items = new OrderGrid(
         this, m_kind, m_order,
         {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
-    m_items->setReadOnly(m_mode == Mode::Cancel);
-    if (m_mode == Mode::Cancel) {
-        auto* items = findChild<Grid*>(QStringLiteral("MF2"));
-        items->setText(0, 2, QStringLiteral("MRP"));
-        items->setColumnWidthTwips(2, 1500);
-        items->setColumnWidthTwips(3, 1500);
-    }
-    label(this, "Label15", "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
+    if (m_kind.hintLabel)
+        label(this, m_kind.hintLabel, "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
     m_open = new Grid(5000, int(m_kind.listHeadings.size()), this);
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
@@ -107,8 +99,6 @@ void OrderWindow::build()
     int c = 0;
     for (const char* h : m_kind.listHeadings)
         m_open->setText(0, c++, QString::fromLatin1(h));
-    if (m_mode == Mode::Cancel)
-        m_open->setText(0, 5, QStringLiteral("MRP"));
     c = 0;
     for (int w : m_kind.listWidths)
         m_open->setColumnWidthTwips(c++, w);
@@ -482,8 +472,8 @@ void OrderWindow::lineEntered(int row)
     if (m_order.lines.size() < size_t(row))
         return;
     const entry::OrderLine& l = m_order.lines[size_t(row - 1)];
-    m_message->setText(entry::appendSmsPiece(m_message->text(), row,
-                                             entry::orderSmsPiece(l.ITEM, l.QTY, l.unit, l.shade)));
+    m_message->setText(
+        entry::appendSmsPiece(m_message->text(), row, entry::orderSmsPiece(m_kind, l)));
 }
 
 void OrderWindow::showTotals()

@@ -121,9 +121,12 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
     if (!stored.found)
         return false;
     // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
-    if (m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion))
+    // The cancel window stores no line, so nothing typed there is lost.
+    if (m_mode == Mode::Entry && m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion))
         return false;
     const QString date = m_date->dateText();
+    // The cancel window's staff box keeps its own name: the order's staff is not shown there.
+    const QString staff = m_mode == Mode::Cancel ? m_staffs->text() : stored.order.staff;
     clearForNext();
     m_order = stored.order;
     G().TABLE_NO = QString::number(m_order.table);
@@ -132,7 +135,7 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
     m_date->setDateText(stored.order.date.isValid()
                             ? stored.order.date.toString(QStringLiteral("dd/MM/yyyy"))
                             : date);
-    m_staffs->setText(m_order.staff);
+    m_staffs->setText(staff);
     showPartyBoxes();
     m_items->showRows();
     showTotals();
@@ -222,8 +225,8 @@ void OrderWindow::sendSms()
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    // The cancel window sends the number as typed; the order window puts 91 in front.
-    const exchange::NumberForm form = m_mode == Mode::Cancel
+    // The cancel and claim windows send the number as typed; the order window puts 91 in front.
+    const exchange::NumberForm form = m_kind.smsNumberAsTyped
                                           ? exchange::NumberForm::AsTyped
                                           : exchange::NumberForm::WithCountryCode;
     exchange::SmsGateway().sendLater(
@@ -249,8 +252,11 @@ void OrderWindow::fillOpenList()
             break;
         for (int c = 1; c < cols; ++c) {
             m_open->setText(r, c, row.cells.value(c - 1));
+            // The order list's staff column keeps the colour of the line it ends; a claim's
+            // columns 9 on do not.
+            const bool staff = c == 9 && !m_kind.listsClaimColumns;
             const bool beige =
-                row.kind == entry::OpenListRow::Total && (c <= 5 || c == 9 || (row.last && c <= 7));
+                row.kind == entry::OpenListRow::Total && (c <= 5 || staff || (row.last && c <= 7));
             m_open->setCellColour(r, c, beige ? kTotalColour : QColor(Qt::white));
         }
         ++r;

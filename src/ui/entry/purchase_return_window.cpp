@@ -8,6 +8,7 @@ namespace lekha::ui {
 namespace {
 
 // The return's settings fix neither a supplier nor a type; the code source stays "Account".
+// Clearing for the next return leaves the code box as it is.
 const OneBoxFrame kPurchaseReturnFrame{
     .kind = entry::kPurchaseReturnKind,
     .caller = "PURCHASE RETURN",
@@ -20,6 +21,11 @@ const OneBoxFrame kPurchaseReturnFrame{
     .dateToCode = true,
     .fixedParty = {},
     .fixedType = {},
+    .clearingKeepsCode = true,
+    .width = 20500,
+    .helpPartyFirst = true,
+    .sundrySumsEndOnFirstFreeRow = true,
+    .deleteHelpOverGridOnly = true,
 };
 
 }  // namespace

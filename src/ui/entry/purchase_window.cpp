@@ -109,7 +109,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false});
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
+         m_frame.sundrySumsEndOnFirstFreeRow});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,
@@ -147,6 +148,9 @@ PurchaseWindow* PurchaseWindow::open(qint64 number)
 void PurchaseWindow::takeHandedOver(qint64 number)
 {
     m_flow->openHandedOver(number);
+    // A window opened for a stored document starts in the box that names it.
+    if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
+        m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
 bool& PurchaseWindow::active() const
@@ -188,9 +192,15 @@ void PurchaseWindow::build()
 
     layItemArea(this);
     m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    // The item area's copy of the row delete's help, where the help over the grid is the one.
+    if (m_frame.deleteHelpOverGridOnly)
+        findChild<QLabel*>(QStringLiteral("Label12"))->hide();
     m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
     layTaxSummary(this);
     laySundryArea(this);
+    // The load moves the sundry grid to 5100 twips from the left.
+    auto* sundryGrid = findChild<Grid*>(QStringLiteral("MF6"));
+    sundryGrid->move(px(5100), sundryGrid->y());
     label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
 
     if (m_frame.partyBill) {
@@ -228,6 +238,8 @@ void PurchaseWindow::build()
         {"Label13", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
         {"Label9", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
     };
+    if (m_frame.helpPartyFirst)
+        std::swap(lines[0], lines[2]);
     int top = 250;
     for (const auto& [name, caption] : lines) {
         label(help, name, caption, 120, top, 5600);

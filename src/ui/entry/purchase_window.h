@@ -68,7 +68,8 @@ public:
 protected:
     // The window on another kind with one payment box (the returns), as its frame says.
     PurchaseWindow(const OneBoxFrame& frame, QWidget* parent);
-    // A stored document handed over by a drill-down, asked about first when unsaved.
+    // A stored document handed over by a drill-down, asked about first when unsaved; the window
+    // then starts in the number box.
     void takeHandedOver(qint64 number);
     // Where the window's prints go: the one setPrintOutput gave, else the program's.
     print::PrintOutput& printOutput() const;

@@ -133,10 +133,12 @@ void SundryPanel::command(const entry::EditCommand& command)
         case C::TakeRate:
             entry::typeSundryRate(m_doc, command.row, command.first);
             m_side.recalculate();
+            afterSums(command.col);
             break;
         case C::TakeAmount:
             entry::typeSundryCell(m_doc, command.row, command.col, command.first);
             m_side.recalculate();
+            afterSums(command.col);
             break;
         case C::DeleteRow:
             entry::deleteSundry(m_doc, command.row);
@@ -168,6 +170,20 @@ void SundryPanel::take(int row, const QString& first, const QString& second)
         m_side.recalculate();
     }
     m_keys.taken(found.has_value());
+}
+
+void SundryPanel::afterSums(int col)
+{
+    if (!m_side.sumsEndOnFirstFreeRow)
+        return;
+    const int free = m_doc.sundryCount() + 1;
+    if (free > entry::SundryKeys::kRows) {
+        // Every row named: the sums end on the last amount, and the amount's Enter moves on.
+        if (col != entry::SundryKeys::kCols)
+            m_keys.setCell(entry::SundryKeys::kRows, entry::SundryKeys::kCols);
+        return;
+    }
+    m_keys.setCell(free, col == entry::SundryKeys::kMarkCol ? entry::SundryKeys::kCols : 1);
 }
 
 void SundryPanel::sundrySaved(const QString& name)

@@ -35,6 +35,9 @@ public:
         bool rowSequence = false;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
+        // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
+        // or an amount typed in the box ends there (on its amount cell from the mark column).
+        bool sumsEndOnFirstFreeRow = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
@@ -66,6 +69,7 @@ private:
     bool outOfSequence(entry::EditPlace where, const entry::EditKey& key);
     void command(const entry::EditCommand& command);
     void take(int row, const QString& first, const QString& second);
+    void afterSums(int col);
     void showEditing();
 
     QWidget* m_window;

@@ -14,17 +14,19 @@ namespace lekha::ui {
 
 namespace {
 
-constexpr int kListOnEnter = 400;  // twips below the box's top
+constexpr int kListOnEnter = 400;   // twips below the box's top
+constexpr int kListOnTyping = 550;  // where a typed letter shows it
 
 }  // namespace
 
 TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&)> taken)
     : QObject(box),
       m_box(box),
-      m_pick(
-          new PickBox(box, QStringLiteral("List2"), 550, nullptr, TextRestore::OnFocusAndChange)),
+      m_pick(new PickBox(box, QStringLiteral("List2"), kListOnTyping, nullptr,
+                         TextRestore::OnFocusAndChange)),
       m_taken(std::move(taken))
 {
+    m_pick->setTypingListTop(kListOnTyping);
     m_pick->setMiss(PickBox::Miss::BackToPrefix);
     m_pick->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
     m_pick->setDownStepsIn(true);

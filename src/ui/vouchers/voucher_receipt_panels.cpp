@@ -451,10 +451,17 @@ void VoucherWindow::showPaymentTotals()
 
 void VoucherWindow::showReceiptNet()
 {
-    // Once the amount received is confirmed, and with a recalled receipt, the total is grouped
-    // in threes with two decimals.
-    if (m_kind.id == vouchers::VoucherKindId::Receipt)
-        m_lineTotal->setText(format::threesMaskText(vouchers::receiptFigures(m_voucher).gross));
+    // Once the amount received is confirmed, and with a recalled receipt or note, the total is
+    // grouped in threes with two decimals (the lines' own total shows plain while they are typed);
+    // a note shows "0" in its amount box when nothing is paid.
+    const bool note = m_kind.id == vouchers::VoucherKindId::DebitNote ||
+                      m_kind.id == vouchers::VoucherKindId::CreditNote;
+    if (m_kind.id != vouchers::VoucherKindId::Receipt && !note)
+        return;
+    const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
+    m_lineTotal->setText(format::threesMaskText(f.gross));
+    if (note && f.payment <= 0)
+        m_payment->setText(QStringLiteral("0"));
 }
 
 }  // namespace lekha::ui

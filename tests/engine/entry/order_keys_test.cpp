@@ -210,11 +210,22 @@ TEST(OrderLines, EnterMovesRightUpToTheQuantityAndThenToTheNextRow)
     EXPECT_EQ(k.host.log.mid(3), (QStringList{"delete 1", "save", "master 1"}));
 }
 
-TEST(ClaimLines, APickKeepsWhatWasTypedAndTheQuantityFinishesTheLine)
+TEST(ClaimLines, APickKeepsWhatWasTypedTheQuantityAndTheVerificationCodeFinishTheLine)
 {
     ProductForLine crown = product("9", "CROWN", 99.5);
     crown.D_PD_TY = QStringLiteral("S");
     Keys k({crown}, kClaimKind);
+    // F3 in the claim's product list opens no window; in the cell editor it opens the master.
+    k.press(ItemKey::Enter);
+    k.press(ItemKey::Down);
+    ASSERT_EQ(k.keys.focus(), ItemPlace::ProductList);
+    k.press(ItemKey::F3);
+    EXPECT_EQ(k.host.log, QStringList());
+    k.press(ItemKey::Escape);
+    k.press(ItemKey::Enter);
+    k.press(ItemKey::F3);
+    EXPECT_EQ(k.host.log, QStringList{"master 1"});
+    k.press(ItemKey::Escape);
     OrderLine& l = k.host.line(1);
     l.toothNo = QStringLiteral("11");
     l.shade = QStringLiteral("A2");
@@ -252,20 +263,24 @@ TEST(ClaimLines, APickKeepsWhatWasTypedAndTheQuantityFinishesTheLine)
     EXPECT_EQ(k.keys.row(), 2);
     EXPECT_EQ(k.keys.col(), 1);
     EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2");
-    // From the rate on Enter walks right to the verification code, which goes to the next line.
-    k.keys.setCell(1, 5);
-    for (int col = 5; col < 12; ++col) {
+    // The grid's own Enter walks right from the quantity to the verification code, which
+    // finishes the line with its piece; the product type goes to the next line without one.
+    k.keys.setCell(1, 4);
+    for (int col = 4; col < 12; ++col) {
         k.press(ItemKey::Enter);
         EXPECT_EQ(k.keys.row(), 1) << col;
         EXPECT_EQ(k.keys.col(), col + 1) << col;
     }
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2") << "the walk adds no piece";
     k.press(ItemKey::Enter);
     EXPECT_EQ(k.keys.row(), 2);
     EXPECT_EQ(k.keys.col(), 1);
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2CROWN-1 NOS SHADE A2")
+        << "row 1's piece again, without a comma";
     k.keys.setCell(1, 13);
     k.press(ItemKey::Enter);
     EXPECT_EQ(k.keys.row(), 2) << "the product type goes to the next line too";
-    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2") << "without a second piece";
+    EXPECT_EQ(k.host.message, "CROWN-1 NOS SHADE A2CROWN-1 NOS SHADE A2");
 }
 
 TEST(OrderSms, PiecesJoinWithACommaFromTheSecondRow)

@@ -228,11 +228,14 @@ TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
         EXPECT_EQ(cell(r, 2), QString::number(10 + QList<int>{2, 5, 9}[r - 1]));
     EXPECT_EQ(rowCount(file, "KOT", "BLR = 0"), 3) << "No changes nothing";
 
-    // The lines are shown, never typed.
+    // The lines are typed over like new ones, and nothing of it is stored.
     grid()->setFocus();
     grid()->setCurrentCell(1, 4);
     type("9");
-    EXPECT_EQ(cell(1, 4), "1");
+    enter();
+    EXPECT_EQ(cell(1, 4), "9");
+    EXPECT_EQ(cell(1, 6), "90");
+    EXPECT_EQ(rowCount(file, "KOT", "QTY = 9"), 0);
 
     messages->clear();
     box("txtkot")->setFocus();
@@ -243,6 +246,88 @@ TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
     box("txtkot")->setFocus();
     enter();
     EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
+}
+
+// The cancel window's lines: typed as the order window's, but the grid's own Enter walks on
+// from the quantity, the list's pick leaves the MRP cell and the pieces carry no shade.
+TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredNowhere)
+{
+    open(OrderWindow::Mode::Cancel);
+    EXPECT_EQ(grid()->columnWidth(6), ui::px(1000));
+    EXPECT_EQ(cell(0, 5, "MF3"), "MRP");
+    EXPECT_EQ(order->findChild<QLabel*>("Label15"), nullptr) << "F5 prints nothing here";
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys("CR");
+    enter();
+    EXPECT_EQ(cell(1, 1), "CROWN");
+    EXPECT_EQ(cell(1, 2), QString()) << "the pick writes no MRP";
+    EXPECT_EQ(cell(1, 4), "1");
+    EXPECT_EQ(cell(1, 6), "12.5") << "the pick's amount is the price";
+    EXPECT_EQ(grid()->col(), 2);
+
+    struct Step {
+        const char* typed;  // nothing: Enter on the grid itself
+        int col, nextRow, nextCol;
+    };
+    for (const Step& s : {Step{"A1", 2, 1, 3}, Step{"X9", 3, 1, 4}, Step{nullptr, 4, 1, 5},
+                          Step{nullptr, 5, 2, 1}}) {
+        grid()->setCurrentCell(1, s.col);
+        grid()->setFocus();
+        if (s.typed)
+            keys(QString::fromLatin1(s.typed));
+        enter();
+        EXPECT_EQ(grid()->row(), s.nextRow) << "Enter on column " << s.col;
+        EXPECT_EQ(grid()->col(), s.nextCol) << "Enter on column " << s.col;
+    }
+    EXPECT_EQ(cell(1, 2), "A1");
+    EXPECT_EQ(box("TXT_MSG")->text(), QString()) << "the grid's own Enter adds no piece";
+
+    grid()->setCurrentCell(1, 4);
+    grid()->setFocus();
+    keys("2");
+    enter();
+    EXPECT_EQ(cell(1, 6), "25");
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS");
+
+    key(Qt::Key_F5);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(rowCount(file, "KOT"), 0);
+}
+
+// The cancel window lists every line's staff, and its recall leaves the staff box as it was.
+TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffBox)
+{
+    entry::Order o;
+    o.number = 1;
+    o.date = QDate(2024, 6, 15);
+    o.staff = QStringLiteral("RAMESH");
+    o.party.name = QStringLiteral("RAMESH");
+    entry::OrderLine l;
+    l.ITEM = QStringLiteral("CROWN");
+    l.QTY = 1;
+    l.RATE = l.AMOUNT = 10;
+    o.lines = {l};
+    const entry::OrderSaveResult saved =
+        entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("admin"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    file.exec(QStringLiteral("DELETE FROM WTM"));
+    file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES ('ANIL')"));
+    open(OrderWindow::Mode::Cancel);
+    EXPECT_EQ(cell(1, 9, "MF3"), "RAMESH") << "the staff who is the customer is listed too";
+
+    box("TXTNAME")->setFocus();
+    enters(2);  // the staff list opens on its first name, then takes it
+    ASSERT_EQ(box("TXTNAME")->text(), "ANIL");
+    box("txtkot")->setFocus();
+    retype("1");
+    messages->answer(false);  // CANCEL ORDER
+    enter();
+    EXPECT_EQ(shown(), QStringList{"CANCEL ORDER"});
+    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(box("TXTNAME")->text(), "ANIL") << "the order's staff is not shown";
 }
 
 TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
@@ -317,29 +402,35 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
 
 // The cancel window's SEND SMS puts nothing in front of the number: it goes as typed, the
 // blanks around it taken off.
-TEST_F(OrderWindowTest, TheCancelWindowSendsTheMobileAsTyped)
+TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
 {
     FakeGateway gateway("OK");
     db::installSettings().setValue("sms/address", gateway.address());
     db::installSettings().setValue("sms/authkey", "KEY1");
-    open(OrderWindow::Mode::Cancel);
-    const struct {
-        const char* typed;
-        const char* sent;
-    } cases[] = {{"9876543210", "&mobiles=9876543210&message=Sorry&"},
-                 {"  9876543210 ", "&mobiles=9876543210&message=Sorry&"},
-                 {"09876543210", "&mobiles=09876543210&message=Sorry&"},
-                 {"919876543210", "&mobiles=919876543210&message=Sorry&"},
-                 {"98765 43210", "&mobiles=98765+43210&message=Sorry&"}};
-    for (const auto& c : cases) {
-        messages->clear();
-        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
-        box("TXT_MSG")->setText("Sorry");
-        click("SEND");
-        QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
-        EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
-            << c.typed << " " << gateway.bodies().last().data();
-        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+    for (const bool claim : {false, true}) {
+        if (claim)
+            open(OrderWindow::Mode::Entry, entry::kClaimKind);
+        else
+            open(OrderWindow::Mode::Cancel);
+        const struct {
+            const char* typed;
+            const char* sent;
+        } cases[] = {{"9876543210", "&mobiles=9876543210&message=Sorry&"},
+                     {"  9876543210 ", "&mobiles=9876543210&message=Sorry&"},
+                     {"09876543210", "&mobiles=09876543210&message=Sorry&"},
+                     {"919876543210", "&mobiles=919876543210&message=Sorry&"},
+                     {"98765 43210", "&mobiles=98765+43210&message=Sorry&"}};
+        for (const auto& c : cases) {
+            messages->clear();
+            box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+            box("TXT_MSG")->setText("Sorry");
+            click("SEND");
+            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
+                << order->objectName().toStdString() << " " << c.typed << " "
+                << gateway.bodies().last().data();
+            EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+        }
     }
     db::installSettings().remove("sms");
 }
@@ -485,22 +576,23 @@ protected:
     }
 };
 
-TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndEmptyHiddenBoxes)
+TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndTheSettingsTaxInItsHiddenBox)
 {
     openClaims();
     EXPECT_EQ(order->objectName(), "FRMNKOT_WR");
     EXPECT_EQ(order->windowTitle(), "WARRANTY CLAIM");
     EXPECT_EQ(find<QLabel>("Label1")->text(), "CASE NO");
+    EXPECT_EQ(find<QLabel>("Label10")->text(), "PRESS F5 TO PRINT KOT");
     EXPECT_EQ(box("txtkot")->text(), "1");
     EXPECT_EQ(grid()->cols(), 14);
     EXPECT_EQ(cell(0, 2), "TOOTH NO.");
     EXPECT_EQ(cell(0, 12), "VERFICATION CODE");
     EXPECT_EQ(cell(0, 3, "MF3"), "CASE NO");
     EXPECT_EQ(cell(0, 11, "MF3"), "VERFICATION CODE");
-    for (const char* hidden : {"TXTTXP", "TXTDISP"}) {
-        EXPECT_EQ(box(hidden)->text(), QString()) << hidden << " starts empty";
+    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the settings' tax per cent";
+    EXPECT_EQ(box("TXTDISP")->text(), QString());
+    for (const char* hidden : {"TXTTXP", "TXTDISP"})
         EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
-    }
 }
 
 TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
@@ -539,11 +631,13 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
                   .toString(),
               "ZIRCONIA|0.0|Smile Lab|W-77|V9|Mandya");
     EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(box("TXTTXP")->text(), QString()) << "no tax put into it after the save";
+    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the settings' tax per cent again after the save";
     EXPECT_EQ(box("TXTDISP")->text(), QString());
     EXPECT_EQ(cell(1, 4, "MF3"), "ZIRCONIA");
     EXPECT_EQ(cell(1, 9, "MF3"), "Smile Lab");
     EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
+    EXPECT_EQ(grid("MF3")->cellColour(2, 7), QColor(239, 228, 170)) << "the closing total";
+    EXPECT_EQ(grid("MF3")->cellColour(2, 9), QColor(Qt::white)) << "the lab is no staff cell";
 }
 
 TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMessage)
@@ -666,7 +760,7 @@ TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
     EXPECT_EQ(cell(1, 1), "NEWCAP") << "a hand-back goes once";
 }
 
-TEST_F(ClaimWindowTest, ThePickListsF3AsksForItsRowAndTheNewProductGoesThereAlone)
+TEST_F(ClaimWindowTest, ThePickListsF3OpensNothingAndTheCellBoxsF3HandsTheProductToItsRowAlone)
 {
     openClaims();
     grid()->setFocus();
@@ -679,6 +773,11 @@ TEST_F(ClaimWindowTest, ThePickListsF3AsksForItsRowAndTheNewProductGoesThereAlon
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     G().PRODUCT_CALLER.clear();
+    key(Qt::Key_F3);
+    EXPECT_EQ(G().PRODUCT_CALLER, QString()) << "F3 in the pick list opens no window";
+    EXPECT_EQ(focusName(), "List1");
+    key(Qt::Key_Escape);
+    keys("CR");
     key(Qt::Key_F3);
     EXPECT_EQ(G().PRODUCT_CALLER, "WARRANTY");
     activate(order);

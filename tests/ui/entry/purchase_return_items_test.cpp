@@ -213,14 +213,26 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     openForSupplier();
     takeThroughBox(QStringLiteral("ri"));
     Grid* history = find<Grid>("MF3");
+    EXPECT_TRUE(history->isVisible());
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "purchases, the newest first";
+    // Taking the product leaves them beside the row: the quantity is typed on at once.
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->col(), 4);
+    keys("3");
+    enter();
+    EXPECT_EQ(line(1).QTY, 3);
     grid("MF3")->hide();
     onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
     EXPECT_EQ(history->text(5, 1), "3");
+    EXPECT_EQ(focusName(), "MF3") << "F6 hands the keys to them";
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->col(), 2) << "back on the row's M R P";
 }
 
 TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
@@ -316,6 +328,68 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+}
+
+// The sums walk the sundry grid and leave its cursor on the first row without a sundry: a rate
+// or an amount typed over row 1, with rows 1 and 2 named, ends on row 3 (its amount cell from
+// the mark column). Enter on the grid itself still steps along the row.
+TEST_F(PurchaseReturnItems, ARateOrAmountTypedOverASundryEndsOnTheFirstRowWithoutOne)
+{
+    addSundry("FREIGHT", "Additive", "Percentage", 2);
+    addSundry("CARTAGE", "Additive", "Absolute", 100);
+    const struct {
+        int col;
+        const char* typed;
+        int row, toCol;
+    } cases[] = {{2, "5", 3, 1}, {3, "%", 3, 4}, {4, "250", 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        openWindow();
+        for (const char* name : {"fr", "ca"}) {
+            onCell("MF6", window->document().sundryCount() + 1, 1);
+            keys(QString::fromLatin1(name));
+            enter();
+        }
+        ASSERT_EQ(cell("MF6", 2, 1), "CARTAGE");
+        onCell("MF6", 1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(focusName(), "MF6");
+        EXPECT_EQ(grid("MF6")->row(), c.row);
+        EXPECT_EQ(grid("MF6")->col(), c.toCol);
+        ui::Windows::closeAll();
+    }
+    openWindow();
+    onCell("MF6", 1, 2);
+    for (const int col : {3, 4}) {
+        enter();
+        EXPECT_EQ(grid("MF6")->col(), col) << "Enter on the grid's own cells";
+    }
+    enter();
+    EXPECT_EQ(grid("MF6")->row(), 2);
+    EXPECT_EQ(grid("MF6")->col(), 1);
+}
+
+// A supplier taken by the code box: after the save the window is cleared for the next return
+// but the code box keeps what was typed, and the date and type stay too.
+TEST_F(PurchaseReturnItems, ClearingForTheNextReturnLeavesTheCodeBoxAsItIs)
+{
+    addProduct(QStringLiteral("Pen"));
+    openWindow();
+    box("TXTCODE")->setFocus();
+    keys("BEST FOODS");
+    enter();
+    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    takeThroughBox(QStringLiteral("pen"));
+    ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QStringLiteral("2"), 1));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    saveFromPayment();
+    ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(count("PRR"), 1);
+    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(box("TXTCODE")->text(), "BEST FOODS");
 }
 
 TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSavedAsOneSet)

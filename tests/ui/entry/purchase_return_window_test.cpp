@@ -11,9 +11,11 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace lekha::test {
@@ -71,6 +73,75 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+// The frame as the window's load and activation set it: its size, the help lines from top to
+// bottom, the row delete's help over the grid, and the sundry grid's place.
+TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
+{
+    openWindow();
+    EXPECT_EQ(window->width(), ui::px(20500));
+    EXPECT_EQ(window->height(), ui::px(11000));
+    // Resized by the user, it comes back to its size when it is made the active window again.
+    window->resize(400, 300);
+    QWidget other;
+    other.show();
+    auto* returns = window;
+    activate(&other);
+    activate(returns);
+    EXPECT_EQ(window->width(), ui::px(20500));
+
+    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (QLabel* l : help)
+        lines << l->objectName() + " " + l->text();
+    EXPECT_EQ(lines, QStringList({"Label16 PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD",
+                                  "Label17 PRESS F3 TO ADD PRODUCT IN ITEM WINDOW",
+                                  "Label19 PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
+                                  "Label14 PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY",
+                                  "Label13 PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
+                                  "Label9 PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
+
+    auto* deleteHelp = find<QLabel>("Label8");
+    ASSERT_NE(deleteHelp, nullptr);
+    EXPECT_TRUE(deleteHelp->isVisible());
+    EXPECT_EQ(deleteHelp->text(), "PRESS F7 TO DELETE ITEMS");
+    EXPECT_LE(deleteHelp->geometry().bottom(), items()->y()) << "above the grid";
+    EXPECT_FALSE(find<QLabel>("Label12")->isVisible()) << "the second copy is never shown";
+    EXPECT_EQ(find<ui::Grid>("MF6")->x(), ui::px(5100));
+}
+
+// Enter in the number box goes on to the date box whether it brings a return back, finds
+// none under the number or holds none.
+TEST_F(PurchaseReturnEntry, EnterInTheNumberBoxGoesOnToTheDateWhateverItBringsBack)
+{
+    storeReturn(1);
+    const struct {
+        const char* typed;
+        QStringList told;
+        const char* supplier;
+    } cases[] = {
+        {"1", {}, "BEST FOODS"},
+        {"7", {"PURCHASE RETURN BILL_NO NOT FOUND  "}, ""},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWindow();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype(QString::fromLatin1(c.typed));
+        if (!*c.typed)
+            key(Qt::Key_Backspace);  // the drawn number typed away
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), c.told);
+        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(box("TXTNAME")->text(), c.supplier);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToRowOne)
@@ -193,6 +264,26 @@ TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShow
     EXPECT_EQ(focusName(), "List2") << "a shown list takes the focus";
 }
 
+// The type list stands 400 twips under the box's top when Enter on the empty box opens it, and
+// 550 under it whenever a key typed in the box shows it.
+TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openWindow();
+    QLineEdit* type = box("txtclp");
+    type->setFocus();
+    enter();
+    ASSERT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(400));
+    EXPECT_EQ(list("List2")->x(), type->x());
+    enter();
+    ASSERT_EQ(type->text(), "GST LOCAL");
+    type->setFocus();
+    key(Qt::Key_Backspace);
+    ASSERT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(550));
+}
+
 TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 {
     storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back
@@ -218,6 +309,21 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
         EXPECT_EQ(window->document().lines[0].QTY, c.qty);
         EXPECT_EQ(window->document().lines[0].FREE_QTY, c.free);
     }
+
+    // A quantity the editor refused stays in the cell to be put right, and Enter on the cell
+    // refuses it again and goes back to M R P.
+    onItems(1, 4);
+    keys("25");
+    enter();
+    ASSERT_EQ(cell(1, 4), "25");
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
+    EXPECT_EQ(items()->col(), 2);
+    EXPECT_EQ(window->document().lines[0].QTY, 19);
+    onItems(1, 4);
+    keys("19");
+    enter();  // put right: the cell shows the line's quantity again
 
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
     file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
@@ -266,6 +372,16 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
+    // Opened for a stored return, the window starts in the enabled number box; opened from the
+    // menu, in the date box with the number box disabled.
+    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtkot");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "passing through keeps it as shown";
+    ui::Windows::closeAll();
+    openWindow();
+    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(focusName(), "txtdt");
 }
 
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
@@ -323,5 +439,46 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
 }
 
+// The header's walk: the date box leads to the code box by Enter or a click elsewhere, and back
+// to the number box by Up, F2 or F11; a code that names an account fills the supplier and goes
+// to the first cell, one that names none goes on to the type box.
+TEST_F(PurchaseReturnEntry, TheDateLeadsToTheCodeBoxAndBackToTheNumberBox)
+{
+    openWindow();
+    const struct {
+        Qt::Key key;
+        const char* to;
+    } keysFromDate[] = {{Qt::Key_Return, "TXTCODE"},
+                        {Qt::Key_Up, "txtkot"},
+                        {Qt::Key_F2, "txtkot"},
+                        {Qt::Key_F11, "txtkot"}};
+    for (const auto& c : keysFromDate) {
+        box("txtkot")->setEnabled(false);
+        box("txtdt")->setFocus();
+        key(c.key);
+        EXPECT_EQ(focusName(), c.to) << c.key;
+        EXPECT_EQ(box("txtkot")->isEnabled(), QLatin1String(c.to) == "txtkot") << c.key;
+    }
+    box("txtdt")->setFocus();
+    QTest::mouseClick(items(), Qt::LeftButton);
+    EXPECT_EQ(focusName(), "TXTCODE") << "a click from the date box";
+
+    keys("NOBODY");
+    enter();
+    EXPECT_EQ(focusName(), "txtclp");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    box("TXTCODE")->setFocus();
+    box("TXTCODE")->clear();
+    keys("BEST FOODS");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 1);
+    box("TXTCODE")->setFocus();
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "txtkot");
+}
 }  // namespace
 }  // namespace lekha::test

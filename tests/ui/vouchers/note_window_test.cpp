@@ -328,7 +328,7 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     EXPECT_EQ(grid()->text(2, 2), "250.00");
     EXPECT_EQ(grid()->text(3, 1), "");
     EXPECT_EQ(grid()->text(3, 2), "");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1750");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,750.00");
 }
 
 TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
@@ -403,6 +403,49 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     lines->takeProduct(QStringLiteral("OIL"), false);
     EXPECT_EQ(grid()->text(2, 1), "OIL");
     EXPECT_EQ(grid()->text(1, 1), "SOAP");
+}
+
+TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothingPaidAsZero)
+{
+    openFromMenu();
+    EXPECT_EQ(grid()->text(0, 0), "") << "the row numbers stand without a heading";
+    pickParty();
+    keys(QStringLiteral("ca\n1000\n1\nca\n250.50\n2\n"));
+    // While the lines are typed the total and the amount box show its plain figure.
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250.5");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250.5");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } payments[] = {{"1500.6", "1,501.00"}, {"250000", "2,50,000"}, {"", "0"}};
+    for (const auto& p : payments) {
+        messages->clear();
+        box("TXTPAYMENT")->setFocus();
+        box("TXTPAYMENT")->setText(QString::fromLatin1(p.typed));
+        messages->answer(false);  // not saved
+        enter();
+        EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"}) << p.typed;
+        EXPECT_EQ(box("TXTPAYMENT")->text(), p.shown) << p.typed;
+        EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,250.50") << p.typed;
+        EXPECT_EQ(focusName(), "txtdt") << p.typed;
+    }
+
+    vouchers::Voucher v = makeVoucher(kind(), 6, QDate::currentDate(),
+                                      {vouchers::receiptLine(QStringLiteral("CASH"), 1500, 11),
+                                       vouchers::receiptLine(QStringLiteral("DISCOUNT"), 250, 12)});
+    v.receipt.party = party();
+    v.receipt.payMode = QStringLiteral("Rent");
+    v.receipt.received = 0;
+    ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+    messages->clear();
+    messages->answer(true);  // drop the typed lines
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);
+    retype(QStringLiteral("6"));
+    enter();
+    EXPECT_EQ(grid()->text(1, 2), "1,500.00");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,750.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
 }
 
 }  // namespace lekha::test

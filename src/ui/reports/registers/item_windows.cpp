@@ -6,8 +6,8 @@
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/registers/item_profit.h"
 #include "engine/registers/item_reports.h"
-#include "engine/shell/format.h"
 #include "engine/registers/register_params.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "print/engine/paginator.h"
 #include "print/fills/item_report_print.h"
@@ -39,9 +39,11 @@ ReportContent failed(const QString& databaseText)
     return {QStringLiteral("ERROR ") + databaseText, {}, {}};
 }
 
-QString periodLine(const dialogs::ReportPeriod& p)
+// These reports name their period by month: "FROM 01-Apr-2024 TO 31-Mar-2025".
+QString periodLine(const books::Period& p)
 {
-    return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
+    return QStringLiteral("FROM ") + p.from.toString(QStringLiteral("dd-MMM-yyyy")) +
+           QStringLiteral(" TO ") + p.to.toString(QStringLiteral("dd-MMM-yyyy"));
 }
 
 // Enter on a product's row: that product's stock ledger in the row's unit; other rows open
@@ -96,7 +98,7 @@ void openItemSummary()
         ReportContent c;
         c.rows = std::move(rows.sheet.rows);
         c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ITEM WISE SUMMERY");
-        c.captions[QStringLiteral("LBLHD2")] = periodLine(p.period);
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(period.period);
         c.captions[QStringLiteral("LBLHD3")] = registers::clientLine(p.party);
         return c;
     };
@@ -145,7 +147,7 @@ void openPartyItemSale()
         c.captions[QStringLiteral("LBLHD1")] = p.kind == registers::ReportType::Sale
                                                    ? QStringLiteral("LIST OF SALES VOUCHER")
                                                    : QString();
-        c.captions[QStringLiteral("LBLHD2")] = periodLine(p.period);
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(period.period);
         return c;
     };
     // Its rows carry no document.
@@ -216,11 +218,21 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         {"LBLCBTOT", {10900, 8280, 1500, 375}, 9.75, true, Qt::AlignRight},
         {"LBLHD4", {0, 8760, 15135, 375}, 8.25, true, Qt::AlignLeft},
     };
-    s.columns = {{"SL", 400},         {"ITEM DETAILS", 6000}, {"PROFIT %", 1000},
-                 {"AVG PUR", 1500},   {"TAX", 700},           {"NET PURCHASE", 1500},
-                 {"AVG SALE", 1500},  {"TAX", 700},           {"NET SALE", 1500},
-                 {"PROFT", 1500},     {"SALE PRICE", 1500},   {"PUR QTY", 1200},
-                 {"PURCHASE VALUE", 1500}, {"SALE QTY", 1200}, {"SALE VALUE", 1500},
+    s.columns = {{"SL", 400},
+                 {"ITEM DETAILS", 6000},
+                 {"PROFIT %", 1000},
+                 {"AVG PUR", 1500},
+                 {"TAX", 700},
+                 {"NET PURCHASE", 1500},
+                 {"AVG SALE", 1500},
+                 {"TAX", 700},
+                 {"NET SALE", 1500},
+                 {"PROFT", 1500},
+                 {"SALE PRICE", 1500},
+                 {"PUR QTY", 1200},
+                 {"PURCHASE VALUE", 1500},
+                 {"SALE QTY", 1200},
+                 {"SALE VALUE", 1500},
                  {"GROSS PROFIT", 1900}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
@@ -241,7 +253,7 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         ReportContent c;
         c.rows = std::move(rows.sheet.rows);
         c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ITEM WISE PROFIT STATUS");
-        c.captions[QStringLiteral("LBLHD2")] = periodLine(state->period);
+        c.captions[QStringLiteral("LBLHD2")] = periodLine(period.period);
         c.captions[QStringLiteral("Label1")] = QStringLiteral("PRODUCT");
         c.captions[QStringLiteral("Label2")] = QStringLiteral("%");
         return c;
@@ -255,7 +267,8 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         state->search->setItems(names);
     };
     s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
-    s.boxes = {{QStringLiteral("TXT_PROF"), {9960, 1320, 735, 372},
+    s.boxes = {{QStringLiteral("TXT_PROF"),
+                {9960, 1320, 735, 372},
                 [](ReportWindow& w, const QString& text) { recalculate(w, text); }}};
     s.setup = [state](ReportWindow& w) {
         auto* box = new QLineEdit(&w);

@@ -11,6 +11,9 @@
 #include "ui/reports/report_window.h"
 #include "ui/shell/window_openers.h"
 
+#include <QPushButton>
+#include <QShortcut>
+
 #include <memory>
 
 namespace lekha::ui {
@@ -62,9 +65,10 @@ ReportSpec registerFrame(const char* name, const char* caption)
 // PRINT: the register into a workbook, titled by the report type and the period the register
 // was filled for, whatever the hub holds at the click.
 ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
-                                  std::shared_ptr<const registers::RegisterParams> filledFor)
+                                  std::shared_ptr<const registers::RegisterParams> filledFor,
+                                  const QRect& place = {120, 7300, 1455, 375})
 {
-    return exportButton("Command1", "PRINT", {120, 7300, 1455, 375}, [stem, &titles, filledFor] {
+    return exportButton("Command1", "PRINT", place, [stem, &titles, filledFor] {
         return kindExport(stem, titles, filledFor->kind, filledFor->period);
     });
 }
@@ -92,8 +96,20 @@ void openGstRegister(RegisterSource source)
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
+    // The bill-wise register leaves its cells' colours alone as the cursor moves.
+    s.enterColour = s.leaveColour = QColor();
     auto filledFor = std::make_shared<registers::RegisterParams>();
-    s.buttons = {registerExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor)};
+    s.buttons = {registerExport(QStringLiteral("QV21"), kBillWiseTitles, filledFor,
+                                {1920, 7800, 1455, 375})};
+    // It opens with the focus on PRINT, where Esc closes it too; Tab leads on to the grid.
+    s.setup = [](ReportWindow& w) {
+        QPushButton* print = w.button(QStringLiteral("Command1"));
+        QWidget::setTabOrder(print, w.grid());
+        print->setFocus();
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);
+        esc->setContext(Qt::WidgetShortcut);
+        QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
+    };
     s.fill = [source, filledFor] {
         const registers::RegisterParams p = paramsFor(source);
         *filledFor = p;

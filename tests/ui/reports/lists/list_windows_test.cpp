@@ -626,6 +626,7 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "ITEM WISE PROFIT REPORT");
     EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE PROFIT STATUS");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "SOAP POWDER", "", "TOTAL", "END"}));
     EXPECT_EQ(w->grid()->text(1, 5), "1,050.00");
 

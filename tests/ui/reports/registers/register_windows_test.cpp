@@ -12,6 +12,7 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
@@ -21,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QPieSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -158,6 +161,30 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
     ASSERT_EQ(openers.opened.size(), 1u);
     EXPECT_EQ(openers.opened[0], (books::DocumentRef{books::DocumentKind::Purchase, 40000}));
     EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
+}
+
+// The bill-wise register opens on PRINT below the grid, where Esc closes it; Tab leads to the
+// grid, whose cells keep their colour as the cursor moves.
+TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
+{
+    Registers r;
+    addHeader(r.file, entry::kSaleKind, {7, "IGST", {{5, 100, 5}}, 105, "Gupta Traders"});
+    RegisterHubWindow* hub = openHub();
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    QPushButton* print = w->button(QStringLiteral("Command1"));
+    EXPECT_EQ(print->geometry().topLeft(), QPoint(ui::px(1920), ui::px(7800)));
+    EXPECT_EQ(QApplication::focusWidget(), print);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->grid());
+    w->grid()->setCurrentCell(2, 3);
+    w->grid()->setCurrentCell(3, 3);
+    for (int row : {2, 3})
+        EXPECT_EQ(w->grid()->cellColour(row, 3), QColor(Qt::white)) << row;
+    print->setFocus();
+    const QPointer<ReportWindow> open = w;
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(!open || !open->isVisible()) << "Esc on PRINT closes the register";
 }
 
 TEST(GstRegisterWindow, ItsPrintIsTitledByTheTypeItWasFilledForWhateverTheHubHoldsNow)
@@ -332,7 +359,7 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "STOCK STATEMENTS");
     EXPECT_EQ(w->label("LBLHD1")->text(), "ITEM WISE SUMMERY");
-    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(w->label("LBLHD3")->text(), QString(190, u' ') + "CLIENT ");
     EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "", "TOTAL", "", "END"}));
     EXPECT_EQ(w->grid()->text(2, 3), "12");
@@ -364,6 +391,7 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "PARTY WISE PRODUCT WISE SALE");
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES VOUCHER");
+    EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(column(w, 1), QStringList({"Gupta Traders", "", "", "", "END"}));
     EXPECT_EQ(w->grid()->text(4, 4), "200.00");
 
