@@ -47,8 +47,8 @@ EditFooter editFooter(const Document& doc)
     f.DISPAM = money::r2(f.TOT * f.DISP / 100);
     f.PUR_TAX_BASE = money::rupees(f.TOT);
     // The bill sundries the edit windows do not show are kept with the bill, so they count.
-    const double goods = stored ? doc.totals.NETTOT - doc.totals.TOT_TX
-                                : f.TOT - f.DISPAM + doc.totals.SNDNETTOT;
+    const double goods =
+        stored ? doc.totals.NETTOT - doc.totals.TOT_TX : f.TOT - f.DISPAM + doc.totals.SNDNETTOT;
     f.SUND_BASE_AMT = whole(goods);
 
     f.rates = editTaxSlots(doc);
@@ -98,7 +98,7 @@ EditFooter editFooter(const Document& doc)
     f.LBLDISAMT = format::threesMaskText(f.DISPAM);
     f.LBLSVAMT = format::threesMaskText(f.CST_AMOUNT);
     f.LBLNETAMT = format::threesMaskText(f.NETAMT);
-    f.TXTPAYMENT = f.payment > 0 ? plain(f.payment) : QStringLiteral("0");
+    f.TXTPAYMENT = f.payment > 0 ? groupedText(f.payment) : QStringLiteral("0");
     f.TXTDUES = plain(f.dues);
     return f;
 }

@@ -52,7 +52,7 @@ struct EditFooter {
     QString LBLDISAMT;   // "##,###.00"
     QString LBLSVAMT;    // the CST amount, "##,###.00"
     QString LBLNETAMT;   // "##,###.00"
-    QString TXTPAYMENT;  // "0" when nothing was paid
+    QString TXTPAYMENT;  // grouped as the quantities are (1,000.00; 25,00,000), "0" when none
     QString TXTDUES;     // plain: 1500, or -200
 };
 EditFooter editFooter(const Document& doc);

@@ -208,7 +208,7 @@ bool OrderKeys::editorKey(const ItemKey& key)
         case ItemKey::Enter:
             if (item) {
                 if (m_profile.productNotFound)
-                    return productEnter();
+                    return productEnter(ItemPlace::Editor);
                 // Found or not, the cursor goes on to the next cell; no message here.
                 if (m_host.takeProduct(m_row))
                     m_host.searchReset();
@@ -254,10 +254,10 @@ bool OrderKeys::editorKey(const ItemKey& key)
     }
 }
 
-bool OrderKeys::productEnter()
+bool OrderKeys::productEnter(ItemPlace from)
 {
-    const bool fromList = m_focus == ItemPlace::ProductList;
-    const bool firstEmpty = !fromList && m_editorText.isEmpty() && !m_emptyEditorEntered;
+    const bool fromEditor = from == ItemPlace::Editor;
+    const bool firstEmpty = fromEditor && m_editorText.isEmpty() && !m_emptyEditorEntered;
     if (firstEmpty)
         m_emptyEditorEntered = true;
     const bool found = m_host.takeProduct(m_row);
@@ -266,17 +266,17 @@ bool OrderKeys::productEnter()
         m_host.searchReset();
     closeAll();
     if (!found) {
-        const bool typed = !fromList && m_profile.typedNotFound;
+        const bool typed = fromEditor && m_profile.typedNotFound;
         const char* text = !typed ? m_profile.productNotFound
                            : firstEmpty && m_profile.firstEntryNotFound
                                ? m_profile.firstEntryNotFound
                                : m_profile.typedNotFound;
         m_host.tell(QString::fromLatin1(text));
-        if (typed)
-            m_col = 2;
-        return true;
     }
-    m_col = byName && fromList && m_profile.nameStaysOnItem ? 1 : 2;
+    if (fromEditor)
+        m_col = 2;
+    else if (found)
+        m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;
     return true;
 }
 
@@ -285,7 +285,7 @@ bool OrderKeys::listKey(const ItemKey& key)
     switch (key.kind) {
         case ItemKey::Enter:
             if (m_profile.productNotFound)
-                return productEnter();
+                return productEnter(ItemPlace::ProductList);
             if (m_host.takeProduct(m_row)) {
                 m_host.searchReset();
                 closeAll();

@@ -18,16 +18,16 @@ struct LineGridProfile {
     OrderColumn finishColumn;
     std::optional<OrderColumn> walksOnTo = std::nullopt;  // as the order kind's
     // Said when Enter in the item editor or the list finds no product: the row stays as it
-    // was, the cursor on it. None: the editor's Enter goes on to the next cell without a word
-    // and the list's says "BARCODE NOT FOUND".
+    // was; the editor's Enter goes on to the next cell all the same, the list's leaves the
+    // cursor on the row. None: the editor's Enter goes on without a word and the list's says
+    // "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
-    // The editor's Enter that finds no product says this instead, and the cursor goes on to
-    // QTY. all the same; the first Enter of an empty editor since the grid was cleared says
-    // `firstEntryNotFound`. None: as the list's.
+    // The editor's Enter that finds no product says this instead; its first Enter while empty
+    // since the grid was cleared says `firstEntryNotFound`. None: as the list's.
     const char* typedNotFound = nullptr;
     const char* firstEntryNotFound = nullptr;
-    // A product picked by its name from the list leaves the cursor on the item cell (by its
-    // code, or by the editor's Enter: QTY.).
+    // A product picked from the list by its name leaves the cursor on the item cell (by its
+    // code: QTY.); the editor's Enter always goes on to the next cell.
     bool nameStaysOnItem = false;
     bool saveKey = true;    // F5 saves
     bool f2Leaves = false;  // F2 leaves the lines for what follows them
@@ -124,7 +124,7 @@ private:
     void finishLine();
     void openEditor(const QString& text);
     void closeAll();
-    bool productEnter();
+    bool productEnter(ItemPlace from);
 
     OrderGridHost& m_host;
     LineGridProfile m_profile;

@@ -25,7 +25,8 @@ constexpr int kWidths[] = {500, 6000, 2000, 2000, 2000, 0, 2000};
 BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::Document& doc,
                            WindowSide side)
     : KeyedLineGrid(window, entry::editGridProfile(mode),
-                    {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500)}),
+                    {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500),
+                     QColor(255, 255, 200)}),
       m_mode(mode),
       m_doc(doc),
       m_side(std::move(side))

@@ -172,17 +172,34 @@ void BillEditWindow::build()
 
 void BillEditWindow::wire()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_billNo, m_date, m_code, m_name, m_parties->list(), m_course, m_courses->list(),
-             m_address[0], m_address[1],
-             m_address[2], m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode,
-             m_payModes->list(), m_paid, m_dues, findChild<Grid*>(QStringLiteral("MF2"))})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_billNo,
+                                                      m_date,
+                                                      m_code,
+                                                      m_name,
+                                                      m_parties->list(),
+                                                      m_course,
+                                                      m_courses->list(),
+                                                      m_address[0],
+                                                      m_address[1],
+                                                      m_address[2],
+                                                      m_disp,
+                                                      m_txp,
+                                                      m_frpm,
+                                                      m_freight,
+                                                      m_cheque,
+                                                      m_bankDate,
+                                                      m_payMode,
+                                                      m_payModes->list(),
+                                                      m_paid,
+                                                      m_dues,
+                                                      findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
     // After the grid's own: Esc in its open cell editor closes the window too.
     findChild<QLineEdit*>(QStringLiteral("Text2"))->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
     LeaveAction::install(m_billNo, [this] { numberLeft(); });
-    LeaveAction::install(m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
+    LeaveAction::install(
+        m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
@@ -245,9 +262,7 @@ void BillEditWindow::load()
     g.LIST_OPEN = false;
     g.LIST_PICKED = false;
     m_doc.header.date = QDate::currentDate();
-    m_opening = true;
-    startNewBill();
-    m_opening = false;
+    clearForNewBill(G().VAT_PERCENT);
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -267,6 +282,13 @@ void BillEditWindow::activated()
 
 void BillEditWindow::startNewBill()
 {
+    // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
+    clearForNewBill(0);
+    m_txp->clear();
+}
+
+void BillEditWindow::clearForNewBill(double vatPercent)
+{
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
     G().TABLE_NO.clear();
@@ -274,8 +296,7 @@ void BillEditWindow::startNewBill()
     const entry::EditNumber next = entry::nextEditNumber(m_mode);
     if (!next.message.isEmpty())
         tell(next.message);
-    // The window opens on the shop's VAT per cent; the bill after a save starts without one.
-    m_doc = entry::newEditDocument(next.number, date, m_opening ? G().VAT_PERCENT : 0);
+    m_doc = entry::newEditDocument(next.number, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
@@ -308,8 +329,7 @@ void BillEditWindow::showDocument()
     // A recalled party stands: Enter in the name box moves on without a look-up.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
-    const bool ownPercent = m_opening || (m_doc.state != entry::DocState::New && m_doc.footer);
-    m_txp->setText(ownPercent ? money::plainText(f.TX_PER) : QString());
+    m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);
     m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
     m_cheque->setText(entry::editPartyBill(m_doc));
@@ -479,9 +499,9 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payModes->take(found->NAME);
         // The account pays the whole bill unless a smaller payment is typed; a payment already
         // in the box (the recalled one, or one typed) stays.
-        const bool none = m_paid->text().trimmed().isEmpty() ||
-                          (m_doc.state == entry::DocState::New &&
-                           entry::paycal(m_paid->text()).PAYAMT == 0);
+        const bool none =
+            m_paid->text().trimmed().isEmpty() ||
+            (m_doc.state == entry::DocState::New && entry::paycal(m_paid->text()).PAYAMT == 0);
         if (none)
             m_paid->setText(
                 entry::paycal(QString::number(qint64(entry::editFooter(m_doc).NETAMT))).text);
@@ -623,6 +643,8 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
             goItems();
             return true;
         }
+        if (w == m_txp)
+            return true;  // the tax box takes no Esc: a slip there loses nothing
         close();
         return true;
     }

@@ -45,7 +45,8 @@ public:
     // A register's hand-over: the stored bill `number` shown (asked first when the bill on
     // screen has unsaved changes), the focus in the number box.
     void takeHandedOver(qint64 number);
-    // Everything emptied but the date, the next number drawn, the focus in the date box.
+    // After a save: everything emptied but the date ("VAT %" too), the next number drawn, the
+    // focus in the date box.
     void startNewBill();
 
     // AccountTaker: the account master's new account, for the party or the payment mode.
@@ -62,6 +63,8 @@ private:
     void wire();
     void load();
     void activated();
+    // A new bill whose "VAT %" is `vatPercent`.
+    void clearForNewBill(double vatPercent);
     void showDocument();
     void showParty();
     void showFooter();
@@ -89,36 +92,35 @@ private:
     DocumentFlow* m_flow = nullptr;
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
-    bool m_partyListOpened = false;  // Enter in the empty name box opened its list
+    bool m_partyListOpened = false;   // Enter in the empty name box opened its list
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
-    bool m_opening = false;  // the window's load is drawing its first bill
     int m_gridRow = 1;  // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;
 
-    QLineEdit* m_billNo = nullptr;     // txtkot
-    DateBox* m_date = nullptr;         // txtdt
-    QLineEdit* m_typedDate = nullptr;  // TXTRDTW, never shown
-    QLineEdit* m_code = nullptr;       // TXTCODE
+    QLineEdit* m_billNo = nullptr;      // txtkot
+    DateBox* m_date = nullptr;          // txtdt
+    QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
+    QLineEdit* m_code = nullptr;        // TXTCODE
     QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
     QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
     QLineEdit* m_course = nullptr;      // txtclp: the bill's class, a course (DCLASS)
     PickBox* m_courses = nullptr;       // List2
-    QLineEdit* m_name = nullptr;       // TXTNAME
-    PickBox* m_parties = nullptr;      // wlist
-    QLineEdit* m_address[3] = {};      // TXTAD1, TXtad2, Txtad3
-    QLineEdit* m_table = nullptr;      // TXTTBL, never shown
-    QLineEdit* m_disp = nullptr;       // TXTDISP
-    QLineEdit* m_txp = nullptr;        // TXTTXP
-    QLineEdit* m_frpm = nullptr;       // TXTFRPM
-    QLineEdit* m_freight = nullptr;    // TXTFREIGHT
-    QLineEdit* m_cheque = nullptr;     // TXTCHQDD
-    QLineEdit* m_bankDate = nullptr;   // TXTBKDT
-    QLineEdit* m_payMode = nullptr;    // TXTPAYMOD
-    PickBox* m_payModes = nullptr;     // tlist
-    QLineEdit* m_paid = nullptr;       // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;       // TXTDUES
+    QLineEdit* m_name = nullptr;        // TXTNAME
+    PickBox* m_parties = nullptr;       // wlist
+    QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_table = nullptr;       // TXTTBL, never shown
+    QLineEdit* m_disp = nullptr;        // TXTDISP
+    QLineEdit* m_txp = nullptr;         // TXTTXP
+    QLineEdit* m_frpm = nullptr;        // TXTFRPM
+    QLineEdit* m_freight = nullptr;     // TXTFREIGHT
+    QLineEdit* m_cheque = nullptr;      // TXTCHQDD
+    QLineEdit* m_bankDate = nullptr;    // TXTBKDT
+    QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
+    PickBox* m_payModes = nullptr;      // tlist
+    QLineEdit* m_paid = nullptr;        // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;        // TXTDUES
 };
 
 }  // namespace lekha::ui

@@ -25,7 +25,7 @@ KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& prof
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(
         pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(), shape.twips.height()));
-    m_grid->setCellColours(kFocusColour, Qt::white);
+    m_grid->setCellColours(kFocusColour, shape.leftCell);
     m_grid->numberRows();
     int c = 1;
     for (const char* h : shape.headings)

@@ -3,6 +3,7 @@
 #include "engine/entry/order_keys.h"
 #include "ui/masters/product_taker.h"
 
+#include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QStringList>
@@ -26,6 +27,7 @@ public:
         std::span<const char* const> headings;
         std::span<const int> widths;  // twips, column 0 first; 0 keeps the default
         QRect twips;                  // where the grid stands in the window
+        QColor leftCell = Qt::white;  // the colour a cell keeps once the cursor leaves it
     };
 
     KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile, const Shape& shape);

@@ -68,9 +68,8 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
     m_number->setEnabled(false);
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("TXTRDT"));
-    auto* dateLabel =
-        new QLabel(mode == Mode::Schedule ? QStringLiteral("DATE") : QStringLiteral("NEXT DATE"),
-                   this);
+    auto* dateLabel = new QLabel(
+        mode == Mode::Schedule ? QStringLiteral("DATE") : QStringLiteral("NEXT DATE"), this);
     dateLabel->setBuddy(m_date);
     grid->addWidget(dateLabel, 0, 2);
     grid->addWidget(m_date, 0, 3);
@@ -92,8 +91,8 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
     grid->addWidget(clear, 4, 2);
     grid->addWidget(send, 4, 3);
 
-    FocusPaint::install({m_date, m_time, m_informTime, m_contact, m_mobile, m_representative,
-                         m_description});
+    FocusPaint::install(
+        {m_date, m_time, m_informTime, m_contact, m_mobile, m_representative, m_description});
     auto* chain = new EnterChain(this);
     chain->add(m_date).add(m_time).add(m_informTime).add(m_contact).add(m_mobile);
     chain->add(m_representative).add(m_description, [this] {
@@ -113,7 +112,12 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
     if (mode == Mode::Schedule) {
         drawNumber();
     } else {
-        setTabOrder(m_representative, m_mobile);
+        // The handed-over reminder is taken up from its representative.
+        QWidget* const tabs[] = {
+            m_representative, m_mobile, clear,     send,   m_message, quit,        m_save,
+            m_description,    m_number, m_contact, m_date, m_time,    m_informTime};
+        for (size_t i = 1; i < std::size(tabs); ++i)
+            setTabOrder(tabs[i - 1], tabs[i]);
         m_representative->setFocus(Qt::OtherFocusReason);
     }
     resize(pxSize(19500, 6000));

@@ -5,6 +5,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/reports/report_window.h"
 
 #include <QKeyEvent>
@@ -14,10 +15,11 @@ namespace lekha::ui {
 
 namespace {
 
-// F2 in the box: the grid's first cell, the list out of sight.
-class F2ToGrid : public QObject {
+// A function key in the box acts at once: F2 goes to the grid, F3 opens the account master.
+class KeyAction : public QObject {
 public:
-    F2ToGrid(QLineEdit* box, std::function<void()> go) : QObject(box), m_go(std::move(go))
+    KeyAction(QLineEdit* box, Qt::Key key, std::function<void()> act)
+        : QObject(box), m_key(key), m_act(std::move(act))
     {
         box->installEventFilter(this);
     }
@@ -25,16 +27,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-            m_go();
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key) {
+            m_act();
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_go;
+    Qt::Key m_key;
+    std::function<void()> m_act;
 };
 
 }  // namespace
@@ -42,6 +44,9 @@ private:
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill)
 {
     addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen), refill);
+    // An account made there is handed back to no list: the pick keeps the names it opened with.
+    new KeyAction(w.findChild<QLineEdit*>(QStringLiteral("TXTNAME")), Qt::Key_F3,
+                  [] { AccountMasterWindow::open(); });
 }
 
 void addNameBox(ReportWindow& w, const QStringList& names,
@@ -54,7 +59,7 @@ void addNameBox(ReportWindow& w, const QStringList& names,
                              TextRestore::OnFocusAndChange);
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
-    pick->setDownHighlightsSecond(true);
+    pick->setDownStepsIn(true);  // shown, on the entry after the last one matched
     pick->setItems(names);
     pick->hideList();
     G().PICK_LIST_OPEN = false;
@@ -64,7 +69,7 @@ void addNameBox(ReportWindow& w, const QStringList& names,
         pick->showList();
     });
     QObject::connect(pick, &PickBox::characterTyped, &w, [] { G().PICK_LIST_OPEN = false; });
-    new F2ToGrid(box, [&w, pick] {
+    new KeyAction(box, Qt::Key_F2, [&w, pick] {
         pick->hideList();
         w.grid()->setCurrentCell(1, 1);
         w.grid()->setFocus();

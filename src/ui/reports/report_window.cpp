@@ -99,7 +99,11 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
             else
                 openCurrentDocument();
         },
-        [this] { close(); }, m_spec.letterSearch);
+        [this] {
+            if (m_spec.escCloses)
+                close();
+        },
+        m_spec.letterSearch);
     keys->setEnterColumn(m_spec.enterColumn);
     if (m_spec.f2)
         m_grid->installEventFilter(this);

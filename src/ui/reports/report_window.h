@@ -104,6 +104,8 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> f2;
     // A typed character moves the cursor to the first name beginning with it.
     bool letterSearch = false;
+    // Esc on the grid closes the window; a window that closes only by its title bar says no.
+    bool escCloses = true;
     // The column Enter puts the cursor on before it acts; 0 leaves it in the current cell's own
     // column.
     int enterColumn = 1;

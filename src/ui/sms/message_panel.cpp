@@ -2,6 +2,7 @@
 
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/twips.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <array>
 
 namespace lekha::ui {
 
@@ -36,9 +39,16 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
     m_recipients->setObjectName(QStringLiteral("List1"));
     m_recipients->setSelectionMode(QAbstractItemView::MultiSelection);
 
+    for (QListWidget* list : {m_languages, m_recipients})
+        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255,192,255) }"));
+    for (QPushButton* button : {clear, m_send, all})
+        button->setStyleSheet(QStringLiteral("background: rgb(224,224,224)"));
+
     auto* languageLabel = new QLabel(QStringLiteral("LANGWAGE"), this);
+    languageLabel->setObjectName(QStringLiteral("LanguageLabel"));
     languageLabel->setBuddy(m_language);
     auto* messageLabel = new QLabel(QStringLiteral("MESSAGE"), this);
+    messageLabel->setObjectName(QStringLiteral("MessageLabel"));
     messageLabel->setBuddy(m_message);
     auto* grid = new QGridLayout(this);
     grid->addWidget(all, 0, 2);
@@ -61,9 +71,51 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
     });
     connect(all, &QPushButton::clicked, this, &MessagePanel::invertChoice);
     connect(m_send, &QPushButton::clicked, this, &MessagePanel::sendClicked);
-    setTabOrder(m_message, clear);
-    setTabOrder(clear, m_send);
-    setTabOrder(m_send, m_language);
+    const std::array<QWidget*, 7> tabs = {m_message,   clear,        m_send, m_language,
+                                          m_languages, m_recipients, all};
+    for (size_t i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
+}
+
+void MessagePanel::arrangeAsBand(QWidget* window, const QRect& namesPlace)
+{
+    delete layout();
+    auto* band = new QGridLayout(this);
+    auto named = [this](const char* name) {
+        return findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    band->addWidget(named("LanguageLabel"), 0, 0);
+    band->addWidget(m_language, 0, 1);
+    band->addWidget(named("MessageLabel"), 0, 2);
+    band->addWidget(m_languages, 1, 1);
+    band->addWidget(named("Command4"), 2, 0);
+    band->addWidget(m_message, 2, 1, 1, 3);
+    band->addWidget(named("Command3"), 2, 4);
+    band->addWidget(m_send, 2, 5);
+    band->setColumnStretch(3, 1);
+    m_recipients->setParent(window);
+    m_recipients->setGeometry(
+        pxRect(namesPlace.x(), namesPlace.y(), namesPlace.width(), namesPlace.height()));
+    m_recipients->show();
+}
+
+void MessagePanel::placeControls()
+{
+    delete layout();
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {
+        {"LanguageLabel", {600, 2520, 2535, 375}}, {"TXT_FNT", {3360, 2400, 2415, 495}},
+        {"FN_LIST", {3360, 3000, 2415, 1740}},     {"MessageLabel", {600, 3240, 2535, 495}},
+        {"TXT_MSG", {3360, 3120, 4455, 2535}},     {"Command3", {1440, 6480, 2295, 495}},
+        {"Command1", {4080, 6480, 1215, 495}},     {"List1", {8040, 960, 4815, 6810}},
+        {"Command4", {12120, 120, 1575, 495}},
+    };
+    for (const auto& p : places)
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(p.name)))
+            w->setGeometry(pxRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+    m_languages->raise();  // shown over the message box
 }
 
 std::vector<int> MessagePanel::chosenRows() const

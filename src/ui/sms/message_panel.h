@@ -20,6 +20,12 @@ public:
     QListWidget* recipients() const { return m_recipients; }
     // The rows of the chosen recipients, in list order.
     std::vector<int> chosenRows() const;
+    // Each control at its own place on the panel (twips) instead of the panel's own grid.
+    void placeControls();
+    // The panel as a band of two rows (the language and MESSAGE over SELECT ALL, the message,
+    // CLEAR MESSAGE BOX and SEND) with the list of names taken out of it to `namesPlace`
+    // (twips) of `window`.
+    void arrangeAsBand(QWidget* window, const QRect& namesPlace);
 
 signals:
     void sendClicked();

@@ -46,7 +46,8 @@ ReportContent listed(const books::PartyList& list, bool totalSide)
     return c;
 }
 
-ReportSpec listReport(const char* name, const char* caption, std::vector<ReportSpec::Column> columns)
+ReportSpec listReport(const char* name, const char* caption,
+                      std::vector<ReportSpec::Column> columns)
 {
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
@@ -56,8 +57,9 @@ ReportSpec listReport(const char* name, const char* caption, std::vector<ReportS
     reportSpec.columns = std::move(columns);
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
-    // A party row names no document: Enter opens nothing.
+    // A party row names no document: Enter opens nothing. No key closes the lists.
     reportSpec.enter = [](ReportWindow&) {};
+    reportSpec.escCloses = false;
     return reportSpec;
 }
 
@@ -93,11 +95,11 @@ void sendToDebtors(ReportWindow& w)
 void openDebtorList()
 {
     ReportSpec reportSpec = listReport("FRMDBT_LIST", "Form2",
-                               {{QStringLiteral("SL"), 600},
-                                {QStringLiteral("NAME"), 4000},
-                                {QStringLiteral("MOBILE NO"), 3500},
-                                {QStringLiteral("AMOUNT"), 2000},
-                                {QStringLiteral("Dr./Cr."), 1000}});
+                                       {{QStringLiteral("SL"), 600},
+                                        {QStringLiteral("NAME"), 4000},
+                                        {QStringLiteral("MOBILE NO"), 3500},
+                                        {QStringLiteral("AMOUNT"), 2000},
+                                        {QStringLiteral("Dr./Cr."), 1000}});
     reportSpec.gridPlace = {5000, 3000, 12000, 7000};
     reportSpec.fill = [] {
         QSqlDatabase db = db::connection();
@@ -108,6 +110,8 @@ void openDebtorList()
         if (!panel) {
             panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
             panel->setGeometry(pxRect(120, 120, 16000, 2800));
+            // The names run down the left edge, the grid beside them.
+            panel->arrangeAsBand(&w, {120, 3000, 4700, 7000});
             panel->show();
             QObject::connect(panel, &MessagePanel::sendClicked, &w, [&w] { sendToDebtors(w); });
         }
@@ -133,11 +137,11 @@ void openNumbersBook()
 void openCreditorList()
 {
     ReportSpec reportSpec = listReport("FRMCBT_LIST2", "SUNDRY CREDITOR LIST",
-                               {{QStringLiteral("SL"), 600},
-                                {QStringLiteral("NAME "), 4500},
-                                {QStringLiteral("MOBILE NO"), 3200},
-                                {QStringLiteral("AMOUNT"), 2000},
-                                {QStringLiteral("Dr./Cr."), 1000}});
+                                       {{QStringLiteral("SL"), 600},
+                                        {QStringLiteral("NAME "), 4500},
+                                        {QStringLiteral("MOBILE NO"), 3200},
+                                        {QStringLiteral("AMOUNT"), 2000},
+                                        {QStringLiteral("Dr./Cr."), 1000}});
     reportSpec.gridPlace = {240, 840, 12000, 8500};
     reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
     reportSpec.fill = [] {

@@ -21,9 +21,12 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMSMS"));
     setWindowTitle(QStringLiteral("SEND SMS"));
     m_panel = new MessagePanel(QStringLiteral("Dear Customer, "), this);
+    m_panel->placeControls();
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
     paintWindowColour(this, QColor(128, 128, 255));
+    resize(pxSize(20500, 9000));
 
     QSqlDatabase db = db::connection();
     m_recipients = books::partiesWithMobile(db);

@@ -58,7 +58,7 @@ TEST(BillEditTexts, TheGridAndBoxesGroupTheRecalledNumbersTheIndianWay)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{1234, "1,234.00"}, {1500, "1,500.00"},   {2500000, "25,00,000"},
+    } cases[] = {{1234, "1,234.00"},   {1500, "1,500.00"},   {2500000, "25,00,000"},
                  {123456, "1,23,456"}, {12345, "12,345.00"}, {999, "999.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(groupedText(c.value), c.text) << c.value;
@@ -75,8 +75,8 @@ TEST(BillEditTexts, ANumberBoxReadsItsLeadingWholeNumberAboveZero)
     const struct {
         const char* text;
         std::optional<qint64> number;
-    } cases[] = {{"12", 12},        {"12abc", 12},         {" 12", 12},
-                 {"12.5", 12},      {"0", std::nullopt},   {"abc", std::nullopt},
+    } cases[] = {{"12", 12},         {"12abc", 12},        {" 12", 12},
+                 {"12.5", 12},       {"0", std::nullopt},  {"abc", std::nullopt},
                  {"", std::nullopt}, {"-4", std::nullopt}, {"99999999999999999999", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(editNumber(QString::fromLatin1(c.text)), c.number) << c.text;
@@ -87,8 +87,11 @@ TEST(BillEditTexts, ThePaidBoxAndTheTypedNumbersFollowTheCoreRules)
     const struct {
         const char* typed;
         const char* text;
-    } paid[] = {{"250000", "2,50,000"}, {"99999999", "9,99,99,999"}, {"999.99", "1,000.00"},
-                {"7", "7.00"},          {"1234567", "12,34,567"}};
+    } paid[] = {{"250000", "2,50,000"},
+                {"99999999", "9,99,99,999"},
+                {"999.99", "1,000.00"},
+                {"7", "7.00"},
+                {"1234567", "12,34,567"}};
     for (const auto& c : paid) {
         const PaymentBox once = paycal(QString::fromLatin1(c.typed));
         EXPECT_EQ(once.text, c.text) << c.typed;
@@ -119,9 +122,9 @@ TEST(BillEditTotals, TheRateSlotsFollowTheLinesInTheirOrder)
             EXPECT_EQ(rates[i].rate, c.expected[i]) << i;
         EXPECT_EQ(d.totals.TOT, 100.0 * double(c.rates.size())) << "an untaxed line counts in TOT";
     }
-    const Document twoAtOne = editBill(kPurchaseKind, {editLine("A", 1, 100, 12.5),
-                                                       editLine("B", 1, 200, 5),
-                                                       editLine("C", 1, 300, 12.5)});
+    const Document twoAtOne = editBill(
+        kPurchaseKind,
+        {editLine("A", 1, 100, 12.5), editLine("B", 1, 200, 5), editLine("C", 1, 300, 12.5)});
     EXPECT_EQ(editTaxSlots(twoAtOne)[0].base, 400) << "rows 1 and 3";
     EXPECT_EQ(editTaxSlots(twoAtOne)[1].base, 200);
 
@@ -160,8 +163,8 @@ TEST(BillEditFooter, TheWorkedBillGivesItsVatCstFreightNetAndDues)
     f.TX_PER = 1;
     f.frpm = QStringLiteral("+");
     f.framt = 100;
-    Document d = editBill(kSalesReturnKind,
-                          {editLine("A", 1, 1000, 5), editLine("B", 1, 2000, 12.5)}, f);
+    Document d =
+        editBill(kSalesReturnKind, {editLine("A", 1, 1000, 5), editLine("B", 1, 2000, 12.5)}, f);
     d.payments = {{"CASH", 500, QString()}};
     const EditFooter e = editFooter(d);
     EXPECT_EQ(e.lbltot, "3,000.00");
@@ -199,6 +202,16 @@ TEST(BillEditFooter, EmptyBoxesAndEdgeAmounts)
     EXPECT_EQ(editFooter(over).dues, -200);
     EXPECT_EQ(editFooter(over).TXTDUES, "-200");
 
+    // The payment box as the recall writes it: whole rupees, grouped as the quantity cells.
+    const struct {
+        double paid;
+        const char* text;
+    } paid[] = {{12345.5, "12,346.00"}, {2500000, "25,00,000"}, {250, "250.00"}};
+    for (const auto& c : paid) {
+        over.payments = {{"CASH", c.paid, QString()}};
+        EXPECT_EQ(editFooter(over).TXTPAYMENT, c.text) << c.paid;
+    }
+
     for (const char* typed : {"", "0", "-2", "abc"}) {
         BillFooter f;
         f.TX_PER = footerNumber(QString::fromLatin1(typed));
@@ -220,8 +233,9 @@ TEST(BillEditFooter, EmptyBoxesAndEdgeAmounts)
     EXPECT_TRUE(validFreightSign("+"));
     EXPECT_TRUE(validFreightSign(""));
     EXPECT_FALSE(validFreightSign("x"));
-    EXPECT_EQ(vaton(editBill(kPurchaseKind, {editLine("A", 1, 1000.4, 5), editLine("B", 1, 70, 0)})),
-              1000);
+    EXPECT_EQ(
+        vaton(editBill(kPurchaseKind, {editLine("A", 1, 1000.4, 5), editLine("B", 1, 70, 0)})),
+        1000);
 }
 
 namespace {
@@ -244,7 +258,8 @@ TEST(BillEditRecall, EachModeSaysItsOwnNotFoundText)
         EXPECT_EQ(r.message, QString::fromLatin1(mode->notFoundMessage));
         EXPECT_TRUE(r.document.lines.empty());
     }
-    EXPECT_EQ(QString::fromLatin1(kSalesReturnEdit.notFoundMessage), "SALE RETURN BILL_NO NOT FOUND ");
+    EXPECT_EQ(QString::fromLatin1(kSalesReturnEdit.notFoundMessage),
+              "SALE RETURN BILL_NO NOT FOUND ");
     EXPECT_EQ(QString::fromLatin1(kPurchaseEdit.notFoundMessage), "PURCHASE BILL_NO NOT FOUND  ");
     EXPECT_EQ(editMode(DocKindId::PurchaseReturn), &kPurchaseReturnEdit);
     EXPECT_EQ(editMode(DocKindId::Sale), nullptr);
@@ -259,15 +274,15 @@ TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
     f.frpm = QStringLiteral("+");
     f.framt = 50;
     f.DBANK = QStringLiteral("Canara");
-    Document bill = editBill(kPurchaseKind,
-                             {editLine("Rice", 10, 40, 5), editLine("Dal", 5, 90, 5),
-                              editLine("Salt", 2, 20, 0)},
-                             f);
+    Document bill = editBill(
+        kPurchaseKind,
+        {editLine("Rice", 10, 40, 5), editLine("Dal", 5, 90, 5), editLine("Salt", 2, 20, 0)}, f);
     bill.payments = {{"CASH", 2500000, QString()}};
     ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bill).saved);
     // The stored line numbers need not run 1, 2, 3: the order is what counts.
     for (auto [from, to] : {std::pair{3, 9}, std::pair{2, 5}, std::pair{1, 2}})
-        b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")), {to, from});
+        b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")),
+                    {to, from});
 
     const LoadResult r = recallForEdit(kPurchaseEdit, 3);
     ASSERT_TRUE(r.found) << r.message.toStdString();
@@ -299,8 +314,9 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
         longBill.lines.push_back(editLine(QStringLiteral("Item %1").arg(i), 1, 10, 0));
     ASSERT_TRUE(DocumentStore(kPurchaseKind).save(longBill).saved);
     EXPECT_TRUE(recallForEdit(kPurchaseEdit, 8).found) << "104 lines fit the grid";
-    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT) VALUES (8, 105, 'Extra', 5)")
-                    .arg(db::yt("PUR")));
+    b.file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT) VALUES (8, 105, 'Extra', 5)")
+            .arg(db::yt("PUR")));
     const LoadResult refused = recallForEdit(kPurchaseEdit, 8);
     EXPECT_FALSE(refused.found);
     EXPECT_EQ(refused.message, QString::fromLatin1(kTooManyLines));
@@ -369,11 +385,13 @@ TEST(BillEditFooter, AnEnteredBillGetsAFooterOnlyWhenABoxHoldsAFigureOfItsOwn)
     } cases[] = {
         {"nothing typed", [](BillFooter&) {}, false, "INV77"},
         {"an empty freight sign", [](BillFooter& f) { f.frpm.clear(); }, false, "INV77"},
-        {"a new party bill", [](BillFooter& f) { f.noteS = QStringLiteral("INV78"); }, false, "INV78"},
+        {"a new party bill", [](BillFooter& f) { f.noteS = QStringLiteral("INV78"); }, false,
+         "INV78"},
         {"a discount", [](BillFooter& f) { f.DISP = 2; }, true, "INV77"},
         {"a VAT per cent", [](BillFooter& f) { f.TX_PER = 1; }, true, "INV77"},
         {"freight", [](BillFooter& f) { f.framt = 50; }, true, "INV77"},
-        {"a bank date", [](BillFooter& f) { f.DBKDT = QStringLiteral("03/07/2024"); }, true, "INV77"},
+        {"a bank date", [](BillFooter& f) { f.DBKDT = QStringLiteral("03/07/2024"); }, true,
+         "INV77"},
     };
     for (const auto& c : cases) {
         Document d = entered;

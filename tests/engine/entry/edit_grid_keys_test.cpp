@@ -59,7 +59,7 @@ struct Keys {
 
 }  // namespace
 
-TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANameFromTheListStaysOnTheDescription)
+TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANamePickedInTheListStaysOnTheDescription)
 {
     Keys k;
     k.type("b1");
@@ -72,20 +72,16 @@ TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANameFromTheListStaysOnTheDescrip
     k.press(ItemKey::Enter);
     EXPECT_EQ(k.host.rows[1], "AXLE");
     EXPECT_EQ(k.keys.row(), 2);
-    EXPECT_EQ(k.keys.col(), 2) << "a name typed in the editor goes on to QTY. too";
+    EXPECT_EQ(k.keys.col(), 2) << "the editor's Enter goes on, after a name too";
 
-    const struct {
-        int highlight;
-        int col;
-    } fromList[] = {{2, 1}, {3, 2}};  // BOLT by its name, B1 by its code
-    for (const auto& c : fromList) {
-        k.keys.setCell(3, 1);
-        k.type("b");
-        k.host.highlight = c.highlight;
-        k.keys.key(ItemPlace::ProductList, {ItemKey::Enter, QChar()});
-        EXPECT_EQ(k.host.rows[2], "BOLT");
-        EXPECT_EQ(k.keys.col(), c.col) << c.highlight;
-    }
+    k.keys.setCell(3, 1);
+    k.type("a7");
+    k.press(ItemKey::Down);  // into the list, on BOLT
+    ASSERT_EQ(k.keys.focus(), ItemPlace::ProductList);
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.rows[2], "BOLT");
+    EXPECT_EQ(k.keys.row(), 3);
+    EXPECT_EQ(k.keys.col(), 1) << "a name taken in the list stays on DESCRIPTION";
     EXPECT_TRUE(k.host.told.isEmpty());
 }
 

@@ -83,7 +83,7 @@ TEST_F(BillEditStored, AnEnteredBillSavedUnchangedByKeysKeepsEveryRowAndShowsIts
     EXPECT_EQ(caption("LBLNETAMT"), "1,062.00");
     EXPECT_EQ(caption("LBLVAT"), "Vat on on Rs.900 @18 % Rs.162");
     throughTheFooter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000") << "the recalled payment stays";
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00") << "the recalled payment stays";
     save();
     EXPECT_EQ(header("NET_AMOUNT", 7), "1062");
     EXPECT_EQ(purchaseRows(), before);
@@ -96,7 +96,7 @@ TEST_F(BillEditStored, ARecalledPaymentStaysWhenTheBillChanges)
     onItems(1, 2);
     keys("20\n");
     throughTheFooter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00");
     save();
     // 2,000 less 10 % and 18 % on the rest: 2,124, of which 1,000 paid.
     EXPECT_EQ(header("NET_AMOUNT", 7), "2124");
@@ -148,8 +148,9 @@ TEST_F(BillEditStored, ALineOfNoAmountBetweenOthersIsSavedWithThem)
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
     file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
-    file.exec("INSERT INTO \"4AGEN\" (ADNO, NAME, ADD1, ADD2) VALUES ('101', 'ASHA', 'HOSTEL', "
-              "'ROOM 4')");
+    file.exec(
+        "INSERT INTO \"4AGEN\" (ADNO, NAME, ADD1, ADD2) VALUES ('101', 'ASHA', 'HOSTEL', "
+        "'ROOM 4')");
     file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3) VALUES ('101', 'MYSURU'), ('102', 'HUBLI')");
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->caption);

@@ -133,6 +133,9 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     typeLine(1, "a7", "5", "125.5");
     EXPECT_EQ(cell(1, 4), "628.00");
     EXPECT_EQ(cell(1, 3), "125.50");
+    const auto* grid = find<ui::Grid>("MF2");
+    EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "a cell left";
+    EXPECT_EQ(grid->cellColour(grid->row(), grid->col()), QColor(255, 100, 100)) << "the current";
     typeLine(2, "b1", "2.5", "1234.7");
     EXPECT_EQ(cell(2, 3), "1,234.70");
     EXPECT_EQ(edit->document().lines[1].QTY, 2.5);
@@ -221,6 +224,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
     EXPECT_EQ(G().TABLE_NO, "");
+    EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
     messages->clear();
@@ -304,6 +308,26 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     key(Qt::Key_Escape);
     EXPECT_TRUE(messages->entries().empty());
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(BillEditEntry, EscInTheVatBoxDoesNothingWhereTheOtherFooterBoxesClose)
+{
+    const struct {
+        const char* box;
+        bool closes;
+    } cases[] = {{"TXTTXP", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        openEdit(entry::kPurchaseReturnEdit);
+        window = edit;
+        box(c.box)->setFocus();
+        messages->clear();
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages->entries().empty()) << "no question";
+        EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMPRRN") == nullptr, c.closes);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)

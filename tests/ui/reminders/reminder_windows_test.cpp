@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QGroupBox>
+#include <QSettings>
 #include <QSqlQuery>
 
 namespace lekha::test {
@@ -121,8 +121,7 @@ TEST_F(ReminderWindows, AScheduleEntryIsCheckedSavedAndClearedForTheNext)
     EXPECT_EQ(box("TXTDES")->text(), "");
     EXPECT_EQ(box("TXTTM2")->text(), "9:00") << "the inform time stays";
     EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Ravi")) << "the message stays";
-    EXPECT_EQ(find<ui::DateBox>("TXTRDT")->dateText(),
-              years::shortDateText(QDate::currentDate()));
+    EXPECT_EQ(find<ui::DateBox>("TXTRDT")->dateText(), years::shortDateText(QDate::currentDate()));
     EXPECT_FALSE(box("TXTTM")->text().isEmpty());
     (void)w;
 }
@@ -149,8 +148,9 @@ TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
 // SHEDULE asks nobody's type: whoever keeps the accounts hands the contact over.
 TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
 {
-    file.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
-                             "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
+    file.exec(
+        QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
+                       "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
     G().EDIT_ACCOUNT_NAME = QStringLiteral("Ravi Stores");
     auto* master = ui::AccountMasterWindow::open();
     for (const char* type : {"ADM", "", "sadm", "SADM"}) {
@@ -202,8 +202,14 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     EXPECT_EQ(box("txtkot")->text(), "3");
     EXPECT_EQ(box("TXTNAME")->text(), "Balu");
     EXPECT_EQ(focusName(), "TXT_REP");
-    find<ui::DateBox>("TXTRDT")->setDateText(
-        years::shortDateText(QDate::currentDate().addDays(7)));
+    const QStringList tabs = {"TXT_REP",  "txtmob",   "cmd_clear", "SEND",    "TXT_MSG",
+                              "Command2", "Command1", "TXTDES",    "TXTNAME", "TXTRDT"};
+    for (int i = 1; i < tabs.size(); ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), tabs[i]) << "Tab from " << tabs[i - 1].toStdString();
+    }
+    box("TXT_REP")->setFocus();
+    find<ui::DateBox>("TXTRDT")->setDateText(years::shortDateText(QDate::currentDate().addDays(7)));
     box("TXTDES")->setText("DEMO AGAIN");
     box("txtmob")->clear();
     click("Command1");

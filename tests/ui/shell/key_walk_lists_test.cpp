@@ -38,21 +38,27 @@ protected:
 TEST_F(ListKeyWalk, TheTrialBalancesAndDayBooksOpenTheirRowsByEnterAndCloseByEsc)
 {
     const std::vector<Walk> walks = {
-        {"trial balance", report(ui::openTrialBalance, "FRMTRIAL"), "FRMTRIAL/MF2 1,1",
+        {"trial balance",
+         report(ui::openTrialBalance, "FRMTRIAL"),
+         "FRMTRIAL/MF2 1,1",
          {{"\n", "FRMTRIALEN/MF2 1,1"},
           {"\n", "FRMOLED/MF2 1,1"},
           {"\x1b", "FRMTRIALEN/MF2 1,1"},
           {"\x1b", "FRMTRIAL/MF2 1,1"}}},
-        {"trial balance by accounts", report(ui::openTrialBalanceByAccounts, "FRMTRIALDET"),
+        {"trial balance by accounts",
+         report(ui::openTrialBalanceByAccounts, "FRMTRIALDET"),
          "FRMTRIALDET/MF2 1,1",
          {{"\n", "FRMTRIALEN/MF2 1,1"}, {"\x1b", "FRMTRIALDET/MF2 1,1"}}},
-        {"day book", report(ui::openDayBook, "FRMDB"), "FRMDB/MF2 1,1",
+        {"day book",
+         report(ui::openDayBook, "FRMDB"),
+         "FRMDB/MF2 1,1",
          {{"\n", "FRMDBEN/MF2 1,1"},
           {"\n", "FRMOLED/MF2 1,1"},
           {"\x1b", "FRMDBEN/MF2 1,1"},
           {"\x1b", "FRMDB/MF2 1,1"},
           {"\x1b", kClosed}}},
-        {"day book by accounts", report(ui::openDayBookByAccounts, "FRMDBDET"),
+        {"day book by accounts",
+         report(ui::openDayBookByAccounts, "FRMDBDET"),
          "FRMDBDET/MF2 1,1",
          {{"\n", "FRMTRIALEN/MF2 1,1"}, {"\x1b", "FRMDBDET/MF2 1,1"}, {"\x1b", kClosed}}},
     };
@@ -65,18 +71,25 @@ TEST_F(ListKeyWalk, TheTrialBalancesAndDayBooksOpenTheirRowsByEnterAndCloseByEsc
 TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
 {
     const std::vector<Walk> walks = {
-        {"profit and loss", report(ui::openProfitAndLoss, "FRMPL"), "FRMPL/MF2 1,1",
+        {"profit and loss",
+         report(ui::openProfitAndLoss, "FRMPL"),
+         "FRMPL/MF2 1,1",
          {{"\x02", "FRMPL/MF2 2,1"},
           {"\n", "FRMTRIALEN/MF2 1,1"},
           {"\x1b", "FRMPL/MF2 1,1"},  // refilled at its activation
           {"\x1b", kClosed}}},
-        {"balance sheet", report(ui::openBalanceSheet, "FRMABL"), "FRMABL/MF2 1,1",
+        {"balance sheet",
+         report(ui::openBalanceSheet, "FRMABL"),
+         "FRMABL/MF2 1,1",
          {{"\n", "FRMPL/MF2 1,1"}, {"\x1b", "FRMABL/MF2 1,1"}, {"\x1b", kClosed}}},
-        {"stock statement", report(ui::openStockStatement, "FRMSTOCK"), "FRMSTOCK/MF2 1,1",
+        {"stock statement",
+         report(ui::openStockStatement, "FRMSTOCK"),
+         "FRMSTOCK/MF2 1,1",
          // The product has no movement: the ledger has no row. Enter reads the row's cells
          // up to column 3, which it leaves current.
          {{"\n", "FRMSTLED/MF2"}, {"\x1b", "FRMSTOCK/MF2 1,3"}, {"\x1b", kClosed}}},
-        {"stock status with price", report(ui::openStockWithPrice, "FRMSTOCKV"),
+        {"stock status with price",
+         report(ui::openStockWithPrice, "FRMSTOCKV"),
          "FRMSTOCKV/MF2 1,1",
          {{"\n", "FRMSTLED/MF2"}, {"\x1b", "FRMSTOCKV/MF2 1,3"}, {"\x1b", kClosed}}},
     };
@@ -85,7 +98,7 @@ TEST_F(ListKeyWalk, TheFinalAccountsAndTheStockStatementOpenTheirRowsByEnter)
 }
 
 // The sale list opens a bill's first row in the sale window, on its date box (the number box
-// locked); Esc closes the list.
+// locked); Esc does nothing there (the list closes by its title bar).
 TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
 {
     entry::Document d;
@@ -102,7 +115,7 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     G().D_FNY_DT = 1;
     const auto list = report(ui::openTransactionList, "FRMSLLIST");
     walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtdt"}}});
-    walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", kClosed}}});
+    walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", "FRMSLLIST/MF2 1,1"}}});
 }
 
 }  // namespace

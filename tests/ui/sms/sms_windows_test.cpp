@@ -10,14 +10,15 @@
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QListWidget>
+#include <QSettings>
 
 namespace lekha::test {
 namespace {
@@ -95,6 +96,17 @@ TEST_F(SmsWindows, ThePanelsKeysLanguageAndSelectAll)
     enter();
     EXPECT_EQ(box("TXT_FNT")->text(), "ENGLISH");
     EXPECT_FALSE(list("FN_LIST")->isVisible());
+
+    // Each control at its place, and Tab on from the language box to the list and SELECT ALL.
+    EXPECT_EQ(box("TXT_MSG")->geometry(), ui::pxRect(3360, 3120, 4455, 2535));
+    EXPECT_EQ(recipients()->geometry(), ui::pxRect(8040, 960, 4815, 6810));
+    EXPECT_EQ(find<QWidget>("Command4")->geometry(), ui::pxRect(12120, 120, 1575, 495));
+    const QStringList tabs = {"TXT_MSG", "Command3", "Command1", "TXT_FNT", "List1", "Command4"};
+    box("TXT_MSG")->setFocus();
+    for (int i = 1; i < tabs.size(); ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), tabs[i]) << "Tab from " << tabs[i - 1].toStdString();
+    }
 }
 
 TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
@@ -118,20 +130,24 @@ TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
 TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
 {
     party("Asha", "9800000001", 2000);
-    party("Balu", "9800000002", 0);      // owes nothing: not listed
+    party("Balu", "9800000002", 0);       // owes nothing: not listed
     party("Chandra", "9800000003", -50);  // is owed: not listed
     party("Devi", "9800000004", 1500.5);
     ui::openDebtorList();
     ui::ReportWindow* w = report("FRMDBT_LIST");
     ASSERT_NE(w, nullptr);
     activate(w);
-    EXPECT_EQ(column(w, 1).mid(0, 6),
-              QStringList({"Asha", "Devi", "", "", "TOTAL", "END"}));
+    EXPECT_EQ(column(w, 1).mid(0, 6), QStringList({"Asha", "Devi", "", "", "TOTAL", "END"}));
     EXPECT_EQ(w->grid()->text(1, 3), "2,000.00");
     EXPECT_EQ(w->grid()->text(1, 4), "Dr.");
     EXPECT_EQ(w->grid()->text(5, 3), "3,500.50");
     ASSERT_EQ(recipients()->count(), 2);
     EXPECT_EQ(recipients()->item(1)->text(), "Devi");
+    // The names down the left edge under the message, the grid right of them.
+    const QRect names = recipients()->geometry();
+    EXPECT_EQ(recipients()->parentWidget(), w);
+    EXPECT_LE(names.right(), w->grid()->geometry().left());
+    EXPECT_GE(names.top(), box("TXT_MSG")->mapTo(w, box("TXT_MSG")->rect().bottomLeft()).y());
 
     click("Command4");  // both chosen
     click("Command1");
@@ -166,6 +182,14 @@ TEST_F(SmsWindows, TheListsTotalAndEndRowsStandWhereTheyShould)
     EXPECT_EQ(c->grid()->text(5, 3), "700.00");
     EXPECT_EQ(c->grid()->text(5, 4), "Cr.");
     EXPECT_EQ(c->grid()->text(6, 1), "END");
+
+    ui::openDebtorList();
+    for (const char* name : {"FRMDBT_LIST", "FRMCBT_LIST2"}) {
+        QTest::keyClick(report(name)->grid(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_NE(ui::ReportWindow::find(QString::fromLatin1(name)), nullptr)
+            << name << " closes by its title bar only";
+    }
 }
 
 TEST_F(SmsWindows, TheMenuOpensThemForTheAdministratorOnly)
@@ -174,7 +198,8 @@ TEST_F(SmsWindows, TheMenuOpensThemForTheAdministratorOnly)
     EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Refused);
     EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Refused);
     EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED", "You are not Authorised"}));
-    EXPECT_EQ(ui::runCommand("CRDT"), ui::CommandResult::Opened) << "the creditor list is everyone's";
+    EXPECT_EQ(ui::runCommand("CRDT"), ui::CommandResult::Opened)
+        << "the creditor list is everyone's";
     G().USER_TYPE = QStringLiteral("SADM");
     EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Opened);
     EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Opened);

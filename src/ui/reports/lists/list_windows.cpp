@@ -166,7 +166,12 @@ void openTransactionList()
                                                QStringLiteral(" TO ") + state->period.endText;
         return c;
     };
-    s.afterFill = [](ReportWindow& w) { paintClosingRows(*w.grid()); };
+    s.afterFill = [state](ReportWindow& w) {
+        paintClosingRows(*w.grid());
+        // The list of one party gives its item names more room.
+        if (state->rebuilt)
+            w.grid()->setColumnWidthTwips(4, 5000);
+    };
     // Enter makes the number's column current, then opens the row's document.
     s.enterColumn = 0;
     s.enter = [state](ReportWindow& w) {
@@ -179,8 +184,9 @@ void openTransactionList()
             state->rebuilt = true;
         });
     };
-    s.buttons = {itemListExport({120, 8280, 1935, 375}, state)};
+    s.buttons = {itemListExport({1080, 8520, 1695, 375}, state)};
     s.clearsPickText = true;
+    s.escCloses = false;  // closed by its title bar only
     ReportWindow::open(std::move(s));
 }
 
@@ -378,7 +384,7 @@ void openSettlementList(const QString& name)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
-    s.buttons = {itemListExport({360, 8640, 1935, 375}, state)};
+    s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };

@@ -10,7 +10,6 @@
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 
-
 #include <memory>
 
 namespace lekha::ui {
@@ -73,9 +72,9 @@ ReportContent paymentDetails(const QString& party, registers::RegisterParams& fi
         return c;
     }
     c.rows = books::paymentDetailsRows(std::move(listing), mode);
-    c.captions[QStringLiteral("LBLHD1")] = mode == DetailsMode::Sale
-                                               ? QStringLiteral("LIST OF SALES AND RECEIVING DETAILS")
-                                               : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");
+    c.captions[QStringLiteral("LBLHD1")] =
+        mode == DetailsMode::Sale ? QStringLiteral("LIST OF SALES AND RECEIVING DETAILS")
+                                  : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");
     c.captions[QStringLiteral("LBLHD2")] =
         QStringLiteral("FROM %1 TO %2")
             .arg(period->from.toString(QStringLiteral("dd-MMM-yyyy")),
@@ -96,7 +95,7 @@ void openPaymentDetails()
     reportSpec.place = {100, 600, 20500, 10000};
     reportSpec.gridPlace = {480, 1200, 19500, 6975};
     reportSpec.labels = {{QStringLiteral("LBLHD1"), {360, 0, 12000, 615}, 12},
-                   {QStringLiteral("LBLHD2"), {360, 600, 12000, 495}, 9.75}};
+                         {QStringLiteral("LBLHD2"), {360, 600, 12000, 495}, 9.75}};
     reportSpec.columns = detailsColumns(mode);
     reportSpec.enterColour = QColor(125, 125, 255);
     reportSpec.leaveColour = Qt::white;
@@ -104,7 +103,7 @@ void openPaymentDetails()
     auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.fill = [party, filledFor] { return paymentDetails(*party, *filledFor); };
     reportSpec.buttons = {
-        exportButton("Command1", "EXPORT TO EXCEL", {480, 8280, 1935, 375}, [filledFor] {
+        exportButton("Command1", "EXPORT TO EXCEL", {1440, 8520, 1695, 375}, [filledFor] {
             return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, filledFor->kind,
                               filledFor->period, true);
         })};
@@ -121,11 +120,13 @@ void openBillOutstanding()
     reportSpec.caption = QStringLiteral("BILL WISE OUTSTANDING");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 600, 15000, 7800};
-    reportSpec.columns = {{QStringLiteral("SL"), 600},         {QStringLiteral("BILL NO"), 1500},
-                    {QStringLiteral("DATE"), 1500},      {QStringLiteral("PARTY NAME"), 3000},
-                    {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
+    reportSpec.columns = {
+        {QStringLiteral("SL"), 600},           {QStringLiteral("BILL NO"), 1500},
+        {QStringLiteral("DATE"), 1500},        {QStringLiteral("PARTY NAME"), 3000},
+        {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
+    reportSpec.escCloses = false;  // it takes no key of its own
     auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.buttons = {
         exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375}, [filledFor] {

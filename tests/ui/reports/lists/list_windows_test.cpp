@@ -18,6 +18,8 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
@@ -197,6 +199,11 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     ASSERT_NE(w, nullptr);
     waitActive(w);
     const int whole = w->grid()->rows();
+    EXPECT_EQ(w->grid()->columnWidth(4), ui::px(4200));
+    QTest::keyClick(w->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportWindow::find(QStringLiteral("FRMSLLIST")), w) << "Esc does nothing on its grid";
+    EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1080, 8520, 1695, 375));
     QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     ASSERT_NE(box, nullptr);
     box->setFocus();
@@ -209,8 +216,33 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     EXPECT_EQ(w->grid()->text(1, 3), "CITY TRADERS");
     EXPECT_LT(w->grid()->rows(), whole);
     EXPECT_EQ(w->grid()->text(w->grid()->rows() - 1, 1), "END");
+    EXPECT_EQ(w->grid()->columnWidth(4), ui::px(5000)) << "ITEM DETAILS widened for one party";
     press(Qt::Key_Escape);
     EXPECT_TRUE(list->isVisible()) << "Esc shows the pick list";
+
+    box->setFocus();
+    press(Qt::Key_F3);
+    EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr) << "F3 opens the account master";
+    EXPECT_EQ(G().CALLER_FORM, "FRMSLLIST") << "the list keeps its kind";
+
+    // Down shows the list on the entry after the one last matched and steps into it.
+    ui::Windows::closeAll();
+    openTransactionList();
+    w = test::report("FRMSLLIST");
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    type("tra");
+    int matched = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->text(r) == "CITY TRADERS" && matched < 0)
+            matched = r;
+    press(Qt::Key_Down);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentRow(), matched + 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
 TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
@@ -390,6 +422,7 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
     ReportWindow* w = listFromMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVING");
+    EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1320, 8880, 1695, 375));
     EXPECT_EQ(w->grid()->text(0, 2), "RECV. VCH NO");
     EXPECT_EQ(column(w, 6), QStringList({"4", "5", "6", "", "9", "", "", ""}));
     EXPECT_EQ(w->grid()->text(4, 4), "TOTAL");

@@ -8,6 +8,7 @@
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
@@ -31,8 +32,9 @@ protected:
     {
         G().FDATE1 = QDate(2024, 4, 1);
         G().FDATE2 = QDate(2025, 3, 31);
-        oldSale = ui::DocumentOpeners::set(
-            DocumentKind::Sale, [this](qint64 n) { opened.push_back({DocumentKind::Sale, n}); });
+        oldSale = ui::DocumentOpeners::set(DocumentKind::Sale, [this](qint64 n) {
+            opened.push_back({DocumentKind::Sale, n});
+        });
         oldPurchase = ui::DocumentOpeners::set(DocumentKind::Purchase, [this](qint64 n) {
             opened.push_back({DocumentKind::Purchase, n});
         });
@@ -43,10 +45,11 @@ protected:
         for (const auto& [table, party, number] :
              {std::tuple{"SALES", "Asha", 40000}, std::tuple{"SALES", "Ramesh", 40001},
               std::tuple{"PUR", "Gram Traders", 12}})
-            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
-                                     "DIST_unit) VALUES (?, '2024-06-01', ?, 'Pen', 1, 50, 'PCS')")
-                          .arg(db::yt(QString::fromLatin1(table))),
-                      {number, QString::fromLatin1(party)});
+            file.exec(
+                QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
+                               "DIST_unit) VALUES (?, '2024-06-01', ?, 'Pen', 1, 50, 'PCS')")
+                    .arg(db::yt(QString::fromLatin1(table))),
+                {number, QString::fromLatin1(party)});
     }
     ~PaymentWindows() override
     {
@@ -77,6 +80,7 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
     ui::ReportWindow* w = details(registers::ReportType::Purchase);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PURCHASE AND PAYMENT DETAILS");
+    EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1440, 8520, 1695, 375));
     EXPECT_EQ(w->grid()->text(1, 1), "12");
     enterOnRow(w, 1);
     w->close();
@@ -91,8 +95,8 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
     for (int r = 1; r < w->grid()->rows(); ++r)
         if (w->grid()->text(r, 1) == "END" || w->grid()->text(r, 2) == "TOTAL")
             enterOnRow(w, r);
-    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{
-                          {DocumentKind::Purchase, 12}, {DocumentKind::Sale, 40000}}));
+    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Purchase, 12},
+                                                                    {DocumentKind::Sale, 40000}}));
 }
 
 TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
@@ -121,9 +125,10 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
 
 TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT) VALUES "
-                             "(40000, '2024-06-01', 'Asha', 50, 0)")
-                  .arg(db::yt("DSALE")));
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT) VALUES "
+                       "(40000, '2024-06-01', 'Asha', 50, 0)")
+            .arg(db::yt("DSALE")));
     G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
     EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* w = report("FRMBL_OS");
@@ -133,6 +138,10 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_EQ(w->grid()->text(1, 4), "50");
     EXPECT_EQ(w->grid()->text(1, 5), QString::number(QDate(2024, 6, 1).daysTo(G().FDATE2)));
     EXPECT_EQ(w->grid()->text(2, 3), "TOTAL");
+    QTest::keyClick(w->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_NE(ui::ReportWindow::find(QStringLiteral("FRMBL_OS")), nullptr)
+        << "closed by its title bar only";
     enterOnRow(w, 1);
     EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
 }
