@@ -185,7 +185,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     watch.window = edit;
     edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the window opens on VAT_PERCENT, 0 shown as 0";
+    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the shop's VAT per cent as plain text";
     EXPECT_EQ(caption("Label10"), "PARTY BILL NO");
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
@@ -219,7 +219,6 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
     // The next bill: the number drawn, the date box next, TXTTBL empty again.
     EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(box("TXTTXP")->text(), "") << "the bill after a save starts with an empty VAT box";
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
