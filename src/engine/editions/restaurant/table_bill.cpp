@@ -33,13 +33,13 @@ void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
 std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines)
 {
     if (boxes.number.isEmpty())
-        return QStringLiteral("kot No is Empty");
+        return QString::fromLatin1(kNoKotNumber);
     if (boxes.date.isEmpty())
-        return QStringLiteral("Date is Empty");
+        return QString::fromLatin1(kNoTicketDate);
     if (boxes.table.isEmpty())
         return QString::fromLatin1(entry::kNoTable);
     if (boxes.waiter.isEmpty())
-        return QStringLiteral("Waiter name is Empty");
+        return QString::fromLatin1(kNoWaiter);
     if (lines.empty())
         return QString();  // nothing to say: nothing was entered
     for (entry::OrderLine& l : lines) {
@@ -209,8 +209,7 @@ void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
     nameBox = G().PICKED_NAME;
 }
 
-bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column,
-                  bool printed)
+bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column, bool printed)
 {
     if (printed || current < 0 || current >= int(records.size()))
         return false;

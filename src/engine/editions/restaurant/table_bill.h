@@ -24,6 +24,9 @@ void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product);
 
 // The kitchen ticket's checks before a save, in the window's order; the first failing one's
 // text, none when the ticket may be saved. A box counts as empty only with no text at all.
+inline constexpr const char* kNoKotNumber = "kot No is Empty";
+inline constexpr const char* kNoTicketDate = "Date is Empty";
+inline constexpr const char* kNoWaiter = "Waiter name is Empty";
 struct TicketBoxes {
     QString number, date, table, waiter;
 };

@@ -21,6 +21,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -29,6 +30,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
+
+#include <map>
 
 namespace lekha::ui {
 
@@ -82,14 +86,20 @@ KotWindow* KotWindow::open()
 
 void KotWindow::build()
 {
+    // A label at its place in twips: left, top, width, height.
+    const auto caption = [this](const char* name, const char* text, const QRect& at,
+                                QWidget* buddy) {
+        label(this, name, text, at.x(), at.y(), at.width(), buddy)
+            ->setGeometry(pxRect(at.x(), at.y(), at.width(), at.height()));
+    };
     m_number = make<QLineEdit>(this, "txtkot", 1800, 120, 972, 372);
-    label(this, "Label1", "KOT NO.", 480, 120, 852, m_number);
+    caption("Label1", "KOT NO.", {480, 120, 852, 372}, m_number);
     m_date = make<QLineEdit>(this, "txtdt", 5640, 120, 1332, 372);
-    label(this, "Label2", "Date", 4320, 120, 612, m_date);
+    caption("Label2", "Date", {4320, 120, 612, 372}, m_date);
     m_table = combo(this, "tcombo", 1800, 720, 972);
-    label(this, "Label3", "Table No", 360, 720, 972, m_table);
+    caption("Label3", "Table No", {360, 720, 972, 252}, m_table);
     m_waiter = combo(this, "wcombo", 5640, 720, 3252);
-    label(this, "Label4", "Waiter Name", 4200, 720, 1332, m_waiter);
+    caption("Label4", "Waiter Name", {4200, 720, 1332, 252}, m_waiter);
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
                             {[] {}, [this](int row) { lineFinished(row); }, [this] { save(); },
                              [this](int row) { codeTyped(row); }});
@@ -111,13 +121,31 @@ void KotWindow::build()
                           {"Command3", "REFRESH", 3120, 1092, &KotWindow::refresh},
                           {"Command4", "EXIT", 4200, 852, nullptr},
                           {"Command5", "CANCEL", 5040, 852, &KotWindow::cancel}};
+    std::map<QString, QWidget*> named;
     for (const Button& b : all) {
         QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
+        p->setGeometry(pxRect(b.left, 240, b.width, 372));
+        named[QString::fromLatin1(b.name)] = p;
         if (b.act)
             connect(p, &QPushButton::clicked, this, b.act);
         else
             connect(p, &QPushButton::clicked, this, &QWidget::close);
     }
+    // Tab takes the buttons in their numbers' order, the item picker before UPDATE.
+    QWidget* order[] = {m_number,
+                        m_date,
+                        m_table,
+                        m_waiter,
+                        grid,
+                        named["Command1"],
+                        named["Command2"],
+                        named["Command3"],
+                        named["Command4"],
+                        named["Command5"],
+                        m_items,
+                        named["Command6"]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
@@ -202,8 +230,14 @@ void KotWindow::save()
     if (const auto refused = restaurant::ticketRefusal(boxes, o.lines)) {
         if (!refused->isEmpty())
             tell(*refused);
-        if (refused->startsWith(QLatin1String("kot")))
-            m_number->setFocus(Qt::OtherFocusReason);
+        // A header box refused takes the focus; a line's refusal leaves it where it is.
+        const std::pair<const char*, QWidget*> boxes[] = {{restaurant::kNoKotNumber, m_number},
+                                                          {restaurant::kNoTicketDate, m_date},
+                                                          {entry::kNoTable, m_table},
+                                                          {restaurant::kNoWaiter, m_waiter}};
+        for (const auto& [text, box] : boxes)
+            if (*refused == QLatin1String(text))
+                box->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!o.date.isValid()) {
@@ -293,6 +327,13 @@ void KotWindow::recall()
     m_lines->setReadOnly(closed);
     if (closed)
         tell(stored.closedMessage());
+    // The ticket's lines take the focus once the box has let it go by Tab or Enter; a click
+    // elsewhere keeps what it chose.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == m_date)
+            m_lines->focusFirstCell();
+    });
 }
 
 void KotWindow::waiterPicked()

@@ -14,6 +14,8 @@
 #include "ui/masters/master_window_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace lekha::test {
 namespace {
@@ -31,8 +33,9 @@ protected:
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
-                                 "(6, 'T6', 0)"));
+        file.exec(
+            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
+                           "(6, 'T6', 0)"));
         kot = KotWindow::open();
         kot->setPrintOutput(&output);
         activate(kot);
@@ -87,7 +90,8 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     messages->answer(true);  // PRINT INVOICE
     click("Command1");
     EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
-    EXPECT_EQ(rows(), (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
+    EXPECT_EQ(rows(),
+              (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
     EXPECT_EQ(mark(5), 1);
     ASSERT_EQ(output.printed.size(), 1u) << "straight to the printer";
     const QStringList printed = pageTexts(output.printed[0]);
@@ -180,10 +184,13 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
 
     messages->answer(true);
     click("Command6");  // UPDATE
-    EXPECT_EQ(shown(), QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
+    EXPECT_EQ(shown(),
+              QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
     EXPECT_EQ(focusName(), "txtkot");
     retype("1");
-    enter();  // leaving the box recalls the ticket
+    key(Qt::Key_Tab);  // leaving the box recalls the ticket
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "DataGrid1") << "the recalled lines take the focus";
     EXPECT_EQ(grid()->text(1, 2), "TEA");
     EXPECT_EQ(combo("tcombo")->currentText(), "5");
     EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
@@ -216,6 +223,8 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledSaysSoBeforeItCanBeTypedInto)
     box("txtkot")->setFocus();
     retype("1");
     enter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "DataGrid1") << "left by Enter, as by Tab";
     EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
     EXPECT_EQ(grid()->text(1, 2), "TEA");
     grid()->setFocus();
@@ -248,6 +257,95 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
     combo("tcombo")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(combo("tcombo")->findText("3"), 0);
+}
+
+TEST_F(KotWindowTest, EachControlStandsAtItsPlaceWithItsText)
+{
+    struct Place {
+        const char* name;
+        const char* text;  // nullptr: a box
+        QRect twips;
+    };
+    const Place places[] = {{"Label1", "KOT NO.", {480, 120, 852, 372}},
+                            {"txtkot", nullptr, {1800, 120, 972, 372}},
+                            {"Label2", "Date", {4320, 120, 612, 372}},
+                            {"txtdt", nullptr, {5640, 120, 1332, 372}},
+                            {"Label3", "Table No", {360, 720, 972, 252}},
+                            {"tcombo", nullptr, {1800, 720, 972, 336}},
+                            {"Label4", "Waiter Name", {4200, 720, 1332, 252}},
+                            {"wcombo", nullptr, {5640, 720, 3252, 336}},
+                            {"DataGrid1", nullptr, {360, 1200, 10332, 4332}},
+                            {"Frame1", nullptr, {1080, 5640, 6012, 732}},
+                            {"Command1", "SAVE", {240, 240, 1092, 372}},
+                            {"Command2", "REPRINT", {1320, 240, 972, 372}},
+                            {"Command6", "UPDATE", {2280, 240, 852, 372}},
+                            {"Command3", "REFRESH", {3120, 240, 1092, 372}},
+                            {"Command4", "EXIT", {4200, 240, 852, 372}},
+                            {"Command5", "CANCEL", {5040, 240, 852, 372}}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = find<QWidget>(p.name);
+        const QRect& t = p.twips;
+        EXPECT_EQ(w->geometry(), ui::pxRect(t.x(), t.y(), t.width(), t.height()));
+        if (auto* label = qobject_cast<QLabel*>(w))
+            EXPECT_EQ(label->text(), p.text);
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            EXPECT_EQ(b->text(), p.text);
+    }
+}
+
+TEST_F(KotWindowTest, AnEmptyHeaderBoxIsNamedAndTakesTheFocus)
+{
+    struct Case {
+        const char* emptied;
+        const char* said;
+    };
+    const Case cases[] = {{"txtkot", "kot No is Empty"},
+                          {"txtdt", "Date is Empty"},
+                          {"tcombo", "Table  No is Empty"},
+                          {"wcombo", "Waiter name is Empty"}};
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        const QString number = box("txtkot")->text();
+        const QString date = box("txtdt")->text();
+        if (QComboBox* list = kot->findChild<QComboBox*>(QString::fromLatin1(c.emptied)))
+            list->setEditText(QString());
+        else
+            box(c.emptied)->clear();
+        messages->clear();
+        find<QWidget>("Command1")->setFocus();
+        click("Command1");
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.said)});
+        EXPECT_EQ(focusName(), c.emptied);
+        box("txtkot")->setText(number);
+        box("txtdt")->setText(date);
+        combo("tcombo")->setEditText("5");
+        combo("wcombo")->setEditText("Mysuru");
+    }
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThePickerAndUpdate)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");  // the item picker shows
+    box("txtkot")->setFocus();
+    for (const char* next : {"txtdt", "tcombo", "wcombo", "DataGrid1"}) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), next);
+    }
+    find<QWidget>("Command1")->setFocus();
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "DataGrid1") << "the grid comes before SAVE";
+    find<QWidget>("Command1")->setFocus();
+    for (const char* next :
+         {"Command2", "Command3", "Command4", "Command5", "icombo", "Command6"}) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), next);
+    }
 }
 
 }  // namespace
