@@ -18,6 +18,7 @@ const EditMode kPurchaseEdit{
     .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
     .F3caller = "PURCHASE",
     .productNotFound = "PRODUCT NOT FOUND",
+    .firstEntryNotFound = "PRODUCT NOT FOUND",
     .heading = "PURCHASE INVOICE",
 };
 
@@ -31,6 +32,9 @@ const EditMode kSalesReturnEdit{
     .F3caller = "SALES RETURN",
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "SALES RETURN",
+    .chequeCaption = "CHQ/DD NO",
+    .quantityDecimalsAfterRate = false,
+    .listedCodeTakesOne = true,
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -276,6 +280,14 @@ QString groupedText(double value)
 {
     QString text = format::amountText(value);
     if (std::abs(value) >= 100000 && text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+QString wholeQuantityText(double value)
+{
+    QString text = format::amountText(value);
+    if (text.endsWith(QLatin1String(".00")))
         text.chop(3);
     return text;
 }

@@ -24,8 +24,18 @@ struct EditMode {
     const char* printQuestion;    // "PRINT INVOICE"
     const char* notFoundMessage;  // "PURCHASE BILL_NO NOT FOUND  "
     const char* F3caller;         // the caller tag the masters opened with F3 see
-    const char* productNotFound;  // Enter on an entry that is no longer a product
+    const char* productNotFound;  // Enter in the product list on an entry no longer a product
+    // The same from the cell editor, and from its first Enter while empty since the grid was
+    // cleared.
+    const char* typedNotFound = "OTHER CHARGES NOT FOUND";
+    const char* firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR";
     const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
+    const char* chequeCaption = "PARTY BILL NO";  // beside TXTCHQDD
+    // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
+    // in QTY., without decimals.
+    bool quantityDecimalsAfterRate = true;
+    // A product picked by its code from the product list comes with a quantity of 1 (else 0).
+    bool listedCodeTakesOne = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -119,6 +129,9 @@ EditRowTexts editRowTexts(const Line& line);
 // one lakh up: the quantity cells, the payment box and the total (123456 "1,23,456", 1500
 // "1,500.00", 2.5 "2.50"). Rates and amounts keep ".00" in every band (format::amountText).
 QString groupedText(double value);
+// The quantity cell after Enter in QTY.: grouped, a whole quantity without decimals (5,
+// 1,250, 1,00,000); a fraction keeps its two decimals (2.50).
+QString wholeQuantityText(double value);
 
 // The bill date as the date box shows it: dd/mm/yyyy.
 QString editDateText(const QDate& date);

@@ -23,7 +23,8 @@ Line& lineOf(Document& doc, int row)
 
 }  // namespace
 
-QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text)
+QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text,
+                     const EditMode& mode)
 {
     Line& l = lineOf(doc, row);
     const QString& type = doc.header.saleType;
@@ -38,11 +39,14 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, value, l.PR_A_F_S, editLineAmount(value, l.PR_A_F_S), wholeTaxRate(l),
                         type);
+            l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
             shown = editRowTexts(l).QTY;
             break;
         case EditColumn::Rate:
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
+            if (!mode.quantityDecimalsAfterRate)
+                l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
             shown = editRowTexts(l).RATE;
             break;
         case EditColumn::Amount:
@@ -100,6 +104,14 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     return true;
 }
 
+void takeOneOfPickedCode(Document& doc, int row)
+{
+    Line& l = lineOf(doc, row);
+    setEditLine(l, 1, l.PR_A_F_S, l.PR_A_F_S, wholeTaxRate(l), doc.header.saleType);
+    l.shownQty = {l.QTY, editorFigure(l.QTY)};
+    l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT)};
+}
+
 bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind)
 {
     if (!takeEditProduct(doc, row, name, nullptr, kind))
@@ -120,6 +132,8 @@ LineGridProfile editGridProfile(const EditMode& mode)
     return {.columns = kColumns,
             .finishColumn = OrderColumn::Serial,
             .productNotFound = mode.productNotFound,
+            .typedNotFound = mode.typedNotFound,
+            .firstEntryNotFound = mode.firstEntryNotFound,
             .nameStaysOnItem = true,
             .saveKey = false,
             .f2Leaves = true};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/order_keys.h"
@@ -20,8 +21,10 @@ inline constexpr std::array<const char*, 6> kEditGridHeadings = {"DESCRIPTION", 
 // document does not have yet are added empty). A quantity or a rate prices the amount, QTY x
 // RATE in whole rupees; a typed amount stands as typed; a tax per cent is split by the bill's
 // tax path (setEditLine); the serial text is kept as typed. Numbers are read as their digits
-// and point ("1,234.5" is 1234.5). Returns what the cell then shows.
-QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text);
+// and point ("1,234.5" is 1234.5). Returns what the cell then shows: a whole quantity typed in
+// QTY. without decimals, which Enter in RATE writes again in the mode's form.
+QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text,
+                     const EditMode& mode = kPurchaseEdit);
 
 // A product typed or picked into row `row`: looked up as a code first, then as a name (a text
 // that is one product's name and another's code takes the code's product); its code, name,
@@ -30,6 +33,10 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // `kind` that takes stock out names the product's only batch in stock (dialogs::takeOnlyBatch).
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,
                      const DocKind* kind = nullptr);
+
+// A quantity of 1 into the line of row `row`, its rate the amount, both as the cell editor
+// writes them: a product picked by its code from a list that takes one.
+void takeOneOfPickedCode(Document& doc, int row);
 
 // The product the master saved after F3, into row `row` once: as takeEditProduct, with a
 // quantity of 1, the rate and the amount written as plain numbers. False when it is not found.

@@ -42,6 +42,7 @@ void OrderKeys::setCell(int row, int col)
 void OrderKeys::clear()
 {
     m_row = m_col = 1;
+    m_emptyEditorEntered = false;
     closeAll();
 }
 
@@ -255,14 +256,24 @@ bool OrderKeys::editorKey(const ItemKey& key)
 
 bool OrderKeys::productEnter(ItemPlace from)
 {
+    const bool fromEditor = from == ItemPlace::Editor;
+    const bool firstEmpty = fromEditor && m_editorText.isEmpty() && !m_emptyEditorEntered;
+    if (firstEmpty)
+        m_emptyEditorEntered = true;
     const bool found = m_host.takeProduct(m_row);
     const bool byName = found && m_host.tookByName();
     if (found)
         m_host.searchReset();
     closeAll();
-    if (!found)
-        m_host.tell(QString::fromLatin1(m_profile.productNotFound));
-    if (from == ItemPlace::Editor)
+    if (!found) {
+        const bool typed = fromEditor && m_profile.typedNotFound;
+        const char* text = !typed ? m_profile.productNotFound
+                           : firstEmpty && m_profile.firstEntryNotFound
+                               ? m_profile.firstEntryNotFound
+                               : m_profile.typedNotFound;
+        m_host.tell(QString::fromLatin1(text));
+    }
+    if (fromEditor)
         m_col = 2;
     else if (found)
         m_col = byName && m_profile.nameStaysOnItem ? 1 : 2;

@@ -22,6 +22,10 @@ struct LineGridProfile {
     // cursor on the row. None: the editor's Enter goes on without a word and the list's says
     // "BARCODE NOT FOUND".
     const char* productNotFound = nullptr;
+    // The editor's Enter that finds no product says this instead; its first Enter while empty
+    // since the grid was cleared says `firstEntryNotFound`. None: as the list's.
+    const char* typedNotFound = nullptr;
+    const char* firstEntryNotFound = nullptr;
     // A product picked from the list by its name leaves the cursor on the item cell (by its
     // code: QTY.); the editor's Enter always goes on to the next cell.
     bool nameStaysOnItem = false;
@@ -130,6 +134,7 @@ private:
     bool m_editorShown = false;
     bool m_listShown = false;
     bool m_typingOpensList = true;
+    bool m_emptyEditorEntered = false;  // since the grid was cleared
     QString m_editorText;
 };
 

@@ -296,11 +296,6 @@ bool groupedBefore(const StoredGroup& a, const StoredGroup& b)
     return compareValues(a.rate, b.rate) < 0;
 }
 
-QString money2(double amount)
-{
-    return QString::number(money::r2(amount) + 0.0, 'f', 2);
-}
-
 // The first product's name of each HSN code, in the master's order.
 std::optional<QHash<QString, QString>> descriptions(QSqlDatabase& db, QString* error)
 {
@@ -422,15 +417,15 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         const bool igst = key.path == 1;
         row.cells[0] = key.code;
         row.cells[1] = names.value(key.code);
-        row.cells[2] = QString::number(s.qty, 'g', 15);
-        row.cells[3] = money2(s.taxable + (igst ? s.igst : s.cgst + s.sgst));
-        row.cells[4] = QString::number(key.rate, 'g', 15);
-        row.cells[5] = money2(s.taxable);
+        row.cells[2] = money::plainText(s.qty);
+        row.cells[3] = money::plainText(s.taxable + (igst ? s.igst : s.cgst + s.sgst));
+        row.cells[4] = money::plainText(key.rate);
+        row.cells[5] = money::plainText(s.taxable);
         if (igst) {
-            row.cells[6] = money2(s.igst);
+            row.cells[6] = money::plainText(s.igst);
         } else {
-            row.cells[7] = money2(s.cgst);
-            row.cells[8] = money2(s.sgst);
+            row.cells[7] = money::plainText(s.cgst);
+            row.cells[8] = money::plainText(s.sgst);
         }
         sheet.rows.push_back(std::move(row));
     }

@@ -105,8 +105,8 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     for (int i = 0; i < 6; ++i)
         L.setCaption(QStringLiteral("LBLCHD%1").arg(i + 2), *lines[i]);
     set("LBLPHD1", doc.party.name);
-    set("LBLPHD2", doc.party.address[1]);
-    set("LBLPHD3", doc.party.address[0]);
+    set("LBLPHD2", doc.party.address[0]);
+    set("LBLPHD3", doc.party.address[1]);
     set("LBLBHD1", g.DBL_HD1);
     set("LBLBHD2", g.DBL_HD2);
     set("LBLBHD3", g.DBL_HD3);

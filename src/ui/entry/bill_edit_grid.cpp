@@ -84,6 +84,8 @@ bool BillEditGrid::takeProduct(int row)
     m_byName = false;
     if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind))
         return false;
+    if (m_mode.listedCodeTakesOne && !m_byName && m_keys.focus() == entry::ItemPlace::ProductList)
+        entry::takeOneOfPickedCode(m_doc, row);
     showRow(row);
     m_side.changed();
     pickBatch(row);
@@ -104,7 +106,7 @@ void BillEditGrid::lineFinished(int gridRow)
 {
     // The batch's rate gives way to the line's own; its cells stay as they were written.
     const entry::Line written = m_doc.lines[size_t(gridRow - 1)];
-    entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick);
+    entry::takeEditCell(m_doc, gridRow, entry::EditColumn::Rate, m_rateBeforePick, m_mode);
     entry::Line& line = m_doc.lines[size_t(gridRow - 1)];
     line.shownQty = written.shownQty;
     line.shownRate = written.shownRate;
@@ -128,7 +130,7 @@ std::optional<QString> BillEditGrid::takeCell(int row, int col, const QString& t
         m_grid->setText(row, col, text);  // the typed text stays to be put right
         return refused;
     }
-    entry::takeEditCell(m_doc, row, entry::EditColumn(col), text);
+    entry::takeEditCell(m_doc, row, entry::EditColumn(col), text, m_mode);
     showRow(row);
     m_side.changed();
     return std::nullopt;

@@ -154,7 +154,7 @@ void BillEditWindow::build()
     label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, net);
 
     m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
-    label(this, "Label10", "PARTY BILL NO", 11800, top, 1550, m_cheque);
+    label(this, "Label10", m_mode.chequeCaption, 11800, top, 1550, m_cheque);
     m_bankDate = footerBox("TXTBKDT", 13400, top + 400, 2400);
     label(this, "Label3", "DATE", 11800, top + 400, 1550, m_bankDate);
     m_payMode = footerBox("TXTPAYMOD", 13400, top + 800, 2400);

@@ -85,23 +85,35 @@ TEST(EditGridKeys, TheEditorGoesOnToQuantityAndANamePickedInTheListStaysOnTheDes
     EXPECT_TRUE(k.host.told.isEmpty());
 }
 
-TEST(EditGridKeys, AProductNotFoundIsSaidTheRowStaysAndTheEditorGoesOn)
+TEST(EditGridKeys, AProductNotFoundIsSaidByWhereEnterWasPressed)
 {
-    for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
+    const struct {
+        const EditMode* mode;
+        const char* firstEmpty;  // the editor's first Enter while empty
+        const char* list;        // Enter in the product list
+    } cases[] = {{&kPurchaseEdit, "PRODUCT NOT FOUND", "PRODUCT NOT FOUND"},
+                 {&kSalesReturnEdit, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"},
+                 {&kPurchaseReturnEdit, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode->caption);
         FakeEditWindow host;
         host.entries.clear();  // nothing the list offers is a product any more
-        OrderKeys keys(host, editGridProfile(*mode));
+        OrderKeys keys(host, editGridProfile(*c.mode));
         keys.key(ItemPlace::Grid, {ItemKey::Enter, QChar()});
         EXPECT_TRUE(keys.listShown());
         keys.key(keys.focus(), {ItemKey::Enter, QChar()});
-        EXPECT_EQ(host.told, QStringList{QString::fromLatin1(mode->productNotFound)});
-        EXPECT_EQ(keys.row(), 1);
-        EXPECT_EQ(keys.col(), 2) << "found or not, the editor's Enter goes on";
-        EXPECT_FALSE(keys.editorShown());
+        EXPECT_EQ(keys.col(), 2) << "the editor goes on to QTY. all the same";
         EXPECT_TRUE(host.rows[0].isEmpty());
+
+        keys.setCell(1, 1);
+        keys.key(ItemPlace::Grid, {ItemKey::Enter, QChar()});
+        keys.key(keys.focus(), {ItemKey::Enter, QChar()});
+        keys.setCell(1, 1);
+        keys.key(ItemPlace::ProductList, {ItemKey::Enter, QChar()});
+        EXPECT_EQ(host.told, QStringList({c.firstEmpty, "OTHER CHARGES NOT FOUND", c.list}));
+        EXPECT_EQ(keys.col(), 1) << "the list leaves the row as it was";
+        EXPECT_FALSE(keys.editorShown());
     }
-    EXPECT_STREQ(kPurchaseEdit.productNotFound, "PRODUCT NOT FOUND");
-    EXPECT_STREQ(kSalesReturnEdit.productNotFound, "OTHER CHARGES NOT FOUND");
 }
 
 TEST(EditGridKeys, EnterWalksTheSixColumnsAndTheLastRowStays)

@@ -12,8 +12,9 @@ TEST(EditGrid, TheEditorPricesTheLineAndTheCellsShowItsNumbers)
 {
     Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
     d.header.saleType = QStringLiteral("SGST");
-    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Quantity, "5"), "5.00");
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Quantity, "5"), "5") << "a whole quantity";
     EXPECT_EQ(takeEditCell(d, 1, EditColumn::Rate, "125.5"), "125.50");
+    EXPECT_EQ(editRowTexts(d.lines[0]).QTY, "5.00") << "Enter in RATE writes the quantity again";
     EXPECT_EQ(d.lines[0].AMOUNT, 628) << "5 x 125.5 in whole rupees";
     EXPECT_EQ(editRowTexts(d.lines[0]).AMOUNT, "628.00");
     EXPECT_EQ(takeEditCell(d, 1, EditColumn::Rate, "1234.7"), "1,234.70");
@@ -34,6 +35,27 @@ TEST(EditGrid, TheEditorPricesTheLineAndTheCellsShowItsNumbers)
     ASSERT_EQ(d.lines.size(), 3u);
     EXPECT_EQ(d.lines[2].IGST_RATE, 18);
     EXPECT_EQ(d.lines[2].CGST_RATE, 0);
+}
+
+TEST(EditGrid, EachModeWritesTheQuantityInItsOwnFormAfterEnter)
+{
+    const struct {
+        const EditMode* mode;
+        const char* typed;
+        const char* afterQuantity;
+        const char* afterRate;
+    } cases[] = {{&kPurchaseEdit, "1250", "1,250", "1,250.00"},
+                 {&kPurchaseEdit, "100000", "1,00,000", "1,00,000"},
+                 {&kPurchaseReturnEdit, "3", "3", "3.00"},
+                 {&kSalesReturnEdit, "5", "5", "5"},
+                 {&kSalesReturnEdit, "1234", "1,234", "1,234"}};
+    for (const auto& c : cases) {
+        Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
+        EXPECT_EQ(takeEditCell(d, 1, EditColumn::Quantity, c.typed, *c.mode), c.afterQuantity)
+            << c.mode->caption << " " << c.typed;
+        takeEditCell(d, 1, EditColumn::Rate, "10", *c.mode);
+        EXPECT_EQ(editRowTexts(d.lines[0]).QTY, c.afterRate) << c.mode->caption << " " << c.typed;
+    }
 }
 
 TEST(EditGrid, AProductIsFoundByItsCodeBeforeItsName)

@@ -93,6 +93,8 @@ TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
     entry::calculate(in.doc, entry::kPurchaseKind);
     in.company.CADD10.clear();
     in.doc.party.PARTY_TIN = QStringLiteral("ABC12");
+    in.doc.party.address = {QStringLiteral("MARKET ROAD"), QStringLiteral("KOTTAYAM"),
+                            QStringLiteral("KERALA")};
     const entry::EditFooter footer = entry::editFooter(in.doc);
     const BillPrint p = billEditInvoice(entry::kPurchaseEdit, in);
     ASSERT_TRUE(p.ok()) << p.error.toStdString();
@@ -105,6 +107,8 @@ TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
     EXPECT_EQ(caption(p, "LBLTINC"), "");
     EXPECT_EQ(caption(p, "LBLTIN"), "");
     EXPECT_EQ(caption(p, "LBLPHD5"), "TIN: ABC12");
+    EXPECT_EQ(caption(p, "LBLPHD2"), "MARKET ROAD") << "the first address box, TXTAD1";
+    EXPECT_EQ(caption(p, "LBLPHD3"), "KOTTAYAM") << "the second address box, TXtad2";
     EXPECT_EQ(caption(p, "LBLSVN"), "");
     EXPECT_EQ(caption(p, "LBLFRPM"), "") << "no freight, no freight line";
 

@@ -32,7 +32,7 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     onItems(1, 2);
     keys("5\n");
     box("txtkot")->setFocus();
-    EXPECT_EQ(cell(1, 2), "5.00");
+    EXPECT_EQ(cell(1, 2), "5");
     EXPECT_EQ(cell(1, 4), "200.00");
 
     // A date that is none is taken on Enter; the save refuses it and stores nothing.
@@ -69,35 +69,62 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     enter();
     EXPECT_EQ(cell(2, 1), "CLAMP");
     EXPECT_EQ(items()->row(), 2);
-    EXPECT_EQ(items()->col(), 2) << "the editor's Enter goes on to QTY., after a name too";
+    EXPECT_EQ(items()->col(), 2) << "the editor's Enter goes on to QTY.";
+
+    // From the list, a name stays on DESCRIPTION and a code goes on to QTY. with 0.
+    onItems(3, 1);
+    keys("ax");
+    key(Qt::Key_Down);
+    EXPECT_EQ(highlighted("List1"), "A7");
+    key(Qt::Key_Up);
+    EXPECT_EQ(highlighted("List1"), "AXLE");
+    enter();
+    EXPECT_EQ(cell(3, 1), "AXLE");
+    EXPECT_EQ(items()->col(), 1) << "a name picked from the list stays on DESCRIPTION";
+    onItems(4, 1);
+    keys("ax");
+    key(Qt::Key_Down);
+    enter();
+    EXPECT_EQ(cell(4, 1), "AXLE");
+    EXPECT_EQ(cell(4, 2), "0");
+    EXPECT_EQ(items()->col(), 2);
 
     // A letter no entry continues is refused; Enter on what the list highlights.
-    onItems(3, 1);
+    onItems(5, 1);
     keys("axz");
     EXPECT_EQ(find<QLineEdit>("Text2")->text(), "ax");
     enter();
-    EXPECT_EQ(cell(3, 1), "AXLE");
+    EXPECT_EQ(cell(5, 1), "AXLE");
 
     // An entry that is no longer a product: said, the row unchanged.
     file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'CLAMP'");
-    onItems(4, 1);
+    onItems(6, 1);
     messages->clear();
     keys("cl");
     enter();
-    EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
-    EXPECT_EQ(cell(4, 1), "");
-    EXPECT_EQ(items()->col(), 2) << "found or not, the editor's Enter goes on";
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(cell(6, 1), "");
+    EXPECT_EQ(items()->col(), 2) << "the editor goes on to QTY. all the same";
+}
 
-    // Taken from the list, a name stays on DESCRIPTION.
-    onItems(4, 1);
-    keys("a7");
+TEST_F(BillEditEntry, ASaleReturnsCodePickedFromTheListComesWithOne)
+{
+    openEdit(entry::kSalesReturnEdit);
+    EXPECT_EQ(caption("Label10"), "CHQ/DD NO") << "the purchase's box is the party's bill no";
+    onItems(1, 1);
+    keys("bo");
     key(Qt::Key_Down);
-    EXPECT_EQ(focusName(), "List1");
-    EXPECT_EQ(highlighted("List1"), "BOLT");
+    EXPECT_EQ(highlighted("List1"), "B1");
     enter();
-    EXPECT_EQ(cell(4, 1), "BOLT");
-    EXPECT_EQ(items()->row(), 4);
-    EXPECT_EQ(items()->col(), 1) << "a name picked in the list stays on DESCRIPTION";
+    EXPECT_EQ(cell(1, 1), "BOLT");
+    EXPECT_EQ(cell(1, 2), "1");
+    EXPECT_EQ(cell(1, 3), "40");
+    EXPECT_EQ(cell(1, 4), "40") << "one at its rate";
+    EXPECT_EQ(items()->col(), 2);
+    onItems(2, 1);
+    keys("b1");
+    enter();
+    EXPECT_EQ(cell(2, 2), "0") << "the editor's pick comes with 0";
 }
 
 TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
@@ -159,6 +186,7 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     edit->setPrintOutput(&watch);
     EXPECT_EQ(box("txtkot")->text(), "1");
     EXPECT_EQ(box("TXTTXP")->text(), "0") << "the shop's VAT per cent as plain text";
+    EXPECT_EQ(caption("Label10"), "PARTY BILL NO");
     takeParty("gu");
     EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
@@ -252,7 +280,7 @@ TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
         << shown().join('|').toStdString();
     EXPECT_EQ(tableRows(file, {"PUR", "DPUR", "LEDGER"}), before);
     EXPECT_EQ(box("txtkot")->text(), "7") << "the bill stays on the screen";
-    EXPECT_EQ(cell(1, 2), "20.00");
+    EXPECT_EQ(cell(1, 2), "20");
 }
 
 TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)

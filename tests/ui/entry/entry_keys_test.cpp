@@ -150,14 +150,14 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
     };
     const Case cases[] = {
         {entry::kPurchaseEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
-         "3.00"},
+         "3"},
         {entry::kPurchaseEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3.00"},
         {entry::kPurchaseEdit, 5, "x", "The TAX box holds \"x\", which is not a number.", "3"},
-        {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3.00"},
+        {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3"},
         {entry::kSalesReturnEdit, 4, "-50", "The AMOUNT box holds \"-50\": it cannot be below 0.",
          "3.00"},
         {entry::kPurchaseReturnEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
-         "3.00"},
+         "3"},
         {entry::kPurchaseReturnEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.",
          "3.00"},
     };

@@ -147,6 +147,10 @@ void openGstRegister(RegisterSource source)
 void openHsnRegister(RegisterSource source)
 {
     ReportSpec s = registerFrame("FRMSLR15", "HSN CODE WISE SALE REGISTER");
+    // A lavender window whose cells keep their colour as the cursor moves.
+    s.background = QColor(230, 230, 249);
+    s.enterColour = QColor();
+    s.leaveColour = QColor();
     s.columns = {{" SL", 600},
                  {"HSN", 1500},
                  {"Description", 3500},

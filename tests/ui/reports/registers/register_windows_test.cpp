@@ -283,8 +283,13 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
     EXPECT_EQ(column(w, 1), QStringList({"9608", "", "", "END"}));
-    EXPECT_EQ(w->grid()->text(1, 6), "12.50");
+    EXPECT_EQ(w->grid()->text(1, 6), "12.5") << "sums in plain number text";
     EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
+    w->grid()->setCurrentCell(1, 2);
+    w->grid()->setCurrentCell(1, 3);
+    EXPECT_EQ(w->grid()->cellColour(1, 2), w->grid()->cellColour(2, 2))
+        << "a cell keeps its colour as the cursor comes and goes";
     enterOnRow(w, 1);
     EXPECT_TRUE(openers.opened.empty());
     test::OpenedExports exports;
