@@ -329,8 +329,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = QStringLiteral("This kind of document cannot be saved yet.");
         return result;
     }
+    // A cancelled bill recalled is never written again; the save refuses it in the words the
+    // shop's windows have always used for it.
     if (input.state == DocState::Cancelled) {
-        result.message = QString::fromLatin1(kBillCancelled);
+        result.message = QString::fromLatin1(kDateNotCorrect);
         return result;
     }
     if (!input.header.date.isValid() || !inWorkingYear(input.header.date)) {

@@ -233,7 +233,7 @@ TEST(BillEditSave, RefusalsWriteNothing)
         const char* message;
     } cases[] = {{&noDate, kDateNotCorrect},
                  {&feb31, kDateNotCorrect},
-                 {&cancelled, kBillCancelled},
+                 {&cancelled, kDateNotCorrect},
                  {&typedName, kPurchaseKind.duesNeedAccount}};
     for (const auto& c : cases) {
         const SaveResult r = saveEditedBill(kPurchaseEdit, *c.doc, kTime);

@@ -552,7 +552,7 @@ TEST(PurchaseReturnStore, RefusesWithAClearTextAndWritesNothing)
     others.party.name = QStringLiteral("A Passer-by");
     others.party.kind = PartyKind::Others;
     const std::pair<const Document*, QString> cases[] = {
-        {&cancelled.document, "THIS BILL IS CANCELLED"},
+        {&cancelled.document, "DATE FIELD IS NOT CORRECT"},
         {&badDate, "DATE FIELD IS NOT CORRECT"},
         {&noAccount, kPaymentNeedsAccount},
         {&walkIn, "DUES NEED A SUPPLIER ACCOUNT"},

@@ -389,7 +389,7 @@ TEST(StockInStore, RefusesWithItsTextAndWritesNothing)
 
     const LoadResult cancelled = b.store.load(4);
     EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(b.save(cancelled.document).message, "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.save(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
 
     Document badDate = journal(6, {journalLine("Rice", 3, 40, 5)});
     badDate.header.date = QDate();

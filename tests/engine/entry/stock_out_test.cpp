@@ -260,7 +260,7 @@ TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
 
     const LoadResult cancelled = b.out.load(4);
     EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(b.put(cancelled.document).message, "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.put(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
     Document badDate = outEntry(6, {saleLine("Pen", 3, 10, 5)});
     badDate.header.date = QDate();
     EXPECT_EQ(b.put(badDate).message, "DATE FIELD IS NOT CORRECT");

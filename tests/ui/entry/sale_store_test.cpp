@@ -112,7 +112,7 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     EXPECT_TRUE(shown().contains("THIS BILL IS CANCELLED"));
     messages->clear();
     saveKey();
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "THIS BILL IS CANCELLED"}));
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
     EXPECT_EQ(box("txtkot")->text(), "1");
 }
 
