@@ -42,6 +42,8 @@ void PurchaseWindow::wireHeader()
 
     // The supplier: the list follows names that hold the typed text anywhere.
     configurePartyPick(m_suppliers);
+    // Down steps into the supplier list only while it shows; with it hidden the focus stays.
+    m_suppliers->setDownLeavesHiddenList(true);
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &PurchaseWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {

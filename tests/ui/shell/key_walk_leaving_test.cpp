@@ -166,6 +166,8 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
         walk({x.w.window, x.w.open, "txtdt",
               then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
                               {"\x1b", "TXTNAME", {{"wlist shown", "no"}}, {kQuit}, false}})});
+        walk({x.w.window, x.w.open, "txtdt",
+              then(x.toName, {{"\x02", "TXTNAME", {{"wlist shown", "no"}}}})});
     }
 }
 
