@@ -100,6 +100,9 @@ SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
     w->m_flow->openHandedOver(number);
+    // A window opened for a stored bill starts in the box that names it.
+    if (w->m_doc.state != entry::DocState::New && w->m_doc.header.number == number)
+        w->m_billNo->setFocus(Qt::OtherFocusReason);
     return w;
 }
 

@@ -114,7 +114,7 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     G().CALLER_FORM = QStringLiteral("FRMSLLIST");
     G().D_FNY_DT = 1;
     const auto list = report(ui::openTransactionList, "FRMSLLIST");
-    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtdt"}}});
+    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtkot"}}});
     walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", "FRMSLLIST/MF2 1,1"}}});
 }
 

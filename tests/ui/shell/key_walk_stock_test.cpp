@@ -53,7 +53,7 @@ TEST_F(StockKeyWalk, TheStockLedgerPaintsItsCursorAndOpensARowsBillByEnter)
           {"\x02",
            "FRMSTLED/MF2 2,1",
            {{"FRMSTLED/MF2 2,1 colour", kCursor}, {"FRMSTLED/MF2 1,1 colour", kLeft}}},
-          {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
+          {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
           // The bill closed, the ledger is active again and so filled again, from row 1.
           {"\x1b", "FRMSTLED/MF2 1,1", {}, {"DO WANT TO QUIT "}},
           {"\x1b", "FRMSTOCK/MF2 1,3"},
@@ -79,7 +79,7 @@ TEST_F(StockKeyWalk, TheBatchListOpensTheBatchLedgerWhoseRowsOpenTheirBills)
            {"\x02",
             "FRMSTLED_B/MF2 2,1",
             {{"FRMSTLED_B/MF2 2,1 colour", kCursor}, {"FRMSTLED_B/MF2 1,1 colour", kLeft}}},
-           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}}},
+           {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}}},
            {"\x1b", "FRMSTLED_B/MF2 1,1", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "FRMITMRP_S/MF2 2,6"},
            {"\x1b", kClosed}}});
