@@ -587,6 +587,12 @@ void ResultWindow::save()
     takeBoxes();
     Result checked = m_result;
     const school::StudentCheck check = school::checkResult(checked);
+    // The check's blanks stand in the empty optional boxes, also when it refuses.
+    m_ownMove = true;
+    for (const StudentBox& b : studentBoxes())
+        if (box(b.name)->text() != checked.*b.member)
+            box(b.name)->setText(checked.*b.member);
+    m_ownMove = false;
     QLineEdit* last = nullptr;
     for (const school::StudentWarning& w : check.warnings) {
         tell(w.text);
