@@ -182,6 +182,7 @@ TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
         {"123456", "1,23,456", "123,456.00"},
         {"1234567", "12,34,567", "1,234,567.00"},
         {"12345678", "1,23,45,678", "12,345,678.00"},
+        {"123456789", "12,345,678.00", "123,456,789.00"},  // ten crore: the label as it was
     };
     for (const entry::EditMode* mode :
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
@@ -199,6 +200,9 @@ TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
             enter();
             EXPECT_EQ(caption("lbltot"), t.afterFooter) << t.rate;
         }
+        onItems(1, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(caption("lbltot"), "0.00") << "no line left";
         EXPECT_FALSE(box("TXTDUES")->isEnabled());
         ui::Windows::closeAll();
     }
