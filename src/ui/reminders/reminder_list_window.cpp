@@ -7,6 +7,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/reminders/reminder_entry_window.h"
@@ -84,7 +85,10 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
     });
-    resize(pxSize(19500, 10000));
+    // Its place and size again at every activation, wherever the user moved it.
+    auto place = [this] { setGeometry(pxRect(100, 100, 19500, 10000)); };
+    place();
+    onActivation(this, place);
     fill();
 }
 

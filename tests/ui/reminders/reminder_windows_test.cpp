@@ -8,8 +8,10 @@
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_gateway.h"
+#include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
@@ -219,12 +221,15 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     EXPECT_EQ(box("txtkot")->text(), "4") << "after its save it enters new reminders";
 }
 
-// The grid's rows 1 to 5999 are numbered, each number behind one blank, used or not; Enter on
-// an empty row offers the buttons as on a listed one, and they act on its empty cells.
+// The list takes its place at every activation; the grid's rows 1 to 5999 are numbered, each number
+// behind one blank, used or not; Enter on an empty row offers the buttons as on a listed one, and
+// they act on its empty cells.
 TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButtons)
 {
     remind("Asha", "BIRTH DAY");
     auto* list = ReminderListWindow::open();
+    activate(list);
+    EXPECT_EQ(placeAfterReturn(*list), ui::pxRect(100, 100, 19500, 10000));
     activate(list);
     auto* grid = find<ui::Grid>("MF3");
     ASSERT_EQ(grid->rows(), 6000);
