@@ -117,6 +117,9 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.gFormat3HiddenTotals = true;
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
+    s.wideGTitle = InvoiceStyle::Title::FormC;
+    s.pagesTitle = InvoiceStyle::Title::FormC;
+    s.dPagesTitle = InvoiceStyle::Title::FormC;
     return s;
 }();
 
@@ -169,6 +172,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.bareLicenceOnWideD = true;
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
+    s.wideGTitle = InvoiceStyle::Title::FormC;
+    s.pagesTitle = InvoiceStyle::Title::FormC;
     return s;
 }();
 
@@ -262,13 +267,28 @@ QString counterHeading(const PrintInput& input)
     return heading ? QString::fromLatin1(heading) : compactHeading(input);
 }
 
-std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
+QString titleByType(const PrintInput& input)
 {
     const QString& saleType = input.doc.header.saleType;
-    if (!invoiceStyle(*input.kind).headingByType)
-        return invoiceHeading(saleType, gstHeading);
     const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    return gst ? wideGstTitle(input) : saleType;
+    if (gst)
+        return wideGstTitle(input);
+    // An empty type is an empty title, never a null one that keeps the layout's heading.
+    return saleType.isNull() ? QStringLiteral("") : saleType;
+}
+
+QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule)
+{
+    if (rule == InvoiceStyle::Title::ByType)
+        return titleByType(input);
+    return invoiceHeading(input.doc.header.saleType, wideGstTitle(input)).value_or(QString());
+}
+
+std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
+{
+    if (!invoiceStyle(*input.kind).headingByType)
+        return invoiceHeading(input.doc.header.saleType, gstHeading);
+    return titleByType(input);
 }
 
 QString notStoredMessage(const entry::DocKind& kind)

@@ -181,6 +181,16 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS keeps the company name in its stored font size; else D_HD_FNT_SZ.
     bool dotMatrixPagesStoredHeadingFont = false;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
+    // How a full-width or page-by-page invoice is titled by the sale type. ByType: the GST title
+    // (wideGstTitle) for a type beginning "SGST" or "IGST", else the type's own text, an empty
+    // one too. FormC: the GST title, "STOCK TRANSFER" for that type, "SALE AGAINST FORM C" for
+    // "CST", and for any other type the layout's own heading.
+    enum class Title { ByType, FormC };
+    Title wideGTitle = Title::ByType;  // format 4's one-page RPTZORMW on layout G
+    // The page-by-page RPTZORM_DMP_DIS and RPTZORMW_DIS, and the D ones (RPTZORMW_DIS_D, and
+    // RPTIGST_D for an IGST bill).
+    Title pagesTitle = Title::ByType;
+    Title dPagesTitle = Title::ByType;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
@@ -192,6 +202,12 @@ bool hasInvoiceLayouts(const entry::DocKind& kind);
 // and on the one-page RPTIGST_D.
 QString wideGstTitle(const PrintInput& input);
 QString igstDTitle(const PrintInput& input);
+// The GST title for a type beginning "SGST" or "IGST", else the type itself (an empty one as
+// an empty title).
+QString titleByType(const PrintInput& input);
+// The title of a full-width or page-by-page invoice by the layout's rule; null (FormC, a type
+// without a title of its own) keeps the layout's heading.
+QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule);
 
 // The heading of a compact bill or counter slip of the input's kind.
 QString compactHeading(const PrintInput& input);

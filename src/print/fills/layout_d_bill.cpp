@@ -155,7 +155,7 @@ BillPrint PRT_D(const PrintInput& in)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    const QString title = igst ? igstDTitle(in) : wideTitle(in);
+    const QString title = igst ? igstDTitle(in) : titleByType(in);
     if (style.oneDAsPages)
         fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
     else

@@ -49,7 +49,8 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
     if (!print.ok())
         return print;
     setMarginsFromSettings(print.layout, in.settings);
-    fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
+    const WideHeader header = pagesHeader(in, true, true);
+    fillWidePageHeader(print.layout, in, wideTitle(in, header.title), header);
     fillFooterD(print.layout, in, frame, true, words, /*pages=*/true);
     return print;
 }
@@ -63,7 +64,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    fillCompanyHeading(l, in, wideTitle(in), !style.dotMatrixPagesStoredHeadingFont);
+    fillCompanyHeading(l, in, wideTitle(in, style.pagesTitle),
+                       !style.dotMatrixPagesStoredHeadingFont);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));

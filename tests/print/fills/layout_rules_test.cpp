@@ -1,0 +1,214 @@
+// Rules that differ from layout to layout of one kind, each layout by its own rule: the title by
+// the sale type, the extra item columns with their maker column, and the "Payment" foot line.
+// Every case is a document saved by its kind's store and printed as the save's print and
+// REPRINT print it, read back from the filled layout.
+#include "engine/entry/doc_kind.h"
+#include "engine/shell/globals.h"
+#include "invoice_checks.h"
+#include "print/fills/page_by_page_bill.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "support/settled_books.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+// How a case reaches its layout: the print format, layout G or 1, a long document (page by
+// page) or a short one; or one of the page-by-page D prints that no format offers, called on
+// the stored document's snapshot.
+struct Route {
+    const char* layout;
+    qint16 format;
+    qint16 D_ST_AD_SALE;
+    bool pages;
+    BillPrint (*direct)(const PrintInput&) = nullptr;
+};
+
+constexpr Route kG4{"RPTZORMW", 4, 0, false};
+constexpr Route kGPages{"RPTZORMW_DIS", 4, 0, true};
+constexpr Route kDotPages{"RPTZORM_DMP_DIS", 4, 1, true};
+constexpr Route kIgstDotPages{"RPTIGST_DMP", 4, 1, true};
+constexpr Route kDotMatrix{"RPTZORM_DMP", 4, 1, false};
+constexpr Route kIgst1{"RPTIGST", 4, 1, false};
+constexpr Route kIgstG{"RPTIGST_G", 4, 0, false};
+constexpr Route kRetail1{"RPTZOR", 1, 1, false};
+constexpr Route kD{"RPTZORMW_D", 8, 1, false};
+constexpr Route kIgstD{"RPTIGST_D", 8, 1, false};
+constexpr Route kSgstPagesD{"RPTZORMW_DIS_D", 4, 1, true, &PRT_SGST_PG_D};
+constexpr Route kIgstPagesD{"RPTIGST_D", 4, 1, true, &PRT_IGST_PG_D};
+
+class LayoutRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok());
+        G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+        G().D_RPT_PV = 1;
+        G().DHECA = 0;
+        G().d_rpt_due_pt = 0;
+    }
+
+    // Document `number` of the kind and sale type, three lines of Pen made by ACME (long enough
+    // for the page-by-page prints at two rows a page), `paid` in cash; saved by its store.
+    void store(const entry::DocKind& kind, qint64 number, const QString& saleType, double paid = 0)
+    {
+        std::vector<entry::Line> lines;
+        for (int n = 0; n < 3; ++n) {
+            entry::Line l = test::saleLine(QStringLiteral("Pen"), 2, 50, 12, 0, "B1", saleType);
+            l.MFG = QStringLiteral("ACME");
+            l.EXP_DT = QStringLiteral("12/27");
+            l.MFG_DT = QStringLiteral("01/25");
+            l.PACKING = QStringLiteral("10 NOS");
+            lines.push_back(l);
+        }
+        entry::Document doc = test::kindBill(kind, number, std::move(lines), paid);
+        doc.header.saleType = saleType;
+        const entry::SaveResult saved = test::storeAs(kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    // The stored document printed by the route, its settings changed by `adjust` first.
+    static std::optional<BillPrint> printed(const entry::DocKind& kind, qint64 number,
+                                            const Route& route,
+                                            const std::function<void(BillPrintSettings&)>& adjust)
+    {
+        G().RPT_NO = route.format;
+        G().D_ST_AD_SALE = route.D_ST_AD_SALE;
+        G().dbDl = route.pages ? 2 : 20;
+        const StoredBillInput stored = storedBillInput(kind, number);
+        if (!stored.input) {
+            ADD_FAILURE() << stored.message.toStdString();
+            return std::nullopt;
+        }
+        PrintInput in = *stored.input;
+        adjust(in.settings);
+        std::optional<BillPrint> p = route.direct ? route.direct(in) : saleBillPrint(in);
+        if (!p || !p->ok()) {
+            ADD_FAILURE() << route.layout << (p ? " " + p->error.toStdString() : " none");
+            return std::nullopt;
+        }
+        EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(route.layout));
+        return p;
+    }
+    static std::optional<BillPrint> printed(const entry::DocKind& kind, qint64 number,
+                                            const Route& route)
+    {
+        return printed(kind, number, route, [](BillPrintSettings&) {});
+    }
+
+    static QString caption(const BillPrint& p, const QString& name)
+    {
+        const Control* c = p.layout.control(name);
+        EXPECT_TRUE(c) << name.toStdString();
+        return c ? c->caption : QString();
+    }
+
+    test::SettledBooks books;
+};
+
+const entry::DocKind& kindOf(entry::DocKindId id)
+{
+    switch (id) {
+        case entry::DocKindId::SalesReturn:
+            return entry::kSalesReturnKind;
+        case entry::DocKindId::PurchaseReturn:
+            return entry::kPurchaseReturnKind;
+        case entry::DocKindId::StockIn:
+            return entry::kStockInKind;
+        case entry::DocKindId::StockOut:
+            return entry::kStockOutKind;
+        default:
+            return entry::kSaleKind;
+    }
+}
+
+using Id = entry::DocKindId;
+
+TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
+{
+    // The title of a GST type, "STOCK TRANSFER", "CST", "VAT" and an empty type. "Form C"
+    // layouts print "SALE AGAINST FORM C" for "CST" and keep their own "TAX/RETAIL INVOICE" for
+    // any other type; the others print the type itself, an empty one too.
+    constexpr const char* kOwn = "TAX/RETAIL INVOICE";
+    const struct {
+        Id kind;
+        Route route;
+        const char* gstType;
+        std::array<const char*, 5> titles;
+    } cases[] = {
+        // Form C: the sales return, the purchase return and the stock journal in.
+        {Id::SalesReturn,
+         kG4,
+         "SGST",
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::SalesReturn,
+         kGPages,
+         "SGST",
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::SalesReturn,
+         kDotPages,
+         "SGST",
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::SalesReturn,
+         kSgstPagesD,
+         "SGST",
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::SalesReturn,
+         kIgstPagesD,
+         "IGST",
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::PurchaseReturn,
+         kDotPages,
+         "SGST",
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::PurchaseReturn,
+         kG4,
+         "SGST",
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::PurchaseReturn,
+         kGPages,
+         "SGST",
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::StockIn,
+         kDotPages,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::StockIn,
+         kGPages,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        {Id::StockIn,
+         kG4,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+        // By the type: the sale's layout D and pages, the IGST D pages of the stock entries.
+        {Id::Sale, kD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {Id::Sale, kDotPages, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {Id::Sale, kGPages, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {Id::Sale, kSgstPagesD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {Id::StockIn, kIgstPagesD, "IGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {Id::StockOut, kIgstPagesD, "IGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+    };
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        const entry::DocKind& kind = kindOf(c.kind);
+        const char* types[] = {c.gstType, "STOCK TRANSFER", "CST", "VAT", ""};
+        for (size_t t = 0; t < 5; ++t) {
+            store(kind, ++number, QString::fromLatin1(types[t]));
+            const std::optional<BillPrint> p = printed(kind, number, c.route);
+            if (!p)
+                continue;
+            EXPECT_EQ(caption(*p, QStringLiteral("LBLBLHD")), QString::fromLatin1(c.titles[t]))
+                << kind.lineTable << " " << c.route.layout << " \"" << types[t] << '"';
+        }
+    }
+}
+
+}  // namespace
