@@ -42,7 +42,7 @@ constexpr InvoiceStyle kSaleStyle{
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
     .oneWideTaxTotals = false,
-    .dotMatrixCompanyHeading = true,
+    .igstFirstColumn = InvoiceStyle::FirstColumn::StoredWhenTaken,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -86,7 +86,7 @@ constexpr InvoiceStyle kPurchaseStyle{
 // line set that ends before its last row.
 constexpr InvoiceStyle kSalesReturnStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.freeInQuantity = false;
     s.notesAfterFullBill = false;
     s.grandTotalLessNet = true;
@@ -127,7 +127,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
 // opening "SL", no bill information of its own, the estimate slip.
 constexpr InvoiceStyle kStockOutStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.notesAfterFullBill = false;
     s.billInformation = false;
     s.serialHeading = "SL";
@@ -150,7 +150,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
 // rows) on the purchase's pricing side, no bill information and no compact bills.
 constexpr InvoiceStyle kStockInStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.notesAfterFullBill = false;
     s.widePreviewCaption = "";
     s.retailTaxLines = true;
@@ -172,6 +172,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.bareLicenceOnWideD = true;
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
+    s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     return s;
@@ -210,7 +211,6 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.compactNetInPaise = true;
-    s.keepsCompanyHeading = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
     return s;

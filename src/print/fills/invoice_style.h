@@ -163,12 +163,13 @@ struct InvoiceStyle {
     // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
     // else in whole rupees beside its words.
     bool compactNetInPaise = false;
-    // RPTIGST and the dot-matrix page-by-page prints keep the layout's "Company" heading (LBL_COMP)
-    // whatever extra columns are asked for; else it is emptied when no field takes its slot.
-    bool keepsCompanyHeading = false;
-    // The one-page dot-matrix invoice (RPTZORM_DMP) keeps "Company" over a first slot that no
-    // extra field takes, where the other kinds empty it.
-    bool dotMatrixCompanyHeading = false;
+    // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
+    // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no
+    // field takes the column; Captioned, the caption of the field that takes it, empty while
+    // none does. On RPTIGST and on RPTZORM_DMP; the page-by-page prints keep the layout's.
+    enum class FirstColumn { Stored, StoredWhenTaken, Captioned };
+    FirstColumn igstFirstColumn = FirstColumn::Stored;
+    FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;

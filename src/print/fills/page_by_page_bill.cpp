@@ -15,22 +15,11 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
     l.setCaption(QString::fromLatin1(name), caption);
 }
 
-void fillExtraColumns(BillPrint& print, const PrintInput& in)
-{
-    const ExtraColumns columns = allocateExtraColumns(in.settings);
-    fillExtraColumnHeadings(print.layout, columns, in.settings,
-                            extraColumnHeadings(invoiceStyle(*in.kind).keepsCompanyHeading));
-    fillExtraColumnData(print.lines, columns);
-}
-
 }  // namespace
 
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 {
-    BillPrint print = igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
-    if (print.ok())
-        fillExtraColumnData(print.lines, allocateExtraColumns(input.settings));
-    return print;
+    return igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
 }
 
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
@@ -79,7 +68,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
     set(l, "LBL_P_MOB", partyMobileLine(in));
     set(l, "LBL_PAY_MOD", cashOrCredit(in.doc.payment));
-    fillExtraColumns(print, in);
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -207,6 +208,84 @@ TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
                 continue;
             EXPECT_EQ(caption(*p, QStringLiteral("LBLBLHD")), QString::fromLatin1(c.titles[t]))
                 << kind.lineTable << " " << c.route.layout << " \"" << types[t] << '"';
+        }
+    }
+}
+
+TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFields)
+{
+    // What heads the first extra column, over the maker: the layout's own "Company" always, or
+    // only while a field takes the column (empty when none does), or the caption of the field
+    // that takes it.
+    enum class First { Company, CompanyWhenTaken, Caption };
+    const struct {
+        Id kind;
+        Route route;
+        const char* type;
+        First first;
+    } layouts[] = {
+        {Id::SalesReturn, kDotMatrix, "SGST", First::Company},
+        {Id::SalesReturn, kDotPages, "SGST", First::Company},
+        {Id::PurchaseReturn, kDotPages, "SGST", First::Company},
+        {Id::PurchaseReturn, kDotMatrix, "SGST", First::Company},
+        {Id::PurchaseReturn, kIgst1, "IGST", First::Company},
+        {Id::StockIn, kIgst1, "IGST", First::Company},
+        {Id::StockIn, kIgstDotPages, "IGST", First::Company},
+        {Id::StockIn, kDotMatrix, "SGST", First::Caption},
+        {Id::StockOut, kIgstDotPages, "IGST", First::Company},
+        {Id::StockOut, kDotPages, "SGST", First::Company},
+        {Id::StockOut, kIgst1, "IGST", First::Company},
+        {Id::StockOut, kDotMatrix, "SGST", First::Company},
+        {Id::Sale, kDotPages, "SGST", First::Company},
+        {Id::Sale, kDotMatrix, "SGST", First::Company},
+        {Id::Sale, kIgst1, "IGST", First::CompanyWhenTaken},
+    };
+    // The fields switched on, the field that takes the first column and the three headings
+    // after it.
+    const struct {
+        std::vector<int> on;
+        int first;
+        QStringList rest;
+    } switches[] = {
+        {{}, 0, {"", "", ""}},
+        {{1}, 1, {"", "", ""}},
+        {{2}, 2, {"", "", ""}},
+        {{7}, 7, {"", "", ""}},
+        {{1, 3, 5}, 1, {"F3", "F5", ""}},
+        {{2, 3, 4, 5, 6, 7}, 2, {"F3", "F4", "F5"}},
+        {{1, 2, 3, 4, 5, 6, 7}, 1, {"F2", "F3", "F4"}},
+    };
+    qint64 number = 0;
+    for (const auto& c : layouts) {
+        const entry::DocKind& kind = kindOf(c.kind);
+        store(kind, ++number, QString::fromLatin1(c.type));
+        for (const auto& s : switches) {
+            const std::optional<BillPrint> p =
+                printed(kind, number, c.route, [&](BillPrintSettings& settings) {
+                    for (int f = 1; f <= 7; ++f) {
+                        settings.D_OTH_FLD[f - 1] = QStringLiteral("F%1").arg(f);
+                        settings.D_OTH_FLD_P[f - 1] = std::ranges::count(s.on, f) ? 1 : 0;
+                    }
+                });
+            if (!p)
+                continue;
+            QString first = QStringLiteral("Company");
+            if (c.first != First::Company && s.first == 0)
+                first.clear();
+            else if (c.first == First::Caption)
+                first = QStringLiteral("F%1").arg(s.first);
+            const QStringList headings = {
+                caption(*p, QStringLiteral("LBL_COMP")), caption(*p, QStringLiteral("LBL_PACK")),
+                caption(*p, QStringLiteral("LBL_BATCH")), caption(*p, QStringLiteral("LBL_EXP"))};
+            EXPECT_EQ(headings, QStringList{first} + s.rest)
+                << kind.lineTable << " " << c.route.layout << " " << s.on.size();
+            // The columns keep the line's own maker, dates and packing whatever heads them.
+            const QStringList row = {p->lines.value(0, QStringLiteral("MFG")).toString(),
+                                     p->lines.value(0, QStringLiteral("EXP_DT")).toString(),
+                                     p->lines.value(0, QStringLiteral("MFG_DT")).toString(),
+                                     p->lines.value(0, QStringLiteral("PACKING")).toString()};
+            EXPECT_EQ(row, (QStringList{"ACME", "12/27", "01/25", "10 NOS"}))
+                << kind.lineTable << " " << c.route.layout << " " << s.on.size();
         }
     }
 }
