@@ -143,6 +143,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
     s.dotMatrixPagesStoredHeadingFont = true;
     s.upperSundryWordsOnD = true;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                         InvoiceStyle::kDotMatrixPages;
     return s;
 }();
 
@@ -173,6 +175,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
+    s.paymentAsShownOn = InvoiceStyle::kD | InvoiceStyle::kDotMatrixPages;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     return s;
@@ -213,6 +216,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.compactNetInPaise = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
+    s.paymentAsShownOn = InvoiceStyle::kDotMatrixPages;
     return s;
 }();
 

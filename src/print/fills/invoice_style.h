@@ -192,6 +192,11 @@ struct InvoiceStyle {
     // RPTIGST_D for an IGST bill).
     Title pagesTitle = Title::ByType;
     Title dPagesTitle = Title::ByType;
+    // The prints whose "Payment" foot line is the text the payment box shows after Enter
+    // (" 1,500.00"); the others print the number as it was typed (" 500"). Bits of Foot; the
+    // page-by-page D prints build theirs as layout 1 does.
+    enum Foot : unsigned { kLayout1 = 1, kG = 2, kD = 4, kDotMatrixPages = 8 };
+    unsigned paymentAsShownOn = 0;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

@@ -138,9 +138,9 @@ LayoutDRows layoutDRows(const BillPrintSettings& s, int rows)
 
 BillPrint PRT_D(const PrintInput& in)
 {
-    InvoiceFrame frame = invoiceFrame(in);
+    InvoiceFrame frame = invoiceFrame(in, InvoiceStyle::kD);
     if (invoiceStyle(*in.kind).upperSundryWordsOnD)
-        frame.foot = footLines(in, true);
+        frame.foot = footLines(in, true, InvoiceStyle::kD);
     const bool igst = in.doc.header.saleType.startsWith(u"IGST");
     const LayoutDRows rows = layoutDRows(in.settings, frame.lines.rows.rowCount());
     fillRowsTo(frame.lines, rows.fillTo);

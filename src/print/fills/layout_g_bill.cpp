@@ -234,7 +234,7 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame, Family famil
 
 std::optional<BillPrint> PRT_G(const PrintInput& input)
 {
-    InvoiceFrame frame = invoiceFrame(input);
+    InvoiceFrame frame = invoiceFrame(input, InvoiceStyle::kG);
     const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {

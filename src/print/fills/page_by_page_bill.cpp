@@ -1,6 +1,7 @@
 #include "print/fills/page_by_page_bill.h"
 
 #include "print/fills/extra_columns.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout_d_bill.h"
@@ -19,6 +20,7 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
 
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 {
+    frame.foot = footLines(input, false, InvoiceStyle::kDotMatrixPages);
     return igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
 }
 
@@ -46,6 +48,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
 
 BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 {
+    frame.foot = footLines(in, false, InvoiceStyle::kDotMatrixPages);
     QString words;
     BillPrint print = startInvoice(QStringLiteral("RPTZORM_DMP_DIS"), in, frame, &words);
     if (!print.ok())

@@ -38,10 +38,12 @@ constexpr Route kDotPages{"RPTZORM_DMP_DIS", 4, 1, true};
 constexpr Route kIgstDotPages{"RPTIGST_DMP", 4, 1, true};
 constexpr Route kDotMatrix{"RPTZORM_DMP", 4, 1, false};
 constexpr Route kIgst1{"RPTIGST", 4, 1, false};
-constexpr Route kIgstG{"RPTIGST_G", 4, 0, false};
 constexpr Route kRetail1{"RPTZOR", 1, 1, false};
 constexpr Route kD{"RPTZORMW_D", 8, 1, false};
 constexpr Route kIgstD{"RPTIGST_D", 8, 1, false};
+constexpr Route kEstimateD{"RPTEST", 8, 1, false};
+constexpr Route kIgstG{"RPTIGST_G", 4, 0, false};
+constexpr Route kRetailG{"RPTZOR", 1, 0, false};
 constexpr Route kSgstPagesD{"RPTZORMW_DIS_D", 4, 1, true, &PRT_SGST_PG_D};
 constexpr Route kIgstPagesD{"RPTIGST_D", 4, 1, true, &PRT_IGST_PG_D};
 
@@ -62,7 +64,7 @@ protected:
     {
         std::vector<entry::Line> lines;
         for (int n = 0; n < 3; ++n) {
-            entry::Line l = test::saleLine(QStringLiteral("Pen"), 2, 50, 12, 0, "B1", saleType);
+            entry::Line l = test::saleLine(QStringLiteral("Pen"), 2, 500, 12, 0, "B1", saleType);
             l.MFG = QStringLiteral("ACME");
             l.EXP_DT = QStringLiteral("12/27");
             l.MFG_DT = QStringLiteral("01/25");
@@ -287,6 +289,63 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
             EXPECT_EQ(row, (QStringList{"ACME", "12/27", "01/25", "10 NOS"}))
                 << kind.lineTable << " " << c.route.layout << " " << s.on.size();
         }
+    }
+}
+
+TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
+{
+    // 1500 paid: some layouts show the payment box's text after Enter, the others the number as
+    // it was typed; both after one blank.
+    constexpr const char* kShown = " 1,500.00";
+    constexpr const char* kTyped = " 1500";
+    const struct {
+        Id kind;
+        Route route;
+        const char* type;
+        const char* payment;
+    } cases[] = {
+        {Id::StockOut, kIgst1, "IGST", kShown},
+        {Id::StockOut, kDotMatrix, "SGST", kShown},
+        {Id::StockOut, kRetail1, "SGST", kShown},
+        {Id::StockOut, kIgstDotPages, "IGST", kShown},
+        {Id::StockOut, kDotPages, "SGST", kShown},
+        {Id::StockOut, kEstimateD, "SGST", kShown},
+        {Id::StockOut, kIgstD, "IGST", kShown},
+        {Id::StockOut, kG4, "SGST", kShown},
+        {Id::StockOut, kIgstG, "IGST", kShown},
+        {Id::StockOut, kRetailG, "SGST", kShown},
+        {Id::StockIn, kIgstDotPages, "IGST", kShown},
+        {Id::StockIn, kDotPages, "SGST", kShown},
+        {Id::StockIn, kD, "SGST", kShown},
+        {Id::StockIn, kIgstD, "IGST", kShown},
+        {Id::PurchaseReturn, kIgstDotPages, "IGST", kShown},
+        {Id::PurchaseReturn, kDotPages, "SGST", kShown},
+        {Id::PurchaseReturn, kIgst1, "IGST", kTyped},
+        {Id::PurchaseReturn, kDotMatrix, "SGST", kTyped},
+        {Id::PurchaseReturn, kRetail1, "SGST", kTyped},
+        {Id::PurchaseReturn, kG4, "SGST", kTyped},
+        {Id::PurchaseReturn, kIgstG, "IGST", kTyped},
+        {Id::PurchaseReturn, kGPages, "SGST", kTyped},
+        {Id::SalesReturn, kIgst1, "IGST", kTyped},
+        {Id::SalesReturn, kDotMatrix, "SGST", kTyped},
+        {Id::SalesReturn, kRetail1, "SGST", kTyped},
+    };
+    G().d_rpt_due_pt = 1;
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        const entry::DocKind& kind = kindOf(c.kind);
+        store(kind, ++number, QString::fromLatin1(c.type), 1500);
+        const std::optional<BillPrint> p = printed(kind, number, c.route);
+        if (!p)
+            continue;
+        std::optional<QString> payment;
+        for (int n = 1; n <= 10; ++n) {
+            const Control* line = p->layout.control(footCaptionName(n));
+            if (line && line->caption == u"Payment")
+                payment = caption(*p, footValueName(n));
+        }
+        EXPECT_EQ(payment, QString::fromLatin1(c.payment))
+            << kind.lineTable << " " << c.route.layout;
     }
 }
 
