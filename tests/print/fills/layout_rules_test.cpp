@@ -116,94 +116,92 @@ protected:
     test::SettledBooks books;
 };
 
-const entry::DocKind& kindOf(entry::DocKindId id)
-{
-    switch (id) {
-        case entry::DocKindId::SalesReturn:
-            return entry::kSalesReturnKind;
-        case entry::DocKindId::PurchaseReturn:
-            return entry::kPurchaseReturnKind;
-        case entry::DocKindId::StockIn:
-            return entry::kStockInKind;
-        case entry::DocKindId::StockOut:
-            return entry::kStockOutKind;
-        default:
-            return entry::kSaleKind;
-    }
-}
-
-using Id = entry::DocKindId;
-
 TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
 {
-    // The title of a GST type, "STOCK TRANSFER", "CST", "VAT" and an empty type. "Form C"
-    // layouts print "SALE AGAINST FORM C" for "CST" and keep their own "TAX/RETAIL INVOICE" for
-    // any other type; the others print the type itself, an empty one too.
+    // The title of a GST type, "STOCK TRANSFER", "CST", "VAT", an empty type and "cst" (letter
+    // case counts). "Form C" layouts print "SALE AGAINST FORM C" for "CST" and keep their own
+    // "TAX/RETAIL INVOICE" for any other type; the others print the type itself, an empty one
+    // too.
     constexpr const char* kOwn = "TAX/RETAIL INVOICE";
     const struct {
-        Id kind;
+        const entry::DocKind* kind;
         Route route;
         const char* gstType;
-        std::array<const char*, 5> titles;
+        std::array<const char*, 6> titles;
     } cases[] = {
         // Form C: the sales return, the purchase return and the stock journal in.
-        {Id::SalesReturn,
+        {&entry::kSalesReturnKind,
          kG4,
          "SGST",
-         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::SalesReturn,
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kSalesReturnKind,
          kGPages,
          "SGST",
-         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::SalesReturn,
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kSalesReturnKind,
          kDotPages,
          "SGST",
-         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::SalesReturn,
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kSalesReturnKind,
          kSgstPagesD,
          "SGST",
-         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::SalesReturn,
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kSalesReturnKind,
          kIgstPagesD,
          "IGST",
-         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::PurchaseReturn,
+         {"SALES RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kPurchaseReturnKind,
          kDotPages,
          "SGST",
-         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::PurchaseReturn,
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kPurchaseReturnKind,
          kG4,
          "SGST",
-         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::PurchaseReturn,
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kPurchaseReturnKind,
          kGPages,
          "SGST",
-         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::StockIn,
+         {"PURCHASE RETURN INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kStockInKind,
          kDotPages,
          "SGST",
-         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::StockIn,
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kStockInKind,
          kGPages,
          "SGST",
-         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
-        {Id::StockIn,
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        {&entry::kStockInKind,
          kG4,
          "SGST",
-         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn}},
+         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
         // By the type: the sale's layout D and pages, the IGST D pages of the stock entries.
-        {Id::Sale, kD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
-        {Id::Sale, kDotPages, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
-        {Id::Sale, kGPages, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
-        {Id::Sale, kSgstPagesD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
-        {Id::StockIn, kIgstPagesD, "IGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
-        {Id::StockOut, kIgstPagesD, "IGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", ""}},
+        {&entry::kSaleKind, kD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kDotPages,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kGPages,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kSgstPagesD,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kStockInKind,
+         kIgstPagesD,
+         "IGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kStockOutKind,
+         kIgstPagesD,
+         "IGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
     };
     qint64 number = 0;
     for (const auto& c : cases) {
-        const entry::DocKind& kind = kindOf(c.kind);
-        const char* types[] = {c.gstType, "STOCK TRANSFER", "CST", "VAT", ""};
-        for (size_t t = 0; t < 5; ++t) {
+        const entry::DocKind& kind = *c.kind;
+        const char* types[] = {c.gstType, "STOCK TRANSFER", "CST", "VAT", "", "cst"};
+        for (size_t t = 0; t < 6; ++t) {
             store(kind, ++number, QString::fromLatin1(types[t]));
             const std::optional<BillPrint> p = printed(kind, number, c.route);
             if (!p)
@@ -221,26 +219,26 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
     // that takes it.
     enum class First { Company, CompanyWhenTaken, Caption };
     const struct {
-        Id kind;
+        const entry::DocKind* kind;
         Route route;
         const char* type;
         First first;
     } layouts[] = {
-        {Id::SalesReturn, kDotMatrix, "SGST", First::Company},
-        {Id::SalesReturn, kDotPages, "SGST", First::Company},
-        {Id::PurchaseReturn, kDotPages, "SGST", First::Company},
-        {Id::PurchaseReturn, kDotMatrix, "SGST", First::Company},
-        {Id::PurchaseReturn, kIgst1, "IGST", First::Company},
-        {Id::StockIn, kIgst1, "IGST", First::Company},
-        {Id::StockIn, kIgstDotPages, "IGST", First::Company},
-        {Id::StockIn, kDotMatrix, "SGST", First::Caption},
-        {Id::StockOut, kIgstDotPages, "IGST", First::Company},
-        {Id::StockOut, kDotPages, "SGST", First::Company},
-        {Id::StockOut, kIgst1, "IGST", First::Company},
-        {Id::StockOut, kDotMatrix, "SGST", First::Company},
-        {Id::Sale, kDotPages, "SGST", First::Company},
-        {Id::Sale, kDotMatrix, "SGST", First::Company},
-        {Id::Sale, kIgst1, "IGST", First::CompanyWhenTaken},
+        {&entry::kSalesReturnKind, kDotMatrix, "SGST", First::Company},
+        {&entry::kSalesReturnKind, kDotPages, "SGST", First::Company},
+        {&entry::kPurchaseReturnKind, kDotPages, "SGST", First::Company},
+        {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", First::Company},
+        {&entry::kPurchaseReturnKind, kIgst1, "IGST", First::Company},
+        {&entry::kStockInKind, kIgst1, "IGST", First::Company},
+        {&entry::kStockInKind, kIgstDotPages, "IGST", First::Company},
+        {&entry::kStockInKind, kDotMatrix, "SGST", First::Caption},
+        {&entry::kStockOutKind, kIgstDotPages, "IGST", First::Company},
+        {&entry::kStockOutKind, kDotPages, "SGST", First::Company},
+        {&entry::kStockOutKind, kIgst1, "IGST", First::Company},
+        {&entry::kStockOutKind, kDotMatrix, "SGST", First::Company},
+        {&entry::kSaleKind, kDotPages, "SGST", First::Company},
+        {&entry::kSaleKind, kDotMatrix, "SGST", First::Company},
+        {&entry::kSaleKind, kIgst1, "IGST", First::CompanyWhenTaken},
     };
     // The fields switched on, the field that takes the first column and the three headings
     // after it.
@@ -259,7 +257,7 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
     };
     qint64 number = 0;
     for (const auto& c : layouts) {
-        const entry::DocKind& kind = kindOf(c.kind);
+        const entry::DocKind& kind = *c.kind;
         store(kind, ++number, QString::fromLatin1(c.type));
         for (const auto& s : switches) {
             const std::optional<BillPrint> p =
@@ -299,41 +297,41 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
     constexpr const char* kShown = " 1,500.00";
     constexpr const char* kTyped = " 1500";
     const struct {
-        Id kind;
+        const entry::DocKind* kind;
         Route route;
         const char* type;
         const char* payment;
     } cases[] = {
-        {Id::StockOut, kIgst1, "IGST", kShown},
-        {Id::StockOut, kDotMatrix, "SGST", kShown},
-        {Id::StockOut, kRetail1, "SGST", kShown},
-        {Id::StockOut, kIgstDotPages, "IGST", kShown},
-        {Id::StockOut, kDotPages, "SGST", kShown},
-        {Id::StockOut, kEstimateD, "SGST", kShown},
-        {Id::StockOut, kIgstD, "IGST", kShown},
-        {Id::StockOut, kG4, "SGST", kShown},
-        {Id::StockOut, kIgstG, "IGST", kShown},
-        {Id::StockOut, kRetailG, "SGST", kShown},
-        {Id::StockIn, kIgstDotPages, "IGST", kShown},
-        {Id::StockIn, kDotPages, "SGST", kShown},
-        {Id::StockIn, kD, "SGST", kShown},
-        {Id::StockIn, kIgstD, "IGST", kShown},
-        {Id::PurchaseReturn, kIgstDotPages, "IGST", kShown},
-        {Id::PurchaseReturn, kDotPages, "SGST", kShown},
-        {Id::PurchaseReturn, kIgst1, "IGST", kTyped},
-        {Id::PurchaseReturn, kDotMatrix, "SGST", kTyped},
-        {Id::PurchaseReturn, kRetail1, "SGST", kTyped},
-        {Id::PurchaseReturn, kG4, "SGST", kTyped},
-        {Id::PurchaseReturn, kIgstG, "IGST", kTyped},
-        {Id::PurchaseReturn, kGPages, "SGST", kTyped},
-        {Id::SalesReturn, kIgst1, "IGST", kTyped},
-        {Id::SalesReturn, kDotMatrix, "SGST", kTyped},
-        {Id::SalesReturn, kRetail1, "SGST", kTyped},
+        {&entry::kStockOutKind, kIgst1, "IGST", kShown},
+        {&entry::kStockOutKind, kDotMatrix, "SGST", kShown},
+        {&entry::kStockOutKind, kRetail1, "SGST", kShown},
+        {&entry::kStockOutKind, kIgstDotPages, "IGST", kShown},
+        {&entry::kStockOutKind, kDotPages, "SGST", kShown},
+        {&entry::kStockOutKind, kEstimateD, "SGST", kShown},
+        {&entry::kStockOutKind, kIgstD, "IGST", kShown},
+        {&entry::kStockOutKind, kG4, "SGST", kShown},
+        {&entry::kStockOutKind, kIgstG, "IGST", kShown},
+        {&entry::kStockOutKind, kRetailG, "SGST", kShown},
+        {&entry::kStockInKind, kIgstDotPages, "IGST", kShown},
+        {&entry::kStockInKind, kDotPages, "SGST", kShown},
+        {&entry::kStockInKind, kD, "SGST", kShown},
+        {&entry::kStockInKind, kIgstD, "IGST", kShown},
+        {&entry::kPurchaseReturnKind, kIgstDotPages, "IGST", kShown},
+        {&entry::kPurchaseReturnKind, kDotPages, "SGST", kShown},
+        {&entry::kPurchaseReturnKind, kIgst1, "IGST", kTyped},
+        {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", kTyped},
+        {&entry::kPurchaseReturnKind, kRetail1, "SGST", kTyped},
+        {&entry::kPurchaseReturnKind, kG4, "SGST", kTyped},
+        {&entry::kPurchaseReturnKind, kIgstG, "IGST", kTyped},
+        {&entry::kPurchaseReturnKind, kGPages, "SGST", kTyped},
+        {&entry::kSalesReturnKind, kIgst1, "IGST", kTyped},
+        {&entry::kSalesReturnKind, kDotMatrix, "SGST", kTyped},
+        {&entry::kSalesReturnKind, kRetail1, "SGST", kTyped},
     };
     G().d_rpt_due_pt = 1;
     qint64 number = 0;
     for (const auto& c : cases) {
-        const entry::DocKind& kind = kindOf(c.kind);
+        const entry::DocKind& kind = *c.kind;
         store(kind, ++number, QString::fromLatin1(c.type), 1500);
         const std::optional<BillPrint> p = printed(kind, number, c.route);
         if (!p)
