@@ -77,6 +77,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .igstFillPastDbDl = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -120,6 +121,9 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.dPagesTitle = InvoiceStyle::Title::FormC;
+    s.productTypeFromProduct = true;
+    s.dPagesWordsAmongLines = false;
+    s.dPagesBillInformationAlways = true;
     return s;
 }();
 
@@ -145,6 +149,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.upperSundryWordsOnD = true;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
+    s.untaxedRateEmpty = true;
+    s.smallBillAddressAndFor = true;
     return s;
 }();
 
@@ -217,6 +223,8 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
     s.paymentAsShownOn = InvoiceStyle::kDotMatrixPages;
+    s.dPagesWordsAmongLines = true;
+    s.dPagesBillInformationAlways = false;
     return s;
 }();
 
