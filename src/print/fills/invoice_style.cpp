@@ -77,6 +77,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .igstFillPastDbDl = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -117,6 +118,9 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.gFormat3HiddenTotals = true;
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
+    s.productTypeFromProduct = true;
+    s.dPagesWordsAmongLines = false;
+    s.dPagesBillInformationAlways = true;
     return s;
 }();
 
@@ -140,6 +144,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
     s.dotMatrixPagesStoredHeadingFont = true;
     s.upperSundryWordsOnD = true;
+    s.untaxedRateEmpty = true;
+    s.smallBillAddressAndFor = true;
     return s;
 }();
 
@@ -208,6 +214,8 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.keepsCompanyHeading = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
+    s.dPagesWordsAmongLines = true;
+    s.dPagesBillInformationAlways = false;
     return s;
 }();
 
