@@ -47,8 +47,8 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows);
 // pageRows, so the notes and the rows that only head or break the lines do not fill it.
 void fillRowsTo(PrintLines& lines, double rows);
 
-// The frame of one print, built afresh from the snapshot.
-InvoiceFrame invoiceFrame(const PrintInput& input);
+// The frame of one print, built afresh from the snapshot; its foot lines for the prints `on`.
+InvoiceFrame invoiceFrame(const PrintInput& input, InvoiceStyle::Foot on = InvoiceStyle::kLayout1);
 
 // PRT1: the frame and the fill of the chosen layout; a long bill goes page by page (PRT_IGST_PG,
 // PRT_SGST_PG).
