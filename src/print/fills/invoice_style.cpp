@@ -73,6 +73,8 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .retailLineSix = &CompanyLines::CADD6,
+    .payeeTerms = true,
     .barePartyNumbers = true,
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
@@ -117,6 +119,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.gFormat3HiddenTotals = true;
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
+    s.reprintOnInvoices = true;
     return s;
 }();
 
@@ -173,8 +176,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
 }();
 
 // The sales return's prints with the purchase return's headings, on the purchase's pricing
-// side (the kind's): serial rows headed "SL", and the small bill and counter slip formats
-// printing as layout 1 or G.
+// side (the kind's): serial rows headed "SL", and no small bill or counter slip (the save prints
+// nothing under their formats).
 constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     InvoiceStyle s = kSalesReturnStyle;
     s.compactHeading = "PURCHASE RETURN";

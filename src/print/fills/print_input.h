@@ -27,6 +27,9 @@ struct CompanyLines {
     QString D_INV_SER;  // printed directly before the bill number, its trailing blanks dropped
     // the captions start-up sets
     QString TAX_NO_LABEL, BANK_LABEL, PAN_LABEL, DECLARATION_LABEL;
+    // the purchase-side terms start-up sets: the payee line (after the company name) and the
+    // three fixed lines
+    QString PAYEE_LINE, TERM_LINE2, TERM_LINE3, TERM_LINE4;
 
     static CompanyLines fromGlobals();
 };

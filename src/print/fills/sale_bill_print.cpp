@@ -34,16 +34,21 @@ PrintOutput& programOutput()
     return output;
 }
 
-BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind)
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind,
+                      PrintRoute route)
 {
     const InvoiceStyle& style = invoiceStyle(kind);
     if (style.onlyLayout1)
         return settings.RPT_NO == 5 ? BillLayout::Nothing : BillLayout::Layout1;
     const qint16 format = settings.RPT_NO;
-    if (!style.compactFormats && (format == 3 || format == 5 || format == 6))
+    const bool compact = format == 3 || format == 5 || format == 6;
+    if (!style.compactFormats && compact)
         return BillLayout::NoLayout;
+    const BillLayout invoice = settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+    if (route == PrintRoute::Reprint && style.reprintOnInvoices && compact)
+        return invoice;
     if (!style.smallFormats && (format == 3 || format == 6))
-        return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+        return BillLayout::Nothing;
     switch (format) {
         case 6:
             return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;
@@ -54,7 +59,7 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
         case 8:
             return BillLayout::LayoutD;
         default:
-            return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+            return invoice;
     }
 }
 
@@ -63,9 +68,9 @@ bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settin
     return billLayout(settings, 0, kind) != BillLayout::NoLayout;
 }
 
-std::optional<BillPrint> saleBillPrint(const PrintInput& input)
+std::optional<BillPrint> saleBillPrint(const PrintInput& input, PrintRoute route)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
         case BillLayout::CounterWithTax:
         case BillLayout::Counter:
             return counterBill(input);
@@ -96,9 +101,9 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
-SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
+SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, PrintRoute route)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
         case BillLayout::Nothing:
             return {true, {}};
         case BillLayout::NoLayout:
@@ -106,20 +111,21 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
         default:
             break;
     }
-    const std::optional<BillPrint> print = saleBillPrint(input);
+    const std::optional<BillPrint> print = saleBillPrint(input, route);
     if (!print)
         return {};
     return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
 }
 
-SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output)
+SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output,
+                                PrintRoute route)
 {
     const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return {true, stored.message};
     if (!hasInvoiceLayouts(kind))
         return {true, QString::fromLatin1(kFormatNotBuilt)};
-    SaleBillPrinted printed = printSaleBill(*stored.input, output);
+    SaleBillPrinted printed = printSaleBill(*stored.input, output, route);
     if (!printed.handled)
         printed.error = QString::fromLatin1(kFormatNotBuilt);
     return printed;
