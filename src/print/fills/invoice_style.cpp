@@ -37,6 +37,7 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .receiptInvoicePath = true,
     .pagesNameAndAddress = true,
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
@@ -75,6 +76,8 @@ constexpr InvoiceStyle kPurchaseStyle{
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
     .retailLineSix = &CompanyLines::CADD6,
     .payeeTerms = true,
+    .receiptChequeBox = true,
+    .receiptInvoicePath = true,
     .barePartyNumbers = true,
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
@@ -120,6 +123,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
     s.reprintOnInvoices = true;
+    s.receiptInvoicePath = false;
     return s;
 }();
 
@@ -143,6 +147,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
     s.dotMatrixPagesStoredHeadingFont = true;
     s.upperSundryWordsOnD = true;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     return s;
 }();
 
@@ -172,6 +178,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.bareLicenceOnWideD = true;
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     return s;
 }();
 

@@ -80,6 +80,10 @@ struct InvoiceStyle {
     // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
     // D_TM4.
     bool payeeTerms = false;
+    // The receipt-style print fills the slip's cheque or DD label from the window's box (the
+    // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
+    bool receiptChequeBox = false;
+    bool receiptInvoicePath = false;
     // REPRINT prints formats 3, 5 and 6 as any other format (layout 1 or G by D_ST_AD_SALE),
     // whatever the save prints under them.
     bool reprintOnInvoices = false;

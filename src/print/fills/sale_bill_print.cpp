@@ -10,6 +10,7 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
+#include "print/fills/receipt_bill.h"
 #include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
@@ -148,18 +149,24 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
-QString previewStockJournalSimple(const entry::Document& journal, PrintOutput& output)
+QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOutput& output)
 {
     QString error;
-    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
-    if (!words)
-        return QStringLiteral("ERROR ") + error;
-    PrintInput input;
-    input.kind = &entry::kStockInKind;
-    input.doc = journal;
-    input.company = CompanyLines::fromGlobals();
-    const FeeReceiptPrint p = stockJournalSimplePrint(input, *words);
-    error = output.preview(paginate(p.layout, p.records), QString());
+    if (!PRINT_ENABLED && invoiceStyle(*input.kind).receiptInvoicePath) {
+        BillPrint opened = openBillPrint(QStringLiteral("RPTZOR"));
+        if (!opened.ok())
+            return opened.error;
+        const BillPrint p = receiptInvoice(input, std::move(opened.layout));
+        if (!p.ok())
+            return p.error;
+        error = output.preview(paginate(p.layout, p.lines), QString());
+    } else {
+        const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+        if (!words)
+            return QStringLiteral("ERROR ") + error;
+        const FeeReceiptPrint p = receiptStylePrint(input, *words);
+        error = output.preview(paginate(p.layout, p.records), QString());
+    }
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 

@@ -93,10 +93,12 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
 QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
                            PrintOutput& output = programOutput());
 
-// The stock journal the window holds on its simple print (stockJournalSimplePrint), always in
-// the preview. Empty on success, "ERROR " and the reason when the slip cannot be made.
-QString previewStockJournalSimple(const entry::Document& journal,
-                                  PrintOutput& output = programOutput());
+// An entry window's receipt-style print of the document it holds, always in the preview: the
+// slip (receiptStylePrint), or, for a kind that has the path (InvoiceStyle::receiptInvoicePath)
+// while PRINT_ENABLED is false, the invoice layout RPTZOR (receiptInvoice). Empty on success,
+// "ERROR " and the reason when the print cannot be made.
+QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED,
+                            PrintOutput& output = programOutput());
 
 // The school fee bill stored under the number on its fee receipt, straight to the printer.
 // Returns the message for the user: empty on success, the fee bill's not-found text when
