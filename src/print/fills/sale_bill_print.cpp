@@ -45,7 +45,8 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
     const bool compact = format == 3 || format == 5 || format == 6;
     if (!style.compactFormats && compact)
         return BillLayout::NoLayout;
-    const BillLayout invoice = settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+    const BillLayout invoice =
+        settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
     if (route == PrintRoute::Reprint && style.reprintOnInvoices && compact)
         return invoice;
     if (!style.smallFormats && (format == 3 || format == 6))

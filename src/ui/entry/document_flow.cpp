@@ -111,8 +111,8 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
             tell(error);
         return;
     }
-    const print::SaleBillPrinted printed =
-        print::printStoredBill(m_kind, number, m_output ? *m_output : print::programOutput(), route);
+    const print::SaleBillPrinted printed = print::printStoredBill(
+        m_kind, number, m_output ? *m_output : print::programOutput(), route);
     if (!printed.error.isEmpty())
         tell(printed.error);
 }

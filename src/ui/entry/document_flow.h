@@ -17,7 +17,7 @@ struct EditMode;
 namespace lekha::print {
 class PrintOutput;
 enum class PrintRoute;
-}
+}  // namespace lekha::print
 
 namespace lekha::ui {
 

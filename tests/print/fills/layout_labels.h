@@ -26,12 +26,12 @@ using Route = std::function<std::optional<BillPrint>(const PrintInput&)>;
 // and the three fixed lines.
 inline const QString kPayeeLine =
     QStringLiteral("1)  Please pay by A/C Payee Cheque   only in favour of  GANESH TRADERS");
-inline const QString kTermLine2 =
-    QStringLiteral("2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be "
-                   "charged till the date of realization of the payment.");
-inline const QString kTermLine3 =
-    QStringLiteral("3)  Warranty of all items are covered by the principles or by their authorized "
-                   "service centres. We don't have any legal or financial liability for the same.");
+inline const QString kTermLine2 = QStringLiteral(
+    "2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be "
+    "charged till the date of realization of the payment.");
+inline const QString kTermLine3 = QStringLiteral(
+    "3)  Warranty of all items are covered by the principles or by their authorized "
+    "service centres. We don't have any legal or financial liability for the same.");
 inline const QString kTermLine4 =
     QStringLiteral("4)  Goods once sold cannot be exchanged or taken back");
 

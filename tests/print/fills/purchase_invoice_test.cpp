@@ -347,9 +347,9 @@ TEST_F(PurchaseInvoice, ItsInvoicesPrintThePayeeLineAndTheFixedTermsNotTheYearsT
         bool igst;
         const char* layout;
         bool payeeTerms;
-    } cases[] = {{4, true, "RPTIGST", true},     {1, false, "RPTZOR", true},
-                 {3, false, "RPTZORMW", true},   {2, false, "RPTZORA5", true},
-                 {0, false, "RPTZORA5", true},   {4, false, "RPTZORM_DMP", false}};
+    } cases[] = {{4, true, "RPTIGST", true},   {1, false, "RPTZOR", true},
+                 {3, false, "RPTZORMW", true}, {2, false, "RPTZORA5", true},
+                 {0, false, "RPTZORA5", true}, {4, false, "RPTZORM_DMP", false}};
     for (const auto& c : cases) {
         PrintInput in = purchase(c.format);
         if (c.igst)

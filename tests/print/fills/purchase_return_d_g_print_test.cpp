@@ -414,7 +414,8 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         G().dbDl = c.dbDl;
         test::RecordingOutput out;
         for (int print = 0; print < 2; ++print) {
-            const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, c.number, out, kRoute);
+            const SaleBillPrinted done =
+                printStoredBill(entry::kPurchaseReturnKind, c.number, out, kRoute);
             EXPECT_TRUE(done.handled) << c.layout;
             EXPECT_EQ(done.error, QString()) << c.layout << " " << done.error.toStdString();
         }

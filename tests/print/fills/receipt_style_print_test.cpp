@@ -124,8 +124,8 @@ TEST_F(ReceiptStylePrint, ThePaymentPrintsAsTypedOnlyWhenItBeginsWithANumberAbov
     const struct {
         const char* typed;
         const char* printed;
-    } cases[] = {{"1500", "1500"},   {"1,500", "1,500"}, {" 1500", " 1500"}, {"1,500.00", "1,500.00"},
-                 {"0", ""},          {"", ""},           {"-50", ""},        {"abc", ""},
+    } cases[] = {{"1500", "1500"}, {"1,500", "1,500"}, {" 1500", " 1500"}, {"1,500.00", "1,500.00"},
+                 {"0", ""},        {"", ""},           {"-50", ""},        {"abc", ""},
                  {"0.5", "0.5"}};
     const PrintInput in = stored(kKinds[1], 30, 1, 2, 150, 0);
     for (const auto& c : cases) {

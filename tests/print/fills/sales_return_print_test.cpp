@@ -44,11 +44,11 @@ TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
         double tax;
         BillLayout save, reprint;
     } cases[] = {
-        {6, 1, 0, L::Counter, L::Layout1},         {6, 0, 0.01, L::CounterWithTax, L::LayoutG},
-        {5, 0, 0, L::Compact5, L::LayoutG},        {5, 1, 0, L::Compact5, L::Layout1},
-        {3, 1, 0, L::Compact3, L::Layout1},        {3, 0, 0, L::Compact3, L::LayoutG},
-        {8, 1, 0, L::LayoutD, L::LayoutD},         {8, 0, 0, L::LayoutD, L::LayoutD},
-        {4, 0, 0, L::LayoutG, L::LayoutG},         {1, 1, 0, L::Layout1, L::Layout1},
+        {6, 1, 0, L::Counter, L::Layout1},  {6, 0, 0.01, L::CounterWithTax, L::LayoutG},
+        {5, 0, 0, L::Compact5, L::LayoutG}, {5, 1, 0, L::Compact5, L::Layout1},
+        {3, 1, 0, L::Compact3, L::Layout1}, {3, 0, 0, L::Compact3, L::LayoutG},
+        {8, 1, 0, L::LayoutD, L::LayoutD},  {8, 0, 0, L::LayoutD, L::LayoutD},
+        {4, 0, 0, L::LayoutG, L::LayoutG},  {1, 1, 0, L::Layout1, L::Layout1},
     };
     for (const auto& c : cases) {
         BillPrintSettings s;

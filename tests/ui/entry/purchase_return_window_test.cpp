@@ -416,8 +416,11 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     const struct {
         qint16 format, D_ST_AD_SALE;
         const char* heading;
-    } reprints[] = {{5, 1, "TAX/RETAIL"}, {5, 0, "TAX/RETAIL"}, {3, 1, "PURCHASE"},
-                    {6, 0, "TAX/RETAIL"}, {8, 0, "PURCHASE"}};
+    } reprints[] = {{5, 1, "TAX/RETAIL"},
+                    {5, 0, "TAX/RETAIL"},
+                    {3, 1, "PURCHASE"},
+                    {6, 0, "TAX/RETAIL"},
+                    {8, 0, "PURCHASE"}};
     for (const auto& r : reprints) {
         SCOPED_TRACE(testing::Message() << r.format << " " << r.D_ST_AD_SALE);
         G().RPT_NO = r.format;

@@ -778,8 +778,7 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
     EXPECT_TRUE(p.layout.skipped().empty());
 
     in.doc.payment.PAY_TOT_VL = 1500;
-    EXPECT_EQ(print::receiptStylePrint(in, *words).layout.control("lblpayment")->caption,
-              "1500");
+    EXPECT_EQ(print::receiptStylePrint(in, *words).layout.control("lblpayment")->caption, "1500");
     while (in.doc.lines.size() < 18)
         in.doc.lines.push_back(typedLine(QStringLiteral("Salt"), 1, 10));
     EXPECT_EQ(rows(print::receiptStylePrint(in, *words)), 18) << "no padding past 15";
