@@ -82,6 +82,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .igstFillPastDbDl = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -124,6 +125,9 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.dotMatrixPagesGstinCaption = true;
     s.reprintOnInvoices = true;
     s.receiptInvoicePath = false;
+    s.productTypeFromProduct = true;
+    s.dPagesWordsAmongLines = false;
+    s.dPagesBillInformationAlways = true;
     return s;
 }();
 
@@ -149,6 +153,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.upperSundryWordsOnD = true;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
+    s.untaxedRateEmpty = true;
+    s.smallBillAddressAndFor = true;
     return s;
 }();
 
@@ -219,6 +225,8 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.keepsCompanyHeading = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
+    s.dPagesWordsAmongLines = true;
+    s.dPagesBillInformationAlways = false;
     return s;
 }();
 

@@ -194,6 +194,22 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS keeps the company name in its stored font size; else D_HD_FNT_SZ.
     bool dotMatrixPagesStoredHeadingFont = false;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
+    // RPTIGST fills its page while the count is not above dbDl (one row past it); else up to it.
+    bool igstFillPastDbDl = false;
+    // The line set blanks a non-stock line's quantity, unit, rate and discount by its product's
+    // type in the product master, the kind's line table storing none.
+    bool productTypeFromProduct = false;
+    // The line set's TAXP is empty on a line not taxed above 0; else the rate as it is ("0").
+    bool untaxedRateEmpty = false;
+    // The small bill of format 3 prints the party's second address line and "For " and the
+    // company's name under the dues.
+    bool smallBillAddressAndFor = false;
+    // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
+    // line's row, that line one row lower; else the words keep the layout's place.
+    bool dPagesWordsAmongLines = true;
+    // The page-by-page D prints fill the ten bill-head fields and the payment mode whatever
+    // D_BILL_INFO_SHOW holds.
+    bool dPagesBillInformationAlways = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

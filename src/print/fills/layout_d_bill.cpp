@@ -143,7 +143,7 @@ BillPrint PRT_D(const PrintInput& in)
     if (invoiceStyle(*in.kind).upperSundryWordsOnD)
         frame.foot = footLines(in, true);
     const bool igst = in.doc.header.saleType.startsWith(u"IGST");
-    const LayoutDRows rows = layoutDRows(in.settings, frame.lines.rows.rowCount());
+    const LayoutDRows rows = layoutDRows(in.settings, frame.lines.pageRows);
     fillRowsTo(frame.lines, rows.fillTo);
     const char* wide = invoiceStyle(*in.kind).layoutDWide;
     QString words;

@@ -147,6 +147,8 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
             header.billHead = BillHead::None;
         else if (!igst && style.sgstGPagesBillInformationAlways)
             header.billHead = BillHead::Always;
+    } else if (style.dPagesBillInformationAlways) {
+        header.billHead = BillHead::Always;
     }
     return header;
 }
@@ -240,7 +242,7 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame, Family famil
 std::optional<BillPrint> PRT_G(const PrintInput& input)
 {
     InvoiceFrame frame = invoiceFrame(input);
-    const Layout1Choice choice = chooseLayout1(input, frame.lines.rows.rowCount());
+    const Layout1Choice choice = chooseLayout1(input, frame.lines.pageRows);
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {
         case Layout1::Igst:

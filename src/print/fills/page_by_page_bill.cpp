@@ -97,8 +97,9 @@ BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 BillPrint PRT_SGST_PG_D(const PrintInput& input)
 {
     const WideHeader header = pagesHeader(input, false, true);
-    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false,
-                        WideFooterRows{.wordsAmongLines = true}, false, Family::G, &header);
+    const WideFooterRows rows{.wordsAmongLines = invoiceStyle(*input.kind).dPagesWordsAmongLines};
+    return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false, rows,
+                        false, Family::G, &header);
 }
 
 }  // namespace lekha::print
