@@ -19,17 +19,20 @@ Row& rowOf(std::vector<Row>& rows, int row)
 
 }  // namespace
 
-void takeSundry(Document& doc, int row, const SundryDefinition& sundry)
+void takeSundry(Document& doc, int row, const SundryDefinition& sundry, bool amountToType)
 {
     SundryRow& r = rowOf(doc.sundries, row);
     r.sun_name = sundry.SU_NAME;
     r.sun_type = sundry.SU_TYPE;
     r.sun_ef = sundry.SU_EF;
     r.shownPer = r.shownAmt = {};
+    r.amountAwaited = false;
     if (sundry.SU_EF == QLatin1String("Absolute")) {
         r.sun_per = 0;
-        r.sun_amt = sundry.SU_AMT;
-        r.shownAmt = {r.sun_amt, money::plainText(sundry.SU_AMT)};
+        r.sun_amt = amountToType ? 0 : sundry.SU_AMT;
+        r.amountAwaited = amountToType;
+        if (!amountToType)
+            r.shownAmt = {r.sun_amt, money::plainText(sundry.SU_AMT)};
     } else {
         r.sun_per = sundry.SU_AMT > 0 ? sundry.SU_AMT : 0;
         r.mark = QStringLiteral("%");
@@ -57,6 +60,7 @@ void typeSundryCell(Document& doc, int row, int col, const QString& text)
     } else {
         r.sun_amt = filteredNumber(text);
         r.shownAmt = {r.sun_amt, text};
+        r.amountAwaited = false;
     }
 }
 
@@ -77,6 +81,8 @@ SundryCells sundryCells(const SundryRow& row, bool asWritten)
     if (row.isEmpty())
         return {};
     const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
+    if (row.amountAwaited && row.sun_per <= 0)
+        return {rate, QString()};
     const QString amount = cellAmountText(row.sun_amt).value_or(money::plainText(row.sun_amt));
     if (!asWritten)
         return {rate, amount};

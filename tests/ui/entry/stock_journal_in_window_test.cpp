@@ -458,11 +458,16 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     keys("ca");
     enter();
     EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
+    EXPECT_EQ(cell("MF6", 2, 4), "") << "an absolute sundry waits for its typed amount";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1000);
+    onCell("MF6", 2, 4);
+    keys("30");
+    enter();
+    EXPECT_EQ(cell("MF6", 2, 4), "30.00");
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 
     // Enter on an empty name opens the list: there the first letter finds the sundry, and a
-    // sundry picked in the list takes the master's amount as a typed one does.
+    // sundry picked in the list waits for its amount as a typed one does.
     onCell("MF6", 3, 1);
     enter();
     EXPECT_TRUE(list("SUNDLIST")->isVisible());
@@ -480,8 +485,8 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
     enter();
     EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 3, 4), "30.00") << "picked in the list";
-    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1060);
+    EXPECT_EQ(cell("MF6", 3, 4), "") << "picked in the list";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 }
 
 TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
@@ -900,7 +905,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 1, 4), "25.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "") << "handed back as the list takes it: the amount is typed";
 }
 
 }  // namespace
