@@ -16,8 +16,7 @@ namespace lekha::entry {
 // value: the amount of an absolute sundry (the rate cleared; none with `amountToType`, the
 // cell waiting for the typed amount), the rate of any other, marked "%" (its amount follows
 // from the rate).
-void takeSundry(Document& doc, int row, const SundryDefinition& sundry,
-                bool amountToType = false);
+void takeSundry(Document& doc, int row, const SundryDefinition& sundry, bool amountToType = false);
 // A rate typed into the row: the number the text begins with, none when not above 0 (the
 // amount is then 0).
 void typeSundryRate(Document& doc, int row, const QString& text);
