@@ -70,14 +70,15 @@ struct LaterMove {
 std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
                                                  qint64 number, QString* error)
 {
-    db::Rows r(db,
-               QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
-                              "ON x.SL_NO = m.SL_NO AND x.SG_NAME = m.SG_NAME AND x.MV_NO = (SELECT "
-                              "MIN(y.MV_NO) FROM %1 y WHERE y.SL_NO = m.SL_NO AND y.SG_NAME = "
-                              "m.SG_NAME AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
-                              "AND m.DOC_NO = ? ORDER BY m.MV_NO")
-                   .arg(moveTable()),
-               {column(kind.serialColumn), number});
+    db::Rows r(
+        db,
+        QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
+                       "ON x.SL_NO = m.SL_NO AND x.SG_NAME = m.SG_NAME AND x.MV_NO = (SELECT "
+                       "MIN(y.MV_NO) FROM %1 y WHERE y.SL_NO = m.SL_NO AND y.SG_NAME = "
+                       "m.SG_NAME AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
+                       "AND m.DOC_NO = ? ORDER BY m.MV_NO")
+            .arg(moveTable()),
+        {column(kind.serialColumn), number});
     std::vector<LaterMove> moves;
     while (r.next())
         moves.push_back({r.text(0), r.text(1), documentWords(r.text(2), r.integer(3))});
@@ -114,10 +115,10 @@ std::optional<SerialPlace> readPlace(QSqlDatabase& db, const QString& product,
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    *ok = db::run(q,
-                  serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
-                      QStringLiteral(" LIMIT 1"),
-                  {serial, product, serial, product}, error);
+    *ok = db::run(
+        q,
+        serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) + QStringLiteral(" LIMIT 1"),
+        {serial, product, serial, product}, error);
     if (!*ok || !q.next())
         return std::nullopt;
     return SerialPlace{q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
@@ -204,9 +205,9 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                 .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
                      kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
                                            : QString(),
-                     onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
-                                          .arg(column(kind.serialColumn))
-                                    : QString()),
+                     onlyWhereBlank
+                         ? QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(column(kind.serialColumn))
+                         : QString()),
             values, error);
     }
     q.setForwardOnly(true);
@@ -361,10 +362,11 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
     if (kind.recordsSerials) {
         // A serial that a later document moved stays on this one: its history starts here.
         return db::write(db,
-                         QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
-                                        "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
-                                        "%1.SG_NAME AND "
-                                        "x.MV_NO > %1.MV_NO)")
+                         QStringLiteral(
+                             "DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
+                             "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
+                             "%1.SG_NAME AND "
+                             "x.MV_NO > %1.MV_NO)")
                              .arg(moveTable()),
                          {mine, number}, error) &&
                db::write(

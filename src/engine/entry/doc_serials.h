@@ -54,9 +54,9 @@ QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& prod
                       const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
-// `listed`: listed already (in the frame, or on another line of the product) gives the twice text for a kind
-// whose held text names another kind's document and for the recording kinds, else the held
-// text with this document's number; otherwise serialWarning. Empty: it may be added.
+// `listed`: listed already (in the frame, or on another line of the product) gives the twice text
+// for a kind whose held text names another kind's document and for the recording kinds, else the
+// held text with this document's number; otherwise serialWarning. Empty: it may be added.
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 
@@ -74,8 +74,9 @@ std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, 
 
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
-// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused serial, or one listed twice: false with the text for the user in
-// `refusal` (and `error` empty), and the caller rolls back.
+// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused
+// serial, or one listed twice: false with the text for the user in `refusal` (and `error` empty),
+// and the caller rolls back.
 bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error);
 

@@ -548,8 +548,7 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
         ASSERT_TRUE(place) << u.product;
         EXPECT_TRUE(place->inStock) << u.product;
         EXPECT_EQ(place->number, u.bill) << u.product;
-        EXPECT_EQ(b.store.load(u.bill).document.lines[0].serials, QStringList{"R-1"})
-            << u.product;
+        EXPECT_EQ(b.store.load(u.bill).document.lines[0].serials, QStringList{"R-1"}) << u.product;
     }
     // Saved again unchanged, then deleted: the radio's unit stays as it was.
     const QStringList before = b.snapshot();
