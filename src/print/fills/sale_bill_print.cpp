@@ -26,6 +26,13 @@ public:
     }
 };
 
+// A slip on the receipt layout, shown in the preview whatever the preview setting.
+QString previewSlip(const FeeReceiptPrint& p, PrintOutput& output)
+{
+    const QString error = output.preview(paginate(p.layout, p.records), QString());
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+}
+
 }  // namespace
 
 PrintOutput& programOutput()
@@ -137,9 +144,7 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     FeeReceipt receipt = receiptSlipOf(*stored.input);
     // The cancellation's slip totals the lines, as its window shows them.
     receipt.total = stored.input->doc.totals.TOT;
-    const FeeReceiptPrint p = fillFeeReceipt(receipt, *words);
-    error = output.preview(paginate(p.layout, p.records), QString());
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(fillFeeReceipt(receipt, *words), output);
 }
 
 QString previewStockJournalSimple(const entry::Document& journal, PrintOutput& output)
@@ -152,12 +157,10 @@ QString previewStockJournalSimple(const entry::Document& journal, PrintOutput& o
     input.kind = &entry::kStockInKind;
     input.doc = journal;
     input.company = CompanyLines::fromGlobals();
-    const FeeReceiptPrint p = stockJournalSimplePrint(input, *words);
-    error = output.preview(paginate(p.layout, p.records), QString());
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(stockJournalSimplePrint(input, *words), output);
 }
 
-QString printStoredFeeBill(qint64 number, PrintOutput& output)
+QString previewStoredFeeBill(qint64 number, PrintOutput& output)
 {
     const std::optional<entry::FeeBill> bill = entry::FeeBillStore().load(number);
     if (!bill)
@@ -166,9 +169,7 @@ QString printStoredFeeBill(qint64 number, PrintOutput& output)
     const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
     if (!words)
         return QStringLiteral("ERROR ") + error;
-    const FeeReceiptPrint p = fillFeeReceipt(feeReceiptOf(*bill), *words);
-    error = output.print(paginate(p.layout, p.records));
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(fillFeeReceipt(feeReceiptOf(*bill), *words), output);
 }
 
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)

@@ -89,10 +89,11 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
 QString previewStockJournalSimple(const entry::Document& journal,
                                   PrintOutput& output = programOutput());
 
-// The school fee bill stored under the number on its fee receipt, straight to the printer.
-// Returns the message for the user: empty on success, the fee bill's not-found text when
-// nothing is stored under the number, "ERROR " and the reason when the receipt cannot be made.
-QString printStoredFeeBill(qint64 number, PrintOutput& output = programOutput());
+// The school fee bill stored under the number on its fee receipt, always in the preview, from
+// which the user prints. Returns the message for the user: empty on success, the fee bill's
+// not-found text when nothing is stored under the number, "ERROR " and the reason when the
+// receipt cannot be made.
+QString previewStoredFeeBill(qint64 number, PrintOutput& output = programOutput());
 
 // The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output = programOutput());

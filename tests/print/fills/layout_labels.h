@@ -387,9 +387,9 @@ protected:
             const Control* printed = p->layout.control(stored.name);
             ASSERT_NE(printed, nullptr) << stored.name.toStdString();
             auto named = c.labels.find(stored.name);
-            // No extra item field is switched on: the fill empties every free heading slot.
-            static const QStringList extraHeadings = {"LBL_COMP", "LBL_PACK", "LBL_BATCH",
-                                                      "LBL_EXP"};
+            // No extra item field is switched on: the fill empties the free heading slots after
+            // the first (the first, over the maker, as each layout's row says).
+            static const QStringList extraHeadings = {"LBL_PACK", "LBL_BATCH", "LBL_EXP"};
             if (named == c.labels.end() && extraHeadings.contains(stored.name))
                 named = c.labels.insert({stored.name, QString()}).first;
             const QString expected = named != c.labels.end() ? named->second : stored.caption;

@@ -81,8 +81,14 @@ std::vector<Case> cases()
                         {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
-        rows.push_back({what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false,
-                        compactFooter()});
+        // The breakage entry's also prints the second address line and "For " and the company.
+        Labels threeFooter = compactFooter();
+        if (kind == &entry::kStockOutKind) {
+            three["lbl_ad2"] = kAddress2;
+            threeFooter["LBLFOR"] = QStringLiteral("For ") + kName;
+        }
+        rows.push_back(
+            {what, kind, false, 3, 2, "RPTSALES", viaSaleBill(), three, false, threeFooter});
         // An IGST bill of the sale: one "ADD IGST " line, the second tax line hidden as the
         // layout has it.
         if (kind != &entry::kSaleKind)

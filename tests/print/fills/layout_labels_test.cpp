@@ -35,16 +35,15 @@ void addLayout1Rows(std::vector<Case>& rows)
     for (const Layout1Kind& k : kinds) {
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
-        // The purchase return keeps RPTIGST's own "Company" heading.
-        const Labels igst = k.kind == &entry::kPurchaseReturnKind
-                                ? with(labels, "LBL_COMP", QStringLiteral("Company"))
-                                : labels;
+        // The sale empties RPTIGST's "Company" over a free first column; the others keep it.
+        const Labels igst =
+            k.kind == &entry::kSaleKind ? with(labels, "LBL_COMP", QString()) : labels;
         rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), igst, true,
                         wideSaleFooter(true)});
-        // The sale's dot-matrix invoice keeps its "Company" heading over a free first column.
-        const Labels dotMatrix = k.kind == &entry::kSaleKind
-                                     ? with(labels, "LBL_COMP", QStringLiteral("Company"))
-                                     : labels;
+        // The stock journal in heads the first column with the caption of the field in it,
+        // none over a free one; the others keep the dot-matrix invoice's "Company".
+        const Labels dotMatrix =
+            k.kind == &entry::kStockInKind ? with(labels, "LBL_COMP", QString()) : labels;
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
                         with(dotMatrix, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
                         wideSaleFooter(false)});

@@ -150,9 +150,11 @@ TEST_F(PurchaseInvoice, APageBreakCarriesTheTotalOfTheLinesBeforeIt)
     EXPECT_EQ(at(12, "ITEM"), u"ITEM 5");
     EXPECT_EQ(at(13, "ITEM"), u"DELIVERED BY LORRY");
     EXPECT_EQ(lines.pageStart, 11);
-    // The last page is filled from its brought-forward row: the half sheet's 15 rows.
+    EXPECT_EQ(lines.pageRows, 2) << "the brought-forward row and the fifth line; not the note";
+    // The last page is filled from its brought-forward row to the half sheet's 15 counted rows,
+    // the note among them uncounted.
     in.settings.RPT_NO = 0;
-    EXPECT_EQ(printed(in).lines.rowCount(), 11 + 15);
+    EXPECT_EQ(printed(in).lines.rowCount(), 11 + 15 + 1);
 }
 
 TEST_F(PurchaseInvoice, TheFootLinesEndWithRoundOffNetPaymentAndDues)
@@ -217,9 +219,10 @@ TEST_F(PurchaseInvoice, EveryFormatButFiveTakesItsLayoutOfFamilyOneAndFillsItsPa
         const char* layout;
         int rows;
     } cases[] = {
-        {3, true, 5, 20, 0, 0, "RPTIGST", 20},
+        // RPTIGST fills while the count is not above dbDl: to dbDl + 1 rows
+        {3, true, 5, 20, 0, 0, "RPTIGST", 21},
         // a long bill breaks after dbDl + 1 rows and fills its last page (from "Total b/f")
-        {1, true, 30, 20, 0, 0, "RPTIGST", 45},
+        {1, true, 30, 20, 0, 0, "RPTIGST", 46},
         {1, false, 3, 20, 0, 0, "RPTZOR", 15},
         {3, false, 10, 30, 1000, 240, "RPTZORMW", 26},
         {3, false, 10, 30, 1440, 240, "RPTZORMW", 24},
