@@ -86,8 +86,6 @@ SundryCells sundryCells(const SundryRow& row, bool asWritten)
     if (row.isEmpty())
         return {};
     const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
-    if (row.amountAwaited && row.sun_per <= 0)
-        return {rate, QString()};
     const QString amount = cellAmountText(row.sun_amt).value_or(money::plainText(row.sun_amt));
     if (!asWritten)
         return {rate, amount};

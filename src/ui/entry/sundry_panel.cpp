@@ -209,9 +209,12 @@ void SundryPanel::showRows()
         m_grid->setText(r, 1, row.sun_name);
         m_grid->setText(r, 2, cells.rate);
         m_grid->setText(r, 3, row.mark);
-        // An amount past the amount text's reach shows empty where every amount is shown so.
+        // An amount past the amount text's reach shows empty where every amount is shown so;
+        // an absolute sundry's amount still to be typed shows none.
+        const bool awaited = row.amountAwaited && row.sun_per <= 0;
         m_grid->setText(r, 4,
-                        m_side.cellsAsWritten || row.isEmpty() || row.amountAwaited
+                        awaited ? QString()
+                        : m_side.cellsAsWritten || row.isEmpty()
                             ? cells.amount
                             : entry::cellAmountText(row.sun_amt).value_or(QString()));
     }
