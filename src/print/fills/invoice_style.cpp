@@ -37,6 +37,7 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .receiptInvoicePath = true,
     .pagesNameAndAddress = true,
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
@@ -73,6 +74,10 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .retailLineSix = &CompanyLines::CADD6,
+    .payeeTerms = true,
+    .receiptChequeBox = true,
+    .receiptInvoicePath = true,
     .barePartyNumbers = true,
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
@@ -121,6 +126,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.dPagesTitle = InvoiceStyle::Title::FormC;
+    s.reprintOnInvoices = true;
+    s.receiptInvoicePath = false;
     s.productTypeFromProduct = true;
     s.dPagesWordsAmongLines = false;
     s.dPagesBillInformationAlways = true;
@@ -149,6 +156,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.upperSundryWordsOnD = true;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     s.untaxedRateEmpty = true;
     s.smallBillAddressAndFor = true;
     return s;
@@ -184,12 +193,14 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.paymentAsShownOn = InvoiceStyle::kD | InvoiceStyle::kDotMatrixPages;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     return s;
 }();
 
 // The sales return's prints with the purchase return's headings, on the purchase's pricing
-// side (the kind's): serial rows headed "SL", and the small bill and counter slip formats
-// printing as layout 1 or G.
+// side (the kind's): serial rows headed "SL", and no small bill or counter slip (the save prints
+// nothing under their formats).
 constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     InvoiceStyle s = kSalesReturnStyle;
     s.compactHeading = "PURCHASE RETURN";

@@ -72,9 +72,21 @@ struct InvoiceStyle {
     bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
-    // Print formats 3 and 6 print the small bill and the counter slip; else they print as any
-    // other format does (layout 1 or G by D_ST_AD_SALE).
+    // Print formats 3 and 6 print the small bill and the counter slip; else the save prints
+    // nothing under them.
     bool smallFormats = true;
+    // LBLCHD6 of RPTZOR and RPTZORA5.
+    QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
+    // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
+    // D_TM4.
+    bool payeeTerms = false;
+    // The receipt-style print fills the slip's cheque or DD label from the window's box (the
+    // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
+    bool receiptChequeBox = false;
+    bool receiptInvoicePath = false;
+    // REPRINT prints formats 3, 5 and 6 as any other format (layout 1 or G by D_ST_AD_SALE),
+    // whatever the save prints under them.
+    bool reprintOnInvoices = false;
     // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
     // "Ph. No. : " (the mobile even when the party has none but a telephone).
     bool barePartyNumbers = false;
@@ -142,7 +154,8 @@ struct InvoiceStyle {
     // The bill's number prints without the invoice series (D_INV_SER) before it.
     bool numberWithoutSeries = false;
     // RPTIGST prints the party's mobile in LBLPHD4 and none of the GSTIN, licence and mobile
-    // labels beside the address; RPTZORM_DMP keeps its own licence caption and payment line.
+    // labels beside the address; RPTZORM_DMP keeps its own licence caption, payment line and
+    // terms lines.
     bool igstMobileUnderAddress = false;
     bool dotMatrixOwnCaptions = false;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's

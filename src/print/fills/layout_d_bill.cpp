@@ -115,6 +115,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, in.company, !grossAlone);
+    fillTermsLines(l, in);
     if (pages || ownWide)
         fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);

@@ -70,7 +70,8 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "lbldt", in.dateText());
 
     fillWideFooter(l, in, frame, wide == Wide::Igst,
-                   {.taxTotals = style.oneWideTaxTotals || pageByPage});
+                   {.taxTotals = style.oneWideTaxTotals || pageByPage,
+                    .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
     return print;
 }
 
@@ -153,6 +154,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     set(l, "LBL_G_TOT2", grossTaken ? QString() : gross);
     set(l, "LBL_G_TOT_C", grossTaken ? QString() : QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
+    if (!rows.termsAsStored)
+        fillTermsLines(l, in);
     // The hidden totals row, on the layouts that keep it. Beside "TOTAL", the amount column's
     // total: the gross on the sale side, the sub-total on the purchase side.
     if (l.control(QStringLiteral("LBLSBV")))

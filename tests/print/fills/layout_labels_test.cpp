@@ -58,7 +58,8 @@ struct RetailKind {
     const entry::DocKind* kind;
     QString phoneOnOne;
     QString phoneOnG;  // null: the kind prints on layout 1 alone
-    bool numberAlone = false;
+    // The purchase's: the bill's number alone, the e-mail line sixth and the payee terms.
+    bool purchase = false;
 };
 void addRetailRows(std::vector<Case>& rows)
 {
@@ -78,11 +79,15 @@ void addRetailRows(std::vector<Case>& rows)
                 continue;
             for (const qint16 format : {1, 2}) {
                 Labels l = retailHead(phone, format == 1 ? 9 : 5);
-                if (k.numberAlone)
+                Labels footer = retailFooter(format == 2);
+                if (k.purchase) {
                     l["lblkot"] = QStringLiteral("NUMBER");
+                    l["LBLCHD6"] = kEmail;
+                    footer = withPayeeTerms(footer);
+                }
                 rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
                                 format == 1 ? "RPTZOR" : "RPTZORA5",
-                                g ? viaLayoutG() : viaLayout1(), l, !g, retailFooter(format == 2)});
+                                g ? viaLayoutG() : viaLayout1(), l, !g, footer});
             }
         }
     }
