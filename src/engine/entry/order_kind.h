@@ -68,6 +68,9 @@ struct OrderKind {
     bool taxFromSettings;
     // The date must lie in the working year (else only a real date is needed).
     bool dateInYear;
+    // The window reads its date box; else (the cancel window, which saves nothing) whatever
+    // is typed there stands and Enter simply goes on.
+    bool readsDate = true;
 
     // The table carries no year prefix: the documents of every year share it and one number
     // series (the kitchen ticket's kot).
