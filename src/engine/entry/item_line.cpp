@@ -22,6 +22,7 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
                             !handBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
+        rules.rateShownLessDiscount = true;
         return rules;
     }
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
@@ -230,9 +231,11 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line)
+void showFilledFigures(Line& line, bool lessDiscount)
 {
-    line.shownRate = {line.PR_A_F_S, editorFigure(line.PR_A_F_S)};
+    const double shown =
+        lessDiscount ? line.BFD_RATE - line.BFD_RATE * line.SDISP / 100 : line.PR_A_F_S;
+    line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }
 

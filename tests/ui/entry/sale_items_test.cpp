@@ -100,6 +100,31 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
 }
 
+TEST_F(SaleItems, ATakenProductsRateCellShowsItsPriceLessItsDiscount)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
+        "('A1', 'APPLE', 100, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 10, 'Y', 50, 10)");
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "list" : "box");
+        openSale();
+        enter();
+        keys("app");
+        if (fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+        }
+        enter();
+        EXPECT_EQ(cell(1, 1), "APPLE");
+        EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
+        EXPECT_EQ(cell(1, 6), "90");
+        EXPECT_EQ(cell(1, 7), "0");
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SaleItems, LinesOfOneItemShareTheStockAndGoodsTakenBackPassIt)
 {
     addProduct("7", "SOAP", 45, 10);
