@@ -17,10 +17,11 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     const bool alternate = D_Sale_un == 2;
     if (kind.id == DocKindId::Sale) {
         // The box, the list and the cell editor fill alike; the master's hand-back takes the
-        // main unit and leaves the M R P cell as it was.
+        // main unit, leaves the M R P cell as it was and shows the tax rates whatever the
+        // setting.
         const bool handBack = from == ProductFill::HandBack;
         LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
-                            !handBack};
+                            !handBack, handBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
         rules.rateShownLessDiscount = true;
         return rules;

@@ -325,6 +325,7 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
 TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
 {
     G().D_Sale_un = 2;
+    G().D_BL_TX_SHOW = 0;
     auto addPencil = [this](const char* name) {
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
@@ -345,6 +346,8 @@ TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
     EXPECT_EQ(cell(2, 1), "CRAYON");
     EXPECT_EQ(cell(2, 5), "BOX") << "the hand-back: the main unit";
     EXPECT_EQ(cell(2, 2), "") << "nor the M R P";
+    EXPECT_EQ(cell(2, 8), "5") << "its tax rate whatever D_BL_TX_SHOW says";
+    EXPECT_EQ(cell(1, 8), "0") << "the box's line follows D_BL_TX_SHOW";
 }
 
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
