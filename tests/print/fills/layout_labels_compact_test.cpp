@@ -129,7 +129,7 @@ std::vector<Case> cases()
                                   {"LBL_SGST_AMT", "6.00"},
                                   {"lblnet", "112.00"},
                                   {"lblnump", "Rupees One Hundred Twelve only."},
-                                  {"LBL_TM1", ""}};
+                                  {"LBL_TM1", fullCompany().D_TM1}};
     // Without tax the counter bill prints on RPTSALES_CU: no tax lines, the net under the
     // total. The breakage entry's is the estimate.
     const Labels untaxedFooter = {{"lbltot", "100.00"},
@@ -137,7 +137,7 @@ std::vector<Case> cases()
                                   {"lbldisam", ""},
                                   {"lblnet", "100.00"},
                                   {"lblnump", "Rupees One Hundred only."},
-                                  {"LBL_TM1", ""}};
+                                  {"LBL_TM1", fullCompany().D_TM1}};
     for (const auto& [what, kind, heading] :
          {std::tuple{"sale, counter", &entry::kSaleKind, ""},
           {"sales return, counter", &entry::kSalesReturnKind, "GOODS RETURN"},
