@@ -16,11 +16,12 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
 {
     const bool alternate = D_Sale_un == 2;
     if (kind.id == DocKindId::Sale) {
-        // The box, the list and the cell editor fill alike; the master's hand-back takes the
-        // main unit, leaves the M R P cell as it was and shows the tax rates whatever the
-        // setting.
+        // The box, the list and the cell editor fill alike, but the list and the master's
+        // hand-back take the main unit; the hand-back leaves the M R P cell as it was and shows
+        // the tax rates whatever the setting.
         const bool handBack = from == ProductFill::HandBack;
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
+        const bool mainUnit = handBack || from == ProductFill::List;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit, !handBack,
                             !handBack, handBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
         rules.rateShownLessDiscount = true;

@@ -252,7 +252,7 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
     }
 }
 
-TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
 {
     struct Row {
         ProductFill from;
@@ -263,7 +263,7 @@ TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
     };
     const Row rows[] = {
         {ProductFill::Box, "PCS", "150", true, "0"},
-        {ProductFill::List, "PCS", "150", true, "0"},
+        {ProductFill::List, "BOX", "150", true, "0"},
         {ProductFill::Editor, "PCS", "150", true, "0"},
         {ProductFill::HandBack, "BOX", "70", false, "18"},  // its rates whatever the setting
     };
