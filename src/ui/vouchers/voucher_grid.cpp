@@ -3,13 +3,13 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace lekha::ui {
 
@@ -28,7 +28,7 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
       m_source(source ? std::move(source) : std::make_unique<vouchers::DataFileGridSource>()),
       m_keys(voucher, *m_source),
       m_editor(new QLineEdit(parent)),
-      m_list(new QListWidget(parent))
+      m_list(new PickList(parent))
 {
     setObjectName(QStringLiteral("MF2"));
     m_editor->setObjectName(QStringLiteral("Text2"));
@@ -58,11 +58,12 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
         lay();
         react(reaction);
     });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_list, &PickList::currentRowChanged, this, [this](int row) {
         if (!m_laying)
             m_keys.setHighlighted(row);
     });
-    restart();
+    // The keys start as a restart leaves them, their opening list read.
+    refresh();
 }
 
 VoucherGrid::~VoucherGrid() = default;
@@ -95,12 +96,11 @@ void VoucherGrid::showCells()
 void VoucherGrid::lay()
 {
     m_laying = true;
-    QStringList shown;
-    for (int i = 0; i < m_list->count(); ++i)
-        shown << m_list->item(i)->text();
-    if (shown != m_keys.entries()) {
-        m_list->clear();
-        m_list->addItems(m_keys.entries());
+    // The entries are handed over whole when they are others than the list was given last (a
+    // list the keys kept compares at once).
+    if (m_listed != m_keys.entries()) {
+        m_listed = m_keys.entries();
+        m_list->setNames(m_listed);
     }
     layGridEditor(parentWidget(), this, m_keys, m_editor, m_list);
     m_laying = false;
