@@ -25,7 +25,8 @@ TEST(StoredLayouts, CompactBillHasItsSectionsAndControls)
     const Layout l = stored("RPTSALES");
     EXPECT_EQ(l.width, 3930);
     const int heights[] = {6, 4554, 225, 0, 5301};
-    const int counts[] = {0, 32, 6, 0, 26};
+    // The second address line and the "For" line, hidden, for the small bill that prints them.
+    const int counts[] = {0, 33, 6, 0, 27};
     for (int i = 0; i < kSectionCount; ++i) {
         EXPECT_EQ(l.sections[i].height, heights[i]) << i;
         EXPECT_EQ(controlCount(l, SectionRole(i)), counts[i]) << i;
@@ -41,6 +42,8 @@ TEST(StoredLayouts, CompactBillHasItsSectionsAndControls)
     EXPECT_FALSE(dues->visible);
     EXPECT_EQ(dues->caption, QStringLiteral("Dues"));
     EXPECT_EQ(l.find(QStringLiteral("LBL_DIS_C"))->caption, QStringLiteral(" "));
+    for (const char* hidden : {"lbl_ad2", "LBLFOR"})
+        EXPECT_FALSE(l.find(QString::fromLatin1(hidden))->visible) << hidden;
 }
 
 TEST(StoredLayouts, CounterBillWithGstHasItsSectionsAndControls)

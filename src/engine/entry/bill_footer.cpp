@@ -94,6 +94,7 @@ EditFooter editFooter(const Document& doc)
                        doc.settled);
 
     f.lbltot = format::threesMaskText(f.TOT);
+    f.lineTotal = format::groupedAmountText(f.TOT, format::GroupedForm::Payment);
     f.TXTDISP = f.DISP > 0 ? plain(f.DISP) : QStringLiteral("0");
     f.LBLDISAMT = format::threesMaskText(f.DISPAM);
     f.LBLSVAMT = format::threesMaskText(f.CST_AMOUNT);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lekha::entry {
 
@@ -47,7 +48,11 @@ struct EditFooter {
                          // more was paid
 
     // What the footer's boxes and labels show.
-    QString lbltot;      // "##,###.00"
+    QString lbltot;  // "##,###.00", when a footer box or a recall works the footer out
+    // The total as a changed line leaves it: its whole rupees, the paise dropped, grouped as
+    // the paid box is (999.00, 12,345.00, 1,23,456); nothing below 0 or from ten crore up,
+    // and the label keeps its text.
+    std::optional<QString> lineTotal;
     QString TXTDISP;     // "0" when there is no discount, else the per cent as a plain number
     QString LBLDISAMT;   // "##,###.00"
     QString LBLSVAMT;    // the CST amount, "##,###.00"

@@ -49,13 +49,18 @@ void typeSundryRate(Document& doc, int row, const QString& text)
         r.sun_amt = 0;
 }
 
+double sundryAmount(const QString& cellText)
+{
+    return filteredNumber(cellText);
+}
+
 void typeSundryCell(Document& doc, int row, int col, const QString& text)
 {
     SundryRow& r = rowOf(doc.sundries, row);
     if (col == 3) {
         r.mark = text;
     } else {
-        r.sun_amt = filteredNumber(text);
+        r.sun_amt = sundryAmount(text);
         r.shownAmt = {r.sun_amt, text};
     }
 }

@@ -19,9 +19,11 @@ void takeSundry(Document& doc, int row, const SundryDefinition& sundry);
 // A rate typed into the row: the number the text begins with, none when not above 0 (the
 // amount is then 0).
 void typeSundryRate(Document& doc, int row, const QString& text);
-// A text typed into the mark (column 3) or amount (column 4) cell. The amount is taken as
-// the digits and points before the first blank ("1,250.00" is 1250, "-50" is 50, "Rs 50" is
-// 0), so it never carries a sign.
+// The one reading of a sundry's amount cell, as typed, as stored and as the lists sum it:
+// the digits and points before the first blank (filteredNumber), so it never carries a sign:
+// "1,250.00" and "12,50" are 1250, "1 250" is 1, "-50" is 50, "12abc3" is 123, "Rs 50" is 0.
+double sundryAmount(const QString& cellText);
+// A text typed into the mark (column 3) or amount (column 4) cell; the amount by sundryAmount.
 void typeSundryCell(Document& doc, int row, int col, const QString& text);
 // The row taken out, the named rows below it up to the first empty one moving up, their rate
 // and amount cells in plain number text.

@@ -662,13 +662,14 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         // The purchase's third cell is only stored: its sign follows the sundry's type.
         if (!ownValue(kind, kKindSundryFields, "DES3"))
             s.mark = Read(q, 2).shown();
-        // An amount as the grid showed it ("1,250.00") is taken whole, an older plain one too.
-        const QString amount = Read(q, 3).text();
-        s.sun_amt = shell::groupedNumber(amount).value_or(shell::leadingNumber(amount));
-        // The grid shows the cells again as they were stored.
+        // The amount cell read as it was read when typed, so the net and the postings worked
+        // out again are the saved ones.
+        const QString amount = Read(q, 3).shown();
+        s.sun_amt = sundryAmount(amount);
+        // The grid shows the cells again as they were stored, and a save stores them so.
         if (kind.sundryCellsAsWritten) {
-            s.shownPer = {s.sun_per, format::trimBlanks(rate)};
-            s.shownAmt = {s.sun_amt, format::trimBlanks(amount)};
+            s.shownPer = {s.sun_per, shownOf(rate)};
+            s.shownAmt = {s.sun_amt, amount};
         }
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();

@@ -9,7 +9,7 @@ namespace lekha::entry {
 
 namespace {
 
-constexpr double kTenCrore = 100000000;
+constexpr int kCellDigits = 8;  // up to 9,99,99,999.99
 
 bool isAsciiLetter(QChar c)
 {
@@ -31,11 +31,13 @@ std::optional<QString> cellAmountText(double value)
 {
     if (!(value >= 0))
         return std::nullopt;
-    // the paise settled as money settles them, so a cell never shows a figure the sums lack
-    const double paise = money::r2(value);
-    if (paise >= kTenCrore)
+    // The cell's own rule, not money's: only the first three decimals count and a third of
+    // 5 is cut (9.995 shows 9.99), so the range is tested once the hundredths are settled.
+    money::PaiseDigits p;
+    money::toPaiseDigits(value, 6, p);
+    if (p.size > kCellDigits)
         return std::nullopt;
-    return format::amountText(paise);
+    return format::amountText(value);
 }
 
 std::optional<QString> cellAmountText(const QString& cellText)
@@ -116,9 +118,14 @@ PaymentBox paycal(const QString& typed, qint64 previous)
         amount = static_cast<double>(previous);
         source = QString::number(previous);
     }
-    PaymentBox box{static_cast<qint64>(amount), QStringLiteral("0")};
-    if (box.PAYAMT > 0)
-        box.text = paidAmountText(source).value_or(source);
+    return {static_cast<qint64>(amount), paidAmountText(source).value_or(source)};
+}
+
+PaymentBox paymentEnter(const QString& typed, qint64 previous)
+{
+    PaymentBox box = paycal(typed, previous);
+    if (box.PAYAMT <= 0)
+        box.text = QStringLiteral("0");
     return box;
 }
 

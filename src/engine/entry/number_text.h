@@ -11,11 +11,12 @@ namespace lekha::entry {
 // The texts the entry windows write into their grid cells and boxes, and the readers that
 // take such texts back. The document holds the values; these only show them.
 
-// A number as a grid cell shows it: rounded to paise by money::r2 (a half away from zero:
-// 1234.555 shows 1,234.56) and written by format::amountText (Indian grouping, two decimals)
-// for 0 up to 9,99,99,999.99; nothing for a negative number or one of ten crore or more, and
-// the cell then keeps its text. One rule for every cell: quantities, rates, amounts, the
-// sundry amounts and the net total.
+// A number as a grid cell shows it: format::amountText (Indian grouping, two decimals; of its
+// 15-digit text only the first three decimals count, a third decimal of 6 to 9 raises the
+// hundredths and 0 to 5 cuts them: 12.345 shows 12.34, 12.346 shows 12.35) for 0 up to
+// 9,99,99,999.99; nothing for a negative number or one that reaches ten crore once its
+// hundredths are settled, and the cell then keeps its text. One rule for every cell:
+// quantities, rates, amounts, the sundry amounts and the net total.
 std::optional<QString> cellAmountText(double value);
 // The same for the number a cell's own text begins with (a sundry amount rewritten in place).
 std::optional<QString> cellAmountText(const QString& cellText);
@@ -58,15 +59,17 @@ struct TypedQuantity {
 };
 std::optional<TypedQuantity> typedQuantity(const QString& typed);
 
-// Enter in a paid-amount box: the payment in whole rupees (money::rupees of filteredNumber)
-// and what the box then shows: "0" for a payment not above 0, else paidAmountText, or the
-// typed text when that has none (ten crore and more). A number beyond a whole number's range
-// keeps `previous`.
+// The paid-amount box's routine: the payment in whole rupees (money::rupees of filteredNumber)
+// and what the box then shows: paidAmountText ("0.00" for nothing paid), or the typed text
+// when that has none (ten crore and more). A number beyond a whole number's range keeps
+// `previous`.
 struct PaymentBox {
     qint64 PAYAMT = 0;
     QString text;
 };
 PaymentBox paycal(const QString& typed, qint64 previous = 0);
+// Enter in a paid-amount box: paycal, and a payment not above 0 shows "0".
+PaymentBox paymentEnter(const QString& typed, qint64 previous = 0);
 
 // A bill-level discount and CST over line amounts: the total of the amounts above 0, the
 // discount per cent (0 unless above 0) and its amount, the CST at its rate on CSTON, and

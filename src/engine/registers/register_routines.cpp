@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -192,6 +193,20 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
         row.STOCK = row.PUR - row.SALE;
     }
     return result;
+}
+
+QString fixedRateRegisterTitle(ReportType kind, const QString& fromText, const QString& toText)
+{
+    // Month first, as the register's statement reads its dates: 01/04/2017 heads as 04/01/2017.
+    const auto monthFirst = [](const QString& dayFirst) {
+        return dayFirst.mid(3, 2) + u'/' + dayFirst.left(2) + u'/' + dayFirst.right(4);
+    };
+    const QString from = monthFirst(fromText);
+    const QString to = monthFirst(toText);
+    if (kind == ReportType::PurchaseReturn)
+        return QStringLiteral("BILL WISE PURCHASE RETURN  DETAILS FROM  ") + from +
+               QStringLiteral(" TO ") + to;
+    return gstRegisterTitle(kind, from, to);
 }
 
 QString itemStockTitle(const QString& fromText, const QString& toText)

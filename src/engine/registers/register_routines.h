@@ -34,6 +34,11 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
                                 const QString& party, const std::array<double, 4>& rates);
 
+// The fixed-rate register's title: its kind's words (the purchase return's with two blanks
+// before "DETAILS"), a blank, and the two period texts, typed day first, month first and
+// joined by " TO "; empty for a kind without a register.
+QString fixedRateRegisterTitle(ReportType kind, const QString& fromText, const QString& toText);
+
 // One product of the item stock statement: purchased and sold in the period, each scaled by
 // the discount per cent, and their difference.
 struct ItemStockRow {

@@ -7,6 +7,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 
@@ -72,9 +73,15 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
                      {row[kName]}, &error) ||
             !q.next())
             return error;
-        const books::Balance closing = books::closingBalance(
-            opening + books::Sides{q.value(0).toDouble(), q.value(1).toDouble()});
+        const books::Sides postings{q.value(0).toDouble(), q.value(1).toDouble()};
+        books::Balance closing = books::closingBalance(opening + postings);
         q.finish();
+        // An account that comes to nothing opens on the debit side only when neither its
+        // opening nor its postings leaned to a side; one whose balance was cleared opens on
+        // the credit side.
+        if (closing.amount == 0)
+            closing.debit = money::r2(opening.debit - opening.credit) == 0 &&
+                            money::r2(postings.debit - postings.credit) == 0;
 
         const QString adc = closing.debit ? QStringLiteral("D") : QStringLiteral("C");
         const double debit = closing.debit ? closing.amount : 0;

@@ -90,7 +90,7 @@ public:
                 << kMargin + u'|' + QString(m_rule + 1, u'-') + u'|';
             count += 3;
         }
-        out << rowLine(totalsCells()) << doubleRule();
+        out << totalsLine() << doubleRule();
         return out;
     }
 
@@ -107,6 +107,21 @@ private:
     }
 
     QString doubleRule() const { return kMargin + QString(m_rule + 3, u'='); }
+
+    // "TOTAL" and every total, though the totals be more than the printed columns after the
+    // first: a total past them stands in a column of its own, 15 wide or as wide as its text.
+    QString totalsLine() const
+    {
+        const QStringList cells = totalsCells();
+        QString line = rowLine(cells);
+        line.chop(3);
+        for (qsizetype c = qsizetype(m_widths.size()); c < cells.size(); ++c) {
+            const QString text = trimBlanks(cells[c]);
+            line += QStringLiteral(" | ") + text +
+                    blanks(std::max(kColumnWidth, int(text.size())) - text.size());
+        }
+        return line + QStringLiteral("  |");
+    }
 
     QString rowLine(const QStringList& cells) const
     {

@@ -33,7 +33,9 @@ struct GridReport {
     QString scope;                  // "ALL GROUP" or the listed group's name, not centred
     QStringList headings;           // the printed columns' headings, left to right
     std::vector<QStringList> rows;  // the list's rows, one cell per printed column
-    QStringList totals;             // the total labels' texts, for the columns after the first
+    // The total labels' texts after "TOTAL", each in its column; all of them print, past the
+    // printed columns too.
+    QStringList totals;
     // A statement's own period line ("For the Period Ending ..."), centred in place of the
     // "From ... to ..." line when set.
     QString periodLine = {};

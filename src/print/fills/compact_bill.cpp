@@ -44,6 +44,17 @@ BillPrint startCompactBill(const PrintInput& in, QString* words)
     return print;
 }
 
+// Room for one more row at `top` of the page header: what stands there and below moves down.
+void openHeaderRow(Layout& layout, int top, int height)
+{
+    Section& header = layout.section(SectionRole::PageHeader);
+    for (Control& c : header.controls) {
+        if (c.top >= top)
+            c.top += height;
+    }
+    header.height += height;
+}
+
 // A caption and its value at one top, shown or hidden together.
 void footLine(LayoutInstance& l, const char* caption, const char* value, const QString& text,
               const QString& amountText, int top)
@@ -149,6 +160,16 @@ BillPrint compactBill3(const PrintInput& in)
         l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
+    const bool addressAndFor = invoiceStyle(*in.kind).smallBillAddressAndFor;
+    if (addressAndFor) {
+        if (const Control* mobile = l.control(QStringLiteral("lbl_mob"))) {
+            const int top = mobile->top;
+            openHeaderRow(l.layout(), top, 300);
+            l.setTop(QStringLiteral("lbl_ad2"), top);
+        }
+        l.setCaption(QStringLiteral("lbl_ad2"), in.doc.party.address[1]);
+        l.setVisible(QStringLiteral("lbl_ad2"), true);
+    }
     l.setCaption(
         QStringLiteral("lbl_mob"),
         QString::fromLatin1(invoiceStyle(*in.kind).mobileCaption) + in.doc.party.PARTY_MOBILE);
@@ -185,6 +206,10 @@ BillPrint compactBill3(const PrintInput& in)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
     for (const char* name : {"LBL_PAY_C", "LBL_PAYMENT", "LBL_DUES_C", "LBL_DUES"})
         l.setVisible(QString::fromLatin1(name), true);
+    if (addressAndFor) {
+        l.setCaption(QStringLiteral("LBLFOR"), QStringLiteral("For ") + in.company.comp_N);
+        l.setVisible(QStringLiteral("LBLFOR"), true);
+    }
     // The sundries and the round off stand above the net, which moves down under them.
     if (const Control* net = l.control(QStringLiteral("LBL_NET_AMT")))
         placeRollFootLines(l, in, net->top, QStringLiteral("LBL_TX_SGST_C"),

@@ -33,6 +33,9 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
     if (isIgstBill(input)) {
         if (pageByPage && rows >= s.dbDl)
             return {Layout1::PageByPageIgst};
+        // Filled while the count is not above dbDl: one row past it.
+        if (invoiceStyle(*input.kind).igstFillPastDbDl)
+            return {Layout1::Igst, std::floor(s.dbDl) + 1};
         return {Layout1::Igst, s.dbDl};
     }
     switch (s.RPT_NO) {
@@ -57,7 +60,7 @@ void fillRowsTo(PrintLines& lines, double rows)
 {
     // Whatever the settings hold, a page is never filled past a bounded number of rows.
     rows = std::min(rows, kMostFilledRows);
-    while (lines.rows.rowCount() - lines.pageStart < rows)
+    while (lines.pageRows < rows)
         lines.addBlankRow();
 }
 
@@ -73,12 +76,12 @@ BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFram
     return print;
 }
 
-InvoiceFrame invoiceFrame(const PrintInput& input)
+InvoiceFrame invoiceFrame(const PrintInput& input, InvoiceStyle::Foot on)
 {
     InvoiceFrame frame;
     frame.TAXPRINT = TAXPRINT(input.doc.header.saleType, input.doc.totals.summary);
     frame.lines = PRINTDATA(input);
-    frame.foot = footLines(input);
+    frame.foot = footLines(input, false, on);
     frame.SUNDBOOLEAN = SUNDBOOLEAN(input);
     return frame;
 }
@@ -86,8 +89,7 @@ InvoiceFrame invoiceFrame(const PrintInput& input)
 std::optional<BillPrint> PRT1(const PrintInput& input)
 {
     InvoiceFrame frame = invoiceFrame(input);
-    const Layout1Choice choice =
-        chooseLayout1(input, frame.lines.rows.rowCount() - frame.lines.pageStart);
+    const Layout1Choice choice = chooseLayout1(input, frame.lines.pageRows);
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {
         case Layout1::Igst:

@@ -35,21 +35,20 @@ enum class Layout1 {
 // rounded down), dbDl itself when DHECA is 0. Worked out for each print; dbDl stays as set.
 double dotMatrixRows(const BillPrintSettings& settings);
 
-// The layout a bill of `rows` printed rows takes, by its tax path and print format, and the
-// rows its page is filled up to with blank rows (none for the page-by-page prints).
+// The layout a bill of `rows` counted rows (PrintLines::pageRows) takes, by its tax path and print
+// format, and the rows its page is filled up to with blank rows (none for the page-by-page prints).
 struct Layout1Choice {
     Layout1 layout;
     double fillTo = 0;
 };
 Layout1Choice chooseLayout1(const PrintInput& input, int rows);
 
-// Blank rows, counted in KP, while the line set's last page (from pageStart) prints fewer than
-// `rows` rows (at most 1000): every printed row counts, notes, return heading and page-break
-// rows included.
+// Blank rows while the line set's last page counts fewer than `rows` rows (at most 1000): its
+// pageRows, so the notes and the rows that only head or break the lines do not fill it.
 void fillRowsTo(PrintLines& lines, double rows);
 
-// The frame of one print, built afresh from the snapshot.
-InvoiceFrame invoiceFrame(const PrintInput& input);
+// The frame of one print, built afresh from the snapshot; its foot lines for the prints `on`.
+InvoiceFrame invoiceFrame(const PrintInput& input, InvoiceStyle::Foot on = InvoiceStyle::kLayout1);
 
 // PRT1: the frame and the fill of the chosen layout; a long bill goes page by page (PRT_IGST_PG,
 // PRT_SGST_PG).
@@ -65,6 +64,7 @@ struct WideFooterRows {
     bool wordsAmongLines = false;
     bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
     bool discountAsNumber = false;  // the hidden LBL_DIS_TOT as a plain number ("0")
+    bool termsAsStored = false;     // LBLTM1 to LBLTM4 keep the layout's captions
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines

@@ -128,6 +128,7 @@ void PrintLines::addBlankRow()
 {
     rows.addRow();
     ++KP;
+    ++pageRows;
 }
 
 void PrintLines::fillUpTo(double dbDl)
@@ -219,7 +220,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("2ND_UNIT", line.UNIT_2ND);
     set("SDISP", line.SDISP > 0 ? plain(line.SDISP) : QStringLiteral(""));
     set("DIS_AMT", plain(line.DIS_AMT));
-    set("TAXP", plain(line.TAXP));
+    set("TAXP", rules.untaxedRateEmpty && !(line.TAXP > 0) ? QStringLiteral("") : plain(line.TAXP));
     set("TAX_AMT", tax.TAX_AMT);
     set("PR_EX_TX", amount(line.PR_EX_TX));
     set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
@@ -276,8 +277,9 @@ PrintLines PRINTDATA(const PrintInput& input)
         return out;
     const QString& saleType = doc.header.saleType;
     const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
-    const ItemRowRules rules{style.freeInQuantity, storesProductType(*input.kind),
-                             !style.hsnOnlyOnGst || gst};
+    const ItemRowRules rules{style.freeInQuantity,
+                             storesProductType(*input.kind) || style.productTypeFromProduct,
+                             !style.hsnOnlyOnGst || gst, style.untaxedRateEmpty};
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();
@@ -331,6 +333,7 @@ PrintLines PRINTDATA(const PrintInput& input)
     // A line set filled to its last row has no empty line after which the notes follow.
     if (style.notesAfterFullBill || lines < entry::Document::kMaxLines)
         addNoteRows(rows, doc.notes);
+    out.pageRows = style.carriedTotals ? pageRows : out.KP;
     return out;
 }
 

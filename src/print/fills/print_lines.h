@@ -21,8 +21,12 @@ struct PrintLines {
     int KP = 0;         // the rows that carry bill lines (headings, page-break and note rows not)
     int pageStart = 0;  // the first row of the last page: the brought-forward row of a carried
                         // total's break, else 0
+    // The counted rows of the last page, which a page is filled up by: KP, or on a kind whose
+    // pages carry their totals the rows since the break (PRINT_LINE_NO: line, name, blank and
+    // break rows, not the return heading or the notes).
+    int pageRows = 0;
 
-    // A blank row, counted (the callers fill a page up with them).
+    // A blank row, counted in KP and pageRows (the callers fill a page up with them).
     void addBlankRow();
     // Blank rows while KP is not above `dbDl`, only when KP is below it at first (never past
     // kMostFilledRows).
@@ -73,6 +77,7 @@ struct ItemRowRules {
     // stock lines only.
     bool productTypes = true;
     bool hsnCode = true;  // HSN_CODE carries the line's code; else it stays empty
+    bool untaxedRateEmpty = false;  // TAXP empty when the rate is not above 0
 };
 bool storesProductType(const entry::DocKind& kind);
 

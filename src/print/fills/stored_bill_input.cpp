@@ -3,6 +3,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
 #include "print/fills/invoice_style.h"
+#include "print/fills/print_lines.h"
 
 #include <QSqlQuery>
 
@@ -31,6 +32,26 @@ double balanceBefore(QSqlDatabase& db, const entry::DocKind& kind, const entry::
     return invoiceStyle(kind).duesOwedToParty ? -totals->balance() : totals->balance();
 }
 
+// The product master's type on each line of a kind whose line table stores none. A product no
+// longer in the master counts as a stock item, as a line saved without a type does.
+void typesFromProducts(QSqlDatabase& db, const entry::DocKind& kind, entry::Document& doc)
+{
+    if (!invoiceStyle(kind).productTypeFromProduct || storesProductType(kind))
+        return;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?")
+                       .arg(db::yt(QStringLiteral("SCHEEM")))))
+        return;
+    for (entry::Line& line : doc.lines) {
+        if (line.ITEM.isEmpty())
+            continue;
+        q.bindValue(0, line.ITEM);
+        line.d_pd_ty = q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("Y");
+        q.finish();
+    }
+}
+
 }  // namespace
 
 StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlDatabase db)
@@ -41,6 +62,7 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
     PrintInput in;
     in.kind = &kind;
     in.doc = std::move(loaded.document);
+    typesFromProducts(db, kind, in.doc);
     in.time = storedTime(db, kind, number);
     in.company = CompanyLines::fromGlobals();
     in.settings = BillPrintSettings::fromGlobals();

@@ -60,7 +60,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
     resize(pxSize(kWidth, kHeight));
     build();
     m_grid = new BillEditGrid(this, m_mode, m_doc,
-                              {[this] { showFooter(); },
+                              {[this] { lineChanged(); },
                                [this] {
                                    m_gridRow = m_grid->keys().row();
                                    m_disp->setFocus(Qt::OtherFocusReason);
@@ -165,8 +165,8 @@ void BillEditWindow::build()
     label(this, "Label7", "PAYMENT", 11800, top + 1200, 1550, m_paid);
     m_dues = footerBox("TXTDUES", 13400, top + 1600, 2400);
     label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
-    // What is left due is worked out, never typed.
-    m_dues->setReadOnly(true);
+    // What is left due is worked out, never typed nor visited.
+    m_dues->setEnabled(false);
     button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
 }
 
@@ -384,6 +384,15 @@ void BillEditWindow::showFooter()
     m_dues->setText(f.TXTDUES);
 }
 
+void BillEditWindow::lineChanged()
+{
+    auto* total = findChild<QLabel*>(QStringLiteral("lbltot"));
+    const QString before = total->text();
+    showFooter();
+    // After a line the total shows in whole rupees; the mask is the footer's own.
+    total->setText(entry::editFooter(m_doc).lineTotal.value_or(before));
+}
+
 void BillEditWindow::goItems()
 {
     m_parties->hideList();
@@ -512,7 +521,7 @@ void BillEditWindow::takePaymentMode(const QString& entry)
 
 void BillEditWindow::paymentEnter()
 {
-    const entry::PaymentBox box = entry::paycal(m_paid->text());
+    const entry::PaymentBox box = entry::paymentEnter(m_paid->text());
     m_paid->setText(box.text);
     entry::takeEditPayment(m_doc, m_payAccount, m_payGroup, double(box.PAYAMT));
     readFooter();
@@ -610,10 +619,6 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
             return true;
         }
         return false;
-    }
-    if (w == m_dues && up) {
-        m_paid->setFocus(Qt::OtherFocusReason);
-        return true;
     }
     return false;
 }

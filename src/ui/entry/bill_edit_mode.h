@@ -68,6 +68,7 @@ private:
     void showDocument();
     void showParty();
     void showFooter();
+    void lineChanged();
     void readFooter();
     void goItems();
     bool headerKey(QWidget* w, QKeyEvent* key);

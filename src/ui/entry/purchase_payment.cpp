@@ -120,7 +120,7 @@ void PurchaseWindow::paymentEnter()
         m_paid->selectAll();  // to be typed again, never read as another figure
         return;
     }
-    const entry::PaymentBox box = entry::paycal(m_paid->text());
+    const entry::PaymentBox box = entry::paymentEnter(m_paid->text());
     m_paid->setText(box.text);
     if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
         tell(QString::fromLatin1(entry::kPaymentNeedsAccount));

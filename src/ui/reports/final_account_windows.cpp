@@ -37,6 +37,9 @@ struct Shown {
     QString title;
     QString periodLine;
     QStringList headings;
+    // The closing line's totals, LBLDBTOT's then LBLCBTOT's: on the balance sheet the assets'
+    // total (the right side) first.
+    bool rightTotalFirst = false;
 };
 
 // One fill: the period checked, the statement read and laid out, the shared period texts set.
@@ -66,9 +69,13 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
 
 void print(const Shown& shown)
 {
+    const QString& left = shown.view.leftTotalText;
+    const QString& right = shown.view.rightTotalText;
     exchange::GridReport report{
-        G().COMP_N, shown.title,    {}, {},
-        {},         shown.headings, {}, {shown.view.leftTotalText, shown.view.rightTotalText}};
+        G().COMP_N, shown.title,
+        {},         {},
+        {},         shown.headings,
+        {},         shown.rightTotalFirst ? QStringList{right, left} : QStringList{left, right}};
     report.periodLine = shown.periodLine;
     report.everyRow = true;
     for (const books::StatementRow& row : shown.view.rows)
@@ -195,6 +202,7 @@ void openBalanceSheet()
                 c.captions[QStringLiteral("LBLHD2")] = blanks(110) + s.periodLine;
                 c.captions[QStringLiteral("LBLCBTOT")] = s.view.leftTotalText;
                 c.captions[QStringLiteral("LBLDBTOT")] = s.view.rightTotalText;
+                s.rightTotalFirst = true;
             }
             return c;
         },

@@ -4,6 +4,7 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/document_store.h"
@@ -285,6 +286,41 @@ TEST(SalesReturnTotals, APercentageSundryRefundsWhatTheSaleCharged)
             << header;
 }
 
+// A sundry's amount cell, however it was typed, is read back as the typed text was read: the
+// document recalled has the net it was saved with, and saving it again changes no row.
+TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const std::pair<const char*, double> typed[] = {
+        {"1,250", 1250}, {"12,50", 1250}, {"1 250", 1}, {" 50", 0}, {"-50", 50}, {"12abc3", 123}};
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds) {
+        for (const auto& [text, amount] : typed) {
+            const std::string what = std::string(kind->windowName) + " '" + text + "'";
+            Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
+            takeSundry(doc, 1,
+                       {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
+                        QStringLiteral("Absolute"), 150});
+            typeSundryCell(doc, 1, 4, QString::fromLatin1(text));
+            ASSERT_FALSE(calculate(doc, *kind)) << what;
+            doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
+            ASSERT_FALSE(calculate(doc, *kind)) << what;
+            const SaveResult saved = b.put(*kind, doc);
+            ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
+            const QStringList rows = b.rows();
+
+            LoadResult back = DocumentStore(*kind).load(number);
+            ASSERT_TRUE(back.found) << what;
+            EXPECT_EQ(back.document.sundries.at(0).sun_amt, amount) << what;
+            EXPECT_EQ(back.document.totals.NETTOT, saved.document.totals.NETTOT) << what;
+            ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+            EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
+            ++number;
+        }
+    }
+}
+
 // --- what the store refuses -----------------------------------------------------------------
 
 TEST(DocumentStoreRefuses, ADocumentWithoutAnItemLineInEveryKind)
@@ -392,8 +428,8 @@ TEST(BatchStock, ALineTakesStockOnlyFromABatchRowOfItsProduct)
     const QStringList before = test::everyTableRows(b.file);
     for (const DocKind* kind : {&kSaleKind, &kStockOutKind, &kPurchaseReturnKind}) {
         const SaveResult r =
-            b.put(*kind, document(1, {kindLine(*kind, "Pen", 1, 10), kindLine(*kind, "Pen", 5, 10,
-                                                                            0, false, "B9")}));
+            b.put(*kind, document(1, {kindLine(*kind, "Pen", 1, 10),
+                                      kindLine(*kind, "Pen", 5, 10, 0, false, "B9")}));
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN")) << kind->windowName;
     }
@@ -458,8 +494,8 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     for (const DocKind* kind : {&kPurchaseKind, &kSaleKind}) {
         std::vector<Line> lines;
         for (const auto& [item, batch] : batches)
-            lines.push_back(kindLine(*kind, item, kind == &kPurchaseKind ? 50 : 3, 10, 0, false,
-                                     batch));
+            lines.push_back(
+                kindLine(*kind, item, kind == &kPurchaseKind ? 50 : 3, 10, 0, false, batch));
         ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
     }
     QSqlDatabase db = b.file.db();

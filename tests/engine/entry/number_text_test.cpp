@@ -24,11 +24,12 @@ TEST(GridTexts, CellsShowGroupedAmountsAndKeepTheirTextOutOfRange)
         {0, "0.00"},
         {7, "7.00"},
         {0.5, "0.50"},
-        {0.055, "0.06"},
+        {0.055, "0.05"},
         {0.057, "0.06"},
         {999.999, "1,000.00"},
         {1234.5, "1,234.50"},
-        {1234.565, "1,234.57"},
+        {1234.565, "1,234.56"},
+        {1234.007, "1,234.01"},
         {1234.997, "1,235.00"},
         {123456.78, "1,23,456.78"},
         {1234567, "12,34,567.00"},
@@ -44,8 +45,8 @@ TEST(GridTexts, CellsShowGroupedAmountsAndKeepTheirTextOutOfRange)
     EXPECT_EQ(shown(cellAmountText(QStringLiteral("500"))), "500.00");
 }
 
-// DATASUNDPR, DATA_SUN_CP_PR, data_kot_rt and data_kot_amt: this one rule. The third decimal
-// rounds (1234.567 is 1,234.57), an empty cell is 0.00, and 9999.5 is grouped like its
+// DATASUNDPR, DATA_SUN_CP_PR, data_kot_rt and data_kot_amt: this one rule. A third decimal
+// above 5 raises (1234.567 is 1,234.57), an empty cell is 0.00, and 9999.5 is grouped like its
 // neighbours instead of falling between two bands.
 TEST(GridTexts, ASundryAmountTextIsGroupedAsEveryAmountCell)
 {
@@ -152,10 +153,14 @@ TEST(PaidAmountBox, ShowsTheWholeRupeesPaidGroupedByTheirSize)
         {"7", "7.00", 7},
         {"999", "999.00", 999},
         {"1000", "1,000.00", 1000},
+        {"9999", "9,999.00", 9999},
+        {"10000", "10,000.00", 10000},
         {"99999", "99,999.00", 99999},
         {"100000", "1,00,000", 100000},
         {"999999", "9,99,999", 999999},
         {"1000000", "10,00,000", 1000000},
+        {"9999999", "99,99,999", 9999999},
+        {"10000000", "1,00,00,000", 10000000},
         {"99999999", "9,99,99,999", 99999999},
         {"100.5", "101.00", 101},
         {"101.5", "102.00", 102},
@@ -185,40 +190,76 @@ TEST(DiscountAndCst, TotalsThePositiveAmountsAndRoundsTheNetToRupees)
     EXPECT_EQ(none.net, 101);
 }
 
-TEST(GroupedQuantity, EveryQuantityShowsInPaiseRoundedHalfAwayFromZero)
+// The quantity cell: the 15-digit text's first three decimals alone count; a third decimal of
+// 6 to 9 raises the hundredths, 0 to 5 cuts them. The item grids' own tables.
+TEST(GroupedQuantity, TheHundredthsAreCutUnlessTheThirdDecimalIsAboveFive)
 {
-    const std::vector<std::pair<double, const char*>> cases = {
+    const std::vector<std::pair<double, const char*>> purchaseGrid = {
         {0, "0.00"},
         {0.5, "0.50"},
         {0.05, "0.05"},
         {0.006, "0.01"},
         {0.00005, "0.00"},
+        {5, "5.00"},
         {12.5, "12.50"},
+        {123.4, "123.40"},
+        {12.05, "12.05"},
         {12.057, "12.06"},
         {12.0549, "12.05"},
-        {9.995, "10.00"},
-        {2.675, "2.68"},
+        {9.995, "9.99"},
+        {9.996, "10.00"},
         {99.999, "100.00"},
+        {999.995, "999.99"},
         {999.996, "1,000.00"},
-        {1234.555, "1,234.56"},
+        {2.675, "2.67"},
+        {1000, "1,000.00"},
+        {1234.05, "1,234.05"},
+        {1234.5, "1,234.50"},
+        {1234.555, "1,234.55"},
         {1234.556, "1,234.56"},
-        {1234.5549, "1,234.55"},
+        {1234.5559, "1,234.55"},
+        {1234.996, "1,235.00"},
+        {9999.5, "9,999.50"},
         {9999.996, "10,000.00"},
         {12345.678, "12,345.68"},
+        {99999.5, "99,999.50"},
         {100000, "1,00,000.00"},
+        {123456.78, "1,23,456.78"},
+        {1000000, "10,00,000.00"},
         {9999999, "99,99,999.00"},
         {9999999.891, "99,99,999.89"},
         {10000000.12, "1,00,00,000.12"},
+        {10000000.5, "1,00,00,000.50"},
+        {99999999, "9,99,99,999.00"},
         {99999999.5, "9,99,99,999.50"},
         {12.9999999, "13.00"},
         {5.0000001, "5.00"},
         {0.1 + 0.2, "0.30"},
+        {100000000, "(unchanged)"},
         {-0.5, "(unchanged)"},
         {-1234, "(unchanged)"},
-        {100000000, "(unchanged)"},
     };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(shown(cellAmountText(value)), text) << value;
+    const std::vector<std::pair<double, const char*>> breakageGrid = {
+        {7.25, "7.25"},
+        {12.345, "12.34"},
+        {12.346, "12.35"},
+        {99.996, "100.00"},
+        {1234.567, "1,234.57"},
+        {1234.565, "1,234.56"},
+        {123456.7, "1,23,456.70"},
+        {1234567.891, "12,34,567.89"},
+        {12345678.12, "1,23,45,678.12"},
+        {12345678, "1,23,45,678.00"},
+        {99999.25, "99,999.25"},
+        {1.2359999999999998, "1.24"},
+        {4566.9999, "4,567.00"},
+        {2.9999999, "3.00"},
+        {0.00001, "0.00"},
+        {0.005, "0.00"},
+    };
+    for (const auto* table : {&purchaseGrid, &breakageGrid})
+        for (const auto& [value, text] : *table)
+            EXPECT_EQ(shown(cellAmountText(value)), text) << value;
 }
 
 TEST(TypedQuantity, TheDigitsAndPointsUpToABlankMustMakeOneNumber)
@@ -245,29 +286,34 @@ TEST(TypedQuantity, TheDigitsAndPointsUpToABlankMustMakeOneNumber)
         EXPECT_FALSE(typedQuantity(QString::fromLatin1(none))) << '"' << none << '"';
 }
 
+// paycal writes every payment in its band's form, nothing paid as "0.00"; Enter in a paid
+// box then shows "0" for a payment not above 0.
 TEST(PaymentBox, TheWholeRupeesPaidAndTheirText)
 {
-    const std::vector<std::tuple<const char*, qint64, const char*>> cases = {
-        {"", 0, "0"},
-        {"0.4", 0, "0"},
-        {"0.5", 1, "1.00"},
-        {"2.5", 3, "3.00"},
-        {"3.5", 4, "4.00"},
-        {"1,234.56", 1235, "1,235.00"},
-        {"99999.5", 100000, "1,00,000"},
-        {"1,00,000", 100000, "1,00,000"},
-        {"12345678", 12345678, "1,23,45,678"},
-        {"1.2.3", 1, "1.00"},
-        {"500 Rs", 500, "500.00"},
-        {" 500", 0, "0"},
-        {"Rs. 500", 0, "0"},
-        {"-75", 75, "75.00"},
-        {"123456789", 123456789, "123456789"},
+    const std::vector<std::tuple<const char*, qint64, const char*, const char*>> cases = {
+        {"", 0, "0.00", "0"},
+        {"0.4", 0, "0.00", "0"},
+        {"0.5", 1, "1.00", "1.00"},
+        {"2.5", 3, "3.00", "3.00"},
+        {"3.5", 4, "4.00", "4.00"},
+        {"1,234.56", 1235, "1,235.00", "1,235.00"},
+        {"99999.5", 100000, "1,00,000", "1,00,000"},
+        {"1,00,000", 100000, "1,00,000", "1,00,000"},
+        {"12345678", 12345678, "1,23,45,678", "1,23,45,678"},
+        {"1.2.3", 1, "1.00", "1.00"},
+        {"500 Rs", 500, "500.00", "500.00"},
+        {" 500", 0, "0.00", "0"},
+        {"Rs. 500", 0, "0.00", "0"},
+        {"-75", 75, "75.00", "75.00"},
+        {"123456789", 123456789, "123456789", "123456789"},
     };
-    for (const auto& [typed, rupees, text] : cases) {
+    for (const auto& [typed, rupees, text, entered] : cases) {
         const PaymentBox box = paycal(QString::fromLatin1(typed), 42);
         EXPECT_EQ(box.PAYAMT, rupees) << typed;
         EXPECT_EQ(box.text.toStdString(), text) << typed;
+        const PaymentBox enter = paymentEnter(QString::fromLatin1(typed), 42);
+        EXPECT_EQ(enter.PAYAMT, rupees) << typed;
+        EXPECT_EQ(enter.text.toStdString(), entered) << typed;
     }
     const PaymentBox tooLarge = paycal(QStringLiteral("99999999999999999999"), 2500);
     EXPECT_EQ(tooLarge.PAYAMT, 2500);

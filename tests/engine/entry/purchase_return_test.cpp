@@ -261,7 +261,8 @@ TEST(PurchaseReturnPayment, DuesAndThePaidBoxAreWholeRupees)
     EXPECT_EQ(paycal("12345678").text, "1,23,45,678");
     EXPECT_EQ(paycal("99999").text, "99,999.00");
     EXPECT_EQ(paycal("100000").text, "1,00,000");
-    EXPECT_EQ(paycal("0").text, "0");
+    EXPECT_EQ(paycal("0").text, "0.00");
+    EXPECT_EQ(paymentEnter("0").text, "0") << "Enter shows nothing paid as 0";
 }
 
 TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)

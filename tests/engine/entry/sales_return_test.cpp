@@ -264,7 +264,7 @@ TEST(SalesReturnLookups, StockEarlierSalesAndCellTextsAreTheSalesOwn)
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(earlier.lines[i].billNo, qint64(7 - i));
     EXPECT_EQ(earlier.lines[0].scheme, "10 + 1");
-    EXPECT_EQ(cellAmountText(1234.565), "1,234.57") << "a half away from zero";
+    EXPECT_EQ(cellAmountText(1234.565), "1,234.56") << "a third decimal of 5 is cut";
 }
 
 TEST(SalesReturnStore, ReSavingWithOneLineFewerLeavesOnlyTheNewRows)

@@ -178,7 +178,7 @@ TEST(StockInPayment, TheBoxTakesWholeRupeesAndAnExcessDebitsTheParty)
     const std::pair<const char*, const char*> boxes[] = {
         {"1,500.75", "1,501.00"}, {"3.5", "4.00"}, {"abc", "0"}};
     for (const auto& [typed, shown] : boxes)
-        EXPECT_EQ(paycal(QString::fromLatin1(typed)).text, shown) << typed;
+        EXPECT_EQ(paymentEnter(QString::fromLatin1(typed)).text, shown) << typed;
 
     JournalBooks b;
     ASSERT_TRUE(b.file.ok());

@@ -75,9 +75,10 @@ TEST_F(Layout1Bill, TheTaxPathAndFormatChooseTheLayoutAndItsBlankRows)
     } cases[] = {
         {1, true, 19, 0, 20, 0, 0, "RPTIGST", 20},
         {1, true, 20, 0, 20, 0, 0, "RPTIGST_DMP", 20},
-        {5, true, 0, 0, 0, 0, 0, "RPTIGST_DMP", 0},     // dbDl 0: every IGST bill page by page
-        {1, true, 17, 3, 20, 0, 0, "RPTIGST_DMP", 20},  // notes print too
-        {1, false, 3, 2, 20, 0, 0, "RPTZOR", 15},
+        {5, true, 0, 0, 0, 0, 0, "RPTIGST_DMP", 0},  // dbDl 0: every IGST bill page by page
+        // The notes print after the lines but count in neither the choice nor the fill.
+        {1, true, 17, 3, 20, 0, 0, "RPTIGST", 23},
+        {1, false, 3, 2, 20, 0, 0, "RPTZOR", 17},
         {1, false, 15, 0, 20, 0, 0, "RPTZOR", 15},
         {1, false, 17, 2, 20, 0, 0, "RPTZOR", 19},
         {0, false, 3, 0, 20, 0, 0, "RPTZORA5", 15},
@@ -399,7 +400,8 @@ TEST_F(Layout1Bill, TheDotMatrixInvoiceNamesThePaymentAndKeepsTheCompanyHeadingO
     in.settings.dbDl = 30;
     in.settings.D_OTH_FLD_P[1] = 1;
     in.settings.D_OTH_FLD[1] = QStringLiteral("COLOUR");
-    EXPECT_EQ(caption(printed(in), "LBL_COMP"), QStringLiteral("COLOUR"));
+    // A field that takes the first column prints under the layout's own heading.
+    EXPECT_EQ(caption(printed(in), "LBL_COMP"), QStringLiteral("Company"));
 }
 
 TEST_F(Layout1Bill, EachLayoutObeysThePreviewSettingAndTwoPrintsDrawTheSame)

@@ -167,6 +167,47 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     EXPECT_EQ(items()->row(), 104);
 }
 
+// After a line the total shows in whole rupees, grouped as the paid box is; the footer's own
+// working out, when a footer box is confirmed, shows it in the "##,###.00" mask. The dues are
+// worked out and never entered.
+TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
+{
+    const struct {
+        const char *rate, *afterLine, *afterFooter;
+    } totals[] = {
+        {"7", "7.00", "7.00"},
+        {"999", "999.00", "999.00"},
+        {"1234", "1,234.00", "1,234.00"},
+        {"99999", "99,999.00", "99,999.00"},
+        {"123456", "1,23,456", "123,456.00"},
+        {"1234567", "12,34,567", "1,234,567.00"},
+        {"12345678", "1,23,45,678", "12,345,678.00"},
+        {"123456789", "12,345,678.00", "123,456,789.00"},  // ten crore: the label as it was
+    };
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        EXPECT_FALSE(box("TXTDUES")->isEnabled());
+        typeLine(1, "c3", "1", "10");
+        for (const auto& t : totals) {
+            onItems(1, 3);
+            keys(QString::fromLatin1(t.rate) + "\n");
+            EXPECT_EQ(caption("lbltot"), t.afterLine) << t.rate;
+            key(Qt::Key_F2);
+            ASSERT_EQ(focusName(), "TXTDISP");
+            enter();
+            EXPECT_EQ(caption("lbltot"), t.afterFooter) << t.rate;
+        }
+        onItems(1, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(caption("lbltot"), "0.00") << "no line left";
+        EXPECT_FALSE(box("TXTDUES")->isEnabled());
+        ui::Windows::closeAll();
+    }
+}
+
 // A printer that notes what TXTTBL held while the save's print ran.
 struct TableWatch : RecordingOutput {
     QWidget* window = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/registers/lists/transaction_list.h"
 #include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
@@ -432,6 +433,80 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     onCell("MF6", 1, 1);
     key(Qt::Key_F7);
     expect({{"10", "%", "250.00"}, {"5", "", "125.00"}, {"0", "", "0"}, {"", "", ""}});
+}
+
+// A typed sundry amount is stored as typed and read by one rule wherever it is read: the
+// return recalled and saved unchanged keeps its net and its postings, and the returns' list
+// sums the amounts its nets were worked from.
+TEST_F(SalesReturnItems, ATypedSundryAmountIsReadAlikeWhenSavedRecalledAndListed)
+{
+    addSundry("Freight", "Additive", "Absolute", 150);
+    const struct {
+        const char* typed;
+        double amount;
+    } cases[] = {
+        {"1,250", 1250}, {"12,50", 1250}, {"1,2,5,0", 1250}, {"1 250", 1}, {" 50", 0},
+        {"-50", 50},     {"50-", 50},     {"12abc3", 123},   {"Rs50", 50}, {"abc", 0},
+    };
+    const auto stored = [this](qint64 number) {
+        const QVariantList bill{number};
+        return queryRows(file.db(),
+                         "SELECT GROSS, NET_AMOUNT, PAYMENT, DUES FROM \"4DSRR\" WHERE BILL_NO = ?",
+                         bill) +
+               queryRows(file.db(), "SELECT DES1, DES4 FROM \"4SRSUND\" WHERE BILL_NO = ?", bill) +
+               queryRows(file.db(),
+                         "SELECT NAME, DEBIT, CREDIT FROM \"4LEDGER\" WHERE SRBILL_NO = ? "
+                         "ORDER BY NAME, DEBIT, CREDIT",
+                         bill);
+    };
+    double listed = 0;
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        storeReturn(++number, 25);  // 2,500 of goods
+        openWindow();
+        recall(number);
+        onCell("MF6", 1, 1);
+        keys("fr");
+        enter();
+        onCell("MF6", 1, 4);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        ASSERT_EQ(cell("MF6", 1, 4), c.typed);
+        const double net = 2500 + c.amount;
+        EXPECT_EQ(window->document().totals.NETTOT, net);
+        saveFromPayment();
+        ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        const QStringList saved = stored(number);
+        EXPECT_EQ(saved.value(0).section(u'|', 1, 1), QString::number(net));
+
+        recall(number);
+        EXPECT_EQ(cell("MF6", 1, 4), c.typed) << "as stored";
+        EXPECT_EQ(window->document().totals.NETTOT, net) << "the net it was saved with";
+        saveFromPayment();
+        EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(stored(number), saved) << "saved unchanged, stored unchanged";
+        listed += net;
+        ui::Windows::closeAll();
+    }
+
+    QSqlDatabase db = file.db();
+    const registers::ListSheet list = registers::transactionList(
+        db, &entry::kSalesReturnKind, {QDate::currentDate(), QDate::currentDate()}, {},
+        {true, false, true});
+    ASSERT_TRUE(list.sheet.error.isEmpty()) << list.sheet.error.toStdString();
+    // The GRAND TOTAL of the stored nets, and the NET AMOUNT of the summary under it.
+    const auto amountBeside = [&](const char* caption) {
+        std::optional<double> found;
+        for (size_t r = 0; r < list.sheet.rows.size() && !found; ++r) {
+            QStringList cells = list.sheet.rows.at(r).cells;
+            if (cells.value(3) == QLatin1String(caption))
+                found = cells[8].remove(u',').toDouble();
+        }
+        return found;
+    };
+    EXPECT_EQ(amountBeside("GRAND TOTAL"), listed);
+    EXPECT_EQ(amountBeside("NET AMOUNT"), listed) << "the summary's net";
 }
 
 TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)

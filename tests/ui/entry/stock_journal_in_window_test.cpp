@@ -731,6 +731,7 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     box("TXTCHQDD")->setFocus();
     keys("CHQ 77");
     ASSERT_EQ(doc().header.partyBill, "CHQ 77");
+    box("TXTPAYMENT")->setText("1500");  // typed, not yet taken by Enter
     G().BILL_PRINT_STATE = false;
     printer.previewed.clear();
     journal->PRT();
@@ -738,8 +739,15 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     ASSERT_EQ(printer.previewed.size(), 1u) << "always in the preview";
     EXPECT_TRUE(printer.printed.empty());
     const auto words = printedWords(printer.previewed[0]);
-    for (const char* word : {"Rice", "CITY", "CHQ", "77", "400", "Rupees", "only."})
+    for (const char* word : {"Rice", "CITY", "CHQ", "77", "Rupees", "only."})
         EXPECT_TRUE(findWord(words, word)) << word;
+    // The total as the window's label shows it (the taxable values and the GST, "#.##": this
+    // untaxed journal's "."), never a mask of the print's own.
+    const QString total = journal->findChild<QLabel*>("LBLTOT")->text();
+    EXPECT_EQ(total, ".");
+    EXPECT_TRUE(findWord(words, total));
+    EXPECT_FALSE(findWord(words, "400.00"));
+    EXPECT_TRUE(findWord(words, "1500")) << "the payment box as it shows";
     EXPECT_EQ(doc().lines.size(), 1u) << "the window keeps its journal";
 
     G().BILL_PRINT_STATE = true;
@@ -761,7 +769,7 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
         {typedLine(QStringLiteral("Rice"), 10, 100), typedLine(QStringLiteral("Dal"), 2, 50)});
     in.doc.header.partyBill = QStringLiteral("DD 12");
     const auto rows = [&](const print::FeeReceiptPrint& p) { return p.records.rowCount(); };
-    print::FeeReceiptPrint p = print::stockJournalSimplePrint(in, *words);
+    print::FeeReceiptPrint p = print::receiptStylePrint(in, *words);
     EXPECT_EQ(rows(p), print::kSimpleSlipRows);
     EXPECT_EQ(p.records.value(1, QStringLiteral("SL")).toInt(), 2);
     EXPECT_FALSE(p.records.value(2, QStringLiteral("SL")).isValid()) << "blank rows unnumbered";
@@ -770,11 +778,10 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
     EXPECT_TRUE(p.layout.skipped().empty());
 
     in.doc.payment.PAY_TOT_VL = 1500;
-    EXPECT_EQ(print::stockJournalSimplePrint(in, *words).layout.control("lblpayment")->caption,
-              "1500");
+    EXPECT_EQ(print::receiptStylePrint(in, *words).layout.control("lblpayment")->caption, "1500");
     while (in.doc.lines.size() < 18)
         in.doc.lines.push_back(typedLine(QStringLiteral("Salt"), 1, 10));
-    EXPECT_EQ(rows(print::stockJournalSimplePrint(in, *words)), 18) << "no padding past 15";
+    EXPECT_EQ(rows(print::receiptStylePrint(in, *words)), 18) << "no padding past 15";
 }
 
 TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)

@@ -2,9 +2,9 @@
 
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
+#include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
-#include "support/exports.h"
 #include "support/report_windows.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -184,6 +184,13 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
     EXPECT_EQ(lines.value(4).trimmed(), "At End of 30/09/2024");
     EXPECT_TRUE(lines.value(10 + 3 * 3).startsWith("          |  END "));
     EXPECT_TRUE(lines.value(10 + 4 * 3).contains("| 4,950.00 "));
+    // The closing line: "TOTAL", then the caption of LBLDBTOT, then that of LBLCBTOT.
+    QStringList fields = lines.value(10 + 4 * 3).split(u'|');
+    for (QString& f : fields)
+        f = f.trimmed();
+    EXPECT_EQ(fields, QStringList({"", "TOTAL", w->label("LBLDBTOT")->text(),
+                                   w->label("LBLCBTOT")->text(), ""}));
+    EXPECT_TRUE(lines.value(10 + 4 * 3 + 1).trimmed().startsWith("====="));
 
     enter(w, 2, 1);
     EXPECT_EQ(G().LIST_CALLER, "BSHEET");

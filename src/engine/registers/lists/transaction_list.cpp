@@ -3,11 +3,11 @@
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/bill_rows.h"
 #include "engine/entry/document.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -177,11 +177,9 @@ std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::Doc
         return std::nullopt;
     std::vector<Sundry> rows;
     while (q.next()) {
-        // A stored amount is money ("1,250.00" is 1250), else the number it begins with.
+        // The amount as the document's own net took it.
         const QString text = q.value(1).toString();
-        const std::optional<double> amount = shell::groupedNumber(text);
-        rows.push_back({q.value(0).toString(), text,
-                        money::r2(amount ? *amount : shell::leadingNumber(text)),
+        rows.push_back({q.value(0).toString(), text, money::r2(entry::sundryAmount(text)),
                         q.value(2).toString() == QLatin1String(entry::kAdditive)});
     }
     return rows;

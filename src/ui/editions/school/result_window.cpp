@@ -56,6 +56,8 @@ struct StudentBox {
     QString Result::*member;
     Place label;
     Place box;
+    // Filled by the recall from the student master; the other four are typed here.
+    bool recalled = true;
 };
 
 // In the frame "General Info", in the order the recall fills them.
@@ -76,14 +78,14 @@ const std::vector<StudentBox>& studentBoxes()
         {"txtmname", "Mothers Name", &Result::MNAME, {120, 2760, 1575, 300},
          {1800, 2760, 4215, 360}},
         {"TXTCLA", "Class(Admitted)", &Result::CLASSP, {6600, 240, 1695, 300},
-         {8400, 240, 1095, 300}},
+         {8400, 240, 1095, 300}, false},
         {"TXTALTADM", "Alt. Adm. No", &Result::DAL_ADNO, {120, 720, 1455, 300},
-         {1800, 720, 1335, 360}},
+         {1800, 720, 1335, 360}, false},
         {"txtadty", "Admission Type", &Result::DAD_TY, {3240, 720, 1695, 300},
-         {5160, 720, 495, 360}},
+         {5160, 720, 495, 360}, false},
         {"TXTBDT", "Date of Birth", &Result::DBIRTH, {5760, 720, 1335, 300},
          {7080, 720, 1095, 360}},
-        {"txtsex", "Sex", &Result::DSEX, {8280, 720, 495, 300}, {8880, 720, 495, 360}},
+        {"txtsex", "Sex", &Result::DSEX, {8280, 720, 495, 300}, {8880, 720, 495, 360}, false},
     };
     return boxes;
 }
@@ -527,21 +529,19 @@ void ResultWindow::recall()
     m_result.ADATE = s->ADATE;
     m_result.ROLL = s->ROLL;
     m_result.CLASS = s->CLASS;
-    m_result.SECTION = s->SECTION.trimmed();
+    // Every value as the student master stored it: a section saved empty is one blank, which
+    // the save's check takes as filled.
+    m_result.SECTION = s->SECTION;
     m_result.NAME = s->NAME;
-    m_result.FNAME = s->FNAME.trimmed();
-    m_result.MNAME = s->MNAME.trimmed();
-    m_result.CLASSP = s->CLASSP.trimmed();
-    m_result.DAL_ADNO = s->DAL_ADNO.trimmed();
-    m_result.DAD_TY = s->DAD_TY.trimmed();
+    m_result.FNAME = s->FNAME;
+    m_result.MNAME = s->MNAME;
     m_result.DBIRTH = s->DBIRTH;
-    m_result.DSEX = s->DSEX.trimmed();
     m_ownMove = true;
     for (const StudentBox& b : studentBoxes())
-        box(b.name)->setText(m_result.*b.member);
+        if (b.recalled)
+            box(b.name)->setText(m_result.*b.member);
     // A class box written here keeps the class when the focus enters it.
     m_present->setTextKeepingPrefix(m_result.CLASS);
-    m_admitted->setTextKeepingPrefix(m_result.CLASSP);
     for (int i = 0; i < 8; ++i)
         box(kTermBoxes[i])->setText(m_result.terms[i]);
     G().RESULT_ADNO = s->ADNO;
@@ -587,6 +587,12 @@ void ResultWindow::save()
     takeBoxes();
     Result checked = m_result;
     const school::StudentCheck check = school::checkResult(checked);
+    // The check's blanks stand in the empty optional boxes, also when it refuses.
+    m_ownMove = true;
+    for (const StudentBox& b : studentBoxes())
+        if (box(b.name)->text() != checked.*b.member)
+            box(b.name)->setText(checked.*b.member);
+    m_ownMove = false;
     QLineEdit* last = nullptr;
     for (const school::StudentWarning& w : check.warnings) {
         tell(w.text);

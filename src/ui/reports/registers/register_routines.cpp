@@ -4,7 +4,6 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/registers/gst_register.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_routines.h"
 #include "engine/shell/globals.h"
@@ -75,7 +74,8 @@ void fill_fields(ReportWindow& w)
     }
     ReportContent c = contentOf(registers::fixedRateRegister(
         db, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
-    const QString title = registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
+    const QString title =
+        registers::fixedRateRegisterTitle(p.kind, p.period.startText, p.period.endText);
     if (c.error.isEmpty() && !title.isEmpty()) {
         c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
         c.captions[QStringLiteral("LBLHD3")] = title;

@@ -233,6 +233,7 @@ void openLedger(bool ofBatch)
     ReportSpec reportSpec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
+    reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
@@ -312,6 +313,7 @@ void openReorderList()
 {
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRM_OD_L", "STOCK STATEMENTS", 18000);
+    reportSpec.gridRows = 1000;
     reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"", 1500},
                           {"OP_QTY.", 1500}, {"QTY IN", 1500},       {"QTY OUT", 1500},
                           {"CL. QTY", 1500}};
@@ -359,6 +361,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
     reportSpec.place = {1, 1, 20000, 11000};
     reportSpec.gridPlace = {120, 780, 19500, 8340};  // under the frame's caption
     reportSpec.gridName = QStringLiteral("MF15");
+    reportSpec.gridRows = 1000;
     // The serial grid marks no current cell; its fixed cells are light green, the window
     // peach and its buttons light yellow, all inside the frame FRAME15.
     reportSpec.fixedColour = QColor(192, 255, 192);

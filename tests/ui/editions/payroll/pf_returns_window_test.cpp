@@ -1,15 +1,18 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/editions/payroll/returns/pf_statement.h"
+#include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
 #include "print/pdf_words.h"
-#include "engine/editions/payroll/returns/pf_statement.h"
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,6 +140,37 @@ TEST_F(PfWindowTest, BeforeAnyMonthTheChallanPrintsItsFixedTextsOnly)
     const auto words = test::printedWords(output.previewed[0]);
     EXPECT_TRUE(test::printsWord(words, "ESTABLISHMENT"));
     EXPECT_FALSE(test::printsWord(words, "KN123"));
+}
+
+TEST_F(PfWindowTest, TheChallansHeadingCaptionsPrintWholeBeforeTheirValues)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    choose(w, "2024", "July");
+    w.printForm(0);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const print::PageDocument& doc = output.previewed[0];
+    const print::LayoutInstance challan = print::LayoutInstance::open(QStringLiteral("PFCHALLAN"));
+    const auto inDetail = [&](const char* name) -> const print::Control* {
+        for (const print::Control& c :
+             challan.layout().section(print::SectionRole::Detail).controls)
+            if (c.name == QLatin1String(name))
+                return &c;
+        return nullptr;
+    };
+    for (const auto& [label, caption, value] :
+         {std::tuple{"Label1", "ESTABLISHMENT CODE NO", "Text1"},
+          {"Label2", "ACCOUNT GROUP NO", "Text2"},
+          {"Label7", "DUES FOR THE MONTH OF:", "Text4"}}) {
+        SCOPED_TRACE(label);
+        for (const print::ClippedText& cut : doc.clipped)
+            EXPECT_NE(cut.control, QString::fromLatin1(label)) << cut.text.toStdString();
+        EXPECT_TRUE(test::pageTexts(doc).contains(QString::fromLatin1(caption)));
+        const print::Control* l = inDetail(label);
+        const print::Control* v = inDetail(value);
+        ASSERT_TRUE(l && v);
+        EXPECT_LE(l->left + l->width, v->left) << "the caption stops short of its value";
+    }
 }
 
 TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachType)

@@ -213,6 +213,64 @@ QString focusedName()
 
 }  // namespace
 
+// A student saved with details left empty is stored with one blank in each; the recall shows
+// the master's details as stored, the result is saved with them, and the four boxes the
+// recall leaves to the user are saved with one blank when left empty.
+TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    seedResult(file);
+    school::Student s;
+    s.ADNO = "B7", s.NAME = "Mini", s.ADATE = "01/06/2020", s.CLASS = "BCA", s.ROLL = "3";
+    s.Dhouners = "MATHS", s.Dhounper = "55", s.MNAME = "  Sita ", s.DSEX = "F";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+
+    ui::ResultWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.box("TXTCODE")->setFocus();
+    QTest::keyClicks(w.box("TXTCODE"), "B7");
+    w.box("TXTROLL")->setFocus();
+    const struct {
+        const char *box, *column, *shown, *saved;
+    } details[] = {
+        {"TXTSECTION", "SECTION", " ", " "},
+        {"txtfname", "FNAME", " ", " "},
+        {"txtmname", "MNAME", "  Sita ", "  Sita "},
+        {"txtname", "NAME", "Mini", "Mini"},
+        {"TXTCLA", "CLASSP", "", " "},
+        {"TXTALTADM", "DAL_ADNO", "", " "},
+        {"txtadty", "DAD_TY", "", " "},
+        {"txtsex", "DSEX", "", " "},
+    };
+    for (const auto& d : details)
+        EXPECT_EQ(w.box(d.box)->text(), d.shown) << d.box;
+
+    // A refused save leaves a blank in each empty optional box and the focus in the name.
+    w.box("txtname")->clear();
+    messages->clear();
+    w.save();
+    EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
+    EXPECT_EQ(focused(), w.box("txtname"));
+    for (const auto& d : details)
+        if (std::string_view(d.box) != "txtname")
+            EXPECT_EQ(w.box(d.box)->text(), d.saved) << d.box;
+    w.box("txtname")->setText("Mini");
+
+    messages->clear();
+    w.save();
+    EXPECT_EQ(messages->texts(), QStringList{school::kResultSaved});
+    for (const auto& d : details)
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM RESULT WHERE ADNO = 'B7' LIMIT 1")
+                                  .arg(QString::fromLatin1(d.column)))
+                      .toString(),
+                  d.saved)
+            << d.column;
+    G().RESULT_ADNO.clear();
+}
+
 TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
 {
     test::TestDataFile file;

@@ -135,7 +135,7 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     EXPECT_EQ(w->grid()->text(3, 7), "") << "3 % is none of the four";
     EXPECT_EQ(w->grid()->text(5, 1), "TOTAL");
     EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores");
-    EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  01/06/2024 TO 30/06/2024");
+    EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  06/01/2024 TO 06/30/2024");
 
     openHsnRegister(RegisterSource::Hub);
     ReportWindow* hsn = report("FRMSLR15");
@@ -149,6 +149,36 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     fill_fields(*w);
     ASSERT_EQ(r.messages->texts().size(), 1);
     EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR ")) << "a missing rate table is told";
+}
+
+// The heading of each kind, its period month first as the register's statement reads it.
+TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
+{
+    Routines r;
+    G().FDATE1 = QDate(2017, 4, 1);
+    G().FDATE2 = QDate(2018, 3, 31);
+    const struct {
+        const char *option, *from, *to, *title;
+    } cases[] = {
+        {"Option1", "01/04/2017", "31/03/2018",
+         "BILL WISE SALE DETAILS FROM  04/01/2017 TO 03/31/2018"},
+        {"Option5", "05/04/2017", "31/03/2018",
+         "BILL WISE SALE RETURN DETAILS FROM  04/05/2017 TO 03/31/2018"},
+        {"Option7", "01/04/2017", "28/02/2018",
+         "BILL WISE PURCHASE DETAILS FROM  04/01/2017 TO 02/28/2018"},
+        {"Option6", "12/10/2017", "13/11/2017",
+         "BILL WISE PURCHASE RETURN  DETAILS FROM  10/12/2017 TO 11/13/2017"},
+    };
+    for (const auto& c : cases) {
+        RegisterHubWindow* hub = r.hub(c.from, c.to);
+        hub->findChild<QRadioButton*>(QString::fromLatin1(c.option))->click();
+        ReportWindow* w = r.gstRegister();
+        ASSERT_NE(w, nullptr) << c.option;
+        fill_fields(*w);
+        EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
+        EXPECT_EQ(caption(w, "LBLHD3"), c.title) << c.option;
+        EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores") << c.option;
+    }
 }
 
 TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiven)
