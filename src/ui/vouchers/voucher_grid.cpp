@@ -54,13 +54,16 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
     connect(this, &Grid::cellEntered, this, [this](int row, int col) {
         if (m_laying)
             return;
+        m_justMade = false;
         const vouchers::GridReaction reaction = m_keys.arrived(row, col);
         lay();
         react(reaction);
     });
     connect(m_list, &PickList::currentRowChanged, this, [this](int row) {
-        if (!m_laying)
-            m_keys.setHighlighted(row);
+        if (m_laying)
+            return;
+        m_justMade = false;
+        m_keys.setHighlighted(row);
     });
     // The keys start as a restart leaves them, their opening list read.
     refresh();
@@ -70,7 +73,11 @@ VoucherGrid::~VoucherGrid() = default;
 
 void VoucherGrid::restart()
 {
-    m_keys.restart();
+    // Keys just made stand as a restart leaves them: the window's first new voucher reads the
+    // opening list once.
+    if (!m_justMade)
+        m_keys.restart();
+    m_justMade = false;
     refresh();
 }
 
@@ -130,6 +137,7 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
     // Arrows move the grid's cursor and the list's highlight as they do by themselves.
     if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
         return false;
+    m_justMade = false;
     if (where == entry::EditPlace::Grid)
         m_keys.setCell(row(), col());
     const vouchers::GridReaction reaction = m_keys.key(where, *k);
@@ -200,6 +208,7 @@ void VoucherGrid::openMaster(bool product)
 
 void VoucherGrid::takeAccount(const masters::Account& account)
 {
+    m_justMade = false;
     m_keys.accountSaved(account.NAME);
     refresh();
     m_host.voucherChanged();
@@ -207,6 +216,7 @@ void VoucherGrid::takeAccount(const masters::Account& account)
 
 void VoucherGrid::takeProduct(const QString& name, bool)
 {
+    m_justMade = false;
     m_keys.productSaved(name);
     refresh();
     m_host.voucherChanged();
