@@ -17,6 +17,7 @@
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
