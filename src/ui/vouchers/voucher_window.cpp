@@ -616,6 +616,12 @@ void VoucherWindow::voucherChanged()
 {
     m_dirty = true;
     showTotals();
+    // A receipt whose last line goes has counted nothing: its total reads so, where a fresh
+    // receipt shows none yet.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt && m_voucher.lines.empty()) {
+        m_lineTotal->setText(QStringLiteral("0.00"));
+        m_payment->setText(QStringLiteral("0"));
+    }
 }
 
 void VoucherWindow::showTotals()

@@ -935,5 +935,20 @@ TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheList
     EXPECT_EQ(focusName(), "TXTPAYMENT");
 }
 
+TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
+{
+    open(VoucherKindId::Receipt);
+    EXPECT_EQ(label("lbltot"), "") << "nothing counted yet";
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("ravi s\n\n\n1500\n"));
+    ASSERT_EQ(label("lbltot"), "1,500.00");
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(grid()->text(1, 1), "");
+    EXPECT_EQ(label("lbltot"), "0.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+}
+
 }  // namespace
 }  // namespace lekha::test
