@@ -57,16 +57,19 @@ struct Look {
     bool refusesNoDate = false;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
     bool changesOnlyANumber = false;
+    // After a cancel the number box shows 0 until a number is typed, rather than the next one.
+    bool cancelLeavesZero = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
 {
-    static const Look payment{"FRMPAY",
-                              "PAYMENT ENTRY SYSTEM",
-                              QColor(255, 232, 221),
-                              20500,
-                              &shell::Globals::OPEN_FROM_LIST_PAYMENT,
-                              "SERIAL  NO"};
+    static const Look payment{.name = "FRMPAY",
+                              .caption = "PAYMENT ENTRY SYSTEM",
+                              .colour = QColor(255, 232, 221),
+                              .widthTwips = 20500,
+                              .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_PAYMENT,
+                              .numberCaption = "SERIAL  NO",
+                              .cancelLeavesZero = true};
     static const Look receipt{"FRMNKOTR",
                               "RECEIVE ENTRY SYSTEM",
                               QColor(233, 191, 221),
@@ -83,7 +86,8 @@ const Look& lookOf(VoucherKindId kind)
                               .duesTwips = QRect(10920, 1320, 7215, 5775),
                               .numberLabelTopTwips = 120,
                               .dateLabelLeftTwips = 4320,
-                              .changesOnlyANumber = true};
+                              .changesOnlyANumber = true,
+                              .cancelLeavesZero = true};
     static const Look contra{.name = "FRMCNAD",
                              .caption = "CONTRA  ENTRY SYSTEM",
                              .colour = QColor(255, 226, 138),
@@ -92,7 +96,8 @@ const Look& lookOf(VoucherKindId kind)
                              .numberCaption = "SERIAL  NO",
                              .gridTwips = QRect(240, 1320, 17775, 3975),
                              .dateLeftTwips = 5040,
-                             .refusesNoDate = true};
+                             .refusesNoDate = true,
+                             .cancelLeavesZero = true};
     static const Look debitNote{
         "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
         "DEBIT NOTE NO"};
@@ -677,7 +682,11 @@ void VoucherWindow::cancelVoucher()
         return;
     const vouchers::StoreResult result = m_store.cancel(m_voucher.number, G().USER_TYPE);
     tell(result.message);
-    if (result.ok)
+    if (!result.ok)
+        return;
+    if (lookOf(m_kind.id).cancelLeavesZero)
+        clearVoucher(0);
+    else
         startNew();
 }
 

@@ -431,25 +431,44 @@ TEST_F(VoucherWindowTest, TheContrasSecondDeleteActsOnlyOnATypedNumberAndSaysIts
     EXPECT_EQ(button("Command5"), nullptr) << "the journal has no second DELETE";
 }
 
-TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNextFreeNumberFollows)
+TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNumberBoxThenShowsZero)
 {
-    store(VoucherKindId::Contra, 9);
-    open(VoucherKindId::Contra);
-    typeNumber(QStringLiteral("9"));
-    messages->answer(false);
-    click("Command8");
-    EXPECT_EQ(shown(), QStringList{"CANCEL CONTRA VOUCHER"});
-    EXPECT_EQ(number(), "9") << "No changes nothing";
-    messages->clear();
-    click("Command8");
-    EXPECT_EQ(shown(),
-              (QStringList{"CANCEL CONTRA VOUCHER", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
-    EXPECT_EQ(number(), "10");
-    EXPECT_EQ(grid()->text(1, 2), "");
-    EXPECT_EQ(
-        file.scalar(QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9").arg(db::yt("CONTRA")))
-            .toString(),
-        "CANCEL");
+    struct Case {
+        VoucherKindId kind;
+        const char* table;
+        const char* question;
+        const char* done;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "PAYMENT", "CANCEL PAYMENT VOUCHER",
+         "PAYMENT VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Journal, "JOURNAL", "CANCEL JOURNAL VOUCHER",
+         "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Contra, "CONTRA", "CANCEL CONTRA VOUCHER",
+         "CONTRA VOUCHER IS CANCEL SUCCESSFULY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        store(c.kind, 9);
+        auto* w = open(c.kind);
+        typeNumber(QStringLiteral("9"));
+        messages->clear();
+        messages->answer(false);
+        click("Command8");
+        EXPECT_EQ(shown(), QStringList{c.question});
+        EXPECT_EQ(number(), "9") << "No changes nothing";
+        messages->clear();
+        click("Command8");
+        EXPECT_EQ(shown(), (QStringList{c.question, c.done}));
+        EXPECT_EQ(number(), "0") << "until a number is typed";
+        EXPECT_EQ(grid()->text(1, 2), "");
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9")
+                                  .arg(db::yt(c.table)))
+                      .toString(),
+                  "CANCEL");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
