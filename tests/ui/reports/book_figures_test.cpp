@@ -55,6 +55,25 @@ struct YearBooks : SettledBooks {
     }
 };
 
+ReportWindow* opened(const std::function<void()>& open, const char* window)
+{
+    open();
+    return report(window);
+}
+
+// A ledger of the year's customer.
+void ravisLedger(void (*open)())
+{
+    G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
+    open();
+}
+
+void closed(ReportWindow* w)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QString caption(ReportWindow* w, const char* label)
 {
     return w->label(QString::fromLatin1(label))->text();
@@ -80,12 +99,7 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
         {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, "124,999.50",
          "0.00"},
         {"FRMBK", [] { openBankBook(); }, "125,000.50", "0.00"},
-        {"FRMOLED",
-         [] {
-             G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
-             openAccountLedger();
-         },
-         "1,25,000.00", "0.50"},
+        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, "1,25,000.00", "0.50"},
         {"FRMSTLED",
          [] {
              G().STOCK_ITEM = QStringLiteral("Ink");
@@ -96,13 +110,11 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
     YearBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        c.open();
-        ReportWindow* w = report(c.window);
+        ReportWindow* w = opened(c.open, c.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(caption(w, "LBLDBTOT").toStdString(), c.debit);
         EXPECT_EQ(caption(w, "LBLCBTOT").toStdString(), c.credit);
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closed(w);
     }
 }
 
@@ -125,24 +137,13 @@ TEST(BookFigures, EachWindowNumbersTheRowsOfItsGridHoweverFewItFills)
         {"FRMPL", [] { openProfitAndLoss(); }, 2000, true},
         {"FRMABL", [] { openBalanceSheet(); }, 2000, true},
         {"FRMBK", [] { openBankBook(); }, 5000, false},
-        {"FRMOLED",
-         [] {
-             G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
-             openAccountLedger();
-         },
-         5000, false},
-        {"FRMLEDGER",
-         [] {
-             G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
-             openLedgerWithItems();
-         },
-         105, false},
+        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, 5000, false},
+        {"FRMLEDGER", [] { ravisLedger(openLedgerWithItems); }, 105, false},
     };
     YearBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        c.open();
-        ReportWindow* w = report(c.window);
+        ReportWindow* w = opened(c.open, c.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->grid()->rows(), c.rows);
         EXPECT_EQ(w->grid()->text(c.rows - 1, 0), QString::number(c.rows - 1));
@@ -152,7 +153,6 @@ TEST(BookFigures, EachWindowNumbersTheRowsOfItsGridHoweverFewItFills)
             QTest::keyClicks(w->grid(), "~");
             EXPECT_EQ(w->grid()->row(), c.rows - 1);
         }
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closed(w);
     }
 }

@@ -462,10 +462,11 @@ TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNumberBoxThenShowsZero)
         EXPECT_EQ(shown(), (QStringList{c.question, c.done}));
         EXPECT_EQ(number(), "0") << "until a number is typed";
         EXPECT_EQ(grid()->text(1, 2), "");
-        EXPECT_EQ(file.scalar(QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9")
-                                  .arg(db::yt(c.table)))
-                      .toString(),
-                  "CANCEL");
+        EXPECT_EQ(
+            file.scalar(
+                    QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9").arg(db::yt(c.table)))
+                .toString(),
+            "CANCEL");
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
