@@ -447,11 +447,8 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
         case Qt::Key_Enter:
             if (!dateInYear())
                 return true;
-            // A school's receipt asks for the admission number before the grid.
-            if (m_admission)
-                m_admission->setFocus(Qt::OtherFocusReason);
-            else if (m_kind.againstPayMode)
-                (m_kind.keepsMobile ? m_mobile : m_name)->setFocus(Qt::OtherFocusReason);
+            if (QWidget* next = afterDate())
+                next->setFocus(Qt::OtherFocusReason);
             else
                 goGrid();
             return true;
@@ -466,6 +463,16 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
         default:
             return false;
     }
+}
+
+QWidget* VoucherWindow::afterDate() const
+{
+    // A school's receipt asks for the admission number before the grid.
+    if (m_admission)
+        return m_admission;
+    if (m_kind.againstPayMode)
+        return m_kind.keepsMobile ? m_mobile : m_name;
+    return nullptr;
 }
 
 bool VoucherWindow::dateInYear()
@@ -533,6 +540,13 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] {
                 m_date->setFocus(Qt::OtherFocusReason);
                 m_checkingDate = false;
+            });
+        } else if (watched == m_date && m_kind.id == VoucherKindId::Receipt) {
+            // The receipt's date box, left by Tab or a click, leads on where Enter leads,
+            // whichever box took the focus.
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* next = afterDate(); next && isActiveWindow())
+                    next->setFocus(Qt::OtherFocusReason);
             });
         } else if (watched == m_name) {
             showParty(m_parties->text());

@@ -974,5 +974,25 @@ TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
 }
 
+TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileNumber)
+{
+    open(VoucherKindId::Receipt);
+    for (const char* way : {"click", "tab"}) {
+        SCOPED_TRACE(way);
+        box("txtdt")->setFocus();
+        if (QString::fromLatin1(way) == "click")
+            QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+        else
+            key(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(focusName(), "TXTCODE");
+    }
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);  // the way back to the number stays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace lekha::test
