@@ -22,11 +22,23 @@ inline ui::ReportWindow* report(const char* name)
     return w;
 }
 
-// A grid column's texts below the heading row.
+// The grid's rows down to the last that holds a text beside its number, the heading row
+// included: the numbered empty rows of a grid of fixed rows left out.
+inline int filledRows(ui::ReportWindow* w)
+{
+    const ui::ReportGrid* g = w->grid();
+    for (int r = g->rows() - 1; r >= 1; --r)
+        for (int c = 1; c < g->cols(); ++c)
+            if (!g->text(r, c).isEmpty())
+                return r + 1;
+    return 1;
+}
+
+// A grid column's texts below the heading row, down to the last filled row (filledRows).
 inline QStringList column(ui::ReportWindow* w, int col)
 {
     QStringList texts;
-    for (int r = 1; r < w->grid()->rows(); ++r)
+    for (int r = 1, n = filledRows(w); r < n; ++r)
         texts << w->grid()->text(r, col);
     return texts;
 }

@@ -63,7 +63,7 @@ const DocKind kSaleKind{
     .deleteRemovesNotes = true,
     .windowName = "FRMNKOTO",
     .caption = "SALE ENTRY STSTEM",
-    .priceCaption = nullptr,
+    .priceCaption = "SALE PRICE",
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE INVOICE",
     .printQuestion = "PRINT INVOICE",

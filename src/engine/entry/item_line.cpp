@@ -16,10 +16,11 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
 {
     const bool alternate = D_Sale_un == 2;
     if (kind.id == DocKindId::Sale) {
-        // The box, the list and the cell editor fill alike; the master's hand-back takes the
-        // main unit and leaves the M R P cell as it was.
+        // The box, the list and the cell editor fill alike, but the list and the master's
+        // hand-back take the main unit; the hand-back leaves the M R P cell as it was.
         const bool handBack = from == ProductFill::HandBack;
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
+        const bool mainUnit = handBack || from == ProductFill::List;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit, !handBack,
                             !handBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
         return rules;

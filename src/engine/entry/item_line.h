@@ -48,8 +48,9 @@ struct LineFillRules {
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for each way a product comes in. The sale fills alike but for the master's
-// hand-back, which sells in the main unit and leaves the M R P cell as it was; the
+// The fill of a kind for each way a product comes in. The sale fills alike but for the unit,
+// which the list and the master's hand-back take as the main one, and the hand-back leaves the
+// M R P cell as it was; the
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
 // its cell editor takes the price and the master's hand-back the price less the discount,
 // neither with M R P or earlier purchases, and both show the tax rates whatever the setting.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "print/engine/layout_instance.h"
-#include "print/engine/record_set.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_input.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
@@ -26,21 +25,12 @@ struct ExtraColumns {
 
 ExtraColumns allocateExtraColumns(const BillPrintSettings& settings);
 
-// The page-header headings of the four slots, in slot order: LBL_COMP, LBL_PACK, LBL_BATCH,
-// LBL_EXP; with `keepCompany` the first is left out (an empty name), so its heading stays.
-const QStringList& extraColumnHeadings(bool keepCompany = false);
-
-// Heads the layout's slots: a slot a field took shows that field's caption (D_OTH_FLDn), except
-// field 1, which keeps the heading the layout stores; a free slot's heading is emptied. An empty
-// name in `headings` leaves its slot's heading as the layout has it.
+// Heads the layout's four slots (LBL_COMP, LBL_PACK, LBL_BATCH, LBL_EXP): slots 2 to 4 show the
+// caption (D_OTH_FLDn) of the field that took them, or nothing when free; slot 1, over the
+// maker, as `first` says. Only the headings follow the fields: the item rows keep their own
+// maker, expiry, manufacturing date and packing (MFG, EXP_DT, MFG_DT, PACKING) under them.
 void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns,
                              const BillPrintSettings& settings,
-                             const QStringList& headings = extraColumnHeadings());
-
-// The item rows under the four slots (fields MFG, EXP_DT, MFG_DT, PACKING of the line set, in
-// slot order): each slot shows what its heading names. A slot a field 2 to 7 took shows that
-// field (MRP, RATE, STOCK_IST, BATCH, EXP_DT, MFG_DT, PACKING for fields 1 to 7); slot 1 taken by
-// field 1 keeps its "Company" column (MFG); a free slot prints nothing.
-void fillExtraColumnData(RecordSet& rows, const ExtraColumns& columns);
+                             InvoiceStyle::FirstColumn first = InvoiceStyle::FirstColumn::Stored);
 
 }  // namespace lekha::print

@@ -3,6 +3,8 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 
 namespace lekha::print {
@@ -89,23 +91,27 @@ FeeReceipt receiptSlipOf(const PrintInput& input)
     return r;
 }
 
-FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWords& words)
+ShownTexts shownTexts(const entry::Document& doc)
 {
-    FeeReceipt slip = receiptSlipOf(input);
-    slip.chequeNo = input.doc.header.partyBill;
-    slip.rows = kSimpleSlipRows;
-    slip.plainPayment = true;
-    return fillFeeReceipt(slip, words);
+    const double paid = doc.payment.PAY_TOT_VL;
+    return {entry::summaryTexts(doc).lbltot, paid > 0 ? money::plainText(paid) : QString()};
 }
 
-FeeReceiptPrint saleReceiptSlip(const PrintInput& input, const NumberWords& words)
+FeeReceiptPrint receiptStylePrint(const PrintInput& input, const NumberWords& words)
 {
     FeeReceipt slip = receiptSlipOf(input);
+    slip.bank = slip.bankDate = QString();
+    if (invoiceStyle(*input.kind).receiptChequeBox)
+        slip.chequeNo = input.doc.header.partyBill;
     slip.rows = kSimpleSlipRows;
     FeeReceiptPrint p = fillFeeReceipt(slip, words);
-    p.layout.setCaption(QStringLiteral("lbltot"), entry::summaryTexts(input.doc).lbltot);
+    // The serial the window writes into the line set's current row: the last one added.
+    if (int(slip.lines.size()) < kSimpleSlipRows)
+        p.records.set(p.records.rowCount() - 1, QStringLiteral("SL"), 1);
+    const ShownTexts shown = input.shown.value_or(shownTexts(input.doc));
+    p.layout.setCaption(QStringLiteral("lbltot"), shown.LBLTOT);
     p.layout.setCaption(QStringLiteral("lblpayment"),
-                        slip.payment > 0 ? format::amountText(slip.payment) : QString());
+                        shell::leadingNumber(shown.TXTPAYMENT) > 0 ? shown.TXTPAYMENT : QString());
     return p;
 }
 

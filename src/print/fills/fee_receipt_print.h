@@ -61,18 +61,20 @@ FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 // the total after tax and the net; the document keeps no cheque or bank, so those print blank.
 FeeReceipt receiptSlipOf(const PrintInput& input);
 
-// The rows the simple slips fill their lines up to (none past them).
+// The rows the receipt-style prints fill their lines up to (none past them).
 inline constexpr int kSimpleSlipRows = 15;
 
-// The stock journal's simple print (PRT of the stock-journal-in window; nothing offers it): the
-// journal as the window holds it on the same slip, its lines filled to 15 rows, the cheque or
-// DD number of its TXTCHQDD box and the payment as its box holds it.
-FeeReceiptPrint stockJournalSimplePrint(const PrintInput& input, const NumberWords& words);
+// What an entry window shows of a stored document in its total label (the "#.##" mask of the
+// taxable values and the GST: "336.") and its paid-amount box (the payment as typed: "1500").
+ShownTexts shownTexts(const entry::Document& doc);
 
-// The sale window's receipt-style print on the slip (its receipt path; nothing offers it): the
-// bill's lines filled to 15 rows, the total as the window's total label shows it (the "#.##"
-// mask: 1250.5, 200.) and the paid amount as its box shows it (1,250.00), empty when nothing is
-// paid; the slip's cheque, bank and bank date stay empty, as the sale window has no such boxes.
-FeeReceiptPrint saleReceiptSlip(const PrintInput& input, const NumberWords& words);
+// The entry windows' receipt-style print (PRT; nothing offers it but the stock journal in's)
+// on the slip: the number, date, party and its two address lines, the payment mode, the lines
+// filled up to kSimpleSlipRows rows with 1 in the serial of the last row added, the words of the
+// net, and the window's total label and paid amount copied as they show (input.shown, else
+// shownTexts), the payment only when it begins with a number above 0 ("1,500" prints, as 1). The
+// party bill number fills the cheque or DD label on a kind whose window has that box
+// (InvoiceStyle::receiptChequeBox); bank and bank date stay empty, as the windows have neither.
+FeeReceiptPrint receiptStylePrint(const PrintInput& input, const NumberWords& words);
 
 }  // namespace lekha::print

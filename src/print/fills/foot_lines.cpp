@@ -1,6 +1,7 @@
 #include "print/fills/foot_lines.h"
 
 #include "engine/entry/bill_rows.h"
+#include "engine/entry/number_text.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/engine/fonts.h"
@@ -160,7 +161,7 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
     return lines;
 }
 
-std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
+std::vector<FootLine> footLines(const PrintInput& input, bool upperWords, InvoiceStyle::Foot on)
 {
     const entry::Document& doc = input.doc;
     const BillPrintSettings& s = input.settings;
@@ -171,10 +172,13 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords)
         {previous ? QStringLiteral("Current Bill Amount") : QStringLiteral("NET AMOUNT"),
          amount(money::rupees(net))});
     if (s.d_rpt_due_pt > 0) {
-        // The payment as its box holds it, after a blank: the plain number, not an amount.
+        // The payment as its box holds it, after a blank: as typed, or as Enter leaves it.
+        const QString typed = money::plainText(paidAmount(input));
+        const bool asShown = invoiceStyle(*input.kind).paymentAsShownOn & on;
         if (paidAmount(input) > 0)
             lines.push_back(
-                {QStringLiteral("Payment"), u' ' + money::plainText(paidAmount(input))});
+                {QStringLiteral("Payment"),
+                 u' ' + (asShown ? entry::paidAmountText(typed).value_or(typed) : typed)});
         if (duesAmount(input) > 0)
             lines.push_back({QStringLiteral("Dues"), amount(duesAmount(input))});
     }

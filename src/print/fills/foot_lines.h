@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/engine/layout_instance.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_input.h"
 
 #include <QString>
@@ -26,11 +27,14 @@ struct FootLine {
 // - the net: "NET AMOUNT", or "Current Bill Amount" when D_prv_bal_show is above 0; the net in
 //   whole rupees (money::rupees);
 // - with d_rpt_due_pt above 0: "Payment" when something was paid, its value a blank and the
-//   payment as plain number text (" 500"), and "Dues" when something is due, its amount;
+//   payment as plain number text (" 500"), or on the prints `on` of the kind's
+//   InvoiceStyle::paymentAsShownOn as the payment box shows it (" 1,500.00"), and "Dues" when
+//   something is due, its amount;
 // - with D_prv_bal_show above 0: "Previous Dues", the party's balance before the document (0.00
 //   when it has none), and "Grand Total", the net plus the previous dues in whole rupees.
 // Every other amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
-std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false);
+std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false,
+                                InvoiceStyle::Foot on = InvoiceStyle::kLayout1);
 
 // The lines of footLines above the net: each bill sundry with a name, then the round off.
 std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords = false);

@@ -37,12 +37,13 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .receiptInvoicePath = true,
     .pagesNameAndAddress = true,
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
     .oneWideTaxTotals = false,
-    .dotMatrixCompanyHeading = true,
+    .igstFirstColumn = InvoiceStyle::FirstColumn::StoredWhenTaken,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.
@@ -73,6 +74,10 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .retailLineSix = &CompanyLines::CADD6,
+    .payeeTerms = true,
+    .receiptChequeBox = true,
+    .receiptInvoicePath = true,
     .barePartyNumbers = true,
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
@@ -87,7 +92,7 @@ constexpr InvoiceStyle kPurchaseStyle{
 // line set that ends before its last row.
 constexpr InvoiceStyle kSalesReturnStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.freeInQuantity = false;
     s.notesAfterFullBill = false;
     s.grandTotalLessNet = true;
@@ -106,6 +111,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.emailAfterLine4 = true;
     s.plainLineFourOnD = true;
     s.mobileCaption = "Ph. No.  : ";
+    s.smallBillAddressAndFor = true;
     s.igstGLineFour = LineFour::AddressAndPhone;
     s.wideGLineFour = LineFour::AddressAndPhone;
     s.gOnePageOnlyPaymentWord = true;
@@ -118,6 +124,11 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.gFormat3HiddenTotals = true;
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
+    s.wideGTitle = InvoiceStyle::Title::FormC;
+    s.pagesTitle = InvoiceStyle::Title::FormC;
+    s.dPagesTitle = InvoiceStyle::Title::FormC;
+    s.reprintOnInvoices = true;
+    s.receiptInvoicePath = false;
     s.productTypeFromProduct = true;
     s.dPagesWordsAmongLines = false;
     s.dPagesBillInformationAlways = true;
@@ -128,7 +139,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
 // opening "SL", no bill information of its own, the estimate slip.
 constexpr InvoiceStyle kStockOutStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.notesAfterFullBill = false;
     s.billInformation = false;
     s.serialHeading = "SL";
@@ -144,6 +155,10 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
     s.dotMatrixPagesStoredHeadingFont = true;
     s.upperSundryWordsOnD = true;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                         InvoiceStyle::kDotMatrixPages;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     s.untaxedRateEmpty = true;
     s.smallBillAddressAndFor = true;
     return s;
@@ -153,7 +168,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
 // rows) on the purchase's pricing side, no bill information and no compact bills.
 constexpr InvoiceStyle kStockInStyle = [] {
     InvoiceStyle s = kSaleStyle;
-    s.dotMatrixCompanyHeading = false;
+    s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.notesAfterFullBill = false;
     s.widePreviewCaption = "";
     s.retailTaxLines = true;
@@ -175,12 +190,18 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.bareLicenceOnWideD = true;
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
+    s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
+    s.paymentAsShownOn = InvoiceStyle::kD | InvoiceStyle::kDotMatrixPages;
+    s.wideGTitle = InvoiceStyle::Title::FormC;
+    s.pagesTitle = InvoiceStyle::Title::FormC;
+    s.receiptChequeBox = true;
+    s.receiptInvoicePath = false;
     return s;
 }();
 
 // The sales return's prints with the purchase return's headings, on the purchase's pricing
-// side (the kind's): serial rows headed "SL", and the small bill and counter slip formats
-// printing as layout 1 or G.
+// side (the kind's): serial rows headed "SL", and no small bill or counter slip (the save prints
+// nothing under their formats).
 constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     InvoiceStyle s = kSalesReturnStyle;
     s.compactHeading = "PURCHASE RETURN";
@@ -211,9 +232,9 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.compactNetInPaise = true;
-    s.keepsCompanyHeading = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
+    s.paymentAsShownOn = InvoiceStyle::kDotMatrixPages;
     s.dPagesWordsAmongLines = true;
     s.dPagesBillInformationAlways = false;
     return s;
@@ -270,13 +291,28 @@ QString counterHeading(const PrintInput& input)
     return heading ? QString::fromLatin1(heading) : compactHeading(input);
 }
 
-std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
+QString titleByType(const PrintInput& input)
 {
     const QString& saleType = input.doc.header.saleType;
-    if (!invoiceStyle(*input.kind).headingByType)
-        return invoiceHeading(saleType, gstHeading);
     const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    return gst ? wideGstTitle(input) : saleType;
+    if (gst)
+        return wideGstTitle(input);
+    // An empty type is an empty title, never a null one that keeps the layout's heading.
+    return saleType.isNull() ? QStringLiteral("") : saleType;
+}
+
+QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule)
+{
+    if (rule == InvoiceStyle::Title::ByType)
+        return titleByType(input);
+    return invoiceHeading(input.doc.header.saleType, wideGstTitle(input)).value_or(QString());
+}
+
+std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
+{
+    if (!invoiceStyle(*input.kind).headingByType)
+        return invoiceHeading(input.doc.header.saleType, gstHeading);
+    return titleByType(input);
 }
 
 QString notStoredMessage(const entry::DocKind& kind)

@@ -72,9 +72,21 @@ struct InvoiceStyle {
     bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
-    // Print formats 3 and 6 print the small bill and the counter slip; else they print as any
-    // other format does (layout 1 or G by D_ST_AD_SALE).
+    // Print formats 3 and 6 print the small bill and the counter slip; else the save prints
+    // nothing under them.
     bool smallFormats = true;
+    // LBLCHD6 of RPTZOR and RPTZORA5.
+    QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
+    // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
+    // D_TM4.
+    bool payeeTerms = false;
+    // The receipt-style print fills the slip's cheque or DD label from the window's box (the
+    // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
+    bool receiptChequeBox = false;
+    bool receiptInvoicePath = false;
+    // REPRINT prints formats 3, 5 and 6 as any other format (layout 1 or G by D_ST_AD_SALE),
+    // whatever the save prints under them.
+    bool reprintOnInvoices = false;
     // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
     // "Ph. No. : " (the mobile even when the party has none but a telephone).
     bool barePartyNumbers = false;
@@ -142,7 +154,8 @@ struct InvoiceStyle {
     // The bill's number prints without the invoice series (D_INV_SER) before it.
     bool numberWithoutSeries = false;
     // RPTIGST prints the party's mobile in LBLPHD4 and none of the GSTIN, licence and mobile
-    // labels beside the address; RPTZORM_DMP keeps its own licence caption and payment line.
+    // labels beside the address; RPTZORM_DMP keeps its own licence caption, payment line and
+    // terms lines.
     bool igstMobileUnderAddress = false;
     bool dotMatrixOwnCaptions = false;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
@@ -163,12 +176,13 @@ struct InvoiceStyle {
     // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
     // else in whole rupees beside its words.
     bool compactNetInPaise = false;
-    // RPTIGST and the dot-matrix page-by-page prints keep the layout's "Company" heading (LBL_COMP)
-    // whatever extra columns are asked for; else it is emptied when no field takes its slot.
-    bool keepsCompanyHeading = false;
-    // The one-page dot-matrix invoice (RPTZORM_DMP) keeps "Company" over a first slot that no
-    // extra field takes, where the other kinds empty it.
-    bool dotMatrixCompanyHeading = false;
+    // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
+    // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no
+    // field takes the column; Captioned, the caption of the field that takes it, empty while
+    // none does. On RPTIGST and on RPTZORM_DMP; the page-by-page prints keep the layout's.
+    enum class FirstColumn { Stored, StoredWhenTaken, Captioned };
+    FirstColumn igstFirstColumn = FirstColumn::Stored;
+    FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;
@@ -181,6 +195,21 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS keeps the company name in its stored font size; else D_HD_FNT_SZ.
     bool dotMatrixPagesStoredHeadingFont = false;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
+    // How a full-width or page-by-page invoice is titled by the sale type. ByType: the GST title
+    // (wideGstTitle) for a type beginning "SGST" or "IGST", else the type's own text, an empty
+    // one too. FormC: the GST title, "STOCK TRANSFER" for that type, "SALE AGAINST FORM C" for
+    // "CST", and for any other type the layout's own heading.
+    enum class Title { ByType, FormC };
+    Title wideGTitle = Title::ByType;  // format 4's one-page RPTZORMW on layout G
+    // The page-by-page RPTZORM_DMP_DIS and RPTZORMW_DIS, and the D ones (RPTZORMW_DIS_D, and
+    // RPTIGST_D for an IGST bill).
+    Title pagesTitle = Title::ByType;
+    Title dPagesTitle = Title::ByType;
+    // The prints whose "Payment" foot line is the text the payment box shows after Enter
+    // (" 1,500.00"); the others print the number as it was typed (" 500"). Bits of Foot; the
+    // page-by-page D prints build theirs as layout 1 does.
+    enum Foot : unsigned { kLayout1 = 1, kG = 2, kD = 4, kDotMatrixPages = 8 };
+    unsigned paymentAsShownOn = 0;
     // RPTIGST fills its page while the count is not above dbDl (one row past it); else up to it.
     bool igstFillPastDbDl = false;
     // The line set blanks a non-stock line's quantity, unit, rate and discount by its product's
@@ -189,7 +218,7 @@ struct InvoiceStyle {
     // The line set's TAXP is empty on a line not taxed above 0; else the rate as it is ("0").
     bool untaxedRateEmpty = false;
     // The small bill of format 3 prints the party's second address line and "For " and the
-    // company's name under the dues.
+    // company's name under the dues (the breakage entry's and the sales return's).
     bool smallBillAddressAndFor = false;
     // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
     // line's row, that line one row lower; else the words keep the layout's place.
@@ -208,6 +237,12 @@ bool hasInvoiceLayouts(const entry::DocKind& kind);
 // and on the one-page RPTIGST_D.
 QString wideGstTitle(const PrintInput& input);
 QString igstDTitle(const PrintInput& input);
+// The GST title for a type beginning "SGST" or "IGST", else the type itself (an empty one as
+// an empty title).
+QString titleByType(const PrintInput& input);
+// The title of a full-width or page-by-page invoice by the layout's rule; null (FormC, a type
+// without a title of its own) keeps the layout's heading.
+QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule);
 
 // The heading of a compact bill or counter slip of the input's kind.
 QString compactHeading(const PrintInput& input);

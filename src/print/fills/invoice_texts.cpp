@@ -106,7 +106,14 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c, bool taxNu
     else
         layout.setCaption(QStringLiteral("LBLTIN"), c.CADD10);
     fillCaptionPair(layout, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD9);
-    const QString terms[] = {c.D_TM1, c.D_TM2, c.D_TM3, c.D_TM4};
+}
+
+void fillTermsLines(LayoutInstance& layout, const PrintInput& input)
+{
+    const CompanyLines& c = input.company;
+    const bool payee = invoiceStyle(*input.kind).payeeTerms;
+    const QString terms[] = {payee ? c.PAYEE_LINE : c.D_TM1, payee ? c.TERM_LINE2 : c.D_TM2,
+                             payee ? c.TERM_LINE3 : c.D_TM3, payee ? c.TERM_LINE4 : c.D_TM4};
     for (int i = 0; i < 4; ++i)
         layout.setCaption(QStringLiteral("LBLTM%1").arg(i + 1), terms[i]);
 }

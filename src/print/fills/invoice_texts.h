@@ -45,11 +45,14 @@ void setMarginsFromSettings(LayoutInstance& layout, const BillPrintSettings& set
 void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
                      const QString& caption, const QString& value);
 
-// The company's tax number (TAX_NO_LABEL, CADD10) on LBLTINC/LBLTIN, its bank details
-// (BANK_LABEL, CADD9) on LBLCSTC/LBLCST, and the terms D_TM1 to D_TM4 on LBLTM1 to LBLTM4.
-// Without `taxNumberCaption` the tax number alone, its caption left as the layout has it.
+// The company's tax number (TAX_NO_LABEL, CADD10) on LBLTINC/LBLTIN and its bank details
+// (BANK_LABEL, CADD9) on LBLCSTC/LBLCST. Without `taxNumberCaption` the tax number alone, its
+// caption left as the layout has it.
 void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company,
                        bool taxNumberCaption = true);
+// LBLTM1 to LBLTM4: the payee line and the three fixed terms lines for a kind that prints them
+// (InvoiceStyle::payeeTerms), else the year's terms D_TM1 to D_TM4.
+void fillTermsLines(LayoutInstance& layout, const PrintInput& input);
 // The PAN (PAN_LABEL, CADD7) on LBLPANC/LBLPAN and the declaration caption on LBLSVC (LBLSVN
 // empty), on the layouts that carry them.
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& company);

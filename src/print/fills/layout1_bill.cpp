@@ -76,12 +76,12 @@ BillPrint startInvoice(const QString& name, const PrintInput& input, InvoiceFram
     return print;
 }
 
-InvoiceFrame invoiceFrame(const PrintInput& input)
+InvoiceFrame invoiceFrame(const PrintInput& input, InvoiceStyle::Foot on)
 {
     InvoiceFrame frame;
     frame.TAXPRINT = TAXPRINT(input.doc.header.saleType, input.doc.totals.summary);
     frame.lines = PRINTDATA(input);
-    frame.foot = footLines(input);
+    frame.foot = footLines(input, false, on);
     frame.SUNDBOOLEAN = SUNDBOOLEAN(input);
     return frame;
 }

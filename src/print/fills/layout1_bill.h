@@ -47,8 +47,8 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows);
 // pageRows, so the notes and the rows that only head or break the lines do not fill it.
 void fillRowsTo(PrintLines& lines, double rows);
 
-// The frame of one print, built afresh from the snapshot.
-InvoiceFrame invoiceFrame(const PrintInput& input);
+// The frame of one print, built afresh from the snapshot; its foot lines for the prints `on`.
+InvoiceFrame invoiceFrame(const PrintInput& input, InvoiceStyle::Foot on = InvoiceStyle::kLayout1);
 
 // PRT1: the frame and the fill of the chosen layout; a long bill goes page by page (PRT_IGST_PG,
 // PRT_SGST_PG).
@@ -64,6 +64,7 @@ struct WideFooterRows {
     bool wordsAmongLines = false;
     bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
     bool discountAsNumber = false;  // the hidden LBL_DIS_TOT as a plain number ("0")
+    bool termsAsStored = false;     // LBLTM1 to LBLTM4 keep the layout's captions
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines

@@ -115,6 +115,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, in.company, !grossAlone);
+    fillTermsLines(l, in);
     if (pages || ownWide)
         fillHiddenTaxTotals(l, t);
     set(l, "LBLTAX", frame.TAXPRINT);
@@ -138,9 +139,9 @@ LayoutDRows layoutDRows(const BillPrintSettings& s, int rows)
 
 BillPrint PRT_D(const PrintInput& in)
 {
-    InvoiceFrame frame = invoiceFrame(in);
+    InvoiceFrame frame = invoiceFrame(in, InvoiceStyle::kD);
     if (invoiceStyle(*in.kind).upperSundryWordsOnD)
-        frame.foot = footLines(in, true);
+        frame.foot = footLines(in, true, InvoiceStyle::kD);
     const bool igst = in.doc.header.saleType.startsWith(u"IGST");
     const LayoutDRows rows = layoutDRows(in.settings, frame.lines.pageRows);
     fillRowsTo(frame.lines, rows.fillTo);
@@ -155,7 +156,7 @@ BillPrint PRT_D(const PrintInput& in)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    const QString title = igst ? igstDTitle(in) : wideTitle(in);
+    const QString title = igst ? igstDTitle(in) : titleByType(in);
     if (style.oneDAsPages)
         fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
     else

@@ -66,13 +66,6 @@ void fillBareLicenceLines(LayoutInstance& l, const PrintInput& in)
     set(l, QStringLiteral("LBLPHD5"), party.PARTY_GSTIN);
 }
 
-QString wideTitle(const PrintInput& in)
-{
-    const QString& saleType = in.doc.header.saleType;
-    const bool gst = saleType.startsWith(u"SGST") || saleType.startsWith(u"IGST");
-    return gst ? wideGstTitle(in) : saleType;
-}
-
 BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame frame, bool igst,
                        const WideFooterRows& rows, bool onePage, Family family,
                        const WideHeader* pages)
@@ -83,8 +76,9 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         return print;
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
-    QString title = igst ? wideGstTitle(in) : wideTitle(in);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
+    QString title =
+        igst ? wideGstTitle(in) : wideTitle(in, pages ? pages->title : style.wideGTitle);
     // Format 3's RPTZORMW, for a kind headed there as family 1 heads it.
     const bool family1 = onePage && style.family1WideHeader && !igst && in.settings.RPT_NO == 3;
     if (family1)
@@ -129,6 +123,7 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
 {
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
+    header.title = layoutD ? style.dPagesTitle : style.pagesTitle;
     if (!igst && !layoutD && style.sgstGPagesNameAndAddress) {
         header.party = PartyBlock::NameAndAddress;
         header.billHead = BillHead::None;
@@ -241,7 +236,7 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame, Family famil
 
 std::optional<BillPrint> PRT_G(const PrintInput& input)
 {
-    InvoiceFrame frame = invoiceFrame(input);
+    InvoiceFrame frame = invoiceFrame(input, InvoiceStyle::kG);
     const Layout1Choice choice = chooseLayout1(input, frame.lines.pageRows);
     fillRowsTo(frame.lines, choice.fillTo);
     switch (choice.layout) {

@@ -29,6 +29,7 @@ struct WideHeader {
     BillHead billHead = BillHead::BySettings;  // Wide and NameAndAddress (fillBillHeadFields)
     int paymentField = 4;                      // Family1
     InvoiceStyle::LineFour lineFour = InvoiceStyle::LineFour::AsOnePage;  // LBLCHD4
+    InvoiceStyle::Title title = InvoiceStyle::Title::ByType;  // a page-by-page print's (wideTitle)
 };
 
 // PRT_G: the sale bill on layout family G, chosen as family 1 chooses (chooseLayout1): an IGST
@@ -44,12 +45,13 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame,
 
 // The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
 // words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
-// wideTitle. `onePage`: the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for
-// a kind whose InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of
-// a kind whose InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or
-// "CREDIT" (cashOrCredit) for either kind, but on format 3 (`family` says whose format 3 it is:
-// the payment mode's field is InvoiceStyle::layout1PaymentField on family 1's). `pages`: the
-// page header of a page-by-page print (pagesHeader) in place of the one-page prints'.
+// wideTitle: the one-page print by InvoiceStyle::wideGTitle, page by page by `pages`. `onePage`:
+// the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for a kind whose
+// InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of a kind whose
+// InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or "CREDIT" (cashOrCredit)
+// for either kind, but on format 3 (`family` says whose format 3 it is: the payment mode's field is
+// InvoiceStyle::layout1PaymentField on family 1's). `pages`: the page header of a page-by-page
+// print (pagesHeader) in place of the one-page prints'.
 BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFrame frame, bool igst,
                        const WideFooterRows& rows = {}, bool onePage = false,
                        Family family = Family::G, const WideHeader* pages = nullptr);
@@ -58,11 +60,6 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& input, InvoiceFram
 QString cashOrCredit(const entry::PaymentTotals& payment);
 // The party's licence number, mobile and GSTIN, bare, on LBLPHD3 to LBLPHD5.
 void fillBareLicenceLines(LayoutInstance& layout, const PrintInput& input);
-
-// The title of a full-width invoice: the kind's GST title ("TAX INVOICE" on a sale) when the
-// sale type's first four letters are "SGST" or "IGST" (letter case counts), else the sale type
-// itself, an empty one included.
-QString wideTitle(const PrintInput& input);
 
 // LBLCHD4 by the rule `lineFour` (AsOnePage leaves it as it stands).
 void fillLineFour(LayoutInstance& layout, const PrintInput& input, InvoiceStyle::LineFour lineFour);

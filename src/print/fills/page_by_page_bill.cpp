@@ -1,6 +1,7 @@
 #include "print/fills/page_by_page_bill.h"
 
 #include "print/fills/extra_columns.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout_d_bill.h"
@@ -15,22 +16,12 @@ void set(LayoutInstance& l, const char* name, const QString& caption)
     l.setCaption(QString::fromLatin1(name), caption);
 }
 
-void fillExtraColumns(BillPrint& print, const PrintInput& in)
-{
-    const ExtraColumns columns = allocateExtraColumns(in.settings);
-    fillExtraColumnHeadings(print.layout, columns, in.settings,
-                            extraColumnHeadings(invoiceStyle(*in.kind).keepsCompanyHeading));
-    fillExtraColumnData(print.lines, columns);
-}
-
 }  // namespace
 
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 {
-    BillPrint print = igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
-    if (print.ok())
-        fillExtraColumnData(print.lines, allocateExtraColumns(input.settings));
-    return print;
+    frame.foot = footLines(input, false, InvoiceStyle::kDotMatrixPages);
+    return igstInvoice(input, std::move(frame), QStringLiteral("RPTIGST_DMP"));
 }
 
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
@@ -49,13 +40,15 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
     if (!print.ok())
         return print;
     setMarginsFromSettings(print.layout, in.settings);
-    fillWidePageHeader(print.layout, in, wideGstTitle(in), pagesHeader(in, true, true));
+    const WideHeader header = pagesHeader(in, true, true);
+    fillWidePageHeader(print.layout, in, wideTitle(in, header.title), header);
     fillFooterD(print.layout, in, frame, true, words, /*pages=*/true);
     return print;
 }
 
 BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 {
+    frame.foot = footLines(in, false, InvoiceStyle::kDotMatrixPages);
     QString words;
     BillPrint print = startInvoice(QStringLiteral("RPTZORM_DMP_DIS"), in, frame, &words);
     if (!print.ok())
@@ -63,7 +56,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    fillCompanyHeading(l, in, wideTitle(in), !style.dotMatrixPagesStoredHeadingFont);
+    fillCompanyHeading(l, in, wideTitle(in, style.pagesTitle),
+                       !style.dotMatrixPagesStoredHeadingFont);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
@@ -77,7 +71,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
     set(l, "LBL_P_MOB", partyMobileLine(in));
     set(l, "LBL_PAY_MOD", cashOrCredit(in.doc.payment));
-    fillExtraColumns(print, in);
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

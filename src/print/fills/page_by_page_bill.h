@@ -12,8 +12,8 @@ namespace lekha::print {
 // from a fresh instance of its layout and shows only the bill in hand.
 
 // IGST bills.
-// Family 1 on the dot-matrix RPTIGST_DMP, as the one-page IGST invoice fills RPTIGST, its extra
-// columns showing the fields their headings name (fillExtraColumnData).
+// Family 1 on the dot-matrix RPTIGST_DMP, as the one-page IGST invoice fills RPTIGST, its
+// heading over the maker the layout's own.
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame);
 // Family G on RPTIGST_G, as its one-page print.
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame);

@@ -33,6 +33,10 @@ CompanyLines CompanyLines::fromGlobals()
     c.BANK_LABEL = g.BANK_LABEL;
     c.PAN_LABEL = g.PAN_LABEL;
     c.DECLARATION_LABEL = g.DECLARATION_LABEL;
+    c.PAYEE_LINE = g.PAYEE_LINE;
+    c.TERM_LINE2 = g.TERM_LINE2;
+    c.TERM_LINE3 = g.TERM_LINE3;
+    c.TERM_LINE4 = g.TERM_LINE4;
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace lekha::print {
 
@@ -27,6 +28,9 @@ struct CompanyLines {
     QString D_INV_SER;  // printed directly before the bill number, its trailing blanks dropped
     // the captions start-up sets
     QString TAX_NO_LABEL, BANK_LABEL, PAN_LABEL, DECLARATION_LABEL;
+    // the purchase-side terms start-up sets: the payee line (after the company name) and the
+    // three fixed lines
+    QString PAYEE_LINE, TERM_LINE2, TERM_LINE3, TERM_LINE4;
 
     static CompanyLines fromGlobals();
 };
@@ -66,6 +70,13 @@ struct BillPrintSettings {
     static BillPrintSettings fromGlobals();
 };
 
+// The texts an entry window shows in its total label and its paid-amount box, for the prints
+// that copy them unchanged (the receipt-style prints).
+struct ShownTexts {
+    QString LBLTOT;      // the taxable values plus the GST, in the mask "#.##" ("336.")
+    QString TXTPAYMENT;  // the paid amount as typed ("1500")
+};
+
 // Everything a print of a stored document reads: a snapshot, so a print never looks at a
 // window, and the window may clear for the next bill while a preview is open.
 struct PrintInput {
@@ -76,6 +87,9 @@ struct PrintInput {
     BillPrintSettings settings;
     double previousDues = 0;  // the party's balance before this document ("Previous dues")
     QString pictureFolder;    // where COMP_LOGO is found: the data folder unless set
+    // The window's texts when the print is of the window's document; none: as the window shows
+    // the stored document (shownTexts).
+    std::optional<ShownTexts> shown;
 
     // The number and date as the entry window shows them.
     QString numberText() const;

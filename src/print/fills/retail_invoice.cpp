@@ -74,8 +74,9 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
                    retailHeadingByType(doc.header.saleType, kind == Retail::FullPage, family)) {
         set(l, QStringLiteral("LBLBLHD"), *heading);
     }
-    const QString company[] = {c.comp_N, c.CADD2,          c.CADD3, c.CADD4,
-                               c.CADD5,  c.CMP_DIST_STATE, c.CADD7};
+    const QString company[] = {c.comp_N, c.CADD2, c.CADD3,
+                               c.CADD4,  c.CADD5, c.*invoiceStyle(*in.kind).retailLineSix,
+                               c.CADD7};
     for (int i = 0; i < 7; ++i)
         set(l, QStringLiteral("LBLCHD%1").arg(i + 1), company[i]);
     const entry::Party& party = doc.party;
@@ -144,6 +145,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     }
     set(l, QStringLiteral("lblnump"), words);
     fillCompanyFooter(l, c);
+    fillTermsLines(l, in);
     // These layouts take the bank line from CADD8 and the PAN from CADD9.
     fillCaptionPair(l, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD8);
     fillPanAndDeclaration(l, c);

@@ -10,6 +10,7 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
+#include "print/fills/receipt_bill.h"
 #include "print/fills/stored_bill_input.h"
 
 namespace lekha::print {
@@ -26,6 +27,13 @@ public:
     }
 };
 
+// A slip on the receipt layout, shown in the preview whatever the preview setting.
+QString previewSlip(const FeeReceiptPrint& p, PrintOutput& output)
+{
+    const QString error = output.preview(paginate(p.layout, p.records), QString());
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+}
+
 }  // namespace
 
 PrintOutput& programOutput()
@@ -34,16 +42,22 @@ PrintOutput& programOutput()
     return output;
 }
 
-BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind)
+BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind,
+                      PrintRoute route)
 {
     const InvoiceStyle& style = invoiceStyle(kind);
     if (style.onlyLayout1)
         return settings.RPT_NO == 5 ? BillLayout::Nothing : BillLayout::Layout1;
     const qint16 format = settings.RPT_NO;
-    if (!style.compactFormats && (format == 3 || format == 5 || format == 6))
+    const bool compact = format == 3 || format == 5 || format == 6;
+    if (!style.compactFormats && compact)
         return BillLayout::NoLayout;
+    const BillLayout invoice =
+        settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+    if (route == PrintRoute::Reprint && style.reprintOnInvoices && compact)
+        return invoice;
     if (!style.smallFormats && (format == 3 || format == 6))
-        return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+        return BillLayout::Nothing;
     switch (format) {
         case 6:
             return TOT_TX > 0 ? BillLayout::CounterWithTax : BillLayout::Counter;
@@ -54,7 +68,7 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
         case 8:
             return BillLayout::LayoutD;
         default:
-            return settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
+            return invoice;
     }
 }
 
@@ -63,9 +77,9 @@ bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settin
     return billLayout(settings, 0, kind) != BillLayout::NoLayout;
 }
 
-std::optional<BillPrint> saleBillPrint(const PrintInput& input)
+std::optional<BillPrint> saleBillPrint(const PrintInput& input, PrintRoute route)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
         case BillLayout::CounterWithTax:
         case BillLayout::Counter:
             return counterBill(input);
@@ -96,9 +110,9 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
-SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
+SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, PrintRoute route)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind)) {
+    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
         case BillLayout::Nothing:
             return {true, {}};
         case BillLayout::NoLayout:
@@ -106,20 +120,21 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output)
         default:
             break;
     }
-    const std::optional<BillPrint> print = saleBillPrint(input);
+    const std::optional<BillPrint> print = saleBillPrint(input, route);
     if (!print)
         return {};
     return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
 }
 
-SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output)
+SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output,
+                                PrintRoute route)
 {
     const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return {true, stored.message};
     if (!hasInvoiceLayouts(kind))
         return {true, QString::fromLatin1(kFormatNotBuilt)};
-    SaleBillPrinted printed = printSaleBill(*stored.input, output);
+    SaleBillPrinted printed = printSaleBill(*stored.input, output, route);
     if (!printed.handled)
         printed.error = QString::fromLatin1(kFormatNotBuilt);
     return printed;
@@ -137,27 +152,29 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     FeeReceipt receipt = receiptSlipOf(*stored.input);
     // The cancellation's slip totals the lines, as its window shows them.
     receipt.total = stored.input->doc.totals.TOT;
-    const FeeReceiptPrint p = fillFeeReceipt(receipt, *words);
-    error = output.preview(paginate(p.layout, p.records), QString());
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(fillFeeReceipt(receipt, *words), output);
 }
 
-QString previewStockJournalSimple(const entry::Document& journal, PrintOutput& output)
+QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOutput& output)
 {
     QString error;
+    if (!PRINT_ENABLED && invoiceStyle(*input.kind).receiptInvoicePath) {
+        BillPrint opened = openBillPrint(QStringLiteral("RPTZOR"));
+        if (!opened.ok())
+            return opened.error;
+        const BillPrint p = receiptInvoice(input, std::move(opened.layout));
+        if (!p.ok())
+            return p.error;
+        error = output.preview(paginate(p.layout, p.lines), QString());
+        return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    }
     const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
     if (!words)
         return QStringLiteral("ERROR ") + error;
-    PrintInput input;
-    input.kind = &entry::kStockInKind;
-    input.doc = journal;
-    input.company = CompanyLines::fromGlobals();
-    const FeeReceiptPrint p = stockJournalSimplePrint(input, *words);
-    error = output.preview(paginate(p.layout, p.records), QString());
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(receiptStylePrint(input, *words), output);
 }
 
-QString printStoredFeeBill(qint64 number, PrintOutput& output)
+QString previewStoredFeeBill(qint64 number, PrintOutput& output)
 {
     const std::optional<entry::FeeBill> bill = entry::FeeBillStore().load(number);
     if (!bill)
@@ -166,9 +183,7 @@ QString printStoredFeeBill(qint64 number, PrintOutput& output)
     const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
     if (!words)
         return QStringLiteral("ERROR ") + error;
-    const FeeReceiptPrint p = fillFeeReceipt(feeReceiptOf(*bill), *words);
-    error = output.print(paginate(p.layout, p.records));
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
+    return previewSlip(fillFeeReceipt(feeReceiptOf(*bill), *words), output);
 }
 
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)

@@ -29,12 +29,17 @@ inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILAB
 // Said by REPRINT when the print format has no layout for the document's kind.
 inline constexpr const char* kNoLayoutForKind = "THIS PRINT FORMAT HAS NO LAYOUT FOR THIS ENTRY";
 
+// Which print asks for the layout: the save's, after "PRINT INVOICE", or REPRINT's.
+enum class PrintRoute { Save, Reprint };
+
 // The layout a bill prints on, by its print format RPT_NO: 6 the counter bill (with tax when
 // the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
 // D_ST_AD_SALE is below 1 and layout 1 from 1 on. A kind printed on family 1 alone (the
 // purchase) takes layout 1 for every format but 5, which prints nothing. A kind without compact
-// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6; one without the small
-// bill and counter slip (InvoiceStyle::smallFormats) prints formats 3 and 6 as any other.
+// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6; the save of one
+// without the small bill and counter slip (InvoiceStyle::smallFormats) prints nothing under
+// formats 3 and 6. REPRINT of a kind that reprints on its invoices
+// (InvoiceStyle::reprintOnInvoices) takes formats 3, 5 and 6 as any other.
 enum class BillLayout {
     CounterWithTax,
     Counter,
@@ -47,7 +52,8 @@ enum class BillLayout {
     NoLayout
 };
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX,
-                      const entry::DocKind& kind = entry::kSaleKind);
+                      const entry::DocKind& kind = entry::kSaleKind,
+                      PrintRoute route = PrintRoute::Save);
 // Whether the save offers to print a document of the kind on the settings' print format: not
 // when the format has no layout for the kind.
 bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settings);
@@ -55,7 +61,8 @@ bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settin
 // The print of a stored bill on its layout, for every kind. None for the bills the layout
 // families 1 and G hand to the page-by-page prints, and for BillLayout::Nothing. The one
 // dispatch of the save's print and of REPRINT.
-std::optional<BillPrint> saleBillPrint(const PrintInput& input);
+std::optional<BillPrint> saleBillPrint(const PrintInput& input,
+                                       PrintRoute route = PrintRoute::Save);
 
 // Lays the print out and sends it by D_RPT_PV: below 1 the printer, else the preview.
 // Returns the message for the user: empty on success, "ERROR " and the reason when the print
@@ -67,14 +74,16 @@ struct SaleBillPrinted {
                            // (BillLayout::Nothing is handled: nothing printed, nothing said)
     QString error;         // as outputBill
 };
-SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput());
+SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput(),
+                              PrintRoute route = PrintRoute::Save);
 
 // The save's print and REPRINT of the working year's document `number` of a kind: its stored
 // snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
 // stored, kNoLayoutForKind when the format has no layout for the kind, kFormatNotBuilt when
 // its layout cannot be printed.
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
-                                PrintOutput& output = programOutput());
+                                PrintOutput& output = programOutput(),
+                                PrintRoute route = PrintRoute::Save);
 
 // The receipt slip (RPTZORP) of the working year's document `number` of a kind, as the sale
 // bill cancellation's REPRINT prints it: its stored snapshot (storedBillInput) on the slip by
@@ -84,15 +93,18 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
 QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
                            PrintOutput& output = programOutput());
 
-// The stock journal the window holds on its simple print (stockJournalSimplePrint), always in
-// the preview. Empty on success, "ERROR " and the reason when the slip cannot be made.
-QString previewStockJournalSimple(const entry::Document& journal,
-                                  PrintOutput& output = programOutput());
+// An entry window's receipt-style print of the document it holds, always in the preview: the
+// slip (receiptStylePrint), or, for a kind that has the path (InvoiceStyle::receiptInvoicePath)
+// while PRINT_ENABLED is false, the invoice layout RPTZOR (receiptInvoice). Empty on success,
+// "ERROR " and the reason when the print cannot be made.
+QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED,
+                            PrintOutput& output = programOutput());
 
-// The school fee bill stored under the number on its fee receipt, straight to the printer.
-// Returns the message for the user: empty on success, the fee bill's not-found text when
-// nothing is stored under the number, "ERROR " and the reason when the receipt cannot be made.
-QString printStoredFeeBill(qint64 number, PrintOutput& output = programOutput());
+// The school fee bill stored under the number on its fee receipt, always in the preview, from
+// which the user prints. Returns the message for the user: empty on success, the fee bill's
+// not-found text when nothing is stored under the number, "ERROR " and the reason when the
+// receipt cannot be made.
+QString previewStoredFeeBill(qint64 number, PrintOutput& output = programOutput());
 
 // The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
 SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output = programOutput());

@@ -58,19 +58,20 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    const ExtraColumns columns = allocateExtraColumns(in.settings);
-    const bool keepCompany = wide == Wide::Igst
-                                 ? style.keepsCompanyHeading
-                                 : style.dotMatrixCompanyHeading && !columns.taken(1);
-    fillExtraColumnHeadings(l, columns, in.settings, extraColumnHeadings(keepCompany));
+    // The page-by-page IGST print keeps the layout's heading over the maker, and writes the
+    // hidden tax totals, whatever the kind.
+    const bool pageByPage = name == QStringLiteral("RPTIGST_DMP");
+    const InvoiceStyle::FirstColumn first = pageByPage           ? InvoiceStyle::FirstColumn::Stored
+                                            : wide == Wide::Igst ? style.igstFirstColumn
+                                                                 : style.dotMatrixFirstColumn;
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings, first);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
 
-    // The page-by-page IGST print writes the hidden tax totals whatever the kind.
-    const bool pageByPage = name == QStringLiteral("RPTIGST_DMP");
     fillWideFooter(l, in, frame, wide == Wide::Igst,
-                   {.taxTotals = style.oneWideTaxTotals || pageByPage});
+                   {.taxTotals = style.oneWideTaxTotals || pageByPage,
+                    .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
     return print;
 }
 
@@ -153,6 +154,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     set(l, "LBL_G_TOT2", grossTaken ? QString() : gross);
     set(l, "LBL_G_TOT_C", grossTaken ? QString() : QStringLiteral("GROSS AMOUNT"));
     fillCompanyFooter(l, c);
+    if (!rows.termsAsStored)
+        fillTermsLines(l, in);
     // The hidden totals row, on the layouts that keep it. Beside "TOTAL", the amount column's
     // total: the gross on the sale side, the sub-total on the purchase side.
     if (l.control(QStringLiteral("LBLSBV")))

@@ -90,18 +90,18 @@ void DocumentFlow::save()
     }
     if (m_edit) {
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
-            printStored(saved.document.header.number);
+            printStored(saved.document.header.number, print::PrintRoute::Save);
     } else if (m_kind.printQuestion &&
                print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals()) &&
                ask(QString::fromLatin1(m_kind.printQuestion))) {
         // A print format without a layout for the kind offers no print.
-        printStored(saved.document.header.number);
+        printStored(saved.document.header.number, print::PrintRoute::Save);
     }
     active() = false;
     m_side.startNewBill();
 }
 
-void DocumentFlow::printStored(qint64 number)
+void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 {
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
@@ -111,9 +111,8 @@ void DocumentFlow::printStored(qint64 number)
             tell(error);
         return;
     }
-    const print::SaleBillPrinted printed = m_output
-                                               ? print::printStoredBill(m_kind, number, *m_output)
-                                               : print::printStoredBill(m_kind, number);
+    const print::SaleBillPrinted printed = print::printStoredBill(
+        m_kind, number, m_output ? *m_output : print::programOutput(), route);
     if (!printed.error.isEmpty())
         tell(printed.error);
 }
@@ -174,7 +173,7 @@ void DocumentFlow::reprint()
         tell(m_edit ? QString::fromLatin1(print::kBillNotSaved) : print::notStoredMessage(m_kind));
         return;
     }
-    printStored(number);
+    printStored(number, print::PrintRoute::Reprint);
 }
 
 void DocumentFlow::remove()

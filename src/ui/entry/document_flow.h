@@ -16,7 +16,8 @@ struct EditMode;
 
 namespace lekha::print {
 class PrintOutput;
-}
+enum class PrintRoute;
+}  // namespace lekha::print
 
 namespace lekha::ui {
 
@@ -78,7 +79,7 @@ private:
     T* named(const char* name) const;
     qint64 typedNumber() const;
     bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
-    void printStored(qint64 number);
+    void printStored(qint64 number, print::PrintRoute route);
     void sendLater(const QString& mobile, const QString& text);
 
     QWidget* m_window;

@@ -6,6 +6,9 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace lekha::ui {
 
 namespace {
@@ -43,8 +46,15 @@ StockJournalInWindow::StockJournalInWindow(QWidget* parent)
 
 void StockJournalInWindow::PRT()
 {
-    // The preview owns its copy of the journal, so clearing the window leaves it showing.
-    const QString said = print::previewStockJournalSimple(document(), printOutput());
+    // The preview owns its copy of the journal, so clearing the window leaves it showing. The
+    // total label and the paid amount print as the window shows them.
+    print::PrintInput input;
+    input.kind = &entry::kStockInKind;
+    input.doc = document();
+    input.company = print::CompanyLines::fromGlobals();
+    input.shown = print::ShownTexts{findChild<QLabel*>(QStringLiteral("LBLTOT"))->text(),
+                                    findChild<QLineEdit*>(QStringLiteral("TXTPAYMENT"))->text()};
+    const QString said = print::previewReceiptStyle(input, G().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
     if (G().BILL_PRINT_STATE) {

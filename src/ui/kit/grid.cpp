@@ -43,7 +43,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!m_grid->showsNumber(index.row() + 1, index.column()))
             return;
-        option->text = QString::number(index.row() + 1);
+        option->text = m_grid->numberText(index.row() + 1);
         option->features |= QStyleOptionViewItem::HasDisplay;
         option->backgroundBrush = m_grid->fixedCellColour();
     }
@@ -88,7 +88,7 @@ QTableWidgetItem* Grid::cell(int row, int col)
     i = new QTableWidgetItem;
     if (col == 0 && row <= m_numbered) {
         i->setBackground(m_fixed);
-        i->setText(QString::number(row));
+        i->setText(numberText(row));
     }
     setItem(row - 1, col, i);
     return i;
@@ -101,7 +101,7 @@ QString Grid::text(int row, int col) const
         return h ? h->text() : QString();
     }
     if (showsNumber(row, col))
-        return QString::number(row);
+        return numberText(row);
     const QTableWidgetItem* i = item(row - 1, col);
     return i ? i->text() : QString();
 }
@@ -117,7 +117,7 @@ void Grid::setText(int row, int col, const QString& text)
     QTableWidgetItem* i = item(row - 1, col);
     if (!i) {
         if (showsNumber(row, col)) {
-            if (text == QString::number(row))
+            if (text == numberText(row))
                 return;
             cell(row, col)->setText(text);
             return;
@@ -144,11 +144,12 @@ void Grid::clearCells()
         horizontalHeaderItem(c)->setText(QString());
 }
 
-void Grid::numberRows()
+void Grid::numberRows(const QString& prefix)
 {
+    m_numberPrefix = prefix;
     for (int r = 1; r < rows(); ++r)
         if (QTableWidgetItem* i = item(r - 1, 0))
-            i->setText(QString::number(r));
+            i->setText(numberText(r));
     if (!itemDelegateForColumn(0))
         setItemDelegateForColumn(0, new RowNumbers(this));
     m_numbered = rowCount();

@@ -22,8 +22,10 @@ public:
     void setText(int row, int col, const QString& text);
     // Every cell empty, the headings included, and no cell current.
     void clearCells();
-    // Row numbers 1, 2, 3 ... into column 0.
-    void numberRows();
+    // Row numbers 1, 2, 3 ... into column 0, each behind `prefix` where the grid shows one.
+    void numberRows(const QString& prefix = {});
+    // The number column's text of a numbered row.
+    QString numberText(int row) const { return m_numberPrefix + QString::number(row); }
 
     void setColumnWidthTwips(int col, int twips);
     // The fixed cells' colour, the heading row and the numbers of column 0 alike, for a window
@@ -54,6 +56,7 @@ private:
     // Rows 1 .. m_numbered show their number in column 0 until a cell there is written: a
     // thousand-row grid is not a thousand items made at every open.
     int m_numbered = 0;
+    QString m_numberPrefix;
     QColor m_fixed = fixedColour();
 };
 

@@ -7,6 +7,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/reminders/reminder_entry_window.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -29,6 +32,8 @@ enum Column { RefNo = 1, Date, Time, Contact, Description, Mobile, Representativ
 const char* const kHeadings[] = {"",         "Ref No.",     "Date",      "TIME",
                                  "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
 const int kWidths[] = {0, 900, 1500, 1500, 3000, 4000, 2000, 2500};
+// The heading row and 5999 numbered rows, used or not.
+constexpr int kRows = 6000;
 
 }  // namespace
 
@@ -36,7 +41,7 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMREMINL"));
     setWindowTitle(QStringLiteral("REMINDER"));
-    m_grid = new Grid(2, 8, this);
+    m_grid = new Grid(kRows, 8, this);
     m_grid->setObjectName(QStringLiteral("MF3"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setCellColours(QColor(255, 100, 100), Qt::white);
@@ -80,7 +85,10 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
     });
-    resize(pxSize(19500, 10000));
+    // Its place and size again at every activation, wherever the user moved it.
+    auto place = [this] { setGeometry(pxRect(100, 100, 19500, 10000)); };
+    place();
+    onActivation(this, place);
     fill();
 }
 
@@ -96,15 +104,15 @@ void ReminderListWindow::fill()
     g.FROM_DATE_TEXT = g.TO_DATE_TEXT = today.toString(QStringLiteral("dd-MMM-yyyy"));
     const std::optional<std::vector<reminders::Reminder>> due = reminders::remindersOn(today);
     const std::vector<reminders::Reminder> rows = due.value_or(std::vector<reminders::Reminder>{});
-    m_grid->setRows(int(rows.size()) + 2);
+    // A day of more reminders than the numbered rows hold lists them all.
+    m_grid->setRows(std::max(kRows, int(rows.size()) + 1));
     m_grid->clearCells();
     for (int c = 0; c < 8; ++c) {
         m_grid->setText(0, c, QString::fromLatin1(kHeadings[c]));
         if (kWidths[c] > 0)
             m_grid->setColumnWidthTwips(c, kWidths[c]);
     }
-    for (int r = 1; r < m_grid->rows(); ++r)
-        m_grid->setText(r, 0, QStringLiteral(" %1").arg(r));
+    m_grid->numberRows(QStringLiteral(" "));
     if (rows.empty())
         tell(QStringLiteral("NO DATA FOUND"));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -188,11 +196,9 @@ bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // An empty row has no reminder to send or reschedule.
-            if (m_grid->row() >= 1 && m_grid->row() <= listedRows()) {
-                m_frame->show();
-                findChild<QPushButton*>(QStringLiteral("CMDOK"))->setFocus(Qt::OtherFocusReason);
-            }
+            // On an empty row as well: its buttons then act on the empty cells.
+            m_frame->show();
+            findChild<QPushButton*>(QStringLiteral("CMDOK"))->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }

@@ -21,7 +21,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : std::max(int(m_rows.size()), m_leastRows);
     }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -30,9 +30,11 @@ public:
 
     QString text(int row, int col) const
     {
-        if (row < 0 || row >= int(m_rows.size()) || col < 0 || col >= m_cols)
+        if (row < 0 || row >= rowCount() || col < 0 || col >= m_cols)
             return {};
-        return col == 0 ? QString::number(row + 1) : m_rows.cell(size_t(row), col - 1);
+        if (col == 0)
+            return QString::number(row + 1);
+        return row < int(m_rows.size()) ? m_rows.cell(size_t(row), col - 1) : QString();
     }
 
     QColor colour(int row, int col) const
@@ -100,6 +102,13 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
+    void setLeastRows(int rows)
+    {
+        beginResetModel();
+        m_leastRows = rows;
+        endResetModel();
+    }
+
     void fill(QStringList headings, books::StatementRows rows)
     {
         beginResetModel();
@@ -115,7 +124,8 @@ private:
     static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
 
     int m_baseCols;
-    int m_cols;  // grows with the headings of a fill
+    int m_leastRows = 0;  // the numbered rows shown below a shorter fill
+    int m_cols;           // grows with the headings of a fill
     QStringList m_headings;
     books::StatementRows m_rows;
     QHash<qint64, QColor> m_colours;
@@ -158,6 +168,11 @@ void ReportGrid::fill(QStringList headings, books::StatementRows rows)
     m_model->fill(std::move(headings), std::move(rows));
     // The colours went with the rows: the next cursor move enters afresh.
     forgetCurrent();
+}
+
+void ReportGrid::setLeastRows(int rows)
+{
+    m_model->setLeastRows(std::max(rows - 1, 0));
 }
 
 void ReportGrid::setColumnWidthTwips(int col, int twips)

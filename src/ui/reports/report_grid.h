@@ -25,6 +25,9 @@ public:
 
     // The headings and the rows in place of the last ones, no colour kept and no cell current.
     void fill(QStringList headings, books::StatementRows rows);
+    // At least this many rows, the heading row included, whatever a fill holds: the rows below
+    // the fill's show their numbers and nothing else.
+    void setLeastRows(int rows);
 
     void setColumnWidthTwips(int col, int twips);
 

@@ -77,6 +77,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     }
     m_grid->setObjectName(m_spec.gridName);
     m_grid->setGeometry(px(m_spec.gridPlace));
+    m_grid->setLeastRows(m_spec.gridRows);
     QFont font = m_grid->font();
     font.setPointSizeF(9.75);
     font.setBold(true);

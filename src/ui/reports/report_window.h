@@ -63,6 +63,10 @@ struct ReportSpec {
     QRect gridPlace;  // twips
     std::vector<Label> labels;
     std::vector<Column> columns;  // column 0 first
+    // The grid's rows, the heading row included, where the report gives it a fixed number: the
+    // rows below a shorter fill show their numbers only, a longer fill shows whole. 0: the rows
+    // of the fill.
+    int gridRows = 0;
     // The width of the columns that a fill's headings add beyond `columns` (twips; 0 keeps the
     // grid's default): a register whose rate columns follow what it finds.
     int grownColumnWidth = 0;

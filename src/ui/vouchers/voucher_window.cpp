@@ -351,7 +351,9 @@ void VoucherWindow::clearVoucher(qint64 number)
     else
         m_dues->hide();
     clearHeaderBoxes();
-    showTotals();
+    // A window opened afresh shows "DR" and "CR" until its first total.
+    if (m_totalsShown)
+        showTotals();
 }
 
 void VoucherWindow::showVoucher()
@@ -624,6 +626,7 @@ void VoucherWindow::showTotals()
         showPaymentTotals();
         return;
     }
+    m_totalsShown = true;
     const vouchers::VoucherTotals t = vouchers::voucherTotals(m_voucher);
     m_debitTotal->setText(money::plainText(t.debit()));
     m_creditTotal->setText(money::plainText(t.credit()));

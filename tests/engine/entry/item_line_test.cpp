@@ -252,7 +252,7 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
     }
 }
 
-TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
 {
     struct Row {
         ProductFill from;
@@ -262,7 +262,7 @@ TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
     };
     const Row rows[] = {
         {ProductFill::Box, "PCS", "150", true},
-        {ProductFill::List, "PCS", "150", true},
+        {ProductFill::List, "BOX", "150", true},
         {ProductFill::Editor, "PCS", "150", true},
         {ProductFill::HandBack, "BOX", "70", false},
     };

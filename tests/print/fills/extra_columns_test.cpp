@@ -22,13 +22,14 @@ BillPrintSettings fieldsOn(std::initializer_list<int> fields, qint16 on = 1)
     return s;
 }
 
-QStringList headings(const char* layout, const BillPrintSettings& s)
+QStringList headings(const char* layout, const BillPrintSettings& s,
+                     InvoiceStyle::FirstColumn first)
 {
     LayoutInstance l = LayoutInstance::open(QString::fromLatin1(layout));
-    fillExtraColumnHeadings(l, allocateExtraColumns(s), s);
+    fillExtraColumnHeadings(l, allocateExtraColumns(s), s, first);
     QStringList out;
-    for (const QString& name : extraColumnHeadings())
-        out << l.control(name)->caption;
+    for (const char* name : {"LBL_COMP", "LBL_PACK", "LBL_BATCH", "LBL_EXP"})
+        out << l.control(QString::fromLatin1(name))->caption;
     EXPECT_TRUE(l.skipped().empty()) << layout;
     return out;
 }
@@ -37,23 +38,35 @@ QStringList headings(const char* layout, const BillPrintSettings& s)
 
 TEST(ExtraColumns, SwitchedOnFieldsTakeTheFirstFreeSlotsInFieldOrder)
 {
+    // The first column's heading by each of its three rules: the layout's own always, only
+    // while a field takes the column, or the caption of the field that takes it.
+    using First = InvoiceStyle::FirstColumn;
     const struct {
         std::initializer_list<int> on;
-        QStringList headings;  // LBL_COMP, LBL_PACK, LBL_BATCH, LBL_EXP
+        QStringList rest;  // LBL_PACK, LBL_BATCH, LBL_EXP
+        const char* stored;
+        const char* whenTaken;
+        const char* captioned;
     } cases[] = {
-        {{}, {"", "", "", ""}},
-        {{1}, {"Company", "", "", ""}},
-        {{2}, {"F2", "", "", ""}},
-        {{1, 2}, {"Company", "F2", "", ""}},
-        {{2, 3}, {"F2", "F3", "", ""}},
-        {{1, 3, 5, 7}, {"Company", "F3", "F5", "F7"}},
-        {{4, 5, 6, 7}, {"F4", "F5", "F6", "F7"}},
-        {{2, 3, 4, 5, 6, 7}, {"F2", "F3", "F4", "F5"}},
-        {{1, 2, 3, 4, 5, 6, 7}, {"Company", "F2", "F3", "F4"}},
+        {{}, {"", "", ""}, "Company", "", ""},
+        {{1}, {"", "", ""}, "Company", "Company", "F1"},
+        {{2}, {"", "", ""}, "Company", "Company", "F2"},
+        {{1, 2}, {"F2", "", ""}, "Company", "Company", "F1"},
+        {{2, 3}, {"F3", "", ""}, "Company", "Company", "F2"},
+        {{1, 3, 5, 7}, {"F3", "F5", "F7"}, "Company", "Company", "F1"},
+        {{4, 5, 6, 7}, {"F5", "F6", "F7"}, "Company", "Company", "F4"},
+        {{2, 3, 4, 5, 6, 7}, {"F3", "F4", "F5"}, "Company", "Company", "F2"},
+        {{1, 2, 3, 4, 5, 6, 7}, {"F2", "F3", "F4"}, "Company", "Company", "F1"},
     };
     for (const auto& c : cases) {
-        for (const char* layout : {"RPTIGST", "RPTZORM_DMP"})
-            EXPECT_EQ(headings(layout, fieldsOn(c.on)), c.headings) << layout;
+        for (const char* layout : {"RPTIGST", "RPTZORM_DMP"}) {
+            for (const auto& [first, heading] : {std::pair{First::Stored, c.stored},
+                                                 std::pair{First::StoredWhenTaken, c.whenTaken},
+                                                 std::pair{First::Captioned, c.captioned}})
+                EXPECT_EQ(headings(layout, fieldsOn(c.on), first),
+                          QStringList{QString::fromLatin1(heading)} + c.rest)
+                    << layout << " " << int(first);
+        }
     }
 }
 

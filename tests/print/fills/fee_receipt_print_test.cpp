@@ -136,10 +136,11 @@ TEST_F(FeeReceiptTest, AStoredFeeBillPrintsItsLinesAndFigures)
 
 TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThem)
 {
+    // The sale window's paid box shows the payment as its plain number.
     const struct {
         double paid;
         const char* payment;
-    } cases[] = {{1250, "1,250.00"}, {0, ""}};
+    } cases[] = {{1250, "1250"}, {0, ""}};
     qint64 number = 40;
     for (const auto& c : cases) {
         test::SaleBooks books;
@@ -154,7 +155,7 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
         ASSERT_TRUE(stored.input);
         const std::optional<NumberWords> words = NumberWords::load(books.file.db());
         ASSERT_TRUE(words);
-        const FeeReceiptPrint p = saleReceiptSlip(*stored.input, *words);
+        const FeeReceiptPrint p = receiptStylePrint(*stored.input, *words);
         EXPECT_EQ(caption(p, "lblkot"), QString::number(number));
         EXPECT_EQ(caption(p, "lbldt"), QStringLiteral("15/06/2024"));
         EXPECT_EQ(caption(p, "lbLN"), QStringLiteral("Ravi Stores"));

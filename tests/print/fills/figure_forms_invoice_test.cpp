@@ -1,8 +1,8 @@
 // The figures of the invoices of layouts 1, G and D and of the page-by-page prints in the forms
 // their forms name, read back from the PDF of documents saved through their stores: the tax,
 // gross and TOTAL lines as amounts, the tax summary's rate as the plain number and its values
-// in the mask "#.##", the foot lines' amounts as amounts, and the payment as a blank and the
-// plain number.
+// in the mask "#.##", the foot lines' amounts as amounts, and the payment after a blank in its
+// print's form.
 #include "figure_forms.h"
 
 #include "print/fills/layout1_bill.h"
@@ -31,18 +31,45 @@ Bill lakhInLines(bool igst)
     return b;
 }
 
-// The foot lines of those bills, from line `first`: the freight, the round off, the net in whole
-// rupees, the payment after a blank and the dues.
-Labels footLines(const char* add, int first = 1)
+struct Kind {
+    const char* what;
+    const entry::DocKind* kind;
+};
+const Kind kSale{"sale", &entry::kSaleKind};
+const Kind kPurchase{"purchase", &entry::kPurchaseKind};
+const Kind kSalesReturn{"sales return", &entry::kSalesReturnKind};
+const Kind kPurchaseReturn{"purchase return", &entry::kPurchaseReturnKind};
+const Kind kStockIn{"stock journal in", &entry::kStockInKind};
+const Kind kStockOut{"breakage and expiry", &entry::kStockOutKind};
+
+// Which print a row is, for the form of its payment.
+enum class On { Layout1, G, D, DotMatrixPages, OtherPages };
+
+// The payment of 12 on the kind's print `on`, after a blank: as the payment box shows it after
+// Enter (" 12.00") on every print of the breakage and expiry entry, on the stock journal in's
+// layout D and dot-matrix pages and on the purchase return's dot-matrix pages; elsewhere the
+// number as typed (" 12").
+QString paid(const Kind& k, On on)
+{
+    const bool shown =
+        k.kind == &entry::kStockOutKind ||
+        (k.kind == &entry::kStockInKind && (on == On::D || on == On::DotMatrixPages)) ||
+        (k.kind == &entry::kPurchaseReturnKind && on == On::DotMatrixPages);
+    return shown ? QStringLiteral(" 12.00") : QStringLiteral(" 12");
+}
+
+// The foot lines of those bills: the freight, the round off, the net in whole rupees, the
+// payment after a blank (in the form of the kind's print `on`) and the dues.
+Labels footLines(const char* add, const Kind& k, On on)
 {
     const std::pair<QString, QString> lines[] = {
         {QString::fromLatin1(add) + QStringLiteral(" FREIGHT  "), QStringLiteral("20.00")},
         {QStringLiteral("Round off (-)"), QStringLiteral(".00")},
         {QStringLiteral("NET AMOUNT"), QStringLiteral("1,40,020.00")},
-        {QStringLiteral("Payment"), QStringLiteral(" 12")},
+        {QStringLiteral("Payment"), paid(k, on)},
         {QStringLiteral("Dues"), QStringLiteral("1,40,008.00")}};
     Labels l;
-    int n = first;
+    int n = 1;
     for (const auto& [caption, value] : lines) {
         l[footCaptionName(n)] = caption;
         l[footValueName(n)] = value;
@@ -68,17 +95,6 @@ Labels taxLines(bool igst, const char* igstCaption = "ADD IGST ")
 const Labels kTotal = {{"LBLTOT_ATXC", "TOTAL"}, {"LBLTOT_ATXV", "1,40,000.00"}};
 const Labels kGross = {{"LBL_G_TOT_C", "GROSS AMOUNT"}, {"LBL_G_TOT2", "1,25,000.00"}};
 
-struct Kind {
-    const char* what;
-    const entry::DocKind* kind;
-};
-const Kind kSale{"sale", &entry::kSaleKind};
-const Kind kPurchase{"purchase", &entry::kPurchaseKind};
-const Kind kSalesReturn{"sales return", &entry::kSalesReturnKind};
-const Kind kPurchaseReturn{"purchase return", &entry::kPurchaseReturnKind};
-const Kind kStockIn{"stock journal in", &entry::kStockInKind};
-const Kind kStockOut{"breakage and expiry", &entry::kStockOutKind};
-
 // The one-page wide invoices: RPTIGST and RPTZORM_DMP on layout 1, RPTIGST_G and format 4's
 // RPTZORMW on G, the tax lines, TOTAL (with the freight) and the gross above them.
 void addWideRows(std::vector<Row>& rows)
@@ -90,21 +106,30 @@ void addWideRows(std::vector<Row>& rows)
                         joined({taxLines(true, purchase ? "IGST TAX AMOUNT" : "ADD IGST "),
                                 kTotal,
                                 purchase ? Labels{{"LBL_G_TOT2", ""}} : kGross,
-                                footLines("Add"),
+                                footLines("Add", k, On::Layout1),
                                 {{"LBLTAX", kTaxText}}}),
                         1});
-        rows.push_back(
-            {k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORM_DMP",
-             joined({taxLines(false), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}}),
-             1});
+        rows.push_back({k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORM_DMP",
+                        joined({taxLines(false),
+                                kTotal,
+                                kGross,
+                                footLines("Add", k, On::Layout1),
+                                {{"LBLTAX", kTaxText}}}),
+                        1});
         if (purchase)
             continue;
-        rows.push_back(
-            {k.what, k.kind, 4, lakh(true), viaSaleBill(), "RPTIGST_G",
-             joined({taxLines(true), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}})});
-        rows.push_back(
-            {k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORMW",
-             joined({taxLines(false), kTotal, kGross, footLines("Add"), {{"LBLTAX", kTaxText}}})});
+        rows.push_back({k.what, k.kind, 4, lakh(true), viaSaleBill(), "RPTIGST_G",
+                        joined({taxLines(true),
+                                kTotal,
+                                kGross,
+                                footLines("Add", k, On::G),
+                                {{"LBLTAX", kTaxText}}})});
+        rows.push_back({k.what, k.kind, 4, lakh(false), viaSaleBill(), "RPTZORMW",
+                        joined({taxLines(false),
+                                kTotal,
+                                kGross,
+                                footLines("Add", k, On::G),
+                                {{"LBLTAX", kTaxText}}})});
     }
 }
 
@@ -115,11 +140,15 @@ void addLayoutDRows(std::vector<Row>& rows)
         const bool capitals = k.kind == &entry::kStockInKind || k.kind == &entry::kStockOutKind;
         const char* add = capitals ? "ADD" : "Add";
         const char* wide = k.kind == &entry::kStockOutKind ? "RPTEST" : "RPTZORMW_D";
+        rows.push_back({k.what, k.kind, 8, lakh(true), viaSaleBill(), "RPTIGST_D",
+                        joined({taxLines(true),
+                                kTotal,
+                                kGross,
+                                footLines(add, k, On::D),
+                                {{"LBLTAX", kTaxText}}})});
         rows.push_back(
-            {k.what, k.kind, 8, lakh(true), viaSaleBill(), "RPTIGST_D",
-             joined({taxLines(true), kTotal, kGross, footLines(add), {{"LBLTAX", kTaxText}}})});
-        rows.push_back({k.what, k.kind, 8, lakh(false), viaSaleBill(), wide,
-                        joined({taxLines(false), kGross, footLines(add), {{"LBLTAX", kTaxText}}})});
+            {k.what, k.kind, 8, lakh(false), viaSaleBill(), wide,
+             joined({taxLines(false), kGross, footLines(add, k, On::D), {{"LBLTAX", kTaxText}}})});
     }
 }
 
@@ -136,11 +165,12 @@ void addRetailRows(std::vector<Row>& rows)
         for (const qint16 layout1 : {1, 0}) {
             if (layout1 == 0 && k.kind == &entry::kPurchaseKind)
                 continue;
+            const On on = layout1 ? On::Layout1 : On::G;
             rows.push_back({k.what, k.kind, 1, lakh(false), viaSaleBill(), "RPTZOR",
-                            joined({zor, kTotal, footLines("Add"), {{"LBLTAX", kTaxText}}}),
+                            joined({zor, kTotal, footLines("Add", k, on), {{"LBLTAX", kTaxText}}}),
                             layout1});
             rows.push_back({k.what, k.kind, 2, lakh(false), viaSaleBill(), "RPTZORA5",
-                            joined({a5, kTotal, footLines("Add"), {{"LBLTAX", kTaxText}}}),
+                            joined({a5, kTotal, footLines("Add", k, on), {{"LBLTAX", kTaxText}}}),
                             layout1});
         }
     }
@@ -170,13 +200,14 @@ void addPageRows(std::vector<Row>& rows)
         for (const auto& p : pages) {
             // The stock journal in's page-by-page D prints write "Add", as layout 1 does.
             const bool d = QByteArray(p.layout).endsWith("_D");
-            rows.push_back({k.what, k.kind, qint16(d ? 8 : 4), lakhInLines(p.igst), p.route,
-                            p.layout,
-                            joined({taxLines(p.igst),
-                                    kTotal,
-                                    kGross,
-                                    footLines("Add"),
-                                    {{"LBLTAX", kTaxText}}})});
+            const bool dotMatrix = QByteArray(p.layout).contains("_DMP");
+            rows.push_back(
+                {k.what, k.kind, qint16(d ? 8 : 4), lakhInLines(p.igst), p.route, p.layout,
+                 joined({taxLines(p.igst),
+                         kTotal,
+                         kGross,
+                         footLines("Add", k, dotMatrix ? On::DotMatrixPages : On::OtherPages),
+                         {{"LBLTAX", kTaxText}}})});
         }
     }
 }

@@ -400,7 +400,8 @@ TEST_F(Layout1Bill, TheDotMatrixInvoiceNamesThePaymentAndKeepsTheCompanyHeadingO
     in.settings.dbDl = 30;
     in.settings.D_OTH_FLD_P[1] = 1;
     in.settings.D_OTH_FLD[1] = QStringLiteral("COLOUR");
-    EXPECT_EQ(caption(printed(in), "LBL_COMP"), QStringLiteral("COLOUR"));
+    // A field that takes the first column prints under the layout's own heading.
+    EXPECT_EQ(caption(printed(in), "LBL_COMP"), QStringLiteral("Company"));
 }
 
 TEST_F(Layout1Bill, EachLayoutObeysThePreviewSettingAndTwoPrintsDrawTheSame)

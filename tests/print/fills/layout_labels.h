@@ -22,7 +22,21 @@ namespace lekha::print::labels {
 using Labels = std::map<QString, QString>;
 using Route = std::function<std::optional<BillPrint>(const PrintInput&)>;
 
-// The company: six address lines (the fourth with blanks around it), e-mail, licence, GSTIN.
+// The purchase-side terms as the start-up makes them: the payee line with the company's name,
+// and the three fixed lines.
+inline const QString kPayeeLine =
+    QStringLiteral("1)  Please pay by A/C Payee Cheque   only in favour of  GANESH TRADERS");
+inline const QString kTermLine2 = QStringLiteral(
+    "2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be "
+    "charged till the date of realization of the payment.");
+inline const QString kTermLine3 = QStringLiteral(
+    "3)  Warranty of all items are covered by the principles or by their authorized "
+    "service centres. We don't have any legal or financial liability for the same.");
+inline const QString kTermLine4 =
+    QStringLiteral("4)  Goods once sold cannot be exchanged or taken back");
+
+// The company: six address lines (the fourth with blanks around it), e-mail, licence, GSTIN, the
+// year's terms (the third empty).
 inline CompanyLines fullCompany()
 {
     CompanyLines c;
@@ -40,6 +54,14 @@ inline CompanyLines fullCompany()
     c.D_INV_SER = QStringLiteral("A/ ");
     c.TAX_NO_LABEL = QStringLiteral("TIN NO");
     c.BANK_LABEL = QStringLiteral("BANK");
+    c.D_TM1 = QStringLiteral("1. Goods once sold will not be taken back");
+    c.D_TM2 = QStringLiteral("2. Interest @ 18% after 30 days");
+    c.D_TM3 = QString();
+    c.D_TM4 = QStringLiteral("4. E & O E");
+    c.PAYEE_LINE = kPayeeLine;
+    c.TERM_LINE2 = kTermLine2;
+    c.TERM_LINE3 = kTermLine3;
+    c.TERM_LINE4 = kTermLine4;
     return c;
 }
 
@@ -204,7 +226,7 @@ inline Labels retailHead(const QString& phone, int cells)
 }
 
 // The report footer of the sale's invoices: two lines of 50 at 12 % tax, no discount
-// or sundry, no terms; the company's tax number and bank line.
+// or sundry, the year's terms; the company's tax number and bank line.
 inline Labels saleFooter()
 {
     Labels l = {{"lblnump", "Rupees One Hundred Twelve only."},
@@ -219,8 +241,21 @@ inline Labels saleFooter()
                 {"LBLSUND2", "NET AMOUNT"},
                 {"LBLSUND22", "112.00"},
                 {"LBLFOR", "FOR GANESH TRADERS"}};
-    for (int n = 1; n <= 4; ++n)
-        l[QStringLiteral("LBLTM%1").arg(n)] = QString();
+    const CompanyLines c = fullCompany();
+    for (const auto& [name, term] : {std::pair{"LBLTM1", c.D_TM1},
+                                     {"LBLTM2", c.D_TM2},
+                                     {"LBLTM3", c.D_TM3},
+                                     {"LBLTM4", c.D_TM4}})
+        l[QString::fromLatin1(name)] = term;
+    return l;
+}
+// The purchase's terms: the payee line and the three fixed lines, not the year's terms.
+inline Labels withPayeeTerms(Labels l)
+{
+    l["LBLTM1"] = kPayeeLine;
+    l["LBLTM2"] = kTermLine2;
+    l["LBLTM3"] = kTermLine3;
+    l["LBLTM4"] = kTermLine4;
     return l;
 }
 // RPTIGST's and RPTZORM_DMP's: the gross amount, no discount, the tax lines, the jurisdiction.
@@ -387,9 +422,9 @@ protected:
             const Control* printed = p->layout.control(stored.name);
             ASSERT_NE(printed, nullptr) << stored.name.toStdString();
             auto named = c.labels.find(stored.name);
-            // No extra item field is switched on: the fill empties every free heading slot.
-            static const QStringList extraHeadings = {"LBL_COMP", "LBL_PACK", "LBL_BATCH",
-                                                      "LBL_EXP"};
+            // No extra item field is switched on: the fill empties the free heading slots after
+            // the first (the first, over the maker, as each layout's row says).
+            static const QStringList extraHeadings = {"LBL_PACK", "LBL_BATCH", "LBL_EXP"};
             if (named == c.labels.end() && extraHeadings.contains(stored.name))
                 named = c.labels.insert({stored.name, QString()}).first;
             const QString expected = named != c.labels.end() ? named->second : stored.caption;

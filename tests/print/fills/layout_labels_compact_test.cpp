@@ -81,9 +81,10 @@ std::vector<Case> cases()
                         {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
-        // The breakage entry's also prints the second address line and "For " and the company.
+        // The breakage entry's and the return's also print the second address line and "For "
+        // and the company.
         Labels threeFooter = compactFooter();
-        if (kind == &entry::kStockOutKind) {
+        if (kind == &entry::kStockOutKind || kind == &entry::kSalesReturnKind) {
             three["lbl_ad2"] = kAddress2;
             threeFooter["LBLFOR"] = QStringLiteral("For ") + kName;
         }
@@ -129,7 +130,7 @@ std::vector<Case> cases()
                                   {"LBL_SGST_AMT", "6.00"},
                                   {"lblnet", "112.00"},
                                   {"lblnump", "Rupees One Hundred Twelve only."},
-                                  {"LBL_TM1", ""}};
+                                  {"LBL_TM1", fullCompany().D_TM1}};
     // Without tax the counter bill prints on RPTSALES_CU: no tax lines, the net under the
     // total. The breakage entry's is the estimate.
     const Labels untaxedFooter = {{"lbltot", "100.00"},
@@ -137,7 +138,7 @@ std::vector<Case> cases()
                                   {"lbldisam", ""},
                                   {"lblnet", "100.00"},
                                   {"lblnump", "Rupees One Hundred only."},
-                                  {"LBL_TM1", ""}};
+                                  {"LBL_TM1", fullCompany().D_TM1}};
     for (const auto& [what, kind, heading] :
          {std::tuple{"sale, counter", &entry::kSaleKind, ""},
           {"sales return, counter", &entry::kSalesReturnKind, "GOODS RETURN"},

@@ -35,16 +35,15 @@ void addLayout1Rows(std::vector<Case>& rows)
     for (const Layout1Kind& k : kinds) {
         const Labels labels = titled(
             joined({companyBlock(k.line4), wideParty(k.gstinPrefix, k.mobilePrefix)}), k.title);
-        // The purchase return keeps RPTIGST's own "Company" heading.
-        const Labels igst = k.kind == &entry::kPurchaseReturnKind
-                                ? with(labels, "LBL_COMP", QStringLiteral("Company"))
-                                : labels;
+        // The sale empties RPTIGST's "Company" over a free first column; the others keep it.
+        const Labels igst =
+            k.kind == &entry::kSaleKind ? with(labels, "LBL_COMP", QString()) : labels;
         rows.push_back({k.what, k.kind, true, 4, 2, "RPTIGST", viaLayout1(), igst, true,
                         wideSaleFooter(true)});
-        // The sale's dot-matrix invoice keeps its "Company" heading over a free first column.
-        const Labels dotMatrix = k.kind == &entry::kSaleKind
-                                     ? with(labels, "LBL_COMP", QStringLiteral("Company"))
-                                     : labels;
+        // The stock journal in heads the first column with the caption of the field in it,
+        // none over a free one; the others keep the dot-matrix invoice's "Company".
+        const Labels dotMatrix =
+            k.kind == &entry::kStockInKind ? with(labels, "LBL_COMP", QString()) : labels;
         rows.push_back({k.what, k.kind, false, 4, 2, "RPTZORM_DMP", viaLayout1(),
                         with(dotMatrix, "LBL_PAY_MOD", QStringLiteral("CASH")), true,
                         wideSaleFooter(false)});
@@ -59,7 +58,8 @@ struct RetailKind {
     const entry::DocKind* kind;
     QString phoneOnOne;
     QString phoneOnG;  // null: the kind prints on layout 1 alone
-    bool numberAlone = false;
+    // The purchase's: the bill's number alone, the e-mail line sixth and the payee terms.
+    bool purchase = false;
 };
 void addRetailRows(std::vector<Case>& rows)
 {
@@ -79,11 +79,15 @@ void addRetailRows(std::vector<Case>& rows)
                 continue;
             for (const qint16 format : {1, 2}) {
                 Labels l = retailHead(phone, format == 1 ? 9 : 5);
-                if (k.numberAlone)
+                Labels footer = retailFooter(format == 2);
+                if (k.purchase) {
                     l["lblkot"] = QStringLiteral("NUMBER");
+                    l["LBLCHD6"] = kEmail;
+                    footer = withPayeeTerms(footer);
+                }
                 rows.push_back({g ? k.whatOnG : k.what, k.kind, false, format, 2,
                                 format == 1 ? "RPTZOR" : "RPTZORA5",
-                                g ? viaLayoutG() : viaLayout1(), l, !g, retailFooter(format == 2)});
+                                g ? viaLayoutG() : viaLayout1(), l, !g, footer});
             }
         }
     }

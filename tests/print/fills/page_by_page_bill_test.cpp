@@ -400,28 +400,23 @@ TEST_F(PageByPageBill, TheBillHeadFieldsAreTheSameOnGAndD)
     }
 }
 
-TEST_F(PageByPageBill, TheExtraColumnsShowTheFieldsTheirHeadingsName)
+TEST_F(PageByPageBill, TheExtraColumnsAreHeadedByTheFieldsOverTheLinesOwnFields)
 {
     const struct {
         std::vector<int> on;
         std::vector<const char*> headings;  // LBL_PACK, LBL_BATCH, LBL_EXP
-        std::vector<const char*> values;    // MFG, EXP_DT, MFG_DT, PACKING of the first line
     } cases[] = {
-        {{}, {"", "", ""}, {"", "", "", ""}},
-        {{1}, {"", "", ""}, {"ACME", "", "", ""}},
-        {{2}, {"", "", ""}, {"100.00", "", "", ""}},
-        {{1, 2}, {"SALE PRICE", "", ""}, {"ACME", "100.00", "", ""}},
-        {{1, 3, 5}, {"STOCK", "EXPIRY", ""}, {"ACME", "", "12/27", ""}},
-        {{1, 2, 3, 4}, {"SALE PRICE", "STOCK", "BATCH NO"}, {"ACME", "100.00", "", "B0012"}},
-        {{2, 4, 5, 6, 7},
-         {"BATCH NO", "EXPIRY", "MFG DATE"},
-         {"100.00", "B0012", "12/27", "01/25"}},
-        {{6, 7}, {"PACK", "", ""}, {"01/25", "10 X 10", "", ""}},
-        {{2, 3}, {"STOCK", "", ""}, {"100.00", "", "", ""}},
-        {{1, 2, 3, 4, 5, 6, 7},
-         {"SALE PRICE", "STOCK", "BATCH NO"},
-         {"ACME", "100.00", "", "B0012"}},
-        {{2, 3, 4, 5, 6, 7}, {"STOCK", "BATCH NO", "EXPIRY"}, {"100.00", "", "B0012", "12/27"}},
+        {{}, {"", "", ""}},
+        {{1}, {"", "", ""}},
+        {{2}, {"", "", ""}},
+        {{1, 2}, {"SALE PRICE", "", ""}},
+        {{1, 3, 5}, {"STOCK", "EXPIRY", ""}},
+        {{1, 2, 3, 4}, {"SALE PRICE", "STOCK", "BATCH NO"}},
+        {{2, 4, 5, 6, 7}, {"BATCH NO", "EXPIRY", "MFG DATE"}},
+        {{6, 7}, {"PACK", "", ""}},
+        {{2, 3}, {"STOCK", "", ""}},
+        {{1, 2, 3, 4, 5, 6, 7}, {"SALE PRICE", "STOCK", "BATCH NO"}},
+        {{2, 3, 4, 5, 6, 7}, {"STOCK", "BATCH NO", "EXPIRY"}},
     };
     const char* captions[] = {"MRP",    "SALE PRICE", "STOCK", "BATCH NO",
                               "EXPIRY", "MFG DATE",   "PACK"};
@@ -443,12 +438,16 @@ TEST_F(PageByPageBill, TheExtraColumnsShowTheFieldsTheirHeadingsName)
             for (int h = 0; h < 3; ++h)
                 EXPECT_EQ(caption(p, heads[h]), QString::fromLatin1(c.headings[h]))
                     << layout << " " << h;
+            // Only the headings follow the fields: the line keeps its own maker, dates and
+            // packing under them.
             const char* fields[] = {"MFG", "EXP_DT", "MFG_DT", "PACKING"};
+            const char* own[] = {"ACME", "12/27", "01/25", "10 X 10"};
             for (int s = 0; s < 4; ++s) {
                 EXPECT_EQ(p.lines.value(0, QString::fromLatin1(fields[s])).toString(),
-                          QString::fromLatin1(c.values[s]))
+                          QString::fromLatin1(own[s]))
                     << layout << " " << fields[s];
             }
+            EXPECT_EQ(caption(p, "LBL_COMP"), QStringLiteral("Company")) << layout;
         }
     }
 }

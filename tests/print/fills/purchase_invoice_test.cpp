@@ -331,6 +331,50 @@ TEST_F(PurchaseInvoice, TheDotMatrixInvoiceHeadsByTypeAndShowsTheLinesSumAsTheGr
     expectNothingSkipped(p);
 }
 
+// The terms under a purchase bill: the payee line with the company's name and the three fixed
+// lines on RPTIGST, RPTZOR, RPTZORMW and RPTZORA5, never the year's terms; the dot-matrix
+// invoice leaves its terms labels as the layout has them (empty).
+TEST_F(PurchaseInvoice, ItsInvoicesPrintThePayeeLineAndTheFixedTermsNotTheYearsTerms)
+{
+    const QString payee =
+        QStringLiteral("1)  Please pay by A/C Payee Cheque   only in favour of  SHREE GANESH");
+    const QString fixed[] = {
+        QStringLiteral("2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be "
+                       "charged till the date of realization of the payment."),
+        QStringLiteral("3)  Warranty of all items are covered by the principles or by their "
+                       "authorized service centres. We don't have any legal or financial "
+                       "liability for the same."),
+        QStringLiteral("4)  Goods once sold cannot be exchanged or taken back")};
+    const struct {
+        qint16 format;
+        bool igst;
+        const char* layout;
+        bool payeeTerms;
+    } cases[] = {{4, true, "RPTIGST", true},   {1, false, "RPTZOR", true},
+                 {3, false, "RPTZORMW", true}, {2, false, "RPTZORA5", true},
+                 {0, false, "RPTZORA5", true}, {4, false, "RPTZORM_DMP", false}};
+    for (const auto& c : cases) {
+        PrintInput in = purchase(c.format);
+        if (c.igst)
+            in.doc.header.saleType = QStringLiteral("IGST");
+        in.company.D_TM1 = QStringLiteral("Year's first term");
+        in.company.D_TM2 = QStringLiteral("Year's second term");
+        in.company.PAYEE_LINE = payee;
+        in.company.TERM_LINE2 = fixed[0];
+        in.company.TERM_LINE3 = fixed[1];
+        in.company.TERM_LINE4 = fixed[2];
+        const BillPrint p = printed(in);
+        ASSERT_EQ(p.layout.layout().name, QString::fromLatin1(c.layout)) << c.format;
+        const QString expected[] = {payee, fixed[0], fixed[1], fixed[2]};
+        for (int n = 1; n <= 4; ++n) {
+            const QString name = QStringLiteral("LBLTM%1").arg(n);
+            EXPECT_EQ(caption(p, name.toLatin1().constData()),
+                      c.payeeTerms ? expected[n - 1] : QString())
+                << c.layout << " " << name.toStdString();
+        }
+    }
+}
+
 TEST_F(PurchaseInvoice, TheRetailInvoicePrintsItsTaxLinesAndKeepsLineNineInItsPlace)
 {
     PrintInput in = purchase(1, 3);

@@ -22,6 +22,10 @@ using namespace lekha::print;
 
 namespace {
 
+// Printed as REPRINT prints them, the one print that takes format 3 to layout G or 1 (the save
+// prints nothing under it); under every other format the save prints alike.
+constexpr PrintRoute kRoute = PrintRoute::Reprint;
+
 class PurchaseReturnDG : public test::BillFillTest {
 protected:
     // A return of `lines` lines at 100.00 on print format `format`, layout G unless format 8.
@@ -236,7 +240,7 @@ TEST_F(PurchaseReturnDG, LayoutGChoosesItsLayoutFillsItsBodyAndGoesPageByPage)
         if (c.isIgst)
             igst(in, 18);
         for (int print = 0; print < 2; ++print) {
-            const std::optional<BillPrint> p = saleBillPrint(in);
+            const std::optional<BillPrint> p = saleBillPrint(in, kRoute);
             ASSERT_TRUE(p && p->ok()) << c.what;
             EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout)) << c.what;
             EXPECT_EQ(p->lines.rowCount(), c.rows) << c.what;
@@ -286,7 +290,7 @@ TEST_F(PurchaseReturnDG, EachGPrintHeadsTheReturnWithItsOwnPartyLines)
             igst(in, 18);
         else
             test::taxBill(in, 9);
-        const std::optional<BillPrint> p = saleBillPrint(in);
+        const std::optional<BillPrint> p = saleBillPrint(in, kRoute);
         ASSERT_TRUE(p && p->ok()) << c.what;
         EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("PURCHASE RETURN INVOICE")) << c.what;
         // The one-page IGST invoice puts the phone line in the fourth company line.
@@ -307,7 +311,7 @@ TEST_F(PurchaseReturnDG, TheHalfSheetStacksItsTaxTotalAndSummaryUnderEachOther)
     test::taxBill(in, 22.75);
     for (int n = 0; n < 7; ++n)
         in.doc.sundries.push_back(sundry("FREIGHT", 0, "", 10, true));
-    const std::optional<BillPrint> p = saleBillPrint(in);
+    const std::optional<BillPrint> p = saleBillPrint(in, kRoute);
     ASSERT_TRUE(p && p->ok());
     EXPECT_EQ(p->layout.layout().name, QStringLiteral("RPTZORA5"));
     EXPECT_EQ(caption(*p, "LBLTXC"), QStringLiteral("VAT AMOUNT"));
@@ -325,7 +329,7 @@ TEST_F(PurchaseReturnDG, ALongIgstReturnRepeatsItsHeaderAndPrintsItsFooterOnceAf
     in.settings.dbDl = 20;
     in.settings.D_PG_BT_AD = 0;
     igst(in, 900);
-    const std::optional<BillPrint> p = saleBillPrint(in);
+    const std::optional<BillPrint> p = saleBillPrint(in, kRoute);
     ASSERT_TRUE(p && p->ok());
     EXPECT_EQ(p->lines.rowCount(), 90);
     const PageDocument doc = paginate(p->layout, p->lines);
@@ -349,9 +353,9 @@ TEST_F(PurchaseReturnDG, AMissingLogoLeavesTheInvoiceWithoutIt)
             in.company.COMP_LOGO = QString::fromLatin1(logo);
             test::RecordingOutput out;
             in.settings.D_RPT_PV = 1;
-            ASSERT_EQ(printSaleBill(in, out).error, QString()) << logo << " " << format;
+            ASSERT_EQ(printSaleBill(in, out, kRoute).error, QString()) << logo << " " << format;
             ASSERT_EQ(out.previewed.size(), 1u) << logo << " " << format;
-            const std::optional<BillPrint> p = saleBillPrint(in);
+            const std::optional<BillPrint> p = saleBillPrint(in, kRoute);
             ASSERT_TRUE(p && p->ok());
             EXPECT_EQ(shown(*p, "Image1"), qstrcmp(logo, "logo.png") == 0) << logo << format;
             EXPECT_EQ(skipped(*p, "Image1", "picture"), qstrcmp(logo, "missing.png") == 0)
@@ -368,7 +372,7 @@ TEST_F(PurchaseReturnDG, LayoutDPrintsAtOnceOrPreviewsOnBothLayoutsAlike)
             in.doc.header.saleType = QString::fromLatin1(type);
             in.settings.D_RPT_PV = preview;
             test::RecordingOutput out;
-            ASSERT_EQ(printSaleBill(in, out).error, QString()) << type;
+            ASSERT_EQ(printSaleBill(in, out, kRoute).error, QString()) << type;
             EXPECT_EQ(out.printed.size(), preview ? 0u : 1u) << type << " " << preview;
             EXPECT_EQ(out.previewed.size(), preview ? 1u : 0u) << type << " " << preview;
         }
@@ -410,7 +414,8 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         G().dbDl = c.dbDl;
         test::RecordingOutput out;
         for (int print = 0; print < 2; ++print) {
-            const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, c.number, out);
+            const SaleBillPrinted done =
+                printStoredBill(entry::kPurchaseReturnKind, c.number, out, kRoute);
             EXPECT_TRUE(done.handled) << c.layout;
             EXPECT_EQ(done.error, QString()) << c.layout << " " << done.error.toStdString();
         }

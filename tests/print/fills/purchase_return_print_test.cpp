@@ -42,22 +42,31 @@ protected:
 
 TEST_F(PurchaseReturnPrint, TheSaveAndReprintTakeCompactDOrLayoutOneOrGByFormatAndSettings)
 {
+    // The save: 5 the compact bill, 8 layout D, 3 and 6 nothing, any other layout 1 or G by
+    // D_ST_AD_SALE; REPRINT: 8 layout D, any other (3, 5 and 6 too) layout 1 or G.
+    using L = BillLayout;
     const struct {
         qint16 format, D_ST_AD_SALE;
-        BillLayout layout;
+        BillLayout save, reprint;
     } cases[] = {
-        {5, 1, BillLayout::Compact5}, {5, 0, BillLayout::Compact5}, {8, 0, BillLayout::LayoutD},
-        {8, 1, BillLayout::LayoutD},  {3, 1, BillLayout::Layout1},  {3, 0, BillLayout::LayoutG},
-        {6, 1, BillLayout::Layout1},  {6, 0, BillLayout::LayoutG},  {4, 1, BillLayout::Layout1},
-        {1, 0, BillLayout::LayoutG},
+        {5, 1, L::Compact5, L::Layout1}, {5, 0, L::Compact5, L::LayoutG},
+        {8, 0, L::LayoutD, L::LayoutD},  {8, 1, L::LayoutD, L::LayoutD},
+        {3, 1, L::Nothing, L::Layout1},  {3, 0, L::Nothing, L::LayoutG},
+        {6, 1, L::Nothing, L::Layout1},  {6, 0, L::Nothing, L::LayoutG},
+        {4, 1, L::Layout1, L::Layout1},  {1, 0, L::LayoutG, L::LayoutG},
     };
     for (const auto& c : cases) {
         BillPrintSettings s;
         s.RPT_NO = c.format;
         s.D_ST_AD_SALE = c.D_ST_AD_SALE;
-        for (double tax : {0.0, 9.0})
-            EXPECT_EQ(billLayout(s, tax, entry::kPurchaseReturnKind), c.layout)
+        for (double tax : {0.0, 9.0}) {
+            EXPECT_EQ(billLayout(s, tax, entry::kPurchaseReturnKind), c.save)
                 << c.format << " " << c.D_ST_AD_SALE;
+            EXPECT_EQ(billLayout(s, tax, entry::kPurchaseReturnKind, PrintRoute::Reprint),
+                      c.reprint)
+                << c.format << " " << c.D_ST_AD_SALE;
+        }
+        EXPECT_TRUE(formatHasLayout(entry::kPurchaseReturnKind, s)) << "the save asks";
     }
 }
 
@@ -456,31 +465,44 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     EXPECT_EQ(stored.input->kind, &entry::kPurchaseReturnKind);
     EXPECT_EQ(stored.input->previousDues, 1000) << "what the shop owed the supplier";
 
+    // The save's print under 5 is the compact bill; REPRINT's on layout 1 or G.
+    const PrintRoute save = PrintRoute::Save, reprint = PrintRoute::Reprint;
     const struct {
         qint16 format, D_ST_AD_SALE;
+        PrintRoute route;
+        bool compact;
         std::vector<const char*> words;
     } cases[] = {
-        {5, 1, {"PURCHASE", "RETURN", "Pen", "SHREE"}},
-        {3, 1, {"PURCHASE", "RETURN", "INVOICE", "Pen", "Star"}},
-        {6, 1, {"TAX/RETAIL", "Pen", "Star"}},
-        {8, 0, {"Pen", "Star", "SHREE"}},
-        {4, 0, {"Pen", "Star", "SHREE"}},
+        {5, 1, save, true, {"PURCHASE", "RETURN", "Pen", "SHREE"}},
+        {5, 1, reprint, false, {"TAX/RETAIL", "Pen", "Star"}},
+        {3, 1, reprint, false, {"PURCHASE", "RETURN", "INVOICE", "Pen", "Star"}},
+        {6, 1, reprint, false, {"TAX/RETAIL", "Pen", "Star"}},
+        {8, 0, save, false, {"Pen", "Star", "SHREE"}},
+        {4, 0, reprint, false, {"Pen", "Star", "SHREE"}},
     };
     test::RecordingOutput out;
     for (const auto& c : cases) {
         G().RPT_NO = c.format;
         G().D_ST_AD_SALE = c.D_ST_AD_SALE;
-        const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out);
+        const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out, c.route);
         EXPECT_TRUE(done.handled) << c.format;
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
         for (const char* word : {"Previous", "Grand"}) {
             // The compact bill has no previous dues.
-            EXPECT_EQ(test::findWord(words, QString::fromLatin1(word)) != nullptr, c.format != 5)
+            EXPECT_EQ(test::findWord(words, QString::fromLatin1(word)) != nullptr, !c.compact)
                 << c.format << word;
         }
         EXPECT_EQ(test::missingWords(words, c.words), QStringList()) << c.format;
+    }
+    EXPECT_EQ(out.previewed.size(), std::size(cases));
+    // The save prints nothing under 3 and 6, and says nothing.
+    for (const qint16 format : {3, 6}) {
+        G().RPT_NO = format;
+        const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out);
+        EXPECT_TRUE(done.handled) << format;
+        EXPECT_EQ(done.error, QString()) << format;
     }
     EXPECT_EQ(out.previewed.size(), std::size(cases));
 

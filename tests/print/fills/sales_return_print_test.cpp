@@ -36,21 +36,27 @@ protected:
 
 TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
 {
+    // The save prints 6, 5 and 3 on the counter slip and compact bills; REPRINT knows only
+    // layout D for 8, else layout G (D_ST_AD_SALE below 1) or 1.
+    using L = BillLayout;
     const struct {
         qint16 format, D_ST_AD_SALE;
         double tax;
-        BillLayout layout;
+        BillLayout save, reprint;
     } cases[] = {
-        {6, 1, 0, BillLayout::Counter},  {6, 1, 0.01, BillLayout::CounterWithTax},
-        {5, 0, 0, BillLayout::Compact5}, {3, 1, 0, BillLayout::Compact3},
-        {8, 1, 0, BillLayout::LayoutD},  {4, 0, 0, BillLayout::LayoutG},
-        {1, 1, 0, BillLayout::Layout1},
+        {6, 1, 0, L::Counter, L::Layout1},  {6, 0, 0.01, L::CounterWithTax, L::LayoutG},
+        {5, 0, 0, L::Compact5, L::LayoutG}, {5, 1, 0, L::Compact5, L::Layout1},
+        {3, 1, 0, L::Compact3, L::Layout1}, {3, 0, 0, L::Compact3, L::LayoutG},
+        {8, 1, 0, L::LayoutD, L::LayoutD},  {8, 0, 0, L::LayoutD, L::LayoutD},
+        {4, 0, 0, L::LayoutG, L::LayoutG},  {1, 1, 0, L::Layout1, L::Layout1},
     };
     for (const auto& c : cases) {
         BillPrintSettings s;
         s.RPT_NO = c.format;
         s.D_ST_AD_SALE = c.D_ST_AD_SALE;
-        EXPECT_EQ(billLayout(s, c.tax, entry::kSalesReturnKind), c.layout) << c.format;
+        EXPECT_EQ(billLayout(s, c.tax, entry::kSalesReturnKind), c.save) << c.format;
+        EXPECT_EQ(billLayout(s, c.tax, entry::kSalesReturnKind, PrintRoute::Reprint), c.reprint)
+            << c.format << " " << c.D_ST_AD_SALE;
     }
 }
 
@@ -180,6 +186,19 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
         EXPECT_EQ(test::missingWords(words, c.words), QStringList()) << c.format;
     }
     EXPECT_EQ(out.previewed.size(), 3u);
+
+    // REPRINT under the compact formats prints the return on layout G (D_ST_AD_SALE 0) with the
+    // party's name, never the "GOODS RETURN" slip.
+    for (const qint16 format : {5, 3, 6}) {
+        G().RPT_NO = format;
+        const SaleBillPrinted done =
+            printStoredBill(entry::kSalesReturnKind, 12, out, PrintRoute::Reprint);
+        EXPECT_EQ(done.error, QString()) << format;
+        const auto words = test::printedWords(out.previewed.back());
+        EXPECT_EQ(test::missingWords(words, {"Pen", "Ravi", "SHREE"}), QStringList()) << format;
+        EXPECT_FALSE(test::findWord(words, QStringLiteral("GOODS"))) << format;
+    }
+    EXPECT_EQ(out.previewed.size(), 6u);
 
     // The same return printed twice reads the same.
     G().RPT_NO = 5;

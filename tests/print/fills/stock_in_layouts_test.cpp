@@ -92,7 +92,7 @@ TEST_F(StockInLayouts, LayoutDRoundsTheNetAndPrintsEveryFootLine)
     EXPECT_EQ(caption(p, "LBLSUND2"), QStringLiteral("LESS DISCOUNT  @ 5 % "));
     EXPECT_EQ(caption(p, "LBLSUND4"), QStringLiteral("NET AMOUNT"));
     EXPECT_EQ(caption(p, "LBLSUND5"), QStringLiteral("Payment"));
-    EXPECT_EQ(caption(p, "LBLSUND55"), QStringLiteral(" 500"));
+    EXPECT_EQ(caption(p, "LBLSUND55"), QStringLiteral(" 500.00"));  // as the box shows it
     EXPECT_EQ(caption(p, "LBLSUND6"), QStringLiteral("Dues"));
     EXPECT_EQ(caption(p, "LBLSUND66"), QStringLiteral("1,450.00"));
     EXPECT_GT(top(p, "LBLSUND6"), top(p, "LBLSUND5"));

@@ -398,7 +398,7 @@ TEST_F(StockOutPrint, TheReceiptSlipTakesTheEntrysLinesPartyTotalsAndPayment)
         in.doc.lines[1].PR_A_F_S = 90;
         tax(in, 9);
         in.doc.payment.PAY_TOT_VL = paid;
-        const FeeReceiptPrint p = fillFeeReceipt(receiptSlipOf(in), *words);
+        const FeeReceiptPrint p = receiptStylePrint(in, *words);
         const auto at = [&](const char* label) {
             const Control* c = p.layout.control(QString::fromLatin1(label));
             EXPECT_TRUE(c) << label;
@@ -412,7 +412,7 @@ TEST_F(StockOutPrint, TheReceiptSlipTakesTheEntrysLinesPartyTotalsAndPayment)
         EXPECT_EQ(at("lblpaymod"), QStringLiteral("CASH"));
         EXPECT_TRUE(at("lblnump").startsWith(u"Rupees ")) << paid;
         EXPECT_EQ(at("lblpayment").isEmpty(), paid == 0) << paid;
-        EXPECT_EQ(p.records.rowCount(), 3 + kFeeReceiptBlankRows);
+        EXPECT_EQ(p.records.rowCount(), kSimpleSlipRows) << "3 lines and 12 blank rows";
         EXPECT_EQ(p.records.value(1, QStringLiteral("RATE")).toDouble(), 90);
         EXPECT_TRUE(p.layout.skipped().empty());
     }

@@ -389,7 +389,9 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     storeReturn(1);
     G().D_RPT_PV = 1;
     G().D_ST_AD_SALE = 1;
-    for (qint16 format : {3, 6, 5}) {  // a Yes prints on every format, 3 and 6 too
+    // The save asks under every format; Yes prints the compact bill under 5 and nothing under
+    // 3 and 6.
+    for (qint16 format : {3, 6, 5}) {
         SCOPED_TRACE(format);
         G().RPT_NO = format;
         ui::Windows::closeAll();
@@ -400,14 +402,29 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         enter();  // saved, and "PRINT INVOICE" answered Yes
         EXPECT_TRUE(shown().contains("PRINT INVOICE"));
         EXPECT_FALSE(shown().contains("THIS PRINT FORMAT IS NOT AVAILABLE YET"));
-        ASSERT_EQ(printer.previewed.size(), 1u);
-        EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "Rice"));
+        ASSERT_EQ(printer.previewed.size(), format == 5 ? 1u : 0u);
+        if (format == 5) {
+            const auto words = printedWords(printer.previewed[0]);
+            EXPECT_TRUE(findWord(words, "Rice"));
+            EXPECT_TRUE(findWord(words, "PURCHASE"));
+            EXPECT_FALSE(findWord(words, "BEST")) << "the compact bill names no supplier";
+        }
     }
-    EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "PURCHASE"));
 
-    for (qint16 format : {5, 3, 8}) {
-        SCOPED_TRACE(format);
-        G().RPT_NO = format;
+    // REPRINT has no compact bill: 5, 3 and 6 print on layout 1 (D_ST_AD_SALE 1) or G, as any
+    // other format, and 8 on layout D; each names the supplier.
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        const char* heading;
+    } reprints[] = {{5, 1, "TAX/RETAIL"},
+                    {5, 0, "TAX/RETAIL"},
+                    {3, 1, "PURCHASE"},
+                    {6, 0, "TAX/RETAIL"},
+                    {8, 0, "PURCHASE"}};
+    for (const auto& r : reprints) {
+        SCOPED_TRACE(testing::Message() << r.format << " " << r.D_ST_AD_SALE);
+        G().RPT_NO = r.format;
+        G().D_ST_AD_SALE = r.D_ST_AD_SALE;
         box("txtkot")->setEnabled(true);
         box("txtkot")->setText("1");
         printer.previewed.clear();
@@ -417,8 +434,10 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         ASSERT_EQ(printer.previewed.size(), 1u);
         const auto words = printedWords(printer.previewed[0]);
         EXPECT_TRUE(findWord(words, "Rice"));
-        EXPECT_EQ(findWord(words, "BEST") != nullptr, format != 5) << "the supplier";
+        EXPECT_TRUE(findWord(words, "BEST")) << "the supplier";
+        EXPECT_TRUE(findWord(words, r.heading));
     }
+    G().D_ST_AD_SALE = 1;
     // A change on the screen that was never saved does not print.
     ui::Windows::closeAll();
     recall(1);

@@ -297,7 +297,7 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
     EXPECT_EQ(items()->col(), 5) << "billing beyond the stock: always on";
 }
 
-TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
+TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 {
     G().D_Sale_un = 2;
     auto addPencil = [this](const char* name) {
@@ -313,13 +313,20 @@ TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
     EXPECT_EQ(cell(1, 5), "PCS") << "the box: the unit the setting names";
     EXPECT_EQ(cell(1, 2), "150");
     onItems(2, 1);
+    keys("p");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    enter();
+    EXPECT_EQ(cell(2, 1), "PENCIL");
+    EXPECT_EQ(cell(2, 5), "BOX") << "the pick list: always the main unit";
+    onItems(3, 1);
     key(Qt::Key_F3);
     addPencil("CRAYON");
     static_cast<ui::ProductTaker*>(sale->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("CRAYON"), true);
-    EXPECT_EQ(cell(2, 1), "CRAYON");
-    EXPECT_EQ(cell(2, 5), "BOX") << "the hand-back: the main unit";
-    EXPECT_EQ(cell(2, 2), "") << "nor the M R P";
+    EXPECT_EQ(cell(3, 1), "CRAYON");
+    EXPECT_EQ(cell(3, 5), "BOX") << "the hand-back: the main unit";
+    EXPECT_EQ(cell(3, 2), "") << "nor the M R P";
 }
 
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
@@ -502,7 +509,7 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
     auto* price = opened<ui::PriceDiscountDialog>();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(text(price, "TXTPRICE"), "132") << "11 a PCS at 12 PCS a BOX";
-    EXPECT_EQ(text(price, "LBL1"), "Price/ BOX");
+    EXPECT_EQ(text(price, "LBL1"), "SALE PRICE") << "the sale names its own price";
     EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, 11);
     EXPECT_EQ(sale->document().lines[0].BATCH, "P1");
     enter();

@@ -8,8 +8,10 @@
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_gateway.h"
+#include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
@@ -183,9 +185,6 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     EXPECT_EQ(grid->text(3, 1), "");
 
     grid->setFocus();
-    grid->setCurrentCell(3, 1);
-    enter();
-    EXPECT_FALSE(find<QGroupBox>("Frame1")->isVisible()) << "an empty row offers nothing";
     grid->setCurrentCell(1, 1);
     enter();
     EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
@@ -220,6 +219,50 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     EXPECT_TRUE(rows[3].startsWith("3|" + QDate::currentDate().addDays(7).toString(Qt::ISODate) +
                                    "|DEMO AGAIN|Balu"));
     EXPECT_EQ(box("txtkot")->text(), "4") << "after its save it enters new reminders";
+}
+
+// The list takes its place at every activation; the grid's rows 1 to 5999 are numbered, each number
+// behind one blank, used or not; Enter on an empty row offers the buttons as on a listed one, and
+// they act on its empty cells.
+TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButtons)
+{
+    remind("Asha", "BIRTH DAY");
+    auto* list = ReminderListWindow::open();
+    activate(list);
+    EXPECT_EQ(placeAfterReturn(*list), ui::pxRect(100, 100, 19500, 10000));
+    activate(list);
+    auto* grid = find<ui::Grid>("MF3");
+    ASSERT_EQ(grid->rows(), 6000);
+    struct Row {
+        int row;
+        const char* number;
+        const char* refNo;
+    };
+    const Row rows[] = {{0, "", "Ref No."}, {1, " 1", "1"}, {2, " 2", ""}, {5999, " 5999", ""}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(grid->text(r.row, 0), r.number) << r.row;
+        EXPECT_EQ(grid->text(r.row, 1), r.refNo) << r.row;
+    }
+
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    enter();
+    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_EQ(focusName(), "CMDOK");
+    click("Command1");
+    EXPECT_EQ(box("TXT_MSG")->text(),
+              "Hi  Our representative  will contact you sonn for  from Ganesh Stores");
+    EXPECT_EQ(box("txtmob")->text(), "");
+
+    grid->setFocus();
+    grid->setCurrentCell(5999, 3);
+    enter();
+    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    click("CMDOK");
+    ReminderEntryWindow* again = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule);
+    ASSERT_NE(again, nullptr);
+    for (const char* name : {"txtkot", "TXTNAME", "TXTDES", "txtmob", "TXT_REP"})
+        EXPECT_EQ(again->findChild<QLineEdit*>(name)->text(), "") << name;
 }
 
 TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSaysSo)

@@ -1,5 +1,6 @@
-// The books' and the stock's report windows wear the colours their reports name: the background
-// behind the labels, the fixed heading row and number column, the body text, the cell lines.
+// The books', the stock's and the lists' report windows wear the colours their reports name: the
+// background behind the labels, the fixed heading row and number column, the body text, the cell
+// lines.
 #include "engine/shell/globals.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
@@ -7,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/lists/list_windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -70,6 +72,15 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         {"FRMSTLED", [] { ui::openStockLedger(); }, lists, {}},
         {"FRM_OD_L", [] { ui::openReorderList(); }, lists, {}},
         {"FRM_PD_FI", [] { ui::openSerialFinder(); }, QColor(255, 232, 221), lightGreen},
+        {"FRMSLLIST",
+         [] {
+             G().CALLER_FORM = QStringLiteral("FRMSLLIST");
+             ui::openTransactionList();
+         },
+         lists,
+         {}},
+        {"FRMODLIST", [] { ui::openOrderList(QStringLiteral("FRMODLIST")); }, lists, lightGreen},
+        {"FRMWRLIST", [] { ui::openOrderList(QStringLiteral("FRMWRLIST")); }, lists, lightGreen},
     };
     for (const Look& l : looks) {
         SCOPED_TRACE(l.name);

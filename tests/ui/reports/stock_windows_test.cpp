@@ -150,7 +150,7 @@ TEST(SerialWindows, TheFinderLooksUpTheTypedSerial)
     box->setText("SN-9");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(shop.messages->texts(), QStringList{"THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"});
-    EXPECT_EQ(w->grid()->rows(), 1) << "an empty grid";
+    EXPECT_EQ(test::filledRows(w), 1) << "an empty grid";
 
     box->setText("   ");
     QTest::keyClick(box, Qt::Key_Return);
@@ -165,7 +165,7 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     ReportWindow* w = report("FRMSTOCK_SL");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(shop.messages->texts(), QStringList{"THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"});
-    EXPECT_EQ(w->grid()->rows(), 1) << "no END row";
+    EXPECT_EQ(test::filledRows(w), 1) << "no END row";
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -175,6 +175,54 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(column(w, 1), (QStringList{"SN-1", "", "END"}));
     EXPECT_EQ(w->grid()->text(2, 6), "40");
+}
+
+// The statements, the batch ledger, the reorder list and the serial finder show the rows their grids are made
+// with, each numbered under its number column's heading whether a row stands in it or not; a
+// serial lookup, found or not, keeps them.
+TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
+{
+    Shop shop;
+    shop.books.serial({"SN-1", "Pen", 12, 40});
+    G().STOCK_ITEM = QStringLiteral("Pen");
+    G().BATCH_PICKED = QStringLiteral("B9");  // a batch without lines
+    struct Case {
+        const char* window;
+        const char* typed;  // into the serial box, when not null
+        int rows;
+        const char* heading;
+        QStringList firstColumn;  // column 1 of the filled rows
+    };
+    const Case cases[] = {
+        {"FRMSTOCK", nullptr, 1000, "SL", {"Pen", "Ruler", "END"}},
+        {"FRMSTOCKV", nullptr, 1000, "SL", {"Pen", "Ruler", "", "TOTAL", "END"}},
+        {"FRMSTLED_B", nullptr, 105, "SL", {}},
+        {"FRM_OD_L", nullptr, 1000, "SL", {"Ink", "END"}},
+        {"FRM_PD_FI", nullptr, 1000, "NO", {}},
+        {"FRM_PD_FI", "SN-1", 1000, "NO", {"SN-1", "", "END"}},
+        {"FRM_PD_FI", "SN-9", 1000, "NO", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + (c.typed ? c.typed : ""));
+        if (!ReportWindow::find(QString::fromLatin1(c.window)))
+            ASSERT_TRUE(WindowOpeners::open(QString::fromLatin1(c.window)));
+        ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr);
+        if (c.typed) {
+            QLineEdit* box = w->box("TXT_SL");
+            box->setText(QString::fromLatin1(c.typed));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        const ReportGrid* g = w->grid();
+        ASSERT_EQ(g->rows(), c.rows);
+        EXPECT_EQ(g->text(0, 0), c.heading);
+        EXPECT_EQ(g->text(1, 0), "1");
+        EXPECT_EQ(g->text(c.rows - 1, 0), QString::number(c.rows - 1));
+        EXPECT_EQ(column(w, 1), c.firstColumn);
+        for (int col = 1; col < g->cols(); ++col)
+            EXPECT_EQ(g->text(c.rows - 1, col), "") << col;
+    }
 }
 
 TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)

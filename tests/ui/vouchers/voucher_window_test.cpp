@@ -143,6 +143,10 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
             // The receipt offers neither cancel nor delete.
             EXPECT_EQ(button("Command7") != nullptr, c.kind != VoucherKindId::Receipt);
             EXPECT_EQ(box("TXTNAME") != nullptr, c.kind == VoucherKindId::Receipt);
+            if (c.kind != VoucherKindId::Receipt) {
+                EXPECT_EQ(label("LBLDRTOT"), "DR") << "until a total is shown";
+                EXPECT_EQ(label("LBLCRTOT"), "CR");
+            }
             w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

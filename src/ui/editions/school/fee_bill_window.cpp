@@ -526,7 +526,7 @@ void FeeBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said = print::printStoredFeeBill(r.number, output()); !said.isEmpty())
+        if (const QString said = print::previewStoredFeeBill(r.number, output()); !said.isEmpty())
             tell(said);
     }
     clear();
@@ -559,7 +559,7 @@ void FeeBillWindow::deleteBill()
 void FeeBillWindow::reprint()
 {
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::printStoredFeeBill(number, output()); !said.isEmpty())
+    if (const QString said = print::previewStoredFeeBill(number, output()); !said.isEmpty())
         tell(said);
 }
 

@@ -38,6 +38,11 @@ using Label = ReportSpec::Label;
 const QColor kHighlight(255, 100, 100);
 const QColor kSeparator(112, 146, 150);
 const QColor kTotalColour(239, 228, 170);
+// The transaction and order lists' grid: the heading row and rows 1 to 4999, numbered whether
+// used or not.
+constexpr int kListRows = 5000;
+// Behind the lists' labels, at every activation.
+const QColor kListBackground(230, 230, 249);
 
 // The total colour of a transaction list as its build leaves it: every document's closing
 // rows (the TOTAL row whole, the figures of the others), and from the last document's closing
@@ -137,6 +142,8 @@ void openTransactionList()
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = {120, 1200, 19500, 6975};
+    s.gridRows = kListRows;
+    s.background = kListBackground;
     s.labels = listLabels();
     s.columns = {{"SL", 500},           {"DATE", 1200},         {"VCH/BILL NO", 1500},
                  {"PARTICULARS", 3500}, {"ITEM DETAILS", 4200}, {"UNIT", 1300},
@@ -440,6 +447,9 @@ void openOrderList(const QString& name)
     s.caption = QString::fromLatin1(state->list->caption);
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = claims ? QRect(240, 1200, 19500, 6975) : QRect(0, 1320, 19500, 6975);
+    s.gridRows = kListRows;
+    s.background = kListBackground;
+    s.fixedColour = QColor(192, 255, 192);
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {0, 600, 15135, 495}, 9.75, true, Qt::AlignHCenter},

@@ -171,6 +171,7 @@ void openStockStatement()
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
     reportSpec.gridPlace.setWidth(19000);
+    reportSpec.gridRows = 1000;  // 999 numbered rows
     reportSpec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
                           {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
                           {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
@@ -204,6 +205,7 @@ void openStockWithPrice()
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRMSTOCKV", "STOCK  STATUS WITH  PRICE", 20000);
     reportSpec.gridPlace = {240, 1080, 18000, 6615};
+    reportSpec.gridRows = 1000;  // 999 numbered rows
     reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"MAIN UNIT", 1500},
                           {"OP_QTY.", 1500}, {"PRICE", 1500},        {"OP_AMT", 1500},
                           {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
@@ -230,9 +232,11 @@ namespace {
 // The two ledgers differ in their name, their heading and the batch they keep to.
 void openLedger(bool ofBatch)
 {
-    ReportSpec reportSpec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
+    ReportSpec reportSpec =
+        statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", ofBatch ? "Form2" : "FR,LEDGER", 19000);
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
+    reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
@@ -312,6 +316,7 @@ void openReorderList()
 {
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRM_OD_L", "STOCK STATEMENTS", 18000);
+    reportSpec.gridRows = 1000;
     reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"", 1500},
                           {"OP_QTY.", 1500}, {"QTY IN", 1500},       {"QTY OUT", 1500},
                           {"CL. QTY", 1500}};
@@ -359,6 +364,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
     reportSpec.place = {1, 1, 20000, 11000};
     reportSpec.gridPlace = {120, 780, 19500, 8340};  // under the frame's caption
     reportSpec.gridName = QStringLiteral("MF15");
+    reportSpec.gridRows = 1000;
     // The serial grid marks no current cell; its fixed cells are light green, the window
     // peach and its buttons light yellow, all inside the frame FRAME15.
     reportSpec.fixedColour = QColor(192, 255, 192);

@@ -129,8 +129,8 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
                   .toDouble(),
               0);
     EXPECT_EQ(count("ACCOUNT", "NAME = 'ADMISSION' AND AC_GROUP = 'Income(Revenue)'"), 1);
-    ASSERT_EQ(printer.printed.size(), 1u);
-    const QString printed = printedText(printer.printed[0]);
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    const QString printed = printedText(printer.previewed[0]);
     EXPECT_TRUE(printed.contains("ADMISSION")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("D'Souza Ravi")) << printed.toStdString();
     EXPECT_EQ(edit("txtkot")->text(), "2");
@@ -148,6 +148,37 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
     EXPECT_EQ(messages->texts(), (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL = 1"), 0);
     G().USER_TYPE.clear();
+}
+
+// The fee receipt opens in the preview from SAVE and from REPRINT alike, whatever the preview
+// setting says: it never goes straight to the printer.
+TEST_F(FeeWindowTest, TheFeeReceiptOpensInThePreviewWhateverThePreviewSetting)
+{
+    struct Case {
+        const char* road;
+        qint16 D_RPT_PV;
+    };
+    const Case cases[] = {{"SAVE", 0}, {"SAVE", 1}, {"REPRINT", 0}, {"REPRINT", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.road) + " D_RPT_PV " + std::to_string(c.D_RPT_PV));
+        G().D_RPT_PV = c.D_RPT_PV;
+        printer.printed.clear();
+        printer.previewed.clear();
+        if (qstrcmp(c.road, "SAVE") == 0) {
+            typeInto("TXTCODE", "A12");
+            edit("TXTPAYMOD")->setFocus();
+            QTest::keyClicks(edit("TXTPAYMOD"), "CASH");
+            QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+            messages->answer(true);  // PRINT FEE RECEIPT
+            typeInto("TXTPAYMENT", "600");
+        } else {
+            typeInto("txtkot", "1");
+            window->findChild<QPushButton*>("Command3")->click();
+        }
+        EXPECT_TRUE(printer.printed.empty());
+        ASSERT_EQ(printer.previewed.size(), 1u);
+        EXPECT_TRUE(printedText(printer.previewed[0]).contains("D'Souza Ravi"));
+    }
 }
 
 // DELETE shows the stored bill it acts on and names it in the question; No keeps it, and a user

@@ -198,7 +198,7 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     ReportWindow* w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
-    const int whole = w->grid()->rows();
+    const int whole = filledRows(w);
     EXPECT_EQ(w->grid()->columnWidth(4), ui::px(4200));
     QTest::keyClick(w->grid(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -214,8 +214,8 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "CITY TRADERS");
     EXPECT_EQ(w->grid()->text(1, 3), "CITY TRADERS");
-    EXPECT_LT(w->grid()->rows(), whole);
-    EXPECT_EQ(w->grid()->text(w->grid()->rows() - 1, 1), "END");
+    EXPECT_LT(filledRows(w), whole);
+    EXPECT_EQ(w->grid()->text(filledRows(w) - 1, 1), "END");
     EXPECT_EQ(w->grid()->columnWidth(4), ui::px(5000)) << "ITEM DETAILS widened for one party";
     press(Qt::Key_Escape);
     EXPECT_TRUE(list->isVisible()) << "Esc shows the pick list";
@@ -558,6 +558,52 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->order().number, 13);
+}
+
+// The transaction, order and claim lists have rows 1 to 4999, each numbered whether a row of
+// the list stands in it or not, after the load and after the party box's rebuild alike; Enter
+// on an empty row opens nothing.
+TEST(ListGrids, RowsOneTo4999AreNumberedAfterALoadAndAPartyRebuild)
+{
+    Lists lists;
+    lists.messages->setDefaultAnswer(false);
+    G().D_wr_en = 1;
+    struct Case {
+        const char* menuItem;
+        const char* window;
+    };
+    const Case cases[] = {{"SL3", "FRMSLLIST"}, {"OD_L", "FRMODLIST"}, {"WRLIST", "FRMWRLIST"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReportWindow* w = listFromMenu(c.menuItem, c.window);
+        ASSERT_NE(w, nullptr);
+        for (const char* road : {"load", "party rebuild"}) {
+            SCOPED_TRACE(road);
+            if (QLatin1String(road) == QLatin1String("party rebuild")) {
+                w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->setFocus();
+                type("ravi");
+                press(Qt::Key_Return);
+                ASSERT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->text(),
+                          "Ravi Stores");
+            }
+            const ReportGrid* g = w->grid();
+            ASSERT_EQ(g->rows(), 5000);
+            EXPECT_EQ(g->text(0, 0), "SL");
+            EXPECT_EQ(g->text(1, 0), "1");
+            EXPECT_EQ(g->text(4999, 0), "4999");
+            const int below = filledRows(w);
+            EXPECT_EQ(g->text(below - 1, 1), "END");
+            EXPECT_EQ(g->text(below, 0), QString::number(below));
+            for (int col = 1; col < g->cols(); ++col)
+                EXPECT_EQ(g->text(4999, col), "") << col;
+        }
+        enterOnRow(w, 4000);
+        EXPECT_EQ(shownWindow("FRMNKOT"), nullptr);
+        EXPECT_EQ(shownWindow("FRMNKOT_WR"), nullptr);
+        EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace {
